@@ -1,0 +1,48 @@
+# Every third-party library of the program, found once here. Subsystem
+# libraries link the imported targets by name.
+find_package(PkgConfig REQUIRED)
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS
+  Core Gui Widgets Network Concurrent Qml Quick Multimedia Svg ShaderTools LinguistTools)
+qt_standard_project_setup()
+set(CMAKE_AUTORCC ON)
+
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
+  libavformat libavcodec libavutil libavfilter libswscale libswresample)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
+pkg_check_modules(LAME IMPORTED_TARGET lame)
+pkg_check_modules(FLACXX REQUIRED IMPORTED_TARGET flac++)
+pkg_check_modules(OGG REQUIRED IMPORTED_TARGET ogg)
+pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+pkg_check_modules(PORTAUDIO REQUIRED IMPORTED_TARGET portaudio-2.0)
+pkg_check_modules(RTAUDIO REQUIRED IMPORTED_TARGET rtaudio)
+pkg_check_modules(RTMIDI REQUIRED IMPORTED_TARGET rtmidi)
+pkg_check_modules(FFTW REQUIRED IMPORTED_TARGET fftw3 fftw3f)
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
+
+# lame ships no .pc file on Debian
+if(NOT LAME_FOUND)
+  find_path(LAME_INCLUDE_DIR lame/lame.h REQUIRED)
+  find_library(LAME_LIBRARY mp3lame REQUIRED)
+  add_library(PkgConfig::LAME INTERFACE IMPORTED)
+  target_include_directories(PkgConfig::LAME INTERFACE ${LAME_INCLUDE_DIR})
+  target_link_libraries(PkgConfig::LAME INTERFACE ${LAME_LIBRARY})
+endif()
+
+find_package(Ceres CONFIG REQUIRED)
+find_package(kissfft CONFIG REQUIRED COMPONENTS SHARED float)
+find_package(pugixml CONFIG REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(Boost 1.74 REQUIRED)
+find_package(Threads REQUIRED)
+
+if(TSV_BUILD_TESTS)
+  find_package(GTest CONFIG REQUIRED)
+endif()
+if(TSV_BUILD_BENCH)
+  find_package(benchmark CONFIG REQUIRED)
+  pkg_check_modules(AUBIO IMPORTED_TARGET aubio)
+endif()

@@ -1,0 +1,73 @@
+# Helpers that keep each subsystem's CMakeLists to a line or two.
+#
+# tsv_add_library(<folder> [DEPS targets...])
+#   One static library per subsystem folder under src/, named tsv_<Folder>
+#   with the slashes dropped (src/Views/Frequency -> tsv_ViewsFrequency).
+#   Sources are the .cpp/.h/.qrc files below the folder.
+#
+# tsv_add_test_suite(<Subsystem> [GUI] [DEPS targets...])
+#   One GoogleTest executable for tests/<Subsystem>, its cases listed in
+#   ctest as "<Subsystem>.<Suite>.<Case>". GUI suites get a main that makes
+#   a QApplication (they run under Xvfb).
+#
+# tsv_add_benchmark(<name> SOURCES files... [DEPS targets...])
+# tsv_add_fuzzer(<name> SOURCES files... [DEPS targets...])
+
+function(tsv_target_name folder out)
+  string(REPLACE "/" "" name "${folder}")
+  set(${out} "tsv_${name}" PARENT_SCOPE)
+endfunction()
+
+function(tsv_add_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  tsv_target_name("${folder}" target)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  list(FILTER sources INCLUDE REGEX "\\.(cpp|qrc)$")
+  if(sources)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_library(${target} STATIC ${sources} ${headers})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    # A subsystem with headers only (or none yet) still links its deps.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+function(tsv_add_test_suite subsystem)
+  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+  set(target "${subsystem}_tests")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${target} ${sources})
+  if(ARG_GUI)
+    target_link_libraries(${target} PRIVATE tsv_GuiTestMain)
+  else()
+    target_link_libraries(${target} PRIVATE tsv_TestMain)
+  endif()
+  target_link_libraries(${target} PRIVATE tsv_TestSupport GTest::gmock ${ARG_DEPS})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    TEST_PREFIX "${subsystem}."
+    PROPERTIES ENVIRONMENT "TSV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+endfunction()
+
+function(tsv_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(bench_${name} ${ARG_SOURCES})
+  target_link_libraries(bench_${name} PRIVATE benchmark::benchmark_main ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY TSV_BENCHMARKS bench_${name})
+endfunction()
+
+function(tsv_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(fuzz_${name} ${ARG_SOURCES})
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
+endfunction()

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the program, its tests, benchmarks and
+# fuzz targets need. Idempotent: returns at once when all are present.
+set -euo pipefail
+
+packages=(
+  # build tools
+  cmake ninja-build ccache pkg-config g++ clang libclang-rt-14-dev
+  # Qt 6
+  qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev
+  qt6-shadertools-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools
+  qt6-l10n-tools qt6-svg-dev libqt6svg6
+  qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml
+  qml6-module-qtqml-workerscript qml6-module-qtqml-models
+  qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-templates
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  # media and signal libraries
+  libavformat-dev libavcodec-dev libavutil-dev libavfilter-dev libswscale-dev
+  libswresample-dev ffmpeg
+  libsndfile1-dev libmp3lame-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont
+  libceres-dev libgoogle-glog-dev libssl-dev libsqlite3-dev zlib1g-dev
+  libflac++-dev libogg-dev libsamplerate0-dev portaudio19-dev librtaudio-dev
+  librtmidi-dev libkissfft-dev libboost-dev libpugixml-dev libfftw3-dev
+  libasound2-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev libaubio-dev aubio-tools sox
+  xvfb xauth x11-apps mesa-vulkan-drivers libgl1-mesa-dri
+  pulseaudio pulseaudio-utils libasound2-plugins alsa-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+[[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=300 update -q
+"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=300 install -y -q --no-install-recommends "${missing[@]}"

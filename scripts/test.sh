@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds every test with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs them all under ctest with a PulseAudio
+# daemon of their own (null sink and null source) and, without a display, Xvfb.
+# Extra arguments go to ctest (for example -R '^Core\.').
+set -euo pipefail
+source "$(dirname "$0")/env.sh"
+"$top/scripts/install-deps.sh"
+
+# TSV_BUILD_DIR and TSV_TARGETS let a developer build and run a part alone.
+build="${TSV_BUILD_DIR:-$top/build/test}"
+configure "$build" -DCMAKE_BUILD_TYPE=Debug -DTSV_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1"
+targets=()
+for t in ${TSV_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$build" -j "$jobs" "${targets[@]}"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:malloc_context_size=12}
+export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export QT_QPA_PLATFORM=xcb
+export QSG_RHI_BACKEND=opengl
+
+# A private PulseAudio daemon: its runtime folder is ours alone, and it stops
+# with this script.
+runtime=$(mktemp -d /tmp/tsv-pulse-XXXXXX)
+export XDG_RUNTIME_DIR="$runtime"
+export PULSE_RUNTIME_PATH="$runtime/pulse"
+export PULSE_SERVER="unix:$runtime/pulse/native"
+export HOME_BEFORE_TESTS="$HOME"
+pulse_pid=""
+cleanup() {
+  [[ -n "$pulse_pid" ]] && kill "$pulse_pid" 2>/dev/null && wait "$pulse_pid" 2>/dev/null || true
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
+  -L "module-native-protocol-unix auth-anonymous=1" \
+  -L "module-null-sink sink_name=tsv_sink rate=48000" \
+  -L "module-null-source source_name=tsv_source rate=48000" \
+  -L module-always-sink >"$runtime/pulse.log" 2>&1 &
+pulse_pid=$!
+for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl info >/dev/null || { cat "$runtime/pulse.log"; echo "PulseAudio did not start" >&2; exit 1; }
+pactl set-default-sink tsv_sink
+pactl set-default-source tsv_source
+
+run_ctest=(ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 "$@")
+if [[ -z "${DISPLAY:-}" ]]; then
+  xvfb-run -a -s "-screen 0 1920x1080x24" "${run_ctest[@]}"
+else
+  "${run_ctest[@]}"
+fi

@@ -1,0 +1,17 @@
+// Test main for suites that need widgets, a window system or RHI: one
+// QApplication for the whole run, made before any test.
+#include "TestSupport/ProcessSetup.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    TestSupport::prepareTestProcess();
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Wendo Software Tests"));
+    QApplication::setApplicationName(QStringLiteral("Tonaspect Video Tests"));
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace TestSupport {
+
+enum class SampleFormat { Pcm16, Pcm24, Float32 };
+
+// Writes interleaved float samples as a WAV file of the given format.
+void writeWav(const std::filesystem::path& path, const std::vector<float>& interleaved,
+              int channels, int sampleRate, SampleFormat format);
+
+struct WavContents {
+    int channels = 0;
+    int sampleRate = 0;
+    int format = 0; // libsndfile's SF_FORMAT_* word
+    std::vector<float> samples; // interleaved
+};
+
+// Reads a sound file through libsndfile; throws on failure.
+WavContents readSound(const std::filesystem::path& path);
+
+} // namespace TestSupport
