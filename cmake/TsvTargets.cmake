@@ -10,8 +10,12 @@
 #   ctest as "<Subsystem>.<Suite>.<Case>". GUI suites get a main that makes
 #   a QApplication (they run under Xvfb).
 #
-# tsv_add_benchmark(<name> SOURCES files... [DEPS targets...])
+# tsv_add_benchmark(<Subsystem> [DEPS targets...])
+#   One Google Benchmark program bench_<Subsystem> of the .cpp files in
+#   bench/<Subsystem>/; scripts/bench.sh runs them all.
+#
 # tsv_add_fuzzer(<name> SOURCES files... [DEPS targets...])
+#   A libFuzzer target fuzz_<name>; scripts/fuzz.sh runs each for a while.
 
 function(tsv_target_name folder out)
   string(REPLACE "/" "" name "${folder}")
@@ -59,8 +63,10 @@ function(tsv_add_test_suite subsystem)
 endfunction()
 
 function(tsv_add_benchmark name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(bench_${name} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(bench_${name} ${sources})
+  set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
   target_link_libraries(bench_${name} PRIVATE benchmark::benchmark_main ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY TSV_BENCHMARKS bench_${name})
 endfunction()
@@ -68,6 +74,7 @@ endfunction()
 function(tsv_add_fuzzer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(fuzz_${name} ${ARG_SOURCES})
+  set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
 endfunction()
