@@ -28,8 +28,11 @@ export PULSE_RUNTIME_PATH="$runtime/pulse"
 export PULSE_SERVER="unix:$runtime/pulse/native"
 export HOME_BEFORE_TESTS="$HOME"
 pulse_pid=""
+xvfb_pid=""
 cleanup() {
-  [[ -n "$pulse_pid" ]] && kill "$pulse_pid" 2>/dev/null && wait "$pulse_pid" 2>/dev/null || true
+  for pid in $pulse_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$runtime"
 }
 trap cleanup EXIT
@@ -44,9 +47,15 @@ pactl info >/dev/null || { cat "$runtime/pulse.log"; echo "PulseAudio did not st
 pactl set-default-sink tsv_sink
 pactl set-default-source tsv_source
 
-run_ctest=(ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 "$@")
+# Without a display, an Xvfb of our own; it picks a free display number
+# itself (-displayfd), so runs side by side never share one; -noreset keeps
+# it from restarting (and refusing connections) whenever its last client leaves.
 if [[ -z "${DISPLAY:-}" ]]; then
-  xvfb-run -a -s "-screen 0 1920x1080x24" "${run_ctest[@]}"
-else
-  "${run_ctest[@]}"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$runtime/display" 2>"$runtime/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [[ -s "$runtime/display" ]] && break; sleep 0.1; done
+  [[ -s "$runtime/display" ]] || { cat "$runtime/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(head -n1 "$runtime/display")"
 fi
+
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 "$@"

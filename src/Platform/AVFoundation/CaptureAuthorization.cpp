@@ -1,0 +1,10 @@
+#include "Platform/AVFoundation/CaptureAuthorization.h"
+
+namespace AVFoundation {
+
+AuthorizationStatus cameraAuthorizationStatus()
+{
+    return AuthorizationStatus::Authorized;
+}
+
+} // namespace AVFoundation

@@ -1,0 +1,23 @@
+#pragma once
+
+// The schema kinds of the settings records: their table and entry elements
+// and whether entries read as invisible are dropped.
+
+#include "Profiles/SchemaKind.h"
+#include "Settings/AnalyzerData.h"
+#include "Settings/ColorGradientModel.h"
+
+template <> struct SchemaKind<Options::AnalyzerData> : SchemaKindDefaults<Options::AnalyzerData> {
+    static constexpr const char* tableElement = "AnalyzerDataTable";
+    static constexpr const char* entryElement = "AnalyzerData";
+    static constexpr bool dropsInvisible = true;
+};
+
+// A colour map has no category and no visibility of its own.
+template <> struct SchemaKind<ColorGradientModel> : SchemaKindDefaults<ColorGradientModel> {
+    static constexpr const char* tableElement = "ColorGradientTable";
+    static constexpr const char* entryElement = "ColorGradient";
+    static constexpr bool dropsInvisible = false;
+    static ColorGradientModel make() { return ColorGradientModel(false); }
+    static void resetToDefaults(ColorGradientModel& record) { record = ColorGradientModel(true); }
+};
