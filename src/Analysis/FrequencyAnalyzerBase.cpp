@@ -1,7 +1,6 @@
-// Before any Qt header: the cache's header has a member named like Qt's "slots" keyword.
-#include "Analysis/WindowFunctionCache.h"
-
 #include "Analysis/FrequencyAnalyzerBase.h"
+
+#include "Analysis/WindowFunctionCache.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 WindowFunctionCache::Table::Table(int capacity)
-    : slots(static_cast<std::size_t>(std::max(capacity, 1)))
+    : windows(static_cast<std::size_t>(std::max(capacity, 1)))
 {
 }
 
@@ -34,16 +34,16 @@ std::vector<float>& WindowFunctionCache::lookup(Table& table, int length, bool& 
         order.erase(it);
         order.push_back(entry);
         found = true;
-        return table.slots[static_cast<std::size_t>(entry.second)];
+        return table.windows[static_cast<std::size_t>(entry.second)];
     }
     found = false;
     int slot = static_cast<int>(order.size());
-    if (order.size() >= table.slots.size()) {
+    if (order.size() >= table.windows.size()) {
         slot = order.front().second;
         order.erase(order.begin());
     }
     order.emplace_back(length, slot);
-    return table.slots[static_cast<std::size_t>(slot)];
+    return table.windows[static_cast<std::size_t>(slot)];
 }
 
 void WindowFunctionCache::getWindow(int type, std::vector<float>& buffer)

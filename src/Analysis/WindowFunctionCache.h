@@ -15,7 +15,7 @@ class WindowFunctionCache {
 public:
     struct Table {
         explicit Table(int capacity);
-        std::vector<std::vector<float>> slots;
+        std::vector<std::vector<float>> windows;
         std::vector<std::pair<int, int>> order; // (length, slot), most recently used last
     };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Accelerate/SplitComplex.h"
+#include "Platform/Accelerate/VectorLog.h"
 
 #include <cmath>
 #include <cstddef>
@@ -84,6 +85,14 @@ template <typename T> void vdbcon(const T* a, T reference, T* c, std::size_t n, 
         c[i] = factor * std::log10(a[i] * inverse);
 }
 
+inline void vdbcon(const float* a, float reference, float* c, std::size_t n, bool amplitude)
+{
+    const float factor = (amplitude ? 20.0f : 10.0f) * 0.43429448190325182f; // log10(x) = ln(x) / ln(10)
+    const float inverse = 1.0f / reference;
+    for (std::size_t i = 0; i < n; ++i)
+        c[i] = factor * vectorLog(a[i] * inverse);
+}
+
 // c[i] = re[i]^2 + im[i]^2
 template <typename T> void zvmags(SplitComplex<const T> a, T* c, std::size_t n)
 {
@@ -115,10 +124,22 @@ template <typename T> void vvlog(T* y, const T* x, std::size_t n)
         y[i] = std::log(x[i]);
 }
 
+inline void vvlog(float* y, const float* x, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        y[i] = vectorLog(x[i]);
+}
+
 template <typename T> void vvlog10(T* y, const T* x, std::size_t n)
 {
     for (std::size_t i = 0; i < n; ++i)
         y[i] = std::log10(x[i]);
+}
+
+inline void vvlog10(float* y, const float* x, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        y[i] = 0.43429448190325182f * vectorLog(x[i]);
 }
 
 template <typename T> void vvexp(T* y, const T* x, std::size_t n)
