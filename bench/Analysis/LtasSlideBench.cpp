@@ -1,7 +1,7 @@
 // The long-term average sliding by one hop: its cost should not depend on the averaged range.
 #include "Analysis/FreqViewModelLTAS.h"
 #include "Analysis/FrequencyAnalyzer.h"
-#include "Analysis/WaveViewModelDataSource.h"
+#include "Core/WaveViewModelDataSource.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,7 @@ public:
             m_samples[i] = 0.4f * std::sin(0.05f * static_cast<float>(i))
                 + 0.1f * std::sin(0.9f * static_cast<float>(i));
     }
-    void read(float* buffer, int32_t start, int32_t count, bool, bool) override
+    void read(float* buffer, int32_t start, int32_t count, bool, bool) const override
     {
         for (int32_t i = 0; i < count; ++i) {
             const int64_t frame = static_cast<int64_t>(start) + i;
@@ -28,9 +28,8 @@ public:
                 = frame >= 0 && frame < static_cast<int64_t>(m_samples.size()) ? m_samples[frame] : 0.0f;
         }
     }
-    bool isEndOpen() const override { return false; }
-    int32_t sampleRate() const override { return 44100; }
-    int32_t length() const { return static_cast<int32_t>(m_samples.size()); }
+    int getSampleRate() const override { return 44100; }
+    int32_t getLength() const override { return static_cast<int32_t>(m_samples.size()); }
 
 private:
     std::vector<float> m_samples;
@@ -50,16 +49,16 @@ void LtasSlideByOneHop(benchmark::State& state)
     const int32_t hop = ltas.hop();
     const int32_t span = columns * hop;
     int32_t start = kWindow;
-    ltas.commitChanges(FrameRange(start, start + span), audio.length(), false);
+    ltas.commitChanges(FrameRange(start, start + span), audio.getLength(), false);
     for (auto _ : state) {
         start += hop;
-        if (start + span >= audio.length()) {
+        if (start + span >= audio.getLength()) {
             state.PauseTiming();
             start = kWindow;
-            ltas.commitChanges(FrameRange(start, start + span), audio.length(), false);
+            ltas.commitChanges(FrameRange(start, start + span), audio.getLength(), false);
             state.ResumeTiming();
         }
-        ltas.commitChanges(FrameRange(start, start + span), audio.length(), true);
+        ltas.commitChanges(FrameRange(start, start + span), audio.getLength(), true);
         benchmark::DoNotOptimize(output.data());
     }
 }

@@ -3,7 +3,7 @@
 #include "Analysis/PitchDataSource.h"
 #include "Analysis/PitchRecord.h"
 #include "Analysis/Tartini3.h"
-#include "Analysis/WaveViewModelDataSource.h"
+#include "Core/WaveViewModelDataSource.h"
 #include "Settings/AnalyzerData.h"
 
 DirectPitchFinder::DirectPitchFinder()
@@ -19,7 +19,7 @@ void DirectPitchFinder::initialize(
 {
     m_source = source;
     m_pitchSource = pitchSource;
-    const int32_t sampleRate = source ? source->sampleRate() : 0;
+    const int32_t sampleRate = source ? source->getSampleRate() : 0;
     m_detector->initTartini(sampleRate, settings);
     Options::AnalyzerData pitchSettings(settings);
     pitchSettings.setUpForPitchAnalysis(sampleRate);

@@ -5,7 +5,7 @@
 #include "Analysis/FrequencyAnalyzer.h"
 #include "Analysis/PitchDataSource.h"
 #include "Analysis/PitchRecord.h"
-#include "Analysis/WaveViewModelDataSource.h"
+#include "Core/WaveViewModelDataSource.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Audio/WaveViewModelDataSource.h"
+#include "Core/WaveViewModelDataSource.h"
 #include "Core/FrameRange.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "Analysis/DirectPitchFinder.h"
 #include "Analysis/PitchDataSource.h"
 #include "Analysis/PitchRecord.h"
-#include "Analysis/WaveViewModelDataSource.h"
+#include "Core/WaveViewModelDataSource.h"
 #include "Settings/AnalyzerData.h"
 #include "TestSupport/SignalGenerators.h"
 
@@ -18,7 +18,8 @@ public:
         : m_samples(std::move(samples))
     {
     }
-    void read(float* buffer, int32_t start, int32_t count, bool mono, bool channel) override
+    int32_t getLength() const override { return static_cast<int32_t>(m_samples.size()); }
+    void read(float* buffer, int32_t start, int32_t count, bool mono, bool channel) const override
     {
         ++reads;
         lastStart = start;
@@ -30,13 +31,12 @@ public:
                 = frame >= 0 && frame < static_cast<int64_t>(m_samples.size()) ? m_samples[frame] : 0.0f;
         }
     }
-    bool isEndOpen() const override { return false; }
-    int32_t sampleRate() const override { return 44100; }
+    int getSampleRate() const override { return 44100; }
 
-    int reads = 0;
-    int32_t lastStart = 0;
-    bool lastMono = false;
-    bool lastChannel = true;
+    mutable int reads = 0;
+    mutable int32_t lastStart = 0;
+    mutable bool lastMono = false;
+    mutable bool lastChannel = true;
 
 private:
     std::vector<float> m_samples;

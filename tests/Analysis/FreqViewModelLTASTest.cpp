@@ -2,7 +2,7 @@
 #include "Analysis/FileSegmentBoundaries.h"
 #include "Analysis/FrequencyAnalyzer.h"
 #include "Analysis/PitchDataSource.h"
-#include "Analysis/WaveViewModelDataSource.h"
+#include "Core/WaveViewModelDataSource.h"
 #include "TestSupport/SignalGenerators.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,8 @@ public:
         : samples(std::move(samples))
     {
     }
-    void read(float* buffer, int32_t start, int32_t count, bool, bool) override
+    int32_t getLength() const override { return static_cast<int32_t>(samples.size()); }
+    void read(float* buffer, int32_t start, int32_t count, bool, bool) const override
     {
         ++reads;
         const auto size
@@ -33,12 +34,12 @@ public:
         }
     }
     bool isEndOpen() const override { return openEnd; }
-    int32_t sampleRate() const override { return 44100; }
+    int getSampleRate() const override { return 44100; }
 
     std::vector<float> samples;
     int64_t visible = INT32_MAX; // frames readable so far (a recording in progress reads fewer)
     bool openEnd = false;
-    int reads = 0;
+    mutable int reads = 0;
 };
 
 // Voiced (200 Hz) from frame 20000 on.

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
-// Readable audio for views, players and analysis. A frame is one sample per channel; samples are
-// 32-bit floats interleaved by frame. Implementations state their own thread rules.
+// Readable audio of a document for views, players and analysis threads. A frame is one sample per
+// channel; samples are 32-bit floats interleaved by frame. Implementations state their own thread
+// rules; the analysis threads read while the main thread appends, so a document's implementation
+// takes its own lock in every call.
 class WaveViewModelDataSource {
 public:
     virtual ~WaveViewModelDataSource() = default;
@@ -25,6 +27,8 @@ public:
     virtual void read(
         float* destination, int32_t start, int32_t count, bool singleChannel, bool otherChannel) const = 0;
     virtual int getSampleRate() const = 0;
+    // Whether the end of the data is still open (a recording in progress).
+    virtual bool isEndOpen() const { return false; }
     // Whether any frame can be read at any time.
     virtual bool isRandomAccess() const { return true; }
     // Whether a player may read it as a random-access source.

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <sndfile.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One libsndfile handle with its stream information. Not copyable; movable.
+// Threads: takes no lock; one object must not serve two threads at once (every read seeks first).
+class SoundFile {
+public:
+    SoundFile();
+    ~SoundFile();
+    SoundFile(const SoundFile&) = delete;
+    SoundFile& operator=(const SoundFile&) = delete;
+    SoundFile(SoundFile&& other) noexcept;
+    SoundFile& operator=(SoundFile&& other) noexcept;
+
+    // Closes and clears an open handle first; info is passed to libsndfile as it stands.
+    bool open(const char* path, int mode);
+    bool openVirtual(SF_VIRTUAL_IO& io, int mode, void* userData);
+    int close(bool clearInfoToo = true);
+    void clearInfo();
+    bool isOpen() const { return m_handle != nullptr; }
+
+    sf_count_t readf_short(short* buffer, sf_count_t frames);
+    sf_count_t writef_short(const short* buffer, sf_count_t frames);
+    sf_count_t readf_float(float* buffer, sf_count_t frames);
+    sf_count_t writef_float(const float* buffer, sf_count_t frames);
+    // whence combines SEEK_SET with SFM_READ or SFM_WRITE to move only one of the positions.
+    sf_count_t seek(sf_count_t frame, int whence);
+    int command(int cmd, void* data, int size);
+
+    // Bits of a WAV (or RF64) format word; false for other subtypes and formats.
+    static bool sampleWidth(int format, int& bits, bool& isFloat);
+    bool sampleWidth(int& bits, bool& isFloat) const { return sampleWidth(m_info.format, bits, isFloat); }
+    void setScaleFloatIntRead(bool flag);
+    int truncate(sf_count_t frames);
+    std::string logInfo() const;
+    std::string errorText() const;
+    // Removes the ascending, non-overlapping [from, to) stretches; later frames move down.
+    void removeStretches(const std::vector<std::pair<int32_t, int32_t>>& stretches);
+    // Copies count frames from readFrame to writeFrame through the buffer.
+    void moveFrames(
+        sf_count_t readFrame, sf_count_t writeFrame, sf_count_t count, std::vector<float>& buffer);
+    // SFC_UPDATE_HEADER_NOW and sf_write_sync.
+    void syncToDisk();
+
+    SF_INFO& info() { return m_info; }
+    const SF_INFO& info() const { return m_info; }
+    SNDFILE* handle() const { return m_handle; }
+
+private:
+    SNDFILE* m_handle = nullptr;
+    SF_INFO m_info {};
+};

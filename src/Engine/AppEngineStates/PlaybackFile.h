@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Audio/FadeController.h"
+#include "Audio/PlaybackControllerListener.h"
+#include "Core/FrameRange.h"
+#include "Engine/AppEngineState.h"
+#include "Engine/PositionFit.h"
+
+#include <atomic>
+#include <cstdint>
+
+class FileSession;
+class PlayerBase;
+
+namespace AppEngineStates {
+
+// The state that plays the active document: a fade controller over the document's readable
+// audio feeds the engine's file player; the tick turns the reported position into a smooth,
+// monotonic playback cursor.
+// Threads: the fade controller and the listener operations run on the audio output thread under
+// the engine's file-player mutex; they only set members of this state, and a player that ended is
+// handed to the main thread as a queued call. Every state operation runs on the main thread and
+// takes the file-player mutex where it touches what the output thread reads. The player is never
+// started, stopped or asked whether it plays while that mutex is held (the player takes it).
+class PlaybackFile : public AppEngineState, public PlaybackControllerListener {
+public:
+    explicit PlaybackFile(AppEngineImplementation* engine);
+
+    bool enter() override;
+    void leave() override;
+    void updateViews() override { }
+    bool processPendingUpdates() override { return false; }
+    void goToStart() override;
+    void onPlayCommand(bool stopIfRecording) override;
+    void onRecordCommand() override;
+    void prepareStop() override;
+    void setPlaybackPosition(int32_t frame, bool restart) override;
+    void onCursorMoved() override;
+    void setCursorPosition(int32_t frame, bool restart, bool follow) override;
+    void onPlayerThreadEnded(int code) override;
+    void restart() override;
+    void onOutputVolumeChanged() override;
+    bool tick(int64_t elapsedNs) override;
+
+    void setPlayRange(const FrameRange& range);
+    void applyLoopSetting();
+    FileSession* session() const { return m_session; }
+    int32_t position();
+
+    void stopPlayback() override;
+    void onFadedOut() override { }
+    void onPlaybackWrapped() override;
+    void onPlaybackEnded(int reason) override;
+    bool onSourceSwitch(const StreamFormat& format) override;
+
+private:
+    void configureFades(bool seekToCursor);
+    float gain() const;
+    bool waitForPlayerToStop(int limitMs);
+
+    bool m_jumped = false;
+    bool m_stopped = false;
+    bool m_started = false;
+    int32_t m_endFrame = 0;
+    FadeController m_fades;
+    int m_windowId = -1;
+    StreamFormat m_streamFormat;
+    FrameRange m_playRange;
+    FileSession* m_session = nullptr;
+    PlayerBase* m_filePlayer = nullptr;
+    bool m_stopRequested = false;
+    bool m_playing = false;
+    PositionFit m_fit;
+    // Counts starts, so that an end reported by an earlier playback is ignored.
+    std::atomic<uint64_t> m_generation{0};
+};
+
+} // namespace AppEngineStates

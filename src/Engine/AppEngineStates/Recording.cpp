@@ -1,0 +1,259 @@
+#include "Engine/AppEngineStates/Recording.h"
+
+#include "Audio/RecorderBase.h"
+#include "Core/Logger.h"
+#include "Engine/AppEngineImplementation.h"
+#include "Engine/FileSession.h"
+#include "Engine/MainApp.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+
+namespace AppEngineStates {
+
+namespace {
+
+// Input storage for this long at the device's rate, so that a late tick loses nothing.
+constexpr double queuedSeconds = 4.0;
+constexpr double syncIntervalSeconds = 15.0;
+
+unsigned long long currentThreadNumber()
+{
+    return static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(QThread::currentThreadId()));
+}
+
+} // namespace
+
+Recording::Recording(AppEngineImplementation* engine) : AppEngineState(engine) { }
+
+bool Recording::enter()
+{
+    RecorderBase* recorder = m_engine->recorder();
+    if (!recorder) {
+        logErrorText("Failed to start recording");
+        return false;
+    }
+    // Making a new document stops what runs, which detaches the recorder: attach afterwards.
+    FileSession* session = m_engine->ensureActiveSession();
+    if (!session) {
+        logErrorText("Failed to open recording temp file");
+        return false;
+    }
+    recorder->setClient(this);
+    m_session = session;
+    session->setIsRecording(true);
+    m_engine->forEachSession([](FileSession& s) { s.setUseHoverCursor(false); }, true);
+    const DeviceOptionsManager& options = m_engine->deviceOptions();
+    m_inputFormat.set(static_cast<uint32_t>(options.getSampleRate()), static_cast<uint32_t>(options.getBitDepthType()),
+                      options.getChannelCount(), options.getChannelFormat());
+    m_startFrame = session->endFrame();
+    const double clearSeconds = m_engine->options().clearRecordingTimeS;
+    m_clearLength = clearSeconds > 0.0 && session->frameDuration() > 0.0
+        ? static_cast<int32_t>(std::min(std::lround(clearSeconds / session->frameDuration()), long(maxFrames)))
+        : 0;
+    session->syncFiles();
+    m_taken.clear();
+    m_queue.reset(static_cast<size_t>(m_inputFormat.bytesPerSecond() * queuedSeconds));
+    m_droppedBytes = 0;
+    if (!session->prepareRecording(m_inputFormat)) {
+        logErrorText("Failed to open recording temp file");
+        m_session = nullptr;
+        return false;
+    }
+    MainApp* app = m_engine->mainApp();
+    m_frameRate = app ? app->refreshRate() : 60.0;
+    if (m_frameRate <= 0.0)
+        m_frameRate = 60.0;
+    m_samplesPerDisplayFrame = session->sampleRate() / m_frameRate;
+    m_anchorFrame = session->endFrame();
+    m_anchorTime = -1.0;
+    if (!recorder->start()) {
+        logErrorText("Failed to start recording");
+        session->setIsRecording(false);
+        m_session = nullptr;
+        return false;
+    }
+    m_engine->playbackTimer().restart();
+    m_lastSyncTime = m_engine->elapsedNs();
+    m_recording = true;
+    if (app)
+        app->setContinuousUpdates(true);
+    m_engine->notifyRecordingStatus(true);
+    return true;
+}
+
+void Recording::leave()
+{
+    // The recorder stops before the last bytes are taken, so that none arrive after the commit.
+    if (RecorderBase* recorder = m_engine->recorder()) {
+        recorder->stop(false);
+        recorder->setClient(nullptr);
+    }
+    if (m_recording && m_session) {
+        int32_t endFrame = 0;
+        bool full = false;
+        appendTaken(m_engine->elapsedNs(), endFrame, full);
+    }
+    m_recording = false;
+    if (MainApp* app = m_engine->mainApp())
+        app->setContinuousUpdates(false);
+    m_engine->forEachSession([](FileSession& s) { s.setIsRecording(false); }, true);
+    Logger::logf(Logger::Message, "Stopping recording on thread %llx", currentThreadNumber());
+    if (m_session) {
+        if (!m_session->registerRecordedTake(m_startFrame))
+            logErrorText("Recording: the take could not be committed");
+        m_engine->notifyInputLevels(-1);
+        m_session->updateTimeRuler(false);
+    }
+    m_session = nullptr;
+    m_engine->notifyRecordingStatus(false);
+}
+
+void Recording::goToStart()
+{
+    FileSession* session = m_engine->activeSession();
+    if (!session)
+        return;
+    FrameRange view = session->viewRange();
+    view.moveStartTo(session->playbackCursor());
+    session->setViewRange(view);
+}
+
+void Recording::goToEnd()
+{
+    if (FileSession* session = m_engine->activeSession()) {
+        FrameRange view = session->viewRange();
+        view.moveEndTo(session->playbackCursor());
+        view.clampStartToZero();
+        session->setViewRange(view);
+    }
+}
+
+void Recording::onPlayCommand(bool stopIfRecording)
+{
+    if (stopIfRecording)
+        m_engine->stopRecordingAndPlayback(true);
+    else
+        m_engine->startPlayback(false);
+}
+
+void Recording::onRecordCommand()
+{
+    m_engine->stopRecordingAndPlayback(true);
+}
+
+void Recording::stopRecording()
+{
+    m_engine->stopRecordingAndPlayback(true);
+}
+
+void Recording::restart()
+{
+    m_engine->startRecording();
+}
+
+void Recording::clearTake()
+{
+    FileSession* session = m_session;
+    if (!session)
+        return;
+    m_engine->activateSession(session, false);
+    m_engine->stopRecordingAndPlayback(true);
+    m_engine->selectAll();
+    session->deleteSelectedRange();
+    m_engine->startRecording();
+}
+
+void Recording::onNewBuffer(const void* data, unsigned byteCount, double)
+{
+    m_queue.append(data, byteCount);
+}
+
+const WaveFormat* Recording::getRecordingFormat()
+{
+    return &m_inputFormat;
+}
+
+void Recording::appendTaken(int64_t elapsedNs, int32_t& endFrame, bool& full)
+{
+    m_queue.takeInto(m_taken);
+    if (const size_t dropped = m_queue.takeDropped()) {
+        m_droppedBytes += dropped;
+        Logger::logf(Logger::Error, "Recording: %llu input bytes were lost because the engine fell behind",
+                     static_cast<unsigned long long>(dropped));
+    }
+    endFrame = m_session->endFrame();
+    if (m_taken.empty())
+        return;
+    const int frameBytes = std::max(DeviceSampleFormat::bytesPerFrame(m_inputFormat), 1);
+    // Frame numbers are 32-bit: the take ends where the document can hold no more.
+    const int64_t room = int64_t(maxFrames) - endFrame;
+    const int64_t frames = static_cast<int64_t>(m_taken.size() / static_cast<size_t>(frameBytes));
+    if (frames >= room) {
+        m_taken.resize(static_cast<size_t>(std::max<int64_t>(room, 0)) * static_cast<size_t>(frameBytes));
+        full = true;
+    }
+    if (m_taken.empty())
+        return;
+    const bool flush = (elapsedNs - m_lastSyncTime) * 1e-9 > syncIntervalSeconds;
+    if (flush)
+        m_lastSyncTime = elapsedNs;
+    const FileSession::AppendInfo info = m_session->appendInput(m_taken.data(), static_cast<int>(m_taken.size()), flush);
+    if (m_engine->options().enableLevelMeter
+        && m_engine->inputLevelMeter().addBuffer(m_taken.data(), m_taken.size(), m_inputFormat) >= 1)
+        m_engine->notifyInputLevels(elapsedNs);
+    endFrame = info.endFrame;
+    if (info.framesWritten > 0) {
+        m_session->appendRecordedData(m_taken.data(), static_cast<int>(m_taken.size()), info.framesWritten,
+                                      info.endFrame - info.framesWritten);
+    }
+    m_taken.clear();
+}
+
+void Recording::stopAtFrameLimit()
+{
+    showWarning(QStringLiteral("The recording was stopped because the document reached its greatest length. "
+                               "Everything recorded so far was kept."));
+    m_engine->stopRecordingAndPlayback(true);
+}
+
+bool Recording::tick(int64_t elapsedNs)
+{
+    if (!m_recording || !m_session)
+        return false;
+    int32_t endFrame = 0;
+    bool full = false;
+    appendTaken(elapsedNs, endFrame, full);
+
+    // The cursor runs at the display's rate between the steps in which the input arrives.
+    const double d = elapsedNs * 1e-9 * m_frameRate;
+    double e = 0.0;
+    if (m_samplesPerDisplayFrame <= endFrame) {
+        if (m_anchorTime < 0.0)
+            m_anchorTime = d;
+        else
+            e = d - m_anchorTime;
+    }
+    int64_t estimate = m_anchorFrame + static_cast<int64_t>(e * m_samplesPerDisplayFrame);
+    if (std::fabs(static_cast<double>(estimate - endFrame)) > 3.0 * m_samplesPerDisplayFrame) {
+        m_anchorTime = d;
+        m_anchorFrame = endFrame;
+        estimate = endFrame;
+    }
+    m_session->setDocumentEnd(endFrame, static_cast<int32_t>(std::clamp<int64_t>(estimate, 0, maxFrames)));
+
+    if (full) {
+        stopAtFrameLimit();
+        return false;
+    }
+    if (m_clearLength >= 1 && m_session->endFrame() > m_clearLength) {
+        clearTake();
+        return true;
+    }
+    m_session->updateTimeRuler(false);
+    return true;
+}
+
+} // namespace AppEngineStates

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Audio/RecorderClient.h"
+#include "AudioFiles/WaveFormat.h"
+#include "Engine/AppEngineState.h"
+#include "Engine/InputByteQueue.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+class FileSession;
+
+namespace AppEngineStates {
+
+// The state of a running take. Entering it picks the document, opens its recording file and
+// starts the recorder; the engine tick moves what arrived into the document, feeds the level
+// meter and moves the recording cursor smoothly; leaving it commits the take as an undoable
+// command.
+// Threads: onNewBuffer runs on the recorder's audio thread and only copies the bytes into storage
+// reserved on the main thread (no allocation, conversion, file access or notification there).
+// Everything else runs on the main thread; storage grows on the tick.
+class Recording : public AppEngineState, public RecorderClient {
+public:
+    // The longest take, in frames: frame numbers are signed 32-bit.
+    static constexpr int32_t maxFrames = std::numeric_limits<int32_t>::max();
+
+    explicit Recording(AppEngineImplementation* engine);
+
+    bool enter() override;
+    void leave() override;
+    void updateViews() override { }
+    bool processPendingUpdates() override { return false; }
+    void goToStart() override;
+    void goToEnd() override;
+    void onPlayCommand(bool stopIfRecording) override;
+    void onRecordCommand() override;
+    bool canMoveCursor() const override { return false; }
+    void stopRecording() override;
+    void restart() override;
+    void clearTake() override;
+    bool tick(int64_t elapsedNs) override;
+
+    void onNewBuffer(const void* data, unsigned byteCount, double streamTime) override;
+    const WaveFormat* getRecordingFormat() override;
+
+    FileSession* session() const { return m_session; }
+    bool isRecording() const { return m_recording; }
+    // Input bytes dropped because a tick came too late; reset at every enter.
+    uint64_t droppedBytes() const { return m_droppedBytes; }
+
+private:
+    void appendTaken(int64_t elapsedNs, int32_t& endFrame, bool& full);
+    void stopAtFrameLimit();
+
+    InputByteQueue m_queue;
+    std::vector<char> m_taken;
+    WaveFormat m_inputFormat;
+    FileSession* m_session = nullptr;
+    int32_t m_startFrame = 0;
+    int64_t m_lastSyncTime = 0;
+    double m_frameRate = 60.0;
+    double m_samplesPerDisplayFrame = 0.0;
+    int32_t m_anchorFrame = 0;
+    double m_anchorTime = -1.0;
+    int32_t m_clearLength = 0;
+    uint64_t m_droppedBytes = 0;
+    bool m_recording = false;
+};
+
+} // namespace AppEngineStates

@@ -1,0 +1,145 @@
+#include "Engine/AppEngineStates/Waiting.h"
+
+#include "Audio/RecorderBase.h"
+#include "Core/Logger.h"
+#include "Engine/AppEngineImplementation.h"
+#include "Engine/FileSession.h"
+#include "Engine/MainApp.h"
+
+#include <algorithm>
+
+namespace AppEngineStates {
+
+namespace {
+
+// Input storage for this long at the device's rate; it grows on the tick when that is too little.
+constexpr double queuedSeconds = 1.0;
+// A Play within this time after playback ended is the same key press.
+constexpr qint64 playCommandGapMs = 80;
+
+WaveFormat deviceInputFormat(const DeviceOptionsManager& options)
+{
+    WaveFormat format;
+    format.set(static_cast<uint32_t>(options.getSampleRate()), static_cast<uint32_t>(options.getBitDepthType()),
+               options.getChannelCount(), options.getChannelFormat());
+    return format;
+}
+
+} // namespace
+
+Waiting::Waiting(AppEngineImplementation* engine) : AppEngineState(engine) { }
+
+bool Waiting::enter()
+{
+    if (RecorderBase* recorder = m_engine->recorder()) {
+        recorder->stop(false);
+        recorder->setClient(this);
+    }
+    if (m_engine->activeSession())
+        m_engine->forEachSession([](FileSession& session) { session.setUseHoverCursor(true); }, true);
+    return true;
+}
+
+void Waiting::leave()
+{
+    m_metering = false;
+    if (MainApp* app = m_engine->mainApp())
+        app->setContinuousUpdates(false);
+    if (m_engine->activeSession())
+        m_engine->forEachSession([](FileSession& session) { session.setUseHoverCursor(false); }, true);
+}
+
+void Waiting::goToStart()
+{
+    m_engine->moveToStart(true, true);
+}
+
+void Waiting::onPlayCommand(bool)
+{
+    if (m_engine->playCommandTimer().elapsed() >= playCommandGapMs)
+        m_engine->startPlayback(false);
+}
+
+void Waiting::onRecordCommand()
+{
+    m_engine->startRecording();
+}
+
+void Waiting::onInputSettingsChanged()
+{
+    if (!m_engine->options().enableLevelMeter || !m_engine->isInitialised())
+        return;
+    startLevelMeter();
+}
+
+void Waiting::setCursorPosition(int32_t frame, bool, bool follow)
+{
+    m_engine->setCursorPosition(frame, false, false, follow);
+}
+
+void Waiting::onDeviceChange()
+{
+    m_engine->rescanDevices();
+}
+
+void Waiting::startLevelMeter()
+{
+    RecorderBase* recorder = m_engine->recorder();
+    if (!recorder || !m_engine->options().enableLevelMeter || !m_engine->hasInputLevelListeners()
+        || m_engine->deviceOptions().inputDevices().empty())
+        return;
+    if (recorder->isRunning())
+        return;
+    logMessageText("starting level meter");
+    m_inputFormat = deviceInputFormat(m_engine->deviceOptions());
+    m_queue.reset(static_cast<size_t>(m_inputFormat.bytesPerSecond() * queuedSeconds));
+    m_metering = true;
+    recorder->setClient(this);
+    if (!recorder->start())
+        m_metering = false;
+}
+
+void Waiting::onNewBuffer(const void* data, unsigned byteCount, double)
+{
+    if (m_metering.load(std::memory_order_relaxed))
+        m_queue.append(data, byteCount);
+}
+
+const WaveFormat* Waiting::getRecordingFormat()
+{
+    return &m_inputFormat;
+}
+
+void Waiting::takeLevels(int64_t elapsedNs)
+{
+    m_queue.takeInto(m_taken);
+    m_queue.takeDropped();
+    if (m_taken.empty() || !m_engine->options().enableLevelMeter)
+        return;
+    if (m_engine->inputLevelMeter().addBuffer(m_taken.data(), m_taken.size(), m_inputFormat) >= 1)
+        m_engine->notifyInputLevels(elapsedNs);
+}
+
+void Waiting::onViewRangeChanging()
+{
+    if (MainApp* app = m_engine->mainApp())
+        app->setContinuousUpdates(true);
+}
+
+bool Waiting::tick(int64_t elapsedNs)
+{
+    if (m_metering.load(std::memory_order_relaxed))
+        takeLevels(elapsedNs);
+    if (m_engine->sessions().empty() || !m_engine->activeSession())
+        return false;
+    bool more = false;
+    for (const auto& session : m_engine->sessions())
+        more = session->tickTimeAnimation(elapsedNs) || more;
+    if (more)
+        return true;
+    if (MainApp* app = m_engine->mainApp())
+        app->setContinuousUpdates(false);
+    return false;
+}
+
+} // namespace AppEngineStates

@@ -1,0 +1,16 @@
+#pragma once
+
+// How the engine calls back into the application object.
+// Threads: main thread only.
+class MainApp {
+public:
+    virtual ~MainApp() = default;
+
+    // True while recording or playing: the main render window then ticks the engine every frame.
+    virtual void setContinuousUpdates(bool on) = 0;
+    virtual void invalidateViewLayout(const char* reason, const char* file, int line) = 0;
+    // Opens a new window with a new empty document; it registers its session with the engine.
+    virtual void newDocumentWindow() = 0;
+    // Display frames per second of the main window.
+    virtual double refreshRate() const = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+// The progress display of a long file operation. Main thread only.
+class WaveViewLoadListener {
+public:
+    virtual ~WaveViewLoadListener() = default;
+    // Shows the user-interface text of that number.
+    virtual void startProgressById(int textId) = 0;
+    virtual bool isCancelled() const = 0;
+    // False when the user cancelled.
+    virtual bool setProgress(double value, double maximum) = 0;
+    virtual void finish(bool success) = 0;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Audio/PlayerBase.h"
+#include "Audio/RecorderBase.h"
+#include "Audio/RecorderClient.h"
+#include "Engine/EngineAudioFactory.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+// A recorder whose "audio thread" pushes the buffers a test gives it.
+class FakeRecorder : public RecorderBase {
+public:
+    bool isRunning() const override { return running; }
+    bool start() override
+    {
+        ++starts;
+        running = startResult;
+        return startResult;
+    }
+    void stop(bool restart) override { running = restart && running; }
+    void setClient(RecorderClient* c) override { client = c; }
+
+    // Pushes bytes in buffers of bufferBytes from another thread, as a device callback would.
+    void pushFromAudioThread(const std::vector<char>& bytes, size_t bufferBytes)
+    {
+        RecorderClient* target = client;
+        std::thread audio([&] {
+            for (size_t at = 0; at < bytes.size(); at += bufferBytes) {
+                const size_t n = std::min(bufferBytes, bytes.size() - at);
+                target->onNewBuffer(bytes.data() + at, static_cast<unsigned>(n), 0.0);
+            }
+        });
+        audio.join();
+    }
+
+    RecorderClient* client = nullptr;
+    bool running = false;
+    bool startResult = true;
+    int starts = 0;
+};
+
+// A player that never finishes: it reports playing until stopped with abort.
+class StuckPlayer : public PlayerBase {
+public:
+    StuckPlayer(DeviceOptionsManagerBase* options, QBasicMutex* mutex) : PlayerBase(options, mutex, FilePlayback, 0) { }
+    void start(bool) override { playing = true; }
+    void stop(bool abort) override
+    {
+        ++stops;
+        if (abort)
+            playing = false;
+    }
+    bool isPlaying(bool) override { return playing; }
+    std::atomic<bool> playing{false};
+    int stops = 0;
+};
+
+class FakeAudioFactory : public EngineAudioFactory {
+public:
+    explicit FakeAudioFactory(bool realPlayer, bool stuckPlayer = false) : m_realPlayer(realPlayer), m_stuck(stuckPlayer)
+    {
+    }
+    std::unique_ptr<RecorderBase> createRecorder(DeviceOptionsManager&) override
+    {
+        auto made = std::make_unique<FakeRecorder>();
+        recorder = made.get();
+        return made;
+    }
+    std::unique_ptr<PlayerBase> createPlayer(DeviceOptionsManager& options, QBasicMutex* mutex, int kind) override;
+
+    FakeRecorder* recorder = nullptr;
+    StuckPlayer* stuck = nullptr;
+
+private:
+    bool m_realPlayer;
+    bool m_stuck;
+};
