@@ -1,0 +1,8 @@
+#pragma once
+
+// Hears a new spectrum, on the main thread.
+class SpectrumUpdateUIListener {
+public:
+    virtual ~SpectrumUpdateUIListener() = default;
+    virtual void spectrumUpdated() = 0;
+};
