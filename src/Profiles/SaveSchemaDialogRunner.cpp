@@ -1,0 +1,19 @@
+#include "Profiles/SaveSchemaDialogRunner.h"
+
+namespace {
+
+SaveSchemaDialogRunner* s_runner = nullptr;
+
+} // namespace
+
+SaveSchemaDialogRunner::~SaveSchemaDialogRunner() = default;
+
+void SaveSchemaDialogRunner::install(SaveSchemaDialogRunner* runner)
+{
+    s_runner = runner;
+}
+
+SaveSchemaDialogRunner::Result SaveSchemaDialogRunner::ask(const Request& request)
+{
+    return s_runner ? s_runner->run(request) : Result();
+}

@@ -1,0 +1,3 @@
+#include "Profiles/ToolbarBuilder.h"
+
+ToolbarBuilder::~ToolbarBuilder() = default;

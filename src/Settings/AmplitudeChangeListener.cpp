@@ -1,0 +1,19 @@
+#include "Settings/AmplitudeChangeListener.h"
+
+#include "Settings/KalventGraphOptions.h"
+
+namespace Options {
+
+AmplitudeChangeListener::AmplitudeChangeListener()
+{
+    if (KalventGraphOptions* options = KalventGraphOptions::registered())
+        options->addAmplitudeChangeListener(this);
+}
+
+AmplitudeChangeListener::~AmplitudeChangeListener()
+{
+    if (KalventGraphOptions* options = KalventGraphOptions::registered())
+        options->removeAmplitudeChangeListener(this);
+}
+
+} // namespace Options
