@@ -26,7 +26,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libaubio-dev aubio-tools praat sox locales-all
   xvfb xauth x11-apps mesa-vulkan-drivers libgl1-mesa-dri
-  pulseaudio pulseaudio-utils libasound2-plugins alsa-utils
+  pulseaudio pulseaudio-utils libasound2-plugins alsa-utils libpulse-dev
 )
 
 missing=()

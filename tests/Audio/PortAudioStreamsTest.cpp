@@ -9,6 +9,7 @@
 #include "Audio/VolumeControlListener.h"
 #include "AudioFiles/WaveFormat.h"
 #include "SourceDoubles.h"
+#include "TestSupport/PrivateNullSink.h"
 #include "TestSupport/SignalGenerators.h"
 
 #include <gtest/gtest.h>
@@ -96,8 +97,7 @@ class PortAudioStreamsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Record what the player sends to the null sink.
-        setenv("PULSE_SOURCE", "tsv_sink.monitor", 1);
+        ASSERT_TRUE(sink.ok()) << "pactl could not make a sink";
         ASSERT_EQ(Pa_Initialize(), paNoError);
         for (PaDeviceIndex i = 0; i < Pa_GetDeviceCount(); ++i) {
             const PaDeviceInfo* info = Pa_GetDeviceInfo(i);
@@ -129,6 +129,8 @@ protected:
         fades.setStreamLength(tone->getLength());
     }
 
+    // Play to a sink of this test alone and record its monitor.
+    TestSupport::PrivateNullSink sink { "tsv_pa_", true };
     DeviceOptionsManager options;
     QBasicMutex playerMutex;
     QuietListener events;
