@@ -5,7 +5,7 @@
 #include "Engine/AppEngineState.h"
 #include "Engine/EngineAudioFactory.h"
 #include "Engine/FileSessionFactory.h"
-#include "Engine/PortAudioEngineFactory.h"
+#include "Engine/DeviceAudioFactory.h"
 
 #include <exception>
 
@@ -20,7 +20,7 @@ AppEngine::AppEngine(bool createImplementation, bool registerGlobally)
         EngineListenerRegistry::install(this);
     }
     if (createImplementation)
-        this->createImplementation(nullptr, std::make_unique<PortAudioEngineFactory>());
+        this->createImplementation(nullptr, std::make_unique<DeviceAudioFactory>());
 }
 
 AppEngine::~AppEngine()
@@ -47,6 +47,7 @@ AppEngine* AppEngine::current()
 void AppEngine::createImplementation(
     std::unique_ptr<FileSessionFactory> sessions, std::unique_ptr<EngineAudioFactory> audio)
 {
+    AppEngineImplementation::installFileManagerCreator();
     m_implementation = std::make_unique<AppEngineImplementation>(this, std::move(sessions), std::move(audio));
     m_implementation->initialize();
 }
@@ -80,13 +81,17 @@ bool AppEngine::areThreadsStopped() const
     return m_implementation->areThreadsStopped();
 }
 
-EngineOptions& AppEngine::getEngineOptions()
+Options::KalventGraphOptions& AppEngine::getOptions()
 {
     return m_implementation->options();
 }
 DeviceOptionsManager& AppEngine::getDeviceOptions()
 {
     return m_implementation->deviceOptions();
+}
+DeviceFormatSource& AppEngine::getDeviceFormatSource()
+{
+    return m_implementation->deviceFormatSource();
 }
 AppEngineState* AppEngine::getCurrentState() const
 {

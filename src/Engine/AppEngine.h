@@ -11,13 +11,16 @@
 
 class AppEngineImplementation;
 class AppEngineState;
+class DeviceFormatSource;
 class DeviceOptionsManager;
 class EngineAudioFactory;
 class FileSession;
 class FileSessionFactory;
 class MainApp;
 class QRecursiveMutex;
-struct EngineOptions;
+namespace Options {
+class KalventGraphOptions;
+}
 
 // The facade of the one engine: every call goes to the implementation in one line. It exists for
 // the whole run; its implementation is made during the application's initialisation. Registered
@@ -25,7 +28,7 @@ struct EngineOptions;
 // Threads: main thread only, except getUpdateGeneration, which any thread may read.
 class AppEngine : public EngineListenerRegistry {
 public:
-    // With createImplementation the PortAudio recorder and player are used and no document factory
+    // With createImplementation the audio subsystem's recorder and player are used and no document factory
     // (createImplementation with seams of its own replaces it); with registerGlobally this facade
     // becomes the current engine unless one is registered already.
     explicit AppEngine(bool createImplementation = false, bool registerGlobally = false);
@@ -35,8 +38,8 @@ public:
 
     static AppEngine* current();
 
-    // Makes the implementation with its document and audio factories (either may be null) and
-    // initialises it.
+    // Installs the audio-store factory, makes the implementation with its document and audio
+    // factories (either may be null) and initialises it.
     void createImplementation(
         std::unique_ptr<FileSessionFactory> sessions, std::unique_ptr<EngineAudioFactory> audio);
     AppEngineImplementation* implementation() const { return m_implementation.get(); }
@@ -51,8 +54,11 @@ public:
     bool areThreadsStopped() const;
 
     // Members and derived state.
-    EngineOptions& getEngineOptions();
+    // The engine's option set, the registered one.
+    Options::KalventGraphOptions& getOptions();
     DeviceOptionsManager& getDeviceOptions();
+    // The recording format the documents' audio stores read while they have none.
+    DeviceFormatSource& getDeviceFormatSource();
     AppEngineState* getCurrentState() const;
     QRecursiveMutex& getUpdateMutex();
     uint64_t getUpdateGeneration() const;

@@ -2,6 +2,8 @@
 
 #include "Audio/PlayerBase.h"
 #include "Audio/RecorderBase.h"
+#include "AudioFiles/FileManager.h"
+#include "AudioFiles/FileManagerCreator.h"
 #include "Core/AppEngineListener.h"
 #include "Core/DeviceChangeListener.h"
 #include "Core/InputLevelListener.h"
@@ -16,6 +18,8 @@
 #include "Engine/FileSessionFactory.h"
 #include "Engine/MainApp.h"
 #include "Engine/NullFilePlayer.h"
+#include "Engine/PortAudioSession.h"
+#include "Platform/AVFoundation/MicrophoneAuthorization.h"
 
 #include <QMutexLocker>
 #include <QThread>
@@ -30,6 +34,9 @@ namespace {
 
 // A fade-out lasts milliseconds; a player still busy after this is stuck and is stopped at once.
 constexpr int playerWaitLimitMs = 3000;
+constexpr int microphoneDeniedTextId = 60;
+
+bool fileManagerCreatorInstalled = false;
 
 template <typename T> void addUnique(std::vector<T*>& list, T* item)
 {
@@ -64,6 +71,18 @@ int32_t framesOfSeconds(double seconds, double frameDuration)
 }
 
 } // namespace
+
+void AppEngineImplementation::installFileManagerCreator()
+{
+    static FileManagerCreator creator;
+    setFileManagerCreator(&creator);
+    fileManagerCreatorInstalled = true;
+}
+
+bool AppEngineImplementation::isFileManagerCreatorInstalled()
+{
+    return fileManagerCreatorInstalled;
+}
 
 AppEngineImplementation::AppEngineImplementation(AppEngine* facade,
     std::unique_ptr<FileSessionFactory> sessions, std::unique_ptr<EngineAudioFactory> audio)
@@ -100,8 +119,11 @@ AppEngineImplementation::~AppEngineImplementation()
 
 void AppEngineImplementation::initialize()
 {
+    if (m_initialised || m_shutDown)
+        return;
+    m_portAudio = std::make_unique<PortAudioSession>();
     if (m_audioFactory) {
-        m_recorder = m_audioFactory->createRecorder(m_deviceOptions);
+        m_recorder = m_audioFactory->createRecorder(m_deviceOptions, m_options);
         m_filePlayer
             = m_audioFactory->createPlayer(m_deviceOptions, &m_filePlayerMutex, PlayerBase::FilePlayback);
     }
@@ -176,6 +198,8 @@ void AppEngineImplementation::shutdown(bool verbose)
         m_recorder->stop(false);
         m_recorder.reset();
     }
+    // The last stream is gone; the null player opens none.
+    m_portAudio.reset();
     if (verbose)
         logMessageText("AppEngine: finished shutdown");
     m_shutDown = true;
@@ -219,6 +243,18 @@ void AppEngineImplementation::startRecording()
 {
     Logger::logf(Logger::Message, "Start recording on thread %llx",
         static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(QThread::currentThreadId())));
+    switch (AVFoundation::microphoneAuthorizationStatus()) {
+    case AVFoundation::AuthorizationStatus::Authorized:
+        break;
+    case AVFoundation::AuthorizationStatus::NotDetermined:
+        // The answer does not start the take: the user records again once access is granted.
+        AVFoundation::requestMicrophoneAccess([](bool) {});
+        return;
+    case AVFoundation::AuthorizationStatus::Denied:
+    case AVFoundation::AuthorizationStatus::Restricted:
+        showWarningById(microphoneDeniedTextId);
+        return;
+    }
     stopRecordingAndPlayback(true);
     switchState(1);
 }
@@ -272,8 +308,10 @@ void AppEngineImplementation::stopRecordingAndPlayback(bool graceful)
 bool AppEngineImplementation::isRecordingCompatible(
     const RecordingRequirement& requirement, FileSession& session) const
 {
-    WaveFormat format;
-    const bool hasFormat = session.recordingFormat(format);
+    uint32_t rate = 0;
+    int channels = 0;
+    uint32_t depth = 0;
+    const bool hasFormat = session.constFileManager().getFileFormat(rate, channels, depth);
     const char* reason = nullptr;
     if (session.isReadOnly())
         reason = "read-only";
@@ -281,11 +319,11 @@ bool AppEngineImplementation::isRecordingCompatible(
         return true;
     else if (session.hasVideo() != requirement.video)
         reason = "video-ness differs";
-    else if (static_cast<int>(format.sampleRate) != requirement.sampleRate)
+    else if (static_cast<int>(rate) != requirement.sampleRate)
         reason = "sampling rate differs";
-    else if (format.channels != requirement.channels)
+    else if (channels != requirement.channels)
         reason = "channel count differs";
-    else if (static_cast<int>(format.bitDepth) != requirement.bitDepth)
+    else if (static_cast<int>(depth) != requirement.bitDepth)
         reason = "bit depth differs";
     if (!reason)
         return true;
@@ -294,9 +332,8 @@ bool AppEngineImplementation::isRecordingCompatible(
             "session %i not usable for recording (%s): readOnly=%i video=%i/%i videoAware=%i "
             "format=%iHz/%ich/bitDepth%i required=%iHz/%ich/bitDepth%i",
             session.windowId(), reason, session.isReadOnly() ? 1 : 0, session.hasVideo() ? 1 : 0,
-            requirement.video ? 1 : 0, session.hasUnsavedContent() ? 1 : 0,
-            static_cast<int>(format.sampleRate), format.channels, static_cast<int>(format.bitDepth),
-            requirement.sampleRate, requirement.channels, requirement.bitDepth);
+            requirement.video ? 1 : 0, session.hasUnsavedContent() ? 1 : 0, static_cast<int>(rate), channels,
+            static_cast<int>(depth), requirement.sampleRate, requirement.channels, requirement.bitDepth);
     return false;
 }
 
@@ -608,18 +645,35 @@ void AppEngineImplementation::commitRequestedUpdate()
             m_currentState->updateViews();
         break;
     case 2:
+        m_options.notifyOptionsChanged(nullptr);
+        applyCommittedOptions(true);
+        break;
     case 3:
-    case 4:
-        forEachSession([](FileSession& session) { session.commitChangesAndUpdateViews(); }, true);
-        notifyAppEngineListeners([](AppEngineListener& l) { l.onAnalyzerSettingsChanged(); });
-        if (level >= 3 && m_mainApp)
+        m_options.notifyOptionsChanged(nullptr);
+        applyCommittedOptions(false);
+        if (m_mainApp)
             m_mainApp->invalidateViewLayout(
-                level == 3 ? "committing requested update in engine" : "commit scale change to all views",
-                "src/Engine/AppEngineImplementation", __LINE__);
+                "committing requested update in engine", "src/Engine/AppEngineImplementation", __LINE__);
+        break;
+    case 4:
+        m_options.notifyOptionsChanged(nullptr);
+        applyCommittedOptions(false);
+        forEachSession([](FileSession& session) { session.commitScaleChange(); }, true);
+        if (m_mainApp)
+            m_mainApp->invalidateViewLayout(
+                "commit scale change to all views", "src/Engine/AppEngineImplementation", __LINE__);
         break;
     default:
         break;
     }
+}
+
+void AppEngineImplementation::applyCommittedOptions(bool updateViews)
+{
+    forEachSession([](FileSession& session) { session.initializeAnalyzer(); }, true);
+    notifyAppEngineListeners([](AppEngineListener& l) { l.onAnalyzerSettingsChanged(); });
+    if (updateViews)
+        forEachSession([](FileSession& session) { session.commitChangesAndUpdateViews(); }, true);
 }
 
 void AppEngineImplementation::setUpdatesSuspended(bool suspended)

@@ -2,9 +2,10 @@
 
 #include "Audio/DeviceOptionsManager.h"
 #include "Core/FrameRange.h"
-#include "Engine/EngineOptions.h"
+#include "Engine/DeviceOptionsFormatSource.h"
 #include "Engine/InputLevelMeter.h"
 #include "Engine/RecordingRequirement.h"
+#include "Settings/KalventGraphOptions.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -28,6 +29,7 @@ class FileSessionFactory;
 class InputLevelListener;
 class MainApp;
 class PlayerBase;
+class PortAudioSession;
 class RecorderBase;
 class RecordingStatusListener;
 
@@ -36,8 +38,9 @@ class PlaybackFile;
 class Recording;
 } // namespace AppEngineStates
 
-// The engine behind the facade: it owns the option values, the device options, the recorder and
-// the file player, the three states, the open sessions and the listener lists.
+// The engine behind the facade: it owns the option set (the registered one), the device options
+// with the recording format the documents' audio stores read, PortAudio's initialisation, the
+// recorder and the file player, the three states, the open sessions and the listener lists.
 // Threads: everything runs on the main thread except where a state says otherwise (its recorder
 // and player callbacks). The file-player mutex is the mutex the file player pulls its source
 // under; the update mutex is held while an update is committed and by views that read view state.
@@ -48,6 +51,11 @@ public:
     ~AppEngineImplementation();
     AppEngineImplementation(const AppEngineImplementation&) = delete;
     AppEngineImplementation& operator=(const AppEngineImplementation&) = delete;
+
+    // Installs the process-wide audio-store factory (once); the documents make their stores with
+    // createFileManager over the option set and deviceFormatSource.
+    static void installFileManagerCreator();
+    static bool isFileManagerCreatorInstalled();
 
     // Lifecycle.
     void initialize();
@@ -61,8 +69,9 @@ public:
     MainApp* mainApp() const { return m_mainApp; }
 
     // Members the states and the facade reach.
-    EngineOptions& options() { return m_options; }
+    Options::KalventGraphOptions& options() { return m_options; }
     DeviceOptionsManager& deviceOptions() { return m_deviceOptions; }
+    DeviceFormatSource& deviceFormatSource() { return m_deviceFormat; }
     RecorderBase* recorder() const { return m_recorder.get(); }
     PlayerBase* filePlayer() const { return m_filePlayer.get(); }
     QMutex& filePlayerMutex() { return m_filePlayerMutex; }
@@ -153,6 +162,7 @@ private:
     enum class DeferredChange { Device, Endpoint };
 
     void deliverDeferredDeviceChange(DeferredChange kind);
+    void applyCommittedOptions(bool updateViews);
     void resetInputLevels();
     bool waitWhilePlayerBusy(int limitMs);
     void storeSelection(const FrameRange& range, bool notify);
@@ -162,8 +172,9 @@ private:
     bool m_initialised = false;
     bool m_threadsStopped = false;
     bool m_shutDown = false;
-    EngineOptions m_options;
+    Options::KalventGraphOptions m_options { true };
     DeviceOptionsManager m_deviceOptions;
+    DeviceOptionsFormatSource m_deviceFormat { m_deviceOptions };
     bool m_deviceRescanPending = false;
     int m_fileOperationsRunning = 0;
     bool m_deviceChangeDeferred = false;
@@ -171,6 +182,8 @@ private:
     QMutex m_filePlayerMutex;
     std::unique_ptr<FileSessionFactory> m_sessionFactory;
     std::unique_ptr<EngineAudioFactory> m_audioFactory;
+    // Made before the recorder and the player, released after them.
+    std::unique_ptr<PortAudioSession> m_portAudio;
     std::unique_ptr<PlayerBase> m_filePlayer;
     bool m_sleepBlocked = false;
     QElapsedTimer m_playbackTimer;

@@ -7,13 +7,18 @@
 class DeviceOptionsManager;
 class PlayerBase;
 class RecorderBase;
+namespace Options {
+class KalventGraphOptions;
+}
 
 // Makes the engine's recorder and file player for the device options.
 // Threads: main thread only.
 class EngineAudioFactory {
 public:
     virtual ~EngineAudioFactory() = default;
-    virtual std::unique_ptr<RecorderBase> createRecorder(DeviceOptionsManager& options) = 0;
+    virtual std::unique_ptr<RecorderBase> createRecorder(
+        DeviceOptionsManager& options, Options::KalventGraphOptions& optionSet)
+        = 0;
     // The player pulls its source under mutex (owned by the engine).
     virtual std::unique_ptr<PlayerBase> createPlayer(
         DeviceOptionsManager& options, QBasicMutex* mutex, int kind)

@@ -1,28 +1,22 @@
 #pragma once
 
-#include "AudioFiles/StreamFormat.h"
-#include "AudioFiles/WaveFormat.h"
 #include "Core/FrameRange.h"
 
 #include <QString>
 
 #include <cstdint>
 
-class PlaybackDataSource;
+class FileManager;
 
 // A window's handle on an open document, as the engine drives it. The document layer implements
-// it over its audio store, time line and views; the engine owns the sessions it lists.
+// it over its audio store, undo history, time line and views; the engine owns the sessions it
+// lists. The engine records into and plays the document's first audio store directly; the
+// document opens that store's recording file and commits a take as an undoable command.
 // Operations that only refresh views do nothing by default.
-// Threads: main thread only, except playbackSource, whose reads run on the audio output thread
-// under the engine's file-player mutex.
+// Threads: main thread only. The store is read on the audio output thread through the file
+// playback state under the engine's file-player mutex; the store locks itself.
 class FileSession {
 public:
-    // What an append of recorded input did.
-    struct AppendInfo {
-        int32_t endFrame = 0;
-        int32_t framesWritten = 0;
-    };
-
     virtual ~FileSession() = default;
 
     virtual int windowId() const = 0;
@@ -30,14 +24,15 @@ public:
     // Windows open on this session's document, this one included.
     virtual int windowCount() const { return 1; }
 
-    // The audio store's end frame and rate.
-    virtual int32_t endFrame() const = 0;
-    virtual int sampleRate() const = 0;
+    // The audio store of the document's first track.
+    virtual FileManager& fileManager() = 0;
+    virtual const FileManager& constFileManager() const = 0;
+    // The store's end frame and rate.
+    int32_t endFrame() const;
+    int sampleRate() const;
     double frameDuration() const { return sampleRate() > 0 ? 1.0 / sampleRate() : 0.0; }
     bool isEmpty() const { return endFrame() < 1; }
     virtual bool isReadOnly() const = 0;
-    // The store's recording format; false while it has none (nothing recorded or opened yet).
-    virtual bool recordingFormat(WaveFormat& format) const = 0;
     virtual bool hasVideo() const { return false; }
     virtual bool hasUnsavedContent() const = 0;
     virtual void markUnsavedContent() = 0;
@@ -48,6 +43,10 @@ public:
     virtual void createNewFile() = 0;
     virtual void setSessionName(const QString& name) = 0;
     virtual void commitChangesAndUpdateViews() { }
+    // The window's analyzers take the committed analysis options.
+    virtual void initializeAnalyzer() { }
+    // The window's views take a changed frequency scale.
+    virtual void commitScaleChange() { }
     virtual void setUseHoverCursor(bool /*use*/) { }
     // Lets the window's analysis hand out pending requests; true when it found work.
     virtual bool updateAnalysis() { return false; }
@@ -65,23 +64,24 @@ public:
     virtual void setDocumentEnd(int32_t /*end*/, int32_t cursor) { setPlaybackCursor(cursor, false); }
     virtual void updateTimeRuler(bool /*playing*/) { }
 
-    // Recording: open the temp file for input of this format, append its bytes, commit the take.
-    virtual bool prepareRecording(const WaveFormat& input) = 0;
-    virtual void syncFiles() { }
-    virtual AppendInfo appendInput(const char* bytes, int byteCount, bool flush) = 0;
+    // Recording: opens the store's recording file (the store takes the device's format while it
+    // has none); false when it cannot be opened.
+    virtual bool prepareRecording() = 0;
+    // The bytes of frames just appended at firstFrame, for the live analysis and wave summary.
     virtual void appendRecordedData(
         const char* /*bytes*/, int /*byteCount*/, int32_t /*frames*/, int32_t /*firstFrame*/)
     {
     }
     virtual void setIsRecording(bool /*recording*/) { }
-    // Makes the take's undoable record command; false when the take could not be committed.
+    // Drops the undo history's redoable commands: a take grows the edit list they were made for.
+    virtual void dropRedoTail() = 0;
+    // Makes the take's undoable record command for the frames from startFrame to the store's end;
+    // false when the take could not be committed.
     virtual bool registerRecordedTake(int32_t startFrame) = 0;
     // Deletes the selection as one undoable command.
     virtual void deleteSelectedRange() = 0;
 
     // Playback.
-    virtual PlaybackDataSource* playbackSource() = 0;
-    virtual StreamFormat streamFormat() const = 0;
     virtual bool canPlayFormat() const { return true; }
     virtual void syncPlaybackCursor() { }
     virtual void endPlayback() { }

@@ -1,8 +1,12 @@
 #include "Engine/AppEngineState.h"
 #include "Engine/AppEngineStates.h"
+#include "Engine/MainApp.h"
 #include "EngineFixture.h"
+#include "Settings/OptionsChangeListener.h"
 
 #include <QCoreApplication>
+
+#include <string>
 
 TEST(AppEngineStates, CreateKnowsThreeKinds)
 {
@@ -49,6 +53,57 @@ TEST_F(EngineTest, UpdatesWhileSuspendedCommitOnceAtTheHighestLevel)
     EXPECT_EQ(impl().pendingUpdateLevel(), 3);
     engine.commitRequestedUpdate();
     EXPECT_EQ(events->analyzerChanges, 2);
+}
+
+TEST_F(EngineTest, EachUpdateLevelCommitsItsOwnWork)
+{
+    struct Layouts : MainApp {
+        void setContinuousUpdates(bool) override { }
+        void invalidateViewLayout(const char* reason, const char*, int) override
+        {
+            reasons.push_back(reason);
+        }
+        void newDocumentWindow() override { }
+        double refreshRate() const override { return 60.0; }
+        std::vector<std::string> reasons;
+    };
+    struct OptionChanges : Options::OptionsChangeListener {
+        void optionsChanged() override { ++count; }
+        int count = 0;
+    };
+    struct Case {
+        int level;
+        int optionChanges;
+        int analyzerInits;
+        int scaleChanges;
+        const char* layoutReason;
+    };
+    const Case cases[] = {
+        { 1, 0, 0, 0, nullptr },
+        { 2, 1, 1, 0, nullptr },
+        { 3, 1, 1, 0, "committing requested update in engine" },
+        { 4, 1, 1, 1, "commit scale change to all views" },
+    };
+    makeEngine();
+    Layouts app;
+    engine.setMainApp(&app);
+    DocumentDouble* doc = newDocument();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        OptionChanges options; // registered with the engine's option set
+        const int inits = doc->analyzerInits;
+        const int scales = doc->scaleChanges;
+        const int analyzerChanges = events->analyzerChanges;
+        app.reasons.clear();
+        engine.requestUpdate(c.level, false);
+        EXPECT_EQ(options.count, c.optionChanges);
+        EXPECT_EQ(doc->analyzerInits - inits, c.analyzerInits);
+        EXPECT_EQ(events->analyzerChanges - analyzerChanges, c.analyzerInits);
+        EXPECT_EQ(doc->scaleChanges - scales, c.scaleChanges);
+        EXPECT_EQ(app.reasons,
+            c.layoutReason ? std::vector<std::string> { c.layoutReason } : std::vector<std::string> {});
+    }
+    engine.setMainApp(nullptr);
 }
 
 TEST_F(EngineTest, DeviceAndEndpointChangesDuringFileOperationsArriveOnceAsEndpointChange)
@@ -125,7 +180,7 @@ TEST_F(EngineTest, SelectionsAreAtLeastAHundredFramesAndClamped)
     };
     makeEngine();
     DocumentDouble* doc = newDocument();
-    doc->endFrameValue = 1000;
+    doc->setEditListLength(1000);
     for (const Case& c : cases) {
         doc->selected = FrameRange(7, 8);
         engine.setSelection(c.requested, true);
@@ -136,8 +191,9 @@ TEST_F(EngineTest, SelectionsAreAtLeastAHundredFramesAndClamped)
 TEST_F(EngineTest, CursorMovesWithoutSelectionNoticeUnlessAsked)
 {
     makeEngine();
+    engine.getDeviceOptions().inputSamplingRate2 = 48000;
     DocumentDouble* doc = newDocument();
-    doc->endFrameValue = 48000;
+    doc->setEditListLength(48000);
     doc->selected = FrameRange(10, 500);
     events->selections = 0;
     engine.setCursorPosition(1234, false, false, false);
@@ -176,8 +232,8 @@ TEST_F(EngineTest, ReadOnlyComesBeforeFormatAndAFormatlessStoreTakesAnyTake)
     doc->readOnly = true;
     EXPECT_FALSE(impl().isRecordingCompatible(requirement, *doc));
     doc->readOnly = false;
-    doc->hasFormat = true;
-    doc->format.set(44100, 0, 1, 0);
+    // The recording file gives the store the device's format: 44100 Hz, one channel, 16-bit.
+    ASSERT_TRUE(doc->prepareRecording());
     doc->video = true;
     EXPECT_FALSE(impl().isRecordingCompatible(requirement, *doc));
     requirement = RecordingRequirement { 44100, 1, 0, true, false };

@@ -1,14 +1,58 @@
 #include "DocumentDouble.h"
 
 #include "AudioFiles/AudioFormatCodes.h"
+#include "AudioFiles/FileManagerCreator.h"
+#include "Engine/AppEngine.h"
+#include "Engine/AudioFileRecordCommand.h"
+#include "Engine/DataDeleteCommand.h"
 
-#include <algorithm>
+#include <QMutexLocker>
+
+#include <cmath>
 #include <cstring>
 
-bool DocumentDouble::recordingFormat(WaveFormat& out) const
+namespace {
+
+// The first track's delete under the store's mutex, as the document-level delete runs it.
+class LockedDelete : public Command {
+public:
+    LockedDelete(FileManager& store, const FrameRange& range)
+        : m_store(store)
+        , m_delete(store.getDataManager(), range.start, range.end)
+    {
+    }
+    void doCommand() override
+    {
+        QMutexLocker lock(&m_store.mutex());
+        m_delete.doCommand();
+    }
+    void undo() override
+    {
+        QMutexLocker lock(&m_store.mutex());
+        m_delete.undo();
+    }
+    std::string description() const override { return m_delete.description(); }
+
+private:
+    FileManager& m_store;
+    FileManagerCommands::DataDeleteCommand m_delete;
+};
+
+} // namespace
+
+DocumentDouble::DocumentDouble(
+    int windowId, int64_t documentId, AppEngine& engine, const std::string& tempFolder)
+    : m_windowId(windowId)
+    , m_documentId(documentId)
+    , store(createFileManager(&engine.getOptions(), &engine.getDeviceFormatSource(), &history))
 {
-    out = format;
-    return hasFormat;
+    store->setTempFolder(tempFolder);
+}
+
+DocumentDouble::~DocumentDouble()
+{
+    // The commands refer to the store's edit list: they go first.
+    history.clear();
 }
 
 bool DocumentDouble::updateAnalysis()
@@ -26,102 +70,76 @@ void DocumentDouble::setPlaybackCursor(int32_t frame, bool)
     cursorHistory.push_back(frame);
 }
 
-bool DocumentDouble::prepareRecording(const WaveFormat& input)
+bool DocumentDouble::prepareRecording()
 {
-    if (failPrepare)
-        return false;
-    if (!hasFormat) {
-        format = input;
-        hasFormat = true;
-    }
-    return true;
+    return !failPrepare && store->createRecordingFile();
 }
 
-FileSession::AppendInfo DocumentDouble::appendInput(const char* data, int byteCount, bool flush)
+void DocumentDouble::appendRecordedData(const char*, int, int32_t frames, int32_t)
 {
-    const int frameBytes = DeviceSampleFormat::bytesPerFrame(format);
-    bytes.insert(bytes.end(), data, data + byteCount);
-    const int32_t frames = byteCount / frameBytes;
-    endFrameValue += frames;
-    if (flush)
-        ++flushes;
+    appendedFrames += frames;
     unsaved = true;
-    return { endFrameValue, frames };
 }
 
 bool DocumentDouble::registerRecordedTake(int32_t startFrame)
 {
+    const int32_t length = store->getEndFrame() - startFrame;
     takes.push_back(startFrame);
+    if (length < 1)
+        return true;
+    const int32_t file = store->getRecordingFileNumber();
+    const int32_t fileEnd = store->fileSize(file);
+    history.execute(new FileManagerCommands::AudioFileRecordCommand(
+        *this, file, fileEnd - length, fileEnd, startFrame, static_cast<int>(takes.size()), true, -1));
     return true;
 }
 
 void DocumentDouble::deleteSelectedRange()
 {
     ++deletions;
-    const int frameBytes = DeviceSampleFormat::bytesPerFrame(format);
-    const FrameRange range = selected.intersection(FrameRange(0, endFrameValue));
-    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(range.start) * frameBytes,
-        bytes.begin() + static_cast<std::ptrdiff_t>(range.end) * frameBytes);
-    endFrameValue -= range.length();
+    const FrameRange range = selected.intersection(FrameRange(0, store->getEndFrame()));
     selected = FrameRange();
+    if (!range.isEmpty())
+        history.execute(new LockedDelete(*store, range));
 }
 
-StreamFormat DocumentDouble::streamFormat() const
+void DocumentDouble::appendSilence(int32_t frames)
 {
-    StreamFormat stream;
-    stream.set(std::max(format.channels, 1), rate, 32);
-    return stream;
+    if (!store->createRecordingFile())
+        return;
+    store->appendSilence(frames);
+    store->syncFiles(true, false);
 }
 
-std::vector<float> DocumentDouble::samples() const
+void DocumentDouble::setEditListLength(int32_t frames)
 {
-    const int sampleBytes = bytesPerSample(format.bitDepth);
-    std::vector<float> out(bytes.size() / static_cast<size_t>(sampleBytes));
-    for (size_t i = 0; i < out.size(); ++i) {
-        const char* p = bytes.data() + i * static_cast<size_t>(sampleBytes);
-        if (format.bitDepth == Float32) {
-            std::memcpy(&out[i], p, sizeof(float));
+    QMutexLocker lock(&store->mutex());
+    store->getDataManager().resetToFile(store->getLoadedFileNumber(), frames);
+}
+
+std::vector<char> DocumentDouble::storedBytes(uint32_t depth)
+{
+    const int32_t frames = store->getEndFrame();
+    std::vector<float> samples(static_cast<size_t>(frames) * static_cast<size_t>(store->getChannelCount()));
+    store->readFrames(samples.data(), 0, frames, false, false);
+    std::vector<char> bytes;
+    for (float v : samples) {
+        if (depth == Float32) {
+            const char* p = reinterpret_cast<const char*>(&v);
+            bytes.insert(bytes.end(), p, p + sizeof v);
         } else {
-            int16_t v;
-            std::memcpy(&v, p, sizeof v);
-            out[i] = static_cast<float>(v) / 32768.0f;
+            const auto s = static_cast<int16_t>(std::lround(v * 32768.0f));
+            const char* p = reinterpret_cast<const char*>(&s);
+            bytes.insert(bytes.end(), p, p + sizeof s);
         }
     }
-    return out;
-}
-
-bool DocumentDouble::readNext(float* destination, int floatCount, int32_t& position)
-{
-    // Called under the file-player mutex; the samples are converted on the fly without allocating.
-    const int channels = std::max(format.channels, 1);
-    const int sampleBytes = bytesPerSample(format.bitDepth);
-    const int frames = floatCount / channels;
-    for (int f = 0; f < frames; ++f) {
-        const int32_t frame = position + f;
-        for (int c = 0; c < channels; ++c) {
-            float value = 0.0f;
-            if (frame >= 0 && frame < endFrameValue) {
-                const char* p = bytes.data() + (static_cast<size_t>(frame) * channels + c) * sampleBytes;
-                if (format.bitDepth == Float32) {
-                    std::memcpy(&value, p, sizeof value);
-                } else {
-                    int16_t v;
-                    std::memcpy(&v, p, sizeof v);
-                    value = static_cast<float>(v) / 32768.0f;
-                }
-            }
-            destination[f * channels + c] = value;
-        }
-    }
-    position += frames;
-    readFrames = position;
-    return position < endFrameValue;
+    return bytes;
 }
 
 std::unique_ptr<FileSession> DocumentFactoryDouble::createSession(FileSession* other)
 {
     const int64_t document = other ? other->documentId() : nextDocument++;
-    auto session = std::make_unique<DocumentDouble>(nextWindow++, document);
+    auto session = std::make_unique<DocumentDouble>(nextWindow++, document, m_engine, m_temp.path().string());
     made.push_back(session.get());
     return session;
 }

@@ -1,81 +1,110 @@
 #pragma once
 
-#include "Audio/PlaybackDataSource.h"
+#include "AudioFiles/FileManager.h"
+#include "AudioFiles/FrameNumberFormatter.h"
+#include "Engine/CommandDocument.h"
+#include "Engine/CommandProcessor.h"
 #include "Engine/FileSession.h"
 #include "Engine/FileSessionFactory.h"
+#include "Engine/SoundRenderer.h"
+#include "TestSupport/TempDir.h"
 
+#include <memory>
 #include <vector>
 
-// An in-memory document: recorded bytes are kept as they came, converted to float for playback.
-class DocumentDouble : public FileSession, public PlaybackDataSource {
-public:
-    DocumentDouble(int windowId, int64_t documentId) : m_windowId(windowId), m_documentId(documentId) { }
+class AppEngine;
 
+// A document as the session layer would make it: a real audio store made by the engine's store
+// factory over the engine's option set and recording format, and a real undo history. A take is
+// committed as the record command and a deletion runs as a delete command of the first track.
+class DocumentDouble : public FileSession, public CommandDocument {
+public:
+    DocumentDouble(int windowId, int64_t documentId, AppEngine& engine, const std::string& tempFolder);
+    ~DocumentDouble() override;
+
+    // FileSession.
     int windowId() const override { return m_windowId; }
     int64_t documentId() const override { return m_documentId; }
-    int32_t endFrame() const override { return endFrameValue; }
-    int sampleRate() const override { return rate; }
+    FileManager& fileManager() override { return *store; }
+    const FileManager& constFileManager() const override { return *store; }
     bool isReadOnly() const override { return readOnly; }
-    bool recordingFormat(WaveFormat& format) const override;
     bool hasVideo() const override { return video; }
     bool hasUnsavedContent() const override { return unsaved; }
     void markUnsavedContent() override { unsaved = true; }
-    void activate() override { ++activations; }
-    void createNewFile() override { ++newFiles; }
-    void setSessionName(const QString& text) override { name = text; }
+    void createNewFile() override { }
+    void setSessionName(const QString&) override { }
+    void initializeAnalyzer() override { ++analyzerInits; }
+    void commitScaleChange() override { ++scaleChanges; }
     bool updateAnalysis() override;
     int32_t playbackCursor() const override { return cursor; }
-    void setPlaybackCursor(int32_t frame, bool) override;
+    void setPlaybackCursor(int32_t frame, bool follow) override;
     FrameRange selection() const override { return selected; }
     void setSelection(const FrameRange& range) override { selected = range; }
     FrameRange viewRange() const override { return view; }
     void setViewRange(const FrameRange& range) override { view = range; }
-    bool prepareRecording(const WaveFormat& input) override;
-    AppendInfo appendInput(const char* bytes, int byteCount, bool flush) override;
+    bool prepareRecording() override;
+    void appendRecordedData(const char* bytes, int byteCount, int32_t frames, int32_t firstFrame) override;
+    void dropRedoTail() override { history.dropRedoTail(); }
     bool registerRecordedTake(int32_t startFrame) override;
     void deleteSelectedRange() override;
-    PlaybackDataSource* playbackSource() override { return this; }
-    StreamFormat streamFormat() const override;
 
-    // Readable audio for the player (audio output thread, under the engine's file-player mutex).
-    int32_t getLength() const override { return endFrameValue; }
-    int getSampleRate() const override { return rate; }
-    int getNumChannels() const override { return format.readChannelCount(); }
-    bool readNext(float* destination, int floatCount, int32_t& position) override;
+    // CommandDocument.
+    FileManager& firstStore() override { return *store; }
+    std::vector<DataManager*> otherTrackEditLists() override { return {}; }
+    DataManager* videoEditList() override { return nullptr; }
+    double frameDuration() const override { return FileSession::frameDuration(); }
+    const FrameNumberFormatter& frameNumberFormatter() const override { return formatter; }
+    SliderDataAccess* sliderData() override { return nullptr; }
+    void addStreamOffsetChange(DataManager&, int32_t) override { }
+    void onFramesInserted(const FrameRange&) override { }
+    void onFramesDeleted(const FrameRange&) override { }
+    void requestSelection(const FrameRange*, int) override { }
+    std::unique_ptr<SoundRenderer> createSoundRenderer() override { return nullptr; }
+    WaveViewLoadListener* progressReporter() override { return nullptr; }
+    FrameRange activeViewFrameRange() const override { return view; }
+    void setActiveViewFrameRange(const FrameRange& range) override { view = range; }
+    void setPlaybackCursor(int32_t frame) override { setPlaybackCursor(frame, false); }
 
-    // The float samples of the stored bytes.
-    std::vector<float> samples() const;
+    // Fixtures: real silence in the recording file, or an edit list of the length over no file.
+    void appendSilence(int32_t frames);
+    void setEditListLength(int32_t frames);
+    // The document's frames in the device layout of the given depth (16-bit or float).
+    std::vector<char> storedBytes(uint32_t depth);
 
     int m_windowId;
     int64_t m_documentId;
-    int rate = 48000;
-    int32_t endFrameValue = 0;
+    CommandProcessor history { 50 };
+    std::unique_ptr<FileManager> store;
+    FrameNumberFormatter formatter { true, true, 0.0 };
     bool readOnly = false;
     bool video = false;
     bool unsaved = false;
-    bool hasFormat = false;
     bool failPrepare = false;
-    WaveFormat format;
-    std::vector<char> bytes;
     int32_t cursor = 0;
     std::vector<int32_t> cursorHistory;
     FrameRange selected;
-    FrameRange view{0, 48000};
-    QString name;
-    int activations = 0;
-    int newFiles = 0;
+    FrameRange view { 0, 48000 };
+    int analyzerInits = 0;
+    int scaleChanges = 0;
     int analysisWork = 0;
     int analysisPasses = 0;
-    int flushes = 0;
     int deletions = 0;
+    int64_t appendedFrames = 0;
     std::vector<int32_t> takes;
-    int32_t readFrames = 0;
 };
 
 class DocumentFactoryDouble : public FileSessionFactory {
 public:
+    explicit DocumentFactoryDouble(AppEngine& engine)
+        : m_engine(engine)
+    {
+    }
     std::unique_ptr<FileSession> createSession(FileSession* other) override;
     std::vector<DocumentDouble*> made;
     int nextWindow = 1;
     int64_t nextDocument = 100;
+
+private:
+    AppEngine& m_engine;
+    TestSupport::TempDir m_temp;
 };

@@ -6,6 +6,7 @@
 #include "Engine/EngineAudioFactory.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -45,7 +46,10 @@ public:
 // A player that never finishes: it reports playing until stopped with abort.
 class StuckPlayer : public PlayerBase {
 public:
-    StuckPlayer(DeviceOptionsManagerBase* options, QBasicMutex* mutex) : PlayerBase(options, mutex, FilePlayback, 0) { }
+    StuckPlayer(DeviceOptionsManagerBase* options, QBasicMutex* mutex)
+        : PlayerBase(options, mutex, FilePlayback, 0)
+    {
+    }
     void start(bool) override { playing = true; }
     void stop(bool abort) override
     {
@@ -54,22 +58,36 @@ public:
             playing = false;
     }
     bool isPlaying(bool) override { return playing; }
-    std::atomic<bool> playing{false};
+    std::atomic<bool> playing { false };
     int stops = 0;
 };
 
+class DeviceOptionsManager;
+
+// Device bytes of a 440 Hz tone at half scale in the given depth (16-bit or float), the same
+// value on every channel.
+std::vector<char> deviceToneBytes(uint32_t depth, int channels, int frames, int rate);
+
+// Makes PortAudio's "pulse" device (the test daemon's null sink) the only output; false when
+// PortAudio lists none. PortAudio must be initialised.
+bool selectPulseOutput(DeviceOptionsManager& options, int rate);
+
 class FakeAudioFactory : public EngineAudioFactory {
 public:
-    explicit FakeAudioFactory(bool realPlayer, bool stuckPlayer = false) : m_realPlayer(realPlayer), m_stuck(stuckPlayer)
+    explicit FakeAudioFactory(bool realPlayer, bool stuckPlayer = false)
+        : m_realPlayer(realPlayer)
+        , m_stuck(stuckPlayer)
     {
     }
-    std::unique_ptr<RecorderBase> createRecorder(DeviceOptionsManager&) override
+    std::unique_ptr<RecorderBase> createRecorder(
+        DeviceOptionsManager&, Options::KalventGraphOptions&) override
     {
         auto made = std::make_unique<FakeRecorder>();
         recorder = made.get();
         return made;
     }
-    std::unique_ptr<PlayerBase> createPlayer(DeviceOptionsManager& options, QBasicMutex* mutex, int kind) override;
+    std::unique_ptr<PlayerBase> createPlayer(
+        DeviceOptionsManager& options, QBasicMutex* mutex, int kind) override;
 
     FakeRecorder* recorder = nullptr;
     StuckPlayer* stuck = nullptr;

@@ -26,7 +26,7 @@ struct EngineEvents : AppEngineListener, RecordingStatusListener, InputLevelList
     {
         if (QThread::currentThread() != mainThread)
             ++offMainThread;
-        levels.push_back({timeNs, level, peak});
+        levels.push_back({ timeNs, level, peak });
     }
 
     struct Level {
@@ -48,7 +48,7 @@ class EngineTest : public ::testing::Test {
 protected:
     void makeEngine(bool realPlayer = false, bool stuckPlayer = false)
     {
-        auto factory = std::make_unique<DocumentFactoryDouble>();
+        auto factory = std::make_unique<DocumentFactoryDouble>(engine);
         documents = factory.get();
         auto audio = std::make_unique<FakeAudioFactory>(realPlayer, stuckPlayer);
         this->audio = audio.get();
@@ -61,7 +61,7 @@ protected:
         return static_cast<DocumentDouble*>(engine.createSession(true, nullptr, nullptr));
     }
 
-    AppEngine engine{false, true};
+    AppEngine engine { false, true };
     DocumentFactoryDouble* documents = nullptr;
     FakeAudioFactory* audio = nullptr;
     std::unique_ptr<EngineEvents> events;

@@ -1,15 +1,13 @@
 #include "Audio/DeviceInfoPortAudio.h"
 #include "AudioFiles/AudioFormatCodes.h"
+#include "AudioFiles/FileManager.h"
 #include "Engine/AppEngineState.h"
 #include "Engine/AppEngineStates/Recording.h"
 #include "Engine/InputByteQueue.h"
 #include "EngineFixture.h"
-#include "TestSupport/SignalGenerators.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-
-#include <portaudio.h>
 
 #include <cstring>
 
@@ -17,24 +15,9 @@ namespace {
 
 constexpr int rate = 48000;
 
-// Device bytes of a tone in the given depth, the same value on every channel.
 std::vector<char> toneBytes(uint32_t depth, int channels, int frames)
 {
-    const std::vector<float> tone = TestSupport::sine(440.0, rate, static_cast<size_t>(frames), 0.5);
-    std::vector<char> bytes;
-    for (float v : tone) {
-        for (int c = 0; c < channels; ++c) {
-            if (depth == Float32) {
-                const char* p = reinterpret_cast<const char*>(&v);
-                bytes.insert(bytes.end(), p, p + sizeof v);
-            } else {
-                const auto s = static_cast<int16_t>(std::lround(v * 32767.0f));
-                const char* p = reinterpret_cast<const char*>(&s);
-                bytes.insert(bytes.end(), p, p + sizeof s);
-            }
-        }
-    }
-    return bytes;
+    return deviceToneBytes(depth, channels, frames, rate);
 }
 
 std::vector<char> slice(const std::vector<char>& bytes, size_t from, size_t count)
@@ -104,9 +87,11 @@ TEST_P(RecordingTest, TakeArrivesByteForByteWithLevelsOnTheMainThread)
     engine.onRecordCommand();
 
     EXPECT_TRUE(engine.isIdle());
-    EXPECT_EQ(doc->bytes, take);
-    EXPECT_EQ(doc->endFrameValue, 3 * rate);
+    EXPECT_EQ(doc->storedBytes(depth), take);
+    EXPECT_EQ(doc->endFrame(), 3 * rate);
+    EXPECT_EQ(doc->appendedFrames, 3 * rate);
     EXPECT_EQ(doc->takes, std::vector<int32_t> { 0 });
+    EXPECT_EQ(doc->history.size(), 1) << "the take is one record command";
     EXPECT_EQ(events->recordingStatus, (std::vector<bool> { true, false }));
     ASSERT_GE(events->levels.size(), 2u);
     EXPECT_EQ(events->offMainThread, 0);
@@ -123,16 +108,14 @@ TEST_F(EngineTest, TakeThatReachesTheFrameLimitStopsWithEveryFrameThatFits)
     makeEngine();
     engine.getDeviceOptions().inputSamplingRate2 = rate;
     DocumentDouble* doc = newDocument();
-    doc->hasFormat = true;
-    doc->format.set(rate, Bits16, 1, Mono);
-    doc->endFrameValue = AppEngineStates::Recording::maxFrames - 100;
+    doc->setEditListLength(AppEngineStates::Recording::maxFrames - 100);
     engine.startRecording();
     ASSERT_TRUE(engine.isRecording());
     audio->recorder->pushFromAudioThread(toneBytes(Bits16, 1, 480), 960);
     EXPECT_FALSE(engine.tick(1000));
     EXPECT_TRUE(engine.isIdle());
-    EXPECT_EQ(doc->endFrameValue, AppEngineStates::Recording::maxFrames);
-    EXPECT_EQ(doc->bytes.size(), 200u);
+    EXPECT_EQ(doc->endFrame(), AppEngineStates::Recording::maxFrames);
+    EXPECT_EQ(doc->fileManager().fileSize(doc->fileManager().getRecordingFileNumber()), 100);
     EXPECT_EQ(doc->takes.size(), 1u);
 }
 
@@ -140,16 +123,42 @@ TEST_F(EngineTest, TakeLongerThanTheClearTimeStartsAgainOnAnEmptyDocument)
 {
     makeEngine();
     engine.getDeviceOptions().inputSamplingRate2 = rate;
-    engine.getEngineOptions().clearRecordingTimeS = 0.5;
+    engine.getOptions().clearRecordingTimeS = 1;
     engine.startRecording();
     auto* doc = static_cast<DocumentDouble*>(engine.getActiveSession());
-    audio->recorder->pushFromAudioThread(toneBytes(Bits16, 1, rate), 960);
+    audio->recorder->pushFromAudioThread(toneBytes(Bits16, 1, 2 * rate), 960);
     engine.tick(1000);
     EXPECT_TRUE(engine.isRecording());
+    EXPECT_EQ(engine.getActiveSession(), doc);
     EXPECT_EQ(doc->deletions, 1);
-    EXPECT_EQ(doc->endFrameValue, 0);
-    EXPECT_EQ(doc->takes.size(), 1u) << "the cleared take stays in the undo history";
+    EXPECT_EQ(doc->endFrame(), 0);
+    EXPECT_EQ(doc->takes.size(), 1u);
+    // The cleared take stays in the undo history.
+    EXPECT_EQ(doc->history.size(), 2);
+    doc->history.undo();
+    EXPECT_EQ(doc->endFrame(), 2 * rate);
     engine.stopRecordingAndPlayback(true);
+}
+
+TEST_F(EngineTest, SecondTakeAfterAnUndoDropsTheRedoTailAndFollowsInTheSameFile)
+{
+    makeEngine();
+    engine.getDeviceOptions().inputSamplingRate2 = rate;
+    engine.startRecording();
+    auto* doc = static_cast<DocumentDouble*>(engine.getActiveSession());
+    audio->recorder->pushFromAudioThread(toneBytes(Bits16, 1, 1000), 960);
+    engine.stopRecordingAndPlayback(true);
+    doc->history.undo();
+    ASSERT_EQ(doc->endFrame(), 0);
+    engine.startRecording();
+    ASSERT_EQ(engine.getActiveSession(), doc);
+    EXPECT_EQ(doc->history.size(), doc->history.cursor()) << "no redo while the take grows the edit list";
+    const std::vector<char> second = toneBytes(Bits16, 1, 500);
+    audio->recorder->pushFromAudioThread(second, 960);
+    engine.stopRecordingAndPlayback(true);
+    EXPECT_EQ(doc->storedBytes(Bits16), second);
+    const FileManager& store = doc->fileManager();
+    EXPECT_EQ(store.fileSize(store.getRecordingFileNumber()), 1500) << "both takes in one recording file";
 }
 
 TEST_F(EngineTest, TakeThatCannotOpenItsFileLeavesTheEngineWaitingAndMetering)
@@ -191,10 +200,10 @@ TEST_F(EngineTest, WaitingStateMetersOnTheTickAndOnlyWhenAsked)
     inputs.push_back(std::make_unique<DeviceInfoPortAudio>(QStringLiteral("input"), 8, rate, 0));
     options.setInputDevices(std::move(inputs));
 
-    engine.getEngineOptions().enableLevelMeter = false;
+    engine.getOptions().enableLevelMeter = false;
     engine.startLevelMeter();
     EXPECT_EQ(audio->recorder->starts, 0);
-    engine.getEngineOptions().enableLevelMeter = true;
+    engine.getOptions().enableLevelMeter = true;
     engine.startLevelMeter();
     ASSERT_EQ(audio->recorder->starts, 1);
     events->levels.clear();
@@ -211,10 +220,7 @@ TEST_F(EngineTest, StopAndShutdownDoNotHangOnAPlayerThatNeverFinishes)
 {
     makeEngine(false, true);
     DocumentDouble* doc = newDocument();
-    doc->hasFormat = true;
-    doc->format.set(rate, Float32, 1, Mono);
-    doc->endFrameValue = rate;
-    doc->bytes.assign(static_cast<size_t>(rate) * 4, 0);
+    doc->appendSilence(rate);
     QThread::msleep(100);
     engine.onPlayCommand(true);
     ASSERT_FALSE(engine.isIdle());
@@ -237,27 +243,12 @@ class PlaybackTest : public EngineTest {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(Pa_Initialize(), paNoError);
         makeEngine(true);
-        DeviceOptionsManager& options = engine.getDeviceOptions();
-        for (PaDeviceIndex i = 0; i < Pa_GetDeviceCount(); ++i) {
-            const PaDeviceInfo* info = Pa_GetDeviceInfo(i);
-            if (QString::fromUtf8(info->name) != QStringLiteral("pulse"))
-                continue;
-            const int hostApi = Pa_GetHostApiInfo(info->hostApi)->type;
-            DeviceOptionsManager::DeviceList outputs;
-            outputs.push_back(
-                std::make_unique<DeviceInfoPortAudio>(QStringLiteral("pulse"), hostApi, rate, i));
-            options.setOutputDevices(std::move(outputs));
-        }
-        ASSERT_GT(options.getOutputDeviceCount(), 0) << "no PortAudio device named pulse";
-        options.inputSamplingRate2 = rate;
+        ASSERT_TRUE(selectPulseOutput(engine.getDeviceOptions(), rate));
+        engine.getDeviceOptions().inputSamplingRate2 = rate;
+        engine.getOptions().loopSelection = false;
     }
-    void TearDown() override
-    {
-        engine.shutdown();
-        Pa_Terminate();
-    }
+    void TearDown() override { engine.shutdown(); }
 
     // Ticks like the render window until the engine is idle again.
     bool playToEnd(int limitMs)
@@ -281,7 +272,7 @@ TEST_F(PlaybackTest, RecordedTakePlaysToTheEndWithACursorThatNeverRunsBack)
     const std::vector<char> take = toneBytes(Float32, 1, rate / 2);
     audio->recorder->pushFromAudioThread(take, 1920);
     engine.stopRecordingAndPlayback(true);
-    ASSERT_EQ(doc->bytes, take);
+    ASSERT_EQ(doc->storedBytes(Float32), take);
 
     doc->cursor = 0;
     doc->cursorHistory.clear();
@@ -291,7 +282,6 @@ TEST_F(PlaybackTest, RecordedTakePlaysToTheEndWithACursorThatNeverRunsBack)
     EXPECT_TRUE(impl().isSleepBlocked());
     ASSERT_TRUE(playToEnd(8000));
     EXPECT_FALSE(impl().isSleepBlocked());
-    EXPECT_GE(doc->readFrames, doc->endFrameValue);
     ASSERT_FALSE(doc->cursorHistory.empty());
     // Up to the end the cursor only moves forwards; at the end the controller returns to the start.
     const auto furthest = std::max_element(doc->cursorHistory.begin(), doc->cursorHistory.end());

@@ -1,6 +1,7 @@
 #include "Engine/AppEngineStates/PlaybackFile.h"
 
 #include "Audio/PlayerBase.h"
+#include "AudioFiles/FileManager.h"
 #include "Core/Logger.h"
 #include "Engine/AppEngineImplementation.h"
 #include "Engine/FileSession.h"
@@ -23,7 +24,11 @@ constexpr int stopWaitLimitMs = 3000;
 
 } // namespace
 
-PlaybackFile::PlaybackFile(AppEngineImplementation* engine) : AppEngineState(engine), m_fades(this) { }
+PlaybackFile::PlaybackFile(AppEngineImplementation* engine)
+    : AppEngineState(engine)
+    , m_fades(this)
+{
+}
 
 float PlaybackFile::gain() const
 {
@@ -35,12 +40,15 @@ float PlaybackFile::gain() const
 void PlaybackFile::configureFades(bool seekToCursor)
 {
     m_windowId = m_session->windowId();
-    m_fades.setSource(m_session->playbackSource());
-    m_streamFormat = m_session->streamFormat();
+    FileManager& store = m_session->fileManager();
+    m_source.setStore(&store);
+    m_fades.setSource(&m_source);
+    m_streamFormat = store.getStreamFormat();
     m_fades.setFormat(m_streamFormat, m_engine->deviceOptions().outputLatency, 0);
     const double fadeSeconds = m_engine->options().fadeInOutTimeMs2 / 1000.0;
     const double frameDuration = m_session->frameDuration();
-    m_fades.setFadeLength(frameDuration > 0.0 ? static_cast<int>(std::lround(fadeSeconds / frameDuration)) : 0);
+    m_fades.setFadeLength(
+        frameDuration > 0.0 ? static_cast<int>(std::lround(fadeSeconds / frameDuration)) : 0);
     m_fades.setStreamLength(m_session->endFrame());
     if (seekToCursor)
         m_fades.seek(m_session->playbackCursor(), m_windowId, 0);
@@ -53,7 +61,11 @@ bool PlaybackFile::enter()
 {
     m_filePlayer = m_engine->filePlayer();
     FileSession* session = m_engine->activeSession();
-    if (!m_filePlayer || !session || !session->playbackSource())
+    if (!m_filePlayer || !session)
+        return false;
+    // The stream follows the store's format, which a take or an opened file may have set.
+    session->fileManager().updatePlaybackPolicy();
+    if (session->fileManager().getStreamFormat().channels < 1)
         return false;
     session->syncPlaybackCursor();
     m_engine->forEachSession([](FileSession& s) { s.setUseHoverCursor(false); }, true);
@@ -114,6 +126,7 @@ void PlaybackFile::leave()
         QMutexLocker locker(&m_engine->filePlayerMutex());
         session = m_session;
         m_session = nullptr;
+        m_source.setStore(nullptr);
         m_playing = false;
     }
     if (session)
@@ -158,6 +171,7 @@ void PlaybackFile::setPlaybackPosition(int32_t frame, bool restart)
     if (active && active != m_session) {
         // Another window became active: playback moves there with a cross-fade.
         m_session = active;
+        active->fileManager().updatePlaybackPolicy();
         configureFades(false);
         m_fades.seek(frame, m_windowId, m_fades.fadeLength());
         return;

@@ -5,6 +5,7 @@
 #include "Core/FrameRange.h"
 #include "Engine/AppEngineState.h"
 #include "Engine/PositionFit.h"
+#include "Engine/StorePlaybackSource.h"
 
 #include <atomic>
 #include <cstdint>
@@ -14,8 +15,8 @@ class PlayerBase;
 
 namespace AppEngineStates {
 
-// The state that plays the active document: a fade controller over the document's readable
-// audio feeds the engine's file player; the tick turns the reported position into a smooth,
+// The state that plays the active document: a fade controller over the document's audio store
+// feeds the engine's file player; the tick turns the reported position into a smooth,
 // monotonic playback cursor.
 // Threads: the fade controller and the listener operations run on the audio output thread under
 // the engine's file-player mutex; they only set members of this state, and a player that ended is
@@ -63,6 +64,8 @@ private:
     bool m_started = false;
     int32_t m_endFrame = 0;
     FadeController m_fades;
+    // The playing document's store as the fade controller reads it.
+    StorePlaybackSource m_source;
     int m_windowId = -1;
     StreamFormat m_streamFormat;
     FrameRange m_playRange;
@@ -72,7 +75,7 @@ private:
     bool m_playing = false;
     PositionFit m_fit;
     // Counts starts, so that an end reported by an earlier playback is ignored.
-    std::atomic<uint64_t> m_generation{0};
+    std::atomic<uint64_t> m_generation { 0 };
 };
 
 } // namespace AppEngineStates

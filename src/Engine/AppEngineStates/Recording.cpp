@@ -1,6 +1,7 @@
 #include "Engine/AppEngineStates/Recording.h"
 
 #include "Audio/RecorderBase.h"
+#include "AudioFiles/FileManager.h"
 #include "Core/Logger.h"
 #include "Engine/AppEngineImplementation.h"
 #include "Engine/FileSession.h"
@@ -26,7 +27,10 @@ unsigned long long currentThreadNumber()
 
 } // namespace
 
-Recording::Recording(AppEngineImplementation* engine) : AppEngineState(engine) { }
+Recording::Recording(AppEngineImplementation* engine)
+    : AppEngineState(engine)
+{
+}
 
 bool Recording::enter()
 {
@@ -46,19 +50,24 @@ bool Recording::enter()
     session->setIsRecording(true);
     m_engine->forEachSession([](FileSession& s) { s.setUseHoverCursor(false); }, true);
     const DeviceOptionsManager& options = m_engine->deviceOptions();
-    m_inputFormat.set(static_cast<uint32_t>(options.getSampleRate()), static_cast<uint32_t>(options.getBitDepthType()),
-                      options.getChannelCount(), options.getChannelFormat());
-    m_startFrame = session->endFrame();
+    m_inputFormat.set(static_cast<uint32_t>(options.getSampleRate()),
+        static_cast<uint32_t>(options.getBitDepthType()), options.getChannelCount(),
+        options.getChannelFormat());
+    session->dropRedoTail();
+    FileManager& store = session->fileManager();
+    m_startFrame = store.getEndFrame();
     const double clearSeconds = m_engine->options().clearRecordingTimeS;
-    m_clearLength = clearSeconds > 0.0 && session->frameDuration() > 0.0
-        ? static_cast<int32_t>(std::min(std::lround(clearSeconds / session->frameDuration()), long(maxFrames)))
-        : 0;
-    session->syncFiles();
+    m_clearLength = clearSeconds > 0.0 && session->frameDuration() > 0.0 ? static_cast<int32_t>(
+                        std::min(std::lround(clearSeconds / session->frameDuration()), long(maxFrames)))
+                                                                         : 0;
+    // New frames go into the recording file only; playback reads it again after the take.
+    store.syncFiles(false, true);
     m_taken.clear();
     m_queue.reset(static_cast<size_t>(m_inputFormat.bytesPerSecond() * queuedSeconds));
     m_droppedBytes = 0;
-    if (!session->prepareRecording(m_inputFormat)) {
+    if (!session->prepareRecording()) {
         logErrorText("Failed to open recording temp file");
+        session->setIsRecording(false);
         m_session = nullptr;
         return false;
     }
@@ -66,8 +75,8 @@ bool Recording::enter()
     m_frameRate = app ? app->refreshRate() : 60.0;
     if (m_frameRate <= 0.0)
         m_frameRate = 60.0;
-    m_samplesPerDisplayFrame = session->sampleRate() / m_frameRate;
-    m_anchorFrame = session->endFrame();
+    m_samplesPerDisplayFrame = store.getSampleRate() / m_frameRate;
+    m_anchorFrame = store.getEndFrame();
     m_anchorTime = -1.0;
     if (!recorder->start()) {
         logErrorText("Failed to start recording");
@@ -102,7 +111,10 @@ void Recording::leave()
     m_engine->forEachSession([](FileSession& s) { s.setIsRecording(false); }, true);
     Logger::logf(Logger::Message, "Stopping recording on thread %llx", currentThreadNumber());
     if (m_session) {
-        if (!m_session->registerRecordedTake(m_startFrame))
+        // The take's frames become readable for playback.
+        m_session->fileManager().syncFiles(true, false);
+        if (AppEngineImplementation::isFileManagerCreatorInstalled()
+            && !m_session->registerRecordedTake(m_startFrame))
             logErrorText("Recording: the take could not be committed");
         m_engine->notifyInputLevels(-1);
         m_session->updateTimeRuler(false);
@@ -182,9 +194,10 @@ void Recording::appendTaken(int64_t elapsedNs, int32_t& endFrame, bool& full)
     if (const size_t dropped = m_queue.takeDropped()) {
         m_droppedBytes += dropped;
         Logger::logf(Logger::Error, "Recording: %llu input bytes were lost because the engine fell behind",
-                     static_cast<unsigned long long>(dropped));
+            static_cast<unsigned long long>(dropped));
     }
-    endFrame = m_session->endFrame();
+    FileManager& store = m_session->fileManager();
+    endFrame = store.getEndFrame();
     if (m_taken.empty())
         return;
     const int frameBytes = std::max(DeviceSampleFormat::bytesPerFrame(m_inputFormat), 1);
@@ -200,15 +213,15 @@ void Recording::appendTaken(int64_t elapsedNs, int32_t& endFrame, bool& full)
     const bool flush = (elapsedNs - m_lastSyncTime) * 1e-9 > syncIntervalSeconds;
     if (flush)
         m_lastSyncTime = elapsedNs;
-    const FileSession::AppendInfo info = m_session->appendInput(m_taken.data(), static_cast<int>(m_taken.size()), flush);
+    FileManager::AppendInfo info;
+    store.appendInput(m_taken.data(), static_cast<uint32_t>(m_taken.size()), &info, flush);
     if (m_engine->options().enableLevelMeter
         && m_engine->inputLevelMeter().addBuffer(m_taken.data(), m_taken.size(), m_inputFormat) >= 1)
         m_engine->notifyInputLevels(elapsedNs);
-    endFrame = info.endFrame;
-    if (info.framesWritten > 0) {
-        m_session->appendRecordedData(m_taken.data(), static_cast<int>(m_taken.size()), info.framesWritten,
-                                      info.endFrame - info.framesWritten);
-    }
+    endFrame = store.getEndFrame();
+    if (info.frames > 0)
+        m_session->appendRecordedData(
+            m_taken.data(), static_cast<int>(m_taken.size()), info.frames, endFrame - info.frames);
     m_taken.clear();
 }
 

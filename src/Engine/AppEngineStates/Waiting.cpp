@@ -20,14 +20,18 @@ constexpr qint64 playCommandGapMs = 80;
 WaveFormat deviceInputFormat(const DeviceOptionsManager& options)
 {
     WaveFormat format;
-    format.set(static_cast<uint32_t>(options.getSampleRate()), static_cast<uint32_t>(options.getBitDepthType()),
-               options.getChannelCount(), options.getChannelFormat());
+    format.set(static_cast<uint32_t>(options.getSampleRate()),
+        static_cast<uint32_t>(options.getBitDepthType()), options.getChannelCount(),
+        options.getChannelFormat());
     return format;
 }
 
 } // namespace
 
-Waiting::Waiting(AppEngineImplementation* engine) : AppEngineState(engine) { }
+Waiting::Waiting(AppEngineImplementation* engine)
+    : AppEngineState(engine)
+{
+}
 
 bool Waiting::enter()
 {
