@@ -4,6 +4,7 @@
 // and whether entries read as invisible are dropped.
 
 #include "Profiles/SchemaKind.h"
+#include "Settings/AmbitusData.h"
 #include "Settings/AnalyzerData.h"
 #include "Settings/ColorGradientModel.h"
 
@@ -20,4 +21,13 @@ template <> struct SchemaKind<ColorGradientModel> : SchemaKindDefaults<ColorGrad
     static constexpr bool dropsInvisible = false;
     static ColorGradientModel make() { return ColorGradientModel(false); }
     static void resetToDefaults(ColorGradientModel& record) { record = ColorGradientModel(true); }
+};
+
+// Voice-range sets keep their hidden entries and are edited in place.
+template <> struct SchemaKind<Options::AmbitusData> : SchemaKindDefaults<Options::AmbitusData> {
+    static constexpr const char* tableElement = "AmbitusDataTable";
+    static constexpr const char* entryElement = "AmbitusData";
+    static constexpr bool dropsInvisible = false;
+    static constexpr bool storesInCurrent = true;
+    static void resetToDefaults(Options::AmbitusData& record) { record.resetToBuiltIn(); }
 };

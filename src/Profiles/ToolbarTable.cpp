@@ -59,3 +59,9 @@ void ToolbarTable::buildToolbars(ToolbarBuilder& builder) const
         }
     }
 }
+
+ToolbarTable& ToolbarTable::getInstance()
+{
+    static ToolbarTable table;
+    return table;
+}

@@ -24,5 +24,9 @@ public:
     // give nothing.
     void buildToolbars(ToolbarBuilder& builder) const;
 
+    // The live table the main window's toolbars are built from; a
+    // function-local static. Main thread only.
+    static ToolbarTable& getInstance();
+
     std::vector<Row> rows;
 };

@@ -145,6 +145,22 @@ public:
     // The vibrato view is shown exactly when it has a rate or extent curve.
     void updateVibratoViewVisibility();
 
+    // Analyzer panes (bit 0 the spectrum pane, bit 1 the spectrogram pane) and
+    // what they draw: at least one pane stays shown, and a pane that content is
+    // switched on for is shown.
+    void setAnalyzerDisplayMode(unsigned mode);
+    void toggleSpectrogramPane();
+    void toggleSpectrumPane();
+    void toggleDisplaySpectrogram();
+    void toggleSpectrogramPitch();
+    void toggleDisplaySpectrum();
+    void toggleSpectrumPitch();
+    void showAverageSpectrum(bool on);
+    void toggleUnfilteredSpectrum();
+    // The pane rule after a content change; previous is the display type as it
+    // was before the change.
+    void checkAnalyzerPanes(const AnalyzerDisplayType& previous);
+
     const AnalyzerDisplayMode& getAnalyzerDisplayMode() const;
     // With alternate, the snap mode that the modifier key swaps to.
     int getSnapMode(bool alternate) const;

@@ -1,0 +1,33 @@
+#include "Profiles/HotkeySchema.h"
+
+HotkeySchema::~HotkeySchema() = default;
+
+void HotkeySchema::readFromElement(const XmlElement& element)
+{
+    table.readFromElement(element.firstChild("Hotkeys2"));
+    getAttributeBool(readOnly, element.attribute("readOnly"));
+    getAttributeBool(isDefault, element.attribute("isDefault"));
+}
+
+void HotkeySchema::writeToElement(XmlElement& element) const
+{
+    XmlElement hotkeys = element.appendChild("Hotkeys2");
+    table.writeToElement(hotkeys);
+    setAttributeBool(element.getOrCreateAttribute("readOnly"), readOnly);
+    setAttributeBool(element.getOrCreateAttribute("isDefault"), isDefault);
+}
+
+void HotkeySchema::loadDefault()
+{
+    table.loadDefaultValues();
+}
+
+HotkeySchemaManager& HotkeySchema::globalManager()
+{
+    static HotkeySchemaManager manager = [] {
+        HotkeySchemaManager created;
+        created.setDefaultName("Standard");
+        return created;
+    }();
+    return manager;
+}

@@ -1,0 +1,24 @@
+#include "Profiles/ProfileProxies/CursorSettings.h"
+
+#include "Settings/KalventGraphOptions.h"
+
+namespace ProfileProxies {
+
+CursorSettings::CursorSettings(Options::KalventGraphOptions& bound)
+    : m_bound(&bound)
+{
+}
+
+CursorSettings::~CursorSettings() = default;
+
+void CursorSettings::readFromElement(const XmlElement& element)
+{
+    m_bound->readCursorPart(element);
+}
+
+void CursorSettings::writeToElement(XmlElement& element) const
+{
+    m_bound->writeCursorPart(element);
+}
+
+} // namespace ProfileProxies

@@ -1,0 +1,3 @@
+#include "Settings/BaseLine.h"
+
+BaseLine::~BaseLine() = default;

@@ -1,0 +1,323 @@
+#include "Profiles/HotkeyTable.h"
+
+#include "Profiles/ActionID.h"
+#include "Profiles/ActionString.h"
+#include "Profiles/HotkeySchema.h"
+#include "Profiles/MainWindowTexts.h"
+#include "Profiles/SettingsSchema.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+using Table = HotkeyTable::HotkeyTableInstance;
+
+XmlDocument parse(const char* text)
+{
+    return XmlDocument::parse(text, std::strlen(text));
+}
+
+Table readTable(const char* text)
+{
+    Table table;
+    XmlDocument document = parse(text);
+    table.readFromElement(document.root());
+    return table;
+}
+
+std::string keyText(const Table& table, int index, int slot)
+{
+    return table.key(index, slot).toString(QKeySequence::PortableText).toStdString();
+}
+
+int entryOf(const std::string& keyName)
+{
+    for (int i = 0; i < HotkeyTable::NumHotkeys; ++i) {
+        if (HotkeyTable::keyName(i) == keyName)
+            return i;
+    }
+    return -1;
+}
+
+// Publishes a settings-profile list for the scope of a test.
+class PublishedProfiles {
+public:
+    explicit PublishedProfiles(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names) {
+            std::string key = name;
+            list.addSchema(key, SettingsSchema(), false);
+        }
+        SettingsSchema::publishManager(&list);
+    }
+    ~PublishedProfiles() { SettingsSchema::publishManager(nullptr); }
+
+    SettingsSchemaManager list;
+};
+
+class FakeMainWindow : public MainWindowTexts {
+public:
+    FakeMainWindow() { MainWindowTexts::setRegistered(this); }
+    ~FakeMainWindow() override { MainWindowTexts::setRegistered(nullptr); }
+
+    QString actionText(int command) const override
+    {
+        auto it = actions.find(command);
+        return it == actions.end() ? QString() : it->second;
+    }
+    QString menuTitle(int menu) const override { return QStringLiteral("Menu %1").arg(menu); }
+
+    std::map<int, QString> actions;
+};
+
+TEST(HotkeyTable, EntryTableHoldsCommandsHeadingsAndProfileHotkeys)
+{
+    const Table table;
+    EXPECT_EQ(HotkeyTable::keyName(13), "Exit");
+    EXPECT_EQ(table.command(13), ActionString::toID("ID_APP_EXIT"));
+    EXPECT_EQ(table.command(127), ActionString::toID("ID_VIDEOVIEWCONTEXT_TOGGLEMAXIMIZED"));
+    EXPECT_EQ(table.command(184), ActionString::toID("ID_PROFILES_PROFILE12"));
+    int headings = 0;
+    for (int i = 0; i < HotkeyTable::NumHotkeys; ++i) {
+        if (table.isHeading(i)) {
+            ++headings;
+            EXPECT_EQ(table.command(i), ActionID::NoCommand);
+        } else {
+            EXPECT_NE(table.command(i), ActionID::NoCommand) << HotkeyTable::keyName(i);
+        }
+    }
+    EXPECT_EQ(headings, 15);
+    EXPECT_TRUE(table.isHeading(171));
+    EXPECT_EQ(HotkeyTable::keyName(185), "");
+}
+
+TEST(HotkeyTable, OnlyMacElementsAndElementsWithoutOsAreRead)
+{
+    const Table table = readTable(R"(<Hotkeys2>
+  <Hotkey name="Exit" value="Alt+F4" os="win"/>
+  <Hotkey name="Exit" value="Meta+Q" os="mac"/>
+  <Hotkey name="Record" value="Ctrl+Space" os="win" value1="R"/>
+  <Hotkey name="Zoom in" value="1"/>
+</Hotkeys2>)");
+    EXPECT_EQ(keyText(table, 13, 0), "Meta+Q");
+    EXPECT_TRUE(table.key(entryOf("Record"), 0).isEmpty());
+    EXPECT_EQ(keyText(table, entryOf("Zoom in"), 0), "1");
+}
+
+TEST(HotkeyTable, BlankValuesArePassedOverAndTwoAreStoredAtMost)
+{
+    const Table table = readTable(R"(<Hotkeys2>
+  <Hotkey name="Record" value="  " value1="R"/>
+  <Hotkey name="Stop" value="S" value1="T" value2="U"/>
+  <Hotkey name="Rewind" value="" other="X" value1="Q" value5="W"/>
+</Hotkeys2>)");
+    EXPECT_EQ(keyText(table, entryOf("Record"), 0), "R");
+    EXPECT_TRUE(table.key(entryOf("Record"), 1).isEmpty());
+    EXPECT_EQ(keyText(table, entryOf("Stop"), 1), "T");
+    EXPECT_EQ(keyText(table, entryOf("Rewind"), 0), "Q");
+    EXPECT_EQ(keyText(table, entryOf("Rewind"), 1), "W");
+}
+
+TEST(HotkeyTable, UnknownNamesAndOtherTagsChangeNothing)
+{
+    const Table table = readTable(R"(<Hotkeys2>
+  <Hotkey name="Delete" value="D"/>
+  <Hotkey name="Waveform Time Scale" value="W"/>
+  <Shortcut name="Exit" value="E"/>
+</Hotkeys2>)");
+    for (int i = 0; i < HotkeyTable::NumHotkeys; ++i)
+        EXPECT_TRUE(table.key(i, 0).isEmpty()) << i;
+}
+
+TEST(HotkeyTable, ProfileElementsBindTheFirstThirteenInDocumentOrder)
+{
+    std::string text = "<Hotkeys2>";
+    for (int i = 0; i < 14; ++i)
+        text
+            += "<Profile name=\"P" + std::to_string(i) + "\" value=\"Ctrl+" + std::to_string(i % 10) + "\"/>";
+    text += "<Profile name=\"P2\" value=\"F3\"/></Hotkeys2>";
+    const Table table = readTable(text.c_str());
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(table.getProfileHotkeyIndex("P" + std::to_string(i)), 172 + i);
+    EXPECT_EQ(table.getProfileHotkeyIndex("P13"), HotkeyTable::NoProfileHotkey);
+    EXPECT_EQ(keyText(table, 174, 0), "F3");
+    EXPECT_EQ(table.getProfileName(174), "P2");
+}
+
+TEST(HotkeyTable, ProfileHotkeyByKeyNameSetsKeysWithoutBindingAndIsNotWrittenBack)
+{
+    Table table = readTable(R"(<Hotkeys2><Hotkey name="SelectProfile03" value="Ctrl+Shift+3"/></Hotkeys2>)");
+    EXPECT_EQ(keyText(table, 175, 0), "Ctrl+Shift+3");
+    EXPECT_EQ(table.getProfileName(175), "");
+    EXPECT_FALSE(table.isSlotInUse(175));
+    XmlDocument written("Hotkeys2");
+    XmlElement root = written.root();
+    table.writeToElement(root);
+    EXPECT_TRUE(root.children().empty());
+}
+
+TEST(HotkeyTable, WrittenTableReadsBackTheSameKeys)
+{
+    Table table = readTable(R"(<Hotkeys2>
+  <Hotkey name="Record" value="Meta+Space" value1="R"/>
+  <Hotkey name="Exit" value="Meta+Q"/>
+  <Profile name="Mine" value="Ctrl+Shift+0"/>
+</Hotkeys2>)");
+    // Only an alternate: a reader puts the first value it finds into the primary.
+    table.setKey(entryOf("Zoom out"), 1, QKeySequence(QStringLiteral("2")));
+    XmlDocument written("Hotkeys2");
+    XmlElement root = written.root();
+    table.writeToElement(root);
+    const std::vector<XmlElement> children = root.children();
+    ASSERT_EQ(children.size(), 4u);
+    // Table order, not the order read.
+    EXPECT_EQ(children[0].attribute("name").value(), "Exit");
+    EXPECT_EQ(children[1].attribute("name").value(), "Zoom out");
+    EXPECT_FALSE(children[1].attribute("value"));
+    EXPECT_EQ(children[1].attribute("value1").value(), "2");
+    EXPECT_EQ(children[2].attribute("value1").value(), "R");
+    EXPECT_EQ(children[3].name(), "Profile");
+    EXPECT_EQ(children[3].attribute("name").value(), "Mine");
+
+    Table back;
+    back.readFromElement(root);
+    table.setKey(entryOf("Zoom out"), 0, QKeySequence(QStringLiteral("2")));
+    table.setKey(entryOf("Zoom out"), 1, QKeySequence());
+    for (int i = 0; i < HotkeyTable::NumHotkeys; ++i) {
+        EXPECT_EQ(back.key(i, 0), table.key(i, 0)) << i;
+        EXPECT_EQ(back.key(i, 1), table.key(i, 1)) << i;
+    }
+    EXPECT_EQ(back.getProfileHotkeyIndex("Mine"), 172);
+}
+
+TEST(HotkeyTable, ProfileHotkeyOfAProfileThePublishedListLacksIsLeftOut)
+{
+    Table table = readTable(
+        R"(<Hotkeys2><Profile name="Gone" value="F5"/><Profile name="Kept" value="F6"/></Hotkeys2>)");
+    PublishedProfiles profiles { "Kept" };
+    XmlDocument written("Hotkeys2");
+    XmlElement root = written.root();
+    table.writeToElement(root);
+    ASSERT_EQ(root.children().size(), 1u);
+    EXPECT_EQ(root.children()[0].attribute("name").value(), "Kept");
+    EXPECT_EQ(table.getProfile(172), nullptr);
+    EXPECT_EQ(table.getProfile(173), &profiles.list.schemas().at("Kept"));
+}
+
+TEST(HotkeyTable, GetProfileIsNullBeforeTheListIsPublished)
+{
+    Table table;
+    table.registerProfile("Kept");
+    EXPECT_EQ(table.getProfile(172), nullptr);
+}
+
+TEST(HotkeyTable, DeletingAProfileFreesItsSlotButKeepsItsKeys)
+{
+    Table table
+        = readTable(R"(<Hotkeys2><Profile name="A" value="F5"/><Profile name="B" value="F6"/></Hotkeys2>)");
+    table.deleteProfile("A");
+    table.deleteProfile("unbound");
+    EXPECT_EQ(table.getProfileHotkeyIndex("A"), HotkeyTable::NoProfileHotkey);
+    EXPECT_EQ(table.getProfileName(172), "");
+    EXPECT_EQ(keyText(table, 172, 0), "F5");
+    table.registerProfile("C");
+    EXPECT_EQ(table.getProfileHotkeyIndex("C"), 172);
+    table.registerProfile("B");
+    EXPECT_EQ(table.getProfileHotkeyIndex("B"), 173);
+}
+
+TEST(HotkeyTable, RemoveExistingEntriesEmptiesEverySlotWithTheKeys)
+{
+    Table table = readTable(R"(<Hotkeys2>
+  <Hotkey name="Exit" value="F9" value1="Q"/>
+  <Hotkey name="Stop" value="W" value1="F9"/>
+</Hotkeys2>)");
+    table.removeExistingEntries(QKeySequence(QStringLiteral("F9")));
+    EXPECT_TRUE(table.key(13, 0).isEmpty());
+    EXPECT_EQ(keyText(table, 13, 1), "Q");
+    EXPECT_TRUE(table.key(entryOf("Stop"), 1).isEmpty());
+}
+
+TEST(HotkeyTable, FirstFreeIndexLooksAtThePrimaryFirst)
+{
+    Table table = readTable(R"(<Hotkeys2>
+  <Hotkey name="Stop" value="W"/>
+  <Hotkey name="Record" value="R" value1="T"/>
+</Hotkeys2>)");
+    table.setKey(13, 1, QKeySequence(QStringLiteral("Q")));
+    EXPECT_EQ(table.findFirstFreeIndex(13), 0);
+    EXPECT_EQ(table.findFirstFreeIndex(entryOf("Stop")), 1);
+    EXPECT_EQ(table.findFirstFreeIndex(entryOf("Record")), -1);
+    EXPECT_EQ(table.findFirstFreeIndex(entryOf("Rewind")), 0);
+}
+
+TEST(HotkeyTable, LiveTableAnswersOutOfRangeEntriesWithEmptyKeys)
+{
+    Table& live = Table::getInstance();
+    live.setKey(11, 0, QKeySequence(QStringLiteral("F12")));
+    EXPECT_EQ(HotkeyTable::getHotkey(11), QKeySequence(QStringLiteral("F12")));
+    EXPECT_EQ(HotkeyTable::getHotkeyString(11), "F12");
+    EXPECT_TRUE(HotkeyTable::getHotkey(185).isEmpty());
+    EXPECT_TRUE(HotkeyTable::getHotkey(-1).isEmpty());
+    live.loadDefaultValues();
+}
+
+TEST(HotkeyTable, DisplayNamesComeFromTheMainWindowWithFixedFallBacks)
+{
+    EXPECT_EQ(HotkeyTable::getHotkeyDisplayName(13), QString());
+    FakeMainWindow window;
+    window.actions[ActionString::toID("ID_APP_EXIT")] = QStringLiteral("Quit");
+    const std::pair<int, const char*> cases[] = {
+        { 0, "Menu 0" },
+        { 96, "Menu 6" },
+        { 163, "Menu 10" },
+        { 13, "Quit" },
+        { 11, "Export Image Keyboard Shortcut" },
+        { 63, "Rulers" },
+        { 171, "Profiles" },
+        { 127, "*** unnamed action: Toggle Maximized Video" },
+    };
+    for (const auto& [index, name] : cases)
+        EXPECT_EQ(HotkeyTable::getHotkeyDisplayName(index).toStdString(), name) << index;
+}
+
+TEST(HotkeySchema, MissingHotkeysChildLeavesEveryKeyEmpty)
+{
+    HotkeySchema schema;
+    schema.table.setKey(13, 0, QKeySequence(QStringLiteral("Meta+Q")));
+    XmlDocument document = parse(R"(<HotkeySchema readOnly="true"/>)");
+    schema.readFromElement(document.root());
+    EXPECT_TRUE(schema.table.key(13, 0).isEmpty());
+    EXPECT_TRUE(schema.readOnly);
+    EXPECT_FALSE(schema.isDefault);
+}
+
+TEST(HotkeySchema, ListStoresOnlyUserSchemasWithTheirKeys)
+{
+    HotkeySchemaManager list;
+    ASSERT_TRUE(list.loadFromText(R"(<HotkeySchemaTable current="Standard">
+  <HotkeySchema name="Standard" readOnly="true" isDefault="true">
+    <Hotkeys2>
+      <Hotkey name="Exit" value="Meta+Q" os="mac"/>
+      <Hotkey name="Record" value="Meta+Space" value1="R"/>
+    </Hotkeys2>
+  </HotkeySchema>
+  <HotkeySchema name="Mine"><Hotkeys2><Hotkey name="Exit" value="F4"/></Hotkeys2></HotkeySchema>
+</HotkeySchemaTable>)"));
+    EXPECT_EQ(keyText(list.current()->table, 13, 0), "Meta+Q");
+    EXPECT_EQ(keyText(list.current()->table, entryOf("Record"), 1), "R");
+
+    std::string text;
+    list.saveToText(text, false);
+    EXPECT_EQ(text.find("Standard\" readOnly"), std::string::npos);
+    HotkeySchemaManager back;
+    ASSERT_TRUE(back.loadFromText(text.c_str()));
+    ASSERT_TRUE(back.schemas().contains("Mine"));
+    EXPECT_EQ(keyText(back.schemas().at("Mine").table, 13, 0), "F4");
+}
+
+} // namespace

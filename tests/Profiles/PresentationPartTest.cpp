@@ -1,0 +1,77 @@
+#include "Profiles/ProfileProxies/PresentationPart.h"
+
+#include "Core/NMException.h"
+#include "Settings/KalventGraphOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Options::KalventGraphOptions;
+
+XmlDocument parse(const std::string& text)
+{
+    return XmlDocument::parse(text.data(), text.size());
+}
+
+TEST(PresentationPartTest, CarriesTheDisplayGroupOfTheOptionSetOnly)
+{
+    KalventGraphOptions options(false);
+    ProfileProxies::PresentationPart<KalventGraphOptions> part(options);
+    EXPECT_EQ(part.elementName(), "Options");
+    options.drawAmbitus = false;
+    options.minSelectionSizePx = 9;
+
+    XmlDocument doc("Options");
+    XmlElement root = doc.root();
+    part.writeToElement(root);
+    EXPECT_EQ(root.attribute("drawAmbitus").value(), "false");
+    EXPECT_TRUE(root.attribute("minSelectionSizePx").isNull());
+
+    // Read back over other values: what the element carries is laid over the
+    // record, the rest stays, and the merge flag is as before.
+    options.drawAmbitus = true;
+    options.sliderTransparencyValue = 33;
+    const XmlDocument partial = parse(R"(<Options drawAmbitus="false" minSelectionSizePx="4" />)");
+    for (bool mergeBefore : { false, true }) {
+        LoadableFromXML::s_mergeFlag = mergeBefore;
+        part.readFromElement(partial.root());
+        EXPECT_EQ(LoadableFromXML::s_mergeFlag, mergeBefore);
+    }
+    LoadableFromXML::s_mergeFlag = false;
+    EXPECT_FALSE(options.drawAmbitus);
+    EXPECT_EQ(options.sliderTransparencyValue, 33);
+    EXPECT_EQ(options.minSelectionSizePx, 9);
+}
+
+// A grouped record whose reader fails, to see the flag put back.
+struct FailingRecord {
+    void readGroups(const XmlElement&, int mask)
+    {
+        seenMask = mask;
+        seenMerge = LoadableFromXML::s_mergeFlag;
+        throw NMException("unreadable");
+    }
+    void writeGroups(XmlElement&, int) const { }
+    std::string elementName() const { return "ImageExport"; }
+
+    int seenMask = 0;
+    bool seenMerge = false;
+};
+
+TEST(PresentationPartTest, TheMergeFlagIsPutBackWhenTheReadFails)
+{
+    FailingRecord record;
+    ProfileProxies::PresentationPart<FailingRecord> part(record);
+    EXPECT_EQ(part.elementName(), "ImageExport");
+    const XmlDocument doc = parse("<ImageExport />");
+    LoadableFromXML::s_mergeFlag = false;
+    EXPECT_THROW(part.readFromElement(doc.root()), NMException);
+    EXPECT_FALSE(LoadableFromXML::s_mergeFlag);
+    EXPECT_TRUE(record.seenMerge);
+    EXPECT_EQ(record.seenMask, 1);
+}
+
+} // namespace
