@@ -3,12 +3,15 @@
 #include "TestSupport/ProcessSetup.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     TestSupport::prepareTestProcess();
+    // Settings, caches and data of tests go to Qt's test folders, never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Wendo Software Tests"));

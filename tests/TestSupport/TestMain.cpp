@@ -1,11 +1,15 @@
 // Test main for suites without widgets.
 #include "TestSupport/ProcessSetup.h"
 
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     TestSupport::prepareTestProcess();
+    // Settings, caches and data of tests go to Qt's test folders, never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
