@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+// Scores a candidate fundamental by the levels of its harmonics in a power spectrum, each level in
+// dB (offset, floored, plus 120) weighted by 1 - i/12 for harmonic i + 1.
+//
+// Threads: none of its own; the analyzer that owns it calls setup, setOffset and salience on the
+// analysis thread that owns the spectrum. The spectrum is not owned and must stay valid while
+// salience is called.
+class HarmonicSalience {
+public:
+    void setup(int transformSize, const float* powerSpectrum, double samplingRate);
+    void setOffset(float db) { m_levelOffset = db; }
+    double salience(int harmonics, double fundamental) const;
+
+private:
+    double m_binsPerHz = 0.0;
+    int32_t m_halfSize = 0;
+    const float* m_spectrum = nullptr;
+    float m_levelOffset = 0.0f;
+    double m_floor = -60.0;
+};

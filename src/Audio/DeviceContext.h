@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+class LinLogConverter;
+struct AxisLabel; // defined by the scale windows that place labels
+
+// The drawing context of axis windows and note sliders: places a point given as (position fraction
+// along the view, value on the frequency axis) at whole pixels through the view's axis, size and
+// orientation. The drawing operations default to doing nothing; a painter implementation overrides
+// them.
+//
+// Threads: main thread; a context is made per paint pass or per axis window and is not shared.
+// The axis is not owned and must outlive the context.
+class DeviceContext {
+public:
+    explicit DeviceContext(const LinLogConverter& axis);
+    virtual ~DeviceContext() = default;
+
+    virtual void drawGridLine(double /*position*/) { }
+    // Returns the value-axis coordinate of the segment's point.
+    virtual int drawSegment(double position, double length, double value);
+    virtual int mapValue(double value);
+    virtual void flush() { }
+    // The 3 x 3 pixel square around the mapped point (x = position fraction, y = value).
+    virtual QRect markerRect(const QPointF& point);
+    virtual QRect offsetMarkerRect(int /*offset*/) { return QRect(); }
+    virtual QSize textExtent(const QString& /*text*/, bool /*bold*/) { return QSize(40, 10); }
+    virtual QSize textBounds(const QString& /*text*/, bool /*bold*/) { return QSize(-1, -1); }
+    virtual void resetLayout() { }
+    virtual void placeLabel(const AxisLabel& /*label*/) { }
+    virtual void endClip() { }
+
+    QPoint mapPoint(double position, double value) const;
+    void setLineWidth(double width);
+    // The square of half-size d around the mapped point, moved across the value axis by offset.
+    void mapValueRect(int offset, QRect& out, int d, const QPointF& point) const;
+    static QRect squareAround(const QPoint& point, int d);
+
+    const LinLogConverter& axis() const { return *m_axis; }
+    int32_t width = 0;
+    int32_t height = 0;
+    // The value axis runs vertically, high values at the top (copied from the axis's inverted flag).
+    bool vertical;
+    // Reverses the position axis of a horizontal value axis.
+    bool reversed = false;
+    int32_t lineExtentBefore = 1;
+    int32_t lineExtentAfter = 0;
+
+private:
+    const LinLogConverter* m_axis;
+};
