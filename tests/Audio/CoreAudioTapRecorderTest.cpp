@@ -49,14 +49,16 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex);
         std::vector<float> out(received.size() / sizeof(float));
-        std::memcpy(out.data(), received.data(), out.size() * sizeof(float));
+        if (!out.empty())
+            std::memcpy(out.data(), received.data(), out.size() * sizeof(float));
         return out;
     }
     std::vector<int16_t> shorts()
     {
         std::lock_guard<std::mutex> lock(mutex);
         std::vector<int16_t> out(received.size() / sizeof(int16_t));
-        std::memcpy(out.data(), received.data(), out.size() * sizeof(int16_t));
+        if (!out.empty())
+            std::memcpy(out.data(), received.data(), out.size() * sizeof(int16_t));
         return out;
     }
 
@@ -228,7 +230,10 @@ TEST_F(CoreAudioTapLiveTest, SystemTapRecordsWhatThePlayerPlays)
     EXPECT_TRUE(recorder.isRunning());
     EXPECT_TRUE(CoreAudioTap::isOwnTapRecent());
     EXPECT_TRUE(recorder.start()) << "a running tap starts again as a no-op";
-    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    // Half a second of what the sink plays; a loaded machine may take a while to deliver it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (client.floats().size() < 24000u && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     player->stop(true);
     recorder.stop(false);
     player.reset();

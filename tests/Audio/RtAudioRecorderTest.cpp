@@ -220,7 +220,10 @@ TEST_F(RtAudioRecorderTest, RecordsWhatTheSharedMixerPlays)
     EXPECT_TRUE(recorder.isRunning());
     EXPECT_TRUE(recorder.start()) << "starting a running recorder keeps it running";
     EXPECT_EQ(recorder.blockFrames(), 256u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    // Half a second of what the sink plays; a loaded machine may take a while to deliver it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (client.written.load() < 24000u && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     player->stop(true);
     recorder.stop(false);
     EXPECT_FALSE(recorder.isRunning());
