@@ -5,10 +5,13 @@
 #   with the slashes dropped (src/Views/Frequency -> tsv_ViewsFrequency).
 #   Sources are the .cpp/.h/.qrc files below the folder.
 #
-# tsv_add_test_suite(<Subsystem> [GUI] [DEPS targets...])
+# tsv_add_test_suite(<Subsystem> [GUI] [AUDIO_DEVICES] [DEPS targets...])
 #   One GoogleTest executable for tests/<Subsystem>, its cases listed in
 #   ctest as "<Subsystem>.<Suite>.<Case>". GUI suites get a main that makes
-#   a QApplication (they run under Xvfb).
+#   a QApplication (they run under Xvfb). AUDIO_DEVICES suites open, add or
+#   remove devices of the test PulseAudio daemon: their cases never run at the
+#   same time as each other, since device lists are indexed and shift when
+#   another process adds or removes a sink.
 #
 # tsv_add_benchmark(<Subsystem> [DEPS targets...])
 #   One Google Benchmark program bench_<Subsystem> of the .cpp files in
@@ -43,7 +46,7 @@ function(tsv_add_library folder)
 endfunction()
 
 function(tsv_add_test_suite subsystem)
-  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;AUDIO_DEVICES" "" "DEPS" ${ARGN})
   set(target "${subsystem}_tests")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -55,12 +58,16 @@ function(tsv_add_test_suite subsystem)
   endif()
   target_link_libraries(${target} PRIVATE tsv_TestSupport GTest::gmock ${ARG_DEPS})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  set(lock "")
+  if(ARG_AUDIO_DEVICES)
+    set(lock RESOURCE_LOCK audio_devices)
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     NO_PRETTY_VALUES
     TEST_PREFIX "${subsystem}."
-    PROPERTIES ENVIRONMENT "TSV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    PROPERTIES ENVIRONMENT "TSV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" ${lock})
 endfunction()
 
 function(tsv_add_benchmark name)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+// One sounding tone of a channel's tone list (lists are sorted by id, each id once).
+struct ToneSelection {
+    int id = 0;
+    float frequency = 0.0f;
+    // The MIDI channel a tone player gave the tone; -1 when none.
+    int channel = -1;
+    // 1 left, 2 right, 0 unspecified.
+    int side = 0;
+    int kind = 0;
+
+    // The nearest note of the 440 Hz converter as a MIDI note (A4 = 69).
+    int midiNote() const;
+    // Cents from that note scaled to a +-2 semitone bend range.
+    int16_t pitchBend() const;
+};

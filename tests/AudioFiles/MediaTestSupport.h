@@ -1,0 +1,42 @@
+#pragma once
+
+#include "AudioFiles/MediaProgressListener.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <vector>
+
+namespace MediaTest {
+
+// A progress display that records what it is told and cancels on request.
+class RecordingListener : public MediaProgressListener {
+public:
+    void startProgress(const QString& text, bool showPercent) override
+    {
+        labels.push_back(text);
+        showPercents.push_back(showPercent);
+    }
+    bool setProgress(double percent) override
+    {
+        percents.push_back(percent);
+        return !cancelAfterProgress;
+    }
+    bool isCancelled() const override { return cancelled; }
+
+    std::vector<QString> labels;
+    std::vector<bool> showPercents;
+    std::vector<double> percents;
+    bool cancelled = false;
+    bool cancelAfterProgress = false;
+};
+
+// Runs the system's ffmpeg quietly with the arguments and the output path last; true on success.
+bool makeMedia(const QStringList& arguments, const std::filesystem::path& output);
+
+// A one-second 440 Hz sine at the rate and channel count, in the container of the suffix.
+bool makeSine(
+    const std::filesystem::path& output, int rate = 44100, int channels = 1, const QStringList& codec = {});
+
+} // namespace MediaTest
