@@ -1,9 +1,14 @@
 #include "Analysis/PitchCache.h"
 
+#include "Analysis/CacheFileEntryBase.h"
 #include "Analysis/PitchAudioSource.h"
 #include "Analysis/PitchCacheThread.h"
 #include "Analysis/PitchRecord.h"
 #include "Analysis/SliceRanges.h"
+#include "Core/Logger.h"
+#include "Core/XmlElement.h"
+
+#include <QFileInfo>
 
 #include <QReadLocker>
 #include <QThread>
@@ -99,6 +104,7 @@ bool PitchCache::setUp(
     m_buffer.assign(static_cast<std::size_t>(m_windowSize), 0.0f);
     m_halfWindowSlices = m_hop > 0 ? (m_windowSize / 2) / m_hop : 0;
     m_track.resize(sliceCount(), true);
+    dropMedian();
     m_vibrato.reset();
     return true;
 }
@@ -112,6 +118,11 @@ void PitchCache::detectSlice(int32_t s)
     m_track.pitch[s] = found ? static_cast<float>(record.frequency) : 0.0f;
 }
 
+void PitchCache::dropMedian()
+{
+    m_median = -1.0;
+}
+
 void PitchCache::analyzeWholeVibrato()
 {
     m_vibrato.resize(m_track.size());
@@ -120,6 +131,7 @@ void PitchCache::analyzeWholeVibrato()
 
 bool PitchCache::recalculate(bool keepIfSameSize, bool allowBackground)
 {
+    dropMedian();
     const int32_t n = sliceCount();
     {
         QWriteLocker lock(&m_lock);
@@ -157,6 +169,7 @@ void PitchCache::startUpdate(const FrameRange& slices, bool partial)
         QWriteLocker lock(&m_lock);
         PitchTrack::clearRange(m_track.pitch, range);
     }
+    dropMedian();
     m_vibrato.clearMean(range);
     range.splitEvenly(workerCount(), m_parts);
     m_runningWorkers = static_cast<int>(
@@ -256,6 +269,7 @@ void PitchCache::mergeReport(
         m_track.clampedPitch.resize(m_track.pitch.size(), PitchTrack::kMinimumPitch);
         for (int32_t s = from; s < to; ++s)
             m_track.clampedPitch[s] = std::max(m_track.pitch[s], PitchTrack::kMinimumPitch);
+        dropMedian();
         m_mergedSlices += std::max(endSlice - startSlice, 0);
 
         if (isFinished) {
@@ -306,6 +320,7 @@ void PitchCache::setSource(const PitchAudioSource* source, bool partialMode, boo
     const int32_t n = sliceCount();
     m_vibrato.resize(n);
     if (recompute) {
+        dropMedian();
         {
             QWriteLocker lock(&m_lock);
             m_track.resize(n, true);
@@ -323,6 +338,7 @@ void PitchCache::requestUpdate(const FrameRange& frames, bool isEdit)
 
 void PitchCache::updateFrameRange(const FrameRange& frames)
 {
+    dropMedian();
     const int32_t n = sliceCount();
     {
         QWriteLocker lock(&m_lock);
@@ -335,6 +351,7 @@ void PitchCache::updateFrameRange(const FrameRange& frames)
 
 void PitchCache::invalidateFrom(int32_t firstFrame)
 {
+    dropMedian();
     const int32_t frames = m_source ? m_source->getLength() : 0;
     const int32_t n = sliceCount();
     if (frames <= 0) {
@@ -391,6 +408,7 @@ void PitchCache::appendNewSlices()
     const int32_t old = m_track.size();
     if (n == old)
         return;
+    dropMedian();
     m_track.resize(n, false);
     if (n < old || !m_source)
         return;
@@ -456,4 +474,201 @@ double PitchCache::pitchAt(int32_t frame) const
     if (p0 <= 0.0 && p1 > 0.0)
         return p1;
     return std::max(p0, 0.0);
+}
+
+bool PitchCache::pitchAndMeanAt(int32_t frame, double* pitch, double* meanPitch) const
+{
+    if (m_hop <= 0)
+        return false;
+    const std::vector<float>& pitches = m_track.pitch;
+    const std::vector<float>& means = m_vibrato.meanPitch();
+    const double x = (frame + m_windowSize / 2) / static_cast<double>(m_hop);
+    const auto i0 = static_cast<int64_t>(std::floor(x));
+    const auto i1 = static_cast<int64_t>(std::ceil(x));
+    // A frame far enough before 0 puts i1 below 0 too: nothing to read there.
+    if (i1 < 0 || i1 >= static_cast<int64_t>(pitches.size()) || i1 >= static_cast<int64_t>(means.size()))
+        return false;
+    const auto interpolated = [&](const std::vector<float>& values) {
+        const double v0 = i0 >= 0 ? values[static_cast<std::size_t>(i0)] : 0.0;
+        const double v1 = values[static_cast<std::size_t>(i1)];
+        if (v0 > 0.0 && v1 > 0.0 && i0 != i1)
+            return v0 + (x - static_cast<double>(i0)) * (v1 - v0);
+        if (v0 <= 0.0)
+            return v1 > 0.0 ? v1 : 0.0;
+        return v0;
+    };
+    *pitch = interpolated(pitches);
+    *meanPitch = interpolated(means);
+    return *pitch > 0.0;
+}
+
+FrameRange PitchCache::slicesInside(const FrameRange& frames, bool roundOutward, double& xs, double& xe) const
+{
+    const int32_t half = m_windowSize / 2;
+    xs = m_hop > 0 ? (static_cast<double>(frames.start) + half) / m_hop : 0.0;
+    xe = m_hop > 0 ? (static_cast<double>(frames.end) + half) / m_hop : 0.0;
+    const double first = roundOutward ? std::floor(xs) : std::ceil(xs);
+    const double last = (roundOutward ? std::ceil(xe) : std::floor(xe)) + 1.0;
+    const double n = m_track.size();
+    return FrameRange(
+        static_cast<int32_t>(std::max(first, 0.0)), static_cast<int32_t>(std::clamp(last, 0.0, n)));
+}
+
+double PitchCache::medianPitch(const FrameRange& frames)
+{
+    if (m_median >= 0.0 && frames == m_medianFrames)
+        return m_median;
+    double xs = 0.0;
+    double xe = 0.0;
+    const FrameRange slices = slicesInside(frames, false, xs, xe);
+    const std::vector<float>& pitch = m_track.pitch;
+    const std::vector<float>& jumps = m_track.jumpCents;
+    const int32_t end = std::min<int32_t>(slices.end, static_cast<int32_t>(jumps.size()));
+    int32_t i = slices.start;
+    while (i < end && pitch[i] < 1.0f)
+        ++i;
+
+    // A stable slice is voiced, follows a voiced slice and steps less than the jump limit; the
+    // voiced slice that opens a run of them counts too.
+    m_medianValues.clear();
+    int32_t runStart = -1;
+    for (; i < end; ++i) {
+        const bool stable
+            = i >= 1 && pitch[i] > 1.0f && pitch[i - 1] > 1.0f && jumps[i] < VibratoAnalysis::kJumpLimitCents;
+        if (!stable) {
+            runStart = pitch[i] > 1.0f ? i : -1;
+            continue;
+        }
+        if (runStart >= 0) {
+            m_medianValues.push_back(pitch[runStart]);
+            runStart = -1;
+        }
+        m_medianValues.push_back(pitch[i]);
+    }
+
+    double median = 0.0;
+    const std::size_t count = m_medianValues.size();
+    if (count > 0) {
+        const auto middle = m_medianValues.begin() + static_cast<std::ptrdiff_t>(count / 2);
+        std::nth_element(m_medianValues.begin(), middle, m_medianValues.end());
+        median = *middle;
+        if (count % 2 == 0)
+            median = (median + *std::max_element(m_medianValues.begin(), middle)) / 2.0;
+    }
+    m_medianFrames = frames;
+    m_median = median;
+    return median;
+}
+
+void PitchCache::sliceMapping(
+    const FrameRange& frames, int framesPerStep, SliceMapping& mapping, bool roundOutward) const
+{
+    const int32_t n = m_track.size();
+    if (mapping.frames == frames && mapping.sliceCount == n)
+        return;
+    double xs = 0.0;
+    double xe = 0.0;
+    const FrameRange slices = slicesInside(frames, roundOutward, xs, xe);
+    mapping.frames = frames;
+    mapping.sliceCount = n;
+    mapping.sliceStep = m_hop > 0 ? std::max(framesPerStep / m_hop, 2) - 1 : 1;
+    mapping.firstSlice = slices.start;
+    mapping.endSlice = slices.end;
+    mapping.sliceSpan = xe - xs;
+    mapping.sliceCentre = (xs + xe) / 2.0;
+    mapping.sliceToUnit = mapping.sliceSpan != 0.0 ? 2.0 / mapping.sliceSpan : 0.0;
+    mapping.unitToSlice = mapping.sliceSpan / 2.0;
+    mapping.unitOffset = 0.0;
+    const double inverseRate = m_sampleRate >= 1.0 ? 1.0 / m_sampleRate : 0.0;
+    mapping.startSeconds = frames.start * inverseRate;
+    mapping.endSeconds = frames.end * inverseRate;
+    const double seconds = mapping.endSeconds - mapping.startSeconds;
+    mapping.secondsPerSliceUnit = mapping.sliceSpan != 0.0 ? seconds / mapping.sliceSpan : 0.0;
+    mapping.slicesPerSecondUnit = seconds != 0.0 ? mapping.sliceSpan / seconds : 0.0;
+    mapping.timeSliceSpan = mapping.sliceSpan;
+    mapping.timeSliceCentre = mapping.sliceCentre;
+    mapping.centreSeconds = (mapping.startSeconds + mapping.endSeconds) / 2.0;
+
+    const std::vector<double>& cycles = m_vibrato.cyclePositions();
+    std::size_t k = 0;
+    if (!cycles.empty()) {
+        const auto found = std::lower_bound(cycles.begin(), cycles.end(), static_cast<double>(slices.start));
+        k = found == cycles.end() ? cycles.size() - 1 : static_cast<std::size_t>(found - cycles.begin());
+    }
+    mapping.firstCycle = std::max(static_cast<int32_t>(k) - 1, 0);
+}
+
+bool PitchCache::generate(bool* deferred, WaveViewLoadListener*)
+{
+    if (deferred)
+        *deferred = true;
+    recalculate(false, true);
+    return true;
+}
+
+QString PitchCache::cacheFilePath(const CacheFileEntryBase& entry) const
+{
+    const QString folder = entry.cacheFolderPath();
+    return folder.isEmpty() ? QString() : folder + entry.cacheName(kCacheKind);
+}
+
+bool PitchCache::isCacheValid(const CacheFileEntryBase& entry) const
+{
+    return entry.fileId() >= 0 && entry.isSourceUnchanged() && entry.isValid(kCacheKind)
+        && !entry.cacheName(kCacheKind).isEmpty() && QFileInfo::exists(cacheFilePath(entry));
+}
+
+void PitchCache::setCacheValid(CacheFileEntryBase& entry, bool valid)
+{
+    entry.setValid(kCacheKind, valid);
+}
+
+void PitchCache::writeCacheFile(const char* path)
+{
+    // An unfinished update leaves the track incomplete.
+    if (m_runningWorkers > 0)
+        return;
+    PitchCacheFile::Contents contents;
+    contents.sampleRate = m_source ? m_source->getSampleRate() : 0;
+    contents.windowSize = m_windowSize;
+    contents.hop = m_hop;
+    m_settings.saveToText(contents.settingsText, false);
+    contents.pitch = m_track.pitch;
+    PitchCacheFile::write(QString::fromUtf8(path), contents);
+}
+
+bool PitchCache::readCacheFile(const char* path)
+{
+    try {
+        PitchCacheFile::Contents contents;
+        if (!PitchCacheFile::read(QString::fromUtf8(path), contents))
+            return false;
+        if (!m_source || contents.sampleRate != m_source->getSampleRate()
+            || contents.windowSize != m_windowSize || contents.hop != m_hop)
+            return false;
+        Options::AnalyzerData stored;
+        if (contents.settingsText.empty()
+            || !stored.loadFromText(contents.settingsText.data(), nullptr, contents.settingsText.size())
+            || !m_settings.samePitchParameters(stored))
+            return false;
+
+        if (static_cast<int32_t>(contents.pitch.size()) != sliceCount()) {
+            // Made for audio of another length: computed again.
+            recalculate(false, true);
+            return true;
+        }
+        {
+            QWriteLocker lock(&m_lock);
+            m_track.resize(static_cast<int32_t>(contents.pitch.size()), true);
+            m_track.pitch = std::move(contents.pitch);
+        }
+        recalculate(true, true);
+        return true;
+    } catch (const XmlParseError& error) {
+        logWarning(QString::asprintf("Could not parse xml content of file %s: '%s'", path, error.what())
+                       .toStdString());
+    } catch (const std::exception& error) {
+        logError(QString::asprintf("Error reading file %s: %s", path, error.what()).toStdString());
+    }
+    return false;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Analysis/CacheGeneratorBase.h"
 #include "Analysis/FrequencyAndPitchAnalyzer.h"
+#include "Analysis/PitchCacheFile.h"
 #include "Analysis/PitchDataSource.h"
 #include "Analysis/PitchTrack.h"
 #include "Analysis/PitchUpdateThreadClient.h"
+#include "Analysis/SliceMapping.h"
 #include "Analysis/Tartini3.h"
 #include "Analysis/VibratoAnalysis.h"
 #include "Core/FrameRange.h"
@@ -23,13 +26,18 @@ class PitchCacheThread;
 
 // The pitch track of one document's audio: one fundamental frequency per analysis slice (slice s
 // is the window of windowSize frames ending at frame hop * s), computed on a pool of background
-// workers, merged as their reports arrive, and followed by the vibrato analysis of the track.
+// workers, merged as their reports arrive, and followed by the vibrato analysis of the track. It
+// keeps a copy of its track in a pitch cache file of the cache folder.
 // Threads: a QObject of the main thread. Every operation runs there except pitchAt, rawPitchAt and
 // pitchWindowSize, which may be called from any thread and hold the read lock. Every writer of the
-// track holds the write lock; the lock is never held while listeners or the client are told, so
-// they may read the cache. The workers report from pool threads through queued signals. The
-// source and the client are not owned; the workers are.
-class PitchCache : public QObject, public PitchDataSource, public PitchUpdateThreadClient {
+// track holds the write lock; the other queries and the file writing take none, as all writers run
+// on the main thread. The lock is never held while listeners or the client are told, so they may
+// read the cache. The workers report from pool threads through queued signals. The source and the
+// client are not owned; the workers are.
+class PitchCache : public QObject,
+                   public PitchDataSource,
+                   public CacheGeneratorBase,
+                   public PitchUpdateThreadClient {
     Q_OBJECT
 
 public:
@@ -39,6 +47,10 @@ public:
         virtual ~Client() = default;
         virtual void pitchCacheUpdated(PitchCache& cache) = 0;
     };
+
+    static constexpr uint32_t kFileVersion = PitchCacheFile::kVersion;
+    // The cache folder's kind of pitch cache files (".pc.bin").
+    static constexpr int kCacheKind = 2;
 
     // A threadCount of 0 takes 60% of the machine's threads; at least one worker.
     PitchCache(const PitchAudioSource* source, int threadCount, Client* client, QObject* parent = nullptr);
@@ -73,6 +85,13 @@ public:
     void appendNewSlices();
     void resizeVibrato();
 
+    // The track from a pitch cache file made for the same source rate, window, hop and pitch
+    // settings; false (and the track unchanged) for any other file. A file of another slice count
+    // is taken (true) but the track is computed again in the background.
+    bool readCacheFile(const char* path) override;
+    // Writes the track unless an update is still running; writes nothing when that fails.
+    void writeCacheFile(const char* path) override;
+
     // Interpolated pitch in Hz at a frame; 0 where there is none.
     double pitchAt(int32_t frame) const;
     // Pitch of the slice centred nearest before a frame; 0 where there is none.
@@ -85,6 +104,24 @@ public:
     void updateThreadHasNewData(bool isFinished, bool isFirstUpdate, int threadIndex, unsigned updateID,
         int startSlice, int endSlice) override;
     void threadHasFinished(unsigned updateID) override;
+
+    int cacheKind() const override { return kCacheKind; }
+    // Starts the background recalculation; *deferred is set.
+    bool generate(bool* deferred, WaveViewLoadListener* listener) override;
+    QString cacheFilePath(const CacheFileEntryBase& entry) const override;
+    bool isCacheValid(const CacheFileEntryBase& entry) const override;
+    void setCacheValid(CacheFileEntryBase& entry, bool valid) override;
+
+    // Main thread only. Pitch and the vibrato's mean pitch at a frame, linearly interpolated; false,
+    // writing nothing, past the track or the mean curve. True when the pitch is above 0.
+    bool pitchAndMeanAt(int32_t frame, double* pitch, double* meanPitch) const;
+    // Median of the stable voiced pitches of the slices inside the frames; 0 when there are none.
+    // The last range's value is kept until the track changes.
+    double medianPitch(const FrameRange& frames);
+    // Fills the mapping of a frame range onto the slices for drawing; a mapping already made for
+    // the same range and slice count is left alone.
+    void sliceMapping(
+        const FrameRange& frames, int framesPerStep, SliceMapping& mapping, bool roundOutward) const;
 
     // Main thread only (the writers run there).
     const PitchTrack& track() const { return m_track; }
@@ -121,6 +158,10 @@ private:
     // Detects slice s on this thread into the track; hint is the previous slice's pitch.
     void detectSlice(int32_t s);
     void analyzeWholeVibrato();
+    void dropMedian();
+    // Fractional slice positions (frame + windowSize/2)/hop of the range's ends, and the slices
+    // [first, end) inside them (rounded outward or inward), clamped to the track.
+    FrameRange slicesInside(const FrameRange& frames, bool roundOutward, double& xs, double& xe) const;
 
     Options::AnalyzerData m_settings;
     Options::VibratoDisplaySettings m_vibratoSettings;
@@ -157,4 +198,7 @@ private:
     VibratoAnalysis m_vibrato;
     double m_sampleRate = 0.0;
     std::vector<float> m_buffer;
+    FrameRange m_medianFrames;
+    double m_median = -1.0;
+    std::vector<float> m_medianValues;
 };

@@ -12,6 +12,11 @@ namespace {
 constexpr int kMaxHarmonicCandidates = 100;
 constexpr int kLargestWindow = 1 << 24;
 constexpr double kCentsPerLn2 = 1731.2340490667561;
+// A shorter lag whose interpolated NSDF peak falls short of the chosen one's by no more than this
+// is as periodic as the chosen lag.
+constexpr double kEqualClarity = 0.002;
+// How far (relative) the chosen lag may lie from a whole multiple of the shorter one.
+constexpr double kPeriodMultipleTolerance = 0.01;
 } // namespace
 
 void Tartini3::initTartini2(double frequency, double rate, double k, int size, int maxSize)
@@ -147,10 +152,11 @@ int Tartini3::findNSDFsubMaximum(const float* nsdf, int length, double k, float 
         return 0;
     if (keyMaxima.size() < 2)
         return best;
-    if (harmonicChoice)
-        return findBestPeakHarmonicsWeight(std::min<int>(static_cast<int>(keyMaxima.size()),
-                                                         kMaxHarmonicCandidates),
-                                           previousFrequency);
+    if (harmonicChoice) {
+        const int lag = findBestPeakHarmonicsWeight(
+            std::min<int>(static_cast<int>(keyMaxima.size()), kMaxHarmonicCandidates), previousFrequency);
+        return lag > 0 ? shortestEqualPeriod(lag) : lag;
+    }
     const double top = nsdf[best];
     const double t = top * (k + (1.0 - k) * (1.0 - top));
     for (const PeakIndex& maximum : keyMaxima) {
@@ -158,6 +164,28 @@ int Tartini3::findNSDFsubMaximum(const float* nsdf, int length, double k, float 
             return maximum.lag;
     }
     return best;
+}
+
+int Tartini3::shortestEqualPeriod(int lag) const
+{
+    double position = 0.0;
+    double peak = 0.0;
+    interpolate(lag, position, peak);
+    for (const PeakIndex& maximum : keyMaxima) {
+        if (maximum.lag >= lag)
+            break;
+        if (maximum.lag < 1 || maximum.lag >= windowSize - 1)
+            continue;
+        double shorterPosition = 0.0;
+        double shorterPeak = 0.0;
+        interpolate(maximum.lag, shorterPosition, shorterPeak);
+        const double ratio = position / shorterPosition;
+        const double multiple = std::round(ratio);
+        if (multiple >= 2.0 && std::fabs(ratio - multiple) <= kPeriodMultipleTolerance * multiple
+            && shorterPeak >= peak - kEqualClarity)
+            return maximum.lag;
+    }
+    return lag;
 }
 
 void Tartini3::recordMaximum(int lag, float value, int& bestLag, float& bestValue)

@@ -62,6 +62,11 @@ private:
     bool findPitchInner(PitchRecord& record, float previousFrequency);
     void recordMaximum(int lag, float value, int& bestLag, float& bestValue);
     int findBestPeakHarmonicsWeight(int count, float previousFrequency);
+    // The harmonic weights cannot tell a pure tone from its subharmonics: the spectrum's main lobe
+    // lends their harmonics weight, and the NSDF is as high at every multiple of the period. The
+    // shortest key maximum as clear as the chosen lag, of which the chosen lag is a whole multiple,
+    // is the period.
+    int shortestEqualPeriod(int lag) const;
     void searchHarmonicsWeightForAdjacentPeaks(PeakValue& candidate) const;
     // Parabolic interpolation of nsdfValues around lag.
     void interpolate(int lag, double& position, double& peak) const;

@@ -1,6 +1,8 @@
-#include "Analysis/AutoCorrelation.h"
-#include "Analysis/PowerSpectrumBuffer.h"
 #include "Analysis/Tartini3.h"
+#include "Analysis/AutoCorrelation.h"
+#include "Analysis/FrequencyAndPitchAnalyzer.h"
+#include "Analysis/PitchRecord.h"
+#include "Analysis/PowerSpectrumBuffer.h"
 #include "Settings/AnalyzerData.h"
 #include "TestSupport/SignalGenerators.h"
 
@@ -207,6 +209,68 @@ TEST(Tartini3, HarmonicChoiceWithASpectrumFindsTheFundamental)
     PitchRecord record;
     ASSERT_TRUE(t.findPitch(x.data(), w, record, 0.0f));
     EXPECT_NEAR(cents(record.frequency, f0), 0.0, 5.0);
+}
+
+// The pitch track's set-up: the analyzer's spectrum present, so the harmonic choice decides.
+struct PitchTrackDetector {
+    explicit PitchTrackDetector(Options::AnalyzerData settings)
+    {
+        settings.setUpForPitchAnalysis(kRate);
+        detector.initTartini(static_cast<int>(kRate), settings);
+        analyzer.setDetector(&detector);
+        analyzer.initializeAnalyzer(kRate, settings, false);
+    }
+    tartini::Tartini3 detector;
+    FrequencyAndPitchAnalyzer analyzer;
+};
+
+TEST(Tartini3, PureSinesAreNotTakenForTheirSubharmonics)
+{
+    // The spectrum's main lobe lends the harmonics of f/2, f/3 ... weight, and a pure tone's NSDF is
+    // as high at every multiple of its period: without care 330 Hz came out as 66 Hz.
+    Options::AnalyzerData settings;
+    settings.lowestFrequency = 60.0;
+    settings.highestFrequency = 1500.0;
+    PitchTrackDetector d(settings);
+    const int frames = d.analyzer.framesPerUpdate();
+    for (double f : { 65.0, 73.4, 82.4, 98.0, 123.5, 146.8, 196.0, 220.0, 261.6, 330.0, 392.0, 440.0, 587.3,
+             659.3, 880.0, 1046.5, 1318.5, 1400.0 }) {
+        const auto x = TestSupport::sine(f, kRate, 44100, 0.5);
+        for (int start : { 0, 4410, 13337, 20000, 30001 }) {
+            for (float hint : { 0.0f, static_cast<float>(f) }) {
+                PitchRecord record;
+                ASSERT_TRUE(d.analyzer.calculatePitch(x.data() + start, record, hint))
+                    << f << " Hz at " << start << ", hint " << hint;
+                EXPECT_NEAR(cents(record.frequency, f), 0.0, 1.0)
+                    << f << " Hz at " << start << ", hint " << hint;
+            }
+        }
+    }
+    ASSERT_GE(44100 - 30001, frames);
+}
+
+TEST(Tartini3, SineAboveTheHighestFrequencyIsNoPitchNotItsSubharmonic)
+{
+    // Its period rounds down onto minLag, which the harmonic choice skips; 700 Hz came out instead.
+    PitchTrackDetector d { Options::AnalyzerData() };
+    ASSERT_EQ(d.detector.getMinLag(), 31);
+    const auto x = TestSupport::sine(1400.0, kRate, 8192, 0.5);
+    PitchRecord record;
+    EXPECT_FALSE(d.analyzer.calculatePitch(x.data(), record, 0.0f));
+    EXPECT_EQ(record.frequency, 0.0);
+}
+
+TEST(Tartini3, HarmonicChoiceKeepsAFundamentalWhoseHarmonicsDominate)
+{
+    // A low voice with a weak fundamental and strong upper harmonics: the shorter lags of its
+    // harmonics are far less clear, so the harmonic choice stands.
+    PitchTrackDetector d { Options::AnalyzerData() };
+    for (double f0 : { 98.0, 130.8, 196.0 }) {
+        const auto x = TestSupport::harmonics(f0, kRate, 8192, { 0.1, 0.5, 0.4, 0.3, 0.2, 0.1 });
+        PitchRecord record;
+        ASSERT_TRUE(d.analyzer.calculatePitch(x.data(), record, 0.0f)) << f0;
+        EXPECT_NEAR(cents(record.frequency, f0), 0.0, 1.0) << f0;
+    }
 }
 
 TEST(PowerSpectrumBuffer, HarmonicWeightSum)

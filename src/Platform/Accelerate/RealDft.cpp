@@ -1,6 +1,7 @@
 #include "Platform/Accelerate/RealDft.h"
 
 #include "Platform/Accelerate/DftLength.h"
+#include "Platform/Accelerate/VectorOps.h"
 
 #include <algorithm>
 
@@ -52,8 +53,7 @@ template <typename T> void RealDft<T>::packForward(T* out) const
     const int n = m_length;
     out[0] = T(2) * m_freq[0];
     out[1] = T(2) * m_freq[n];
-    for (int i = 2; i < n; ++i)
-        out[i] = T(2) * m_freq[i];
+    vsmul(m_freq + 2, T(2), out + 2, static_cast<std::size_t>(n - 2));
 }
 
 template <typename T> void RealDft<T>::unpackInverse(const T* in)

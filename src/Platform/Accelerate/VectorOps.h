@@ -20,6 +20,9 @@ template <typename T> void vsmul(const T* a, T b, T* c, std::size_t n)
         c[i] = a[i] * b;
 }
 
+// The float form runs on the widest vector unit the processor has.
+void vsmul(const float* a, float b, float* c, std::size_t n);
+
 // c[i] = a[i] + b
 template <typename T> void vsadd(const T* a, T b, T* c, std::size_t n)
 {
@@ -33,6 +36,9 @@ template <typename T> void vmul(const T* a, const T* b, T* c, std::size_t n)
     for (std::size_t i = 0; i < n; ++i)
         c[i] = a[i] * b[i];
 }
+
+// The float form runs on the widest vector unit the processor has.
+void vmul(const float* a, const float* b, float* c, std::size_t n);
 
 // Sum of a[i] * b[i].
 template <typename T> T dotpr(const T* a, const T* b, std::size_t n)
@@ -124,11 +130,8 @@ template <typename T> void vvlog(T* y, const T* x, std::size_t n)
         y[i] = std::log(x[i]);
 }
 
-inline void vvlog(float* y, const float* x, std::size_t n)
-{
-    for (std::size_t i = 0; i < n; ++i)
-        y[i] = vectorLog(x[i]);
-}
+// vectorLog of each value, on the widest vector unit the processor has.
+void vvlog(float* y, const float* x, std::size_t n);
 
 template <typename T> void vvlog10(T* y, const T* x, std::size_t n)
 {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 
 TEST(VectorOps, MinimumAndMaximumGiveTheFirstIndex)
@@ -59,4 +62,39 @@ TEST(VectorOps, ArithmeticAndConversions)
     Accelerate::vvexp(y.data(), y.data(), 3);
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_NEAR(y[i], x[i], 1e-15);
+}
+
+TEST(VectorOps, FloatRoutinesGiveTheScalarResultsBitForBit)
+{
+    // Lengths around the vector widths and blocks, with the special values among them.
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> exponent(-40.0f, 38.0f);
+    for (std::size_t n : { 0u, 1u, 3u, 7u, 8u, 9u, 31u, 32u, 33u, 100u, 1027u }) {
+        std::vector<float> a(n), b(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            a[i] = std::pow(10.0f, exponent(random));
+            b[i] = -std::pow(10.0f, exponent(random) / 4.0f);
+        }
+        if (n > 5) {
+            a[1] = 0.0f;
+            a[2] = inf;
+            a[3] = nan;
+            a[4] = -1.0f;
+            a[5] = 1e-42f;
+        }
+        std::vector<float> log(n), product(n), scaled(n);
+        Accelerate::vvlog(log.data(), a.data(), n);
+        Accelerate::vmul(a.data(), b.data(), product.data(), n);
+        Accelerate::vsmul(a.data(), 0.37f, scaled.data(), n);
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(log[i]), std::bit_cast<uint32_t>(Accelerate::vectorLog(a[i])))
+                << n << " " << i;
+            EXPECT_EQ(std::bit_cast<uint32_t>(product[i]), std::bit_cast<uint32_t>(a[i] * b[i]))
+                << n << " " << i;
+            EXPECT_EQ(std::bit_cast<uint32_t>(scaled[i]), std::bit_cast<uint32_t>(a[i] * 0.37f))
+                << n << " " << i;
+        }
+    }
 }
