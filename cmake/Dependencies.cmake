@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-  Core Gui Widgets Network Concurrent Qml Quick Multimedia Svg ShaderTools LinguistTools)
+  Core Gui Widgets Network Concurrent DBus Qml Quick Multimedia Svg ShaderTools LinguistTools)
 qt_standard_project_setup()
 set(CMAKE_AUTORCC ON)
 
