@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Analysis/FreqViewRangeThreadListener.h"
-#include "Analysis/ListenerList.h"
+#include "Core/ListenerList.h"
 #include "Core/FrameRange.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Analysis/ListenerList.h"
+#include "Core/ListenerList.h"
 #include "Analysis/SpectrumUpdateUIListener.h"
 
 #include <QObject>

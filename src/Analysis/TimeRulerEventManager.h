@@ -4,7 +4,7 @@
 #include "Analysis/FreqViewRangeListener.h"
 #include "Analysis/FreqViewSpectrogramUpdateThread.h"
 #include "Analysis/FreqViewSpectrumUpdateThread.h"
-#include "Analysis/ListenerList.h"
+#include "Core/ListenerList.h"
 #include "Analysis/PlaybackCursorListener.h"
 #include "Analysis/SpectrogramUpdateManager.h"
 #include "Analysis/SpectrumUpdateManager.h"

@@ -7,6 +7,7 @@
 #include "Core/AppEngineListener.h"
 #include "Core/DeviceChangeListener.h"
 #include "Core/InputLevelListener.h"
+#include "Core/ListenerList.h"
 #include "Core/Logger.h"
 #include "Core/RecordingStatusListener.h"
 #include "Engine/AppEngineState.h"
@@ -37,17 +38,6 @@ constexpr int playerWaitLimitMs = 3000;
 constexpr int microphoneDeniedTextId = 60;
 
 bool fileManagerCreatorInstalled = false;
-
-template <typename T> void addUnique(std::vector<T*>& list, T* item)
-{
-    if (item && std::find(list.begin(), list.end(), item) == list.end())
-        list.push_back(item);
-}
-
-template <typename T> void removeItem(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
 
 // Guards the busy counter across the body of a stop, also when it throws.
 class BusyGuard {
@@ -492,7 +482,7 @@ void AppEngineImplementation::closeSession(FileSession* session)
             m_documentWindowMap.erase(document);
     }
     m_windowMap.erase(session->windowId());
-    removeItem(m_sessionOrder, session);
+    removeListener(m_sessionOrder, session);
     const bool wasActive = session == m_activeSession;
     if (wasActive)
         m_activeSession = nullptr;
@@ -737,42 +727,42 @@ void AppEngineImplementation::onAudioEndpointChange()
 
 void AppEngineImplementation::addAppEngineListener(AppEngineListener* listener)
 {
-    addUnique(m_engineListeners, listener);
+    addListenerOnce(m_engineListeners, listener);
 }
 
 void AppEngineImplementation::removeAppEngineListener(AppEngineListener* listener)
 {
-    removeItem(m_engineListeners, listener);
+    removeListener(m_engineListeners, listener);
 }
 
 void AppEngineImplementation::addRecordingStatusListener(RecordingStatusListener* listener)
 {
-    addUnique(m_recordingStatusListeners, listener);
+    addListenerOnce(m_recordingStatusListeners, listener);
 }
 
 void AppEngineImplementation::removeRecordingStatusListener(RecordingStatusListener* listener)
 {
-    removeItem(m_recordingStatusListeners, listener);
+    removeListener(m_recordingStatusListeners, listener);
 }
 
 void AppEngineImplementation::addDeviceChangeListener(DeviceChangeListener* listener)
 {
-    addUnique(m_deviceChangeListeners, listener);
+    addListenerOnce(m_deviceChangeListeners, listener);
 }
 
 void AppEngineImplementation::removeDeviceChangeListener(DeviceChangeListener* listener)
 {
-    removeItem(m_deviceChangeListeners, listener);
+    removeListener(m_deviceChangeListeners, listener);
 }
 
 void AppEngineImplementation::addInputLevelListener(InputLevelListener* listener)
 {
-    addUnique(m_inputLevelListeners, listener);
+    addListenerOnce(m_inputLevelListeners, listener);
 }
 
 void AppEngineImplementation::removeInputLevelListener(InputLevelListener* listener)
 {
-    removeItem(m_inputLevelListeners, listener);
+    removeListener(m_inputLevelListeners, listener);
 }
 
 void AppEngineImplementation::notifyAppEngineListeners(

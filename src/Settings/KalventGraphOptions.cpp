@@ -1,5 +1,6 @@
 #include "Settings/KalventGraphOptions.h"
 
+#include "Core/ListenerList.h"
 #include "Core/SearchHistoryData.h"
 #include "Settings/AmplitudeChangeListener.h"
 #include "Settings/AnalyzerDisplayMode.h"
@@ -305,19 +306,6 @@ void writeRow(const Self& values, const Row& row, XmlElement& element)
         row.field);
 }
 
-template <typename Listener> void addOnce(std::vector<Listener*>& list, Listener* listener)
-{
-    if (listener && std::find(list.begin(), list.end(), listener) == list.end())
-        list.push_back(listener);
-}
-
-template <typename Listener> void removeFirst(std::vector<Listener*>& list, Listener* listener)
-{
-    auto it = std::find(list.begin(), list.end(), listener);
-    if (it != list.end())
-        list.erase(it);
-}
-
 // Relative equality: |a - b| * 10^12 at most the smaller magnitude.
 bool nearlyEqual(double a, double b)
 {
@@ -527,32 +515,32 @@ void KalventGraphOptions::applyPaneRule()
 
 void KalventGraphOptions::addOptionsChangeListener(OptionsChangeListener* listener)
 {
-    addOnce(m_optionsChangeListeners, listener);
+    addListenerOnce(m_optionsChangeListeners, listener);
 }
 
 void KalventGraphOptions::removeOptionsChangeListener(OptionsChangeListener* listener)
 {
-    removeFirst(m_optionsChangeListeners, listener);
+    removeListener(m_optionsChangeListeners, listener);
 }
 
 void KalventGraphOptions::addOutputZoomListener(OutputZoomListener* listener)
 {
-    addOnce(m_outputZoomListeners, listener);
+    addListenerOnce(m_outputZoomListeners, listener);
 }
 
 void KalventGraphOptions::removeOutputZoomListener(OutputZoomListener* listener)
 {
-    removeFirst(m_outputZoomListeners, listener);
+    removeListener(m_outputZoomListeners, listener);
 }
 
 void KalventGraphOptions::addAmplitudeChangeListener(AmplitudeChangeListener* listener)
 {
-    addOnce(m_amplitudeListeners, listener);
+    addListenerOnce(m_amplitudeListeners, listener);
 }
 
 void KalventGraphOptions::removeAmplitudeChangeListener(AmplitudeChangeListener* listener)
 {
-    removeFirst(m_amplitudeListeners, listener);
+    removeListener(m_amplitudeListeners, listener);
 }
 
 void KalventGraphOptions::notifyOptionsChanged(const void* sender)
