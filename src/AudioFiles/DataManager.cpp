@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -428,4 +429,171 @@ void DataManager::writeToElement(XmlElement& element) const
             files += "File: " + std::to_string(file) + "  size: " + std::to_string(size) + "\n";
     }
     element.getOrCreateChild("Files").setText(files);
+}
+
+// --- file housekeeping -------------------------------------------------------------------------
+
+bool DataManager::isFileReferenced(int32_t file) const
+{
+    auto uses = [file](const BlockIndexTable& table) {
+        return std::any_of(table.blocks.begin(), table.blocks.end(),
+            [file](const Block& block) { return block.filen == file; });
+    };
+    if (uses(m_table))
+        return true;
+    return std::any_of(
+        m_savedTables.begin(), m_savedTables.end(), [&](const auto& entry) { return uses(entry.second); });
+}
+
+std::vector<DataManager::FileReference> DataManager::allFileReferences(int32_t file, bool skipMain)
+{
+    std::vector<FileReference> references;
+    auto gather = [&](BlockIndexTable& table) {
+        for (size_t k = 0; k < table.blocks.size(); ++k) {
+            if (table.blocks[k].filen == file)
+                references.push_back({ &table.blocks[k], table.blockEnd(k) });
+        }
+    };
+    if (!skipMain)
+        gather(m_table);
+    for (auto& entry : m_savedTables)
+        gather(entry.second);
+    std::stable_sort(
+        references.begin(), references.end(), [](const FileReference& a, const FileReference& b) {
+            return std::make_pair(a.fileStart(), a.fileEnd()) < std::make_pair(b.fileStart(), b.fileEnd());
+        });
+    return references;
+}
+
+void DataManager::releaseFile(int32_t file)
+{
+    if (m_owner == nullptr || file < 0)
+        return;
+    if (!m_owner->isReadOnly(file)) {
+        compactFile(file, allFileReferences(file, false));
+        return;
+    }
+    if (m_owner->isTemporaryFile(file) && !isFileReferenced(file))
+        m_owner->removeFile(file);
+}
+
+void DataManager::compactFile(int32_t file, const std::vector<FileReference>& references)
+{
+    if (references.empty()) {
+        m_owner->truncateFile(file, 0);
+        return;
+    }
+    int32_t kept = 0;
+    int32_t removed = 0;
+    FileManagerBase::Stretches stretches;
+    for (size_t i = 0; i < references.size();) {
+        // The references are copied first: shifting a block's offset moves its file stretch.
+        const int32_t start = references[i].fileStart();
+        int32_t groupEnd = references[i].fileEnd();
+        size_t j = i + 1;
+        while (j < references.size() && references[j].fileStart() <= groupEnd) {
+            groupEnd = std::max(groupEnd, references[j].fileEnd());
+            ++j;
+        }
+        if (start - removed <= kept) {
+            kept += groupEnd - start;
+        } else {
+            const int32_t gap = start - removed - kept;
+            stretches.emplace_back(removed + kept, start);
+            m_fileCuts[file].emplace_back(kept, start - removed);
+            removed += gap;
+            for (size_t k = i; k < j; ++k)
+                references[k].block->offst -= removed;
+            kept = groupEnd - removed;
+        }
+        i = j;
+    }
+    if (!stretches.empty())
+        m_owner->removeRanges(file, stretches);
+    m_owner->truncateFile(file, kept);
+}
+
+void DataManager::restoreFileCuts(int32_t file, int32_t length)
+{
+    const auto found = m_fileCuts.find(file);
+    if (found == m_fileCuts.end() || found->second.empty())
+        return;
+    // (current frame, shift): current frames from here to the next breakpoint map to frame + shift.
+    std::vector<std::pair<int32_t, int32_t>> breakpoints;
+    int64_t running = length;
+    for (auto cut = found->second.rbegin(); cut != found->second.rend(); ++cut) {
+        const int32_t size = cut->second - cut->first;
+        if (cut->first < running) {
+            // The current frame of the cut point: the first current frame that maps at or after it.
+            int32_t at = cut->first;
+            int32_t shift = 0;
+            for (size_t r = 0; r <= breakpoints.size(); ++r) {
+                const int32_t regionStart = r == 0 ? 0 : breakpoints[r - 1].first;
+                const int32_t regionShift = r == 0 ? 0 : breakpoints[r - 1].second;
+                const bool lastRegion = r == breakpoints.size();
+                if (lastRegion || breakpoints[r].first + regionShift > cut->first) {
+                    at = regionStart + regionShift >= cut->first ? regionStart : cut->first - regionShift;
+                    shift = regionShift;
+                    break;
+                }
+            }
+            const auto index = static_cast<size_t>(
+                std::lower_bound(breakpoints.begin(), breakpoints.end(), std::make_pair(at, INT32_MIN))
+                - breakpoints.begin());
+            if (index == breakpoints.size() || breakpoints[index].first != at)
+                breakpoints.insert(breakpoints.begin() + static_cast<std::ptrdiff_t>(index), { at, shift });
+            for (size_t k = index; k < breakpoints.size(); ++k)
+                breakpoints[k].second += size;
+        }
+        running += size;
+    }
+    std::vector<ShiftedStretch> stretches;
+    const int32_t fileEnd = m_owner != nullptr ? m_owner->fileSize(file) : length;
+    if (!breakpoints.empty() && breakpoints.front().first > 0)
+        stretches.push_back({ { 0, breakpoints.front().first }, 0 });
+    for (size_t k = 0; k < breakpoints.size(); ++k) {
+        const int32_t end = k + 1 < breakpoints.size() ? breakpoints[k + 1].first : fileEnd;
+        stretches.push_back(
+            { { breakpoints[k].first, std::max(end, breakpoints[k].first) }, breakpoints[k].second });
+    }
+    remapFileStretches(m_table, file, stretches);
+    for (auto& entry : m_savedTables)
+        remapFileStretches(entry.second, file, stretches);
+    found->second.clear();
+}
+
+void DataManager::remapFileStretches(
+    BlockIndexTable& table, int32_t file, const std::vector<ShiftedStretch>& stretches)
+{
+    for (size_t k = 0; k < table.blocks.size(); ++k) {
+        Block& block = table.blocks[k];
+        if (block.filen != file)
+            continue;
+        const int32_t fileStart = block.start + block.offst;
+        const int32_t fileEnd = table.blockEnd(k) + block.offst;
+        std::vector<std::pair<int32_t, int32_t>> pieces;
+        std::vector<int32_t> shifts;
+        for (const auto& [stretch, shift] : stretches) {
+            // The last stretch reaches to the file's end and anything behind it.
+            const bool last = &stretch == &stretches.back().first;
+            const int32_t from = std::max(fileStart, stretch.first);
+            const int32_t to = last ? fileEnd : std::min(fileEnd, stretch.second);
+            if (from < to) {
+                pieces.emplace_back(from, to);
+                shifts.push_back(shift);
+            }
+        }
+        if (pieces.size() <= 1) {
+            if (!shifts.empty())
+                block.offst += shifts.front();
+            continue;
+        }
+        BlockIndexTable cut = BlockIndexTable::piecesOfBlock(block, pieces, table.blockEnd(k));
+        for (size_t p = 0; p < cut.blocks.size(); ++p)
+            cut.blocks[p].offst += shifts[p];
+        table.blocks.erase(table.blocks.begin() + static_cast<std::ptrdiff_t>(k));
+        table.blocks.insert(
+            table.blocks.begin() + static_cast<std::ptrdiff_t>(k), cut.blocks.begin(), cut.blocks.end());
+        k += cut.blocks.size() - 1;
+    }
 }

@@ -112,6 +112,29 @@ public:
     void setClosing(bool closing) { m_closing = closing; }
     const std::map<int32_t, BlockIndexTable>& savedTables() const { return m_savedTables; }
 
+    // File housekeeping; the caller holds the owner's mutex.
+    // A block on a file with its end; the file stretch is [start + offst, end + offst).
+    struct FileReference {
+        Block* block;
+        int32_t end;
+        int32_t fileStart() const { return block->start + block->offst; }
+        int32_t fileEnd() const { return end + block->offst; }
+    };
+    using ShiftedStretch = std::pair<std::pair<int32_t, int32_t>, int32_t>;
+    // Cuts the stretches out of the file that no block uses, or removes an unused read-only
+    // temporary file.
+    void releaseFile(int32_t file);
+    bool isFileReferenced(int32_t file) const;
+    std::vector<FileReference> allFileReferences(int32_t file, bool skipMain);
+    void compactFile(int32_t file, const std::vector<FileReference>& references);
+    // After the file was rewritten in its uncut layout of length frames: the blocks get their
+    // offsets from before the cuts back.
+    void restoreFileCuts(int32_t file, int32_t length);
+    static void remapFileStretches(
+        BlockIndexTable& table, int32_t file, const std::vector<ShiftedStretch>& stretches);
+    // The (from, to) stretches cut from each file, in the order they were cut.
+    const std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>>& fileCuts() const { return m_fileCuts; }
+
 private:
     int32_t trackFrame(int32_t documentFrame) const;
 

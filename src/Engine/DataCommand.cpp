@@ -22,10 +22,18 @@ DataCommand::~DataCommand()
     if (owner != nullptr)
         owner->mutex().lock();
     m_dataManager->forgetCommand(m_key);
-    // Compacting the files that only this command used is the housekeeping's business; the
-    // saved table goes with the command.
-    if (!m_dataManager->isClosing())
+    if (!m_dataManager->isClosing()) {
+        // The files this command used lose its stretches once its saved table is gone.
+        std::vector<int32_t> files;
+        if (m_createdFile >= 0)
+            files.push_back(m_createdFile);
+        savedTable().usedFileNumbers(files);
         m_dataManager->eraseSavedTable(m_key);
+        for (int32_t file : files) {
+            if (file >= 0)
+                m_dataManager->releaseFile(file);
+        }
+    }
     if (owner != nullptr)
         owner->mutex().unlock();
 }

@@ -158,7 +158,8 @@ TEST_F(EngineTest, SecondTakeAfterAnUndoDropsTheRedoTailAndFollowsInTheSameFile)
     engine.stopRecordingAndPlayback(true);
     EXPECT_EQ(doc->storedBytes(Bits16), second);
     const FileManager& store = doc->fileManager();
-    EXPECT_EQ(store.fileSize(store.getRecordingFileNumber()), 1500) << "both takes in one recording file";
+    // Dropping the undone take released the recording file, which was compacted before the second.
+    EXPECT_EQ(store.fileSize(store.getRecordingFileNumber()), 500) << "the second take follows in the same file";
 }
 
 TEST_F(EngineTest, TakeThatCannotOpenItsFileLeavesTheEngineWaitingAndMetering)
