@@ -270,8 +270,12 @@ TEST_F(PlaybackTest, RecordedTakePlaysToTheEndWithACursorThatNeverRunsBack)
     engine.getDeviceOptions().inputBitDepthType = Float32;
     engine.startRecording();
     auto* doc = static_cast<DocumentDouble*>(engine.getActiveSession());
-    const std::vector<char> take = toneBytes(Float32, 1, rate / 2);
-    audio->recorder->pushFromAudioThread(take, 1920);
+    // Two seconds, so that even a loaded machine ticks the cursor well inside the take; pushed a
+    // second at a time with a tick between, as a recording would be.
+    const std::vector<char> take = toneBytes(Float32, 1, rate * 2);
+    audio->recorder->pushFromAudioThread(slice(take, 0, take.size() / 2), 1920);
+    engine.tick(1'000'000'000);
+    audio->recorder->pushFromAudioThread(slice(take, take.size() / 2, take.size() / 2), 1920);
     engine.stopRecordingAndPlayback(true);
     ASSERT_EQ(doc->storedBytes(Float32), take);
 
@@ -287,7 +291,7 @@ TEST_F(PlaybackTest, RecordedTakePlaysToTheEndWithACursorThatNeverRunsBack)
     // Up to the end the cursor only moves forwards; at the end the controller returns to the start.
     const auto furthest = std::max_element(doc->cursorHistory.begin(), doc->cursorHistory.end());
     EXPECT_TRUE(std::is_sorted(doc->cursorHistory.begin(), furthest + 1));
-    EXPECT_GT(*furthest, rate / 4);
+    EXPECT_GT(*furthest, rate);
 }
 
 TEST_F(PlaybackTest, GracefulStopFadesOutAndReturnsToWaiting)
