@@ -12,17 +12,17 @@ int PulseMonitorCapture::start(
     const std::string& source, int sampleRate, int channels, int blockFrames, Handler* handler)
 {
     stop();
-    pa_sample_spec spec {};
-    spec.format = PA_SAMPLE_FLOAT32NE;
-    spec.rate = static_cast<uint32_t>(sampleRate);
-    spec.channels = static_cast<uint8_t>(channels);
+    pa_sample_spec sampleSpec {};
+    sampleSpec.format = PA_SAMPLE_FLOAT32NE;
+    sampleSpec.rate = static_cast<uint32_t>(sampleRate);
+    sampleSpec.channels = static_cast<uint8_t>(channels);
     const auto blockBytes = static_cast<uint32_t>(blockFrames * channels) * sizeof(float);
     pa_buffer_attr attributes {};
     attributes.maxlength = static_cast<uint32_t>(-1);
     attributes.fragsize = blockBytes;
     int error = 0;
     m_stream = pa_simple_new(nullptr, "Tonaspect Video", PA_STREAM_RECORD, source.c_str(),
-        "Tonaspect output capture", &spec, nullptr, &attributes, &error);
+        "Tonaspect output capture", &sampleSpec, nullptr, &attributes, &error);
     if (!m_stream)
         return error != 0 ? error : PA_ERR_UNKNOWN;
     m_handler = handler;

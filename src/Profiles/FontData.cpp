@@ -10,32 +10,32 @@ FontData FontData::fromPoints(std::string face, bool bold, double points)
     return FontData { std::move(face), points * kPointFactor, bold };
 }
 
-void FontData::createFont(const FontData& spec, QFont& font, bool applyScale, double factor)
+void FontData::createFont(const FontData& fontData, QFont& font, bool applyScale, double factor)
 {
     font = QFont();
-    font.setFamily(QString::fromStdString(spec.face));
-    double size = spec.size * factor;
+    font.setFamily(QString::fromStdString(fontData.face));
+    double size = fontData.size * factor;
     if (applyScale)
         size *= CDPI::uiScaleFactor;
     font.setPointSizeF(size);
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    font.setWeight(fontData.bold ? QFont::Bold : QFont::Normal);
 }
 
-void FontData::createFont(const FontData& spec, QFont& font)
+void FontData::createFont(const FontData& fontData, QFont& font)
 {
-    createFont(spec, font, false, 1.0);
+    createFont(fontData, font, false, 1.0);
 }
 
-QFont FontData::createScaledFont(const FontData& spec)
+QFont FontData::createScaledFont(const FontData& fontData)
 {
     QFont font;
-    createFont(spec, font, true, 1.0);
+    createFont(fontData, font, true, 1.0);
     return font;
 }
 
-int FontData::getTMHeight(const FontData& spec)
+int FontData::getTMHeight(const FontData& fontData)
 {
-    return getTMHeight(createScaledFont(spec));
+    return getTMHeight(createScaledFont(fontData));
 }
 
 int FontData::getTMHeight(const QFont& font)
@@ -43,10 +43,10 @@ int FontData::getTMHeight(const QFont& font)
     return QFontMetrics(font).height();
 }
 
-void FontData::createSizedFont(const FontData& spec, QFont& font, double height)
+void FontData::createSizedFont(const FontData& fontData, QFont& font, double height)
 {
     font = QFont();
-    font.setFamily(QString::fromStdString(spec.face));
+    font.setFamily(QString::fromStdString(fontData.face));
     font.setPointSizeF(height);
     int points = int(height);
     while (QFontMetrics(font).height() > height && points >= 2) {

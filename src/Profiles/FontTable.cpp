@@ -34,8 +34,8 @@ const FontTable::NotationSource* s_notationSource = nullptr;
 // The macOS system font, whose size is already a macOS size.
 const FontData& systemFontSpec()
 {
-    static const FontData spec { ".AppleSystemUIFont", 13.0, false };
-    return spec;
+    static const FontData fontData { ".AppleSystemUIFont", 13.0, false };
+    return fontData;
 }
 
 FontData defaultFont(int index)

@@ -15,7 +15,7 @@ class QFont;
 // translation context "FontTable" of the entry names.
 //
 // Threads: main thread only. The live table, the table of defaults and the
-// system font spec are function-local statics.
+// system font description are function-local statics.
 class FontTable : public QObject {
     Q_OBJECT
 

@@ -34,7 +34,7 @@ TEST(FontDataTest, PointsAreStoredAsMacSizes)
 TEST(FontDataTest, CreatesFontsWithFactorAndScale)
 {
     ScaleFactorScope scale(2.0);
-    const FontData spec { "Courier", 10.0, true };
+    const FontData fontData { "Courier", 10.0, true };
     struct Case {
         bool applyScale;
         double factor;
@@ -44,13 +44,13 @@ TEST(FontDataTest, CreatesFontsWithFactorAndScale)
         SCOPED_TRACE(testing::Message() << c.applyScale << " " << c.factor);
         QFont font(QStringLiteral("Times"), 50);
         font.setItalic(true);
-        FontData::createFont(spec, font, c.applyScale, c.factor);
+        FontData::createFont(fontData, font, c.applyScale, c.factor);
         EXPECT_EQ(font.family(), "Courier");
         EXPECT_DOUBLE_EQ(font.pointSizeF(), c.pointSize);
         EXPECT_EQ(font.weight(), QFont::Bold);
         EXPECT_FALSE(font.italic());
     }
-    EXPECT_DOUBLE_EQ(FontData::createScaledFont(spec).pointSizeF(), 20.0);
+    EXPECT_DOUBLE_EQ(FontData::createScaledFont(fontData).pointSizeF(), 20.0);
     QFont plain;
     FontData::createFont({ "Courier", 10.0, false }, plain);
     EXPECT_DOUBLE_EQ(plain.pointSizeF(), 10.0);
@@ -59,11 +59,11 @@ TEST(FontDataTest, CreatesFontsWithFactorAndScale)
 
 TEST(FontDataTest, SizedFontFitsTheHeight)
 {
-    const FontData spec { "Arial", 99.0, true };
+    const FontData fontData { "Arial", 99.0, true };
     for (double height : { 8.0, 14.0, 20.0, 33.0 }) {
         SCOPED_TRACE(height);
         QFont font;
-        FontData::createSizedFont(spec, font, height);
+        FontData::createSizedFont(fontData, font, height);
         EXPECT_EQ(font.family(), "Arial");
         EXPECT_NE(font.weight(), QFont::Bold);
         const int points = font.pointSize();
@@ -77,7 +77,7 @@ TEST(FontDataTest, SizedFontFitsTheHeight)
     }
     // Below 2 there is nothing to step down to.
     QFont font;
-    FontData::createSizedFont(spec, font, 1.5);
+    FontData::createSizedFont(fontData, font, 1.5);
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 1.5);
 }
 
