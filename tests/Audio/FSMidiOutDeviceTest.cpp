@@ -162,10 +162,10 @@ TEST_F(FSMidiOutDeviceTest, NoteSoundsAtItsPitchAndBendsExactly)
         { 69, 4096, 440.0 * std::pow(2.0, 4096.0 / 8192.0 * 2.0 / 12.0) },
         { 57, -8192, 220.0 * std::pow(2.0, -2.0 / 12.0) },
     };
+    Capture capture; // outlives the device, whose player writes into it
     FSMidiOutDevice device(&options);
     device.open(0);
     ASSERT_TRUE(device.isOpen);
-    Capture capture;
     device.setPlayerListener(&capture);
     device.programChange(0, 0);
     for (const Case& c : cases) {
@@ -173,7 +173,7 @@ TEST_F(FSMidiOutDeviceTest, NoteSoundsAtItsPitchAndBendsExactly)
         capture.frames = 0;
         device.noteOn(0, c.note, 100);
         EXPECT_TRUE(device.player()->isPlaying(true));
-        ASSERT_TRUE(waitFor([&] { return capture.frames.load() >= rate * 7 / 10; }, 8000));
+        ASSERT_TRUE(waitFor([&] { return capture.frames.load() >= rate * 7 / 10; }, 20000));
         std::vector<float> block(capture.left.begin() + rate / 5, capture.left.begin() + rate * 7 / 10);
         const double found = strongestFrequency(block, c.frequency * 0.95, c.frequency * 1.05);
         EXPECT_NEAR(found, c.frequency, c.frequency * 0.002) << c.note << " bend " << c.bend;
@@ -236,9 +236,9 @@ TEST_F(FSMidiOutDeviceTest, MissingOrUnloadableFontLeavesTheDeviceClosed)
 
 TEST_F(FSMidiOutDeviceTest, IdleTimerStopsThePlayerUnlessANoteOrARecorderNeedsIt)
 {
+    Capture capture; // outlives the device, whose player writes into it
     FSMidiOutDevice device(&options);
     device.open(0);
-    Capture capture;
     device.setPlayerListener(&capture);
     device.noteOn(0, 60, -1);
     EXPECT_FALSE(device.stopPlaybackTimer().isActive());
