@@ -1,6 +1,6 @@
 // Loads arbitrary bytes as XML text into a small record and writes it back.
-#include "Core/InvalidXMLException.h"
-#include "Core/LoadableFromXML.h"
+#include "Core/Xml/InvalidXMLException.h"
+#include "Core/Xml/LoadableFromXML.h"
 
 #include <cstddef>
 #include <cstdint>

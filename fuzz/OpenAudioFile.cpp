@@ -1,5 +1,5 @@
 // Opens arbitrary bytes as a document's audio file and reads what opened.
-#include "AudioFiles/FileManager.h"
+#include "AudioFiles/Store/FileManager.h"
 
 #include <QTemporaryDir>
 

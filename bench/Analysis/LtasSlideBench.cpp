@@ -1,7 +1,7 @@
 // The long-term average sliding by one hop: its cost should not depend on the averaged range.
-#include "Analysis/FreqViewModelLTAS.h"
-#include "Analysis/FrequencyAnalyzer.h"
-#include "Core/WaveViewModelDataSource.h"
+#include "Analysis/Spectrum/FreqViewModelLTAS.h"
+#include "Analysis/Spectrum/FrequencyAnalyzer.h"
+#include "Core/Frames/WaveViewModelDataSource.h"
 
 #include <benchmark/benchmark.h>
 

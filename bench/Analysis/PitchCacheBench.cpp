@@ -1,8 +1,8 @@
 // The pitch cache on one hour of 44.1 kHz mono audio, all workers: wall time and real-time factor.
 // TSV_PITCH_BENCH_RAW may name a file of 32-bit float samples to analyse instead of the built-in
 // tone (bench/pitch-compare.sh writes one).
-#include "Analysis/PitchAudioSource.h"
-#include "Analysis/PitchCache.h"
+#include "Analysis/Pitch/PitchAudioSource.h"
+#include "Analysis/Pitch/PitchCache.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // The McLeod detector against aubio's yin and yinfft on the same frames.
-#include "Analysis/Tartini3.h"
+#include "Analysis/Pitch/Tartini3.h"
 
 #include <aubio/aubio.h>
 #include <benchmark/benchmark.h>

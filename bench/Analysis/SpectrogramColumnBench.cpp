@@ -1,7 +1,7 @@
 // One spectrogram column (window, FFT, power, compression onto ~2000 display bins of a log axis,
 // colour-map levels) beside a bare FFTW transform of the same size.
-#include "Analysis/FreqViewDrawTables.h"
-#include "Analysis/FrequencyAnalyzer.h"
+#include "Analysis/Spectrum/FreqViewDrawTables.h"
+#include "Analysis/Spectrum/FrequencyAnalyzer.h"
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>

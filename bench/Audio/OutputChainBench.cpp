@@ -1,10 +1,10 @@
 // The output chain as a player's callback pulls it: data source, fade controller, one 256-frame
 // buffer per call, with a seek every 100 buffers so that fades are part of the figure. The
 // buffer period at 48 kHz is 5.33 ms; the time per buffer must stay far below it.
-#include "Audio/FadeController.h"
-#include "Audio/PlaybackControllerListener.h"
-#include "Audio/PlaybackDataSource.h"
-#include "AudioFiles/StreamFormat.h"
+#include "Audio/Fades/FadeController.h"
+#include "Audio/Playback/PlaybackControllerListener.h"
+#include "Audio/Playback/PlaybackDataSource.h"
+#include "AudioFiles/Formats/StreamFormat.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "Core/FrameRingBuffer.h"
+#include "Core/Frames/FrameRingBuffer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "Core/Sinusoid.h"
+#include "Core/Math/Sinusoid.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "Core/VectorNormalization.h"
+#include "Core/Math/VectorNormalization.h"
 
 #include <benchmark/benchmark.h>
 

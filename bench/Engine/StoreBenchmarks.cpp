@@ -1,10 +1,10 @@
 // Playback reads through long edit lists, recording appends over time, and an edit with undo on
 // a long document.
-#include "AudioFiles/AudioFormatCodes.h"
-#include "AudioFiles/DeviceFormatSource.h"
-#include "AudioFiles/FileManager.h"
-#include "Engine/CommandProcessor.h"
-#include "Engine/DataDeleteCommand.h"
+#include "AudioFiles/Formats/AudioFormatCodes.h"
+#include "AudioFiles/Formats/DeviceFormatSource.h"
+#include "AudioFiles/Store/FileManager.h"
+#include "Engine/Commands/CommandProcessor.h"
+#include "Engine/Commands/DataDeleteCommand.h"
 
 #include <benchmark/benchmark.h>
 

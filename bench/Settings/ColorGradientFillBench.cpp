@@ -1,5 +1,5 @@
-#include "Settings/ColorGradientModel.h"
-#include "Settings/ColorGradientTable.h"
+#include "Settings/Colors/ColorGradientModel.h"
+#include "Settings/Colors/ColorGradientTable.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,14 +1,14 @@
-#include "Core/CLocaleGuard.h"
-#include "Core/SearchHistoryData.h"
-#include "Core/TextFiles.h"
+#include "Core/Xml/CLocaleGuard.h"
+#include "Core/Ui/SearchHistoryData.h"
+#include "Core/Files/TextFiles.h"
 #include "Profiles/Profile.h"
 #include "Profiles/SchemaKinds.h"
 #include "Profiles/SchemaManager.h"
-#include "Settings/AnalyzerDisplayType.h"
-#include "Settings/ColorGradientModel.h"
-#include "Settings/ExpansionState.h"
-#include "Settings/KalventGraphOptions.h"
-#include "Settings/VideoOptions.h"
+#include "Settings/Analyzer/AnalyzerDisplayType.h"
+#include "Settings/Colors/ColorGradientModel.h"
+#include "Settings/Layout/ExpansionState.h"
+#include "Settings/Options/KalventGraphOptions.h"
+#include "Settings/Video/VideoOptions.h"
 
 #include <benchmark/benchmark.h>
 

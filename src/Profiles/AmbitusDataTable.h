@@ -2,7 +2,7 @@
 
 #include "Profiles/SchemaKinds.h"
 #include "Profiles/SchemaManager.h"
-#include "Settings/AmbitusData.h"
+#include "Settings/Guides/AmbitusData.h"
 
 // The named voice-range sets, element "AmbitusDataTable", with "Standard" as
 // the fall-back entry. The views read the active set, which takes a copy of

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Core/LoadableFromXML.h"
+#include "Core/Xml/LoadableFromXML.h"
 #include "Profiles/FontTable.h"
 #include "Profiles/SchemaKind.h"
 #include "Profiles/SchemaManager.h"
-#include "Settings/ColorTable.h"
+#include "Settings/Colors/ColorTable.h"
 
 // A named set of user-interface colours and fonts; its manager stores the
 // name. Stored as "FontAndColorSchema" with "readOnly", "isDefault" and the

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Profiles/PresetTable.h"
-#include "Settings/AnalyzerDisplayType.h"
-#include "Settings/EggDisplaySettings.h"
-#include "Settings/VibratoDisplaySettings.h"
-#include "Settings/WindowLayout.h"
+#include "Settings/Analyzer/AnalyzerDisplayType.h"
+#include "Settings/Guides/EggDisplaySettings.h"
+#include "Settings/Guides/VibratoDisplaySettings.h"
+#include "Settings/Layout/WindowLayout.h"
 
 class Profile;
 

@@ -1,8 +1,8 @@
 #include "Profiles/Profile.h"
 
-#include "Core/CLocaleGuard.h"
-#include "Core/InvalidXMLException.h"
-#include "Core/UiTextProvider.h"
+#include "Core/Xml/CLocaleGuard.h"
+#include "Core/Xml/InvalidXMLException.h"
+#include "Core/Text/UiTextProvider.h"
 #include "Profiles/SettingsSchema.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/XmlElement.h"
+#include "Core/Xml/XmlElement.h"
 
 namespace Options {
 class AuxWindowLayout;

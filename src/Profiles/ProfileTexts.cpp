@@ -1,6 +1,6 @@
 #include "Profiles/ProfileTexts.h"
 
-#include "Core/UiTextProvider.h"
+#include "Core/Text/UiTextProvider.h"
 
 #include <map>
 

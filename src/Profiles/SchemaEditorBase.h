@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/SchemaBase.h"
+#include "Core/Xml/SchemaBase.h"
 #include "Profiles/SaveSchemaDialogRunner.h"
 #include "Profiles/SchemaComboRoles.h"
 #include "Profiles/SchemaManager.h"

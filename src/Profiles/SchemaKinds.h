@@ -4,9 +4,9 @@
 // and whether entries read as invisible are dropped.
 
 #include "Profiles/SchemaKind.h"
-#include "Settings/AmbitusData.h"
-#include "Settings/AnalyzerData.h"
-#include "Settings/ColorGradientModel.h"
+#include "Settings/Guides/AmbitusData.h"
+#include "Settings/Analyzer/AnalyzerData.h"
+#include "Settings/Colors/ColorGradientModel.h"
 
 template <> struct SchemaKind<Options::AnalyzerData> : SchemaKindDefaults<Options::AnalyzerData> {
     static constexpr const char* tableElement = "AnalyzerDataTable";

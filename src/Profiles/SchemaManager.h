@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/UiTextProvider.h"
+#include "Core/Text/UiTextProvider.h"
 #include "Profiles/SchemaKind.h"
 #include "Profiles/SchemaManagerBase.h"
 #include "Profiles/SchemaTags.h"

@@ -1,6 +1,6 @@
 #include "Profiles/SchemaManagerBase.h"
 
-#include "Core/UiTextProvider.h"
+#include "Core/Text/UiTextProvider.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "Profiles/SettingsSchema.h"
 
-#include "Core/UiTextProvider.h"
-#include "Core/UniqueNames.h"
+#include "Core/Text/UiTextProvider.h"
+#include "Core/Files/UniqueNames.h"
 #include "Profiles/ProfileTexts.h"
 
 #include <algorithm>

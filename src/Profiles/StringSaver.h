@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/LoadableFromXML.h"
+#include "Core/Xml/LoadableFromXML.h"
 
 #include <string>
 

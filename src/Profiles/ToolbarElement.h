@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/LoadableFromXML.h"
+#include "Core/Xml/LoadableFromXML.h"
 #include "Profiles/ActionID.h"
 
 // One item of a toolbar row: a command (its number), a separator

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Audio/RecordingDestination.h"
-#include "AudioFiles/AudioFormatCodes.h"
+#include "Audio/Recorders/RecordingDestination.h"
+#include "AudioFiles/Formats/AudioFormatCodes.h"
 
 #include <algorithm>
 #include <vector>

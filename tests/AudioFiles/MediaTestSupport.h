@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioFiles/MediaProgressListener.h"
+#include "AudioFiles/FFmpeg/MediaProgressListener.h"
 
 #include <QString>
 #include <QStringList>

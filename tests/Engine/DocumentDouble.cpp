@@ -1,10 +1,10 @@
 #include "DocumentDouble.h"
 
-#include "AudioFiles/AudioFormatCodes.h"
-#include "AudioFiles/FileManagerCreator.h"
-#include "Engine/AppEngine.h"
-#include "Engine/AudioFileRecordCommand.h"
-#include "Engine/DataDeleteCommand.h"
+#include "AudioFiles/Formats/AudioFormatCodes.h"
+#include "AudioFiles/Store/FileManagerCreator.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Engine/Commands/AudioFileRecordCommand.h"
+#include "Engine/Commands/DataDeleteCommand.h"
 
 #include <QMutexLocker>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AudioFiles/FileManager.h"
-#include "AudioFiles/FrameNumberFormatter.h"
-#include "Engine/CommandDocument.h"
-#include "Engine/CommandProcessor.h"
-#include "Engine/FileSession.h"
-#include "Engine/FileSessionFactory.h"
-#include "Engine/SoundRenderer.h"
+#include "AudioFiles/Store/FileManager.h"
+#include "AudioFiles/Formats/FrameNumberFormatter.h"
+#include "Engine/Commands/CommandDocument.h"
+#include "Engine/Commands/CommandProcessor.h"
+#include "Engine/Documents/FileSession.h"
+#include "Engine/Documents/FileSessionFactory.h"
+#include "Engine/States/SoundRenderer.h"
 #include "TestSupport/TempDir.h"
 
 #include <memory>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "AudioFiles/AudioFormatCodes.h"
-#include "AudioFiles/DataManager.h"
-#include "AudioFiles/DeviceFormatSource.h"
-#include "AudioFiles/FileManager.h"
-#include "AudioFiles/FileManagerBase.h"
-#include "AudioFiles/FrameNumberFormatter.h"
-#include "Engine/EditDocument.h"
-#include "Engine/SliderDataAccess.h"
-#include "Engine/SoundRenderer.h"
+#include "AudioFiles/Formats/AudioFormatCodes.h"
+#include "AudioFiles/Store/DataManager.h"
+#include "AudioFiles/Formats/DeviceFormatSource.h"
+#include "AudioFiles/Store/FileManager.h"
+#include "AudioFiles/Store/FileManagerBase.h"
+#include "AudioFiles/Formats/FrameNumberFormatter.h"
+#include "Engine/Documents/EditDocument.h"
+#include "Engine/Commands/SliderDataAccess.h"
+#include "Engine/States/SoundRenderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "EngineDoubles.h"
 
-#include "Audio/DeviceInfoPortAudio.h"
-#include "Audio/DeviceOptionsManager.h"
-#include "AudioFiles/AudioFormatCodes.h"
-#include "Engine/NullFilePlayer.h"
-#include "Engine/DeviceAudioFactory.h"
+#include "Audio/Devices/DeviceInfoPortAudio.h"
+#include "Audio/Devices/DeviceOptionsManager.h"
+#include "AudioFiles/Formats/AudioFormatCodes.h"
+#include "Engine/States/NullFilePlayer.h"
+#include "Engine/Facade/DeviceAudioFactory.h"
 
 #include "TestSupport/SignalGenerators.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Audio/PlayerBase.h"
-#include "Audio/RecorderBase.h"
-#include "Audio/RecorderClient.h"
-#include "Engine/EngineAudioFactory.h"
+#include "Audio/Playback/PlayerBase.h"
+#include "Audio/Recorders/RecorderBase.h"
+#include "Audio/Recorders/RecorderClient.h"
+#include "Engine/Facade/EngineAudioFactory.h"
 
 #include <atomic>
 #include <cstdint>

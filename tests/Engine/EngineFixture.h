@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Core/AppEngineListener.h"
-#include "Core/DeviceChangeListener.h"
-#include "Core/InputLevelListener.h"
-#include "Core/RecordingStatusListener.h"
+#include "Core/Listeners/AppEngineListener.h"
+#include "Core/Listeners/DeviceChangeListener.h"
+#include "Core/Listeners/InputLevelListener.h"
+#include "Core/Listeners/RecordingStatusListener.h"
 #include "DocumentDouble.h"
-#include "Engine/AppEngine.h"
-#include "Engine/AppEngineImplementation.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Engine/Facade/AppEngineImplementation.h"
 #include "EngineDoubles.h"
 
 #include <gtest/gtest.h>

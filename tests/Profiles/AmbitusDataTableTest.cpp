@@ -1,9 +1,9 @@
 #include "Profiles/AmbitusDataTable.h"
 #include "Profiles/Profile.h"
 
-#include "Core/CLocaleGuard.h"
-#include "Core/TextFiles.h"
-#include "Settings/AmbitusData.h"
+#include "Core/Xml/CLocaleGuard.h"
+#include "Core/Files/TextFiles.h"
+#include "Settings/Guides/AmbitusData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Profiles/FontAndColorSchema.h"
 
-#include "Settings/ColorTableEntries.h"
+#include "Settings/Colors/ColorTableEntries.h"
 #include "TestRecords.h"
 
 #include <QFont>

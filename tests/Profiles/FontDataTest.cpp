@@ -1,6 +1,6 @@
 #include "Profiles/FontData.h"
 
-#include "Core/CDPI.h"
+#include "Core/Ui/CDPI.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "Profiles/ProfileProxies/PresentationPart.h"
 
-#include "Core/NMException.h"
-#include "Settings/KalventGraphOptions.h"
+#include "Core/Log/NMException.h"
+#include "Settings/Options/KalventGraphOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Profiles/PresetTables.h"
 #include "Profiles/Profile.h"
 #include "Profiles/ProfileProxies/DisplayPresetReferences.h"
-#include "Settings/KalventGraphOptions.h"
+#include "Settings/Options/KalventGraphOptions.h"
 
 #include <gtest/gtest.h>
 

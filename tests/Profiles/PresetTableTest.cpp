@@ -3,7 +3,7 @@
 #include "Profiles/Profile.h"
 #include "TestRecords.h"
 
-#include "Core/CLocaleGuard.h"
+#include "Core/Xml/CLocaleGuard.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "Profiles/Profile.h"
 
-#include "Core/CLocaleGuard.h"
-#include "Core/TextFiles.h"
+#include "Core/Xml/CLocaleGuard.h"
+#include "Core/Files/TextFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "Profiles/ProfileProxies/TimeZoom.h"
 #include "Profiles/SettingsSchema.h"
 
-#include "Core/SearchHistoryData.h"
-#include "Settings/AuxWindowLayout.h"
-#include "Settings/KalventGraphOptions.h"
+#include "Core/Ui/SearchHistoryData.h"
+#include "Settings/Layout/AuxWindowLayout.h"
+#include "Settings/Options/KalventGraphOptions.h"
 
 #include <gtest/gtest.h>
 

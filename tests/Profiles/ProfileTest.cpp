@@ -1,8 +1,8 @@
 #include "Profiles/Profile.h"
 #include "Profiles/SchemaManager.h"
 
-#include "Core/CLocaleGuard.h"
-#include "Core/InvalidXMLException.h"
+#include "Core/Xml/CLocaleGuard.h"
+#include "Core/Xml/InvalidXMLException.h"
 
 #include "TestRecords.h"
 #include "TestSupport/TempDir.h"

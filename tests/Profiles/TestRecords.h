@@ -2,10 +2,10 @@
 
 // Small records and parts for the schema and profile tests.
 
-#include "Core/LoadableFromXML.h"
-#include "Core/NMException.h"
-#include "Core/SchemaBase.h"
-#include "Core/UiTextProvider.h"
+#include "Core/Xml/LoadableFromXML.h"
+#include "Core/Log/NMException.h"
+#include "Core/Xml/SchemaBase.h"
+#include "Core/Text/UiTextProvider.h"
 #include "Profiles/SchemaKind.h"
 
 #include <functional>

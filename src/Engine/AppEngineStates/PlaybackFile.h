@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Audio/FadeController.h"
-#include "Audio/PlaybackControllerListener.h"
-#include "Core/FrameRange.h"
-#include "Engine/AppEngineState.h"
-#include "Engine/PositionFit.h"
-#include "Engine/StorePlaybackSource.h"
+#include "Audio/Fades/FadeController.h"
+#include "Audio/Playback/PlaybackControllerListener.h"
+#include "Core/Frames/FrameRange.h"
+#include "Engine/States/AppEngineState.h"
+#include "Engine/States/PositionFit.h"
+#include "Engine/States/StorePlaybackSource.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "Engine/AppEngineStates/Recording.h"
 
-#include "Audio/RecorderBase.h"
-#include "AudioFiles/FileManager.h"
-#include "Core/Logger.h"
-#include "Engine/AppEngineImplementation.h"
-#include "Engine/FileSession.h"
-#include "Engine/MainApp.h"
+#include "Audio/Recorders/RecorderBase.h"
+#include "AudioFiles/Store/FileManager.h"
+#include "Core/Log/Logger.h"
+#include "Engine/Facade/AppEngineImplementation.h"
+#include "Engine/Documents/FileSession.h"
+#include "Engine/Facade/MainApp.h"
 
 #include <QThread>
 

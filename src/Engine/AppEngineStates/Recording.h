@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Audio/RecorderClient.h"
-#include "AudioFiles/WaveFormat.h"
-#include "Engine/AppEngineState.h"
-#include "Engine/InputByteQueue.h"
+#include "Audio/Recorders/RecorderClient.h"
+#include "AudioFiles/Formats/WaveFormat.h"
+#include "Engine/States/AppEngineState.h"
+#include "Engine/States/InputByteQueue.h"
 
 #include <QString>
 

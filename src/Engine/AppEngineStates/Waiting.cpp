@@ -1,10 +1,10 @@
 #include "Engine/AppEngineStates/Waiting.h"
 
-#include "Audio/RecorderBase.h"
-#include "Core/Logger.h"
-#include "Engine/AppEngineImplementation.h"
-#include "Engine/FileSession.h"
-#include "Engine/MainApp.h"
+#include "Audio/Recorders/RecorderBase.h"
+#include "Core/Log/Logger.h"
+#include "Engine/Facade/AppEngineImplementation.h"
+#include "Engine/Documents/FileSession.h"
+#include "Engine/Facade/MainApp.h"
 
 #include <algorithm>
 

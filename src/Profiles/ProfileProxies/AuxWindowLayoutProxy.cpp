@@ -1,7 +1,7 @@
 #include "Profiles/ProfileProxies/AuxWindowLayoutProxy.h"
 
 #include "Profiles/ProfileEngineAccess.h"
-#include "Settings/AuxWindowLayout.h"
+#include "Settings/Layout/AuxWindowLayout.h"
 
 namespace ProfileProxies {
 

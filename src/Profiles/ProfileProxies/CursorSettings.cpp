@@ -1,6 +1,6 @@
 #include "Profiles/ProfileProxies/CursorSettings.h"
 
-#include "Settings/KalventGraphOptions.h"
+#include "Settings/Options/KalventGraphOptions.h"
 
 namespace ProfileProxies {
 

@@ -2,7 +2,7 @@
 
 #include "Profiles/PresetTables.h"
 #include "Profiles/ProfileProxies/PresetTableReference.h"
-#include "Settings/KalventGraphOptions.h"
+#include "Settings/Options/KalventGraphOptions.h"
 
 namespace ProfileProxies {
 

@@ -1,7 +1,7 @@
 #include "Profiles/ProfileProxies/FontAndColorSchemeProxy.h"
 
-#include "Settings/ColorGradientModel.h"
-#include "Settings/KalventGraphOptions.h"
+#include "Settings/Colors/ColorGradientModel.h"
+#include "Settings/Options/KalventGraphOptions.h"
 
 namespace ProfileProxies {
 

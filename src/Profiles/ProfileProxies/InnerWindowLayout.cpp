@@ -1,7 +1,7 @@
 #include "Profiles/ProfileProxies/InnerWindowLayout.h"
 
-#include "Core/SearchHistoryData.h"
-#include "Settings/KalventGraphOptions.h"
+#include "Core/Ui/SearchHistoryData.h"
+#include "Settings/Options/KalventGraphOptions.h"
 
 namespace ProfileProxies {
 

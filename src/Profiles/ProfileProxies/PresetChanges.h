@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/XmlElement.h"
+#include "Core/Xml/XmlElement.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/CLocaleGuard.h"
-#include "Core/LoadableFromXML.h"
+#include "Core/Xml/CLocaleGuard.h"
+#include "Core/Xml/LoadableFromXML.h"
 #include "Profiles/PresetTable.h"
 #include "Profiles/ProfileProxies/PresetChanges.h"
 #include "Profiles/ProfileProxies/PresetReference.h"

@@ -1,0 +1,15 @@
+#include "Analysis/Display/NoteScale.h"
+
+namespace {
+const NoteScale* s_installed = nullptr;
+}
+
+void NoteScale::install(const NoteScale* scale)
+{
+    s_installed = scale;
+}
+
+const NoteScale* NoteScale::installed()
+{
+    return s_installed;
+}

@@ -1,0 +1,73 @@
+#include "Audio/Devices/DeviceContext.h"
+
+#include "Analysis/Display/LinLogConverter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Nearest integer, halves away from zero.
+int roundAway(double z)
+{
+    return static_cast<int>(z < 0.0 ? z - 0.5 : z + 0.5);
+}
+
+} // namespace
+
+DeviceContext::DeviceContext(const LinLogConverter& axis)
+    : vertical(axis.isInverted())
+    , m_axis(&axis)
+{
+}
+
+QPoint DeviceContext::mapPoint(double position, double value) const
+{
+    double unit = value;
+    if (m_axis->isLogarithmic())
+        unit = value > 0.0 ? std::log2(value * m_axis->frequencyFactor()) : 0.0;
+    const double pixel = (unit - m_axis->axisCentre()) * m_axis->pixelsPerUnit() + m_axis->centrePixel();
+    if (!vertical) {
+        const double across = reversed ? 1.0 - position : position;
+        return QPoint(roundAway(pixel), roundAway(across * height));
+    }
+    const double y = m_axis->firstPixel() + (m_axis->endPixel() - 1.0 - roundAway(pixel));
+    return QPoint(roundAway(position * width), static_cast<int>(y));
+}
+
+int DeviceContext::drawSegment(double position, double /*length*/, double value)
+{
+    const QPoint p = mapPoint(position, value);
+    return vertical ? p.y() : p.x();
+}
+
+int DeviceContext::mapValue(double value)
+{
+    const QPoint p = mapPoint(0.0, value);
+    return vertical ? p.y() : p.x();
+}
+
+QRect DeviceContext::markerRect(const QPointF& point)
+{
+    return squareAround(mapPoint(point.x(), point.y()), 1);
+}
+
+void DeviceContext::setLineWidth(double lineWidth)
+{
+    const int n = roundAway(lineWidth);
+    const int m = std::max(n, 1);
+    lineExtentBefore = (m + (n < 2 ? 1 : n % 2) - 1) / 2;
+    lineExtentAfter = m / 2 + 1;
+}
+
+void DeviceContext::mapValueRect(int offset, QRect& out, int d, const QPointF& point) const
+{
+    const QPoint p = mapPoint(point.x(), point.y());
+    const QPoint centre = vertical ? QPoint(p.x(), p.y() - offset) : QPoint(p.x() + offset, p.y());
+    out = squareAround(centre, d);
+}
+
+QRect DeviceContext::squareAround(const QPoint& point, int d)
+{
+    return QRect(QPoint(point.x() - d, point.y() - d), QPoint(point.x() + d, point.y() + d));
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "Audio/Fades/CrossfadeCurve.h"
+#include "Audio/Playback/PlayerSource.h"
+#include "Core/Frames/FrameRange.h"
+
+#include <vector>
+
+class PlaybackControllerListener;
+class PlaybackDataSource;
+
+namespace FadeJobTypes {
+class NoFading;
+class FadeIn;
+class FadeOut;
+class FadeOutAndStop;
+class StopPlaybackAndFadeOut;
+} // namespace FadeJobTypes
+
+// The source between a player and a readable stream: every start, stop, jump and loop is made
+// inaudible by a fade-out before the position moves and a fade-in after it. The work is a queue
+// of fade jobs; while it is empty, frames are read straight through.
+// A play range shorter than two fades uses fades of half its length, so that it still sounds.
+// Threads: render runs on the audio output thread under the player mutex; every other operation
+// is called with that mutex held or while the player is stopped. No lock of its own, and render
+// allocates nothing while the job queue has room (it grows in blocks of 128 jobs).
+class FadeController : public PlayerSource {
+public:
+    struct FadeJob {
+        class FadeJobType {
+        public:
+            virtual void begin(FadeJob& job, FadeController& controller) const = 0;
+            virtual void process(
+                FadeController& controller, float* frames, int frameCount, const FadeJob& job) const;
+            // Returns whether the job is done.
+            virtual bool advance(FadeJob& job, FadeController& controller, int frameCount) const;
+            virtual int typeNumber() const = 0;
+            virtual bool isFadeOut() const { return false; }
+
+        protected:
+            ~FadeJobType() = default;
+        };
+
+        int sourceSwitch = -1;
+        int targetFrame = -1;
+        int remaining = 0;
+        int curveOffset = 0;
+        bool started = false;
+        bool applyCurve = true;
+        const FadeJobType* type = nullptr;
+        const CrossfadeCurve* curve = nullptr;
+    };
+
+    explicit FadeController(PlaybackControllerListener* listener);
+
+    bool render(float* buffer, int floatCount, int frameCount) override;
+    void onStreamFinished(int reason) override;
+    const StreamFormat* getFormat() const override { return &m_format; }
+    int getLatencyMs() const override { return m_latency; }
+    int getFramesPerBuffer() const override { return m_framesPerBuffer; }
+
+    void setSource(PlaybackDataSource* source) { m_source = source; }
+    void setFormat(const StreamFormat& format, int latencyMs, int framesPerBuffer);
+    void setFadeLength(int frames);
+    void setStreamLength(int length);
+    void setPlayRange(const FrameRange& range);
+    void setLoop(bool loop) { m_loop = loop; }
+    void setFadeAtRangeEnd(bool fade) { m_fadeAtRangeEnd = fade; }
+    void setFadeAtStreamEnd(bool fade) { m_fadeAtStreamEnd = fade; }
+    void seek(int frame, int sourceNumber, int fadeInLength);
+    void appendFadeIn(int target, int sourceNumber, bool applyCurve, int length);
+    // Returns the frames the player must still render before the sound has ended.
+    int fadeOutAndStop();
+    void restart(bool resetPosition);
+    void setPlaying() { m_playing = true; }
+    void setGain(float gain) { m_gain = gain; }
+
+    bool isPlaying() const { return m_playing; }
+    bool isSilent() const { return m_silent; }
+    int reportedPosition() const { return m_reportedPosition; }
+    int readPosition() const { return m_readPosition; }
+    int fadeLength() const { return m_fadeLength; }
+    const FrameRange& rangeFadeZone() const { return m_rangeFadeZone; }
+    bool hasJobs() const { return !m_jobs.empty(); }
+
+private:
+    friend class FadeJobTypes::NoFading;
+    friend class FadeJobTypes::FadeIn;
+    friend class FadeJobTypes::FadeOut;
+    friend class FadeJobTypes::FadeOutAndStop;
+    friend class FadeJobTypes::StopPlaybackAndFadeOut;
+
+    // The fade of the current play range: the full fade, or a shorter one for a short range.
+    int activeFadeFrames() const { return m_activeCurve->halfLength(); }
+    void push(const FadeJob& job);
+    void push(
+        const FadeJob::FadeJobType& type, int target, int remaining, int curveOffset, int sourceSwitch = -1);
+    void removeUnstartedJobs();
+    bool renderJobs(float* buffer, int floatCount);
+    bool processFrontJob(float* buffer, int& framesToDo, int& doneOffset, bool& result);
+    bool boundaryCheck(const FrameRange& zone, const FrameRange& range, bool enabled, int frames);
+    void applyCurve(float* frames, int frameCount, const FadeJob& job);
+
+    bool m_playing = false;
+    bool m_loop = false;
+    bool m_fadeAtRangeEnd = true;
+    bool m_fadeAtStreamEnd = true;
+    int m_fadeLength = 0;
+    FrameRange m_playRange;
+    FrameRange m_streamRange;
+    FrameRange m_rangeFadeZone;
+    FrameRange m_streamFadeZone;
+    CrossfadeCurve m_curve;
+    CrossfadeCurve m_shortCurve;
+    const CrossfadeCurve* m_activeCurve = &m_curve;
+    std::vector<FadeJob> m_jobs;
+    PlaybackDataSource* m_source = nullptr;
+    PlaybackControllerListener* m_listener;
+    int m_currentSource = -1;
+    int m_reportedPosition = 0;
+    int m_readPosition = 0;
+    bool m_follow = true;
+    bool m_silent = true;
+    StreamFormat m_format;
+    int m_latency = 0;
+    int m_framesPerBuffer = 0;
+    int m_channels = 1;
+    float m_gain = 1.0f;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Audio/Fades/FadeController.h"
+#include "Audio/Fades/WavePlaybackFadeBuffer.h"
+
+#include <QMutex>
+
+#include <memory>
+
+class DeviceOptionsManager;
+class PlaybackControllerListener;
+class PlaybackDataSource;
+class PlayerBase;
+
+// Plays the live tone generator's looped stream with fades at start and stop. Stopping hands the
+// player a fade buffer holding the rest of the fade-out (and, when asked, ten seconds of silence)
+// so that the controller is free at once.
+// Threads: every operation runs on the main thread; the player pulls the controller or the fade
+// buffer on its audio thread under the player mutex, which stop takes to swap them. The options,
+// the data source and the listener are not owned.
+class GeneratorFadePlayer {
+public:
+    GeneratorFadePlayer(DeviceOptionsManager* options, PlaybackDataSource* source, int kind,
+        PlaybackControllerListener* listener);
+    ~GeneratorFadePlayer();
+
+    void setSampleRate(int rate);
+    void configure(int fadeMs, int loopFrames);
+    void start(int fadeMs, int loopFrames);
+    // Returns the frames of fade-out still to play.
+    int stop(bool withTail);
+    void restartAtZero();
+    void setGain(float gain);
+
+    PlayerBase* player() const { return m_player.get(); }
+    int sampleRate() const { return m_sampleRate; }
+    const FadeController& controller() const { return m_controller; }
+    const WavePlaybackFadeBuffer& fadeBuffer() const { return m_fadeBuffer; }
+
+private:
+    DeviceOptionsManager* m_options;
+    QMutex m_playerMutex;
+    PlaybackDataSource* m_source;
+    std::unique_ptr<PlayerBase> m_player;
+    FadeController m_controller;
+    WavePlaybackFadeBuffer m_fadeBuffer;
+    int m_sampleRate = 0;
+};

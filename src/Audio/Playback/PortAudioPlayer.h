@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Audio/Playback/PlayerBase.h"
+
+#include <portaudio.h>
+
+#include <atomic>
+#include <memory>
+
+// A player on one PortAudio output stream, filled from its source on PortAudio's callback thread.
+// Threads: start, stop and the destructor run on the main thread and call PortAudio without the
+// player mutex held, so that the callback never waits on a long call. The callback and the
+// stream-finished notification take the player mutex. A stream that ends by itself is handed to
+// the main thread, which closes it at the next start, stop or destruction.
+class PortAudioPlayer : public PlayerBase {
+public:
+    PortAudioPlayer(
+        DeviceOptionsManagerBase* options, QBasicMutex* mutex, uint32_t kind, uint32_t outputSelector);
+    ~PortAudioPlayer() override;
+
+    void start(bool lock) override;
+    void stop(bool abort) override;
+    bool isPlaying(bool lock) override;
+
+private:
+    static int streamCallback(const void* input, void* output, unsigned long frameCount,
+        const PaStreamCallbackTimeInfo* timeInfo, PaStreamCallbackFlags flags, void* player);
+    static void streamFinished(void* player);
+    void closeEndedStream();
+
+    std::atomic<PaStream*> m_stream { nullptr };
+    std::atomic<PaStream*> m_endedStream { nullptr };
+};
+
+std::unique_ptr<PlayerBase> createDevicePlayer(
+    DeviceOptionsManagerBase* options, QBasicMutex* mutex, int kind, int outputSelector);

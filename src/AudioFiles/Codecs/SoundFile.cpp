@@ -1,0 +1,196 @@
+#include "AudioFiles/Codecs/SoundFile.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr sf_count_t kMoveBlockFrames = 100000;
+
+bool isWavFamily(int format)
+{
+    // The WAV bit of the major format; RF64 carries long recordings of the same layout.
+    return (format & 0x10000) != 0 || (format & SF_FORMAT_TYPEMASK) == SF_FORMAT_RF64;
+}
+} // namespace
+
+SoundFile::SoundFile() = default;
+
+SoundFile::~SoundFile()
+{
+    close(false);
+}
+
+SoundFile::SoundFile(SoundFile&& other) noexcept
+    : m_handle(std::exchange(other.m_handle, nullptr))
+    , m_info(std::exchange(other.m_info, SF_INFO {}))
+{
+}
+
+SoundFile& SoundFile::operator=(SoundFile&& other) noexcept
+{
+    if (this != &other) {
+        close(false);
+        m_handle = std::exchange(other.m_handle, nullptr);
+        m_info = std::exchange(other.m_info, SF_INFO {});
+    }
+    return *this;
+}
+
+bool SoundFile::open(const char* path, int mode)
+{
+    if (m_handle != nullptr) {
+        close(true);
+    }
+    m_handle = sf_open(path, mode, &m_info);
+    return m_handle != nullptr;
+}
+
+bool SoundFile::openVirtual(SF_VIRTUAL_IO& io, int mode, void* userData)
+{
+    if (m_handle != nullptr)
+        close(true);
+    m_handle = sf_open_virtual(&io, mode, &m_info, userData);
+    return m_handle != nullptr;
+}
+
+int SoundFile::close(bool clearInfoToo)
+{
+    if (m_handle == nullptr)
+        return 0;
+    const int result = sf_close(m_handle);
+    m_handle = nullptr;
+    if (clearInfoToo)
+        clearInfo();
+    return result;
+}
+
+void SoundFile::clearInfo()
+{
+    m_info = SF_INFO {};
+}
+
+sf_count_t SoundFile::readf_short(short* buffer, sf_count_t frames)
+{
+    return sf_readf_short(m_handle, buffer, frames);
+}
+
+sf_count_t SoundFile::writef_short(const short* buffer, sf_count_t frames)
+{
+    return sf_writef_short(m_handle, buffer, frames);
+}
+
+sf_count_t SoundFile::readf_float(float* buffer, sf_count_t frames)
+{
+    return sf_readf_float(m_handle, buffer, frames);
+}
+
+sf_count_t SoundFile::writef_float(const float* buffer, sf_count_t frames)
+{
+    return sf_writef_float(m_handle, buffer, frames);
+}
+
+sf_count_t SoundFile::seek(sf_count_t frame, int whence)
+{
+    return sf_seek(m_handle, frame, whence);
+}
+
+int SoundFile::command(int cmd, void* data, int size)
+{
+    return sf_command(m_handle, cmd, data, size);
+}
+
+bool SoundFile::sampleWidth(int format, int& bits, bool& isFloat)
+{
+    if (!isWavFamily(format))
+        return false;
+    isFloat = false;
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_16:
+        bits = 16;
+        return true;
+    case SF_FORMAT_PCM_24:
+        bits = 24;
+        return true;
+    case SF_FORMAT_PCM_32:
+        bits = 32;
+        return true;
+    case SF_FORMAT_FLOAT:
+        bits = 32;
+        isFloat = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SoundFile::setScaleFloatIntRead(bool flag)
+{
+    if (m_handle != nullptr && (m_info.format & 0x1FFFF) == 0x10006)
+        sf_command(m_handle, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, flag ? SF_TRUE : SF_FALSE);
+}
+
+int SoundFile::truncate(sf_count_t frames)
+{
+    sf_count_t count = frames;
+    const int result = sf_command(m_handle, SFC_FILE_TRUNCATE, &count, sizeof(count));
+    m_info.frames = frames;
+    return result;
+}
+
+std::string SoundFile::logInfo() const
+{
+    std::vector<char> text(16384, '\0');
+    sf_command(m_handle, SFC_GET_LOG_INFO, text.data(), static_cast<int>(text.size()));
+    return std::string(text.data(), strnlen(text.data(), text.size()));
+}
+
+std::string SoundFile::errorText() const
+{
+    return sf_strerror(m_handle);
+}
+
+void SoundFile::removeStretches(const std::vector<std::pair<int32_t, int32_t>>& stretches)
+{
+    if (stretches.empty() || m_handle == nullptr)
+        return;
+    std::vector<float> buffer(static_cast<size_t>(std::max(m_info.channels, 0)) * kMoveBlockFrames);
+    const sf_count_t length = sf_seek(m_handle, 0, SEEK_END);
+    sf_count_t write = stretches.front().first;
+    sf_count_t newLength = length;
+    for (size_t k = 0; k < stretches.size(); ++k) {
+        const auto [from, to] = stretches[k];
+        const sf_count_t end = k + 1 < stretches.size() ? stretches[k + 1].first : length;
+        if (end - to >= 1)
+            moveFrames(to, write, end - to, buffer);
+        write += end - to;
+        newLength -= to - from;
+    }
+    truncate(newLength);
+    if (newLength == 0) {
+        close(true);
+    }
+}
+
+void SoundFile::moveFrames(
+    sf_count_t readFrame, sf_count_t writeFrame, sf_count_t count, std::vector<float>& buffer)
+{
+    const sf_count_t channels = std::max(m_info.channels, 1);
+    if (static_cast<sf_count_t>(buffer.size()) < channels * kMoveBlockFrames)
+        buffer.resize(static_cast<size_t>(channels * kMoveBlockFrames));
+    sf_seek(m_handle, readFrame, SEEK_SET | SFM_READ);
+    sf_seek(m_handle, writeFrame, SEEK_SET | SFM_WRITE);
+    while (count > 0) {
+        const sf_count_t piece = std::min(count, kMoveBlockFrames);
+        const sf_count_t got = sf_readf_float(m_handle, buffer.data(), piece);
+        if (got <= 0)
+            break;
+        sf_writef_float(m_handle, buffer.data(), got);
+        count -= got;
+    }
+}
+
+void SoundFile::syncToDisk()
+{
+    sf_command(m_handle, SFC_UPDATE_HEADER_NOW, nullptr, 0);
+    sf_write_sync(m_handle);
+}

@@ -1,0 +1,847 @@
+#include "AudioFiles/Store/FileManager.h"
+
+#include "AudioFiles/Formats/AudioFormatCodes.h"
+#include "AudioFiles/Formats/DeviceFormatSource.h"
+#include "AudioFiles/Store/FileManagerPolicies.h"
+#include "AudioFiles/Store/StoreTexts.h"
+#include "AudioFiles/Store/UndoHistoryBase.h"
+#include "Core/Files/FileOperations.h"
+#include "Core/Log/Logger.h"
+#include "Core/Files/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr sf_count_t kMaxFrames = sf_count_t(1) << 31;
+constexpr int32_t kSilenceBlockFrames = 10000;
+
+class NullOwner : public FilePairListener {
+public:
+    void fileOpened(FileManagerEntry&) override { }
+    void fileClosing(FileManagerEntry&) override { }
+};
+
+NullOwner& nullOwner()
+{
+    static NullOwner owner;
+    return owner;
+}
+
+FileManagerEntry& sharedEmptyEntry()
+{
+    static FileManagerEntry entry(-1, &nullOwner());
+    return entry;
+}
+
+const FileManagerEntry& sharedEmptyConstEntry()
+{
+    static const FileManagerEntry entry(-1, &nullOwner());
+    return entry;
+}
+
+// A unique file name in the folder, reserved by a temporary file and released again.
+std::string uniqueFileName(const std::string& folder)
+{
+    QTemporaryFile file(QString::fromStdString(IO::withTrailingSlash(folder)) + QStringLiteral("XXXXXX.wav"));
+    if (!file.open())
+        return {};
+    return file.fileName().toStdString();
+}
+
+std::string uniqueFolderIn(const std::string& base)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const std::string root = IO::withTrailingSlash(base);
+    std::string path;
+    do {
+        std::string name;
+        for (int i = 0; i < 10; ++i)
+            name += letters[QRandomGenerator::global()->bounded(62)];
+        path = root + name + "/";
+    } while (QFileInfo::exists(QString::fromStdString(path)));
+    QDir().mkpath(QString::fromStdString(path));
+    return path;
+}
+
+const QRegularExpression& unknownChunkPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\*\\*\\*\\s\\w{4}\\s:\\s\\d+\\s\\(unknown marker\\)$"),
+        QRegularExpression::MultilineOption);
+    return pattern;
+}
+
+int recordingFileFormat(uint32_t bitDepth)
+{
+    // RF64 that libsndfile writes as plain WAV while the take stays below the WAV size limit.
+    return (sndfileFormatForBitDepth(bitDepth) & ~SF_FORMAT_TYPEMASK) | SF_FORMAT_RF64;
+}
+
+} // namespace
+
+FileManager::FileManager(DeviceFormatSource* deviceFormat, UndoHistoryBase* history)
+    : m_deviceFormat(deviceFormat)
+    , m_commandProcessor(history)
+    , m_dataManager(this)
+    , m_policies(FileManagerPolicies::createAll())
+{
+    createInitialRecords();
+    for (auto& policy : m_policies)
+        policy->owner = this;
+    m_recordingPolicy = m_policies[0].get();
+    m_playbackPolicy = m_policies[0].get();
+}
+
+FileManager::~FileManager()
+{
+    reset(false);
+    if (!m_tempFolder.empty())
+        IO::removeFolder(m_tempFolder);
+    // Records close before the edit list and the policies go.
+    m_files.clear();
+}
+
+void FileManager::createInitialRecords()
+{
+    m_loadedFile = &fileEntry(static_cast<int32_t>(m_loadedFileNumber));
+    m_recordingFile = &fileEntry(static_cast<int32_t>(m_recordingFileNumber));
+}
+
+FileManager::FileEntry& FileManager::fileEntry(int32_t file)
+{
+    auto& slot = m_files[file];
+    if (!slot)
+        slot = std::make_unique<FileEntry>(file, this);
+    return *slot;
+}
+
+FileManager::FileEntry& FileManager::findEntry(int32_t file)
+{
+    const auto found = m_files.find(file);
+    return found == m_files.end() ? sharedEmptyEntry() : *found->second;
+}
+
+const FileManager::FileEntry& FileManager::findEntry(int32_t file) const
+{
+    const auto found = m_files.find(file);
+    return found == m_files.end() ? sharedEmptyConstEntry() : *found->second;
+}
+
+SoundFile& FileManager::playbackSoundFile(int32_t file)
+{
+    return findEntry(file).playback;
+}
+
+void FileManager::fileOpened(FileEntry& entry)
+{
+    if (m_pairListener != nullptr)
+        m_pairListener->fileOpened(entry);
+}
+
+void FileManager::fileClosing(FileEntry& entry)
+{
+    if (m_pairListener != nullptr)
+        m_pairListener->fileClosing(entry);
+}
+
+// --- formats -----------------------------------------------------------------------------------
+
+uint32_t FileManager::getSampleRate() const
+{
+    if (m_waveFormat.sampleRate != 0)
+        return m_waveFormat.sampleRate;
+    return m_deviceFormat != nullptr ? m_deviceFormat->sampleRate() : 0;
+}
+
+bool FileManager::getSourceFormat(uint32_t& sampleRate, int& channels, int* bits, bool* isFloat) const
+{
+    const FileEntry* entry = hasLoadedFile() ? m_loadedFile : hasRecordingFile() ? m_recordingFile : nullptr;
+    if (entry == nullptr)
+        return false;
+    sampleRate = static_cast<uint32_t>(entry->main.info().samplerate);
+    channels = entry->main.info().channels;
+    if (bits != nullptr) {
+        bool floating = false;
+        if (!entry->main.sampleWidth(*bits, floating)) {
+            *bits = m_recordingPolicy->bitsPerSample();
+            floating = false;
+        }
+        if (isFloat != nullptr)
+            *isFloat = floating;
+    }
+    return true;
+}
+
+bool FileManager::getFileFormat(uint32_t& sampleRate, int& channels, uint32_t& bitDepth) const
+{
+    int bits = 16;
+    if (!getSourceFormat(sampleRate, channels, &bits, nullptr))
+        return false;
+    if (m_sourceBits != 0)
+        bits = static_cast<int>(m_sourceBits);
+    bitDepth = bitDepthFromBits(bits);
+    return true;
+}
+
+WaveFormat* FileManager::adoptFileFormat()
+{
+    uint32_t rate = 0;
+    int channels = 0;
+    uint32_t depth = Bits16;
+    if (!getFileFormat(rate, channels, depth))
+        return nullptr;
+    m_waveFormat.set(
+        rate, depth, channels, m_deviceFormat != nullptr ? m_deviceFormat->channelFormat() : Mono);
+    return &m_waveFormat;
+}
+
+void FileManager::adoptSoundFileFormat(const SoundFile& file)
+{
+    if (getEndFrame() != 0)
+        return;
+    int bits = 16;
+    bool isFloat = false;
+    if (!file.sampleWidth(bits, isFloat))
+        bits = 16;
+    m_waveFormat.set(
+        static_cast<uint32_t>(file.info().samplerate), bitDepthFromBits(bits), file.info().channels, Stereo);
+}
+
+bool FileManager::setFormatIfEmpty(uint32_t sampleRate, uint32_t bitDepth, int32_t channels)
+{
+    if (getEndFrame() > 0)
+        return false;
+    m_waveFormat.set(sampleRate, bitDepth, channels, Stereo);
+    return true;
+}
+
+void FileManager::setWaveFormatIfEmpty(const WaveFormat& format)
+{
+    if (getEndFrame() == 0)
+        m_waveFormat = format;
+}
+
+bool FileManager::setChannelRoles(const ChannelRoles& roles)
+{
+    const int n = m_waveFormat.channels >= 1 ? m_waveFormat.channels : static_cast<int>(m_channelCount);
+    if (roles.count() != 0 && n >= 1 && roles.count() != n) {
+        Logger::logf(
+            2, "Ignoring channel roles for %i channels on a file with %i channels", roles.count(), n);
+        return false;
+    }
+    m_waveFormat.roles = roles;
+    return true;
+}
+
+bool FileManager::hasFormat(uint32_t sampleRate, int channels) const
+{
+    uint32_t rate = 0;
+    int count = 0;
+    return getSourceFormat(rate, count, nullptr, nullptr) && rate == sampleRate && count == channels;
+}
+
+void FileManager::getVideoSize(uint32_t& width, uint32_t& height) const
+{
+    width = m_videoWidth;
+    height = m_videoHeight;
+}
+
+void FileManager::selectRecordingPolicy()
+{
+    QMutexLocker lock(&m_mutex);
+    const bool fromDevice = m_waveFormat.sampleRate == 0 && m_deviceFormat != nullptr;
+    const uint32_t depth = fromDevice ? m_deviceFormat->bitDepth() : m_waveFormat.bitDepth;
+    m_recordingBitDepth = depth;
+    const int32_t column = fromDevice ? m_deviceFormat->channelFormat() : m_waveFormat.recordingChannelFormat;
+    const bool toneGenerator = m_deviceFormat != nullptr && m_deviceFormat->isSoundGeneratorInput();
+    const uint32_t row = toneGenerator ? uint32_t(Float32) : depth;
+    m_recordingPolicy = m_policies[static_cast<size_t>(FileManagerPolicies::policyIndex(row, column))].get();
+}
+
+bool FileManager::updatePlaybackPolicy()
+{
+    QMutexLocker lock(&m_mutex);
+    const int32_t column = m_waveFormat.readChannelFormat();
+    if (column != UnknownChannelFormat)
+        m_playbackPolicy
+            = m_policies[static_cast<size_t>(FileManagerPolicies::policyIndex(Float32, column))].get();
+    m_streamFormat.set(m_waveFormat.readChannelCount(), static_cast<int>(getSampleRate()),
+        m_playbackPolicy->bitsPerSample());
+    m_playbackChannels = m_streamFormat.channels;
+    return true;
+}
+
+// --- opening -----------------------------------------------------------------------------------
+
+bool FileManager::checkSoundFile(const std::string& path, double* duration, bool* writable, bool* tooLarge)
+{
+    Logger::logf(3, "Checking soundfile %s", path.c_str());
+    if (tooLarge != nullptr)
+        *tooLarge = false;
+    std::string suffix = IO::fileSuffix(path.c_str());
+    std::transform(
+        suffix.begin(), suffix.end(), suffix.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (suffix == "mp3" || suffix == "ogg" || suffix == "oga" || suffix == "flac" || suffix == "wma")
+        return false;
+    SoundFile file;
+    if (!file.open(path.c_str(), SFM_READ))
+        return false;
+    const int format = file.info().format;
+    if ((format & 0x10000) == 0 && (format & SF_FORMAT_TYPEMASK) != SF_FORMAT_RF64)
+        return false;
+    if (file.info().frames >= kMaxFrames) {
+        Logger::logf(1, "The file %s cannot be opened because it is too large.", path.c_str());
+        if (tooLarge != nullptr)
+            *tooLarge = true;
+        return false;
+    }
+    if (duration != nullptr)
+        *duration = file.info().samplerate > 0 ? double(file.info().frames) / file.info().samplerate : 0.0;
+    if (writable != nullptr) {
+        const QRegularExpressionMatch match
+            = unknownChunkPattern().match(QString::fromStdString(file.logInfo()));
+        *writable = !match.hasMatch();
+        if (match.hasMatch())
+            logMessageQString(QStringLiteral("Found unknown header: '%1'. Opening file as read-only.")
+                                  .arg(match.captured(0)));
+    }
+    return true;
+}
+
+bool FileManager::openFile(const std::string& path, bool opened)
+{
+    if (!IO::fileExists(path))
+        return false;
+    double duration = 0.0;
+    bool writable = true;
+    bool tooLarge = false;
+    if (!checkSoundFile(path, &duration, &writable, &tooLarge)) {
+        // Compressed and video sources need the cache folder's conversion, which this store lacks.
+        if (tooLarge)
+            StoreTexts::showWarningById(61);
+        return false;
+    }
+    // The candidate is checked completely before the store gives up its present content.
+    SoundFile candidate;
+    if (!candidate.open(path.c_str(), SFM_READ)) {
+        logErrorWithReason("Could not open file for reading:", path.c_str(), sf_strerror(nullptr));
+        return false;
+    }
+    logMessageQString(QStringLiteral("Opened file %1.\nSndfile Log: %2")
+                          .arg(QString::fromStdString(path), QString::fromStdString(candidate.logInfo())));
+    if (candidate.info().frames >= kMaxFrames) {
+        StoreTexts::showWarningById(61);
+        return false;
+    }
+    if (candidate.info().channels > 2 || candidate.info().channels < 1) {
+        StoreTexts::showWarningById(62);
+        return false;
+    }
+
+    const int32_t frames = static_cast<int32_t>(candidate.info().frames);
+    const int channels = candidate.info().channels;
+    {
+        QMutexLocker lock(&m_mutex);
+        reset(false);
+        m_writable = writable;
+        m_loadedFile->adopt(std::move(candidate), path);
+        Logger::logf(3, "Opened file %s", path.c_str());
+        m_openedDocument = opened;
+        m_documentPath = path;
+        m_channelCount = static_cast<uint32_t>(channels);
+        m_dataManager.resetToFile(static_cast<int32_t>(m_loadedFileNumber), frames);
+        adoptFileFormat();
+        m_waveFormat.setChannelFormat(m_waveFormat.channels == 2 ? Stereo : Mono);
+        m_waveFormat.roles = ChannelRoles();
+        selectRecordingPolicy();
+        m_channelCount = static_cast<uint32_t>(m_recordingPolicy->fileChannels());
+    }
+    return true;
+}
+
+void FileManager::setTempFolder(const std::string& baseFolder)
+{
+    if (!m_tempFolder.empty() && QFileInfo::exists(QString::fromStdString(m_tempFolder)))
+        return;
+    if (!QDir().mkpath(QString::fromStdString(baseFolder)))
+        logError("Could not create baseTempFolder " + baseFolder);
+    m_tempFolder = uniqueFolderIn(baseFolder);
+    if (QFileInfo::exists(QString::fromStdString(m_tempFolder)))
+        logMessage("Created temp folder " + m_tempFolder);
+    else
+        logError("Could not create temp folder " + m_tempFolder);
+}
+
+std::string FileManager::getTempFolder() const
+{
+    return m_tempFolder;
+}
+
+void FileManager::reset(bool keepFormat)
+{
+    QMutexLocker lock(&m_mutex);
+    m_dataManager.setClosing(true);
+    if (m_commandProcessor != nullptr)
+        m_commandProcessor->clear();
+    m_dataManager.clear();
+    m_loadedFile = nullptr;
+    m_recordingFile = nullptr;
+    m_files.clear();
+    m_documentPath.clear();
+    m_openedDocument = false;
+    m_writable = true;
+    m_nextFileNumber = 2;
+    m_loadedFileNumber = 0;
+    m_recordingFileNumber = 1;
+    createInitialRecords();
+    m_channelCount = 0;
+    if (!keepFormat) {
+        m_waveFormat.set(0, 0, 0, 0);
+        m_waveFormat.roles = ChannelRoles();
+    }
+}
+
+bool FileManager::restore(const std::string& documentPath, const std::vector<SavedFile>& files,
+    int32_t loadedFile, int32_t recordingFile, int32_t recordedSize, bool& modified)
+{
+    m_loadedFile = nullptr;
+    m_recordingFile = nullptr;
+    m_files.clear();
+    for (const SavedFile& saved : files) {
+        FileEntry& entry = fileEntry(saved.number);
+        if (!entry.open(saved.path, SFM_READ, nullptr, saved.temporary)) {
+            logErrorWithReason("Could not open file for reading:", saved.path.c_str(), sf_strerror(nullptr));
+            createInitialRecords();
+            return false;
+        }
+        Logger::logf(3, "Restoring file %s with size %d.", saved.path.c_str(),
+            static_cast<int>(entry.main.info().frames));
+    }
+    m_documentPath = IO::withoutTrailingSlash(documentPath);
+    m_loadedFileNumber = static_cast<uint32_t>(loadedFile);
+    if (m_dataManager.isEmpty() && !files.empty()) {
+        recordingFile = files.front().number;
+        recordedSize = fileSize(recordingFile);
+        m_dataManager.resetToFile(recordingFile, recordedSize);
+        if (recordedSize >= 1)
+            modified = true;
+    }
+    m_recordingFileNumber = static_cast<uint32_t>(recordingFile);
+    m_loadedFile = &fileEntry(loadedFile);
+    m_recordingFile = &fileEntry(recordingFile);
+    const int32_t grown = fileSize(recordingFile) - recordedSize;
+    if (grown > 0) {
+        m_dataManager.appendFrames(recordingFile, grown);
+        modified = true;
+    }
+    adoptFileFormat();
+    m_waveFormat.setChannelFormat(m_waveFormat.channels == 2 ? Stereo : Mono);
+    m_waveFormat.roles = ChannelRoles();
+    {
+        QMutexLocker lock(&m_mutex);
+        selectRecordingPolicy();
+        m_channelCount = static_cast<uint32_t>(m_recordingPolicy->fileChannels());
+    }
+    if (!m_files.empty())
+        m_nextFileNumber = std::max(m_nextFileNumber, static_cast<uint32_t>(m_files.rbegin()->first + 1));
+    m_openedDocument = true;
+    m_writable = false;
+    return true;
+}
+
+void FileManager::releaseTemporaryFiles()
+{
+    QMutexLocker lock(&m_mutex);
+    for (auto& [number, entry] : m_files)
+        entry->temporary = false;
+}
+
+// --- reading -----------------------------------------------------------------------------------
+
+int32_t FileManager::getEndFrame() const
+{
+    QMutexLocker lock(&m_mutex);
+    const int32_t end = std::max(
+        { m_extendedEndFrame, m_minimumEndFrame, m_dataManager.endFrame() + m_dataManager.leadIn() });
+    if (end < 0) {
+        Logger::logf(1, "Invalid end frame number %i for file '%s'", end, m_documentPath.c_str());
+        return 0;
+    }
+    return end;
+}
+
+FileManagerPolicy& FileManager::readPolicy(bool mono, bool otherChannel) const
+{
+    using namespace FileManagerPolicies;
+    if (mono && m_channelCount != 1) {
+        int32_t layout = m_waveFormat.readChannelFormat();
+        if (otherChannel)
+            layout = mirroredChannelFormat(layout);
+        const int index = layout == StereoLeft ? IndexFloatLeftOnly
+            : layout == StereoRight            ? IndexFloatRightOnly
+                                               : IndexFloatStereo;
+        return *m_policies[static_cast<size_t>(index)];
+    }
+    return *m_policies[static_cast<size_t>(m_channelCount == 1 ? IndexFloatMono : IndexFloatStereo)];
+}
+
+void FileManager::readFrames(float* buffer, int32_t start, int32_t count, bool mono, bool otherChannel)
+{
+    QMutexLocker lock(&m_mutex);
+    if (count < 1)
+        return;
+    const int k = mono ? 1 : static_cast<int>(m_channelCount);
+    const int64_t length = int64_t(m_dataManager.endFrame()) + m_dataManager.leadIn();
+    if (length == 0 || start >= length) {
+        std::fill_n(buffer, static_cast<size_t>(count) * k, 0.0f);
+        return;
+    }
+    if (start < 0) {
+        const int32_t z = int64_t(start) + count >= 0 ? -start : count;
+        std::fill_n(buffer, static_cast<size_t>(z) * k, 0.0f);
+        buffer += static_cast<size_t>(z) * k;
+        count -= z;
+        start += z;
+        if (start < 0)
+            return;
+    }
+    if (int64_t(start) + count > length) {
+        const int32_t inside = static_cast<int32_t>(length - start);
+        std::fill(buffer + static_cast<size_t>(inside) * k, buffer + static_cast<size_t>(count) * k, 0.0f);
+        count = inside;
+    }
+    readPolicy(mono, otherChannel).readFloatFrames(buffer, start, count, mono, m_readScratch, nullptr);
+}
+
+bool FileManager::readPlaybackBlock(float* buffer, int32_t sampleCount, int32_t& position)
+{
+    // The lock keeps the edit list and the playback handles still while the output thread reads;
+    // the main thread holds it only for short table changes, appends and syncs.
+    QMutexLocker lock(&m_mutex);
+    const int32_t channels = static_cast<int32_t>(m_playbackChannels);
+    const int32_t frames = channels == 0 ? 0 : sampleCount / channels;
+    const int32_t length = m_dataManager.endFrame() + m_dataManager.leadIn();
+    const int32_t extended = std::max(m_extendedEndFrame, m_minimumEndFrame);
+    int32_t written = 0;
+    if (position < length) {
+        const int32_t asked = std::min(frames, length - position);
+        const int32_t got = m_playbackPolicy->readFrames(buffer, asked, position, m_playbackScratch);
+        position += got;
+        written = std::max(got, 0) * channels;
+    }
+    if (position >= length && extended > position && channels > 0)
+        position += std::min(frames - written / channels, extended - position);
+    if (written < sampleCount)
+        std::fill(buffer + written, buffer + sampleCount, 0.0f);
+    return position < std::max(extended, length);
+}
+
+void FileManager::applyFade(
+    float* buffer, int32_t frames, int32_t firstCurveFrame, const float* monoGains, const float* stereoGains)
+{
+    m_playbackPolicy->applyFade(buffer, frames, firstCurveFrame, monoGains, stereoGains);
+}
+
+int32_t FileManager::fileSize(int32_t file) const
+{
+    const FileEntry& entry = findEntry(file);
+    const int64_t frames = entry.main.info().frames;
+    if (frames < 0) {
+        Logger::logf(1, "invalid file size %i for file '%s'", static_cast<int>(frames), entry.path.c_str());
+        return 0;
+    }
+    return static_cast<int32_t>(std::min<int64_t>(frames, INT32_MAX));
+}
+
+// --- recording and appending -------------------------------------------------------------------
+
+void FileManager::setExtendedEndFrame(int32_t frame)
+{
+    QMutexLocker lock(&m_mutex);
+    m_extendedEndFrame = frame > m_dataManager.endFrame() + m_dataManager.leadIn() ? frame : 0;
+}
+
+void FileManager::setMinimumEndFrame(int32_t frame)
+{
+    QMutexLocker lock(&m_mutex);
+    m_minimumEndFrame = std::max(frame, 0);
+}
+
+bool FileManager::createRecordingFile()
+{
+    if (hasRecordingFile()) {
+        QMutexLocker lock(&m_mutex);
+        selectRecordingPolicy();
+        m_channelCount = static_cast<uint32_t>(m_recordingPolicy->fileChannels());
+        return true;
+    }
+    if (m_tempFolder.empty())
+        return false;
+    if (!QFileInfo::exists(QString::fromStdString(m_tempFolder)))
+        IO::makePath(QString::fromStdString(m_tempFolder));
+    const std::string path = uniqueFileName(m_tempFolder);
+    if (path.empty()) {
+        Logger::logf(1, "Could not create a recording temp file in '%s'", m_tempFolder.c_str());
+        return false;
+    }
+    QMutexLocker lock(&m_mutex);
+    m_recordingFile->main.close(true);
+    IO::removeFile(path);
+    selectRecordingPolicy();
+    m_channelCount = static_cast<uint32_t>(m_recordingPolicy->fileChannels());
+    IO::createParentFolder(path.c_str());
+    SF_INFO info {};
+    info.samplerate = static_cast<int>(getSampleRate());
+    info.channels = static_cast<int>(m_channelCount);
+    info.format = recordingFileFormat(m_recordingBitDepth);
+    const bool opened = m_recordingFile->open(path, SFM_RDWR, &info, true);
+    if (opened) {
+        m_recordingFile->readOnly = false;
+        m_recordingFile->main.command(SFC_RF64_AUTO_DOWNGRADE, nullptr, SF_TRUE);
+    } else {
+        Logger::logf(1, "Could not open tempfile %s for recording: %s", path.c_str(), sf_strerror(nullptr));
+    }
+    adoptFileFormat();
+    return opened;
+}
+
+int32_t FileManager::inputFrames(uint32_t byteCount) const
+{
+    return m_recordingPolicy->inputFrames(byteCount);
+}
+
+uint32_t FileManager::fileBytes(int32_t frames) const
+{
+    return m_recordingPolicy->fileBytes(frames);
+}
+
+void FileManager::inputToFloat(const void* input, float* output, int32_t frames) const
+{
+    m_recordingPolicy->inputToFloat(input, output, frames);
+}
+
+void FileManager::inputAudioToFloat(const void* input, float* output, int32_t frames) const
+{
+    using namespace FileManagerPolicies;
+    if (m_recordingPolicy->fileChannels() != 2) {
+        m_recordingPolicy->inputToFloat(input, output, frames);
+        return;
+    }
+    const bool isShort = m_recordingPolicy->bitsPerSample() == 16;
+    const int32_t layout = m_waveFormat.readChannelFormat();
+    int index = isShort ? Index16BitStereo : IndexFloatStereo;
+    if (layout == StereoLeft)
+        index = isShort ? Index16BitLeftOnly : IndexFloatLeftOnly;
+    else if (layout == StereoRight)
+        index = isShort ? Index16BitRightOnly : IndexFloatRightOnly;
+    m_policies[static_cast<size_t>(index)]->inputToFloat(input, output, frames);
+}
+
+void FileManager::inputToFloatInterleaved(const void* input, float* output, int32_t frames) const
+{
+    using namespace FileManagerPolicies;
+    if (m_recordingPolicy->fileChannels() != 2) {
+        m_recordingPolicy->inputToFloat(input, output, frames);
+        return;
+    }
+    const int index = m_recordingPolicy->bitsPerSample() == 16 ? Index16BitMono : IndexFloatMono;
+    m_policies[static_cast<size_t>(index)]->inputToFloat(input, output, frames * 2);
+}
+
+void FileManager::appendInput(const void* input, uint32_t byteCount, AppendInfo* report, bool sync)
+{
+    QMutexLocker lock(&m_mutex);
+    const int32_t before = fileSize(getRecordingFileNumber());
+    const int32_t written = m_recordingPolicy->writeInput(input, byteCount, m_inputScratch);
+    m_recordingFile->main.info().frames += written;
+    m_dataManager.appendFrames(getRecordingFileNumber(), written);
+    if (sync && m_recordingFile->main.isOpen())
+        m_recordingFile->main.syncToDisk();
+    if (report != nullptr) {
+        report->documentEnd = m_dataManager.endFrame();
+        report->frames = written;
+        report->fileEnd = before + written;
+        report->fileStart = before;
+        report->fileEndAgain = report->fileEnd;
+    }
+}
+
+int32_t FileManager::appendFloatFrames(const float* frames, int32_t count, bool sync)
+{
+    QMutexLocker lock(&m_mutex);
+    if (count < 1 || !hasRecordingFile())
+        return 0;
+    const int32_t written
+        = static_cast<int32_t>(std::max<sf_count_t>(m_recordingFile->main.writef_float(frames, count), 0));
+    m_recordingFile->main.info().frames += written;
+    m_dataManager.appendFrames(getRecordingFileNumber(), written);
+    if (sync)
+        m_recordingFile->main.syncToDisk();
+    return written;
+}
+
+void FileManager::appendSilence(int32_t frames)
+{
+    QMutexLocker lock(&m_mutex);
+    const int channels = m_recordingFile->main.info().channels;
+    if (frames < 1 || channels < 1 || !hasRecordingFile())
+        return;
+    const std::vector<short> zeros(static_cast<size_t>(channels) * kSilenceBlockFrames, 0);
+    int32_t written = 0;
+    while (written < frames) {
+        const int32_t piece = std::min(frames - written, kSilenceBlockFrames);
+        const sf_count_t got = m_recordingFile->main.writef_short(zeros.data(), piece);
+        if (got <= 0)
+            break;
+        written += static_cast<int32_t>(got);
+    }
+    // Only what reached the file extends the document.
+    m_recordingFile->main.info().frames += written;
+    m_dataManager.appendFrames(getRecordingFileNumber(), written);
+}
+
+void FileManager::syncFiles(bool reopenPlayback, bool closePlayback)
+{
+    QMutexLocker lock(&m_mutex);
+    for (auto& [number, entry] : m_files)
+        entry->sync(reopenPlayback, closePlayback);
+}
+
+int32_t FileManager::createTempFile()
+{
+    QMutexLocker lock(&m_mutex);
+    const FileEntry* source = hasLoadedFile() ? m_loadedFile : hasRecordingFile() ? m_recordingFile : nullptr;
+    if (source == nullptr)
+        return -1;
+    if (!m_tempFolder.empty() && !QFileInfo::exists(QString::fromStdString(m_tempFolder)))
+        IO::makePath(QString::fromStdString(m_tempFolder));
+    const std::string path = uniqueFileName(m_tempFolder.empty() ? IO::tempFolder() : m_tempFolder);
+    const int subtype = source->main.info().format & SF_FORMAT_SUBMASK;
+    SF_INFO info {};
+    info.samplerate = source->main.info().samplerate;
+    info.channels = source->main.info().channels;
+    info.format = SF_FORMAT_WAV
+        | (subtype == SF_FORMAT_PCM_16        ? SF_FORMAT_PCM_16
+                : subtype == SF_FORMAT_PCM_24 ? SF_FORMAT_PCM_24
+                                              : SF_FORMAT_FLOAT);
+    const int32_t number = static_cast<int32_t>(m_nextFileNumber);
+    FileEntry& entry = fileEntry(number);
+    if (path.empty() || !entry.open(path, SFM_RDWR, &info, true)) {
+        // A file that could not be made gets no number: nothing may place blocks on it.
+        Logger::logf(1, "Could not create a temp file in '%s'", m_tempFolder.c_str());
+        m_files.erase(number);
+        return -1;
+    }
+    entry.readOnly = false;
+    ++m_nextFileNumber;
+    return number;
+}
+
+void FileManager::copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t destinationFile,
+    int32_t destinationFrame, int32_t count, TransferProgress* progress)
+{
+    QMutexLocker lock(&m_mutex);
+    FileEntry& source = fileEntry(sourceFile);
+    FileEntry& destination = fileEntry(destinationFile);
+    source.main.seek(sourceFrame, SEEK_SET | SFM_READ);
+    destination.main.seek(destinationFrame, SEEK_SET | SFM_WRITE);
+    ScratchBuffer scratch;
+    const int32_t written
+        = m_recordingPolicy->copyFrames(source.main, destination.main, count, progress, scratch);
+    SF_INFO& info = destination.main.info();
+    info.frames = std::max<sf_count_t>(info.frames, sf_count_t(destinationFrame) + written);
+}
+
+int32_t FileManager::importFromStore(FileManager& source, const DataManager::BlockIndexTable& table,
+    const FrameRange& range, int channelChoice)
+{
+    using namespace FileManagerPolicies;
+    QMutexLocker sourceLock(&source.m_mutex);
+    QMutexLocker lock(&m_mutex);
+    const uint32_t depth = source.m_waveFormat.sampleRate == 0 && source.m_deviceFormat != nullptr
+        ? source.m_deviceFormat->bitDepth()
+        : source.m_waveFormat.bitDepth;
+    const bool isShort = depth == Bits16;
+    int index = IndexFloatStereo;
+    if (source.m_channelCount == 1)
+        index = IndexFloatMono;
+    else if (channelChoice == 2)
+        index = IndexFloatLeftOnly;
+    else if (channelChoice == 3)
+        index = IndexFloatRightOnly;
+    if (isShort)
+        index -= 1;
+    FileManagerPolicy& policy = *source.m_policies[static_cast<size_t>(index)];
+    const int32_t number = createTempFile();
+    if (number < 0)
+        return -1;
+    SoundFile& target = fileSoundFile(number);
+    const int outChannels = index == IndexFloatStereo || index == Index16BitStereo ? 2 : 1;
+    constexpr int32_t kBlock = 80000;
+    std::vector<char> buffer(static_cast<size_t>(kBlock) * outChannels * (isShort ? 2 : 4));
+    ScratchBuffer scratch;
+    int32_t written = 0;
+    for (int32_t at = range.start; at < range.end; at += kBlock) {
+        const int32_t n = std::min(kBlock, range.end - at);
+        sf_count_t got = 0;
+        if (isShort) {
+            policy.readShortFrames(reinterpret_cast<short*>(buffer.data()), at, n, false, scratch, &table);
+            got = target.writef_short(reinterpret_cast<short*>(buffer.data()), n);
+        } else {
+            policy.readFloatFrames(reinterpret_cast<float*>(buffer.data()), at, n, false, scratch, &table);
+            got = target.writef_float(reinterpret_cast<float*>(buffer.data()), n);
+        }
+        written += static_cast<int32_t>(std::max<sf_count_t>(got, 0));
+    }
+    target.info().frames = written;
+    return number;
+}
+
+// --- file-level interface ----------------------------------------------------------------------
+
+void FileManager::removeRanges(int32_t file, const Stretches& stretches)
+{
+    QMutexLocker lock(&m_mutex);
+    fileEntry(file).main.removeStretches(stretches);
+}
+
+void FileManager::markReadOnly(int32_t file, bool)
+{
+    const auto found = m_files.find(file);
+    if (found != m_files.end())
+        found->second->readOnly = true;
+}
+
+bool FileManager::isReadOnly(int32_t file) const
+{
+    return findEntry(file).readOnly;
+}
+
+void FileManager::truncateFile(int32_t file, int32_t frames)
+{
+    QMutexLocker lock(&m_mutex);
+    fileEntry(file).main.truncate(frames);
+}
+
+bool FileManager::fileSizes(std::map<int32_t, int32_t>& sizes, uint32_t& nextFile) const
+{
+    sizes.clear();
+    for (const auto& [number, entry] : m_files)
+        sizes[number] = fileSize(number);
+    nextFile = m_nextFileNumber;
+    return true;
+}
+
+std::string FileManager::filePath(int32_t file) const
+{
+    return findEntry(file).path;
+}

@@ -1,0 +1,196 @@
+#pragma once
+
+#include "AudioFiles/Store/AudioDestBase.h"
+#include "AudioFiles/Store/DataManager.h"
+#include "AudioFiles/Store/FileManagerBase.h"
+#include "AudioFiles/Store/FileManagerEntry.h"
+#include "AudioFiles/Store/FileManagerPolicy.h"
+#include "AudioFiles/Store/FilePairListener.h"
+#include "AudioFiles/Formats/StreamFormat.h"
+#include "AudioFiles/Formats/WaveFormat.h"
+#include "Core/Frames/FrameRange.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DeviceFormatSource;
+class UndoHistoryBase;
+namespace Options {
+class KalventGraphOptions;
+}
+
+// The audio store of one document track: append-only audio files by number, the track's edit
+// list over them, and the sample policies that read and write them.
+// Threads: the main thread opens, edits, appends and syncs; analysis threads call readFrames and
+// the output thread readPlaybackBlock. Every one of them takes the recursive mutex. Appends come
+// from the engine tick on the main thread, so scratch buffers grow there, never on the audio
+// input thread. Owned by its document; it owns its records, policies and edit list.
+class FileManager : public AudioDestBase, public FileManagerBase, public FilePairListener {
+public:
+    using FileEntry = FileManagerEntry;
+
+    // What appendInput reports.
+    struct AppendInfo {
+        int32_t documentEnd = 0;
+        int32_t frames = 0;
+        int32_t reserved = 0;
+        int32_t fileEnd = 0;
+        int32_t fileStart = 0;
+        int32_t fileEndAgain = 0;
+    };
+
+    // A file of a saved session.
+    struct SavedFile {
+        int32_t number = 0;
+        std::string path;
+        bool temporary = false;
+    };
+
+    FileManager(DeviceFormatSource* deviceFormat, UndoHistoryBase* history);
+    ~FileManager() override;
+    FileManager(const FileManager&) = delete;
+    FileManager& operator=(const FileManager&) = delete;
+
+    // Reading.
+    int32_t getEndFrame() const;
+    int getChannelCount() const { return static_cast<int>(m_channelCount); }
+    int32_t getFileChannelFormat() const { return m_waveFormat.channelFormat; }
+    ChannelRoles getChannelRoles() const { return m_waveFormat.roles; }
+    void readFrames(float* buffer, int32_t start, int32_t count, bool mono, bool otherChannel);
+    uint32_t getSampleRate() const;
+    bool isOpenedDocument() const { return m_openedDocument || !m_writable; }
+    bool getSourceFormat(uint32_t& sampleRate, int& channels, int* bits, bool* isFloat) const;
+    // Fills a player buffer of sampleCount samples from position; returns whether more follows.
+    bool readPlaybackBlock(float* buffer, int32_t sampleCount, int32_t& position);
+    void applyFade(float* buffer, int32_t frames, int32_t firstCurveFrame, const float* monoGains,
+        const float* stereoGains);
+
+    // Recording and appending.
+    void setCommandProcessor(UndoHistoryBase* history) { m_commandProcessor = history; }
+    void setPairListener(FilePairListener* listener) { m_pairListener = listener; }
+    void syncFiles(bool reopenPlayback, bool closePlayback);
+    int32_t inputFrames(uint32_t byteCount) const;
+    uint32_t fileBytes(int32_t frames) const;
+    void inputToFloat(const void* input, float* output, int32_t frames) const;
+    void inputAudioToFloat(const void* input, float* output, int32_t frames) const;
+    void inputToFloatInterleaved(const void* input, float* output, int32_t frames) const;
+    void appendInput(const void* input, uint32_t byteCount, AppendInfo* report, bool sync);
+    int32_t appendFloatFrames(const float* frames, int32_t count, bool sync) override;
+    void appendSilence(int32_t frames);
+    bool createRecordingFile();
+    // Copies the range of the source store's table into a new file of this store; its number, or -1.
+    int32_t importFromStore(FileManager& source, const DataManager::BlockIndexTable& table,
+        const FrameRange& range, int channelChoice);
+    void setExtendedEndFrame(int32_t frame);
+    void setMinimumEndFrame(int32_t frame);
+
+    // Formats and files.
+    const std::string& getDocumentPath() const { return m_documentPath; }
+    const StreamFormat& getStreamFormat() const { return m_streamFormat; }
+    WaveFormat& getWaveFormat() { return m_waveFormat; }
+    bool updatePlaybackPolicy();
+    WaveFormat* adoptFileFormat();
+    void adoptSoundFileFormat(const SoundFile& file);
+    bool setFormatIfEmpty(uint32_t sampleRate, uint32_t bitDepth, int32_t channels);
+    void setWaveFormatIfEmpty(const WaveFormat& format);
+    bool hasLoadedFile() const { return m_loadedFile->main.isOpen(); }
+    bool hasRecordingFile() const { return m_recordingFile->main.isOpen(); }
+    bool hasVideo() const { return m_hasVideo; }
+    void getVideoSize(uint32_t& width, uint32_t& height) const;
+    DataManager& getDataManager() { return m_dataManager; }
+    const DataManager& getDataManager() const { return m_dataManager; }
+    // Opens a WAV file as the document; a refused file leaves the store as it was.
+    bool openFile(const std::string& path, bool opened);
+    bool openFile(const QString& path, bool opened) { return openFile(path.toStdString(), opened); }
+    bool getFileFormat(uint32_t& sampleRate, int& channels, uint32_t& bitDepth) const;
+    uint32_t getSourceBits() const { return m_sourceBits; }
+    bool setChannelFormat(int32_t format) { return m_waveFormat.setChannelFormat(format); }
+    bool setChannelRoles(const ChannelRoles& roles);
+    bool hasFormat(uint32_t sampleRate, int channels) const;
+    int32_t getLoadedFileNumber() const { return static_cast<int32_t>(m_loadedFileNumber); }
+    int32_t getRecordingFileNumber() const { return static_cast<int32_t>(m_recordingFileNumber); }
+    SoundFile* getLoadedSoundFile() { return m_loadedFile != nullptr ? &m_loadedFile->main : nullptr; }
+    std::string getTempFolder() const;
+    void reset(bool keepFormat);
+    void setTempFolder(const std::string& baseFolder);
+    Options::KalventGraphOptions* options() const { return m_options; }
+    void setOptions(Options::KalventGraphOptions* options) { m_options = options; }
+
+    // FileManagerBase.
+    void removeRanges(int32_t file, const Stretches& stretches) override;
+    int32_t createTempFile() override;
+    int32_t recordingFileNumber() const override { return getRecordingFileNumber(); }
+    void copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t destinationFile,
+        int32_t destinationFrame, int32_t count, TransferProgress* progress) override;
+    void markReadOnly(int32_t file, bool flag) override;
+    bool isReadOnly(int32_t file) const override;
+    int32_t fileSize(int32_t file) const override;
+    void truncateFile(int32_t file, int32_t frames) override;
+    bool fileSizes(std::map<int32_t, int32_t>& sizes, uint32_t& nextFile) const override;
+    std::string filePath(int32_t file) const override;
+    QRecursiveMutex& mutex() override { return m_mutex; }
+
+    // FilePairListener: passed on to the pair listener.
+    void fileOpened(FileEntry& entry) override;
+    void fileClosing(FileEntry& entry) override;
+
+    FileEntry& fileEntry(int32_t file);
+    SoundFile& fileSoundFile(int32_t file) { return fileEntry(file).main; }
+    SoundFile& playbackSoundFile(int32_t file);
+    // The record, or a shared empty one for an unknown number.
+    FileEntry& findEntry(int32_t file);
+    const FileEntry& findEntry(int32_t file) const;
+    FileEntry& recordingEntry() { return *m_recordingFile; }
+    bool restore(const std::string& documentPath, const std::vector<SavedFile>& files, int32_t loadedFile,
+        int32_t recordingFile, int32_t recordedSize, bool& modified);
+    void releaseTemporaryFiles();
+    // Whether the file can be read in place; too large is set for files of 2^31 frames or more.
+    static bool checkSoundFile(
+        const std::string& path, double* duration, bool* writable, bool* tooLarge = nullptr);
+    void selectRecordingPolicy();
+    FileManagerPolicy& recordingPolicy() const { return *m_recordingPolicy; }
+    FileManagerPolicy& playbackPolicy() const { return *m_playbackPolicy; }
+
+private:
+    void createInitialRecords();
+    FileManagerPolicy& readPolicy(bool mono, bool otherChannel) const;
+
+    FilePairListener* m_pairListener = nullptr;
+    std::string m_documentPath;
+    FileEntry* m_loadedFile = nullptr;
+    std::string m_tempFolder;
+    std::map<int32_t, std::unique_ptr<FileEntry>> m_files;
+    uint32_t m_nextFileNumber = 2;
+    uint32_t m_loadedFileNumber = 0;
+    uint32_t m_recordingFileNumber = 1;
+    FileEntry* m_recordingFile = nullptr;
+    uint32_t m_recordingBitDepth = 0;
+    uint32_t m_sourceBits = 0;
+    uint32_t m_channelCount = 0;
+    uint32_t m_playbackChannels = 0;
+    mutable QRecursiveMutex m_mutex;
+    bool m_openedDocument = false;
+    bool m_writable = true;
+    bool m_hasVideo = false;
+    uint32_t m_videoWidth = 0;
+    uint32_t m_videoHeight = 0;
+    StreamFormat m_streamFormat;
+    WaveFormat m_waveFormat;
+    DeviceFormatSource* m_deviceFormat;
+    UndoHistoryBase* m_commandProcessor;
+    DataManager m_dataManager;
+    int32_t m_extendedEndFrame = 0;
+    int32_t m_minimumEndFrame = 0;
+    FileManagerPolicy* m_recordingPolicy = nullptr;
+    FileManagerPolicy* m_playbackPolicy = nullptr;
+    std::vector<std::unique_ptr<FileManagerPolicy>> m_policies;
+    ScratchBuffer m_playbackScratch;
+    ScratchBuffer m_readScratch;
+    ScratchBuffer m_inputScratch;
+    Options::KalventGraphOptions* m_options = nullptr;
+};

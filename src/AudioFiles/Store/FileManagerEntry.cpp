@@ -1,0 +1,74 @@
+#include "AudioFiles/Store/FileManagerEntry.h"
+
+#include "AudioFiles/Store/FilePairListener.h"
+#include "Core/Files/FileOperations.h"
+#include "Core/Log/Logger.h"
+
+FileManagerEntry::FileManagerEntry(int32_t fileNumber, FilePairListener* owner)
+    : listener(owner)
+    , number(fileNumber)
+{
+}
+
+FileManagerEntry::~FileManagerEntry()
+{
+    close();
+}
+
+bool FileManagerEntry::open(const std::string& filePath, int mode, const SF_INFO* info, bool isTemporary)
+{
+    close();
+    temporary = isTemporary;
+    readOnly = mode == SFM_READ;
+    converted = false;
+    if (info != nullptr)
+        main.info() = *info;
+    else
+        main.clearInfo();
+    if (!main.open(filePath.c_str(), mode))
+        return false;
+    main.command(SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    path = filePath;
+    listener->fileOpened(*this);
+    return true;
+}
+
+void FileManagerEntry::adopt(SoundFile&& file, const std::string& filePath)
+{
+    close();
+    temporary = false;
+    readOnly = true;
+    converted = false;
+    main = std::move(file);
+    main.command(SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    path = filePath;
+    listener->fileOpened(*this);
+}
+
+void FileManagerEntry::close()
+{
+    listener->fileClosing(*this);
+    const bool wasOpen = main.isOpen();
+    main.close(true);
+    playback.close(true);
+    if (temporary && wasOpen && !path.empty())
+        IO::removeFile(path);
+    path.clear();
+    temporary = false;
+    converted = false;
+}
+
+void FileManagerEntry::sync(bool reopenPlayback, bool closePlayback)
+{
+    if (closePlayback)
+        playback.close(true);
+    if (!main.isOpen())
+        return;
+    if (!readOnly)
+        main.syncToDisk();
+    if (reopenPlayback) {
+        playback.close(true);
+        if (!playback.open(path.c_str(), SFM_READ))
+            logErrorWithReason("Could not sync playbackfile:", path.c_str(), sf_strerror(nullptr));
+    }
+}

@@ -1,7 +1,0 @@
-#include "Core/Analyzer.h"
-
-Analyzer::~Analyzer() = default;
-
-void Analyzer::transform(const float*, float*, const TransformArgs&) { }
-
-void Analyzer::setColorMapRange(double, double) { }

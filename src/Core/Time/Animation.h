@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Core/Math/CubicBezier.h"
+#include "Core/Time/Tickable.h"
+
+#include <QElapsedTimer>
+
+#include <cstdint>
+
+class AnimationEngine;
+class AnimationWindow;
+
+// Moves a document window's visible range (and with it the playback cursor) to a new place in
+// 0.65 s along an easing curve. The window's per-frame update ticks it while it runs.
+//
+// Threads: main thread. Engine and window are not owned and outlive the animation.
+class Animation : public Tickable {
+public:
+    static constexpr double kDurationSeconds = 0.65;
+
+    Animation(AnimationEngine& engine, AnimationWindow& window);
+
+    // startOrCentre < 0: centre the present range on cursor; length >= 1: the range
+    // [startOrCentre, startOrCentre + length); else the present range moved to startOrCentre.
+    void start(int32_t startOrCentre, int32_t length, int32_t cursor, bool moveCursor);
+    bool tick() override;
+    // One step as if elapsedSeconds had passed since start.
+    bool tickAt(double elapsedSeconds);
+    void finish();
+    // targetCursor while running, else the window's playback cursor.
+    int32_t currentCursor() const;
+    bool isRunning() const { return targetCursor != -1; }
+
+private:
+    AnimationEngine& engine;
+    AnimationWindow& window;
+    int32_t targetCursor = -1;
+    int32_t targetStart = -1;
+    int32_t targetLength = 0;
+    bool moveCursor = false;
+    int32_t cursorDelta = 0;
+    int32_t startDelta = 0;
+    int32_t lengthDelta = 0;
+    QElapsedTimer clock;
+    CubicBezier easing { 0.25, 0.1, 0.25, 1.0 };
+};

@@ -1,0 +1,64 @@
+#include "Engine/Commands/AudioFileRecordCommand.h"
+
+#include "AudioFiles/Store/FileManager.h"
+#include "Engine/Commands/CommandDocument.h"
+
+#include <QMutexLocker>
+
+namespace FileManagerCommands {
+
+AudioFileRecordCommand::AudioFileRecordCommand(CommandDocument& document, int32_t file, int32_t firstFrame,
+    int32_t endFrame, int32_t position, int /*takeNumber*/, bool alreadyInserted, int32_t videoFile)
+    : DataInsertCommand(document.firstStore().getDataManager(), file, firstFrame, endFrame, position)
+    , AudioFileCommandBase(document, 24)
+    , m_alreadyInserted(alreadyInserted)
+{
+    DataManager* video = videoFile >= 0 ? document.videoEditList() : nullptr;
+    if (video == nullptr)
+        return;
+    const int32_t videoEnd = video->endFrame();
+    if (position > videoEnd) {
+        const int32_t gapFile = video->owner() != nullptr ? video->owner()->createTempFile() : -1;
+        m_trackCommands.push_back(
+            std::make_unique<DataInsertCommand>(*video, gapFile, 0, position - videoEnd, videoEnd));
+    }
+    m_trackCommands.push_back(
+        std::make_unique<DataInsertCommand>(*video, videoFile, 0, m_range.length(), position));
+}
+
+void AudioFileRecordCommand::doCommand()
+{
+    const bool wasInserted = m_alreadyInserted;
+    m_alreadyInserted = false;
+    if (!wasInserted) {
+        {
+            QMutexLocker lock(&m_document->firstStore().mutex());
+            m_leadInDelta = m_dataManager->insertTable(savedTable(), m_range.start, m_range.end, true);
+        }
+        m_document->addStreamOffsetChange(*m_dataManager, leadInChange());
+        m_document->onFramesInserted(m_range);
+    }
+    for (auto& command : m_trackCommands) {
+        command->doCommand();
+        m_document->addStreamOffsetChange(command->editList(), command->leadInChange());
+    }
+    m_document->requestSelection(wasInserted ? nullptr : &m_range, 1);
+}
+
+void AudioFileRecordCommand::undo()
+{
+    {
+        QMutexLocker lock(&m_document->firstStore().mutex());
+        m_dataManager->removeInserted(m_range.start, m_range.end, &savedTable(), m_leadInDelta);
+    }
+    m_document->addStreamOffsetChange(*m_dataManager, -leadInChange());
+    for (auto it = m_trackCommands.rbegin(); it != m_trackCommands.rend(); ++it) {
+        (*it)->undo();
+        m_document->addStreamOffsetChange((*it)->editList(), -(*it)->leadInChange());
+    }
+    m_document->onFramesDeleted(m_range);
+    const FrameRange empty;
+    m_document->requestSelection(&empty, 0);
+}
+
+} // namespace FileManagerCommands

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Core/Frames/FrameRange.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class FileManager;
+
+// A window's handle on an open document, as the engine drives it. The document layer implements
+// it over its audio store, undo history, time line and views; the engine owns the sessions it
+// lists. The engine records into and plays the document's first audio store directly; the
+// document opens that store's recording file and commits a take as an undoable command.
+// Operations that only refresh views do nothing by default.
+// Threads: main thread only. The store is read on the audio output thread through the file
+// playback state under the engine's file-player mutex; the store locks itself.
+class FileSession {
+public:
+    virtual ~FileSession() = default;
+
+    virtual int windowId() const = 0;
+    virtual int64_t documentId() const = 0;
+    // Windows open on this session's document, this one included.
+    virtual int windowCount() const { return 1; }
+
+    // The audio store of the document's first track.
+    virtual FileManager& fileManager() = 0;
+    virtual const FileManager& constFileManager() const = 0;
+    // The store's end frame and rate.
+    int32_t endFrame() const;
+    int sampleRate() const;
+    double frameDuration() const { return sampleRate() > 0 ? 1.0 / sampleRate() : 0.0; }
+    bool isEmpty() const { return endFrame() < 1; }
+    virtual bool isReadOnly() const = 0;
+    virtual bool hasVideo() const { return false; }
+    virtual bool hasUnsavedContent() const = 0;
+    virtual void markUnsavedContent() = 0;
+
+    virtual void activate() { }
+    virtual void handOverActivation(FileSession* /*next*/) { }
+    virtual void raiseWindow() { }
+    virtual void createNewFile() = 0;
+    virtual void setSessionName(const QString& name) = 0;
+    virtual void commitChangesAndUpdateViews() { }
+    // The window's analyzers take the committed analysis options.
+    virtual void initializeAnalyzer() { }
+    // The window's views take a changed frequency scale.
+    virtual void commitScaleChange() { }
+    virtual void setUseHoverCursor(bool /*use*/) { }
+    // Lets the window's analysis hand out pending requests; true when it found work.
+    virtual bool updateAnalysis() { return false; }
+    // Advances a running time-range animation; false when none runs or it has ended.
+    virtual bool tickTimeAnimation(int64_t /*timeNs*/) { return false; }
+
+    // Time line.
+    virtual int32_t playbackCursor() const = 0;
+    virtual void setPlaybackCursor(int32_t frame, bool follow) = 0;
+    virtual FrameRange selection() const = 0;
+    virtual void setSelection(const FrameRange& range) = 0;
+    virtual FrameRange viewRange() const = 0;
+    virtual void setViewRange(const FrameRange& range) = 0;
+    // The recording grew to end; the cursor follows at cursor.
+    virtual void setDocumentEnd(int32_t /*end*/, int32_t cursor) { setPlaybackCursor(cursor, false); }
+    virtual void updateTimeRuler(bool /*playing*/) { }
+
+    // Recording: opens the store's recording file (the store takes the device's format while it
+    // has none); false when it cannot be opened.
+    virtual bool prepareRecording() = 0;
+    // The bytes of frames just appended at firstFrame, for the live analysis and wave summary.
+    virtual void appendRecordedData(
+        const char* /*bytes*/, int /*byteCount*/, int32_t /*frames*/, int32_t /*firstFrame*/)
+    {
+    }
+    virtual void setIsRecording(bool /*recording*/) { }
+    // Drops the undo history's redoable commands: a take grows the edit list they were made for.
+    virtual void dropRedoTail() = 0;
+    // Makes the take's undoable record command for the frames from startFrame to the store's end;
+    // false when the take could not be committed.
+    virtual bool registerRecordedTake(int32_t startFrame) = 0;
+    // Deletes the selection as one undoable command.
+    virtual void deleteSelectedRange() = 0;
+
+    // Playback.
+    virtual bool canPlayFormat() const { return true; }
+    virtual void syncPlaybackCursor() { }
+    virtual void endPlayback() { }
+};

@@ -1,0 +1,820 @@
+#include "Engine/Facade/AppEngineImplementation.h"
+
+#include "Audio/Playback/PlayerBase.h"
+#include "Audio/Recorders/RecorderBase.h"
+#include "AudioFiles/Store/FileManager.h"
+#include "AudioFiles/Store/FileManagerCreator.h"
+#include "Core/Listeners/AppEngineListener.h"
+#include "Core/Listeners/DeviceChangeListener.h"
+#include "Core/Listeners/InputLevelListener.h"
+#include "Core/Listeners/ListenerList.h"
+#include "Core/Log/Logger.h"
+#include "Core/Listeners/RecordingStatusListener.h"
+#include "Engine/States/AppEngineState.h"
+#include "Engine/States/AppEngineStates.h"
+#include "Engine/AppEngineStates/PlaybackFile.h"
+#include "Engine/AppEngineStates/Recording.h"
+#include "Engine/Facade/EngineAudioFactory.h"
+#include "Engine/Documents/FileSession.h"
+#include "Engine/Documents/FileSessionFactory.h"
+#include "Engine/Facade/MainApp.h"
+#include "Engine/States/NullFilePlayer.h"
+#include "Engine/Facade/PortAudioSession.h"
+#include "Platform/AVFoundation/MicrophoneAuthorization.h"
+
+#include <QMutexLocker>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+// A fade-out lasts milliseconds; a player still busy after this is stuck and is stopped at once.
+constexpr int playerWaitLimitMs = 3000;
+constexpr int microphoneDeniedTextId = 60;
+
+bool fileManagerCreatorInstalled = false;
+
+// Guards the busy counter across the body of a stop, also when it throws.
+class BusyGuard {
+public:
+    explicit BusyGuard(int& counter)
+        : m_counter(counter)
+    {
+        ++m_counter;
+    }
+    ~BusyGuard() { --m_counter; }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    int& m_counter;
+};
+
+int32_t framesOfSeconds(double seconds, double frameDuration)
+{
+    return frameDuration > 0.0 ? static_cast<int32_t>(std::lround(seconds / frameDuration)) : 0;
+}
+
+} // namespace
+
+void AppEngineImplementation::installFileManagerCreator()
+{
+    static FileManagerCreator creator;
+    setFileManagerCreator(&creator);
+    fileManagerCreatorInstalled = true;
+}
+
+bool AppEngineImplementation::isFileManagerCreatorInstalled()
+{
+    return fileManagerCreatorInstalled;
+}
+
+AppEngineImplementation::AppEngineImplementation(AppEngine* facade,
+    std::unique_ptr<FileSessionFactory> sessions, std::unique_ptr<EngineAudioFactory> audio)
+    : m_facade(facade)
+    , m_sessionFactory(std::move(sessions))
+    , m_audioFactory(std::move(audio))
+{
+    logMessageText("AppEngine created");
+    for (int kind = 0; kind < 3; ++kind)
+        m_states.push_back(AppEngineStates::create(kind, this));
+    m_recordingState = dynamic_cast<AppEngineStates::Recording*>(m_states[1].get());
+    m_playbackState = dynamic_cast<AppEngineStates::PlaybackFile*>(m_states[2].get());
+    m_playCommandTimer.start();
+}
+
+AppEngineImplementation::~AppEngineImplementation()
+{
+    if (m_initialised) {
+        try {
+            shutdown(false);
+        } catch (...) {
+            std::terminate();
+        }
+    }
+    // The states may point at sessions and players: they go first.
+    m_currentState = nullptr;
+    m_sessions.clear();
+    if (m_filePlayer)
+        m_filePlayer->stop(true);
+    if (m_recorder)
+        m_recorder->stop(false);
+    logMessageText("AppEngine destroyed");
+}
+
+void AppEngineImplementation::initialize()
+{
+    if (m_initialised || m_shutDown)
+        return;
+    m_portAudio = std::make_unique<PortAudioSession>();
+    if (m_audioFactory) {
+        m_recorder = m_audioFactory->createRecorder(m_deviceOptions, m_options);
+        m_filePlayer
+            = m_audioFactory->createPlayer(m_deviceOptions, &m_filePlayerMutex, PlayerBase::FilePlayback);
+    }
+    if (!m_filePlayer)
+        m_filePlayer = std::make_unique<NullFilePlayer>(&m_deviceOptions, &m_filePlayerMutex);
+    notifyDevicesChanged(true, false);
+    switchState(0);
+    m_initialised = true;
+    if (m_options.enableLevelMeter && m_currentState)
+        m_currentState->onInputSettingsChanged();
+    else
+        resetInputLevels();
+    logMessageText("initialized AppEngine");
+}
+
+bool AppEngineImplementation::waitWhilePlayerBusy(int limitMs)
+{
+    for (int waited = 0; m_filePlayer && m_filePlayer->isPlaying(true); waited += 25) {
+        if (waited >= limitMs) {
+            logWarningText("The file player did not stop in time; stopping it at once");
+            m_filePlayer->setFinishReason(PlayerBase::StoppedByOwner);
+            m_filePlayer->stop(true);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return true;
+}
+
+void AppEngineImplementation::stopAllThreads()
+{
+    if (m_threadsStopped || !m_initialised)
+        return;
+    logMessageText("start shutdown");
+    m_threadsStopped = true;
+    m_busy = 1;
+    if (m_mainApp)
+        m_mainApp->setContinuousUpdates(false);
+    stopRecordingAndPlayback(true);
+    waitWhilePlayerBusy(playerWaitLimitMs);
+    logMessageText("finished shutdown");
+}
+
+void AppEngineImplementation::resumeAfterAbortedClose()
+{
+    m_threadsStopped = false;
+    m_busy = 0;
+}
+
+void AppEngineImplementation::shutdown(bool verbose)
+{
+    if (m_shutDown || !m_initialised)
+        return;
+    stopAllThreads();
+    if (verbose) {
+        logMessageText("AppEngine: begin shutdown");
+        stopRecordingAndPlayback(false);
+    }
+    m_initialised = false;
+    {
+        QMutexLocker locker(&m_filePlayerMutex);
+        m_filePlayer->setSource(nullptr);
+    }
+    m_filePlayer->setFinishReason(PlayerBase::StoppedByOwner);
+    m_filePlayer->stop(true);
+    m_filePlayer = std::make_unique<NullFilePlayer>(&m_deviceOptions, &m_filePlayerMutex);
+    m_busy = 1;
+    if (verbose)
+        logMessageText("AppEngine: stopped recording and playback");
+    if (m_recorder) {
+        m_recorder->setClient(nullptr);
+        m_recorder->stop(false);
+        m_recorder.reset();
+    }
+    // The last stream is gone; the null player opens none.
+    m_portAudio.reset();
+    if (verbose)
+        logMessageText("AppEngine: finished shutdown");
+    m_shutDown = true;
+}
+
+AppEngineState* AppEngineImplementation::state(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_states.size())
+        ? m_states[static_cast<size_t>(index)].get()
+        : nullptr;
+}
+
+void AppEngineImplementation::switchState(int index)
+{
+    AppEngineState* target = state(index);
+    if (m_switching || !target)
+        return;
+    m_switching = true;
+    if (m_currentState != target) {
+        AppEngineState* old = m_currentState;
+        if (old)
+            old->leave();
+        m_currentState = target;
+        if (!target->enter()) {
+            m_currentState = old;
+            if (old)
+                old->enter();
+        }
+    }
+    m_switching = false;
+}
+
+void AppEngineImplementation::rescanDevices()
+{
+    m_deviceRescanPending = false;
+    logMessageText("Manually rescanning devices.");
+    notifyDevicesChanged(true, false);
+}
+
+void AppEngineImplementation::startRecording()
+{
+    Logger::logf(Logger::Message, "Start recording on thread %llx",
+        static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(QThread::currentThreadId())));
+    switch (AVFoundation::microphoneAuthorizationStatus()) {
+    case AVFoundation::AuthorizationStatus::Authorized:
+        break;
+    case AVFoundation::AuthorizationStatus::NotDetermined:
+        // The answer does not start the take: the user records again once access is granted.
+        AVFoundation::requestMicrophoneAccess([](bool) {});
+        return;
+    case AVFoundation::AuthorizationStatus::Denied:
+    case AVFoundation::AuthorizationStatus::Restricted:
+        showWarningById(microphoneDeniedTextId);
+        return;
+    }
+    stopRecordingAndPlayback(true);
+    switchState(1);
+}
+
+void AppEngineImplementation::startPlayback(bool wait)
+{
+    stopRecordingAndPlayback(true);
+    waitWhilePlayerBusy(playerWaitLimitMs);
+    FileSession* session = m_activeSession;
+    if (!session)
+        return;
+    session->syncPlaybackCursor();
+    if (session->endFrame() < 1)
+        return;
+    if (!session->canPlayFormat()) {
+        logErrorText(
+            "Cannot start playback because your soundcard does not support the selected playback format.");
+        return;
+    }
+    switchState(2);
+    if (wait) {
+        const double seconds = session->endFrame() * session->frameDuration();
+        waitWhilePlayerBusy(static_cast<int>(seconds * 1000.0) + playerWaitLimitMs);
+    }
+}
+
+void AppEngineImplementation::stopRecordingAndPlayback(bool graceful)
+{
+    if (m_shutDown || !m_filePlayer || !m_initialised)
+        return;
+    m_filePlayer->setFinishReason(PlayerBase::StoppedByOwner);
+    if (graceful) {
+        if (m_currentState)
+            m_currentState->prepareStop();
+    } else {
+        m_filePlayer->stop(true);
+    }
+    {
+        BusyGuard busy(m_busy);
+        if (m_recorder)
+            m_recorder->setClient(nullptr);
+        resetInputLevels();
+        switchState(0);
+        if (m_deviceRescanPending)
+            rescanDevices();
+    }
+    if (m_pendingUpdateLevel >= 1 && !m_updatesSuspended && m_busy == 0)
+        commitRequestedUpdate();
+}
+
+bool AppEngineImplementation::isRecordingCompatible(
+    const RecordingRequirement& requirement, FileSession& session) const
+{
+    uint32_t rate = 0;
+    int channels = 0;
+    uint32_t depth = 0;
+    const bool hasFormat = session.constFileManager().getFileFormat(rate, channels, depth);
+    const char* reason = nullptr;
+    if (session.isReadOnly())
+        reason = "read-only";
+    else if (!hasFormat)
+        return true;
+    else if (session.hasVideo() != requirement.video)
+        reason = "video-ness differs";
+    else if (static_cast<int>(rate) != requirement.sampleRate)
+        reason = "sampling rate differs";
+    else if (channels != requirement.channels)
+        reason = "channel count differs";
+    else if (static_cast<int>(depth) != requirement.bitDepth)
+        reason = "bit depth differs";
+    if (!reason)
+        return true;
+    if (requirement.log)
+        Logger::logf(Logger::Message,
+            "session %i not usable for recording (%s): readOnly=%i video=%i/%i videoAware=%i "
+            "format=%iHz/%ich/bitDepth%i required=%iHz/%ich/bitDepth%i",
+            session.windowId(), reason, session.isReadOnly() ? 1 : 0, session.hasVideo() ? 1 : 0,
+            requirement.video ? 1 : 0, session.hasUnsavedContent() ? 1 : 0, static_cast<int>(rate), channels,
+            static_cast<int>(depth), requirement.sampleRate, requirement.channels, requirement.bitDepth);
+    return false;
+}
+
+FileSession* AppEngineImplementation::chooseRecordingSession(bool log)
+{
+    RecordingRequirement requirement;
+    requirement.sampleRate = m_deviceOptions.getSampleRate();
+    requirement.channels = m_deviceOptions.getChannelCount();
+    requirement.bitDepth = m_deviceOptions.getBitDepthType();
+    requirement.video = m_options.useVideo;
+    requirement.log = log;
+    FileSession* chosen = nullptr;
+    for (auto it = m_sessions.rbegin(); it != m_sessions.rend() && !chosen; ++it) {
+        if (isRecordingCompatible(requirement, **it))
+            chosen = it->get();
+    }
+    if (!chosen) {
+        if (log)
+            Logger::logf(Logger::Message,
+                "no session can take this recording (%i open) - creating a new one for "
+                "%iHz/%ich/bitDepth%i, video=%i",
+                static_cast<int>(m_sessions.size()), requirement.sampleRate, requirement.channels,
+                requirement.bitDepth, requirement.video ? 1 : 0);
+        return nullptr;
+    }
+    if (log)
+        Logger::logf(Logger::Message, "continuing recording in session %i", chosen->windowId());
+    if (chosen->sampleRate() != requirement.sampleRate) {
+        chosen->commitChangesAndUpdateViews();
+        m_pendingUpdateLevel = std::max(m_pendingUpdateLevel, 3);
+        if (!m_updatesSuspended && m_busy == 0)
+            commitRequestedUpdate();
+    }
+    return chosen;
+}
+
+void AppEngineImplementation::setCursorPosition(int32_t frame, bool clearSelection, bool restart, bool follow)
+{
+    FileSession* session = m_activeSession;
+    if (!session)
+        return;
+    session->setPlaybackCursor(frame, follow);
+    if (m_currentState)
+        m_currentState->setPlaybackPosition(frame, restart);
+    if (clearSelection) {
+        session->setSelection(FrameRange());
+        if (m_playbackState)
+            m_playbackState->setPlayRange(FrameRange());
+        notifyAppEngineListeners([session](AppEngineListener& l) { l.onSelectionChanged(session); });
+    }
+}
+
+void AppEngineImplementation::moveToStart(bool restart, bool fromSelection)
+{
+    FileSession* session = m_activeSession;
+    if (!session)
+        return;
+    int32_t target = 0;
+    if (fromSelection && m_options.lockSelection2)
+        target = std::max(session->selection().start, 0);
+    setCursorPosition(target, false, restart, false);
+    FrameRange view = session->viewRange();
+    view.moveStartTo(target);
+    session->setViewRange(view);
+    if (m_currentState)
+        m_currentState->updateViews();
+}
+
+void AppEngineImplementation::moveToEnd(bool toEnd)
+{
+    FileSession* session = m_activeSession;
+    if (!session)
+        return;
+    int32_t target = session->endFrame();
+    const FrameRange selection = session->selection();
+    if (!toEnd && m_options.lockSelection2 && !selection.isEmpty())
+        target = selection.end;
+    FrameRange view = session->viewRange();
+    view.moveEndTo(target);
+    if (view.start < 0)
+        view.moveStartTo(0);
+    session->setViewRange(view);
+    setCursorPosition(target, false, false, false);
+    if (toEnd || !m_options.lockSelection2)
+        clearSelection(true);
+    if (m_currentState)
+        m_currentState->updateViews();
+}
+
+FileSession* AppEngineImplementation::createSession(
+    bool createNewFile, FileSession* other, const QString* name)
+{
+    stopRecordingAndPlayback(true);
+    if (!m_sessionFactory)
+        return nullptr;
+    std::unique_ptr<FileSession> made = m_sessionFactory->createSession(other);
+    if (!made)
+        return nullptr;
+    FileSession* session = made.get();
+    m_sessions.push_back(std::move(made));
+    m_sessionOrder.push_back(session);
+    m_windowMap[session->windowId()] = session;
+    m_documentWindowMap.emplace(session->documentId(), session->windowId());
+    if (m_copySource && m_copySource != session && m_copySource->hasUnsavedContent())
+        session->markUnsavedContent();
+    if (!createNewFile)
+        return session;
+    session->createNewFile();
+    activateSession(session, false);
+    if (name)
+        session->setSessionName(*name);
+    return session;
+}
+
+void AppEngineImplementation::activateSession(FileSession* session, bool raiseWindow)
+{
+    if (!session || session == m_activeSession)
+        return;
+    m_activating = true;
+    if (m_activeSession)
+        m_activeSession->handOverActivation(session);
+    m_activeSession = session;
+    const auto it = std::find_if(m_sessions.begin(), m_sessions.end(),
+        [session](const auto& owned) { return owned.get() == session; });
+    if (it != m_sessions.end())
+        std::rotate(it, it + 1, m_sessions.end());
+    session->activate();
+    if (raiseWindow)
+        session->raiseWindow();
+    notifyAppEngineListeners([session](AppEngineListener& l) { l.onActiveSessionChanged(session); });
+    m_activating = false;
+}
+
+void AppEngineImplementation::closeSession(FileSession* session)
+{
+    const auto it = std::find_if(m_sessions.begin(), m_sessions.end(),
+        [session](const auto& owned) { return owned.get() == session; });
+    if (it == m_sessions.end())
+        return;
+    stopRecordingAndPlayback(true);
+    FileSession* sibling = nullptr;
+    for (const auto& other : m_sessions) {
+        if (other.get() != session && other->documentId() == session->documentId()) {
+            sibling = other.get();
+            break;
+        }
+    }
+    notifyAppEngineListeners([session](AppEngineListener& l) { l.onSessionClosing(session); });
+    if (m_copySource == session)
+        m_copySource = sibling;
+    const auto document = m_documentWindowMap.find(session->documentId());
+    if (document != m_documentWindowMap.end() && document->second == session->windowId()) {
+        if (sibling)
+            document->second = sibling->windowId();
+        else
+            m_documentWindowMap.erase(document);
+    }
+    m_windowMap.erase(session->windowId());
+    removeListener(m_sessionOrder, session);
+    const bool wasActive = session == m_activeSession;
+    if (wasActive)
+        m_activeSession = nullptr;
+    m_sessions.erase(it);
+    if (!m_activeSession) {
+        if (!m_sessions.empty())
+            activateSession(m_sessions.back().get(), false);
+        else if (wasActive)
+            notifyAppEngineListeners([](AppEngineListener& l) { l.onActiveSessionChanged(nullptr); });
+    }
+}
+
+FileSession* AppEngineImplementation::ensureActiveSession()
+{
+    if (FileSession* chosen = chooseRecordingSession(true)) {
+        activateSession(chosen, true);
+        return m_activeSession;
+    }
+    if (m_mainApp)
+        m_mainApp->newDocumentWindow();
+    else
+        createSession(true, nullptr, nullptr);
+    if (m_activeSession)
+        m_activeSession->commitChangesAndUpdateViews();
+    return m_activeSession;
+}
+
+FileSession* AppEngineImplementation::lookupSession(int windowId) const
+{
+    const auto it = m_windowMap.find(windowId);
+    return it == m_windowMap.end() ? nullptr : it->second;
+}
+
+void AppEngineImplementation::forEachSession(
+    const std::function<void(FileSession&)>& operation, bool activeFirst)
+{
+    if (!activeFirst) {
+        for (FileSession* session : std::vector<FileSession*>(m_sessionOrder))
+            operation(*session);
+        return;
+    }
+    if (m_activeSession)
+        operation(*m_activeSession);
+    for (const auto& session : m_sessions) {
+        if (session.get() != m_activeSession)
+            operation(*session);
+    }
+}
+
+bool AppEngineImplementation::anySession(const std::function<bool(FileSession&)>& test)
+{
+    if (m_activeSession && test(*m_activeSession))
+        return true;
+    for (const auto& session : m_sessions) {
+        if (session.get() != m_activeSession && test(*session))
+            return true;
+    }
+    return false;
+}
+
+void AppEngineImplementation::storeSelection(const FrameRange& range, bool notify)
+{
+    FileSession* session = m_activeSession;
+    session->setSelection(range);
+    if (m_playbackState)
+        m_playbackState->setPlayRange(range);
+    if (!notify)
+        return;
+    notifyAppEngineListeners([session](AppEngineListener& l) { l.onSelectionChanged(session); });
+    if (m_currentState)
+        m_currentState->updateViews();
+}
+
+void AppEngineImplementation::setSelection(const FrameRange& requested, bool notify)
+{
+    FileSession* session = m_activeSession;
+    if (!session)
+        return;
+    // Selections are at least 100 frames long, running from the first given frame.
+    constexpr int64_t minimum = 100;
+    int64_t first = requested.start;
+    int64_t second = requested.end;
+    int64_t start = std::min(first, second);
+    int64_t end = std::max(first, second);
+    if (end - start < minimum) {
+        if (second >= first) {
+            start = first;
+            end = first + minimum;
+        } else {
+            start = first - minimum;
+            end = first;
+        }
+    }
+    start = std::max<int64_t>(start, 0);
+    end = std::min<int64_t>(end, session->endFrame());
+    if (start > end)
+        return;
+    storeSelection(FrameRange(static_cast<int32_t>(start), static_cast<int32_t>(end)), notify);
+}
+
+void AppEngineImplementation::clearSelection(bool notify)
+{
+    if (m_activeSession)
+        storeSelection(FrameRange(), notify);
+}
+
+void AppEngineImplementation::selectAll()
+{
+    if (m_activeSession)
+        storeSelection(FrameRange(0, m_activeSession->endFrame()), true);
+}
+
+void AppEngineImplementation::setCursorSeconds(bool restart, double seconds)
+{
+    if (m_activeSession)
+        setCursorPosition(framesOfSeconds(seconds, m_activeSession->frameDuration()), true, restart, false);
+}
+
+void AppEngineImplementation::setSelectionSeconds(double start, double end)
+{
+    if (!m_activeSession)
+        return;
+    const double duration = m_activeSession->frameDuration();
+    setSelection(FrameRange(framesOfSeconds(start, duration), framesOfSeconds(end, duration)), true);
+}
+
+void AppEngineImplementation::setLoopSelection(bool loop)
+{
+    m_options.loopSelection = loop;
+    if (m_playbackState)
+        m_playbackState->applyLoopSetting();
+}
+
+void AppEngineImplementation::requestUpdate(int level, bool defer)
+{
+    m_pendingUpdateLevel = std::max(m_pendingUpdateLevel, level);
+    if (!defer && !m_updatesSuspended && m_busy <= 0)
+        commitRequestedUpdate();
+}
+
+void AppEngineImplementation::commitRequestedUpdate()
+{
+    if (!m_activeSession)
+        return;
+    QMutexLocker locker(&m_updateMutex);
+    const int level = std::exchange(m_pendingUpdateLevel, 0);
+    switch (level) {
+    case 1:
+        if (m_currentState)
+            m_currentState->updateViews();
+        break;
+    case 2:
+        m_options.notifyOptionsChanged(nullptr);
+        applyCommittedOptions(true);
+        break;
+    case 3:
+        m_options.notifyOptionsChanged(nullptr);
+        applyCommittedOptions(false);
+        if (m_mainApp)
+            m_mainApp->invalidateViewLayout(
+                "committing requested update in engine", "src/Engine/AppEngineImplementation", __LINE__);
+        break;
+    case 4:
+        m_options.notifyOptionsChanged(nullptr);
+        applyCommittedOptions(false);
+        forEachSession([](FileSession& session) { session.commitScaleChange(); }, true);
+        if (m_mainApp)
+            m_mainApp->invalidateViewLayout(
+                "commit scale change to all views", "src/Engine/AppEngineImplementation", __LINE__);
+        break;
+    default:
+        break;
+    }
+}
+
+void AppEngineImplementation::applyCommittedOptions(bool updateViews)
+{
+    forEachSession([](FileSession& session) { session.initializeAnalyzer(); }, true);
+    notifyAppEngineListeners([](AppEngineListener& l) { l.onAnalyzerSettingsChanged(); });
+    if (updateViews)
+        forEachSession([](FileSession& session) { session.commitChangesAndUpdateViews(); }, true);
+}
+
+void AppEngineImplementation::setUpdatesSuspended(bool suspended)
+{
+    m_updatesSuspended = suspended;
+    if (!suspended && m_pendingUpdateLevel >= 1)
+        commitRequestedUpdate();
+}
+
+void AppEngineImplementation::endFileOperation()
+{
+    if (--m_fileOperationsRunning > 0)
+        return;
+    m_fileOperationsRunning = 0;
+    if (!m_deviceChangeDeferred && !m_endpointChangeDeferred)
+        return;
+    const DeferredChange kind = m_endpointChangeDeferred ? DeferredChange::Endpoint : DeferredChange::Device;
+    m_deviceChangeDeferred = false;
+    m_endpointChangeDeferred = false;
+    QTimer::singleShot(0, &m_mainThreadContext, [this, kind] { deliverDeferredDeviceChange(kind); });
+}
+
+void AppEngineImplementation::deliverDeferredDeviceChange(DeferredChange kind)
+{
+    if (m_shutDown)
+        return;
+    if (kind == DeferredChange::Endpoint) {
+        if (m_fileOperationsRunning == 0) {
+            logMessageText("Audio endpoint format or enhancements changed: rescanning devices");
+            if (m_currentState)
+                m_currentState->onDeviceChange();
+        } else {
+            m_endpointChangeDeferred = true;
+            logMessageText("onAudioEndpointChange: deferred until the running file operation finishes");
+        }
+        return;
+    }
+    if (m_fileOperationsRunning == 0) {
+        rescanDevices();
+    } else {
+        m_deviceChangeDeferred = true;
+        logMessageText("onDeviceChange: deferred until the running file operation finishes");
+    }
+}
+
+void AppEngineImplementation::onDeviceChange()
+{
+    if (m_fileOperationsRunning > 0)
+        m_deviceChangeDeferred = true;
+    else
+        deliverDeferredDeviceChange(DeferredChange::Device);
+}
+
+void AppEngineImplementation::onAudioEndpointChange()
+{
+    if (m_fileOperationsRunning > 0)
+        m_endpointChangeDeferred = true;
+    else
+        deliverDeferredDeviceChange(DeferredChange::Endpoint);
+}
+
+void AppEngineImplementation::addAppEngineListener(AppEngineListener* listener)
+{
+    addListenerOnce(m_engineListeners, listener);
+}
+
+void AppEngineImplementation::removeAppEngineListener(AppEngineListener* listener)
+{
+    removeListener(m_engineListeners, listener);
+}
+
+void AppEngineImplementation::addRecordingStatusListener(RecordingStatusListener* listener)
+{
+    addListenerOnce(m_recordingStatusListeners, listener);
+}
+
+void AppEngineImplementation::removeRecordingStatusListener(RecordingStatusListener* listener)
+{
+    removeListener(m_recordingStatusListeners, listener);
+}
+
+void AppEngineImplementation::addDeviceChangeListener(DeviceChangeListener* listener)
+{
+    addListenerOnce(m_deviceChangeListeners, listener);
+}
+
+void AppEngineImplementation::removeDeviceChangeListener(DeviceChangeListener* listener)
+{
+    removeListener(m_deviceChangeListeners, listener);
+}
+
+void AppEngineImplementation::addInputLevelListener(InputLevelListener* listener)
+{
+    addListenerOnce(m_inputLevelListeners, listener);
+}
+
+void AppEngineImplementation::removeInputLevelListener(InputLevelListener* listener)
+{
+    removeListener(m_inputLevelListeners, listener);
+}
+
+void AppEngineImplementation::notifyAppEngineListeners(
+    const std::function<void(AppEngineListener&)>& notification)
+{
+    for (AppEngineListener* listener : std::vector<AppEngineListener*>(m_engineListeners))
+        notification(*listener);
+}
+
+void AppEngineImplementation::notifyCursorMoved()
+{
+    if (m_currentState)
+        m_currentState->onCursorMoved();
+    notifyAppEngineListeners([](AppEngineListener& l) { l.onCursorMoved(); });
+}
+
+void AppEngineImplementation::notifyDataModified()
+{
+    FileSession* session = m_activeSession;
+    if (session)
+        notifyAppEngineListeners([session](AppEngineListener& l) { l.onDataModified(session); });
+}
+
+void AppEngineImplementation::notifyRecordingStatus(bool recording)
+{
+    for (RecordingStatusListener* listener :
+        std::vector<RecordingStatusListener*>(m_recordingStatusListeners))
+        listener->recordingStatusChanged(recording);
+    m_sleepBlocked = recording && m_options.disableSleepWhileRecording;
+}
+
+void AppEngineImplementation::notifyPlaybackStatus(bool playing)
+{
+    m_sleepBlocked = playing && m_options.disableSleepWhileRecording;
+}
+
+void AppEngineImplementation::notifyDevicesChanged(bool listChanged, bool formatChanged)
+{
+    for (DeviceChangeListener* listener : std::vector<DeviceChangeListener*>(m_deviceChangeListeners))
+        listener->devicesChanged(listChanged, formatChanged);
+}
+
+void AppEngineImplementation::notifyInputLevels(int64_t timeNs)
+{
+    const float level = m_levelMeter.average();
+    const float peak = m_levelMeter.peak(0);
+    for (InputLevelListener* listener : std::vector<InputLevelListener*>(m_inputLevelListeners))
+        listener->inputLevelChanged(timeNs, level, peak);
+}
+
+void AppEngineImplementation::resetInputLevels()
+{
+    notifyInputLevels(-1);
+    m_levelMeter.reset();
+}

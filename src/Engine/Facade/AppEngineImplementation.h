@@ -1,0 +1,215 @@
+#pragma once
+
+#include "Audio/Devices/DeviceOptionsManager.h"
+#include "Core/Frames/FrameRange.h"
+#include "Engine/Facade/DeviceOptionsFormatSource.h"
+#include "Engine/States/InputLevelMeter.h"
+#include "Engine/States/RecordingRequirement.h"
+#include "Settings/Options/KalventGraphOptions.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QObject>
+#include <QRecursiveMutex>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class AppEngine;
+class AppEngineListener;
+class AppEngineState;
+class DeviceChangeListener;
+class EngineAudioFactory;
+class FileSession;
+class FileSessionFactory;
+class InputLevelListener;
+class MainApp;
+class PlayerBase;
+class PortAudioSession;
+class RecorderBase;
+class RecordingStatusListener;
+
+namespace AppEngineStates {
+class PlaybackFile;
+class Recording;
+} // namespace AppEngineStates
+
+// The engine behind the facade: it owns the option set (the registered one), the device options
+// with the recording format the documents' audio stores read, PortAudio's initialisation, the
+// recorder and the file player, the three states, the open sessions and the listener lists.
+// Threads: everything runs on the main thread except where a state says otherwise (its recorder
+// and player callbacks). The file-player mutex is the mutex the file player pulls its source
+// under; the update mutex is held while an update is committed and by views that read view state.
+class AppEngineImplementation {
+public:
+    AppEngineImplementation(AppEngine* facade, std::unique_ptr<FileSessionFactory> sessions,
+        std::unique_ptr<EngineAudioFactory> audio);
+    ~AppEngineImplementation();
+    AppEngineImplementation(const AppEngineImplementation&) = delete;
+    AppEngineImplementation& operator=(const AppEngineImplementation&) = delete;
+
+    // Installs the process-wide audio-store factory (once); the documents make their stores with
+    // createFileManager over the option set and deviceFormatSource.
+    static void installFileManagerCreator();
+    static bool isFileManagerCreatorInstalled();
+
+    // Lifecycle.
+    void initialize();
+    void stopAllThreads();
+    void resumeAfterAbortedClose();
+    void shutdown(bool verbose);
+    bool isInitialised() const { return m_initialised; }
+    bool areThreadsStopped() const { return m_threadsStopped; }
+    bool isShutDown() const { return m_shutDown; }
+    void setMainApp(MainApp* app) { m_mainApp = app; }
+    MainApp* mainApp() const { return m_mainApp; }
+
+    // Members the states and the facade reach.
+    Options::KalventGraphOptions& options() { return m_options; }
+    DeviceOptionsManager& deviceOptions() { return m_deviceOptions; }
+    DeviceFormatSource& deviceFormatSource() { return m_deviceFormat; }
+    RecorderBase* recorder() const { return m_recorder.get(); }
+    PlayerBase* filePlayer() const { return m_filePlayer.get(); }
+    QMutex& filePlayerMutex() { return m_filePlayerMutex; }
+    QElapsedTimer& playbackTimer() { return m_playbackTimer; }
+    QElapsedTimer& playCommandTimer() { return m_playCommandTimer; }
+    int64_t elapsedNs() const { return m_playbackTimer.isValid() ? m_playbackTimer.nsecsElapsed() : 0; }
+    InputLevelMeter& inputLevelMeter() { return m_levelMeter; }
+    // A QObject of the main thread: work that the audio threads hand over is queued to it.
+    QObject* mainThreadContext() { return &m_mainThreadContext; }
+    AppEngineStates::Recording* recordingState() const { return m_recordingState; }
+    AppEngineStates::PlaybackFile* playbackState() const { return m_playbackState; }
+
+    // States.
+    AppEngineState* currentState() const { return m_currentState; }
+    AppEngineState* state(int index) const;
+    void switchState(int index);
+    int busyCounter() const { return m_busy; }
+    bool isActivating() const { return m_activating; }
+    void setDeviceRescanPending(bool pending) { m_deviceRescanPending = pending; }
+    bool isDeviceRescanPending() const { return m_deviceRescanPending; }
+    void rescanDevices();
+
+    // Transport.
+    void startRecording();
+    void startPlayback(bool wait);
+    void stopRecordingAndPlayback(bool graceful);
+    FileSession* chooseRecordingSession(bool log);
+    bool isRecordingCompatible(const RecordingRequirement& requirement, FileSession& session) const;
+    void setCursorPosition(int32_t frame, bool clearSelection, bool restart, bool follow);
+    void moveToStart(bool restart, bool fromSelection);
+    void moveToEnd(bool toEnd);
+
+    // Sessions.
+    const std::vector<std::unique_ptr<FileSession>>& sessions() const { return m_sessions; }
+    FileSession* activeSession() const { return m_activeSession; }
+    FileSession* copySource() const { return m_copySource; }
+    void setCopySource(FileSession* session) { m_copySource = session; }
+    FileSession* createSession(bool createNewFile, FileSession* other, const QString* name);
+    void activateSession(FileSession* session, bool raiseWindow);
+    void closeSession(FileSession* session);
+    FileSession* ensureActiveSession();
+    FileSession* lookupSession(int windowId) const;
+    void forEachSession(const std::function<void(FileSession&)>& operation, bool activeFirst);
+    bool anySession(const std::function<bool(FileSession&)>& test);
+
+    // Time line of the active session.
+    void setSelection(const FrameRange& range, bool notify);
+    void clearSelection(bool notify);
+    void selectAll();
+    void setCursorSeconds(bool restart, double seconds);
+    void setSelectionSeconds(double start, double end);
+    void setLoopSelection(bool loop);
+
+    // Updates.
+    void requestUpdate(int level, bool defer);
+    void commitRequestedUpdate();
+    void setUpdatesSuspended(bool suspended);
+    int pendingUpdateLevel() const { return m_pendingUpdateLevel; }
+    QRecursiveMutex& updateMutex() { return m_updateMutex; }
+    uint64_t updateGeneration() const { return m_updateGeneration.load(std::memory_order_acquire); }
+    void bumpUpdateGeneration() { m_updateGeneration.fetch_add(1, std::memory_order_seq_cst); }
+    void beginFileOperation() { ++m_fileOperationsRunning; }
+    void endFileOperation();
+    // Device changes and endpoint changes; deferred while a file operation runs.
+    void onDeviceChange();
+    void onAudioEndpointChange();
+
+    // Listeners and notifications.
+    void addAppEngineListener(AppEngineListener* listener);
+    void removeAppEngineListener(AppEngineListener* listener);
+    void addRecordingStatusListener(RecordingStatusListener* listener);
+    void removeRecordingStatusListener(RecordingStatusListener* listener);
+    void addDeviceChangeListener(DeviceChangeListener* listener);
+    void removeDeviceChangeListener(DeviceChangeListener* listener);
+    void addInputLevelListener(InputLevelListener* listener);
+    void removeInputLevelListener(InputLevelListener* listener);
+    bool hasInputLevelListeners() const { return !m_inputLevelListeners.empty(); }
+    void notifyAppEngineListeners(const std::function<void(AppEngineListener&)>& notification);
+    void notifyCursorMoved();
+    void notifyDataModified();
+    void notifyRecordingStatus(bool recording);
+    void notifyPlaybackStatus(bool playing);
+    void notifyDevicesChanged(bool listChanged, bool formatChanged);
+    void notifyInputLevels(int64_t timeNs);
+    bool isSleepBlocked() const { return m_sleepBlocked; }
+
+private:
+    enum class DeferredChange { Device, Endpoint };
+
+    void deliverDeferredDeviceChange(DeferredChange kind);
+    void applyCommittedOptions(bool updateViews);
+    void resetInputLevels();
+    bool waitWhilePlayerBusy(int limitMs);
+    void storeSelection(const FrameRange& range, bool notify);
+
+    AppEngine* m_facade;
+    MainApp* m_mainApp = nullptr;
+    bool m_initialised = false;
+    bool m_threadsStopped = false;
+    bool m_shutDown = false;
+    Options::KalventGraphOptions m_options { true };
+    DeviceOptionsManager m_deviceOptions;
+    DeviceOptionsFormatSource m_deviceFormat { m_deviceOptions };
+    bool m_deviceRescanPending = false;
+    int m_fileOperationsRunning = 0;
+    bool m_deviceChangeDeferred = false;
+    bool m_endpointChangeDeferred = false;
+    QMutex m_filePlayerMutex;
+    std::unique_ptr<FileSessionFactory> m_sessionFactory;
+    std::unique_ptr<EngineAudioFactory> m_audioFactory;
+    // Made before the recorder and the player, released after them.
+    std::unique_ptr<PortAudioSession> m_portAudio;
+    std::unique_ptr<PlayerBase> m_filePlayer;
+    bool m_sleepBlocked = false;
+    QElapsedTimer m_playbackTimer;
+    std::unique_ptr<RecorderBase> m_recorder;
+    std::vector<AppEngineListener*> m_engineListeners;
+    std::vector<RecordingStatusListener*> m_recordingStatusListeners;
+    std::vector<DeviceChangeListener*> m_deviceChangeListeners;
+    std::vector<InputLevelListener*> m_inputLevelListeners;
+    std::vector<std::unique_ptr<AppEngineState>> m_states;
+    AppEngineState* m_currentState = nullptr;
+    bool m_switching = false;
+    int m_busy = 0;
+    bool m_activating = false;
+    QElapsedTimer m_playCommandTimer;
+    AppEngineStates::Recording* m_recordingState = nullptr;
+    AppEngineStates::PlaybackFile* m_playbackState = nullptr;
+    bool m_updatesSuspended = false;
+    int m_pendingUpdateLevel = 0;
+    QRecursiveMutex m_updateMutex;
+    std::atomic<uint64_t> m_updateGeneration { 0 };
+    InputLevelMeter m_levelMeter;
+    std::vector<std::unique_ptr<FileSession>> m_sessions;
+    FileSession* m_activeSession = nullptr;
+    FileSession* m_copySource = nullptr;
+    std::vector<FileSession*> m_sessionOrder;
+    std::map<int, FileSession*> m_windowMap;
+    std::map<int64_t, int> m_documentWindowMap;
+    QObject m_mainThreadContext;
+};

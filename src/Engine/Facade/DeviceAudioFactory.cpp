@@ -1,0 +1,17 @@
+#include "Engine/Facade/DeviceAudioFactory.h"
+
+#include "Audio/Devices/AudioFactories.h"
+#include "Audio/Playback/PlayerBase.h"
+#include "Audio/Recorders/RecorderBase.h"
+
+std::unique_ptr<RecorderBase> DeviceAudioFactory::createRecorder(
+    DeviceOptionsManager& options, Options::KalventGraphOptions& optionSet)
+{
+    return ::createRecorder(options, optionSet, false);
+}
+
+std::unique_ptr<PlayerBase> DeviceAudioFactory::createPlayer(
+    DeviceOptionsManager& options, QBasicMutex* mutex, int kind)
+{
+    return ::createPlayer(&options, mutex, kind, 0);
+}

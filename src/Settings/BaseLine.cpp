@@ -1,3 +1,0 @@
-#include "Settings/BaseLine.h"
-
-BaseLine::~BaseLine() = default;

@@ -1,0 +1,3 @@
+#include "Settings/Guides/BaseLine.h"
+
+BaseLine::~BaseLine() = default;

@@ -1,0 +1,246 @@
+#include "Analysis/Updates/FreqViewSpectrogramUpdateThread.h"
+#include "Analysis/Spectrum/FreqViewModelSpectrogram.h"
+#include "Analysis/Spectrum/SpectrogramData.h"
+#include "Core/Listeners/Analyzer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSemaphore>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+template <typename Condition> bool waitUntil(Condition condition, int milliseconds = 10000)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+class SpectrogramDataDouble : public SpectrogramData {
+public:
+    void changeFrequencyRange(const LinLogConverter& axis) override
+    {
+        std::lock_guard lock(mutex);
+        axes.push_back(axis.requiredMaximum());
+    }
+    bool commitWriteBuffer() override { return passesWithWorkLeft.fetch_sub(1) > 0; }
+
+    std::mutex mutex;
+    std::vector<double> axes;
+    std::atomic<int> passesWithWorkLeft { 0 };
+};
+
+// Records every update; can hold the first one until the test releases it.
+class SpectrogramModelDouble : public FreqViewModelSpectrogram {
+public:
+    Analyzer& analyzer() override { return m_analyzer; }
+    void commitChanges(FreqViewModelInput& request, bool) override
+    {
+        analyzerLockedDuringUpdate = !m_analyzer.mutex().tryLock();
+        if (!analyzerLockedDuringUpdate)
+            m_analyzer.mutex().unlock();
+        {
+            std::lock_guard lock(mutex);
+            levels.push_back(request.updateLevel);
+            threads.push_back(QThread::currentThread());
+        }
+        request.firstChangedColumn = 2;
+        request.endChangedColumn = 5;
+        if (holdFirstUpdate.exchange(false)) {
+            updateEntered.release();
+            release.acquire();
+        }
+        ++updates;
+    }
+    void setClean() override { ++cleans; }
+    SpectrogramData& spectrogramData() override { return data; }
+
+    std::vector<int32_t> levelsSeen()
+    {
+        std::lock_guard lock(mutex);
+        return levels;
+    }
+
+    SpectrogramDataDouble data;
+    std::atomic<bool> holdFirstUpdate { false };
+    QSemaphore updateEntered;
+    QSemaphore release;
+    std::atomic<int> updates { 0 };
+    std::atomic<int> cleans { 0 };
+    std::atomic<bool> analyzerLockedDuringUpdate { false };
+    std::mutex mutex;
+    std::vector<int32_t> levels;
+    std::vector<QThread*> threads;
+
+private:
+    Analyzer m_analyzer;
+};
+
+// Hands each notification on to the main thread as a queued call, as the window's owner does.
+class OwnerDouble : public FreqViewSpectrogramUpdateThread::Owner {
+public:
+    void callUpdateSpectrogramRangeThreaded(const FrameRange& frames) override
+    {
+        QMetaObject::invokeMethod(
+            &receiver,
+            [this, frames] {
+                delivered.push_back(frames);
+                deliveredOnMainThread = deliveredOnMainThread && QThread::currentThread() == qApp->thread();
+            },
+            Qt::QueuedConnection);
+        ++calls;
+        if (thread && reentries > 0) {
+            --reentries;
+            FreqViewModelInput again;
+            again.updateLevel = 6;
+            thread->updateFreqViewModel(again);
+        }
+    }
+
+    QObject receiver; // main thread; queued calls die with it
+    std::atomic<int> calls { 0 };
+    std::vector<FrameRange> delivered; // main thread only
+    bool deliveredOnMainThread = true;
+    FreqViewSpectrogramUpdateThread* thread = nullptr;
+    int reentries = 0;
+};
+
+FreqViewModelInput requestAt(int32_t level)
+{
+    FreqViewModelInput request;
+    request.updateLevel = level;
+    request.framesPerPixel = 100;
+    return request;
+}
+
+} // namespace
+
+TEST(FreqViewSpectrogramUpdateThread, RequestsDuringAPassMergeIntoOneFurtherPass)
+{
+    SpectrogramModelDouble model;
+    OwnerDouble owner;
+    FreqViewSpectrogramUpdateThread thread(&owner, &model);
+    model.holdFirstUpdate = true;
+
+    thread.updateFreqViewModel(requestAt(5));
+    ASSERT_TRUE(model.updateEntered.tryAcquire(1, 10000));
+    for (int32_t level : { 7, 6, 4, 3, 6, 2, 7, 5, 4, 6 })
+        thread.updateFreqViewModel(requestAt(level));
+    model.release.release();
+
+    ASSERT_TRUE(waitUntil([&] { return owner.delivered.size() == 2; }));
+    thread.shutDown();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.levelsSeen(), (std::vector<int32_t> { 5, 2 }));
+    EXPECT_EQ(owner.delivered.size(), 2u);
+    EXPECT_TRUE(owner.deliveredOnMainThread);
+    EXPECT_EQ(owner.delivered[0], FrameRange(200, 500));
+    EXPECT_TRUE(model.analyzerLockedDuringUpdate);
+    EXPECT_EQ(model.cleans, 2);
+    EXPECT_NE(model.threads[0], QThread::currentThread());
+}
+
+TEST(FreqViewSpectrogramUpdateThread, AxisIsTakenOnlyWithAnAxisChangeAndASource)
+{
+    SpectrogramModelDouble model;
+    OwnerDouble owner;
+    FreqViewSpectrogramUpdateThread thread(&owner, &model);
+    thread.setSynchronous(true);
+
+    // No source: the pending axis stays the default one.
+    thread.updateFreqViewModel(requestAt(0));
+    LinLogConverter axis(1.0);
+    axis.setRange(false, 50.0, 2000.0);
+    thread.setAxisSource(&axis);
+    thread.updateFreqViewModel(requestAt(3)); // no axis change: not handed to the data
+    thread.updateFreqViewModel(requestAt(0));
+
+    const LinLogConverter defaults(1.0);
+    EXPECT_EQ(model.data.axes, (std::vector<double> { defaults.requiredMaximum(), 2000.0 }));
+    EXPECT_EQ(model.levelsSeen(), (std::vector<int32_t> { 0, 3, 0 }));
+}
+
+TEST(FreqViewSpectrogramUpdateThread, SynchronousRequestReturnsAfterTheUpdate)
+{
+    SpectrogramModelDouble model;
+    OwnerDouble owner;
+    FreqViewSpectrogramUpdateThread thread(&owner, &model);
+    thread.setSynchronous(true);
+
+    thread.updateFreqViewModel(requestAt(4));
+    EXPECT_EQ(model.updates, 1);
+    EXPECT_EQ(owner.calls, 1);
+    EXPECT_EQ(model.threads.at(0), QThread::currentThread());
+    EXPECT_TRUE(model.analyzerLockedDuringUpdate);
+    EXPECT_FALSE(thread.isRunning());
+}
+
+TEST(FreqViewSpectrogramUpdateThread, RequestFromTheSynchronousNotificationDoesNotDeadlock)
+{
+    SpectrogramModelDouble model;
+    OwnerDouble owner;
+    FreqViewSpectrogramUpdateThread thread(&owner, &model);
+    owner.thread = &thread;
+    owner.reentries = 1;
+    thread.setSynchronous(true);
+
+    thread.updateFreqViewModel(requestAt(4));
+    EXPECT_EQ(model.levelsSeen(), (std::vector<int32_t> { 4, 6 }));
+    EXPECT_EQ(owner.calls, 2);
+}
+
+TEST(FreqViewSpectrogramUpdateThread, WorkLeftBeyondThePassLimitIsStillDone)
+{
+    SpectrogramModelDouble model;
+    OwnerDouble owner;
+    FreqViewSpectrogramUpdateThread thread(&owner, &model);
+    const int passesWithWork = FreqViewSpectrogramUpdateThread::kMaxBusyPasses + 40;
+    model.data.passesWithWorkLeft = passesWithWork;
+
+    thread.updateFreqViewModel(requestAt(5));
+    // One pass for the request, one more for each pass that reported work left.
+    EXPECT_TRUE(waitUntil([&] { return model.updates == passesWithWork + 1; }));
+    thread.shutDown();
+    EXPECT_EQ(model.updates, passesWithWork + 1);
+}
+
+TEST(FreqViewSpectrogramUpdateThread, ShutDownEndsTheThreadAndTheNextRequestRestartsIt)
+{
+    SpectrogramModelDouble model;
+    OwnerDouble owner;
+    FreqViewSpectrogramUpdateThread thread(&owner, &model);
+
+    thread.updateFreqViewModel(requestAt(5));
+    ASSERT_TRUE(waitUntil([&] { return model.updates == 1; }));
+    thread.shutDown();
+    EXPECT_TRUE(thread.isFinished());
+
+    thread.updateFreqViewModel(requestAt(3));
+    ASSERT_TRUE(waitUntil([&] { return model.updates == 2; }));
+    EXPECT_EQ(model.levelsSeen(), (std::vector<int32_t> { 5, 3 }));
+}
+
+TEST(FreqViewSpectrogramUpdateThread, ShutDownStopsAThreadThatStillHasWork)
+{
+    SpectrogramModelDouble model;
+    OwnerDouble owner;
+    FreqViewSpectrogramUpdateThread thread(&owner, &model);
+    model.data.passesWithWorkLeft = 1000000;
+
+    thread.updateFreqViewModel(requestAt(5));
+    ASSERT_TRUE(waitUntil([&] { return model.updates >= 3; }));
+    thread.shutDown();
+    EXPECT_TRUE(thread.isFinished());
+}

@@ -1,0 +1,108 @@
+#include "Audio/Fades/GeneratorFadePlayer.h"
+#include "Audio/Devices/DeviceInfoPortAudio.h"
+#include "Audio/Devices/DeviceOptionsManager.h"
+#include "Audio/Playback/PlaybackControllerListener.h"
+#include "Audio/Playback/PlayerBase.h"
+#include "SourceDoubles.h"
+#include "TestSupport/PrivateNullSink.h"
+#include "TestSupport/SignalGenerators.h"
+
+#include <gtest/gtest.h>
+#include <portaudio.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class QuietListener : public PlaybackControllerListener {
+public:
+    void stopPlayback() override { }
+    void onFadedOut() override { }
+    void onPlaybackWrapped() override { }
+    void onPlaybackEnded(int) override { }
+    bool onSourceSwitch(const StreamFormat&) override { return false; }
+};
+
+template <typename Condition> bool waitFor(Condition done, int ms)
+{
+    for (int waited = 0; waited < ms; waited += 10) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
+}
+
+} // namespace
+
+class GeneratorFadePlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sink.ok());
+        ASSERT_EQ(Pa_Initialize(), paNoError);
+        for (PaDeviceIndex i = 0; i < Pa_GetDeviceCount(); ++i) {
+            const PaDeviceInfo* info = Pa_GetDeviceInfo(i);
+            if (QString::fromUtf8(info->name) != QStringLiteral("pulse"))
+                continue;
+            DeviceOptionsManager::DeviceList outputs;
+            outputs.push_back(std::make_unique<DeviceInfoPortAudio>(
+                QStringLiteral("pulse"), Pa_GetHostApiInfo(info->hostApi)->type, 48000, i));
+            options.setOutputDevices(std::move(outputs));
+        }
+        options.waveGeneratorSamplingRate2 = 48000;
+    }
+    void TearDown() override { Pa_Terminate(); }
+
+    TestSupport::PrivateNullSink sink { "tsv_gen_" };
+    DeviceOptionsManager options;
+    VectorSource tone { TestSupport::sine(440.0, 48000, 48000), 1, 48000 };
+    QuietListener listener;
+};
+
+TEST_F(GeneratorFadePlayerTest, StopWithTailQueuesTenSecondsOfSilenceAfterTheFade)
+{
+    GeneratorFadePlayer generator(&options, &tone, PlayerBase::SoundGeneratorPlayer, &listener);
+    generator.start(20, 4800);
+    ASSERT_TRUE(generator.player()->isPlaying(true));
+    EXPECT_EQ(generator.sampleRate(), 48000);
+    EXPECT_EQ(generator.controller().fadeLength(), 960);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    const int frames = generator.stop(true);
+    EXPECT_GT(frames, 0);
+    EXPECT_LE(frames, 960);
+    EXPECT_EQ(generator.fadeBuffer().tail(), 480000);
+    EXPECT_EQ(generator.fadeBuffer().remaining(), frames);
+    EXPECT_TRUE(generator.player()->isPlaying(true));
+}
+
+TEST_F(GeneratorFadePlayerTest, StopWithoutTailPlaysTheFadeAndEnds)
+{
+    GeneratorFadePlayer generator(&options, &tone, PlayerBase::SoundGeneratorPlayer, &listener);
+    generator.start(10, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    generator.stop(false);
+    EXPECT_EQ(generator.fadeBuffer().tail(), 0);
+    EXPECT_TRUE(waitFor([&] { return !generator.player()->isPlaying(true); }, 5000));
+
+    // A new start plays through the controller again.
+    generator.start(10, 0);
+    EXPECT_TRUE(generator.player()->isPlaying(true));
+    EXPECT_TRUE(generator.controller().isPlaying());
+}
+
+TEST_F(GeneratorFadePlayerTest, SampleRateChangeStopsOnlyWhenTheRateDiffers)
+{
+    GeneratorFadePlayer generator(&options, &tone, PlayerBase::SoundGeneratorPlayer, &listener);
+    generator.start(10, 0);
+    ASSERT_TRUE(generator.player()->isPlaying(true));
+    generator.setSampleRate(48000);
+    EXPECT_TRUE(generator.player()->isPlaying(true));
+    generator.setSampleRate(44100);
+    EXPECT_FALSE(generator.player()->isPlaying(true));
+    EXPECT_EQ(generator.controller().getFormat()->sampleRate(), 44100);
+    EXPECT_EQ(generator.controller().getLatencyMs(), options.outputLatency);
+    EXPECT_EQ(generator.controller().getFramesPerBuffer(), 512);
+}

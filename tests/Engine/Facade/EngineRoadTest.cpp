@@ -1,0 +1,141 @@
+#include "AudioFiles/Formats/AudioFormatCodes.h"
+#include "AudioFiles/Store/FileManager.h"
+#include "EngineFixture.h"
+#include "TestSupport/WavFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <portaudio.h>
+#include <sndfile.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int rate = 48000;
+
+struct RoadCase {
+    const char* name;
+    uint32_t depth;
+    int channelFormat;
+};
+
+// The whole road through the real store and the real output: a take recorded through the
+// recording state, played to the test daemon's null sink, edited with undo and redo.
+class EngineRoadTest : public EngineTest, public ::testing::WithParamInterface<RoadCase> {
+protected:
+    void SetUp() override
+    {
+        makeEngine(true);
+        DeviceOptionsManager& options = engine.getDeviceOptions();
+        ASSERT_TRUE(selectPulseOutput(options, rate)) << "no PortAudio device named pulse";
+        options.inputSamplingRate2 = rate;
+        options.inputBitDepthType = static_cast<int>(GetParam().depth);
+        options.inputChannelFormat3 = GetParam().channelFormat;
+        engine.getOptions().loopSelection = false;
+    }
+    void TearDown() override { engine.shutdown(); }
+
+    // Ticks like the render window until the engine is idle again; false when it still plays.
+    bool playToEnd(int limitMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!engine.isIdle() && clock.elapsed() < limitMs) {
+            engine.tick(engine.getElapsedNs());
+            QCoreApplication::processEvents();
+            QThread::msleep(16);
+        }
+        return engine.isIdle();
+    }
+    // Plays from the frame to the end and returns the cursor positions the ticks set.
+    std::vector<int32_t> playFrom(DocumentDouble& doc, int32_t frame)
+    {
+        engine.setCursorPosition(frame, false, false, false);
+        doc.cursorHistory.clear();
+        engine.startPlayback(false);
+        EXPECT_FALSE(engine.isIdle()) << "playback did not start";
+        EXPECT_TRUE(playToEnd(20000)) << "playback did not end by itself";
+        return doc.cursorHistory;
+    }
+};
+
+TEST_P(EngineRoadTest, RecordPlayDeleteUndoRedoKeepEveryByte)
+{
+    const RoadCase& c = GetParam();
+    const int channels = channelCountForFormat(c.channelFormat);
+    const size_t frameBytes = static_cast<size_t>(channels) * bytesPerSample(c.depth);
+    const std::vector<char> take = deviceToneBytes(c.depth, channels, 3 * rate, rate);
+    const size_t second = static_cast<size_t>(rate) * frameBytes;
+
+    // Record: the device thread hands over 10 ms buffers; the tick moves them into the store.
+    engine.startRecording();
+    ASSERT_TRUE(engine.isRecording());
+    auto* doc = static_cast<DocumentDouble*>(engine.getActiveSession());
+    ASSERT_NE(doc, nullptr);
+    for (int s = 0; s < 3; ++s) {
+        audio->recorder->pushFromAudioThread(
+            std::vector<char>(take.begin() + s * second, take.begin() + (s + 1) * second), second / 100);
+        if (s < 2) {
+            EXPECT_TRUE(engine.tick(engine.getElapsedNs()));
+        }
+    }
+    engine.stopRecordingAndPlayback(true);
+    ASSERT_TRUE(engine.isIdle());
+    ASSERT_EQ(doc->endFrame(), 3 * rate);
+    EXPECT_EQ(doc->storedBytes(c.depth), take);
+    EXPECT_EQ(doc->history.size(), 1) << "the take is one undoable record command";
+    // The recording file on disk is a WAV file (RF64 downgraded at this size) of the device's format.
+    const TestSupport::WavContents file
+        = TestSupport::readSound(doc->fileManager().filePath(doc->fileManager().getRecordingFileNumber()));
+    EXPECT_EQ(file.channels, channels);
+    EXPECT_EQ(file.sampleRate, rate);
+    const int type = file.format & SF_FORMAT_TYPEMASK;
+    EXPECT_TRUE(type == SF_FORMAT_WAV || type == SF_FORMAT_WAVEX) << std::hex << type;
+    EXPECT_EQ(file.samples.size(), take.size() / bytesPerSample(c.depth));
+
+    // Play the take to the null sink: the cursor only moves forwards and reaches the last second.
+    std::vector<int32_t> cursors = playFrom(*doc, 0);
+    ASSERT_FALSE(cursors.empty());
+    auto furthest = std::max_element(cursors.begin(), cursors.end());
+    EXPECT_TRUE(std::is_sorted(cursors.begin(), furthest + 1));
+    EXPECT_GE(*furthest, 2 * rate);
+
+    // Delete the middle second, undo, redo: the frames are the take's, byte for byte.
+    std::vector<char> cut = take;
+    cut.erase(cut.begin() + static_cast<std::ptrdiff_t>(second),
+        cut.begin() + static_cast<std::ptrdiff_t>(2 * second));
+    engine.setSelection(FrameRange(rate, 2 * rate), true);
+    doc->deleteSelectedRange();
+    EXPECT_EQ(doc->endFrame(), 2 * rate);
+    EXPECT_EQ(doc->storedBytes(c.depth), cut);
+    doc->history.undo();
+    EXPECT_EQ(doc->storedBytes(c.depth), take);
+    doc->history.redo();
+    EXPECT_EQ(doc->storedBytes(c.depth), cut);
+
+    // The edited document plays through its new edit list to its new end.
+    cursors = playFrom(*doc, rate + rate / 2);
+    ASSERT_FALSE(cursors.empty());
+    furthest = std::max_element(cursors.begin(), cursors.end());
+    EXPECT_GE(*furthest, rate + rate / 2);
+    EXPECT_LE(*furthest, 2 * rate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, EngineRoadTest,
+    ::testing::Values(RoadCase { "Pcm16Mono", Bits16, Mono }, RoadCase { "FloatStereo", Float32, Stereo }),
+    [](const ::testing::TestParamInfo<RoadCase>& info) { return std::string(info.param.name); });
+
+TEST(EngineRoad, PortAudioLivesFromInitialisationToShutdown)
+{
+    ASSERT_EQ(Pa_GetDeviceCount(), paNotInitialized) << "nothing else holds PortAudio in this test";
+    AppEngine engine(false, true);
+    engine.createImplementation(nullptr, std::make_unique<FakeAudioFactory>(true));
+    EXPECT_GE(Pa_GetDeviceCount(), 1);
+    EXPECT_TRUE(engine.implementation()->filePlayer() != nullptr);
+    engine.shutdown();
+    EXPECT_EQ(Pa_GetDeviceCount(), paNotInitialized);
+}
+
+} // namespace
