@@ -13,6 +13,15 @@ QString text(int id)
     if (!installed.isEmpty())
         return installed;
     static const std::map<int, const char*> builtIn = {
+        { 0, "Mono" },
+        { 1, "Stereo" },
+        { 2, "%i channels" },
+        { 6, "%.1f %s remaining (%s)" },
+        { 7, "MB" },
+        { 8, "GB" },
+        { 9, "%d hours and %d minutes" },
+        { 10, "1 hour and %d minutes" },
+        { 11, "%d minutes" },
         { 16, "Delete %s - %s" },
         { 17, "Crop to %s - %s" },
         { 19, "Cut %s - %s" },
@@ -21,6 +30,12 @@ QString text(int id)
         { 22, "Paste over %s - %s" },
         { 23, "Paste overlay items" },
         { 24, "Record %s - %s" },
+        { 26, "Silence %s - %s" },
+        { 27, "Reverse %s - %s" },
+        { 28, "Normalize %s - %s" },
+        { 29, "Apply spectral filter %s - %s" },
+        { 30, "Fade in %s - %s" },
+        { 31, "Fade out %s - %s" },
         { 32, "Insert silence at %s" },
         { 33, "Insert generated sound at %s" },
         { 34, "Inserting generated sound" },
