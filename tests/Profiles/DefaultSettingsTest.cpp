@@ -136,8 +136,12 @@ TEST_F(DefaultSettingsTest, TheCurrentGradientAndTheNamedGradients)
         EXPECT_TRUE(model.isDefault) << name;
     }
     EXPECT_EQ(names,
-        (std::vector<std::string> {
-            "CMRMap", "Inferno", "Jet", "Magma", "Plasma", "Sinebow", "Tonaspect Video", "Viridis" }));
+        (std::vector<std::string> { "Black and White", "Black on White Background",
+            "Black on White Background 2", "Blue-Dark Orange", "Blue-Green", "Blue-Orange", "Brown-Blue",
+            "CMRMap", "Cherry", "Dark Orange", "Fire", "Grey-Blue", "Inferno", "Jet", "Lumina", "Lumina2",
+            "Magma", "Plasma", "Rainbow", "Rainbow2", "Sinebow", "Spectral", "Spectral2", "Speech",
+            "Standard", "Temperature", "Temperature2", "Temperature3", "Temperature4", "Tonaspect",
+            "Tonaspect Video", "Viridis" }));
     EXPECT_EQ(gradients.currentName(), "Tonaspect Video");
 
     for (const char* sampled : { "Jet", "CMRMap", "Inferno", "Viridis", "Plasma", "Magma" }) {
@@ -175,7 +179,7 @@ TEST_F(DefaultSettingsTest, UserFileOverTheDefaultsKeepsWhatItDoesNotMention)
     EXPECT_TRUE(options.drawAmbitus);
     EXPECT_EQ(options.windowLayout.maxStaffWidth, 50);
     EXPECT_EQ(options.windowLayout.staveDistance, 3);
-    EXPECT_EQ(gradients.schemas().size(), 8u);
+    EXPECT_EQ(gradients.schemas().size(), 32u);
     EXPECT_EQ(options.colorGradient().sliders().size(), 5u);
 
     // An imported profile over the live settings cannot name the library.

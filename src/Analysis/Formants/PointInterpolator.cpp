@@ -17,6 +17,15 @@ void PointInterpolator::init(int count)
     m_active = true;
 }
 
+void PointInterpolator::resize(int count)
+{
+    m_count = std::max(count, 0);
+    ParameterRamp fresh;
+    fresh.steps = m_steps;
+    m_ramps.resize(static_cast<size_t>(m_count), fresh);
+    m_active = true;
+}
+
 void PointInterpolator::setCurrent(int index, double value)
 {
     if (!contains(index))

@@ -19,6 +19,9 @@ public:
 
     // count fresh ramps of the bank's step count.
     void init(int count);
+    // Keeps the first count ramps as they are, adds fresh ones up to count and sets the active
+    // flag.
+    void resize(int count);
     // Jumps to value at once.
     void setCurrent(int index, double value);
     // Glides from the current value to value over the ramp's steps; a ramp of
