@@ -19,6 +19,7 @@
 #
 # tsv_add_fuzzer(<name> SOURCES files... [DEPS targets...])
 #   A libFuzzer target fuzz_<name>; scripts/fuzz.sh runs each for a while.
+#   The target "fuzzers" builds them all (and only what they link).
 
 function(tsv_target_name folder out)
   string(REPLACE "/" "" name "${folder}")
@@ -85,4 +86,8 @@ function(tsv_add_fuzzer name)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
+  if(NOT TARGET fuzzers)
+    add_custom_target(fuzzers)
+  endif()
+  add_dependencies(fuzzers fuzz_${name})
 endfunction()

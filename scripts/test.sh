@@ -3,13 +3,25 @@
 # UndefinedBehaviorSanitizer, and runs them all under ctest with a PulseAudio
 # daemon of their own (null sink and null source) and, without a display, Xvfb.
 # Extra arguments go to ctest (for example -R '^Core\.').
+#
+# TSV_SANITIZE=thread builds with ThreadSanitizer instead (in build/tsan unless
+# TSV_BUILD_DIR says otherwise). After the tests, a whole run with the default
+# sanitizers (no TSV_TARGETS) also builds the libFuzzer targets with clang in
+# build/fuzz and runs each for TSV_FUZZ_SECONDS (default 5) through
+# scripts/fuzz.sh; TSV_FUZZ=1 or 0 asks for that step or skips it in any run.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 "$top/scripts/install-deps.sh"
 
 # TSV_BUILD_DIR and TSV_TARGETS let a developer build and run a part alone.
-build="${TSV_BUILD_DIR:-$top/build/test}"
-configure "$build" -DCMAKE_BUILD_TYPE=Debug -DTSV_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1"
+sanitize=${TSV_SANITIZE:-ON}
+case "$sanitize" in
+  ON) default_build="$top/build/test" ;;
+  thread) default_build="$top/build/tsan" ;;
+  *) echo "TSV_SANITIZE must be ON or thread, not '$sanitize'" >&2; exit 2 ;;
+esac
+build="${TSV_BUILD_DIR:-$default_build}"
+configure "$build" -DCMAKE_BUILD_TYPE=Debug -DTSV_SANITIZE="$sanitize" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1"
 targets=()
 for t in ${TSV_TARGETS:-}; do targets+=(--target "$t"); done
 cmake --build "$build" -j "$jobs" "${targets[@]}"
@@ -17,6 +29,7 @@ cmake --build "$build" -j "$jobs" "${targets[@]}"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:malloc_context_size=12}
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$top/tests/tsan.supp}
 export QT_QPA_PLATFORM=xcb
 export QSG_RHI_BACKEND=opengl
 
@@ -58,4 +71,15 @@ if [[ -z "${DISPLAY:-}" ]]; then
   export DISPLAY=":$(head -n1 "$runtime/display")"
 fi
 
+# The fuzz targets are built and run briefly so that they keep building; this
+# runs first so that ctest's summary closes the output.
+fuzz_default=0
+[[ -z "${TSV_TARGETS:-}" && "$sanitize" == ON ]] && fuzz_default=1
+fuzz_status=0
+if [[ "${TSV_FUZZ:-$fuzz_default}" == 1 ]]; then
+  TSV_FUZZ_QUIET=1 "$top/scripts/fuzz.sh" "${TSV_FUZZ_SECONDS:-5}" || fuzz_status=$?
+  [[ $fuzz_status -eq 0 ]] || echo "Fuzz targets failed (status $fuzz_status)" >&2
+fi
+
 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 "$@"
+exit $fuzz_status

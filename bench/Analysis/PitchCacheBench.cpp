@@ -1,6 +1,8 @@
 // The pitch cache on one hour of 44.1 kHz mono audio, all workers: wall time and real-time factor.
 // TSV_PITCH_BENCH_RAW may name a file of 32-bit float samples to analyse instead of the built-in
-// tone (bench/pitch-compare.sh writes one).
+// tone (bench/pitch-compare.sh writes one). With TSV_PITCH_TRACK_OUT set as well, pitchCacheTrack
+// writes the track of that file there, one "seconds hertz" line per slice at its window centre
+// (0 Hz: no pitch), for the accuracy comparison of bench/pitch-compare.sh.
 #include "Analysis/Pitch/PitchAudioSource.h"
 #include "Analysis/Pitch/PitchCache.h"
 
@@ -9,6 +11,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -84,6 +87,39 @@ void pitchCacheOneHour(benchmark::State& state)
     state.counters["realtime_x"] = benchmark::Counter(seconds * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate);
 }
+
+void pitchCacheTrack(benchmark::State& state)
+{
+    application();
+    const MemorySource source(testAudio());
+    std::vector<float> pitch;
+    int32_t hop = 0;
+    int32_t window = 0;
+    for (auto _ : state) {
+        PitchCache cache(&source, 0, nullptr);
+        cache.setUp(Options::AnalyzerData(), Options::VibratoDisplaySettings(), true);
+        cache.recalculate(false, true);
+        cache.waitAndMergeAll();
+        pitch = cache.track().pitch;
+        hop = cache.hop();
+        window = cache.windowSize();
+    }
+    std::FILE* out = std::fopen(std::getenv("TSV_PITCH_TRACK_OUT"), "w");
+    if (!out) {
+        state.SkipWithError("cannot write TSV_PITCH_TRACK_OUT");
+        return;
+    }
+    for (std::size_t s = 0; s < pitch.size(); ++s) {
+        const double centre = (static_cast<double>(s) * hop - window / 2.0) / kRate;
+        std::fprintf(out, "%.6f %.4f\n", centre, pitch[s]);
+    }
+    if (std::fclose(out) != 0)
+        state.SkipWithError("cannot write TSV_PITCH_TRACK_OUT");
+}
+
+// Only on request: it needs an input file and writes a file.
+[[maybe_unused]] const bool trackRegistered = std::getenv("TSV_PITCH_TRACK_OUT") && std::getenv("TSV_PITCH_BENCH_RAW")
+    && benchmark::RegisterBenchmark("pitchCacheTrack", pitchCacheTrack)->Iterations(1)->UseRealTime();
 
 } // namespace
 

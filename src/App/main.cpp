@@ -1,15 +1,7 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "App/Startup/MainWindowFactory.h"
+#include "App/Startup/ProgramEntry.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Wendo Software"));
-    QApplication::setApplicationName(QStringLiteral("Tonaspect Video"));
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tonaspect Video"));
-    window.resize(1280, 800);
-    window.show();
-    return app.exec();
+    return ProgramEntry::run(argc, argv, MainWindowFactory::defaultFactory());
 }

@@ -258,6 +258,24 @@ void HotkeyTable::HotkeyTableInstance::loadDefaultValues()
     m_slotInUse.fill(false);
 }
 
+namespace {
+
+// Qt reads a text it does not know ("Ctrl+", "F99") as an unknown key whose portable text is empty,
+// and a control character as a key it writes back as that character.
+bool hasPrintableKeys(const QKeySequence& keys)
+{
+    if (keys.isEmpty())
+        return false;
+    for (int i = 0; i < keys.count(); ++i) {
+        const Qt::Key key = keys[i].key();
+        if (key == Qt::Key_unknown || key < Qt::Key_Space)
+            return false;
+    }
+    return !keys.toString(QKeySequence::PortableText).trimmed().isEmpty();
+}
+
+} // namespace
+
 void HotkeyTable::HotkeyTableInstance::readFromElement(const XmlElement& element)
 {
     const auto& index = entryIndex();
@@ -293,7 +311,12 @@ void HotkeyTable::HotkeyTableInstance::readFromElement(const XmlElement& element
             const QString text = QString::fromStdString(attributes[i].value());
             if (text.trimmed().isEmpty())
                 continue;
-            m_keys[entry * 2 + stored] = QKeySequence::fromString(text, QKeySequence::PortableText);
+            // A text without a printable key would be written back empty and read as blank next
+            // time: it is passed over now, so that what is read is what is written.
+            const QKeySequence keys = QKeySequence::fromString(text, QKeySequence::PortableText);
+            if (!hasPrintableKeys(keys))
+                continue;
+            m_keys[entry * 2 + stored] = keys;
             ++stored;
         }
     }

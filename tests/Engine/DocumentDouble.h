@@ -35,6 +35,7 @@ public:
     void setSessionName(const QString&) override { }
     void initializeAnalyzer() override { ++analyzerInits; }
     void commitScaleChange() override { ++scaleChanges; }
+    void commitFrequencyRange(const LinLogConverter&) override { ++frequencyCommits; }
     bool updateAnalysis() override;
     int32_t playbackCursor() const override { return cursor; }
     void setPlaybackCursor(int32_t frame, bool follow) override;
@@ -47,6 +48,16 @@ public:
     void dropRedoTail() override { history.dropRedoTail(); }
     bool registerRecordedTake(int32_t startFrame) override;
     void deleteSelectedRange() override;
+    void prepareClosingRecord() override { ++closingPrepared; }
+    bool mayClose() override
+    {
+        ++closeAsks;
+        return !refuseClose;
+    }
+    void resetClosingRecord() override { closingPrepared = 0; }
+    LiveVideoView* videoView() override { return liveView; }
+    double videoRotation() const override { return rotation; }
+    int videoMirroring() const override { return mirroring; }
 
     // CommandDocument.
     FileManager& firstStore() override { return *store; }
@@ -86,11 +97,18 @@ public:
     FrameRange view { 0, 48000 };
     int analyzerInits = 0;
     int scaleChanges = 0;
+    int frequencyCommits = 0;
     int analysisWork = 0;
     int analysisPasses = 0;
     int deletions = 0;
     int64_t appendedFrames = 0;
     std::vector<int32_t> takes;
+    bool refuseClose = false;
+    LiveVideoView* liveView = nullptr;
+    double rotation = 1000.0;
+    int mirroring = -1;
+    int closeAsks = 0;
+    int closingPrepared = 0;
 };
 
 class DocumentFactoryDouble : public FileSessionFactory {

@@ -160,6 +160,33 @@ TEST(HotkeyTable, ProfileHotkeyByKeyNameSetsKeysWithoutBindingAndIsNotWrittenBac
     EXPECT_TRUE(root.children().empty());
 }
 
+// A text without a printable key would be written back as an empty value and lost at the next read;
+// it is passed over like a blank one, so the table written is the table read.
+TEST(HotkeyTable, TextsWithoutPrintableKeysArePassedOver)
+{
+    Table table = readTable(R"(<Hotkeys2>
+  <Hotkey name="Record" value="Ctrl+" value1="R"/>
+  <Hotkey name="Stop" value="F99"/>
+  <Hotkey name="Rewind" value="Ctrl+Shift" value1="Meta+Ctrl+" value2="Q"/>
+</Hotkeys2>)");
+    EXPECT_EQ(keyText(table, entryOf("Record"), 0), "R");
+    EXPECT_TRUE(table.key(entryOf("Record"), 1).isEmpty());
+    EXPECT_TRUE(table.key(entryOf("Stop"), 0).isEmpty());
+    EXPECT_EQ(keyText(table, entryOf("Rewind"), 0), "Ctrl+Shift");
+    EXPECT_EQ(keyText(table, entryOf("Rewind"), 1), "Q");
+
+    XmlDocument written("Hotkeys2");
+    XmlElement root = written.root();
+    table.writeToElement(root);
+    const std::string text = written.toText();
+    EXPECT_EQ(text.find("\"\""), std::string::npos) << text;
+    Table again = readTable(text.c_str());
+    XmlDocument rewritten("Hotkeys2");
+    XmlElement rewrittenRoot = rewritten.root();
+    again.writeToElement(rewrittenRoot);
+    EXPECT_EQ(rewritten.toText(), text);
+}
+
 TEST(HotkeyTable, WrittenTableReadsBackTheSameKeys)
 {
     Table table = readTable(R"(<Hotkeys2>

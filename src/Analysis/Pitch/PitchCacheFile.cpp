@@ -1,7 +1,8 @@
 #include "Analysis/Pitch/PitchCacheFile.h"
 
+#include "Core/Files/SafeFileWriter.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cmath>
@@ -112,15 +113,8 @@ bool write(const QString& path, const Contents& contents)
         appendValue(bytes, word);
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    IO::SafeFileWriter file(path);
+    return file.open() && file.write(bytes) && file.commit();
 }
 
 } // namespace PitchCacheFile

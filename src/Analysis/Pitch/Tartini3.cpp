@@ -15,8 +15,25 @@ constexpr double kCentsPerLn2 = 1731.2340490667561;
 // A shorter lag whose interpolated NSDF peak falls short of the chosen one's by no more than this
 // is as periodic as the chosen lag.
 constexpr double kEqualClarity = 0.002;
+// A shorter lag clearer than the chosen one by more than this is no pure tone's period but the
+// blend of two notes in a window that spans a change.
+constexpr double kClearerShorterLimit = 0.02;
+// A pure tone's NSDF is nearly as high at the next multiple of its period beyond the chosen lag; a
+// voice with a strong second harmonic falls there by more.
+constexpr double kNextMultipleShortfall = 0.05;
 // How far (relative) the chosen lag may lie from a whole multiple of the shorter one.
 constexpr double kPeriodMultipleTolerance = 0.01;
+// Lags around the chosen one (relative; at least one sample) that still count as it in either
+// half, so that a vibrato or a glide finds its period in both.
+constexpr double kHalfLagSearch = 0.02;
+// The neighbourhood (relative) in which a half must have no lag clearer by kBetterLagMargin: a
+// step of a semitone or more, or a multiple of the other note's period, lies inside it.
+constexpr double kHalfLagNeighbourhood = 0.15;
+constexpr double kBetterLagMargin = 0.05;
+// The two halves disagree on the chosen lag when their NSDF values near it differ by more.
+constexpr double kHalvesDisagreement = 0.15;
+// A half with less than this share of the other's energy is an onset or an end, not a note.
+constexpr double kQuietHalf = 0.01;
 } // namespace
 
 void Tartini3::initTartini2(double frequency, double rate, double k, int size, int maxSize)
@@ -38,6 +55,7 @@ void Tartini3::initTartini2(double frequency, double rate, double k, int size, i
     levelFloor = -135.0;
     samples.assign(static_cast<std::size_t>(windowSize), 0.0f);
     nsdfValues.assign(static_cast<std::size_t>(windowSize), 0.0f);
+    squareSums.assign(static_cast<std::size_t>(windowSize) + 1, 0.0);
     autoCorrelation = createAutoCorrelation(0);
     autoCorrelation->init(static_cast<int>(std::lround(std::log2(windowSize))) + 1);
 }
@@ -74,6 +92,7 @@ void Tartini3::setMaxFrequency(double frequency)
 bool Tartini3::findPitch(const float* input, int sampleCount, PitchRecord& record, float previousFrequency)
 {
     const int available = input ? std::clamp(sampleCount, 0, windowSize) : 0;
+    activeSamples = available;
     std::copy(input, input + available, samples.begin());
     std::fill(samples.begin() + available, samples.end(), 0.0f);
     return findPitchInner(record, previousFrequency);
@@ -135,7 +154,8 @@ bool Tartini3::findPitchInner(PitchRecord& record, float previousFrequency)
 
     record.level = static_cast<float>(level);
     record.clarity = static_cast<float>(clarity);
-    if (level >= minimumIntensity && clarity >= minimumClarity && frequency >= minFrequency) {
+    if (level >= minimumIntensity && clarity >= minimumClarity && frequency >= minFrequency
+        && periodHoldsAcrossWindow(lag)) {
         record.frequency = frequency;
         return true;
     }
@@ -168,24 +188,120 @@ int Tartini3::findNSDFsubMaximum(const float* nsdf, int length, double k, float 
 
 int Tartini3::shortestEqualPeriod(int lag) const
 {
+    const auto isMultiple = [](double longer, double shorter) {
+        const double ratio = longer / shorter;
+        const double multiple = std::round(ratio);
+        return multiple >= 2.0 && std::fabs(ratio - multiple) <= kPeriodMultipleTolerance * multiple;
+    };
     double position = 0.0;
     double peak = 0.0;
     interpolate(lag, position, peak);
-    for (const PeakIndex& maximum : keyMaxima) {
-        if (maximum.lag >= lag)
-            break;
-        if (maximum.lag < 1 || maximum.lag >= windowSize - 1)
+    for (std::size_t i = 0; i < keyMaxima.size() && keyMaxima[i].lag < lag; ++i) {
+        const int shorterLag = keyMaxima[i].lag;
+        if (shorterLag < 1 || shorterLag >= windowSize - 1)
             continue;
         double shorterPosition = 0.0;
         double shorterPeak = 0.0;
-        interpolate(maximum.lag, shorterPosition, shorterPeak);
-        const double ratio = position / shorterPosition;
-        const double multiple = std::round(ratio);
-        if (multiple >= 2.0 && std::fabs(ratio - multiple) <= kPeriodMultipleTolerance * multiple
-            && shorterPeak >= peak - kEqualClarity)
-            return maximum.lag;
+        interpolate(shorterLag, shorterPosition, shorterPeak);
+        if (!isMultiple(position, shorterPosition) || shorterPeak < peak - kEqualClarity
+            || shorterPeak > peak + kClearerShorterLimit)
+            continue;
+        bool clearest = true;
+        for (std::size_t j = i + 1; j < keyMaxima.size() && keyMaxima[j].lag < lag && clearest; ++j) {
+            const int between = keyMaxima[j].lag;
+            if (between < 1 || between >= windowSize - 1)
+                continue;
+            double betweenPosition = 0.0;
+            double betweenPeak = 0.0;
+            interpolate(between, betweenPosition, betweenPeak);
+            clearest = !(isMultiple(betweenPosition, shorterPosition) && betweenPeak > shorterPeak + kEqualClarity);
+        }
+        if (clearest && nextMultipleIsClear(lag + shorterLag, peak))
+            return shorterLag;
     }
     return lag;
+}
+
+namespace {
+
+// Sum of a[i] * b[i] in eight independent lanes, so that the compiler vectorises it.
+float dotProduct(const float* a, const float* b, int n)
+{
+    float lanes[8] = {};
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (int k = 0; k < 8; ++k)
+            lanes[k] += a[i + k] * b[i + k];
+    float sum = 0.0f;
+    for (; i < n; ++i)
+        sum += a[i] * b[i];
+    for (float lane : lanes)
+        sum += lane;
+    return sum;
+}
+
+} // namespace
+
+bool Tartini3::nextMultipleIsClear(int expectedLag, double peak) const
+{
+    const int tolerance = std::max(2, static_cast<int>(std::lround(kPeriodMultipleTolerance * expectedLag)));
+    if (expectedLag + tolerance >= maxLag)
+        return true;
+    for (const PeakIndex& maximum : keyMaxima) {
+        if (std::abs(maximum.lag - expectedLag) <= tolerance && maximum.lag >= 1 && maximum.lag < windowSize - 1) {
+            double position = 0.0;
+            double value = 0.0;
+            interpolate(maximum.lag, position, value);
+            return value >= peak - kNextMultipleShortfall;
+        }
+    }
+    return false;
+}
+
+bool Tartini3::periodHoldsAcrossWindow(int lag)
+{
+    const int reach = std::max(1, static_cast<int>(std::lround(kHalfLagSearch * lag)));
+    const int span = std::max(reach + 1, static_cast<int>(std::lround(kHalfLagNeighbourhood * lag)));
+    const int first = std::max(1, lag - span);
+    const int last = std::min(activeSamples - 2, lag + span);
+    if (first > last)
+        return true;
+
+    // squareSums[i]: sum of the squares of the first i samples.
+    const int w = windowSize;
+    const float* x = samples.data();
+    squareSums[0] = 0.0;
+    for (int i = 0; i < w; ++i)
+        squareSums[i + 1] = squareSums[i] + static_cast<double>(x[i]) * x[i];
+    const auto squares = [this](int from, int to) { return squareSums[to] - squareSums[from]; };
+
+    double nearFirst = -1.0, nearSecond = -1.0, wideFirst = -1.0, wideSecond = -1.0;
+    double energyFirst = 0.0, energySecond = 0.0;
+    for (int tau = first; tau <= last; ++tau) {
+        // The terms x[j] x[j + tau], j < activeSamples - tau, split into their first and second half;
+        // the second half's sum is what the whole window's autocorrelation leaves.
+        const int terms = activeSamples - tau;
+        const int half = terms / 2;
+        const double whole = 0.5 * nsdfValues[tau] * (squares(0, w - tau) + squares(tau, w));
+        const double r1 = dotProduct(x, x + tau, half);
+        const double r2 = whole - r1;
+        const double m1 = squares(0, half) + squares(tau, half + tau);
+        const double m2 = squares(half, terms) + squares(half + tau, activeSamples);
+        const double n1 = m1 > 0.0 ? 2.0 * r1 / m1 : 0.0;
+        const double n2 = m2 > 0.0 ? 2.0 * r2 / m2 : 0.0;
+        wideFirst = std::max(wideFirst, n1);
+        wideSecond = std::max(wideSecond, n2);
+        if (std::abs(tau - lag) <= reach) {
+            nearFirst = std::max(nearFirst, n1);
+            nearSecond = std::max(nearSecond, n2);
+            energyFirst = std::max(energyFirst, m1);
+            energySecond = std::max(energySecond, m2);
+        }
+    }
+    if (energyFirst < kQuietHalf * energySecond || energySecond < kQuietHalf * energyFirst)
+        return true;
+    return std::fabs(nearFirst - nearSecond) <= kHalvesDisagreement && wideFirst - nearFirst <= kBetterLagMargin
+        && wideSecond - nearSecond <= kBetterLagMargin;
 }
 
 void Tartini3::recordMaximum(int lag, float value, int& bestLag, float& bestValue)

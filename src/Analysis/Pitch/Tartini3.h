@@ -65,19 +65,34 @@ private:
     // The harmonic weights cannot tell a pure tone from its subharmonics: the spectrum's main lobe
     // lends their harmonics weight, and the NSDF is as high at every multiple of the period. The
     // shortest key maximum as clear as the chosen lag, of which the chosen lag is a whole multiple,
-    // is the period.
+    // is the period, unless it is clearer by much (in a window that spans a note change the
+    // shortest lags are the clearest) or less clear than a key maximum at one of its multiples below
+    // the chosen lag (then it is a harmonic), or when the key maximum at the next multiple beyond the
+    // chosen lag is clearly less clear (then it is half the period of a voice with a strong second
+    // harmonic).
     int shortestEqualPeriod(int lag) const;
+    // Whether a key maximum near expectedLag is nearly as clear as peak; true when it lies beyond
+    // the lags searched.
+    bool nextMultipleIsClear(int expectedLag, double peak) const;
+    // A window that spans a change of note yields a lag that is a period of one of its halves
+    // only (or a multiple of it), or of neither (a blend of both notes): the two halves of the
+    // NSDF's terms must agree near the chosen lag, and neither may have a clearly better lag close
+    // to it. A nearly silent half (an onset) is not asked.
+    bool periodHoldsAcrossWindow(int lag);
     void searchHarmonicsWeightForAdjacentPeaks(PeakValue& candidate) const;
     // Parabolic interpolation of nsdfValues around lag.
     void interpolate(int lag, double& position, double& peak) const;
 
     int windowSize = 0;
     int fftSize = 0;
+    // Samples of the current window before its zero padding.
+    int activeSamples = 0;
     std::vector<PeakIndex> keyMaxima;
     std::vector<PeakValue> candidates;
     std::unique_ptr<AutoCorrelation> autoCorrelation;
     std::vector<float> samples;
     std::vector<float> nsdfValues;
+    std::vector<double> squareSums;
     double sampleRate = 0.0;
     double minimumIntensity = 0.0;
     double minFrequency = 0.0;

@@ -17,3 +17,10 @@ void CrossfadeCurve::setLength(int halfLength)
         m_stereo[2 * i + 1] = value;
     }
 }
+
+void CrossfadeCurve::reserve(int halfLength)
+{
+    const size_t count = 2 * static_cast<size_t>(halfLength > 0 ? halfLength : 0);
+    m_values.reserve(count);
+    m_stereo.reserve(2 * count);
+}

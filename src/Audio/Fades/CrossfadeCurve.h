@@ -10,8 +10,10 @@ public:
     CrossfadeCurve() = default;
     explicit CrossfadeCurve(int halfLength) { setLength(halfLength); }
 
-    // Recomputes only when the length changes.
+    // Recomputes only when the length changes; within reserved room it allocates nothing.
     void setLength(int halfLength);
+    // Room for the tables of a half-length, without changing the curve.
+    void reserve(int halfLength);
 
     int halfLength() const { return m_halfLength; }
     const std::vector<float>& values() const { return m_values; }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr size_t jobBlock = 128;
-
 template <typename T> const FadeController::FadeJob::FadeJobType& type()
 {
     return Singleton<T>::getInstance();
@@ -21,7 +19,13 @@ template <typename T> const FadeController::FadeJob::FadeJobType& type()
 FadeController::FadeController(PlaybackControllerListener* listener)
     : m_listener(listener)
 {
-    m_jobs.reserve(jobBlock);
+}
+
+FadeController::Curves::Curves(int length)
+    : frames(std::max(length, 0))
+    , full(frames)
+{
+    brief.reserve(frames);
 }
 
 void FadeController::setFormat(const StreamFormat& format, int latencyMs, int framesPerBuffer)
@@ -36,6 +40,22 @@ void FadeController::setFadeLength(int frames)
 {
     m_fadeLength = std::max(frames, 0);
     m_curve.setLength(m_fadeLength);
+    m_shortCurve.reserve(m_fadeLength);
+    setFadeZones();
+}
+
+void FadeController::setFadeLength(Curves& curves)
+{
+    m_fadeLength = curves.frames;
+    if (m_curve.halfLength() != curves.frames) {
+        std::swap(m_curve, curves.full);
+        std::swap(m_shortCurve, curves.brief);
+    }
+    setFadeZones();
+}
+
+void FadeController::setFadeZones()
+{
     m_activeCurve = &m_curve;
     m_playRange = FrameRange();
     m_rangeFadeZone = FrameRange();
@@ -75,9 +95,7 @@ void FadeController::setPlayRange(const FrameRange& range)
 
 void FadeController::push(const FadeJob& job)
 {
-    if (m_jobs.size() == m_jobs.capacity())
-        m_jobs.reserve(m_jobs.capacity() + jobBlock);
-    m_jobs.push_back(job);
+    m_jobs.pushBack(job);
 }
 
 void FadeController::push(
@@ -95,9 +113,10 @@ void FadeController::push(
 
 void FadeController::removeUnstartedJobs()
 {
-    const auto firstUnstarted
-        = std::find_if(m_jobs.begin(), m_jobs.end(), [](const FadeJob& job) { return !job.started; });
-    m_jobs.erase(firstUnstarted, m_jobs.end());
+    std::size_t firstUnstarted = 0;
+    while (firstUnstarted < m_jobs.size() && m_jobs.at(firstUnstarted).started)
+        ++firstUnstarted;
+    m_jobs.truncate(firstUnstarted);
 }
 
 void FadeController::seek(int frame, int sourceNumber, int fadeInLength)
@@ -139,8 +158,8 @@ int FadeController::fadeOutAndStop()
         push(type<FadeJobTypes::StopPlaybackAndFadeOut>(), m_reportedPosition,
             m_silent ? 0 : activeFadeFrames(), 0);
     int frames = 0;
-    for (const FadeJob& job : m_jobs)
-        frames += std::max(job.remaining, 0);
+    for (std::size_t i = 0; i < m_jobs.size(); ++i)
+        frames += std::max(m_jobs.at(i).remaining, 0);
     return frames;
 }
 
@@ -221,7 +240,7 @@ bool FadeController::processFrontJob(float* buffer, int& framesToDo, int& doneOf
             job.type->process(*this, buffer + doneOffset, count, job);
     }
     if (job.type->advance(job, *this, count))
-        m_jobs.erase(m_jobs.begin());
+        m_jobs.popFront();
     framesToDo -= count;
     doneOffset += m_channels * count;
     if (!m_jobs.empty()) {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Audio/Fades/BoundedDeque.h"
 #include "Audio/Fades/CrossfadeCurve.h"
 #include "Audio/Playback/PlayerSource.h"
 #include "Core/Frames/FrameRange.h"
-
-#include <vector>
 
 class PlaybackControllerListener;
 class PlaybackDataSource;
@@ -22,8 +21,10 @@ class StopPlaybackAndFadeOut;
 // of fade jobs; while it is empty, frames are read straight through.
 // A play range shorter than two fades uses fades of half its length, so that it still sounds.
 // Threads: render runs on the audio output thread under the player mutex; every other operation
-// is called with that mutex held or while the player is stopped. No lock of its own, and render
-// allocates nothing while the job queue has room (it grows in blocks of 128 jobs).
+// is called with that mutex held or while the player is stopped. No lock of its own. The job
+// queue has fixed room for 128 jobs (far more than a seek, a stop and a boundary ever queue; a
+// job beyond it is dropped), so neither render nor an owner under the mutex allocates; an owner
+// that changes the fade length while the player runs prepares the curves first (Curves).
 class FadeController : public PlayerSource {
 public:
     struct FadeJob {
@@ -51,6 +52,19 @@ public:
         const CrossfadeCurve* curve = nullptr;
     };
 
+    // The curves of one fade length, made where allocating is allowed and swapped in by
+    // setFadeLength under the player mutex; afterwards they hold the old curves, to be freed once
+    // the mutex is released.
+    struct Curves {
+        explicit Curves(int frames = 0);
+        int frames = 0;
+        CrossfadeCurve full;
+        // Room for the shorter fades of a short play range.
+        CrossfadeCurve brief;
+    };
+
+    static constexpr std::size_t maxJobs = 128;
+
     explicit FadeController(PlaybackControllerListener* listener);
 
     bool render(float* buffer, int floatCount, int frameCount) override;
@@ -61,7 +75,9 @@ public:
 
     void setSource(PlaybackDataSource* source) { m_source = source; }
     void setFormat(const StreamFormat& format, int latencyMs, int framesPerBuffer);
+    // Allocates when the length changes: for a stopped player, else use the Curves form.
     void setFadeLength(int frames);
+    void setFadeLength(Curves& curves);
     void setStreamLength(int length);
     void setPlayRange(const FrameRange& range);
     void setLoop(bool loop) { m_loop = loop; }
@@ -92,6 +108,7 @@ private:
 
     // The fade of the current play range: the full fade, or a shorter one for a short range.
     int activeFadeFrames() const { return m_activeCurve->halfLength(); }
+    void setFadeZones();
     void push(const FadeJob& job);
     void push(
         const FadeJob::FadeJobType& type, int target, int remaining, int curveOffset, int sourceSwitch = -1);
@@ -113,7 +130,7 @@ private:
     CrossfadeCurve m_curve;
     CrossfadeCurve m_shortCurve;
     const CrossfadeCurve* m_activeCurve = &m_curve;
-    std::vector<FadeJob> m_jobs;
+    BoundedDeque<FadeJob, maxJobs> m_jobs;
     PlaybackDataSource* m_source = nullptr;
     PlaybackControllerListener* m_listener;
     int m_currentSource = -1;

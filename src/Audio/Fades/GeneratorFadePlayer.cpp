@@ -6,8 +6,16 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+
+namespace {
+
+// The largest device buffer a fade-out is expected to span.
+constexpr int maxBufferFrames = 8192;
+
+} // namespace
 
 GeneratorFadePlayer::GeneratorFadePlayer(
     DeviceOptionsManager* options, PlaybackDataSource* source, int kind, PlaybackControllerListener* listener)
@@ -28,20 +36,29 @@ GeneratorFadePlayer::~GeneratorFadePlayer()
 
 void GeneratorFadePlayer::setSampleRate(int rate)
 {
+    // Waiting for the player happens before the mutex is taken: its callback takes it.
     if (rate != m_sampleRate && m_player->isPlaying(true)) {
         m_player->stop(true);
         m_player->waitUntilStopped();
     }
-    m_sampleRate = rate;
     StreamFormat format;
     format.set(1, rate, 32);
+    QMutexLocker locker(&m_playerMutex);
+    m_sampleRate = rate;
     m_controller.setFormat(format, m_options->outputLatency, 512);
 }
 
 void GeneratorFadePlayer::configure(int fadeMs, int loopFrames)
 {
     setSampleRate(m_options->waveGeneratorSamplingRate2);
-    m_controller.setFadeLength(static_cast<int>(std::lround(fadeMs / 1000.0 * m_sampleRate)));
+    FadeController::Curves curves(static_cast<int>(std::lround(fadeMs / 1000.0 * m_sampleRate)));
+    QMutexLocker locker(&m_playerMutex);
+    applyConfiguration(curves, loopFrames);
+}
+
+void GeneratorFadePlayer::applyConfiguration(FadeController::Curves& curves, int loopFrames)
+{
+    m_controller.setFadeLength(curves);
     if (loopFrames >= 1)
         m_controller.setPlayRange(FrameRange(0, loopFrames));
     m_controller.setStreamLength(INT_MAX);
@@ -50,10 +67,27 @@ void GeneratorFadePlayer::configure(int fadeMs, int loopFrames)
 
 void GeneratorFadePlayer::start(int fadeMs, int loopFrames)
 {
-    configure(fadeMs, loopFrames);
-    m_controller.restart(true);
-    m_player->setSource(&m_controller);
+    setSampleRate(m_options->waveGeneratorSamplingRate2);
+    const int fadeFrames = static_cast<int>(std::lround(fadeMs / 1000.0 * m_sampleRate));
+    // Made here, so that nothing is allocated under the mutex; the old curves go after it.
+    FadeController::Curves curves(fadeFrames);
+    {
+        // The player may still be playing a tail from the fade buffer, or the controller itself.
+        QMutexLocker locker(&m_playerMutex);
+        applyConfiguration(curves, loopFrames);
+        m_controller.restart(true);
+        m_player->setSource(&m_controller);
+    }
+    // The fade buffer is no longer played: room for the fade-out of the next stop.
+    reserveFadeBuffer(fadeFrames);
     m_player->start(false);
+}
+
+void GeneratorFadePlayer::reserveFadeBuffer(int fadeFrames)
+{
+    // A stop renders what remains of a running fade and a full fade-out, plus a device buffer.
+    const int channels = std::max<int>(m_controller.getFormat()->channels, 1);
+    m_fadeBuffer.reserve((3 * std::max(fadeFrames, 0) + maxBufferFrames) * channels);
 }
 
 int GeneratorFadePlayer::stop(bool withTail)
@@ -74,10 +108,12 @@ int GeneratorFadePlayer::stop(bool withTail)
 
 void GeneratorFadePlayer::restartAtZero()
 {
+    QMutexLocker locker(&m_playerMutex);
     m_controller.seek(0, -1, 0);
 }
 
 void GeneratorFadePlayer::setGain(float gain)
 {
+    QMutexLocker locker(&m_playerMutex);
     m_controller.setGain(gain);
 }

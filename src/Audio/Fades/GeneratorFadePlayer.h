@@ -16,8 +16,11 @@ class PlayerBase;
 // player a fade buffer holding the rest of the fade-out (and, when asked, ten seconds of silence)
 // so that the controller is free at once.
 // Threads: every operation runs on the main thread; the player pulls the controller or the fade
-// buffer on its audio thread under the player mutex, which stop takes to swap them. The options,
-// the data source and the listener are not owned.
+// buffer on its audio thread under the player mutex. Every change of the controller, of the
+// player's source or of the fade buffer's contents is made under that mutex, and nothing is
+// allocated or waited for while it is held: curves and fade-buffer room are made beforehand, and
+// the player is stopped and waited for before it is taken. The options, the data source and the
+// listener are not owned.
 class GeneratorFadePlayer {
 public:
     GeneratorFadePlayer(DeviceOptionsManager* options, PlaybackDataSource* source, int kind,
@@ -38,6 +41,9 @@ public:
     const WavePlaybackFadeBuffer& fadeBuffer() const { return m_fadeBuffer; }
 
 private:
+    void applyConfiguration(FadeController::Curves& curves, int loopFrames);
+    void reserveFadeBuffer(int fadeFrames);
+
     DeviceOptionsManager* m_options;
     QMutex m_playerMutex;
     PlaybackDataSource* m_source;

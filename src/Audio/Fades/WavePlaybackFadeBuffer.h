@@ -2,6 +2,7 @@
 
 #include "Audio/Playback/PlayerSource.h"
 
+#include <algorithm>
 #include <vector>
 
 class PlaybackControllerListener;
@@ -17,7 +18,10 @@ public:
 
     // Resets the read position and sizes the storage to floatCount floats, to be filled by the
     // caller, with tailFloats floats of silence after them.
+    // Within reserved room it allocates nothing.
     std::vector<float>& prepare(int floatCount, int tailFloats);
+    // Room for floatCount floats; only while the buffer is not being played.
+    void reserve(int floatCount) { m_samples.reserve(static_cast<size_t>(std::max(floatCount, 0))); }
 
     bool render(float* buffer, int floatCount, int frameCount) override;
     void onStreamFinished(int reason) override;

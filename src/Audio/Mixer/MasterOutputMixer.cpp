@@ -21,9 +21,15 @@ MasterOutputMixer::MasterOutputMixer(const StreamFormat& format)
     , m_channels(format.channels)
     , m_scratch(2 * maxBlockFrames, 0.0f)
 {
+    m_buses.reserve(maxBuses);
 }
 
 MasterOutputMixer::~MasterOutputMixer() = default;
+
+void MasterOutputMixer::freeRetired()
+{
+    while (m_retired.pop()) { }
+}
 
 void MasterOutputMixer::setFadeLength(int frames)
 {
@@ -37,6 +43,7 @@ int MasterOutputMixer::addBus(PlayerSource* source, PlayerListener* listener, Pl
 {
     if (!source)
         return -1;
+    freeRetired();
     Bus bus;
     bus.channels = m_channels;
     bus.sampleRate = m_format.sampleRate();
@@ -61,16 +68,26 @@ int MasterOutputMixer::addBus(PlayerSource* source, PlayerListener* listener, Pl
     bus.player = player;
     bus.gain = gain;
 
-    QMutexLocker locker(&m_mutex);
-    bus.id = m_nextBusId++;
-    bus.state = m_fadeLength < 1 ? Steady : FadingIn;
-    const int id = bus.id;
-    m_buses.push_back(std::move(bus));
+    int id = -1;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_buses.size() < maxBuses) {
+            bus.id = m_nextBusId++;
+            bus.state = m_fadeLength < 1 ? Steady : FadingIn;
+            id = bus.id;
+            m_buses.push_back(std::move(bus));
+        }
+    }
+    if (id == -1)
+        Logger::logf(
+            Logger::Error, "MasterOutputMixer: no room for more than %d buses", static_cast<int>(maxBuses));
+    // A refused bus's resampler is deleted here, outside the mutex.
     return id;
 }
 
 void MasterOutputMixer::removeBus(int id, bool fade)
 {
+    freeRetired();
     QMutexLocker locker(&m_mutex);
     for (Bus& bus : m_buses) {
         if (bus.id != id || bus.state == Removed)
@@ -85,8 +102,9 @@ void MasterOutputMixer::removeBus(int id, bool fade)
     }
 }
 
-int MasterOutputMixer::busCount() const
+int MasterOutputMixer::busCount()
 {
+    freeRetired();
     QMutexLocker locker(&m_mutex);
     return static_cast<int>(m_buses.size());
 }
@@ -103,12 +121,34 @@ bool MasterOutputMixer::render(float* buffer, int floatCount, int frameCount)
                 mixBus(bus, buffer + static_cast<std::ptrdiff_t>(done) * m_channels, n);
         }
     }
-    for (Bus& bus : m_buses) {
-        if (bus.state == Removed && bus.notify)
-            bus.source->onStreamFinished(0);
-    }
-    std::erase_if(m_buses, [](const Bus& bus) { return bus.state == Removed; });
+    takeOutRemoved();
     return true;
+}
+
+void MasterOutputMixer::takeOutRemoved()
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_buses.size(); ++i) {
+        Bus& bus = m_buses[i];
+        if (bus.state != Removed) {
+            if (kept != i)
+                m_buses[kept] = std::move(bus);
+            ++kept;
+            continue;
+        }
+        if (bus.notify)
+            bus.source->onStreamFinished(0);
+        // The ring has room for every bus; should it ever be full, the resampler is kept in the
+        // list's tail and handed over at a later render.
+        if (bus.resampler && !m_retired.push(std::move(bus.resampler))) {
+            bus.notify = false;
+            if (kept != i)
+                m_buses[kept] = std::move(bus);
+            ++kept;
+        }
+    }
+    // Shrinking within capacity frees nothing but the moved-from entries, which own nothing.
+    m_buses.resize(kept);
 }
 
 void MasterOutputMixer::mixBus(Bus& bus, float* output, int frames)

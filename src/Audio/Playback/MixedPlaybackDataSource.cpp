@@ -7,6 +7,7 @@
 
 MixedPlaybackDataSource::MixedPlaybackDataSource(RecordingDestination* primary)
     : m_primary(primary)
+    , m_scratch(static_cast<size_t>(pieceFrames) * maxPieceChannels)
 {
 }
 
@@ -51,26 +52,27 @@ void MixedPlaybackDataSource::read(
     std::fill_n(destination, static_cast<size_t>(channels) * static_cast<size_t>(count), 0.0f);
     for (PlaybackDataSource* source : m_sources) {
         const int32_t available = std::min(source->getReadableLength() - start, count);
-        if (available < 1)
-            continue;
-        const auto frames = static_cast<size_t>(available);
         const bool sameLayout
             = source->getNumChannels() == channels && audioChannelMask(source->getChannelFormat()) == 3;
-        if (channels == 1 || !sameLayout) {
-            if (m_scratch.size() < frames)
-                m_scratch.resize(frames);
-            source->read(m_scratch.data(), start, available, true, channels == 1 && otherChannel);
-            for (size_t f = 0; f < frames; ++f) {
-                for (int c = 0; c < channels; ++c)
-                    destination[f * static_cast<size_t>(channels) + static_cast<size_t>(c)] += m_scratch[f];
+        // In pieces that fit the scratch, which is sized at construction: a read for playback on
+        // the output thread allocates nothing.
+        const auto room = static_cast<int32_t>(m_scratch.size() / static_cast<size_t>(channels));
+        for (int32_t done = 0; done < available; done += room) {
+            const int32_t piece = std::min(available - done, room);
+            const auto frames = static_cast<size_t>(piece);
+            float* out = destination + static_cast<size_t>(done) * static_cast<size_t>(channels);
+            if (channels == 1 || !sameLayout) {
+                source->read(m_scratch.data(), start + done, piece, true, channels == 1 && otherChannel);
+                for (size_t f = 0; f < frames; ++f) {
+                    for (int c = 0; c < channels; ++c)
+                        out[f * static_cast<size_t>(channels) + static_cast<size_t>(c)] += m_scratch[f];
+                }
+            } else {
+                source->read(m_scratch.data(), start + done, piece, false, otherChannel);
+                const size_t floats = frames * static_cast<size_t>(channels);
+                for (size_t i = 0; i < floats; ++i)
+                    out[i] += m_scratch[i];
             }
-        } else {
-            const size_t floats = frames * static_cast<size_t>(channels);
-            if (m_scratch.size() < floats)
-                m_scratch.resize(floats);
-            source->read(m_scratch.data(), start, available, false, otherChannel);
-            for (size_t i = 0; i < floats; ++i)
-                destination[i] += m_scratch[i];
         }
     }
 }

@@ -9,7 +9,8 @@ class RecordingDestination;
 
 // Sums several sources (a document's tracks) into one stream, without scaling or clipping. The
 // primary answers for length, format and rate; it is summed only when it is also in the list.
-// Threads: whole reads are serialised on a mutex because the scratch buffer is shared. Sources are
+// Threads: whole reads are serialised on a mutex because the scratch buffer is shared; the scratch
+// is sized at construction and reads go in pieces of it, so a read allocates nothing. Sources are
 // added before first use and are not owned.
 class MixedPlaybackDataSource : public PlaybackDataSource {
 public:
@@ -32,6 +33,9 @@ public:
 private:
     RecordingDestination* m_primary;
     std::vector<PlaybackDataSource*> m_sources;
+    static constexpr int32_t pieceFrames = 4096;
+    // Sources of a document carry one or two channels.
+    static constexpr size_t maxPieceChannels = 2;
     mutable std::vector<float> m_scratch;
     mutable std::mutex m_mutex;
 };

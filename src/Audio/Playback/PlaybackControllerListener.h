@@ -4,7 +4,9 @@ struct StreamFormat;
 
 // What a fade controller tells its owner. Called on the audio output thread under the player
 // mutex (or on the owner's thread when it drives the controller itself); it must not call back
-// into the controller's job operations.
+// into the controller's job operations. On the output thread it must not wait, allocate, log or
+// post queued calls: it sets plain state, or hands work to the main thread through a lock-free
+// queue (AudioThreadMailbox).
 class PlaybackControllerListener {
 public:
     virtual void stopPlayback() = 0;

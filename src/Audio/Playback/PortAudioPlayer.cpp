@@ -169,9 +169,11 @@ bool PortAudioPlayer::isPlaying(bool lock)
 }
 
 int PortAudioPlayer::streamCallback(const void*, void* output, unsigned long frameCount,
-    const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags, void* userData)
+    const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags flags, void* userData)
 {
     auto* player = static_cast<PortAudioPlayer*>(userData);
+    if (flags & paOutputUnderflow)
+        player->m_underruns.fetch_add(1, std::memory_order_relaxed);
     auto* buffer = static_cast<float*>(output);
     const int frames = static_cast<int>(frameCount);
     const int floats = static_cast<int>(player->m_channels) * frames;

@@ -22,6 +22,9 @@ public:
     void stop(bool abort) override;
     bool isPlaying(bool lock) override;
 
+    // Callbacks that PortAudio flagged with an output underflow since construction.
+    uint64_t underruns() const { return m_underruns.load(std::memory_order_relaxed); }
+
 private:
     static int streamCallback(const void* input, void* output, unsigned long frameCount,
         const PaStreamCallbackTimeInfo* timeInfo, PaStreamCallbackFlags flags, void* player);
@@ -30,6 +33,7 @@ private:
 
     std::atomic<PaStream*> m_stream { nullptr };
     std::atomic<PaStream*> m_endedStream { nullptr };
+    std::atomic<uint64_t> m_underruns { 0 };
 };
 
 std::unique_ptr<PlayerBase> createDevicePlayer(

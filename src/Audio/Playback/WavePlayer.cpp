@@ -26,6 +26,9 @@ WavePlayer::WavePlayer(float sampleRate, bool stereo)
     : m_sampleRate(sampleRate)
     , m_stereo(stereo)
 {
+    m_current.reserve(maxVoices);
+    m_second.reserve(maxVoices);
+    ensureWork(maxBlockFrames);
     initEnvelope();
 }
 
@@ -143,7 +146,7 @@ void WavePlayer::setTones(const std::vector<ToneSelection>& tones)
     if (m_voices.size() != m_current.size()) {
         for (auto& [id, voice] : m_voices) {
             const bool listed = std::any_of(
-                m_current.begin(), m_current.end(), [id](const ToneSelection& t) { return t.id == id; });
+                m_current.begin(), m_current.end(), [key = id](const ToneSelection& t) { return t.id == key; });
             if (!listed)
                 releasePosition(voice);
         }
@@ -155,7 +158,7 @@ void WavePlayer::retuneTone(ToneSelection& current, const ToneSelection& tone)
     auto found = m_voices.find(current.id);
     if (found == m_voices.end()) {
         // Its release has ended: the tone sounds anew.
-        m_voices[tone.id] = makeVoice(tone);
+        m_voices.assign(tone.id, makeVoice(tone));
     } else {
         Voice& voice = found->second;
         voice.increment = tone.frequency / m_sampleRate;
@@ -186,11 +189,11 @@ void WavePlayer::addTone(const ToneSelection& tone)
         voice.increment = tone.frequency / m_sampleRate;
         voice.left = tone.side == 1;
         reattackPosition(voice);
-    } else {
-        m_voices[tone.id] = makeVoice(tone);
+    } else if (!m_voices.assign(tone.id, makeVoice(tone))) {
+        return;
     }
     auto place = std::lower_bound(m_second.begin(), m_second.end(), tone, byId);
-    if (place == m_second.end() || place->id != tone.id)
+    if ((place == m_second.end() || place->id != tone.id) && m_second.size() < m_second.capacity())
         m_second.insert(place, tone);
 }
 
@@ -293,6 +296,16 @@ bool WavePlayer::render(float* output, int floatCount)
 {
     if (floatCount <= 0)
         return !m_voices.empty();
+    // Blocks that fit the work buffers, so that nothing grows on the audio thread.
+    const int block = maxBlockFrames * (m_stereo ? 2 : 1);
+    bool any = false;
+    for (int done = 0; done < floatCount; done += block)
+        any = renderBlock(output + done, std::min(floatCount - done, block)) || any;
+    return any;
+}
+
+bool WavePlayer::renderBlock(float* output, int floatCount)
+{
     return m_stereo ? renderStereo(output, floatCount) : renderMono(output, floatCount);
 }
 
@@ -302,7 +315,6 @@ bool WavePlayer::renderMono(float* output, int frames)
         std::fill(output, output + frames, 0.0f);
         return false;
     }
-    ensureWork(frames);
     int rendered = 0;
     for (auto it = m_voices.begin(); it != m_voices.end();) {
         float* target = rendered == 0 ? output : m_voiceBuffer.data();
@@ -325,7 +337,6 @@ bool WavePlayer::renderStereo(float* output, int floatCount)
     std::fill(output, output + floatCount, 0.0f);
     if (m_voices.empty())
         return false;
-    ensureWork(frames);
     std::fill(m_leftSum.begin(), m_leftSum.begin() + frames, 0.0f);
     std::fill(m_rightSum.begin(), m_rightSum.begin() + frames, 0.0f);
     int leftCount = 0;

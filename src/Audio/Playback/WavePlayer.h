@@ -1,14 +1,17 @@
 #pragma once
 
 #include "Audio/Midi/ToneSelection.h"
+#include "Audio/Playback/VoiceMap.h"
 
-#include <map>
 #include <vector>
 
 // Sine voices for a channel's tone list: one voice per tone with an attack, decay, sustain and
 // release envelope, glides between frequencies, summed into one channel or a left and a right one.
 // Threads: no lock of its own; its owner serialises tone changes and rendering (the adapter holds
-// the player mutex around both).
+// the player mutex around both). Only construction and reset allocate: the voices, the tone lists
+// (maxVoices each; tones beyond are dropped) and the work buffers (one block of maxBlockFrames;
+// longer renders go in blocks) have their room from the start, so tone changes under the mutex
+// and the render on the audio thread neither allocate nor free.
 class WavePlayer {
 public:
     struct Voice {
@@ -27,6 +30,9 @@ public:
     // Set around a slider move so that retuned tones glide instead of striking again. Main thread.
     static inline bool glideTones = false;
 
+    static constexpr std::size_t maxVoices = 128;
+    static constexpr int maxBlockFrames = 4096;
+
     WavePlayer(float sampleRate, bool stereo);
 
     void setTones(const std::vector<ToneSelection>& tones);
@@ -44,7 +50,7 @@ public:
     int releaseLength() const { return static_cast<int>(m_release.size()); }
     float sustainLevel() const { return m_sustain; }
     std::size_t voiceCount() const { return m_voices.size(); }
-    const std::map<int, Voice>& voices() const { return m_voices; }
+    const VoiceMap<Voice>& voices() const { return m_voices; }
     const std::vector<ToneSelection>& currentTones() const { return m_current; }
     float envelopeLevel(int position) const;
 
@@ -54,6 +60,7 @@ private:
     void releasePosition(Voice& voice) const;
     void reattackPosition(Voice& voice) const;
     Voice makeVoice(const ToneSelection& tone) const;
+    bool renderBlock(float* output, int floatCount);
     bool renderMono(float* output, int frames);
     bool renderStereo(float* output, int floatCount);
     // Renders one voice into output (overwriting); false when the voice has ended.
@@ -65,7 +72,7 @@ private:
 
     std::vector<ToneSelection> m_current;
     std::vector<ToneSelection> m_second;
-    std::map<int, Voice> m_voices;
+    VoiceMap<Voice> m_voices { maxVoices };
     float m_sampleRate;
     bool m_stereo;
     std::vector<float> m_attackDecay;

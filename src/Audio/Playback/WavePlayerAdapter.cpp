@@ -16,24 +16,20 @@ WavePlayerAdapter::WavePlayerAdapter(PlayerBase* player, QBasicMutex* playerMute
 
 void WavePlayerAdapter::configure(int sampleRate, int latencyMs, int channels)
 {
-    bool changed = false;
-    {
-        QMutexLocker locker(m_mutex);
-        m_format.set(channels, sampleRate, 32);
-        const bool stereo = channels >= 2;
-        if (static_cast<float>(sampleRate) != m_wavePlayer.sampleRate()
-            || stereo != m_wavePlayer.isStereo()) {
-            m_wavePlayer.reset(static_cast<float>(sampleRate), stereo);
-            changed = true;
-        }
-        if (latencyMs != m_latencyMs) {
-            m_latencyMs = latencyMs;
-            changed = true;
-        }
-    }
-    // The player reopens its stream with the new format at its next start.
+    // Read without the mutex: only this thread changes them.
+    const bool stereo = channels >= 2;
+    const bool layoutChanged
+        = static_cast<float>(sampleRate) != m_wavePlayer.sampleRate() || stereo != m_wavePlayer.isStereo();
+    const bool changed = layoutChanged || latencyMs != m_latencyMs;
+    // The player stops first (it reopens its stream with the new format at its next start), so
+    // that rebuilding the envelope tables under the mutex holds up no output callback.
     if (changed)
         m_player->stop(true);
+    QMutexLocker locker(m_mutex);
+    m_format.set(channels, sampleRate, 32);
+    if (layoutChanged)
+        m_wavePlayer.reset(static_cast<float>(sampleRate), stereo);
+    m_latencyMs = latencyMs;
 }
 
 bool WavePlayerAdapter::renderSamples(float* buffer, int floatCount)

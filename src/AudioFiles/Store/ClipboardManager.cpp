@@ -159,7 +159,33 @@ bool ClipboardManager::openClipboardSoundFile()
         Logger::logf(Logger::Error, "Could not open soundfile from clipboard: %s", sf_strerror(nullptr));
         return false;
     }
+    // The header is outside input and may claim more frames than the image holds (even more than a
+    // disk can take): the frames are counted, and only those present are offered.
+    const sf_count_t present = countFramesPresent();
+    if (present < m_soundFile.info().frames) {
+        Logger::logf(Logger::Warning, "Clipboard audio claims %lld frames but holds %lld",
+            static_cast<long long>(m_soundFile.info().frames), static_cast<long long>(present));
+        m_soundFile.info().frames = present;
+    }
     return true;
+}
+
+sf_count_t ClipboardManager::countFramesPresent()
+{
+    const int channels = std::max(1, m_soundFile.info().channels);
+    std::vector<float> buffer(static_cast<size_t>(channels * kPieceFrames));
+    sf_count_t present = 0;
+    while (present < m_soundFile.info().frames) {
+        const sf_count_t piece = std::min<sf_count_t>(kPieceFrames, m_soundFile.info().frames - present);
+        const sf_count_t got = m_soundFile.readf_float(buffer.data(), piece);
+        if (got <= 0)
+            break;
+        present += got;
+        if (got < piece)
+            break;
+    }
+    m_soundFile.seek(0, SEEK_SET);
+    return present;
 }
 
 uint64_t ClipboardManager::loadedStamp() const
@@ -167,17 +193,23 @@ uint64_t ClipboardManager::loadedStamp() const
     return lastEightBytes(m_bytes);
 }
 
-void ClipboardManager::copyClipboardToFile(SoundFile& destination)
+sf_count_t ClipboardManager::copyClipboardToFile(SoundFile& destination)
 {
     const int channels = std::max(1, m_soundFile.info().channels);
     std::vector<float> buffer(static_cast<size_t>(channels * kPieceFrames));
+    sf_count_t copied = 0;
     for (sf_count_t left = m_soundFile.info().frames; left > 0;) {
         const sf_count_t piece = std::min<sf_count_t>(kPieceFrames, left);
-        const sf_count_t got = std::max<sf_count_t>(0, m_soundFile.readf_float(buffer.data(), piece));
-        // A cut image ends early: its missing frames are written as silence, not stale samples.
-        std::fill(buffer.begin() + got * channels, buffer.end(), 0.0f);
-        destination.writef_float(buffer.data(), piece);
+        const sf_count_t got = m_soundFile.readf_float(buffer.data(), piece);
+        if (got <= 0)
+            break;
+        // A cut image ends early: only the frames it holds are written.
+        destination.writef_float(buffer.data(), got);
+        copied += got;
+        if (got < piece)
+            break;
         left -= piece;
     }
     destination.syncToDisk();
+    return copied;
 }

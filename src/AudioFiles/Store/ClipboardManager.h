@@ -32,13 +32,18 @@ public:
     static uint64_t newStamp();
 
     bool clipboardWavData();
+    // Opens the clipboard's image; its info's frame count is that of the frames really present.
     bool openClipboardSoundFile();
     SoundFile& soundFile() { return m_soundFile; }
     uint64_t loadedStamp() const;
     // Copies every frame of the opened image into the open destination, then syncs its header.
-    void copyClipboardToFile(SoundFile& destination);
+    // Returns the count of frames copied; a cut image gives those it holds and no more.
+    sf_count_t copyClipboardToFile(SoundFile& destination);
 
 private:
+    // Reads the opened image through to its real end and rewinds it.
+    sf_count_t countFramesPresent();
+
     QByteArray m_bytes;
     SF_VIRTUAL_IO m_callbacks;
     SoundFile m_soundFile;

@@ -5,6 +5,7 @@
 #include "AudioFiles/Store/FileManagerPolicies.h"
 #include "AudioFiles/Store/StoreTexts.h"
 #include "AudioFiles/Store/UndoHistoryBase.h"
+#include "AudioFiles/Store/WaveHeader.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Log/Logger.h"
 #include "Core/Files/Paths.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr sf_count_t kMaxFrames = sf_count_t(1) << 31;
 constexpr int32_t kSilenceBlockFrames = 10000;
+// Frames of one playback read: the playback scratch holds a piece of this many.
+constexpr int32_t kPlaybackPieceFrames = 4096;
 
 class NullOwner : public FilePairListener {
 public:
@@ -99,6 +102,8 @@ FileManager::FileManager(DeviceFormatSource* deviceFormat, UndoHistoryBase* hist
         policy->owner = this;
     m_recordingPolicy = m_policies[0].get();
     m_playbackPolicy = m_policies[0].get();
+    // Room for a piece of two-channel frames of the widest sample type.
+    m_playbackScratch.resize(static_cast<size_t>(kPlaybackPieceFrames) * 2 * sizeof(double));
 }
 
 FileManager::~FileManager()
@@ -317,33 +322,85 @@ bool FileManager::checkSoundFile(const std::string& path, double* duration, bool
     return true;
 }
 
+namespace {
+
+// Refuses, with a warning that names the file, a WAVE header that no reader can use. libsndfile
+// refuses such files without a word, or (for a data chunk cut off) reads them as empty documents.
+bool refuseDamagedHeader(const std::string& path, const WaveHeader& header)
+{
+    if (!header.isWave || !header.hasFormat)
+        return false;
+    const QString name = QString::fromStdString(path);
+    if (header.channels > 2)
+        StoreTexts::showWarningById(62);
+    else if (header.channels == 0)
+        showWarning(QStringLiteral("The file %1 cannot be opened because its header gives 0 channels.").arg(name));
+    else if (header.sampleRate == 0)
+        showWarning(
+            QStringLiteral("The file %1 cannot be opened because its header gives a sample rate of 0.").arg(name));
+    else
+        return false;
+    return true;
+}
+
+void refuseMissingAudio(const std::string& path)
+{
+    showWarning(QStringLiteral("The file %1 cannot be opened because its audio is missing: the file ends "
+                               "after its header.")
+                    .arg(QString::fromStdString(path)));
+}
+
+} // namespace
+
 bool FileManager::openFile(const std::string& path, bool opened)
 {
+    return openFile(path, opened, nullptr);
+}
+
+bool FileManager::openFile(const std::string& path, bool opened, CacheFileEntry* cache,
+    MediaProgressListener* listener, const AudioCacheFolder::Converter& converter)
+{
     if (!IO::fileExists(path))
+        return false;
+    const WaveHeader header = WaveHeader::read(path);
+    if (refuseDamagedHeader(path, header))
         return false;
     double duration = 0.0;
     bool writable = true;
     bool tooLarge = false;
+    std::string workPath = path;
+    CacheOpening cached;
     if (!checkSoundFile(path, &duration, &writable, &tooLarge)) {
-        // Compressed and video sources need the cache folder's conversion, which this store lacks.
-        if (tooLarge)
+        if (tooLarge) {
             StoreTexts::showWarningById(61);
-        return false;
+            return false;
+        }
+        cached = openThroughCache(path, cache, listener, converter);
+        if (cached.result == CacheOpening::Failed)
+            return false;
+        if (cached.result == CacheOpening::SilentVideo)
+            return openSilentVideo(path, cached);
+        workPath = cached.copyPath;
+        writable = cached.writable;
     }
     // The candidate is checked completely before the store gives up its present content.
     SoundFile candidate;
-    if (!candidate.open(path.c_str(), SFM_READ)) {
-        logErrorWithReason("Could not open file for reading:", path.c_str(), sf_strerror(nullptr));
+    if (!candidate.open(workPath.c_str(), SFM_READ)) {
+        logErrorWithReason("Could not open file for reading:", workPath.c_str(), sf_strerror(nullptr));
         return false;
     }
     logMessageQString(QStringLiteral("Opened file %1.\nSndfile Log: %2")
-                          .arg(QString::fromStdString(path), QString::fromStdString(candidate.logInfo())));
+                          .arg(QString::fromStdString(workPath), QString::fromStdString(candidate.logInfo())));
     if (candidate.info().frames >= kMaxFrames) {
         StoreTexts::showWarningById(61);
         return false;
     }
     if (candidate.info().channels > 2 || candidate.info().channels < 1) {
         StoreTexts::showWarningById(62);
+        return false;
+    }
+    if (candidate.info().frames == 0 && header.claimedDataBytes > 0) {
+        refuseMissingAudio(path);
         return false;
     }
 
@@ -353,8 +410,10 @@ bool FileManager::openFile(const std::string& path, bool opened)
         QMutexLocker lock(&m_mutex);
         reset(false);
         m_writable = writable;
-        m_loadedFile->adopt(std::move(candidate), path);
-        Logger::logf(3, "Opened file %s", path.c_str());
+        m_loadedFile->adopt(std::move(candidate), workPath);
+        m_loadedFile->converted = cached.result == CacheOpening::Converted;
+        adoptCacheOpening(cached);
+        Logger::logf(3, "Opened file %s", workPath.c_str());
         m_openedDocument = opened;
         m_documentPath = path;
         m_channelCount = static_cast<uint32_t>(channels);
@@ -525,24 +584,40 @@ void FileManager::readFrames(float* buffer, int32_t start, int32_t count, bool m
 bool FileManager::readPlaybackBlock(float* buffer, int32_t sampleCount, int32_t& position)
 {
     // The lock keeps the edit list and the playback handles still while the output thread reads;
-    // the main thread holds it only for short table changes, appends and syncs.
+    // the main thread holds it only for short table changes, appends and syncs (the disk syncs
+    // themselves run outside it). Long blocks are read in pieces that fit the playback scratch,
+    // which is sized at construction, so that the output thread allocates nothing.
     QMutexLocker lock(&m_mutex);
     const int32_t channels = static_cast<int32_t>(m_playbackChannels);
     const int32_t frames = channels == 0 ? 0 : sampleCount / channels;
     const int32_t length = m_dataManager.endFrame() + m_dataManager.leadIn();
     const int32_t extended = std::max(m_extendedEndFrame, m_minimumEndFrame);
-    int32_t written = 0;
-    if (position < length) {
-        const int32_t asked = std::min(frames, length - position);
-        const int32_t got = m_playbackPolicy->readFrames(buffer, asked, position, m_playbackScratch);
+    int32_t done = 0;
+    while (position < length && done < frames) {
+        const int32_t asked = std::min({ frames - done, length - position, kPlaybackPieceFrames });
+        const int32_t got = m_playbackPolicy->readFrames(
+            buffer + static_cast<size_t>(done) * channels, asked, position, m_playbackScratch);
+        if (got < 1)
+            break;
         position += got;
-        written = std::max(got, 0) * channels;
+        done += got;
     }
+    const int32_t written = done * channels;
     if (position >= length && extended > position && channels > 0)
-        position += std::min(frames - written / channels, extended - position);
+        position += std::min(frames - done, extended - position);
     if (written < sampleCount)
         std::fill(buffer + written, buffer + sampleCount, 0.0f);
     return position < std::max(extended, length);
+}
+
+void FileManager::countPlaybackReadFailure()
+{
+    m_playbackReadFailures.fetch_add(1, std::memory_order_relaxed);
+}
+
+int FileManager::takePlaybackReadFailures()
+{
+    return m_playbackReadFailures.exchange(0, std::memory_order_relaxed);
 }
 
 void FileManager::applyFade(
@@ -659,34 +734,58 @@ void FileManager::inputToFloatInterleaved(const void* input, float* output, int3
 
 void FileManager::appendInput(const void* input, uint32_t byteCount, AppendInfo* report, bool sync)
 {
-    QMutexLocker lock(&m_mutex);
-    const int32_t before = fileSize(getRecordingFileNumber());
-    const int32_t written = m_recordingPolicy->writeInput(input, byteCount, m_inputScratch);
-    m_recordingFile->main.info().frames += written;
-    m_dataManager.appendFrames(getRecordingFileNumber(), written);
-    if (sync && m_recordingFile->main.isOpen())
-        m_recordingFile->main.syncToDisk();
-    if (report != nullptr) {
-        report->documentEnd = m_dataManager.endFrame();
-        report->frames = written;
-        report->fileEnd = before + written;
-        report->fileStart = before;
-        report->fileEndAgain = report->fileEnd;
+    SNDFILE* toSync = nullptr;
+    {
+        QMutexLocker lock(&m_mutex);
+        const int32_t before = fileSize(getRecordingFileNumber());
+        const int32_t written = m_recordingPolicy->writeInput(input, byteCount, m_inputScratch);
+        m_recordingFile->main.info().frames += written;
+        m_dataManager.appendFrames(getRecordingFileNumber(), written);
+        if (sync && m_recordingFile->main.isOpen())
+            toSync = updateHeader(m_recordingFile->main);
+        if (report != nullptr) {
+            report->documentEnd = m_dataManager.endFrame();
+            report->frames = written;
+            report->fileEnd = before + written;
+            report->fileStart = before;
+            report->fileEndAgain = report->fileEnd;
+        }
     }
+    syncToDisk(toSync);
 }
 
 int32_t FileManager::appendFloatFrames(const float* frames, int32_t count, bool sync)
 {
-    QMutexLocker lock(&m_mutex);
-    if (count < 1 || !hasRecordingFile())
-        return 0;
-    const int32_t written
-        = static_cast<int32_t>(std::max<sf_count_t>(m_recordingFile->main.writef_float(frames, count), 0));
-    m_recordingFile->main.info().frames += written;
-    m_dataManager.appendFrames(getRecordingFileNumber(), written);
-    if (sync)
-        m_recordingFile->main.syncToDisk();
+    SNDFILE* toSync = nullptr;
+    int32_t written = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (count < 1 || !hasRecordingFile())
+            return 0;
+        written = static_cast<int32_t>(
+            std::max<sf_count_t>(m_recordingFile->main.writef_float(frames, count), 0));
+        m_recordingFile->main.info().frames += written;
+        m_dataManager.appendFrames(getRecordingFileNumber(), written);
+        if (sync)
+            toSync = updateHeader(m_recordingFile->main);
+    }
+    syncToDisk(toSync);
     return written;
+}
+
+SNDFILE* FileManager::updateHeader(SoundFile& file)
+{
+    file.command(SFC_UPDATE_HEADER_NOW, nullptr, 0);
+    return file.handle();
+}
+
+void FileManager::syncToDisk(SNDFILE* handle)
+{
+    // The disk sync runs outside the mutex that the playback and analysis readers take: it can
+    // last long, and the written frames are readable without it. Only the main thread writes,
+    // syncs and closes the files, so the handle stays open meanwhile.
+    if (handle != nullptr)
+        sf_write_sync(handle);
 }
 
 void FileManager::appendSilence(int32_t frames)
@@ -711,9 +810,18 @@ void FileManager::appendSilence(int32_t frames)
 
 void FileManager::syncFiles(bool reopenPlayback, bool closePlayback)
 {
-    QMutexLocker lock(&m_mutex);
-    for (auto& [number, entry] : m_files)
-        entry->sync(reopenPlayback, closePlayback);
+    std::vector<SNDFILE*> toSync;
+    {
+        QMutexLocker lock(&m_mutex);
+        toSync.reserve(m_files.size());
+        for (auto& [number, entry] : m_files) {
+            if (entry->main.isOpen() && !entry->readOnly)
+                toSync.push_back(entry->main.handle());
+            entry->sync(reopenPlayback, closePlayback);
+        }
+    }
+    for (SNDFILE* handle : toSync)
+        syncToDisk(handle);
 }
 
 int32_t FileManager::createTempFile()
@@ -750,6 +858,10 @@ void FileManager::copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t de
     int32_t destinationFrame, int32_t count, TransferProgress* progress)
 {
     QMutexLocker lock(&m_mutex);
+    if (sourceFile < 0) {
+        writeSilence(destinationFile, destinationFrame, count, progress);
+        return;
+    }
     FileEntry& source = fileEntry(sourceFile);
     FileEntry& destination = fileEntry(destinationFile);
     source.main.seek(sourceFrame, SEEK_SET | SFM_READ);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "AudioFiles/Store/AudioDestBase.h"
 #include "AudioFiles/Store/DataManager.h"
 #include "AudioFiles/Store/FileManagerBase.h"
@@ -12,13 +13,17 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+class CacheFileEntry;
 class DeviceFormatSource;
+class FileManagerReader;
+class MediaProgressListener;
 class UndoHistoryBase;
 namespace Options {
 class KalventGraphOptions;
@@ -27,7 +32,9 @@ class KalventGraphOptions;
 // The audio store of one document track: append-only audio files by number, the track's edit
 // list over them, and the sample policies that read and write them.
 // Threads: the main thread opens, edits, appends and syncs; analysis threads call readFrames and
-// the output thread readPlaybackBlock. Every one of them takes the recursive mutex. Appends come
+// the output thread readPlaybackBlock. Every one of them takes the recursive mutex, but the disk
+// syncs of appends and syncFiles run after it is released (only the main thread writes, syncs and
+// closes files, so the handles stay open), so that a reader never waits on one. Appends come
 // from the engine tick on the main thread, so scratch buffers grow there, never on the audio
 // input thread. Owned by its document; it owns its records, policies and edit list.
 class FileManager : public AudioDestBase, public FileManagerBase, public FilePairListener {
@@ -66,7 +73,11 @@ public:
     bool isOpenedDocument() const { return m_openedDocument || !m_writable; }
     bool getSourceFormat(uint32_t& sampleRate, int& channels, int* bits, bool* isFloat) const;
     // Fills a player buffer of sampleCount samples from position; returns whether more follows.
+    // Allocates, waits on disk syncs and logs nothing: failed reads are counted instead.
     bool readPlaybackBlock(float* buffer, int32_t sampleCount, int32_t& position);
+    // Output thread: a playback read that failed. Main thread: the count since the last take.
+    void countPlaybackReadFailure();
+    int takePlaybackReadFailures();
     void applyFade(float* buffer, int32_t frames, int32_t firstCurveFrame, const float* monoGains,
         const float* stereoGains);
 
@@ -107,6 +118,32 @@ public:
     // Opens a WAV file as the document; a refused file leaves the store as it was.
     bool openFile(const std::string& path, bool opened);
     bool openFile(const QString& path, bool opened) { return openFile(path.toStdString(), opened); }
+    // As above; a source that libsndfile cannot read in place is opened through the entry's
+    // uncompressed copy in the cache folder (a video without readable sound as a silent track).
+    bool openFile(const std::string& path, bool opened, CacheFileEntry* cache,
+        MediaProgressListener* listener = nullptr, const AudioCacheFolder::Converter& converter = {});
+
+    // Saving. Every save writes a new file beside its target and renames it over the target
+    // only once the whole document is in it, so a failed or cut write keeps the old file; the
+    // edit list is put back as it was then. comment (the settings profile's text) goes into the
+    // file's comment. The cache entry is needed for compressed targets.
+    bool saveToFile(const std::string& path, CacheFileEntry* cache, MediaProgressListener* listener,
+        const std::string* comment = nullptr);
+    bool saveToFile(const QString& path, CacheFileEntry* cache, MediaProgressListener* listener,
+        const std::string* comment = nullptr)
+    {
+        return saveToFile(path.toStdString(), cache, listener, comment);
+    }
+    bool saveWavFile(const std::string& path, MediaProgressListener* listener);
+    bool isDifferentPath(const std::string& path) const;
+    // Writers that need no store; both write a partial file and rename it over the path after
+    // success. bits: 16, 24, else float; below 1 the reader's depth.
+    static bool writeWavFile(const std::string& path, FileManagerReader& reader, int64_t frames,
+        MediaProgressListener* listener, const std::string* comment, int bits);
+    // Ogg Opus (ogg and opus), Ogg Vorbis (ogg) or 16-bit FLAC; quality is libsndfile's VBR
+    // quality for Ogg.
+    static bool writeEncodedFile(const std::string& path, FileManagerReader& reader, int64_t frames, bool ogg,
+        MediaProgressListener* listener, const std::string* comment, bool opus, double quality);
     bool getFileFormat(uint32_t& sampleRate, int& channels, uint32_t& bitDepth) const;
     uint32_t getSourceBits() const { return m_sourceBits; }
     bool setChannelFormat(int32_t format) { return m_waveFormat.setChannelFormat(format); }
@@ -129,6 +166,8 @@ public:
         int32_t destinationFrame, int32_t count, TransferProgress* progress) override;
     void markReadOnly(int32_t file, bool flag) override;
     bool isReadOnly(int32_t file) const override;
+    bool isTemporaryFile(int32_t file) const override;
+    void removeFile(int32_t file) override;
     int32_t fileSize(int32_t file) const override;
     void truncateFile(int32_t file, int32_t frames) override;
     bool fileSizes(std::map<int32_t, int32_t>& sizes, uint32_t& nextFile) const override;
@@ -157,6 +196,36 @@ public:
     FileManagerPolicy& playbackPolicy() const { return *m_playbackPolicy; }
 
 private:
+    // What opening through the cache found.
+    struct CacheOpening {
+        enum Result { NotNeeded, Converted, SilentVideo, Failed } result = NotNeeded;
+        std::string copyPath;
+        bool writable = true;
+        bool hasVideo = false;
+        uint32_t videoWidth = 0;
+        uint32_t videoHeight = 0;
+        uint32_t sourceBits = 0;
+        double duration = 0.0;
+    };
+    CacheOpening openThroughCache(const std::string& path, CacheFileEntry* cache,
+        MediaProgressListener* listener, const AudioCacheFolder::Converter& converter);
+    bool openSilentVideo(const std::string& path, const CacheOpening& cached);
+    void adoptCacheOpening(const CacheOpening& cached);
+
+    bool saveWav(const std::string& path, MediaProgressListener* listener, const std::string* comment);
+    bool saveEncoded(const std::string& path, CacheFileEntry* cache, MediaProgressListener* listener,
+        const std::string* comment);
+    // Consolidates the document into a new file at a partial name beside target, checks it and
+    // renames it over target; it becomes the loaded file, open for reading. On failure the
+    // edit list and the table are as before and target is untouched.
+    bool consolidateIntoNewFile(const std::string& target, MediaProgressListener* listener,
+        const std::string* comment);
+    int32_t createFileAt(const std::string& path);
+    // A block on no file copied: count frames of silence.
+    void writeSilence(int32_t file, int32_t frame, int32_t count, TransferProgress* progress);
+    // Writes the header under the mutex; the handle's disk sync follows outside it.
+    static SNDFILE* updateHeader(SoundFile& file);
+    static void syncToDisk(SNDFILE* handle);
     void createInitialRecords();
     FileManagerPolicy& readPolicy(bool mono, bool otherChannel) const;
 
@@ -190,6 +259,7 @@ private:
     FileManagerPolicy* m_playbackPolicy = nullptr;
     std::vector<std::unique_ptr<FileManagerPolicy>> m_policies;
     ScratchBuffer m_playbackScratch;
+    std::atomic<int> m_playbackReadFailures { 0 };
     ScratchBuffer m_readScratch;
     ScratchBuffer m_inputScratch;
     Options::KalventGraphOptions* m_options = nullptr;

@@ -64,8 +64,9 @@ void FileManagerEntry::sync(bool reopenPlayback, bool closePlayback)
         playback.close(true);
     if (!main.isOpen())
         return;
+    // The header only: the owner syncs the file to disk outside its mutex.
     if (!readOnly)
-        main.syncToDisk();
+        main.command(SFC_UPDATE_HEADER_NOW, nullptr, 0);
     if (reopenPlayback) {
         playback.close(true);
         if (!playback.open(path.c_str(), SFM_READ))

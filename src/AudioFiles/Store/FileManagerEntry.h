@@ -22,7 +22,8 @@ public:
     bool open(const std::string& filePath, int mode, const SF_INFO* info, bool isTemporary);
     // Tells the listener, closes both handles and deletes a temporary file.
     void close();
-    // Writes the header of a writable file to disk; reopens or closes the playback handle.
+    // Writes the header of a writable file (the owner syncs it to disk); reopens or closes the
+    // playback handle.
     void sync(bool reopenPlayback, bool closePlayback);
     // Takes an already opened handle as main (read-only), as open does.
     void adopt(SoundFile&& file, const std::string& filePath);

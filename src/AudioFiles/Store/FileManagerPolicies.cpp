@@ -47,8 +47,8 @@ float averageOf(float left, float right)
 #define POLICY_IMPL FileManagerPolicyImpl<Sample, FullScale, Read, Write, Strategy>
 
 POLICY_TEMPLATE
-void POLICY_IMPL::readSegment(
-    SoundFile& file, sf_count_t fileFrame, int32_t n, Sample*& out, bool average, ScratchBuffer& scratch)
+void POLICY_IMPL::readSegment(SoundFile& file, sf_count_t fileFrame, int32_t n, Sample*& out, bool average,
+    ScratchBuffer& scratch, bool playback)
 {
     const int perFrame = isExtract ? 1 : samplesPerFrame(average);
     Sample* destination = out;
@@ -60,8 +60,11 @@ void POLICY_IMPL::readSegment(
     const sf_count_t position = file.seek(fileFrame, SEEK_SET | SFM_READ);
     if (position != fileFrame) {
         // Reading from wherever the position now is would deliver the wrong frames.
-        Logger::logf(1, "Soundfile seek returned %li instead of the requested %i.",
-            static_cast<long>(position), static_cast<int>(fileFrame));
+        if (playback)
+            owner->countPlaybackReadFailure();
+        else
+            Logger::logf(1, "Soundfile seek returned %li instead of the requested %i.",
+                static_cast<long>(position), static_cast<int>(fileFrame));
         std::fill_n(destination, static_cast<size_t>(n) * perFrame, Sample(0));
         return;
     }
@@ -79,8 +82,11 @@ void POLICY_IMPL::readSegment(
         }
     }
     if (got < n) {
-        Logger::logf(1, "Reading from Soundfile returned %li frames instead of the requested %i.",
-            static_cast<long>(got), static_cast<int>(n));
+        if (playback)
+            owner->countPlaybackReadFailure();
+        else
+            Logger::logf(1, "Reading from Soundfile returned %li frames instead of the requested %i.",
+                static_cast<long>(got), static_cast<int>(n));
         // The missing frames stay silent in place, so later segments keep their positions.
         std::fill(destination + got * perFrame, out, Sample(0));
     }
@@ -112,7 +118,7 @@ void POLICY_IMPL::readTable(const DataManager::BlockIndexTable& table, int32_t s
         const int32_t q = std::min(table.blockEnd(k), e);
         FileManagerEntry& entry = owner->findEntry(blocks[k].filen);
         readSegment(playback ? entry.playback : entry.main, sf_count_t(blocks[k].offst) + p, q - p, out,
-            average, scratch);
+            average, scratch, playback);
         ++k;
         p = q;
     }

@@ -56,9 +56,10 @@ protected:
         Sample* buffer, int32_t d, int32_t n, bool average, ScratchBuffer& scratch, bool playback);
     void readTable(const DataManager::BlockIndexTable& table, int32_t s, int32_t n, Sample*& out,
         bool average, ScratchBuffer& scratch, bool playback);
-    // One run of frames of one file; always advances out by the frames asked for.
-    void readSegment(
-        SoundFile& file, sf_count_t fileFrame, int32_t n, Sample*& out, bool average, ScratchBuffer& scratch);
+    // One run of frames of one file; always advances out by the frames asked for. A failed read
+    // for playback is counted on the store instead of logged: the output thread never logs.
+    void readSegment(SoundFile& file, sf_count_t fileFrame, int32_t n, Sample*& out, bool average,
+        ScratchBuffer& scratch, bool playback);
     static int samplesPerFrame(bool average) { return isStereo && !average ? 2 : 1; }
 };
 

@@ -1,9 +1,9 @@
 #include "Core/Files/TextFiles.h"
 
 #include "Core/Files/IOException.h"
+#include "Core/Files/SafeFileWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
 
@@ -34,16 +34,10 @@ const char kByteOrderMark[] = "\xEF\xBB\xBF";
 void saveBytes(const QString& path, const QByteArray& prefix, const char* data, qint64 size,
     void (*openFailure)(const QString&, const QString&))
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    SafeFileWriter file(path);
+    if (!file.open())
         openFailure(path, file.errorString());
-    bool written = file.write(prefix) == prefix.size() && file.write(data, size) == size;
-    if (!written) {
-        QString reason = file.errorString();
-        file.cancelWriting();
-        throwWriteFailed(path, reason);
-    }
-    if (!file.commit())
+    if (!file.write(prefix) || !file.write(data, size) || !file.commit())
         throwWriteFailed(path, file.errorString());
 }
 

@@ -3,6 +3,7 @@
 #include "Core/Xml/CLocaleGuard.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -24,20 +25,30 @@ template <typename T> std::string integerText(T value)
 }
 
 // Fixed-point text with the given decimals, at most 29 characters, trailing
-// zeros removed down to one decimal.
+// zeros removed down to one decimal. The cut drops decimals only: an integer
+// part too long for it is kept whole with one decimal, since a cut inside it
+// would write another number.
 std::string fixedText(double value, int decimals)
 {
     char text[400];
     auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     std::string formatted(text, result.ec == std::errc() ? result.ptr : text);
+    const size_t pointAt = formatted.find('.');
     if (formatted.size() > 29)
-        formatted.resize(29);
+        formatted.resize(pointAt == std::string::npos ? formatted.size() : std::max<size_t>(29, pointAt + 2));
     size_t point = formatted.find('.');
     if (point != std::string::npos) {
         while (formatted.size() > point + 2 && formatted.back() == '0')
             formatted.pop_back();
     }
     return formatted;
+}
+
+bool startsNegative(const char* text)
+{
+    while (*text == ' ' || (*text >= '\t' && *text <= '\r'))
+        ++text;
+    return *text == '-';
 }
 
 } // namespace
@@ -47,9 +58,10 @@ bool getAttributeInt(int& target, const XmlAttribute& attribute)
     if (attribute.isNull())
         return false;
     if (const char* text = numericText(attribute)) {
-        long value = strtol_l(text, nullptr, 10, CLocaleGuard::cLocale());
-        target = static_cast<int>(
-            std::clamp<long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        errno = 0;
+        const long value = strtol_l(text, nullptr, 10, CLocaleGuard::cLocale());
+        if (errno != ERANGE && value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+            target = static_cast<int>(value);
     }
     return true;
 }
@@ -58,8 +70,14 @@ bool getAttributeUInt(uint32_t& target, const XmlAttribute& attribute)
 {
     if (attribute.isNull())
         return false;
-    if (const char* text = numericText(attribute))
-        target = static_cast<uint32_t>(strtoul_l(text, nullptr, 10, CLocaleGuard::cLocale()));
+    if (const char* text = numericText(attribute)) {
+        errno = 0;
+        const unsigned long long value = strtoull_l(text, nullptr, 10, CLocaleGuard::cLocale());
+        // A negative text is negated as strtoul does ("-1" gives 0xFFFFFFFF); its magnitude must fit too.
+        const unsigned long long magnitude = startsNegative(text) ? 0ULL - value : value;
+        if (errno != ERANGE && magnitude <= std::numeric_limits<uint32_t>::max())
+            target = static_cast<uint32_t>(value);
+    }
     return true;
 }
 
@@ -67,8 +85,12 @@ bool getAttributeLong(long& target, const XmlAttribute& attribute)
 {
     if (attribute.isNull())
         return false;
-    if (const char* text = numericText(attribute))
-        target = strtol_l(text, nullptr, 10, CLocaleGuard::cLocale());
+    if (const char* text = numericText(attribute)) {
+        errno = 0;
+        const long value = strtol_l(text, nullptr, 10, CLocaleGuard::cLocale());
+        if (errno != ERANGE)
+            target = value;
+    }
     return true;
 }
 
@@ -76,8 +98,12 @@ bool getAttributeLongLong(int64_t& target, const XmlAttribute& attribute)
 {
     if (attribute.isNull())
         return false;
-    if (const char* text = numericText(attribute))
-        target = strtoll_l(text, nullptr, 10, CLocaleGuard::cLocale());
+    if (const char* text = numericText(attribute)) {
+        errno = 0;
+        const long long value = strtoll_l(text, nullptr, 10, CLocaleGuard::cLocale());
+        if (errno != ERANGE)
+            target = value;
+    }
     return true;
 }
 
@@ -85,8 +111,12 @@ bool getAttributeULongLong(uint64_t& target, const XmlAttribute& attribute)
 {
     if (attribute.isNull())
         return false;
-    if (const char* text = numericText(attribute))
-        target = strtoull_l(text, nullptr, 10, CLocaleGuard::cLocale());
+    if (const char* text = numericText(attribute)) {
+        errno = 0;
+        const unsigned long long value = strtoull_l(text, nullptr, 10, CLocaleGuard::cLocale());
+        if (errno != ERANGE)
+            target = value;
+    }
     return true;
 }
 
@@ -103,22 +133,20 @@ bool getAttributeDouble(double& target, const XmlAttribute& attribute)
 {
     if (attribute.isNull())
         return false;
-    if (const char* text = numericText(attribute))
-        target = strtod_l(text, nullptr, CLocaleGuard::cLocale());
+    if (const char* text = numericText(attribute)) {
+        const double value = strtod_l(text, nullptr, CLocaleGuard::cLocale());
+        if (std::isfinite(value))
+            target = value;
+    }
     return true;
 }
 
 bool getAttributeFloat(float& target, const XmlAttribute& attribute)
 {
-    double value = 0.0;
+    double value = std::numeric_limits<double>::quiet_NaN();
     if (!getAttributeDouble(value, attribute))
         return false;
-    if (attribute.isEmpty())
-        return true;
-    // Out of the float range the narrowing would be undefined; saturate to infinity as IEEE does.
-    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
-        target = value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-    else
+    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max())
         target = static_cast<float>(value);
     return true;
 }

@@ -6,7 +6,9 @@
 // (numeric and boolean readers then return true, text readers false).
 // Numbers read as the C library's strtol family and strtod read them in the
 // C locale; doubles are written with 15 decimals and floats with 6, trailing
-// zeros removed down to one decimal.
+// zeros removed down to one decimal. A number outside the target's range
+// ("nan", "inf", an overflow) leaves the target as it was, as an empty value
+// does, so that no reader stores what the writers cannot write back.
 
 #include "Core/Xml/XmlElement.h"
 

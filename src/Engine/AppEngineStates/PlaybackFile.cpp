@@ -7,7 +7,6 @@
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/MainApp.h"
 
-#include <QMetaObject>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -27,6 +26,7 @@ constexpr int stopWaitLimitMs = 3000;
 PlaybackFile::PlaybackFile(AppEngineImplementation* engine)
     : AppEngineState(engine)
     , m_fades(this)
+    , m_playerEnds([this](int64_t message) { onPlayerEndedMessage(message); })
 {
 }
 
@@ -37,23 +37,37 @@ float PlaybackFile::gain() const
         * options.recordingPlaybackVolume;
 }
 
-void PlaybackFile::configureFades(bool seekToCursor)
+PlaybackFile::FadeSetup PlaybackFile::prepareFades(FileSession& session)
 {
-    m_windowId = m_session->windowId();
-    FileManager& store = m_session->fileManager();
-    m_source.setStore(&store);
-    m_fades.setSource(&m_source);
-    m_streamFormat = store.getStreamFormat();
-    m_fades.setFormat(m_streamFormat, m_engine->deviceOptions().outputLatency, 0);
+    FadeSetup setup;
+    setup.windowId = session.windowId();
+    setup.store = &session.fileManager();
+    setup.format = setup.store->getStreamFormat();
+    setup.latencyMs = m_engine->deviceOptions().outputLatency;
     const double fadeSeconds = m_engine->options().fadeInOutTimeMs2 / 1000.0;
-    const double frameDuration = m_session->frameDuration();
-    m_fades.setFadeLength(
+    const double frameDuration = session.frameDuration();
+    setup.curves = FadeController::Curves(
         frameDuration > 0.0 ? static_cast<int>(std::lround(fadeSeconds / frameDuration)) : 0);
-    m_fades.setStreamLength(m_session->endFrame());
+    setup.streamLength = session.endFrame();
+    setup.cursor = session.playbackCursor();
+    setup.gain = gain();
+    setup.loop = m_engine->options().loopSelection;
+    return setup;
+}
+
+void PlaybackFile::applyFades(FadeSetup& setup, bool seekToCursor)
+{
+    m_windowId = setup.windowId;
+    m_source.setStore(setup.store);
+    m_fades.setSource(&m_source);
+    m_streamFormat = setup.format;
+    m_fades.setFormat(m_streamFormat, setup.latencyMs, 0);
+    m_fades.setFadeLength(setup.curves);
+    m_fades.setStreamLength(setup.streamLength);
     if (seekToCursor)
-        m_fades.seek(m_session->playbackCursor(), m_windowId, 0);
-    m_fades.setGain(gain());
-    m_fades.setLoop(m_engine->options().loopSelection);
+        m_fades.seek(setup.cursor, m_windowId, 0);
+    m_fades.setGain(setup.gain);
+    m_fades.setLoop(setup.loop);
     m_fades.setPlayRange(m_playRange);
 }
 
@@ -71,17 +85,20 @@ bool PlaybackFile::enter()
     m_engine->forEachSession([](FileSession& s) { s.setUseHoverCursor(false); }, true);
     if (session->playbackCursor() >= session->endFrame())
         m_engine->moveToStart(false, true);
+    FadeSetup setup = prepareFades(*session);
+    const int32_t endFrame = session->endFrame();
+    const FrameRange selection = session->selection();
     {
         QMutexLocker locker(&m_engine->filePlayerMutex());
         m_session = session;
         m_jumped = false;
-        m_endFrame = session->endFrame();
+        m_endFrame = endFrame;
         m_stopped = false;
         m_started = true;
-        m_playRange = session->selection();
+        m_playRange = selection;
         m_stopRequested = false;
         m_playing = true;
-        configureFades(true);
+        applyFades(setup, true);
         m_fades.restart(false);
         m_fit.reset();
         ++m_generation;
@@ -161,21 +178,25 @@ void PlaybackFile::prepareStop()
 
 void PlaybackFile::setPlaybackPosition(int32_t frame, bool restart)
 {
-    QMutexLocker locker(&m_engine->filePlayerMutex());
     if (!m_session)
         return;
-    m_jumped = true;
     m_engine->playbackTimer().restart();
-    m_fit.reset();
     FileSession* active = m_engine->activeSession();
     if (active && active != m_session) {
         // Another window became active: playback moves there with a cross-fade.
-        m_session = active;
         active->fileManager().updatePlaybackPolicy();
-        configureFades(false);
+        FadeSetup setup = prepareFades(*active);
+        QMutexLocker locker(&m_engine->filePlayerMutex());
+        m_jumped = true;
+        m_fit.reset();
+        m_session = active;
+        applyFades(setup, false);
         m_fades.seek(frame, m_windowId, m_fades.fadeLength());
         return;
     }
+    QMutexLocker locker(&m_engine->filePlayerMutex());
+    m_jumped = true;
+    m_fit.reset();
     if (frame != m_fades.reportedPosition()) {
         m_fades.seek(frame, m_windowId, 0);
         if (restart)
@@ -235,17 +256,20 @@ bool PlaybackFile::tick(int64_t elapsedNs)
 {
     if (!m_session || !m_playing || m_engine->busyCounter() != 0)
         return false;
-    // Asked before the mutex is taken: the player takes it.
+    if (const int failures = m_source.store() ? m_source.store()->takePlaybackReadFailures() : 0)
+        Logger::logf(
+            Logger::Error, "Playback: %d reads of the audio files failed; silence was played", failures);
+    // Asked before the mutex is taken: the player takes it. The document is read and moved
+    // outside the mutex too, so that the output callback never waits on it.
     const bool playerRunning = m_filePlayer->isPlaying(true);
     const double t = elapsedNs * 1e-9;
-    FileSession* session = nullptr;
+    FileSession* session = m_session;
+    const int32_t last = session->playbackCursor();
     bool ended = false;
+    int64_t c = 0;
     {
         QMutexLocker locker(&m_engine->filePlayerMutex());
-        if (m_stopRequested)
-            return false;
-        session = m_session;
-        if (!session)
+        if (m_stopRequested || m_session != session)
             return false;
         const int32_t p = m_fades.reportedPosition();
         if (!playerRunning || !m_fades.isPlaying()) {
@@ -255,17 +279,15 @@ bool PlaybackFile::tick(int64_t elapsedNs)
                 m_fit.reset();
             else if (p >= 1)
                 m_fit.add(t, p);
-            int64_t c = p;
+            c = p;
             if (m_fit.count() >= 3)
                 c = static_cast<int64_t>(m_fit.intercept() + m_fit.slope() * t);
-            const int32_t last = session->playbackCursor();
             if (!m_jumped)
                 c = std::max<int64_t>(c, last);
             int64_t limit = m_endFrame;
             if (!m_playRange.isEmpty() && p < m_playRange.end && m_playRange.end - 1 < m_endFrame)
                 limit = m_playRange.end - 1;
             c = std::clamp<int64_t>(c, 0, limit);
-            session->setPlaybackCursor(static_cast<int32_t>(c), false);
             m_jumped = false;
             m_started = false;
         }
@@ -274,6 +296,7 @@ bool PlaybackFile::tick(int64_t elapsedNs)
         onPlayerThreadEnded(0);
         return false;
     }
+    session->setPlaybackCursor(static_cast<int32_t>(c), false);
     session->updateTimeRuler(true);
     for (const auto& other : m_engine->sessions()) {
         if (other.get() != session)
@@ -287,10 +310,12 @@ void PlaybackFile::onPlayerThreadEnded(int code)
     if (!m_session)
         return;
     if (code == PlayerBase::RestartedByOwner) {
+        FadeSetup setup = prepareFades(*m_session);
+        const int32_t endFrame = m_session->endFrame();
         {
             QMutexLocker locker(&m_engine->filePlayerMutex());
-            m_endFrame = m_session->endFrame();
-            configureFades(false);
+            m_endFrame = endFrame;
+            applyFades(setup, false);
             m_fades.restart(false);
             m_fit.reset();
             m_playing = true;
@@ -328,14 +353,16 @@ void PlaybackFile::onPlaybackWrapped()
 void PlaybackFile::onPlaybackEnded(int reason)
 {
     // Audio output thread: the main thread takes it from here, unless a later start made it stale.
-    const uint64_t generation = m_generation.load();
-    QMetaObject::invokeMethod(
-        m_engine->mainThreadContext(),
-        [this, generation, reason] {
-            if (generation == m_generation.load() && m_engine->currentState() == this)
-                onPlayerThreadEnded(reason);
-        },
-        Qt::QueuedConnection);
+    const auto generation = static_cast<int64_t>(m_generation.load() & 0x7fffffffffffffULL);
+    m_playerEnds.post(generation << 8 | (reason & 0xff));
+}
+
+void PlaybackFile::onPlayerEndedMessage(int64_t message)
+{
+    const uint64_t generation = static_cast<uint64_t>(message >> 8);
+    const int reason = static_cast<int>(message & 0xff);
+    if (generation == (m_generation.load() & 0x7fffffffffffffULL) && m_engine->currentState() == this)
+        onPlayerThreadEnded(reason);
 }
 
 bool PlaybackFile::onSourceSwitch(const StreamFormat& format)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Audio/Fades/FadeController.h"
+#include "Audio/Playback/AudioThreadMailbox.h"
 #include "Audio/Playback/PlaybackControllerListener.h"
 #include "Core/Frames/FrameRange.h"
 #include "Engine/States/AppEngineState.h"
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 
+class FileManager;
 class FileSession;
 class PlayerBase;
 
@@ -20,9 +22,12 @@ namespace AppEngineStates {
 // monotonic playback cursor.
 // Threads: the fade controller and the listener operations run on the audio output thread under
 // the engine's file-player mutex; they only set members of this state, and a player that ended is
-// handed to the main thread as a queued call. Every state operation runs on the main thread and
-// takes the file-player mutex where it touches what the output thread reads. The player is never
-// started, stopped or asked whether it plays while that mutex is held (the player takes it).
+// handed to the main thread through a lock-free mailbox (nothing is allocated or posted on the
+// audio side). Every state operation runs on the main thread and takes the file-player mutex where
+// it touches what the output thread reads, and only for that: document and store calls, and the
+// allocation of fade curves, happen before the mutex is taken or after it is released, so the
+// output callback never waits on them. The player is never started, stopped or asked whether it
+// plays while that mutex is held (the player takes it).
 class PlaybackFile : public AppEngineState, public PlaybackControllerListener {
 public:
     explicit PlaybackFile(AppEngineImplementation* engine);
@@ -55,7 +60,23 @@ public:
     bool onSourceSwitch(const StreamFormat& format) override;
 
 private:
-    void configureFades(bool seekToCursor);
+    // What configuring the fades needs of the document, read without the file-player mutex.
+    struct FadeSetup {
+        int windowId = -1;
+        FileManager* store = nullptr;
+        StreamFormat format;
+        int latencyMs = 0;
+        int32_t streamLength = 0;
+        int32_t cursor = 0;
+        float gain = 1.0f;
+        bool loop = false;
+        FadeController::Curves curves;
+    };
+
+    FadeSetup prepareFades(FileSession& session);
+    // Under the file-player mutex; the setup keeps the old curves, to be freed after it.
+    void applyFades(FadeSetup& setup, bool seekToCursor);
+    void onPlayerEndedMessage(int64_t message);
     float gain() const;
     bool waitForPlayerToStop(int limitMs);
 
@@ -76,6 +97,8 @@ private:
     PositionFit m_fit;
     // Counts starts, so that an end reported by an earlier playback is ignored.
     std::atomic<uint64_t> m_generation { 0 };
+    // Player ends from the audio thread: generation and reason.
+    AudioThreadMailbox m_playerEnds;
 };
 
 } // namespace AppEngineStates

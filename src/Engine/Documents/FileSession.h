@@ -7,6 +7,11 @@
 #include <cstdint>
 
 class FileManager;
+class LinLogConverter;
+class LiveVideoView;
+namespace Options {
+class VideoOptions;
+}
 
 // A window's handle on an open document, as the engine drives it. The document layer implements
 // it over its audio store, undo history, time line and views; the engine owns the sessions it
@@ -47,6 +52,13 @@ public:
     virtual void initializeAnalyzer() { }
     // The window's views take a changed frequency scale.
     virtual void commitScaleChange() { }
+    // The window's frequency views take the shared frequency axis.
+    virtual void commitFrequencyRange(const LinLogConverter& /*scale*/) { }
+    // Closing: the document notes how its windows stand, the window's view listener answers
+    // whether it may close (a window without one agrees), then the record returns to its default.
+    virtual void prepareClosingRecord() { }
+    virtual bool mayClose() { return true; }
+    virtual void resetClosingRecord() { }
     virtual void setUseHoverCursor(bool /*use*/) { }
     // Lets the window's analysis hand out pending requests; true when it found work.
     virtual bool updateAnalysis() { return false; }
@@ -85,4 +97,16 @@ public:
     virtual bool canPlayFormat() const { return true; }
     virtual void syncPlaybackCursor() { }
     virtual void endPlayback() { }
+    // Video: the window's video view (null without one), and the document's orientation of its
+    // picture: a rotation outside +-360 degrees and a negative mirroring are not set.
+    virtual LiveVideoView* videoView() { return nullptr; }
+    virtual double videoRotation() const { return 1000.0; }
+    virtual int videoMirroring() const { return -1; }
+    // The orientation to show: for the live camera the options' defaults stand in for what the
+    // document does not set; for recorded video the document's own, else none.
+    void videoOrientation(
+        const Options::VideoOptions& options, bool live, double& rotation, bool& mirrored) const;
+
+    // Whether the window sounds the frequencies selected in its views.
+    virtual void setPlaySelectedFrequencies(bool /*play*/) { }
 };

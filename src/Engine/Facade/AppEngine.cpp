@@ -1,11 +1,13 @@
 #include "Engine/Facade/AppEngine.h"
 
 #include "Core/Listeners/AppEngineListener.h"
-#include "Engine/Facade/AppEngineImplementation.h"
-#include "Engine/States/AppEngineState.h"
-#include "Engine/Facade/EngineAudioFactory.h"
+#include "Engine/Camera/LivePreview.h"
 #include "Engine/Documents/FileSessionFactory.h"
+#include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Facade/DeviceAudioFactory.h"
+#include "Engine/Facade/EngineAudioFactory.h"
+#include "Engine/States/AppEngineState.h"
+#include "Engine/Tone/ToneGeneratorControl.h"
 
 #include <exception>
 
@@ -44,11 +46,12 @@ AppEngine* AppEngine::current()
     return s_current;
 }
 
-void AppEngine::createImplementation(
-    std::unique_ptr<FileSessionFactory> sessions, std::unique_ptr<EngineAudioFactory> audio)
+void AppEngine::createImplementation(std::unique_ptr<FileSessionFactory> sessions,
+    std::unique_ptr<EngineAudioFactory> audio, CacheFileDB* cacheDatabase)
 {
     AppEngineImplementation::installFileManagerCreator();
-    m_implementation = std::make_unique<AppEngineImplementation>(this, std::move(sessions), std::move(audio));
+    m_implementation
+        = std::make_unique<AppEngineImplementation>(this, std::move(sessions), std::move(audio), cacheDatabase);
     m_implementation->initialize();
 }
 
@@ -314,9 +317,9 @@ void AppEngine::bumpUpdateGeneration()
 {
     m_implementation->bumpUpdateGeneration();
 }
-void AppEngine::onDeviceChange()
+void AppEngine::onDeviceChange(bool requested)
 {
-    m_implementation->onDeviceChange();
+    m_implementation->onDeviceChange(requested);
 }
 void AppEngine::onAudioEndpointChange()
 {
@@ -409,4 +412,203 @@ void AppEngine::notifyRecordingStatus(bool recording)
 void AppEngine::notifyPlaybackStatus(bool playing)
 {
     m_implementation->notifyPlaybackStatus(playing);
+}
+
+void AppEngine::changeInputDevice(int index)
+{
+    m_implementation->changeInputDevice(index);
+}
+void AppEngine::changeOutputDevice()
+{
+    m_implementation->changeOutputDevice();
+}
+void AppEngine::applyToneGeneratorSampleRate()
+{
+    m_implementation->applyToneGeneratorSampleRate();
+}
+void AppEngine::reopenMidi()
+{
+    m_implementation->openMidi(false);
+}
+void AppEngine::setOutputVolume(float volume)
+{
+    m_implementation->setOutputVolume(volume);
+}
+void AppEngine::openInputVolumeControl()
+{
+    m_implementation->openInputVolumeControl();
+}
+void AppEngine::onSystemSuspend()
+{
+    m_implementation->onSystemSuspend();
+}
+void AppEngine::onSystemResume()
+{
+    m_implementation->onSystemResume();
+}
+void AppEngine::onDisplayOff()
+{
+    m_implementation->onDisplayOff();
+}
+void AppEngine::onDisplayOn()
+{
+    m_implementation->onDisplayOn();
+}
+void AppEngine::beginVideoExport()
+{
+    m_implementation->beginVideoExport();
+}
+void AppEngine::endVideoExport()
+{
+    m_implementation->endVideoExport();
+}
+
+FileSessionManagerBase& AppEngine::sessionManager()
+{
+    return *m_implementation;
+}
+bool AppEngine::findSession(int windowId)
+{
+    return m_implementation->activateWindowNumber(windowId);
+}
+void AppEngine::setDocumentWindow(int windowId, int64_t documentId)
+{
+    m_implementation->setDocumentWindow(windowId, documentId);
+}
+FileSession* AppEngine::findDocumentSession(int64_t documentId) const
+{
+    return m_implementation->findDocumentSession(documentId);
+}
+bool AppEngine::confirmCloseSessions(bool includeActive)
+{
+    return m_implementation->confirmCloseSessions(includeActive);
+}
+void AppEngine::commitFrequencyRangeChange(const LinLogConverter& scale)
+{
+    m_implementation->commitFrequencyRangeChange(scale);
+}
+void AppEngine::zoomFrequencyRange(const LinLogConverter& scale, double anchor, double pointer, double delta)
+{
+    m_implementation->zoomFrequencyRange(scale, anchor, pointer, delta);
+}
+void AppEngine::zoomIntensityRange(
+    bool normalized, double anchor, double pointer, double delta, double extent)
+{
+    m_implementation->zoomIntensityRange(normalized, anchor, pointer, delta, extent);
+}
+
+void AppEngine::applyLoadedSettings()
+{
+    m_implementation->applyLoadedSettings();
+}
+void AppEngine::syncOptionsFromState()
+{
+    m_implementation->syncOptionsFromState();
+}
+void AppEngine::setAppInstanceStore(AppInstanceStore* store)
+{
+    m_implementation->appInstances().setStore(store);
+}
+void AppEngine::setProcessTable(InstanceProcessTable* table)
+{
+    m_implementation->appInstances().setProcessTable(table);
+}
+int64_t AppEngine::openNewAppInstance(int64_t previousId)
+{
+    return m_implementation->appInstances().open(previousId);
+}
+void AppEngine::closeAppInstance()
+{
+    m_implementation->appInstances().close();
+}
+int64_t AppEngine::getAppInstanceId() const
+{
+    return m_implementation->appInstances().id();
+}
+int AppEngine::listAbandonedAppInstances(std::vector<int64_t>& ids) const
+{
+    return m_implementation->appInstances().listAbandoned(ids);
+}
+
+AudioCacheFolder& AppEngine::getCacheFiles()
+{
+    return m_implementation->cacheFolder();
+}
+CacheFileDB* AppEngine::getCacheDatabase() const
+{
+    return m_implementation->cacheDatabase();
+}
+void AppEngine::clearCache()
+{
+    m_implementation->clearCache();
+}
+void AppEngine::setCacheFolder(const char* parentFolder)
+{
+    m_implementation->setCacheFolder(parentFolder != nullptr ? std::string(parentFolder) : std::string());
+}
+std::string AppEngine::getTempFolder()
+{
+    return m_implementation->tempFolder();
+}
+
+void AppEngine::toggleLivePreview(int)
+{
+    m_implementation->livePreview().toggle();
+}
+void AppEngine::endLivePreview()
+{
+    m_implementation->livePreview().end();
+}
+void AppEngine::setSharedCameraRequested(bool requested)
+{
+    m_implementation->livePreview().setSharedCameraRequested(requested);
+}
+void AppEngine::onCameraSettingsChanged()
+{
+    m_implementation->livePreview().onCameraSettingsChanged();
+}
+void AppEngine::applyVideoOrientation(FileSession& session)
+{
+    m_implementation->livePreview().applyVideoOrientation(session);
+}
+void AppEngine::applyActiveVideoOrientation()
+{
+    m_implementation->livePreview().applyActiveVideoOrientation();
+}
+bool AppEngine::isLivePreviewShownIn(const FileSession& session) const
+{
+    return m_implementation->livePreview().isShownIn(session);
+}
+bool AppEngine::isLivePreviewShown() const
+{
+    return m_implementation->livePreview().isShown();
+}
+bool AppEngine::canToggleLivePreview() const
+{
+    return m_implementation->livePreview().canToggle();
+}
+bool AppEngine::isLivePreviewRunning() const
+{
+    return m_implementation->livePreview().isRunning();
+}
+
+bool AppEngine::startToneGenerator(int mode)
+{
+    return m_implementation->toneGenerator().start(mode);
+}
+void AppEngine::stopToneGenerator()
+{
+    m_implementation->toneGenerator().stop();
+}
+void AppEngine::recordToneGenerator(bool stopIfRecording)
+{
+    m_implementation->toneGenerator().record(stopIfRecording);
+}
+void AppEngine::setToneGeneratorRecorderSource(int kind)
+{
+    m_implementation->toneGenerator().setRecorderSource(kind);
+}
+WaveFormat AppEngine::applyInputFormat(bool fromRecordingDocument)
+{
+    return m_implementation->applyInputFormat(fromRecordingDocument);
 }

@@ -1,21 +1,30 @@
 #pragma once
 
-#include "Core/Listeners/EngineListenerRegistry.h"
+#include "AudioFiles/Formats/WaveFormat.h"
 #include "Core/Frames/FrameRange.h"
+#include "Core/Listeners/EngineListenerRegistry.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class AppEngineImplementation;
 class AppEngineState;
+class AppInstanceStore;
+class AudioCacheFolder;
+class CacheFileDB;
+class InstanceProcessTable;
 class DeviceFormatSource;
 class DeviceOptionsManager;
 class EngineAudioFactory;
 class FileSession;
 class FileSessionFactory;
+class FileSessionManagerBase;
+class LinLogConverter;
 class MainApp;
 class QRecursiveMutex;
 namespace Options {
@@ -39,9 +48,10 @@ public:
     static AppEngine* current();
 
     // Installs the audio-store factory, makes the implementation with its document and audio
-    // factories (either may be null) and initialises it.
-    void createImplementation(
-        std::unique_ptr<FileSessionFactory> sessions, std::unique_ptr<EngineAudioFactory> audio);
+    // factories (either may be null) and the cache database (not owned; may be null) and
+    // initialises it.
+    void createImplementation(std::unique_ptr<FileSessionFactory> sessions,
+        std::unique_ptr<EngineAudioFactory> audio, CacheFileDB* cacheDatabase = nullptr);
     AppEngineImplementation* implementation() const { return m_implementation.get(); }
 
     // Lifecycle.
@@ -107,6 +117,18 @@ public:
     FileSession* lookupSessionRecord(int windowId) const;
     void forEachSession(const std::function<void(FileSession&)>& operation, bool activeFirst);
     bool anySession(const std::function<bool(FileSession&)>& test);
+    // The registry of document windows, as documents and dialogs hold it.
+    FileSessionManagerBase& sessionManager();
+    // Activates the window with that number; false when none has it.
+    bool findSession(int windowId);
+    void setDocumentWindow(int windowId, int64_t documentId);
+    FileSession* findDocumentSession(int64_t documentId) const;
+    bool confirmCloseSessions(bool includeActive);
+
+    // The shared frequency axis and the intensity scales.
+    void commitFrequencyRangeChange(const LinLogConverter& scale);
+    void zoomFrequencyRange(const LinLogConverter& scale, double anchor, double pointer, double delta);
+    void zoomIntensityRange(bool normalized, double anchor, double pointer, double delta, double extent);
 
     // Updates.
     void beginFileOperation();
@@ -115,8 +137,62 @@ public:
     void commitRequestedUpdate();
     void setUpdatesSuspended(bool suspended);
     void bumpUpdateGeneration();
-    void onDeviceChange();
+    void onDeviceChange(bool requested = false);
     void onAudioEndpointChange();
+
+    // The tone generator (mode 1 a named preset, 2 the live settings).
+    bool startToneGenerator(int mode);
+    void stopToneGenerator();
+    void recordToneGenerator(bool stopIfRecording);
+    void setToneGeneratorRecorderSource(int kind);
+
+    // The camera's live preview.
+    void toggleLivePreview(int unused = 0);
+    void endLivePreview();
+    void setSharedCameraRequested(bool requested);
+    void onCameraSettingsChanged();
+    void applyVideoOrientation(FileSession& session);
+    void applyActiveVideoOrientation();
+    bool isLivePreviewShownIn(const FileSession& session) const;
+    bool isLivePreviewShown() const;
+    bool canToggleLivePreview() const;
+    bool isLivePreviewRunning() const;
+
+    // Settings and app instances.
+    void applyLoadedSettings();
+    void syncOptionsFromState();
+    // Neither is owned; null: no marker database, no process table.
+    void setAppInstanceStore(AppInstanceStore* store);
+    void setProcessTable(InstanceProcessTable* table);
+    int64_t openNewAppInstance(int64_t previousId);
+    void closeAppInstance();
+    int64_t getAppInstanceId() const;
+    int listAbandonedAppInstances(std::vector<int64_t>& ids) const;
+
+    // The cache folder and the temp folder inside it, both private to this user.
+    AudioCacheFolder& getCacheFiles();
+    // The database given at creation; null: the cache keeps no records.
+    CacheFileDB* getCacheDatabase() const;
+    void clearCache();
+    // The folder (UTF-8) under which the cache folder lies; empty: the user's private temp base.
+    void setCacheFolder(const char* parentFolder);
+    // Where the documents' audio stores record; empty when no private folder can be made.
+    std::string getTempFolder();
+
+    // Devices and power events.
+    void changeInputDevice(int index);
+    void changeOutputDevice();
+    void applyToneGeneratorSampleRate();
+    void reopenMidi();
+    void setOutputVolume(float volume);
+    WaveFormat applyInputFormat(bool fromRecordingDocument);
+    void openInputVolumeControl();
+    void onSystemSuspend();
+    void onSystemResume();
+    void onDisplayOff();
+    void onDisplayOn();
+    void beginVideoExport();
+    void endVideoExport();
 
     // Listener lists (the registry of the listener bases) and notifications.
     void addAppEngineListener(AppEngineListener* listener) override;

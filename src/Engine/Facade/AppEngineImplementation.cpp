@@ -1,27 +1,45 @@
 #include "Engine/Facade/AppEngineImplementation.h"
 
+#include "Analysis/Display/FrequencyConverter.h"
+#include "Audio/Devices/PortMixerInputVolumeControl.h"
+#include "Audio/Devices/SleepBlocker.h"
+#include "Audio/Mixer/OutputMixerRegistry.h"
 #include "Audio/Playback/PlayerBase.h"
+#include "Audio/Recorders/CoreAudioTapRecorder.h"
 #include "Audio/Recorders/RecorderBase.h"
+#include "Audio/Recorders/RecordingFormats.h"
+#include "AudioFiles/Cache/AudioCacheFolder.h"
+#include "AudioFiles/Cache/PrivateFolder.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "AudioFiles/Store/FileManagerCreator.h"
 #include "Core/Listeners/AppEngineListener.h"
 #include "Core/Listeners/DeviceChangeListener.h"
 #include "Core/Listeners/InputLevelListener.h"
 #include "Core/Listeners/ListenerList.h"
-#include "Core/Log/Logger.h"
 #include "Core/Listeners/RecordingStatusListener.h"
-#include "Engine/States/AppEngineState.h"
-#include "Engine/States/AppEngineStates.h"
+#include "Core/Files/Paths.h"
+#include "Core/Log/Logger.h"
 #include "Engine/AppEngineStates/PlaybackFile.h"
 #include "Engine/AppEngineStates/Recording.h"
-#include "Engine/Facade/EngineAudioFactory.h"
+#include "Engine/Camera/LivePreview.h"
+#include "Engine/Devices/EngineDevices.h"
+#include "Engine/Devices/VideoDecoderControl.h"
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Documents/FileSessionFactory.h"
+#include "Engine/Facade/EngineAudioFactory.h"
 #include "Engine/Facade/MainApp.h"
-#include "Engine/States/NullFilePlayer.h"
 #include "Engine/Facade/PortAudioSession.h"
+#include "Engine/States/AppEngineState.h"
+#include "Engine/States/AppEngineStates.h"
+#include "Engine/States/NullFilePlayer.h"
+#include "Engine/Tone/ToneGeneratorControl.h"
+#include "Engine/Tone/ToneGeneratorPlayer.h"
+#include "Engine/Tone/ToneSelectionOwner.h"
 #include "Platform/AVFoundation/MicrophoneAuthorization.h"
+#include "Settings/Analyzer/AnalyzerDisplayType.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
@@ -75,8 +93,11 @@ bool AppEngineImplementation::isFileManagerCreatorInstalled()
 }
 
 AppEngineImplementation::AppEngineImplementation(AppEngine* facade,
-    std::unique_ptr<FileSessionFactory> sessions, std::unique_ptr<EngineAudioFactory> audio)
+    std::unique_ptr<FileSessionFactory> sessions, std::unique_ptr<EngineAudioFactory> audio,
+    CacheFileDB* cacheDatabase)
     : m_facade(facade)
+    , m_cacheDatabase(cacheDatabase)
+    , m_cacheFolder(std::make_unique<AudioCacheFolder>(&m_options, cacheDatabase))
     , m_sessionFactory(std::move(sessions))
     , m_audioFactory(std::move(audio))
 {
@@ -86,6 +107,10 @@ AppEngineImplementation::AppEngineImplementation(AppEngine* facade,
     m_recordingState = dynamic_cast<AppEngineStates::Recording*>(m_states[1].get());
     m_playbackState = dynamic_cast<AppEngineStates::PlaybackFile*>(m_states[2].get());
     m_playCommandTimer.start();
+    m_devices = std::make_unique<EngineDevices>(
+        m_deviceOptions, m_options, m_audioFactory.get(), std::make_unique<DefaultMidiDeviceFactory>());
+    m_livePreview = std::make_unique<LivePreview>(*this);
+    m_toneGenerator = std::make_unique<ToneGeneratorControl>(*this);
 }
 
 AppEngineImplementation::~AppEngineImplementation()
@@ -100,6 +125,7 @@ AppEngineImplementation::~AppEngineImplementation()
     // The states may point at sessions and players: they go first.
     m_currentState = nullptr;
     m_sessions.clear();
+    m_devices.reset();
     if (m_filePlayer)
         m_filePlayer->stop(true);
     if (m_recorder)
@@ -112,13 +138,8 @@ void AppEngineImplementation::initialize()
     if (m_initialised || m_shutDown)
         return;
     m_portAudio = std::make_unique<PortAudioSession>();
-    if (m_audioFactory) {
-        m_recorder = m_audioFactory->createRecorder(m_deviceOptions, m_options);
-        m_filePlayer
-            = m_audioFactory->createPlayer(m_deviceOptions, &m_filePlayerMutex, PlayerBase::FilePlayback);
-    }
-    if (!m_filePlayer)
-        m_filePlayer = std::make_unique<NullFilePlayer>(&m_deviceOptions, &m_filePlayerMutex);
+    createPlayers();
+    createRecorder();
     notifyDevicesChanged(true, false);
     switchState(0);
     m_initialised = true;
@@ -154,6 +175,7 @@ void AppEngineImplementation::stopAllThreads()
         m_mainApp->setContinuousUpdates(false);
     stopRecordingAndPlayback(true);
     waitWhilePlayerBusy(playerWaitLimitMs);
+    m_cacheFolder->prune();
     logMessageText("finished shutdown");
 }
 
@@ -183,6 +205,14 @@ void AppEngineImplementation::shutdown(bool verbose)
     m_busy = 1;
     if (verbose)
         logMessageText("AppEngine: stopped recording and playback");
+    // The devices object stays until destruction, so that late calls find it; its MIDI devices
+    // and tone players end here.
+    m_toneGenerator->stop();
+    m_devices->stopAllTones();
+    m_devices->attachRecorder(nullptr);
+    m_devices->closeMidi();
+    m_devices->stopTonePlayers();
+    m_inputVolume.reset();
     if (m_recorder) {
         m_recorder->setClient(nullptr);
         m_recorder->stop(false);
@@ -222,11 +252,255 @@ void AppEngineImplementation::switchState(int index)
     m_switching = false;
 }
 
+void AppEngineImplementation::createPlayers()
+{
+    logDebugText("createPlayers");
+    if (m_filePlayer) {
+        m_filePlayer->setFinishReason(PlayerBase::StoppedByOwner);
+        m_filePlayer->stop(true);
+        m_filePlayer.reset();
+    }
+    m_devices->createTonePlayers();
+    if (m_audioFactory)
+        m_filePlayer
+            = m_audioFactory->createPlayer(m_deviceOptions, &m_filePlayerMutex, PlayerBase::FilePlayback);
+    if (!m_filePlayer)
+        m_filePlayer = std::make_unique<NullFilePlayer>(&m_deviceOptions, &m_filePlayerMutex);
+}
+
+void AppEngineImplementation::createRecorder()
+{
+    logDebugText("createRecorder");
+    m_devices->attachRecorder(nullptr);
+    if (m_recorder) {
+        m_recorder->setClient(nullptr);
+        m_recorder->stop(false);
+    }
+    m_recorder.reset();
+    if (m_audioFactory) {
+        m_recorder = m_audioFactory->createRecorder(m_deviceOptions, m_options);
+        if (m_recorder)
+            RecordingFormats::validateSettings(m_deviceOptions, *m_recorder);
+    }
+    m_devices->attachRecorder(m_recorder.get());
+}
+
+void AppEngineImplementation::openMidi(bool reopenOutput)
+{
+    if (m_shutDown)
+        return;
+    m_devices->openMidi(reopenOutput, m_recorder.get());
+}
+
+void AppEngineImplementation::ensureRecorderForInput()
+{
+    const DeviceInfo* input = m_deviceOptions.getSelectedInputDeviceInfo();
+    if (!input)
+        return;
+    if (m_recorder && m_recorder->usesApi(input->kind))
+        return;
+    if (m_recorder)
+        m_recorder->stop(false);
+    createRecorder();
+    if (m_audioFactory)
+        m_audioFactory->enumerateValidSettings(m_deviceOptions, m_recorder.get());
+}
+
+void AppEngineImplementation::stopSessionTones()
+{
+    forEachSession([](FileSession& session) { session.setPlaySelectedFrequencies(false); }, true);
+    m_devices->stopAllTones();
+}
+
 void AppEngineImplementation::rescanDevices()
 {
+    logMessageText("rescannning devices");
     m_deviceRescanPending = false;
-    logMessageText("Manually rescanning devices.");
+    stopRecordingAndPlayback(false);
+    logMessageText("stopped recording and playback");
+    stopSessionTones();
+    if (m_toneGenerator->player())
+        m_toneGenerator->player()->stop(true);
+    m_devices->stopTonePlayers();
+    logMessageText("close midi");
+    m_devices->deleteMidiOutput();
+    if (m_inputVolume)
+        m_inputVolume->close();
+    OutputMixerRegistry::instance().clear();
+    logMessageText("closed mixer");
+    if (m_audioFactory)
+        m_audioFactory->enumerateDevices(m_deviceOptions, true);
+    const int api = static_cast<int>(m_deviceOptions.audioRecordingAPI);
+    if (api != m_playerApi) {
+        m_playerApi = api;
+        createPlayers();
+        createRecorder();
+    }
+    openMidi(true);
+    logMessageText("enumerate valid settings");
+    ensureRecorderForInput();
+    if (m_audioFactory)
+        m_audioFactory->enumerateValidSettings(m_deviceOptions, m_recorder.get());
+    logMessageText("opening mixer");
+    if (m_mainApp)
+        openInputVolumeControl();
+    logMessageText("notify listeners");
     notifyDevicesChanged(true, false);
+    logMessageText("finished rescanDevices");
+}
+
+void AppEngineImplementation::openInputVolumeControl()
+{
+    if (!m_mainApp)
+        return;
+    auto control = createInputVolumeControl(&m_deviceOptions, true, nullptr);
+    m_inputVolume = std::move(control);
+    if (m_inputVolume)
+        m_inputVolume->open();
+}
+
+void AppEngineImplementation::changeInputDevice(int index)
+{
+    if (m_deviceOptions.inputDevices().empty() || index == m_deviceOptions.getSelectedInputIndex())
+        return;
+    AppEngineState* state = m_currentState;
+    stopRecordingAndPlayback(true);
+    const bool wasGenerator = m_deviceOptions.isSoundGeneratorInput();
+    const QString oldName = m_deviceOptions.getSelectedInputDeviceName();
+    const DeviceInfo* oldInfo = m_deviceOptions.getSelectedInputDeviceInfo();
+    const int oldKind = oldInfo ? oldInfo->kind : -1;
+    const int count = static_cast<int>(m_deviceOptions.inputDevices().size());
+    m_deviceOptions.setSelectedInputIndex(index >= 0 && index < count ? index : 0);
+    const QString newName = m_deviceOptions.getSelectedInputDeviceName();
+    const DeviceInfo* newInfo = m_deviceOptions.getSelectedInputDeviceInfo();
+    const int newKind = newInfo ? newInfo->kind : -1;
+    const bool isGenerator = m_deviceOptions.isSoundGeneratorInput();
+    Logger::logf(Logger::Message, "Changing input device from '%s' to '%s'", oldName.toUtf8().constData(),
+        newName.toUtf8().constData());
+    const bool remade = wasGenerator != isGenerator || oldKind != newKind;
+    if (remade) {
+        m_devices->deleteMidiOutput();
+        createRecorder();
+    }
+    if (m_audioFactory)
+        m_audioFactory->enumerateValidSettings(m_deviceOptions, m_recorder.get());
+    if (m_inputVolume) {
+        m_inputVolume->close();
+        m_inputVolume->open();
+    }
+    notifyDevicesChanged(true, false);
+    if (remade)
+        openMidi(false);
+    if (state)
+        state->restart();
+}
+
+void AppEngineImplementation::changeOutputDevice()
+{
+    stopRecordingAndPlayback(true);
+    stopSessionTones();
+    if (ToneSelectionOwner* tones = m_devices->toneSelectionOwner())
+        tones->clearChannelPlayers();
+    m_devices->deleteMidiOutput();
+    notifyDevicesChanged(true, false);
+    openMidi(false);
+}
+
+void AppEngineImplementation::applyToneGeneratorSampleRate()
+{
+    if (!m_initialised || m_shutDown || !m_recorder)
+        return;
+    AppEngineState* state = m_currentState;
+    stopRecordingAndPlayback(true);
+    stopSessionTones();
+    OutputMixerRegistry::instance().clear();
+    openMidi(true);
+    if (m_audioFactory)
+        m_audioFactory->enumerateValidSettings(m_deviceOptions, m_recorder.get());
+    if (state)
+        state->restart();
+}
+
+void AppEngineImplementation::setOutputVolume(float volume)
+{
+    m_deviceOptions.playbackVolume = volume;
+    if (m_playbackState)
+        m_playbackState->onOutputVolumeChanged();
+    m_devices->applyChannelVolumes(volume);
+    m_toneGenerator->applyOutputVolume(volume);
+}
+
+WaveFormat AppEngineImplementation::applyInputFormat(bool fromRecordingDocument)
+{
+    FileSession* source = fromRecordingDocument ? chooseRecordingSession(false)
+                                                : (hasActiveSession() ? m_activeSession : nullptr);
+    if (source && source->endFrame() >= 1)
+        return source->fileManager().getWaveFormat();
+    m_inputFormat.set(static_cast<uint32_t>(m_deviceOptions.getSampleRate()),
+        static_cast<uint32_t>(m_deviceOptions.getBitDepthType()), m_deviceOptions.getChannelCount(),
+        m_deviceOptions.getChannelFormat());
+    return m_inputFormat;
+}
+
+void AppEngineImplementation::onSystemSuspend()
+{
+    stopRecordingAndPlayback(false);
+    m_devices->deleteMidiOutput();
+    if (m_videoExports > 0)
+        logWarningText("Power event: a video export is running - keeping the decoder and its surfaces "
+                       "committed across this transition");
+    else if (m_videoDecoders)
+        m_videoDecoders->suspend();
+    logMessageText("Processed suspend event");
+}
+
+void AppEngineImplementation::onSystemResume()
+{
+    openMidi(false);
+    if (m_videoDecoders)
+        m_videoDecoders->resume();
+    logMessageText("Processed resume event");
+}
+
+void AppEngineImplementation::onDisplayOff()
+{
+    if (m_currentState && !m_currentState->isIdle())
+        logMessageText("Display-off event: playback or recording is active - keeping video resources");
+    else if (m_videoExports > 0)
+        logWarningText("Power event: a video export is running - keeping the decoder and its surfaces "
+                       "committed across this transition");
+    else if (m_videoDecoders)
+        m_videoDecoders->suspend();
+    logMessageText("Processed display-off event");
+}
+
+void AppEngineImplementation::onDisplayOn()
+{
+    if (m_videoDecoders)
+        m_videoDecoders->resume();
+    logMessageText("Processed display-on event");
+}
+
+void AppEngineImplementation::beginVideoExport()
+{
+    if (++m_videoExports != 1)
+        return;
+    if (!m_exportSleepBlocker)
+        m_exportSleepBlocker = std::make_unique<SleepBlocker>();
+    m_exportSleepBlocker->beginRecording();
+}
+
+void AppEngineImplementation::endVideoExport()
+{
+    if (m_videoExports <= 0)
+        return;
+    if (--m_videoExports == 0 && m_exportSleepBlocker)
+        m_exportSleepBlocker->endRecording();
+}
+
+bool AppEngineImplementation::isVideoExportSleepHeld() const
+{
+    return m_exportSleepBlocker && m_exportSleepBlocker->recordings() > 0;
 }
 
 void AppEngineImplementation::startRecording()
@@ -245,12 +519,14 @@ void AppEngineImplementation::startRecording()
         showWarningById(microphoneDeniedTextId);
         return;
     }
+    m_livePreview->end();
     stopRecordingAndPlayback(true);
     switchState(1);
 }
 
 void AppEngineImplementation::startPlayback(bool wait)
 {
+    m_livePreview->end();
     stopRecordingAndPlayback(true);
     waitWhilePlayerBusy(playerWaitLimitMs);
     FileSession* session = m_activeSession;
@@ -423,6 +699,13 @@ FileSession* AppEngineImplementation::createSession(
     if (!made)
         return nullptr;
     FileSession* session = made.get();
+    // A store that was given no temp folder of its own records into the engine's.
+    FileManager& store = session->fileManager();
+    if (store.getTempFolder().empty()) {
+        const std::string temp = tempFolder();
+        if (!temp.empty())
+            store.setTempFolder(temp);
+    }
     m_sessions.push_back(std::move(made));
     m_sessionOrder.push_back(session);
     m_windowMap[session->windowId()] = session;
@@ -472,6 +755,7 @@ void AppEngineImplementation::closeSession(FileSession* session)
         }
     }
     notifyAppEngineListeners([session](AppEngineListener& l) { l.onSessionClosing(session); });
+    m_livePreview->onSessionClosing(*session);
     if (m_copySource == session)
         m_copySource = sibling;
     const auto document = m_documentWindowMap.find(session->documentId());
@@ -541,6 +825,174 @@ bool AppEngineImplementation::anySession(const std::function<bool(FileSession&)>
             return true;
     }
     return false;
+}
+
+void AppEngineImplementation::updateLivePreview()
+{
+    // Only the waiting state shows the preview; the others keep the camera for their take.
+    if (m_currentState && m_currentState == state(0))
+        m_livePreview->updateInWaitingState();
+}
+
+void AppEngineImplementation::applyLoadedSettings()
+{
+    Logger::getInstance()->level = m_options.getLogLevel();
+    FrequencyConverter::getInstance().drawAmbitus = m_options.drawAmbitus;
+    m_devices->tuneMidiOutput();
+    setCacheFolder(m_deviceOptions.recordingTempFolder);
+    // The temp folder is not emptied here: it holds the recordings of runs that ended
+    // unexpectedly, which the main window rescues after start-up.
+    const int api = static_cast<int>(m_deviceOptions.audioRecordingAPI);
+    if (api != m_playerApi) {
+        // No output callback may pull from a player that is replaced.
+        stopRecordingAndPlayback(false);
+        m_playerApi = api;
+        createPlayers();
+        createRecorder();
+    }
+    forEachSession([](FileSession& session) { session.initializeAnalyzer(); }, true);
+    notifyAppEngineListeners([](AppEngineListener& l) { l.onAnalyzerSettingsChanged(); });
+    Options::AnalyzerDisplayType& display = m_options.analyzerDisplayType();
+    if (display.getResonanceCurve())
+        display.resonanceLoadType = 9999;
+}
+
+void AppEngineImplementation::setCacheFolder(const std::string& parentFolder)
+{
+    m_cacheFolder->setParentFolder(QString::fromStdString(parentFolder));
+}
+
+void AppEngineImplementation::clearCache()
+{
+    const QString cache = m_cacheFolder->cacheFolder();
+    if (cache.isEmpty()) {
+        m_cacheFolder->clearCache();
+        return;
+    }
+    // The temp folder inside holds the open documents' recordings and edits and the takes of
+    // runs that ended unexpectedly: it is set aside while the cache goes.
+    const QString temp = IO::withoutTrailingSlash(m_cacheFolder->tempFolder());
+    const QString aside = IO::withoutTrailingSlash(cache) + QStringLiteral("-kept-temp");
+    const QFileInfo tempInfo(temp);
+    const bool keepTemp = tempInfo.isDir() && !tempInfo.isSymLink();
+    if (keepTemp && !QDir().rename(temp, aside)) {
+        logErrorQString(QStringLiteral("The cache was not cleared: its temp folder '%1' could not be set aside.").arg(temp));
+        return;
+    }
+    m_cacheFolder->clearCache();
+    if (keepTemp && !(PrivateFolder::ensure(cache) && QDir().rename(aside, temp)))
+        logErrorQString(QStringLiteral("The temp folder '%1' could not be put back; it is kept as '%2'.").arg(temp, aside));
+}
+
+std::string AppEngineImplementation::tempFolder()
+{
+    const QString cache = m_cacheFolder->cacheFolder();
+    const QString temp = m_cacheFolder->tempFolder();
+    if (cache.isEmpty() || !PrivateFolder::ensure(cache) || !PrivateFolder::ensure(temp)) {
+        logErrorQString(QStringLiteral("The temp folder '%1' is not a private folder of this user.").arg(temp));
+        return {};
+    }
+    return temp.toStdString();
+}
+
+void AppEngineImplementation::syncOptionsFromState()
+{
+    if (m_activeSession)
+        m_activeSession->syncPlaybackCursor();
+    m_options.logLevel3 = Logger::getInstance()->level.load();
+    m_options.drawAmbitus = FrequencyConverter::getInstance().drawAmbitus;
+}
+
+bool AppEngineImplementation::activateWindowNumber(int32_t windowNumber)
+{
+    for (auto it = m_sessions.rbegin(); it != m_sessions.rend(); ++it) {
+        if ((*it)->windowId() == windowNumber) {
+            activateSession(it->get(), true);
+            return true;
+        }
+    }
+    return false;
+}
+
+FileSession* AppEngineImplementation::getSessionAt(int32_t index) const
+{
+    if (index < 0 || index >= static_cast<int32_t>(m_sessionOrder.size()))
+        return nullptr;
+    return m_sessionOrder[static_cast<size_t>(index)];
+}
+
+void AppEngineImplementation::setDocumentWindow(int32_t windowNumber, int64_t documentId)
+{
+    m_documentWindowMap[documentId] = windowNumber;
+}
+
+FileSession* AppEngineImplementation::findDocumentSession(int64_t documentId) const
+{
+    const auto document = m_documentWindowMap.find(documentId);
+    return document == m_documentWindowMap.end() ? nullptr : lookupSession(document->second);
+}
+
+bool AppEngineImplementation::confirmCloseSessions(bool includeActive)
+{
+    std::vector<FileSession*> asked;
+    for (auto it = m_sessions.rbegin(); it != m_sessions.rend(); ++it) {
+        if (includeActive || it->get() != m_activeSession)
+            asked.push_back(it->get());
+    }
+    for (FileSession* session : asked)
+        session->prepareClosingRecord();
+    bool agreed = true;
+    for (FileSession* session : asked) {
+        if (!session->mayClose()) {
+            agreed = false;
+            break;
+        }
+    }
+    for (const auto& session : m_sessions)
+        session->resetClosingRecord();
+    return agreed;
+}
+
+void AppEngineImplementation::commitFrequencyRangeChange(const LinLogConverter& scale)
+{
+    m_frequencyScale = scale;
+    forEachSession([this](FileSession& session) { session.commitFrequencyRange(m_frequencyScale); }, true);
+    requestUpdate(1, false);
+    m_options.notifyFrequencyRangeChanged();
+}
+
+void AppEngineImplementation::zoomFrequencyRange(
+    const LinLogConverter& scale, double anchor, double pointer, double delta)
+{
+    LinLogConverter zoomed(scale);
+    if (zoomed.zoomByWheel(m_frequencyGesture, anchor, pointer, delta))
+        commitFrequencyRangeChange(zoomed);
+}
+
+void AppEngineImplementation::zoomIntensityRange(
+    bool normalized, double anchor, double pointer, double delta, double extent)
+{
+    Options::AnalyzerData& analysis = m_options.analyzerData;
+    double low = 0.0;
+    double high = 0.0;
+    if (normalized) {
+        m_intensityGesture.step(
+            -analysis.normalizedSpectrumRange, 0.0, anchor, pointer, extent, delta, low, high);
+        analysis.normalizedSpectrumRange = std::clamp(high - low, 5.0, 200.0);
+        m_options.notifyNormalizedSpectrumRangeChanged();
+        m_intensityGesture.lastLow = -analysis.normalizedSpectrumRange;
+        m_intensityGesture.lastHigh = 0.0;
+    } else {
+        const double extra = analysis.spectrumExtraRange;
+        m_intensityGesture.step(analysis.colorMapTop - analysis.colorMapRange - extra, analysis.colorMapTop,
+            anchor, pointer, extent, delta, low, high);
+        analysis.colorMapTop = std::clamp(high, -50.0, 0.0);
+        analysis.colorMapRange = std::clamp(high - low - extra, 5.0, 200.0);
+        m_options.notifyColorMapRangeChanged();
+        m_intensityGesture.lastLow = analysis.colorMapTop - analysis.colorMapRange - extra;
+        m_intensityGesture.lastHigh = analysis.colorMapTop;
+    }
+    requestUpdate(1, false);
 }
 
 void AppEngineImplementation::storeSelection(const FrameRange& range, bool notify)
@@ -702,6 +1154,7 @@ void AppEngineImplementation::deliverDeferredDeviceChange(DeferredChange kind)
         return;
     }
     if (m_fileOperationsRunning == 0) {
+        logMessageText("Manually rescanning devices.");
         rescanDevices();
     } else {
         m_deviceChangeDeferred = true;
@@ -709,20 +1162,34 @@ void AppEngineImplementation::deliverDeferredDeviceChange(DeferredChange kind)
     }
 }
 
-void AppEngineImplementation::onDeviceChange()
+void AppEngineImplementation::onDeviceChange(bool requested)
 {
-    if (m_fileOperationsRunning > 0)
+    if (m_shutDown)
+        return;
+    // Capturing the output's monitor makes the sound server report a device change.
+    const auto* tap = dynamic_cast<const CoreAudioTapRecorder*>(m_recorder.get());
+    if (!requested && tap && tap->isRunning()) {
+        logMessageText("onDeviceChange: ignoring self-inflicted device change from a Core Audio tap");
+        return;
+    }
+    if (m_fileOperationsRunning > 0) {
         m_deviceChangeDeferred = true;
-    else
+        logMessageText("onDeviceChange: deferred until the running file operation finishes");
+    } else {
         deliverDeferredDeviceChange(DeferredChange::Device);
+    }
 }
 
 void AppEngineImplementation::onAudioEndpointChange()
 {
-    if (m_fileOperationsRunning > 0)
+    if (m_shutDown)
+        return;
+    if (m_fileOperationsRunning > 0) {
         m_endpointChangeDeferred = true;
-    else
+        logMessageText("onAudioEndpointChange: deferred until the running file operation finishes");
+    } else {
         deliverDeferredDeviceChange(DeferredChange::Endpoint);
+    }
 }
 
 void AppEngineImplementation::addAppEngineListener(AppEngineListener* listener)

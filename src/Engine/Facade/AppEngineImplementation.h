@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Analysis/Display/LinLogConverter.h"
+#include "AudioFiles/Formats/WaveFormat.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "Core/Frames/FrameRange.h"
+#include "Engine/Documents/FileSessionManagerBase.h"
 #include "Engine/Facade/DeviceOptionsFormatSource.h"
+#include "Engine/Facade/WheelZoomGesture.h"
+#include "Engine/Instances/AppInstances.h"
 #include "Engine/States/InputLevelMeter.h"
 #include "Engine/States/RecordingRequirement.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -22,14 +27,22 @@
 class AppEngine;
 class AppEngineListener;
 class AppEngineState;
+class AudioCacheFolder;
+class CacheFileDB;
 class DeviceChangeListener;
 class EngineAudioFactory;
 class FileSession;
 class FileSessionFactory;
 class InputLevelListener;
 class MainApp;
+class EngineDevices;
+class LivePreview;
+class ToneGeneratorControl;
 class PlayerBase;
 class PortAudioSession;
+class PortMixerVolumeControl;
+class SleepBlocker;
+class VideoDecoderControl;
 class RecorderBase;
 class RecordingStatusListener;
 
@@ -40,15 +53,17 @@ class Recording;
 
 // The engine behind the facade: it owns the option set (the registered one), the device options
 // with the recording format the documents' audio stores read, PortAudio's initialisation, the
-// recorder and the file player, the three states, the open sessions and the listener lists.
+// recorder and the file player, the tone and MIDI devices, the live preview, the tone generator
+// control, the three states, the open sessions and the listener lists; it is the registry of
+// the document windows. It owns the cache folder, whose database it is given (not owned).
 // Threads: everything runs on the main thread except where a state says otherwise (its recorder
 // and player callbacks). The file-player mutex is the mutex the file player pulls its source
 // under; the update mutex is held while an update is committed and by views that read view state.
-class AppEngineImplementation {
+class AppEngineImplementation : public FileSessionManagerBase {
 public:
     AppEngineImplementation(AppEngine* facade, std::unique_ptr<FileSessionFactory> sessions,
-        std::unique_ptr<EngineAudioFactory> audio);
-    ~AppEngineImplementation();
+        std::unique_ptr<EngineAudioFactory> audio, CacheFileDB* cacheDatabase = nullptr);
+    ~AppEngineImplementation() override;
     AppEngineImplementation(const AppEngineImplementation&) = delete;
     AppEngineImplementation& operator=(const AppEngineImplementation&) = delete;
 
@@ -94,6 +109,32 @@ public:
     bool isDeviceRescanPending() const { return m_deviceRescanPending; }
     void rescanDevices();
 
+    // Devices (the tone and MIDI devices are the devices object's).
+    EngineDevices& devices() { return *m_devices; }
+    int playerApi() const { return m_playerApi; }
+    void openMidi(bool reopenOutput);
+    void createPlayers();
+    void createRecorder();
+    void ensureRecorderForInput();
+    void changeInputDevice(int index);
+    void changeOutputDevice();
+    void applyToneGeneratorSampleRate();
+    void setOutputVolume(float volume);
+    // The format recorded input arrives in: that of the document that takes the next take (with
+    // the flag) or of the active one, when it holds frames; else the device options' format.
+    WaveFormat applyInputFormat(bool fromRecordingDocument);
+    void openInputVolumeControl();
+    // Not owned; the video layer installs it (null: no decoders to suspend).
+    void setVideoDecoderControl(VideoDecoderControl* control) { m_videoDecoders = control; }
+    void onSystemSuspend();
+    void onSystemResume();
+    void onDisplayOff();
+    void onDisplayOn();
+    void beginVideoExport();
+    void endVideoExport();
+    int videoExportsRunning() const { return m_videoExports; }
+    bool isVideoExportSleepHeld() const;
+
     // Transport.
     void startRecording();
     void startPlayback(bool wait);
@@ -117,6 +158,49 @@ public:
     void forEachSession(const std::function<void(FileSession&)>& operation, bool activeFirst);
     bool anySession(const std::function<bool(FileSession&)>& test);
 
+    // The camera's live preview; updateLivePreview is what the current state does about it.
+    LivePreview& livePreview() { return *m_livePreview; }
+    void updateLivePreview();
+
+    ToneGeneratorControl& toneGenerator() { return *m_toneGenerator; }
+
+    // Settings: what was read is applied; the live state goes back before saving.
+    void applyLoadedSettings();
+    void syncOptionsFromState();
+    AppInstances& appInstances() { return m_appInstances; }
+
+    // The cache folder and the temp folder inside it, where the documents' audio stores keep
+    // their recordings and edits.
+    AudioCacheFolder& cacheFolder() { return *m_cacheFolder; }
+    // Null: the cache keeps no records.
+    CacheFileDB* cacheDatabase() const { return m_cacheDatabase; }
+    // The folder under which the cache folder lies; empty: the user's private temp base.
+    void setCacheFolder(const std::string& parentFolder);
+    // Removes the cache files and their records, sparing what open documents use and the temp
+    // folder.
+    void clearCache();
+    // The temp folder, made if needed, private to this user (0700); empty when it cannot be.
+    std::string tempFolder();
+
+    // The registry of document windows.
+    bool activateWindowNumber(int32_t windowNumber) override;
+    int getNumSessions() const override { return static_cast<int>(m_sessions.size()); }
+    FileSession* findWindowHandle(int32_t windowNumber) const override { return lookupSession(windowNumber); }
+    FileSession* getWindowHandle(int32_t windowNumber) const override { return lookupSession(windowNumber); }
+    FileSession* getSessionAt(int32_t index) const override;
+    bool hasActiveSession() const override { return !m_sessions.empty() && m_activeSession; }
+    FileSession* getActiveSession() const override { return m_activeSession; }
+    void setDocumentWindow(int32_t windowNumber, int64_t documentId);
+    FileSession* findDocumentSession(int64_t documentId) const;
+    // Asks the windows, most recently activated first, whether they may close.
+    bool confirmCloseSessions(bool includeActive);
+
+    // The frequency axis all windows share, and wheel zooming of it and of the intensity scales.
+    const LinLogConverter& frequencyScale() const { return m_frequencyScale; }
+    void commitFrequencyRangeChange(const LinLogConverter& scale);
+    void zoomFrequencyRange(const LinLogConverter& scale, double anchor, double pointer, double delta);
+    void zoomIntensityRange(bool normalized, double anchor, double pointer, double delta, double extent);
+
     // Time line of the active session.
     void setSelection(const FrameRange& range, bool notify);
     void clearSelection(bool notify);
@@ -136,7 +220,8 @@ public:
     void beginFileOperation() { ++m_fileOperationsRunning; }
     void endFileOperation();
     // Device changes and endpoint changes; deferred while a file operation runs.
-    void onDeviceChange();
+    // requested: a settings dialog asked for the rescan.
+    void onDeviceChange(bool requested = false);
     void onAudioEndpointChange();
 
     // Listeners and notifications.
@@ -166,6 +251,7 @@ private:
     void resetInputLevels();
     bool waitWhilePlayerBusy(int limitMs);
     void storeSelection(const FrameRange& range, bool notify);
+    void stopSessionTones();
 
     AppEngine* m_facade;
     MainApp* m_mainApp = nullptr;
@@ -173,6 +259,9 @@ private:
     bool m_threadsStopped = false;
     bool m_shutDown = false;
     Options::KalventGraphOptions m_options { true };
+    CacheFileDB* m_cacheDatabase;
+    // Outlives the sessions, whose cache entries register with it.
+    std::unique_ptr<AudioCacheFolder> m_cacheFolder;
     DeviceOptionsManager m_deviceOptions;
     DeviceOptionsFormatSource m_deviceFormat { m_deviceOptions };
     bool m_deviceRescanPending = false;
@@ -188,6 +277,14 @@ private:
     bool m_sleepBlocked = false;
     QElapsedTimer m_playbackTimer;
     std::unique_ptr<RecorderBase> m_recorder;
+    std::unique_ptr<EngineDevices> m_devices;
+    // The audio API the players and the recorder were made for; 5 matches none.
+    int m_playerApi = 5;
+    std::unique_ptr<PortMixerVolumeControl> m_inputVolume;
+    VideoDecoderControl* m_videoDecoders = nullptr;
+    int32_t m_videoExports = 0;
+    WaveFormat m_inputFormat;
+    std::unique_ptr<SleepBlocker> m_exportSleepBlocker;
     std::vector<AppEngineListener*> m_engineListeners;
     std::vector<RecordingStatusListener*> m_recordingStatusListeners;
     std::vector<DeviceChangeListener*> m_deviceChangeListeners;
@@ -211,5 +308,12 @@ private:
     std::vector<FileSession*> m_sessionOrder;
     std::map<int, FileSession*> m_windowMap;
     std::map<int64_t, int> m_documentWindowMap;
+    // Replaced whole by the first committed range.
+    AppInstances m_appInstances;
+    std::unique_ptr<LivePreview> m_livePreview;
+    std::unique_ptr<ToneGeneratorControl> m_toneGenerator;
+    LinLogConverter m_frequencyScale { 1.0 };
+    LinLogWheelZoomState m_frequencyGesture;
+    WheelZoomGesture m_intensityGesture;
     QObject m_mainThreadContext;
 };

@@ -10,4 +10,6 @@ public:
         DeviceOptionsManager& options, Options::KalventGraphOptions& optionSet) override;
     std::unique_ptr<PlayerBase> createPlayer(
         DeviceOptionsManager& options, QBasicMutex* mutex, int kind) override;
+    void enumerateDevices(DeviceOptionsManager& options, bool force) override;
+    void enumerateValidSettings(DeviceOptionsManager& options, RecorderBase* recorder) override;
 };

@@ -23,4 +23,8 @@ public:
     virtual std::unique_ptr<PlayerBase> createPlayer(
         DeviceOptionsManager& options, QBasicMutex* mutex, int kind)
         = 0;
+    // Fills the device options' lists; force restarts PortAudio (every stream must be closed).
+    virtual void enumerateDevices(DeviceOptionsManager& /*options*/, bool /*force*/) { }
+    // The formats the selected input can record with the recorder, then a valid selection.
+    virtual void enumerateValidSettings(DeviceOptionsManager& /*options*/, RecorderBase* /*recorder*/) { }
 };

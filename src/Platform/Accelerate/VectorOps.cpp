@@ -2,7 +2,16 @@
 
 // The loops are compiled for the baseline instruction set and for AVX2 (without FMA, so that every
 // result stays the same bit for bit), and the processor's best is chosen when the program loads.
-#if defined(__x86_64__) && defined(__ELF__) && defined(__has_attribute)
+// ThreadSanitizer builds keep the baseline alone: the loader runs the clones' resolvers before the
+// sanitizer's runtime is ready, and the instrumented resolvers crash there.
+#if defined(__SANITIZE_THREAD__)
+#define TSV_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TSV_THREAD_SANITIZER 1
+#endif
+#endif
+#if defined(__x86_64__) && defined(__ELF__) && defined(__has_attribute) && !defined(TSV_THREAD_SANITIZER)
 #if __has_attribute(target_clones)
 #define TSV_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
 #endif

@@ -126,6 +126,10 @@ void ColorGradientModel::readFromElement(const XmlElement& element)
             continue;
         Slider slider;
         getAttributeFloat(slider.position, child.attribute("pos"));
+        // A point outside 0 to 1 would stay behind the end points and gain a new end point at every
+        // read; it is taken to the nearer end. Colour values outside 0 to 1 are taken to the nearer
+        // end as well.
+        slider.position = std::clamp(slider.position, 0.0f, 1.0f);
         const XmlAttribute color = child.attribute("color");
         uint32_t word = 0;
         if (!color.isEmpty() && getAttributeUInt(word, color)) {
@@ -135,6 +139,8 @@ void ColorGradientModel::readFromElement(const XmlElement& element)
             getAttributeFloat(slider.red, child.attribute("r"));
             getAttributeFloat(slider.green, child.attribute("g"));
             getAttributeFloat(slider.blue, child.attribute("b"));
+            for (float* channel : { &slider.red, &slider.green, &slider.blue })
+                *channel = std::clamp(*channel, 0.0f, 1.0f);
         }
         m_sliders.push_back(slider);
     }

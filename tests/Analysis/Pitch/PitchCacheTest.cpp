@@ -5,6 +5,7 @@
 #include "Analysis/Pitch/PitchCacheThread.h"
 #include "Analysis/Pitch/SliceRanges.h"
 #include "TestSupport/SignalGenerators.h"
+#include "TestSupport/SungVowel.h"
 #include "TestSupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -86,48 +87,14 @@ double vibratoF0(double t)
     return 220.0 * std::pow(2.0, 50.0 / 1200.0 * std::sin(2.0 * M_PI * 5.5 * t));
 }
 
-// A sung /a/: a Rosenberg glottal pulse train whose rate follows the vibrato, differentiated (lip
-// radiation) and sent through three formant resonators.
+// A sung /a/ at A3 with the vibrato of vibratoF0.
 std::vector<float> sungVowel(double seconds)
 {
-    const auto n = static_cast<std::size_t>(seconds * kRate);
-    std::vector<double> x(n);
-    double phase = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double open = 0.4;
-        const double closing = 0.16;
-        double g = 0.0;
-        if (phase < open)
-            g = 0.5 * (1.0 - std::cos(M_PI * phase / open));
-        else if (phase < open + closing)
-            g = std::cos(M_PI * (phase - open) / (2.0 * closing));
-        x[i] = g;
-        phase += vibratoF0(static_cast<double>(i) / kRate) / kRate;
-        phase -= std::floor(phase);
-    }
-    for (std::size_t i = n - 1; i > 0; --i)
-        x[i] -= x[i - 1];
-    const double formants[][2] = { { 700.0, 80.0 }, { 1220.0, 90.0 }, { 2600.0, 120.0 } };
-    for (const auto& formant : formants) {
-        const double r = std::exp(-M_PI * formant[1] / kRate);
-        const double a1 = 2.0 * r * std::cos(2.0 * M_PI * formant[0] / kRate);
-        const double a2 = -r * r;
-        double y1 = 0.0;
-        double y2 = 0.0;
-        for (double& v : x) {
-            const double y = v + a1 * y1 + a2 * y2;
-            y2 = y1;
-            y1 = y;
-            v = y;
-        }
-    }
-    double peak = 0.0;
-    for (double v : x)
-        peak = std::max(peak, std::fabs(v));
-    std::vector<float> out(n);
-    for (std::size_t i = 0; i < n; ++i)
-        out[i] = static_cast<float>(0.5 * x[i] / peak);
-    return out;
+    TestSupport::SungVowel::Voice voice;
+    voice.notes = { { 220.0, seconds } };
+    voice.vibratoRateHz = 5.5;
+    voice.vibratoExtentCents = 50.0;
+    return TestSupport::SungVowel(voice).samples();
 }
 
 struct Fixture {

@@ -5,6 +5,7 @@
 #include "Analysis/Fft/PowerSpectrumBuffer.h"
 #include "Settings/Analyzer/AnalyzerData.h"
 #include "TestSupport/SignalGenerators.h"
+#include "TestSupport/SungVowel.h"
 
 #include <gtest/gtest.h>
 
@@ -290,4 +291,37 @@ TEST(PowerSpectrumBuffer, HarmonicWeightSum)
     power[100] = 0.0f;
     buffer.setLogAddFactor(5.0f);
     EXPECT_NEAR(buffer.getHarmonicsWeightSum2(100.0, 1), 60.0, 1e-3);
+}
+
+TEST(Tartini3, WindowSpanningANoteChangeGivesNoOtherPitchThanItsNotes)
+{
+    // Both periods, their multiples and blends of them are in such a window; 145.8 Hz came out
+    // between 392 and 440 Hz, 709 Hz between 349 and 392 Hz. Nothing outside the two notes (by more
+    // than 50 cents) may come out.
+    PitchTrackDetector d { Options::AnalyzerData() };
+    const int frames = d.analyzer.framesPerUpdate();
+    const double pairs[][2] = { { 98.0, 110.0 }, { 130.8, 146.8 }, { 174.6, 196.0 }, { 246.9, 261.6 },
+        { 349.2, 392.0 }, { 392.0, 440.0 }, { 440.0, 493.9 }, { 659.3, 698.5 }, { 1046.5, 1174.7 },
+        { 196.0, 174.6 }, { 440.0, 392.0 } };
+    for (const auto& pair : pairs) {
+        TestSupport::SungVowel::Voice voice;
+        voice.notes = { { pair[0], 0.2 }, { pair[1], 0.2 } };
+        const TestSupport::SungVowel vowel(voice);
+        const int change = static_cast<int>(0.2 * kRate);
+        const double low = std::min(pair[0], pair[1]);
+        const double high = std::max(pair[0], pair[1]);
+        int found = 0;
+        for (int start = change - frames; start <= change; start += 37) {
+            PitchRecord record;
+            if (!d.analyzer.calculatePitch(vowel.samples().data() + start, record, 0.0f))
+                continue;
+            ++found;
+            EXPECT_GT(cents(record.frequency, low), -50.0) << pair[0] << " to " << pair[1] << " Hz, window at "
+                                                            << start - change << ": " << record.frequency << " Hz";
+            EXPECT_LT(cents(record.frequency, high), 50.0) << pair[0] << " to " << pair[1] << " Hz, window at "
+                                                           << start - change << ": " << record.frequency << " Hz";
+        }
+        // Windows mostly in one note still give it.
+        EXPECT_GT(found, (frames / 37) / 3) << pair[0] << " to " << pair[1] << " Hz";
+    }
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <portaudio.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -22,6 +23,17 @@ public:
     void onPlaybackWrapped() override { }
     void onPlaybackEnded(int) override { }
     bool onSourceSwitch(const StreamFormat&) override { return false; }
+};
+
+// Counts the loop's wraps, which the output thread reports.
+class WrapCounter : public PlaybackControllerListener {
+public:
+    void stopPlayback() override { }
+    void onFadedOut() override { }
+    void onPlaybackWrapped() override { ++count; }
+    void onPlaybackEnded(int) override { }
+    bool onSourceSwitch(const StreamFormat&) override { return false; }
+    std::atomic<int> count { 0 };
 };
 
 template <typename Condition> bool waitFor(Condition done, int ms)
@@ -105,4 +117,30 @@ TEST_F(GeneratorFadePlayerTest, SampleRateChangeStopsOnlyWhenTheRateDiffers)
     EXPECT_EQ(generator.controller().getFormat()->sampleRate(), 44100);
     EXPECT_EQ(generator.controller().getLatencyMs(), options.outputLatency);
     EXPECT_EQ(generator.controller().getFramesPerBuffer(), 512);
+}
+
+// Start again while the controller plays, stop with a tail, and start again while the tail plays:
+// every change of the controller and of the player's source happens under the player mutex
+// (ThreadSanitizer saw races here). The waits let the output thread render in between.
+TEST_F(GeneratorFadePlayerTest, StartDuringATailPlaysTheControllerAgain)
+{
+    WrapCounter wraps;
+    GeneratorFadePlayer generator(&options, &tone, PlayerBase::SoundGeneratorPlayer, &wraps);
+    for (int i = 0; i < 4; ++i) {
+        generator.start(10, 2400);
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        generator.start(10, 2400);
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        generator.stop(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        generator.restartAtZero();
+        generator.setGain(0.5f);
+    }
+    generator.start(10, 2400);
+    // The controller is the source again: its loop goes round.
+    const int before = wraps.count.load();
+    EXPECT_TRUE(waitFor([&] { return wraps.count.load() > before + 2; }, 5000));
+    EXPECT_TRUE(generator.player()->isPlaying(true));
+    generator.stop(false);
+    EXPECT_TRUE(waitFor([&] { return !generator.player()->isPlaying(true); }, 5000));
 }

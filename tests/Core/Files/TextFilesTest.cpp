@@ -134,33 +134,36 @@ TEST(TextFiles, ReplacingLeavesNoTemporaryFilesBehind)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
-// A write that fails half-way (here: the file-size limit) must keep the old file.
+// A write that fails half-way (here: the file-size limit) must keep the old file, both when the
+// cut falls inside the save file's 16 KiB buffer and when it falls beyond it.
 TEST(TextFiles, FailedWriteKeepsTheOldFile)
 {
-    TempDir dir;
-    const std::string old = "old content";
-    writeFile(dir.file("keep.txt"), old);
+    for (std::size_t size : { std::size_t { 7428 }, std::size_t { 64 * 1024 } }) {
+        TempDir dir;
+        const std::string old = "old content";
+        writeFile(dir.file("keep.txt"), old);
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const std::string big(64 * 1024, 'x');
-    std::string textMessage
-        = messageOf([&] { IO::writeTextFile(qpath(dir.file("keep.txt")), QString::fromStdString(big)); });
-    std::string saveMessage
-        = messageOf([&] { IO::saveTextFile(qpath(dir.file("keep.txt")), QString::fromStdString(big)); });
-    std::string binaryMessage = messageOf([&] { IO::writeBinaryFile(dir.file("keep.txt").c_str(), big); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, SIG_DFL);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved {};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limited = saved;
+        limited.rlim_cur = 2048;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const std::string big(size, 'x');
+        std::string textMessage
+            = messageOf([&] { IO::writeTextFile(qpath(dir.file("keep.txt")), QString::fromStdString(big)); });
+        std::string saveMessage
+            = messageOf([&] { IO::saveTextFile(qpath(dir.file("keep.txt")), QString::fromStdString(big)); });
+        std::string binaryMessage = messageOf([&] { IO::writeBinaryFile(dir.file("keep.txt").c_str(), big); });
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, SIG_DFL);
 
-    const std::string prefix = "ERROR: Could not write file: " + dir.file("keep.txt").string() + " (";
-    for (const std::string& message : { textMessage, saveMessage, binaryMessage })
-        EXPECT_EQ(message.rfind(prefix, 0), 0u) << message;
-    EXPECT_EQ(readFile(dir.file("keep.txt")), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+        const std::string prefix = "ERROR: Could not write file: " + dir.file("keep.txt").string() + " (";
+        for (const std::string& message : { textMessage, saveMessage, binaryMessage })
+            EXPECT_EQ(message.rfind(prefix, 0), 0u) << size << ": " << message;
+        EXPECT_EQ(readFile(dir.file("keep.txt")), old) << size;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << size;
+    }
 }
 
 TEST(TextFiles, NumberListKeepsNonNumbersAsZero)

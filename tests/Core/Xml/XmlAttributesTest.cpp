@@ -38,9 +38,12 @@ TEST(XmlAttributes, IntegerReadersFollowTheCLibrary)
         { "  +17xyz", 17, 17u, 17, 17u },
         { "-5", -5, 4294967291u, -5, uint64_t(-5) },
         { "abc", 0, 0u, 0, 0u },
-        { "4294967297", std::numeric_limits<int>::max(), 1u, 4294967297LL, 4294967297ULL },
-        { "-9999999999", std::numeric_limits<int>::min(), uint32_t(uint64_t(-9999999999LL)), -9999999999LL,
-            uint64_t(-9999999999LL) },
+        // Out of a target's range the target keeps its value (-1 and 1 here).
+        { "4294967297", -1, 1u, 4294967297LL, 4294967297ULL },
+        { "4294967295", -1, 4294967295u, 4294967295LL, 4294967295ULL },
+        { "-4294967295", -1, 1u, -4294967295LL, uint64_t(-4294967295LL) },
+        { "-9999999999", -1, 1u, -9999999999LL, uint64_t(-9999999999LL) },
+        { "99999999999999999999", -1, 1u, -1, 1u },
         { "12.9", 12, 12u, 12, 12u },
     };
     for (const Case& c : cases) {
@@ -82,10 +85,23 @@ TEST(XmlAttributes, FloatingPointReaders)
         EXPECT_EQ(d, expected) << text;
         EXPECT_EQ(f, static_cast<float>(expected)) << text;
     }
+    // Values that cannot be written back keep the target as it was.
+    for (const char* text : { "nan", "NAN", "inf", "-infinity", "1e999", "-1e999" }) {
+        OneAttribute one(text);
+        double d = -1.0;
+        float f = -1.0f;
+        EXPECT_TRUE(getAttributeDouble(d, one.attribute()));
+        EXPECT_TRUE(getAttributeFloat(f, one.attribute()));
+        EXPECT_EQ(d, -1.0) << text;
+        EXPECT_EQ(f, -1.0f) << text;
+    }
     OneAttribute huge("1e300");
+    double d = 0.0;
     float f = 0.0f;
+    EXPECT_TRUE(getAttributeDouble(d, huge.attribute()));
     EXPECT_TRUE(getAttributeFloat(f, huge.attribute()));
-    EXPECT_TRUE(std::isinf(f) && f > 0);
+    EXPECT_EQ(d, 1e300);
+    EXPECT_EQ(f, 0.0f);
 }
 
 TEST(XmlAttributes, BoolIsTrueOnlyForTrue)
@@ -155,6 +171,9 @@ TEST(XmlAttributes, DecimalTextsAreTrimmedToOneDecimal)
         { 1.0 / 3.0, "0.333333333333333" },
         { -1e12, "-1000000000000.0" },
         { 1e20, "100000000000000000000.0" },
+        // Beyond 29 characters only decimals are cut, never digits of the integer part.
+        { -123456789012345.5, "-123456789012345.5" },
+        { 1e30, "1000000000000000019884624838656.0" },
     };
     for (const auto& [value, text] : doubles)
         EXPECT_EQ(formatXmlDouble(value), text) << value;
@@ -162,6 +181,23 @@ TEST(XmlAttributes, DecimalTextsAreTrimmedToOneDecimal)
         = { { 0.1f, "0.1" }, { -2.0f, "-2.0" }, { 1.0f / 3.0f, "0.333333" } };
     for (const auto& [value, text] : floats)
         EXPECT_EQ(formatXmlFloat(value), text) << value;
+}
+
+// What a writer writes, the matching reader reads back as the same value, however large.
+TEST(XmlAttributes, LargeValuesReadBackUnchanged)
+{
+    for (double value : { 1e22, -4.4444444444e35, 1.7976931348623157e308 }) {
+        OneAttribute one(formatXmlDouble(value).c_str());
+        double back = 0.0;
+        EXPECT_TRUE(getAttributeDouble(back, one.attribute()));
+        EXPECT_EQ(back, value) << formatXmlDouble(value);
+    }
+    for (float value : { 4.444444e35f, -3.4028235e38f, 1e29f }) {
+        OneAttribute one(formatXmlFloat(value).c_str());
+        float back = 0.0f;
+        EXPECT_TRUE(getAttributeFloat(back, one.attribute()));
+        EXPECT_EQ(back, value) << formatXmlFloat(value);
+    }
 }
 
 TEST(XmlAttributes, WritersSetTheAttributeText)

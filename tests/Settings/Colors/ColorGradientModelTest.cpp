@@ -376,3 +376,44 @@ TEST(ColorGradientModelTest, SlidersFromAGeneratorTable)
 }
 
 } // namespace
+
+namespace {
+
+// Points outside 0 to 1, or with numbers that cannot be written back, must not make the list grow
+// at every read and write.
+TEST(ColorGradientModelRange, OutOfRangePositionsReachAFixedPointAtOnce)
+{
+    ColorGradientModel model(false);
+    read(model, R"(<ColorGradient><Sliders>
+  <Slider pos="0.0" color="255"/>
+  <Slider pos="0.5" color="65280"/>
+  <Slider pos="1.5" color="16711680"/>
+  <Slider pos="-2" color="65535"/>
+  <Slider pos="nan" color="16776960"/>
+  <Slider pos="inf" color="16711935"/>
+  <Slider pos="0.25" r="-1" g="444444444444444444444444444444444444" b="nan"/>
+</Sliders></ColorGradient>)");
+    const std::string first = write(model);
+    const std::vector<float> firstPositions = positions(model);
+    for (float p : firstPositions) {
+        EXPECT_GE(p, 0.0f);
+        EXPECT_LE(p, 1.0f);
+    }
+    EXPECT_EQ(firstPositions.back(), 1.0f);
+    EXPECT_EQ(firstPositions.size(), 7u);
+    for (const Slider& s : model.sliders()) {
+        if (s.position == 0.25f) {
+            EXPECT_EQ(s.red, 0.0f);
+            EXPECT_EQ(s.green, 1.0f);
+            EXPECT_EQ(s.blue, 0.0f);
+        }
+    }
+    for (int round = 0; round < 3; ++round) {
+        ColorGradientModel again(false);
+        read(again, write(model));
+        EXPECT_EQ(write(again), first) << round;
+        model = again;
+    }
+}
+
+} // namespace

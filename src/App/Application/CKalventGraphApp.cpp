@@ -1,0 +1,432 @@
+#include "App/Application/CKalventGraphApp.h"
+
+#include "App/Application/AppVersion.h"
+#include "App/Application/LibraryReport.h"
+#include "App/Instances/ProcessTable.h"
+#include "App/Settings/SettingsSchemaApplication.h"
+#include "App/Settings/UserSettingsFile.h"
+#include "App/Startup/CommandLineOptions.h"
+#include "Audio/Devices/DeviceOptionsManager.h"
+#include "AudioFiles/Cache/PrivateFolder.h"
+#include "AudioFiles/FFmpeg/FFmpegCommandLine.h"
+#include "Core/Files/ApplicationFolders.h"
+#include "Core/Files/FileOperations.h"
+#include "Core/Files/Paths.h"
+#include "Core/Log/Logger.h"
+#include "Core/Ui/SearchHistoryData.h"
+#include "Engine/Documents/FileSessionFactory.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Engine/Facade/AppEngineImplementation.h"
+#include "Engine/Facade/DeviceAudioFactory.h"
+#include "Markers/Database/MarkerDB.h"
+#include "Profiles/AmbitusDataTable.h"
+#include "Profiles/FontAndColorSchema.h"
+#include "Profiles/HotkeySchema.h"
+#include "Profiles/SettingsSchema.h"
+#include "Profiles/ToolbarSchema.h"
+#include "Settings/Analyzer/AnalyzerDisplayType.h"
+#include "Settings/Colors/ColorGradientModel.h"
+#include "Settings/Layout/ExpansionState.h"
+#include "Settings/Options/KalventGraphOptions.h"
+#include "Settings/Video/VideoOptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace {
+
+CKalventGraphApp* s_application = nullptr;
+
+QString withoutBlanks(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    text.remove(QLatin1Char('\t'));
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
+
+QString forwardSlashes(QString path)
+{
+    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+} // namespace
+
+CKalventGraphApp::CKalventGraphApp(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    s_application = this;
+    AppSingleton::setInstance(this);
+
+    m_initialWorkingFolder = QDir::currentPath();
+    const QString executableFolder = forwardSlashes(QFileInfo(applicationFilePath()).absolutePath());
+    m_appFolder = executableFolder.toUtf8();
+    QDir::setCurrent(executableFolder);
+
+    setApplicationNames();
+
+    m_dataFolder = forwardSlashes(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!m_dataFolder.endsWith(QLatin1Char('/')))
+        m_dataFolder += QLatin1Char('/');
+
+    initLogging(!arguments().contains(QStringLiteral("--crash")));
+
+    m_processTable = std::make_unique<ProcessTable>(m_dataFolder + QStringLiteral("Instances/"));
+    openMarkerDatabase();
+
+    m_pingTimer.setInterval(5000);
+    connect(&m_pingTimer, &QTimer::timeout, this, &CKalventGraphApp::onPingProcessTableTimer);
+    m_pingTimer.start();
+
+    setApplicationBundlePath(applicationDirPath());
+    m_bundleFolder = getApplicationBundlePath();
+    FFmpegCommandLine::setExecutableFolder(executableFolder);
+
+    m_userName = qgetenv("USER");
+}
+
+CKalventGraphApp::~CKalventGraphApp()
+{
+    s_application = nullptr;
+    AppSingleton::setInstance(nullptr);
+    m_pingTimer.stop();
+    m_processTable.reset();
+    m_markerDatabase.reset();
+    m_userSettings.reset();
+}
+
+CKalventGraphApp* CKalventGraphApp::instance()
+{
+    return s_application;
+}
+
+void CKalventGraphApp::setApplicationNames()
+{
+    QCoreApplication::setApplicationName(QString::fromUtf8(AppVersion::applicationName));
+    QCoreApplication::setOrganizationName(QString::fromUtf8(AppVersion::organisationName));
+    QCoreApplication::setOrganizationDomain(QString::fromUtf8(AppVersion::organisationDomain));
+}
+
+void CKalventGraphApp::initLogging(bool freshLog)
+{
+    const QString name = withoutBlanks(QString::fromUtf8(AppVersion::applicationName));
+    const QStringList args = arguments();
+    QString logFile;
+    const qsizetype crashLogAt = args.indexOf(QStringLiteral("--crashLog"));
+    if (!freshLog && crashLogAt >= 0 && crashLogAt + 1 < args.size()) {
+        logFile = args.at(crashLogAt + 1);
+    } else {
+        freshLog = true;
+        std::unique_ptr<QLockFile> lock;
+        logFile = Logger::lockLogFile(m_dataFolder, name, lock);
+        if (lock) {
+            Logger::getInstance()->setLockFile(std::move(lock));
+        } else {
+            // Every log is held by a running instance: this one writes none.
+            logFile.clear();
+        }
+    }
+    if (!logFile.isEmpty()) {
+        Logger::getInstance()->open(forwardSlashes(logFile), Logger::Message, freshLog);
+        logMessageQString(QStringLiteral("running %1").arg(QString::fromUtf8(AppVersion::description)));
+        Logger::logf(Logger::Message, "App path: '%s'", m_appFolder.constData());
+        logMessageQString(QStringLiteral("Working dir: '%1'").arg(QDir::currentPath()));
+        Logger::logf(Logger::Message, "GUI thread: %llx",
+            static_cast<unsigned long long>(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+        logMessageText("### Command Line Arguments: ###");
+        Logger::logf(Logger::Message, "argc: %i", static_cast<int>(args.size()));
+        for (qsizetype i = 0; i < args.size(); ++i)
+            Logger::logf(Logger::Message, "%i: %s", static_cast<int>(i), args.at(i).toUtf8().constData());
+    }
+    m_baseName = name;
+    m_defaultUserSettingsPath = m_dataFolder + QString::fromLatin1(UserSettingsFile::kFileName);
+}
+
+QString CKalventGraphApp::logFilePath() const
+{
+    return Logger::getInstance()->fileName();
+}
+
+void CKalventGraphApp::openMarkerDatabase()
+{
+    m_markerDatabase = std::make_unique<MarkerDB>();
+    const QByteArray path = QFile::encodeName(m_dataFolder + QStringLiteral("tsyMetaData.db"));
+    m_markerDatabase->openOrCreateFileMarkerDB(path.constData(), m_processTable->isOnlyInstance());
+    m_instanceId = m_markerDatabase->openNewAppInstance(
+        [this](int64_t id) { return m_processTable->lockInstance(id); });
+    if (m_instanceId <= 0)
+        m_processTable->lockInstance(0);
+}
+
+bool CKalventGraphApp::isOnlyInstance()
+{
+    return !m_processTable || m_processTable->isOnlyInstance();
+}
+
+namespace {
+
+void removeFolder(const QString& folder, QStringList& report, bool& ok)
+{
+    const QFileInfo info(folder);
+    if (!info.exists() || info.isSymLink() || !info.isDir())
+        return;
+    if (QDir(folder).removeRecursively()) {
+        report << QStringLiteral("deleted '%1'").arg(folder);
+    } else {
+        report << QStringLiteral("ERROR: could not delete all of '%1'").arg(folder);
+        ok = false;
+    }
+}
+
+} // namespace
+
+bool CKalventGraphApp::removeUserData(QStringList& report)
+{
+    m_pingTimer.stop();
+    m_markerDatabase.reset();
+    m_processTable.reset();
+    Logger::releaseAtExit();
+
+    bool ok = true;
+    const QString data = QDir::cleanPath(m_dataFolder);
+    if (QFileInfo::exists(data)) {
+        if (IO::moveToTrash(data)) {
+            report << QStringLiteral("moved '%1' to %2").arg(data, QStringLiteral("the Trash"));
+        } else {
+            report << QStringLiteral("ERROR: could not move '%1' to %2").arg(data, QStringLiteral("the Trash"));
+            ok = false;
+        }
+    } else {
+        report << QStringLiteral("no data folder at '%1'").arg(data);
+    }
+
+    // The temporary and cache folders live in this user's own folder, under the
+    // shared temporary folder or, when that could not be made private, the cache.
+    const QString userFolder = QStringLiteral("tonaspect-%1").arg(::geteuid());
+    const QString bases[] = {
+        IO::tempPath() + QLatin1Char('/') + userFolder,
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QLatin1Char('/') + userFolder,
+    };
+    for (const QString& base : bases) {
+        for (const char* suffix : { "-Temp", "-Cache" })
+            removeFolder(QDir::cleanPath(base + QStringLiteral("/wendo-tqx") + QLatin1String(suffix)), report, ok);
+    }
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cache.isEmpty())
+        removeFolder(QDir::cleanPath(cache), report, ok);
+
+    QSettings settings;
+    settings.setFallbacksEnabled(false);
+    settings.clear();
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        report << QStringLiteral("ERROR: could not clear the settings of '%1'").arg(applicationName());
+        ok = false;
+    } else {
+        report << QStringLiteral("cleared the settings of '%1'").arg(applicationName());
+    }
+    return ok;
+}
+
+void CKalventGraphApp::onPingProcessTableTimer()
+{
+    m_processTable->ping();
+}
+
+bool CKalventGraphApp::initialize()
+{
+    AppEngine* engine = AppEngine::current();
+    if (engine && !engine->implementation())
+        engine->createImplementation(nullptr, std::make_unique<DeviceAudioFactory>(), m_markerDatabase.get());
+    if (engine && engine->implementation()) {
+        engine->setMainApp(this);
+        engine->setProcessTable(m_processTable.get());
+    }
+    loadUserSettings();
+    if (engine && engine->implementation()) {
+        engine->applyLoadedSettings();
+        setUpTempFolder(engine->getDeviceOptions());
+    }
+    if (!CommandLineOptions::instance().safeMode)
+        logMessageQString(LibraryReport::build(LibraryReport::loadedLibraries(), libraryPaths()));
+    logMessageText("completed initialization");
+    return true;
+}
+
+void CKalventGraphApp::setUpTempFolder(DeviceOptionsManager& devices)
+{
+    // Recordings are never kept under a fixed name in the shared temporary folder,
+    // where another user could have made that name first.
+    const bool shared = IO::samePath(devices.recordingTempFolder, IO::tempFolder());
+    if (shared || !PrivateFolder::ensure(QString::fromStdString(devices.getTempFolder()))) {
+        const QString base = PrivateFolder::userBase();
+        if (base.isEmpty()) {
+            logErrorText("no private temporary folder could be made");
+            return;
+        }
+        if (!shared)
+            logWarningQString(QStringLiteral("the temporary folder '%1' is not a private folder of this user; using '%2'")
+                                  .arg(QString::fromStdString(devices.getTempFolder()), base));
+        devices.setRecordingTempFolder(base.toUtf8().constData());
+    }
+    if (!PrivateFolder::ensure(QString::fromStdString(devices.getTempFolder())))
+        logErrorQString(QStringLiteral("the temporary folder '%1' could not be made").arg(QString::fromStdString(devices.getTempFolder())));
+}
+
+void CKalventGraphApp::registerUserSettingsParts()
+{
+    Profile& document = m_userSettings->document();
+    if (!registerAllSettingsParts(document))
+        return;
+    Options::KalventGraphOptions& options = AppEngine::current()->getOptions();
+    document.addElement(&options.searchTerms());
+    document.addElement(&options.expansionState());
+}
+
+void CKalventGraphApp::applyCurrentSchemas()
+{
+    AmbitusDataTable::instance().applyCurrentToActive();
+    AppEngine* engine = AppEngine::current();
+    const FontAndColorSchema* scheme = FontAndColorSchema::globalManager().current();
+    if (scheme && engine && engine->implementation())
+        scheme->apply(engine->getOptions().colorGradient().linkedColors);
+}
+
+bool CKalventGraphApp::registerAllSettingsParts(Profile& document)
+{
+    AppEngine* engine = AppEngine::current();
+    if (!engine || !engine->implementation())
+        return false;
+    Options::KalventGraphOptions& options = engine->getOptions();
+    document.addElement(&options);
+    document.addElement(&options.windowLayout);
+    document.addElement(&options.eggDisplaySettings);
+    document.addElement(&options.vibratoDisplaySettings);
+    document.addElement(&options.analyzerData);
+    document.addElement(&options.tqOptions);
+    document.addElement(&options.analyzerDisplayType());
+    document.addElement(&options.videoOptions());
+    document.addElement(&engine->getDeviceOptions());
+    document.addElement(&AmbitusDataTable::instance());
+    document.addElement(&FontAndColorSchema::globalManager());
+    document.addElement(&HotkeySchema::globalManager());
+    document.addElement(&ToolbarSchema::globalManager());
+    return true;
+}
+
+void CKalventGraphApp::applySettingsSchema(const SettingsSchema& schema)
+{
+    AppEngine* engine = AppEngine::current();
+    if (!engine || !engine->implementation())
+        return;
+    SettingsSchemaTarget target;
+    target.setUpdatesSuspended = [engine](bool suspended) { engine->setUpdatesSuspended(suspended); };
+    target.requestUpdate = [engine](int level) { engine->requestUpdate(level, false); };
+    target.options = &engine->getOptions();
+    target.registerParts = [this, engine](const SettingsSchema& profile, Profile& document) {
+        if (profile.isIncluded(SettingsSchema::AllUserSettings)) {
+            registerAllSettingsParts(document);
+            return;
+        }
+        Options::KalventGraphOptions& options = engine->getOptions();
+        profile.addElementToProfile(SettingsSchema::AnalyzerDisplayType, &options.analyzerDisplayType(), &document);
+        profile.addElementToProfile(SettingsSchema::AnalyzerSettings, &options.analyzerData, &document);
+        profile.addElementToProfile(SettingsSchema::EggSettings, &options.tqOptions, &document);
+    };
+    ::applySettingsSchema(schema, target);
+}
+
+void CKalventGraphApp::loadUserSettings()
+{
+    m_userSettings = std::make_unique<UserSettingsFile>(m_dataFolder);
+    const std::string standard = "Standard";
+    AmbitusDataTable::instance().setCurrentName(standard);
+    FontAndColorSchema::globalManager().setCurrentName(standard);
+    HotkeySchema::globalManager().setCurrentName(standard);
+    ToolbarSchema::globalManager().setCurrentName(standard);
+    registerUserSettingsParts();
+    QFile defaults(QStringLiteral(":/res/DefaultSettings.tsy"));
+    if (defaults.open(QIODevice::ReadOnly)) {
+        try {
+            m_userSettings->loadDefaults(defaults.readAll());
+        } catch (const std::exception& exception) {
+            logErrorQString(QStringLiteral("Error opening ':/res/DefaultSettings.tsy': %1")
+                                .arg(QString::fromUtf8(exception.what())));
+        }
+    }
+    m_userSettingsPath = m_userSettings->path();
+    QString error;
+    try {
+        if (m_userSettings->loadUserFile(&error) == UserSettingsFile::ReadResult::Unreadable) {
+            showWarning(QStringLiteral("Error opening '%1':\n%2\n\nThe file is kept as '%3' when the settings are "
+                                       "next saved; the built-in settings are used.")
+                            .arg(QString::fromLatin1(UserSettingsFile::kFileName), error,
+                                m_userSettings->unreadablePath()));
+        }
+    } catch (const std::exception& exception) {
+        showWarning(QStringLiteral("Error opening '%1':\n%2")
+                        .arg(QString::fromLatin1(UserSettingsFile::kFileName), QString::fromUtf8(exception.what())));
+    }
+    applyCurrentSchemas();
+}
+
+bool CKalventGraphApp::saveSettings()
+{
+    if (!m_userSettings || m_userSettingsPath.isEmpty())
+        return false;
+    try {
+        AppEngine* engine = AppEngine::current();
+        if (engine && engine->implementation())
+            engine->syncOptionsFromState();
+        QString error;
+        if (m_userSettings->save(&error))
+            return true;
+        showWarning(QStringLiteral("Could not save the settings to '%1': %2").arg(m_userSettingsPath, error));
+    } catch (const std::exception& exception) {
+        showWarning(QStringLiteral("Unhandled Exception: %1").arg(QString::fromUtf8(exception.what())));
+    }
+    return false;
+}
+
+void CKalventGraphApp::shutdown()
+{
+    const QString later = LibraryReport::loadedAfterStartup(LibraryReport::loadedLibraries(), libraryPaths());
+    if (!later.isEmpty())
+        logMessageQString(later);
+    logMessageText("the language setting is not stored: there is no language manager in this build");
+    saveSettings();
+    closeInstanceRow();
+}
+
+void CKalventGraphApp::closeInstanceRow()
+{
+    if (m_markerDatabase && m_instanceId > 0 && !m_instanceRowClosed) {
+        m_markerDatabase->closeAppInstance(m_instanceId);
+        m_instanceRowClosed = true;
+    }
+}
+
+void CKalventGraphApp::setContinuousUpdates(bool) { }
+
+void CKalventGraphApp::invalidateViewLayout(const char* reason, const char* file, int line)
+{
+    Logger::logf(Logger::Debug, "view layout invalidated (%s) at %s:%d", reason ? reason : "", file ? file : "", line);
+}
+
+void CKalventGraphApp::newDocumentWindow()
+{
+    logMessageText("no document windows yet: new window not opened");
+}
+
+double CKalventGraphApp::refreshRate() const
+{
+    return 60.0;
+}

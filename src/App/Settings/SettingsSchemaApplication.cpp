@@ -1,0 +1,28 @@
+#include "App/Settings/SettingsSchemaApplication.h"
+
+#include "App/Settings/ScopedUpdateSuspension.h"
+#include "Profiles/Profile.h"
+#include "Profiles/SettingsSchema.h"
+#include "Settings/Options/KalventGraphOptions.h"
+
+void applySettingsSchema(const SettingsSchema& schema, const SettingsSchemaTarget& target)
+{
+    ScopedUpdateSuspension suspension(target.setUpdatesSuspended);
+    Options::KalventGraphOptions* options = target.options;
+    const int iconTheme = options ? options->iconTheme : 0;
+    if (options && schema.type == 2)
+        options->setDefaults(true);
+
+    Profile copy(schema.profile, true);
+    target.registerParts(schema, copy);
+    try {
+        copy.applyProfileToObjects(true);
+    } catch (...) {
+        if (options)
+            options->iconTheme = iconTheme;
+        throw;
+    }
+    if (options)
+        options->iconTheme = iconTheme;
+    target.requestUpdate(4);
+}

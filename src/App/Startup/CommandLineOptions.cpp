@@ -1,0 +1,7 @@
+#include "App/Startup/CommandLineOptions.h"
+
+CommandLineOptions& CommandLineOptions::instance()
+{
+    static CommandLineOptions options;
+    return options;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// Turns SIGTERM, SIGINT and SIGHUP (a session logout, Ctrl+C in a terminal)
+// into an orderly quit of the event loop, so that the shutdown saves the
+// settings instead of the process ending on the spot.
+//
+// Threads: install on the main thread; the handler only writes one byte to a
+// pipe, which the main thread's event loop reads.
+
+#include <QObject>
+
+class QSocketNotifier;
+
+class TerminationSignals : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TerminationSignals(QObject* parent = nullptr);
+    ~TerminationSignals() override;
+
+private:
+    void onSignal();
+
+    QSocketNotifier* m_notifier = nullptr;
+};

@@ -1,0 +1,40 @@
+// DataManager's consolidation and detachment, which work through FileConsolidator.
+#include "AudioFiles/Saving/FileConsolidator.h"
+#include "AudioFiles/Saving/ListenerTransferProgress.h"
+#include "AudioFiles/Store/CountTransferFileManager.h"
+#include "AudioFiles/Store/DataManager.h"
+#include "AudioFiles/Store/FileManagerBase.h"
+
+int64_t DataManager::countConsolidationFrames(int32_t file)
+{
+    CountTransferFileManager counter(m_owner);
+    counter.markReadOnly(file, true);
+    {
+        DataManager copy(&counter);
+        copy = *this;
+        FileConsolidator(copy, file, nullptr).consolidate();
+    }
+    return counter.transferredFrames();
+}
+
+void DataManager::consolidateIntoFile(int32_t file, MediaProgressListener* listener)
+{
+    if (m_owner == nullptr || file < 0)
+        return;
+    const int64_t total = listener != nullptr ? countConsolidationFrames(file) : 0;
+    m_owner->markReadOnly(file, true);
+    ListenerTransferProgress progress(listener, total);
+    if (listener != nullptr)
+        progress.start();
+    FileConsolidator consolidator(*this, file, listener != nullptr ? &progress : nullptr);
+    consolidator.consolidate();
+    for (int32_t source : consolidator.filesToRelease())
+        releaseFile(source);
+}
+
+void DataManager::detachFile(int32_t file)
+{
+    if (m_owner == nullptr || file < 0)
+        return;
+    FileConsolidator(*this, file, nullptr).separateHistory();
+}

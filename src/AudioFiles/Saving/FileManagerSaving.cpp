@@ -1,0 +1,401 @@
+// FileManager's saves and the writers they use.
+#include "AudioFiles/Cache/CacheFileEntry.h"
+#include "AudioFiles/Codecs/FlacCodec.h"
+#include "AudioFiles/FFmpeg/MediaProgressListener.h"
+#include "AudioFiles/Mp3/Mp3Encoder.h"
+#include "AudioFiles/Saving/FileConsolidator.h"
+#include "AudioFiles/Saving/ListenerTransferProgress.h"
+#include "AudioFiles/Saving/PartialFile.h"
+#include "AudioFiles/Saving/SoundFileReader.h"
+#include "AudioFiles/Store/FileManager.h"
+#include "AudioFiles/Store/FileManagerReader.h"
+#include "Core/Files/Paths.h"
+#include "Core/Log/Logger.h"
+#include "Settings/Options/KalventGraphOptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kWriteBlockFrames = 16384;
+
+struct WriterTexts {
+    const char* badFrames;
+    const char* badRate;
+    const char* badChannels;
+    const char* openFailed;
+    const char* metadataFailed;
+    const char* writeFailed;
+    const char* cancelled;
+    const char* closeFailed;
+};
+
+constexpr WriterTexts kWavTexts { "Invalid number of frames specified for WAV writing",
+    "Invalid sample rate for WAV writing", "Invalid number of channels for WAV writing",
+    "Could not open WAV file for writing:", "Failed to write metadata to WAV file",
+    "Failed to write to WAV file. Attempted to write %1 frames but wrote %2", "WAV writing cancelled by user.",
+    "Error closing WAV file" };
+
+constexpr WriterTexts kEncodedTexts { "Invalid number of frames specified for encoding",
+    "Invalid sample rate for encoding", "Invalid number of channels for encoding",
+    "Could not open ogg file for writing:", "Failed to write metadata to output file",
+    "Failed to write to output file. Attempted to write %1 frames but wrote %2", "File encoding cancelled by user.",
+    "Error closing output file" };
+
+// Writes the reader's frames into a partial file of the format and renames it over path.
+bool writeThroughSoundFile(const std::string& path, FileManagerReader& reader, int64_t frames, int format,
+    const double* vbrQuality, MediaProgressListener* listener, const std::string* comment, const WriterTexts& texts)
+{
+    if (frames < 1) {
+        logErrorText(texts.badFrames);
+        return false;
+    }
+    if (reader.sampleRate() < 1) {
+        logErrorText(texts.badRate);
+        return false;
+    }
+    const int channels = reader.channelCount();
+    if (channels < 1) {
+        logErrorText(texts.badChannels);
+        return false;
+    }
+    const std::string partial = PartialFile::reserve(path);
+    SoundFile file;
+    file.info().samplerate = reader.sampleRate();
+    file.info().channels = channels;
+    file.info().format = format;
+    if (partial.empty() || !file.open(partial.c_str(), SFM_WRITE)) {
+        logErrorWithReason(texts.openFailed, path.c_str(), sf_strerror(nullptr));
+        if (!partial.empty())
+            QFile::remove(QString::fromStdString(partial));
+        return false;
+    }
+    const auto fail = [&] {
+        file.close(true);
+        QFile::remove(QString::fromStdString(partial));
+        return false;
+    };
+    if (vbrQuality != nullptr) {
+        double quality = *vbrQuality;
+        file.command(SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
+    }
+    std::vector<float> buffer(static_cast<size_t>(kWriteBlockFrames) * static_cast<size_t>(channels));
+    if (listener != nullptr)
+        listener->startProgress(QStringLiteral("Encoding compressed file"), true);
+    if (comment != nullptr && sf_set_string(file.handle(), SF_STR_COMMENT, comment->c_str()) != 0)
+        logErrorText(texts.metadataFailed);
+    reader.rewind();
+    int64_t remaining = frames;
+    while (remaining > 0) {
+        const int32_t k = static_cast<int32_t>(std::min<int64_t>(remaining, kWriteBlockFrames));
+        const int32_t got = reader.readFloatFrames(buffer.data(), k);
+        if (got < 1) {
+            logErrorText("Failed to read from input file");
+            return fail();
+        }
+        if (got < k) {
+            logErrorQString(QStringLiteral("Unexpected end of input file. Expected %1 frames but got %2").arg(k).arg(got));
+            return fail();
+        }
+        const sf_count_t written = file.writef_float(buffer.data(), k);
+        if (written < k) {
+            logErrorQString(QString::fromLatin1(texts.writeFailed).arg(k).arg(written));
+            return fail();
+        }
+        remaining -= k;
+        if (listener != nullptr && !listener->setProgress(double(frames - remaining) * 100.0 / double(frames))) {
+            Logger::logf(3, "%s", texts.cancelled);
+            return fail();
+        }
+    }
+    if (file.close(true) != 0 || !PartialFile::commit(partial, path)) {
+        logErrorText(texts.closeFailed);
+        QFile::remove(QString::fromStdString(partial));
+        return false;
+    }
+    return true;
+}
+
+int wavFormatForBits(int bits)
+{
+    return SF_FORMAT_WAV | (bits == 16 ? SF_FORMAT_PCM_16 : bits == 24 ? SF_FORMAT_PCM_24 : SF_FORMAT_FLOAT);
+}
+
+int bytesPerSample(int format)
+{
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_16:
+        return 2;
+    case SF_FORMAT_PCM_24:
+        return 3;
+    default:
+        return 4;
+    }
+}
+
+std::string lowerSuffix(const std::string& path)
+{
+    return QFileInfo(QString::fromStdString(path)).suffix().toLower().toStdString();
+}
+
+} // namespace
+
+bool FileManager::writeWavFile(const std::string& path, FileManagerReader& reader, int64_t frames,
+    MediaProgressListener* listener, const std::string* comment, int bits)
+{
+    const int depth = bits < 1 ? reader.bitsPerSample() : bits;
+    return writeThroughSoundFile(path, reader, frames, wavFormatForBits(depth), nullptr, listener, comment, kWavTexts);
+}
+
+bool FileManager::writeEncodedFile(const std::string& path, FileManagerReader& reader, int64_t frames, bool ogg,
+    MediaProgressListener* listener, const std::string* comment, bool opus, double quality)
+{
+    const int format = !ogg ? (SF_FORMAT_FLAC | SF_FORMAT_PCM_16)
+        : opus              ? (SF_FORMAT_OGG | SF_FORMAT_OPUS)
+                            : (SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+    return writeThroughSoundFile(path, reader, frames, format, ogg ? &quality : nullptr, listener, comment, kEncodedTexts);
+}
+
+bool FileManager::isDifferentPath(const std::string& path) const
+{
+    if (path.empty())
+        return m_documentPath.empty();
+    return !IO::samePath(path, m_documentPath);
+}
+
+bool FileManager::isTemporaryFile(int32_t file) const
+{
+    return findEntry(file).temporary;
+}
+
+void FileManager::removeFile(int32_t file)
+{
+    QMutexLocker lock(&m_mutex);
+    // The loaded and recording records stay: the store points at them.
+    if (file == getLoadedFileNumber() || file == getRecordingFileNumber())
+        return;
+    m_files.erase(file);
+}
+
+int32_t FileManager::createFileAt(const std::string& path)
+{
+    const FileEntry* source = hasLoadedFile() ? m_loadedFile : hasRecordingFile() ? m_recordingFile : nullptr;
+    if (source == nullptr)
+        return -1;
+    const int subtype = source->main.info().format & SF_FORMAT_SUBMASK;
+    SF_INFO info {};
+    info.samplerate = source->main.info().samplerate;
+    info.channels = source->main.info().channels;
+    info.format = SF_FORMAT_WAV
+        | (subtype == SF_FORMAT_PCM_16        ? SF_FORMAT_PCM_16
+                : subtype == SF_FORMAT_PCM_24 ? SF_FORMAT_PCM_24
+                                              : SF_FORMAT_FLOAT);
+    const int32_t number = static_cast<int32_t>(m_nextFileNumber++);
+    FileEntry& entry = fileEntry(number);
+    if (!entry.open(path, SFM_RDWR, &info, true)) {
+        logErrorWithReason("Could not open file for writing:", path.c_str(), sf_strerror(nullptr));
+        m_files.erase(number);
+        return -1;
+    }
+    return number;
+}
+
+bool FileManager::consolidateIntoNewFile(
+    const std::string& target, MediaProgressListener* listener, const std::string* comment)
+{
+    QMutexLocker lock(&m_mutex);
+    const std::string partial = PartialFile::reserve(target);
+    if (partial.empty()) {
+        logErrorText(("Could not write beside " + target).c_str());
+        return false;
+    }
+    const int32_t file = createFileAt(partial);
+    if (file < 0) {
+        QFile::remove(QString::fromStdString(partial));
+        return false;
+    }
+    FileEntry& written = fileEntry(file);
+    if (comment != nullptr)
+        sf_set_string(written.main.handle(), SF_STR_COMMENT, comment->c_str());
+    const int64_t bytesPerFrame = int64_t(bytesPerSample(written.main.info().format)) * written.main.info().channels;
+
+    // The edit list as it was, for a write that fails.
+    DataManager before(this);
+    before = m_dataManager;
+    std::vector<int32_t> release;
+    std::vector<int32_t> created;
+    {
+        const int64_t total = listener != nullptr ? m_dataManager.countConsolidationFrames(file) : 0;
+        ListenerTransferProgress progress(listener, total);
+        if (listener != nullptr)
+            progress.start();
+        markReadOnly(file, true);
+        FileConsolidator consolidator(m_dataManager, file, listener != nullptr ? &progress : nullptr);
+        consolidator.consolidate();
+        release = consolidator.filesToRelease();
+        created = consolidator.createdFiles();
+    }
+    const int64_t frames = m_dataManager.endFrame();
+    written.main.syncToDisk();
+    const bool closed = written.main.close(true) == 0;
+    bool whole = false;
+    {
+        SoundFile check;
+        whole = closed && check.open(partial.c_str(), SFM_READ) && check.info().frames == frames
+            && QFileInfo(QString::fromStdString(partial)).size() >= frames * bytesPerFrame;
+    }
+    if (!whole || !PartialFile::commit(partial, target)) {
+        logErrorQString(QStringLiteral("Could not write file %1 completely; it was left as it was.")
+                            .arg(QString::fromStdString(target)));
+        m_dataManager = before;
+        m_files.erase(file);
+        for (int32_t number : created)
+            m_files.erase(number);
+        QFile::remove(QString::fromStdString(partial));
+        return false;
+    }
+
+    // Records that still read the replaced file (through their open handles) keep it only as
+    // long as the history needs it; their path now names the new file, which must stay.
+    std::set<int32_t> replaced;
+    for (const auto& [number, entry] : m_files)
+        if (number != file && !entry->path.empty() && IO::samePath(entry->path, target))
+            replaced.insert(number);
+    for (int32_t source : release)
+        if (replaced.count(source) == 0)
+            m_dataManager.releaseFile(source);
+    const int32_t old = getLoadedFileNumber();
+    if (old != file && m_files.count(old) != 0 && replaced.count(old) == 0) {
+        // A converted copy is rebuilt from its source whenever needed.
+        if (m_files[old]->converted)
+            m_files[old]->temporary = true;
+        replaced.insert(old);
+    }
+    for (int32_t number : replaced) {
+        if (IO::samePath(m_files[number]->path, target))
+            m_files[number]->temporary = false;
+        m_dataManager.detachFile(number);
+        if (number != getRecordingFileNumber())
+            m_files.erase(number);
+    }
+    if (!written.open(target, SFM_READ, nullptr, false)) {
+        logErrorWithReason("Could not reopen file for reading:", target.c_str(), sf_strerror(nullptr));
+        return false;
+    }
+    m_loadedFileNumber = static_cast<uint32_t>(file);
+    m_loadedFile = &written;
+    return true;
+}
+
+bool FileManager::saveWav(const std::string& path, MediaProgressListener* listener, const std::string* comment)
+{
+    const std::string target = IO::absoluteFilePath(path);
+    const bool replacing = !m_documentPath.empty() && IO::absoluteFilePath(m_documentPath) == target
+        && (m_loadedFile->converted || !m_writable);
+    if (!consolidateIntoNewFile(target, listener, comment))
+        return false;
+    if (replacing) {
+        // The file had parts this store does not understand; it starts afresh on the new one.
+        reset(false);
+        return openFile(target, true, nullptr, listener);
+    }
+    m_writable = true;
+    return true;
+}
+
+bool FileManager::saveWavFile(const std::string& path, MediaProgressListener* listener)
+{
+    QMutexLocker lock(&m_mutex);
+    return saveWav(path, listener, nullptr);
+}
+
+bool FileManager::saveEncoded(
+    const std::string& path, CacheFileEntry* cache, MediaProgressListener* listener, const std::string* comment)
+{
+    if (path.empty())
+        return false;
+    const std::string suffix = lowerSuffix(path);
+    if (suffix != "mp3" && suffix != "ogg" && suffix != "oga" && suffix != "flac") {
+        logErrorText(("No encoder for files of type " + suffix).c_str());
+        return false;
+    }
+    if (cache == nullptr || cache->folder == nullptr)
+        return false;
+    const QString source = QString::fromStdString(IO::absoluteFilePath(path));
+    if (QFileInfo(cache->path).absoluteFilePath() != source)
+        cache->resetTo(source);
+    if (!cache->folder->assignCacheFileNames(*cache))
+        return false;
+    QString working = cache->uncompressedPath();
+    if (QFileInfo::exists(working))
+        working = cache->newUncompressedPath();
+    if (working.isEmpty() || !consolidateIntoNewFile(working.toStdString(), listener, suffix != "mp3" ? comment : nullptr))
+        return false;
+    m_loadedFile->converted = true;
+
+    SoundFileReader reader(m_loadedFile->main);
+    const int64_t frames = m_dataManager.endFrame();
+    const Options::KalventGraphOptions& options = m_options != nullptr ? *m_options : Options::KalventGraphOptions::global();
+    bool encoded = false;
+    if (suffix == "mp3") {
+        encoded = encodeMp3WithPreset(path, reader, frames, options.mp3PresetMode, listener);
+    } else if (suffix == "flac") {
+        encoded = encodeFlacFile(path, reader, frames, listener, comment, 0, -1)
+            || writeEncodedFile(path, reader, frames, false, listener, comment, false, 0.0);
+    } else {
+        encoded = writeEncodedFile(path, reader, frames, true, listener, comment, false, options.oggQuality);
+    }
+    if (encoded)
+        cache->folder->registerUncompressedCopy(*cache);
+    return encoded;
+}
+
+bool FileManager::saveToFile(
+    const std::string& path, CacheFileEntry* cache, MediaProgressListener* listener, const std::string* comment)
+{
+    if (!hasLoadedFile() && !hasRecordingFile()) {
+        // Nothing was written: that is no successful save.
+        logErrorText("There is no audio to save.");
+        return false;
+    }
+    const std::string target = path.empty() ? m_documentPath : path;
+    if (target.empty())
+        return false;
+    QMutexLocker lock(&m_mutex);
+    bool saved = false;
+    if (lowerSuffix(target) == "wav") {
+        saved = saveWav(target, listener, comment);
+        if (saved && cache != nullptr)
+            cache->restampSource();
+    } else {
+        saved = saveEncoded(target, cache, listener, comment);
+    }
+    if (saved)
+        m_documentPath = target;
+    return saved;
+}
+
+void FileManager::writeSilence(int32_t file, int32_t frame, int32_t count, TransferProgress* progress)
+{
+    SoundFile& destination = fileSoundFile(file);
+    const int channels = std::max(destination.info().channels, 1);
+    std::vector<float> zeros(static_cast<size_t>(kWriteBlockFrames) * static_cast<size_t>(channels), 0.0f);
+    destination.seek(frame, SEEK_SET | SFM_WRITE);
+    int32_t done = 0;
+    while (done < count) {
+        const int32_t piece = std::min(count - done, kWriteBlockFrames);
+        const sf_count_t got = destination.writef_float(zeros.data(), piece);
+        if (got <= 0)
+            break;
+        done += static_cast<int32_t>(got);
+        if (progress != nullptr)
+            progress->addFrames(got);
+    }
+    destination.info().frames = std::max<sf_count_t>(destination.info().frames, sf_count_t(frame) + done);
+}

@@ -1,0 +1,134 @@
+#include "Engine/Tone/ToneGeneratorControl.h"
+
+#include "Audio/Devices/DeviceOptionsManager.h"
+#include "Audio/Playback/PlayerBase.h"
+#include "Audio/Playback/PlayerListener.h"
+#include "Audio/Recorders/RecorderBase.h"
+#include "Core/Log/Logger.h"
+#include "Engine/Devices/EngineDevices.h"
+#include "Engine/Devices/ToneGeneratorRecorder.h"
+#include "Engine/Facade/AppEngineImplementation.h"
+#include "Engine/Tone/ToneGeneratorPlayer.h"
+
+namespace {
+
+constexpr int defaultOutputRate = 44100;
+constexpr int preparationValue = 100;
+
+ToneGeneratorRecorder* toneRecorder(AppEngineImplementation& engine)
+{
+    return dynamic_cast<ToneGeneratorRecorder*>(engine.recorder());
+}
+
+int outputSampleRate(const DeviceOptionsManager& options)
+{
+    const DeviceInfo* output = options.getSelectedOutputDeviceInfo();
+    return output && output->getDefaultSampleRate() > 0 ? output->getDefaultSampleRate() : defaultOutputRate;
+}
+
+} // namespace
+
+ToneGeneratorControl::ToneGeneratorControl(AppEngineImplementation& engine)
+    : m_engine(engine)
+{
+}
+
+ToneGeneratorControl::~ToneGeneratorControl()
+{
+    if (m_player)
+        m_player->stop(true);
+}
+
+bool ToneGeneratorControl::start(int mode)
+{
+    if (m_mode != Off && m_mode != mode && m_player && m_player->outputPlayer()->isPlaying(true))
+        return false;
+    DeviceOptionsManager& options = m_engine.deviceOptions();
+    if (!m_player) {
+        if (!m_maker) {
+            logWarningText("The tone generator is not available");
+            return false;
+        }
+        m_player = m_maker(options);
+        m_player->prepare(outputSampleRate(options), preparationValue);
+        m_engine.devices().setToneGeneratorPlayer(m_player->outputPlayer());
+    }
+    m_mode = mode;
+    PlayerBase* output = m_player->outputPlayer();
+    if (ToneGeneratorRecorder* recorder = toneRecorder(m_engine))
+        recorder->setSource(output);
+    output->setListener(dynamic_cast<PlayerListener*>(m_engine.recorder()));
+    const float v = options.playbackVolume;
+    const float vowel = options.vowelChartVolume;
+    m_player->start(v * v * vowel * vowel);
+    return true;
+}
+
+void ToneGeneratorControl::stop()
+{
+    m_mode = Off;
+    if (m_player)
+        m_player->stop(true);
+}
+
+void ToneGeneratorControl::record(bool stopIfRecording)
+{
+    DeviceOptionsManager& options = m_engine.deviceOptions();
+    const bool recordingGenerator = m_engine.currentState() && m_engine.currentState() == m_engine.state(1)
+        && options.isSoundGeneratorInput();
+    if (recordingGenerator) {
+        if (stopIfRecording)
+            m_engine.stopRecordingAndPlayback(true);
+        return;
+    }
+    const int generatorInput = options.indexOfSoundGeneratorInput();
+    if (generatorInput < 0)
+        return;
+    m_engine.changeInputDevice(generatorInput);
+    m_engine.startRecording();
+}
+
+void ToneGeneratorControl::setRecorderSource(int kind)
+{
+    ToneGeneratorRecorder* recorder = toneRecorder(m_engine);
+    if (!recorder)
+        return;
+    switch (kind) {
+    case GeneratorSource:
+        if (m_player)
+            recorder->setSource(m_player->outputPlayer());
+        break;
+    case Channel0Source:
+        recorder->setSource(m_engine.devices().channelSource(0));
+        break;
+    case Channel1Source:
+        recorder->setSource(m_engine.devices().channelSource(1));
+        break;
+    default:
+        break;
+    }
+}
+
+void ToneGeneratorControl::applyOutputVolume(float v)
+{
+    if (m_player) {
+        const float vowel = m_engine.deviceOptions().vowelChartVolume;
+        m_player->setGain(vowel * vowel * v * v);
+    }
+}
+
+void ToneGeneratorControl::onTonePlayerStarted(int channel)
+{
+    if (channel != 0 && channel != 1)
+        return;
+    if (ToneGeneratorRecorder* recorder = toneRecorder(m_engine))
+        recorder->setSource(m_engine.devices().channelSource(channel));
+}
+
+void ToneGeneratorControl::onToneGeneratorStarted(int /*value*/, bool started)
+{
+    if (!started || !m_player || !m_player->outputPlayer()->isPlaying(true))
+        return;
+    if (ToneGeneratorRecorder* recorder = toneRecorder(m_engine))
+        recorder->setSource(m_player->outputPlayer());
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Engine/Tone/ToneDispatcherObserver.h"
+
+#include <functional>
+#include <memory>
+
+class AppEngineImplementation;
+class DeviceOptionsManager;
+class ToneGeneratorPlayer;
+
+// The engine's control of the tone generator: its mode, its player, and which player the
+// tone-generator recorder records from.
+// Threads: main thread only. Owns the generator player; the engine owns this object.
+class ToneGeneratorControl : public ToneDispatcher::Observer {
+public:
+    enum Mode { Off = 0, Preset = 1, Live = 2 };
+    enum RecorderSource { GeneratorSource = 5, Channel0Source = 6, Channel1Source = 7 };
+    using PlayerMaker = std::function<std::unique_ptr<ToneGeneratorPlayer>(DeviceOptionsManager&)>;
+
+    explicit ToneGeneratorControl(AppEngineImplementation& engine);
+    ~ToneGeneratorControl() override;
+    ToneGeneratorControl(const ToneGeneratorControl&) = delete;
+    ToneGeneratorControl& operator=(const ToneGeneratorControl&) = delete;
+
+    // The tone generator's maker of its player; without one the generator cannot start.
+    void setPlayerMaker(PlayerMaker maker) { m_maker = std::move(maker); }
+
+    // False while the generator still sounds in the other mode, or when it has no player.
+    bool start(int mode);
+    void stop();
+    void record(bool stopIfRecording);
+    void setRecorderSource(int kind);
+    // The generator's gain for the output volume v.
+    void applyOutputVolume(float v);
+
+    void onTonePlayerStarted(int channel) override;
+    void onToneGeneratorStarted(int value, bool started) override;
+
+    int mode() const { return m_mode; }
+    ToneGeneratorPlayer* player() const { return m_player.get(); }
+
+private:
+    AppEngineImplementation& m_engine;
+    PlayerMaker m_maker;
+    std::unique_ptr<ToneGeneratorPlayer> m_player;
+    int m_mode = Off;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+class PlayerBase;
+
+// The tone generator's player: it renders the generated tone into an output player of its own.
+// The tone generator implements it. Threads: main thread; the output player renders on the
+// audio output thread.
+class ToneGeneratorPlayer {
+public:
+    virtual ~ToneGeneratorPlayer() = default;
+
+    // Owned by the generator player; never null.
+    virtual PlayerBase* outputPlayer() = 0;
+    virtual void prepare(int sampleRate, int value) = 0;
+    virtual void start(float gain) = 0;
+    virtual void stop(bool immediate) = 0;
+    virtual void setGain(float gain) = 0;
+};

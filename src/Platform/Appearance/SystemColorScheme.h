@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Platform/Appearance/ColorScheme.h"
+
+#include <QDBusConnection>
+#include <QDBusVariant>
+#include <QObject>
+#include <QPalette>
+
+#include <optional>
+
+// The system's light or dark preference and a forced scheme for the
+// application. The system scheme comes from the desktop portal's Settings
+// ("org.freedesktop.appearance" / "color-scheme": 1 prefer dark, 2 prefer
+// light), followed through its SettingChanged signal; without a portal, or
+// with no preference, the lightness of the palette's Window colour decides.
+// Forcing a scheme swaps the application palette; Unknown restores the
+// palette the application had and follows the system again.
+//
+// Threads: main thread only. The instance is a child of the application
+// object.
+class SystemColorScheme : public QObject {
+    Q_OBJECT
+
+public:
+    // Reads the portal on the given bus (no service activation, short timeout).
+    explicit SystemColorScheme(const QDBusConnection& bus, QObject* parent = nullptr);
+
+    // The application's instance on the session bus, made on first use; null
+    // without an application object.
+    static SystemColorScheme* instance();
+    // Replaces the application's instance (not owned; nullptr goes back to
+    // making one on the session bus at the next request).
+    static void setInstance(SystemColorScheme* scheme);
+
+    // The effective scheme: the forced one, else the portal's, else the
+    // palette's; never Unknown while an application object exists.
+    ColorScheme colorScheme() const;
+    // The portal's preference (Unknown when there is none).
+    ColorScheme portalScheme() const { return m_portal; }
+    ColorScheme forcedScheme() const { return m_forced; }
+    void setColorScheme(ColorScheme scheme);
+
+signals:
+    // The effective scheme changed.
+    void colorSchemeChanged(ColorScheme scheme);
+
+private slots:
+    void onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+
+private:
+    static ColorScheme fromPortalValue(const QVariant& value);
+    static ColorScheme paletteScheme();
+    static QPalette paletteFor(ColorScheme scheme);
+    void readPortal(const QDBusConnection& bus);
+    void emitIfChanged(ColorScheme before);
+
+    ColorScheme m_portal = ColorScheme::Unknown;
+    ColorScheme m_forced = ColorScheme::Unknown;
+    std::optional<QPalette> m_originalPalette;
+};

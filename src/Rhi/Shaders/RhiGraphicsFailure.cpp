@@ -1,0 +1,3 @@
+#include "Rhi/Shaders/RhiGraphicsFailure.h"
+
+std::atomic<bool> RhiGraphicsFailure::s_failed { false };

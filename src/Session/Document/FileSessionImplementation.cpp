@@ -1,0 +1,1048 @@
+#include "Session/Document/FileSessionImplementation.h"
+
+#include "Audio/Devices/DeviceOptionsManager.h"
+#include "AudioFiles/Cache/CacheFileEntry.h"
+#include "AudioFiles/Formats/ChannelRoles.h"
+#include "AudioFiles/Store/FileManager.h"
+#include "AudioFiles/Store/FileManagerCreator.h"
+#include "Core/Log/Logger.h"
+#include "Engine/Commands/AudioFileCropToRangeCommand.h"
+#include "Engine/Commands/AudioFileDeleteCommand.h"
+#include "Engine/Commands/AudioFileMoveStreamsCommand.h"
+#include "Engine/Commands/AudioFileRecordCommand.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Profiles/Profile.h"
+#include "Session/Document/FileSessionViewData.h"
+#include "Session/Document/ModificationScope.h"
+#include "Session/Document/SessionDatabase.h"
+#include "Session/Document/SessionHandle.h"
+#include "Session/Loading/NoteSliderPart.h"
+#include "Session/Loading/NoteTimeFrames.h"
+#include "Session/Loading/WarningWatch.h"
+#include "Session/Tracks/ChannelSetup.h"
+#include "Session/Views/MainView.h"
+#include "Settings/Options/KalventGraphOptions.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+// Raised for every new or opened file: the first content of a run gets 1.
+int64_t lastDocumentId = 0;
+
+} // namespace
+
+FileSessionImplementation::FileSessionImplementation(AppEngine& engine, const SessionEnvironment& environment)
+    : m_engine(engine)
+    , m_environment(environment)
+    , m_history(engine.getOptions().numUndoSteps)
+    , m_primary(createFileManager(&engine.getOptions(), &engine.getDeviceFormatSource(), &m_history))
+{
+    if (!m_primary) {
+        m_primary = std::make_unique<FileManager>(&engine.getDeviceFormatSource(), &m_history);
+        m_primary->setOptions(&engine.getOptions());
+    }
+    if (!m_environment.tempFolder.empty())
+        m_primary->setTempFolder(m_environment.tempFolder);
+    m_primary->setPairListener(this);
+    rebindPrimarySources();
+    if (m_environment.cacheFolder)
+        m_cache = std::make_unique<CacheFileEntry>(
+            QString(), m_environment.cacheFolder, m_environment.cacheDatabase);
+    if (m_environment.database && m_environment.database->isOpen())
+        m_markerSessionId = std::max<int64_t>(m_environment.database->openFileSession(), 0);
+}
+
+FileSessionImplementation::~FileSessionImplementation()
+{
+    m_primary->getDataManager().setClosing(true);
+    // The commands refer to the stores' edit lists: they go first.
+    m_history.clear();
+    dropSecondTrack();
+    m_primary->reset(true);
+    m_primary->setPairListener(nullptr);
+    if (m_markerSessionId != 0)
+        m_environment.database->closeFileSession(m_markerSessionId);
+}
+
+// Windows.
+
+void FileSessionImplementation::attachWindow(SessionHandle& window)
+{
+    if (std::find(m_windows.begin(), m_windows.end(), &window) == m_windows.end())
+        m_windows.push_back(&window);
+    renumberWindows();
+}
+
+void FileSessionImplementation::detachWindow(SessionHandle& window)
+{
+    m_windows.erase(std::remove(m_windows.begin(), m_windows.end(), &window), m_windows.end());
+    if (m_activeWindow == &window)
+        m_activeWindow = m_windows.empty() ? nullptr : m_windows.front();
+    renumberWindows();
+}
+
+void FileSessionImplementation::renumberWindows()
+{
+    if (m_windows.size() == 1) {
+        m_windows.front()->viewData().setWindowNumber(0);
+    } else if (m_windows.size() > 1) {
+        std::vector<SessionHandle*> byId = m_windows;
+        std::sort(byId.begin(), byId.end(), [](SessionHandle* a, SessionHandle* b) {
+            return a->viewData().windowId() < b->viewData().windowId();
+        });
+        for (size_t i = 0; i < byId.size(); ++i)
+            byId[i]->viewData().setWindowNumber(static_cast<uint32_t>(i + 1));
+    }
+    refreshTitles();
+}
+
+void FileSessionImplementation::showInitialView(FileSessionViewData& window)
+{
+    window.initialViewShown = true;
+    window.playbackFrame = 0;
+    window.timeLine.playbackCursor = 0;
+    // The option's time range, or the whole document when it holds audio.
+    int32_t length = m_primary->getEndFrame();
+    const double secondsPerFrame = window.timeLine.secondsPerFrame;
+    if (length < 1 && secondsPerFrame > 0.0) {
+        const double initial = m_engine.getOptions().initialTimeRangeSeconds;
+        length = static_cast<int32_t>(std::clamp(std::round(initial / secondsPerFrame), 0.0, 2147483647.0));
+    }
+    window.timeLine.setViewRange(FrameRange(0, length));
+}
+
+void FileSessionImplementation::takeOverTimeLine(FileSessionViewData& window, const FileSessionViewData& from)
+{
+    showInitialView(window);
+    const FrameRange selection = from.timeLine.selection;
+    const FrameRange shown = selection.isEmpty() ? from.timeLine.viewRange : selection;
+    if (!shown.isEmpty())
+        window.timeLine.setViewRange(from.timeLine.viewRange);
+    if (!selection.isEmpty())
+        window.timeLine.selection = selection;
+    window.timeLine.playbackCursor = from.timeLine.playbackCursor;
+}
+
+void FileSessionImplementation::syncWindowsToFirst()
+{
+    if (m_windows.size() < 2)
+        return;
+    const SessionHandle* model
+        = *std::min_element(m_windows.begin(), m_windows.end(), [](SessionHandle* a, SessionHandle* b) {
+              return a->viewData().windowId() < b->viewData().windowId();
+          });
+    const WindowTimeLine& time = model->viewData().timeLine;
+    for (SessionHandle* window : m_windows) {
+        if (window == model)
+            continue;
+        WindowTimeLine& other = window->viewData().timeLine;
+        other.setViewRange(time.viewRange);
+        other.selection = time.selection;
+        other.playbackCursor = time.playbackCursor;
+    }
+}
+
+// Names and modified state.
+
+std::string FileSessionImplementation::documentPath() const
+{
+    return m_documentPath.empty() ? m_primary->getDocumentPath() : m_documentPath;
+}
+
+QString FileSessionImplementation::displayName() const
+{
+    const std::string path = documentPath();
+    if (!path.empty())
+        return QFileInfo(QString::fromStdString(path)).fileName();
+    return m_sessionName;
+}
+
+void FileSessionImplementation::setSessionName(const QString& name)
+{
+    m_sessionName = name;
+    if (m_markerSessionId != 0)
+        m_environment.database->updateFileSession(m_markerSessionId, name.toStdString(), isModified());
+    refreshTitles();
+}
+
+void FileSessionImplementation::setModified()
+{
+    const bool wasClean = m_clean;
+    m_touched = false;
+    m_clean = false;
+    if (wasClean)
+        notifyModifiedState();
+}
+
+void FileSessionImplementation::setClean()
+{
+    const bool wasClean = m_clean;
+    m_clean = true;
+    if (!wasClean)
+        notifyModifiedState();
+}
+
+void FileSessionImplementation::notifyModifiedState()
+{
+    for (SessionHandle* window : m_windows) {
+        if (MainView* view = window->viewData().viewListener())
+            view->onModifiedStateChanged();
+    }
+}
+
+void FileSessionImplementation::refreshTitles()
+{
+    for (SessionHandle* window : m_windows) {
+        if (MainView* view = window->viewData().viewListener())
+            view->refreshTitle();
+    }
+}
+
+void FileSessionImplementation::setVideoFraming(const VideoFraming& framing)
+{
+    if (framing == m_videoFraming)
+        return;
+    m_videoFraming = framing;
+    setModified();
+}
+
+void FileSessionImplementation::setVideoOrientation(
+    bool setRotation, double rotation, bool setMirror, bool mirror)
+{
+    const double oldRotation = m_videoRotation;
+    const int oldMirror = m_videoMirror;
+    if (setRotation && std::fabs(rotation) <= 360.0)
+        m_videoRotation = rotation;
+    if (setMirror)
+        m_videoMirror = mirror ? 1 : 0;
+    if (m_videoRotation != oldRotation || m_videoMirror != oldMirror)
+        setModified();
+}
+
+// Loading.
+
+bool FileSessionImplementation::openFile(
+    FileSessionViewData& window, const std::string& path, WaveViewLoadListener*)
+{
+    Logger::logf(3, "Opening file '%s' on thread %llx", path.c_str(),
+        static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(QThread::currentThreadId())));
+    setClean();
+    m_touched = false;
+    m_documentPath.clear();
+    const QFileInfo file(QString::fromStdString(path));
+    if (!file.isFile()) {
+        const QString text = file.exists()
+            ? QStringLiteral("The file %1 cannot be opened because it is not a file.")
+            : QStringLiteral("The file %1 cannot be opened because it does not exist.");
+        showWarning(text.arg(file.filePath()));
+        return false;
+    }
+    // A refused file leaves the store and its cache record as they were.
+    std::unique_ptr<CacheFileEntry> cache;
+    if (m_environment.cacheFolder)
+        cache = std::make_unique<CacheFileEntry>(
+            file.filePath(), m_environment.cacheFolder, m_environment.cacheDatabase);
+    WarningWatch watch;
+    if (!m_primary->openFile(path, true, cache.get())) {
+        // The store names most reasons itself; files it cannot read at all get one here.
+        if (!watch.anyShown())
+            showWarning(
+                QStringLiteral("The file %1 cannot be opened because it holds no audio that can be read.")
+                    .arg(file.filePath()));
+        return false;
+    }
+    m_cache = std::move(cache);
+    m_primarySourcePath = path;
+    m_recordingCache.reset();
+    m_sliders = readEmbeddedSettings(*m_primary);
+    takeNextDocumentId(window);
+    return finishLoading(window, true, false);
+}
+
+std::unique_ptr<NoteSliderPart> FileSessionImplementation::readEmbeddedSettings(FileManager& store)
+{
+    if (!m_environment.makeSliderPart)
+        return nullptr;
+    std::unique_ptr<NoteSliderPart> sliders = m_environment.makeSliderPart();
+    SoundFile* file = store.getLoadedSoundFile();
+    const char* text = file && file->handle() ? sf_get_string(file->handle(), SF_STR_COMMENT) : nullptr;
+    if (!text || !*text)
+        return sliders;
+    // Only the document's own part is registered: settings of the program carried by the file
+    // (libraries to load among them) are never applied.
+    Profile settings(true);
+    settings.addElement(sliders.get());
+    try {
+        settings.loadFromText(text);
+    } catch (const std::exception& error) {
+        Logger::logf(
+            2, "Ignoring the settings embedded in '%s': %s", store.getDocumentPath().c_str(), error.what());
+        settings.removeElement(sliders.get());
+        return m_environment.makeSliderPart();
+    }
+    settings.removeElement(sliders.get());
+    return sliders;
+}
+
+bool FileSessionImplementation::openIntoStore(FileManager& store, const std::string& path)
+{
+    std::unique_ptr<CacheFileEntry> cache;
+    if (m_environment.cacheFolder)
+        cache = std::make_unique<CacheFileEntry>(
+            QString::fromStdString(path), m_environment.cacheFolder, m_environment.cacheDatabase);
+    if (!store.openFile(path, true, cache.get()))
+        return false;
+    if (std::unique_ptr<NoteSliderPart> sliders = readEmbeddedSettings(store))
+        ChannelSetup::apply(sliders->fileFormat(), store, true);
+    return true;
+}
+
+bool FileSessionImplementation::hasVideoContent() const
+{
+    return m_primary->hasVideo() || m_pastedVideo;
+}
+
+QString FileSessionImplementation::trackDisplayName(int track) const
+{
+    const std::string& path = track == 1 && m_second ? m_secondSourcePath : m_primarySourcePath;
+    if (path.empty())
+        return displayName();
+    return QFileInfo(QString::fromStdString(path)).fileName();
+}
+
+// The stored channel set-up goes to the primary store and the store's set-up back into the
+// document's record; the stored video orientation counts only within its range.
+void FileSessionImplementation::applyFileFormat()
+{
+    m_fileFormat = m_sliders ? m_sliders->fileFormat() : FileFormatData();
+    ChannelSetup::apply(m_fileFormat, *m_primary, false);
+    m_fileFormat.setChannelType(m_primary->getFileChannelFormat());
+    m_fileFormat.roles = m_primary->getChannelRoles();
+    m_videoRotation
+        = std::fabs(m_fileFormat.rotationDegrees) <= 360.0 ? m_fileFormat.rotationDegrees : 1000.0;
+    m_videoMirror = m_fileFormat.mirrored >= 0 ? (m_fileFormat.mirrored > 0 ? 1 : 0) : -1;
+}
+
+bool FileSessionImplementation::finishLoading(FileSessionViewData& window, bool keepSliders, bool modified)
+{
+    writeSessionRow(modified);
+    if (!keepSliders)
+        m_sliders = m_environment.makeSliderPart ? m_environment.makeSliderPart() : nullptr;
+    applyFileFormat();
+    if (m_viewsLaidOut)
+        showInitialView(window);
+    const int32_t length = m_primary->getEndFrame();
+    window.timeLine.setSampleRate(static_cast<int>(m_primary->getSampleRate()));
+    window.timeLine.setViewRange(FrameRange(0, length));
+    m_formatter.chooseTypeForDuration(true, length * window.timeLine.secondsPerFrame);
+    window.timeLine.playbackCursor = 0;
+    window.playbackFrame = 0;
+    if (keepSliders)
+        applyNoteSequenceEnd(window);
+    if (modified)
+        setModified();
+    else
+        setClean();
+    if (!m_primary->hasVideo())
+        m_pastedVideo = false;
+    m_engine.notifyFileOpened(&window.owner());
+    setSessionName(m_cache && !m_cache->path.isEmpty() ? QFileInfo(m_cache->path).fileName() : displayName());
+    return true;
+}
+
+void FileSessionImplementation::applyNoteSequenceEnd(const FileSessionViewData& window)
+{
+    if (!m_sliders || !m_sliders->hasNoteSequence())
+        return;
+    // The time comes from the file: only a finite one, clamped to the frame range, counts.
+    const std::optional<int32_t> frame
+        = noteTimeToFrame(m_sliders->lastActiveEntrySeconds(), window.timeLine.secondsPerFrame);
+    if (frame)
+        m_primary->setExtendedEndFrame(*frame);
+}
+
+void FileSessionImplementation::createNewFile(FileSessionViewData& window)
+{
+    m_videoFraming = VideoFraming();
+    if (m_cache)
+        m_cache->resetTo(m_sessionName);
+    const int32_t channelFormat = m_engine.getDeviceOptions().inputChannelFormat3;
+    {
+        QMutexLocker lock(&m_primary->mutex());
+        m_primary->reset(false);
+        m_primary->setChannelFormat(channelFormat);
+        m_primary->setChannelRoles(ChannelRoles::forChannelFormat(channelFormat));
+    }
+    m_primarySourcePath.clear();
+    m_recordingCache.reset();
+    m_fileFormat = FileFormatData();
+    m_fileFormat.setChannelType(channelFormat);
+    m_fileFormat.roles = m_primary->getChannelRoles();
+    window.timeLine.selection = FrameRange();
+    window.timeLine.setSampleRate(static_cast<int>(m_primary->getSampleRate()));
+    if (m_viewsLaidOut)
+        showInitialView(window);
+    setClean();
+    m_documentPath.clear();
+    m_placements.clear();
+    m_sliders = m_environment.makeSliderPart ? m_environment.makeSliderPart() : nullptr;
+    if (m_markerSessionId != 0)
+        m_environment.database->updateFileSession(m_markerSessionId, m_sessionName.toStdString(), false);
+    takeNextDocumentId(window);
+    Logger::logf(3, "Created new file %u: [0,0]-0", window.windowId());
+    refreshTitles();
+}
+
+void FileSessionImplementation::takeNextDocumentId(FileSessionViewData& window)
+{
+    m_documentId = ++lastDocumentId;
+    m_engine.setDocumentWindow(static_cast<int>(window.windowId()), m_documentId);
+}
+
+void FileSessionImplementation::writeSessionRow(bool modified)
+{
+    if (m_markerSessionId != 0)
+        m_environment.database->updateFileSession(m_markerSessionId, documentPath(), modified);
+}
+
+void FileSessionImplementation::activate(SessionHandle& window)
+{
+    Logger::logf(
+        3, "activating file '%s' (id: %u)", displayName().toUtf8().constData(), window.viewData().windowId());
+    m_activeWindow = &window;
+    if (MainView* view = window.viewData().viewListener())
+        view->onWindowActivated();
+}
+
+// Recording and whole-range edits.
+
+bool FileSessionImplementation::prepareRecording()
+{
+    m_primary->createRecordingFile();
+    if (!m_primary->hasRecordingFile()) {
+        Logger::logf(1, "Cannot create temp file for recording.");
+        return false;
+    }
+    return true;
+}
+
+void FileSessionImplementation::rebindPrimarySources()
+{
+    m_primarySource.setStore(m_primary.get());
+    m_recordingCache.reset();
+}
+
+PlaybackDataSource& FileSessionImplementation::analysisSource()
+{
+    if (m_mixed)
+        return *m_mixed;
+    return m_recordingCache;
+}
+
+void FileSessionImplementation::rebuildAnalysisSource()
+{
+    const uint32_t active = activeTrackBits();
+    std::unique_ptr<MixedPlaybackDataSource> mix;
+    if (active != 1) {
+        mix = std::make_unique<MixedPlaybackDataSource>(&m_primarySource);
+        bool inputs = false;
+        if (active & 1u) {
+            mix->addSource(&m_recordingCache);
+            inputs = true;
+        }
+        if ((active & 2u) && m_second && m_secondCache) {
+            mix->addSource(m_secondCache.get());
+            inputs = true;
+        }
+        if (!inputs)
+            mix.reset();
+    }
+    // The engine's players read the stores themselves; only the windows' analysis reads the mix.
+    m_mixed = std::move(mix);
+    m_engine.updateViews();
+}
+
+void FileSessionImplementation::rebuildSecondTrackSources()
+{
+    m_activeTracks = 1;
+    m_visibleTracks = 0xFFFFFFFFu;
+    std::unique_ptr<RecordingDestCache> oldCache = std::move(m_secondCache);
+    std::unique_ptr<StoreDestination> oldSource = std::move(m_secondSource);
+    if (m_second) {
+        m_secondSource = std::make_unique<StoreDestination>(m_second.get());
+        m_secondCache = std::make_unique<RecordingDestCache>(m_secondSource.get());
+    }
+    rebuildAnalysisSource();
+}
+
+void FileSessionImplementation::refreshAfterTrackChange()
+{
+    m_primary->setMinimumEndFrame(documentLength());
+    m_primary->setCommandProcessor(&m_history);
+    if (m_second)
+        m_second->setCommandProcessor(nullptr);
+    rebindPrimarySources();
+    rebuildSecondTrackSources();
+    const int32_t frames = m_primary->getEndFrame();
+    for (SessionHandle* window : m_windows) {
+        WindowTimeLine& time = window->viewData().timeLine;
+        time.setSampleRate(static_cast<int>(m_primary->getSampleRate()));
+        time.setViewRange(FrameRange(0, frames));
+        time.playbackCursor = 0;
+        if (MainView* view = window->viewData().viewListener())
+            view->onDataChanged();
+    }
+    setModified();
+    m_fileFormat.setChannelType(m_primary->getFileChannelFormat());
+    m_fileFormat.roles = m_primary->getChannelRoles();
+    m_engine.requestUpdate(3, false);
+}
+
+void FileSessionImplementation::appendRecordedData(int32_t firstFrame, int32_t frames)
+{
+    if (frames < 1)
+        return;
+    const int channels = m_primary->getChannelCount();
+    // The scratch buffers grow here, on the main thread, never on the audio input thread.
+    m_monoScratch.resize(static_cast<size_t>(frames));
+    m_primary->readFrames(m_monoScratch.data(), firstFrame, frames, true, false);
+    if (channels >= 1) {
+        m_channelScratch.resize(static_cast<size_t>(frames) * static_cast<size_t>(channels));
+        m_primary->readFrames(m_channelScratch.data(), firstFrame, frames, false, false);
+        m_recordingCache.appendInterleaved(m_channelScratch.data(), frames, channels, firstFrame + frames);
+    }
+    m_recordingCache.appendSingleChannel(m_monoScratch.data(), frames, firstFrame + frames);
+    setModified();
+}
+
+bool FileSessionImplementation::registerRecordedTake(int32_t startFrame)
+{
+    const int32_t length = m_primary->getEndFrame() - startFrame;
+    if (length < 1)
+        return true;
+    const int32_t file = m_primary->getRecordingFileNumber();
+    const int32_t fileEnd = m_primary->fileSize(file);
+    if (file < 0 || fileEnd < length)
+        return false;
+    execute(new FileManagerCommands::AudioFileRecordCommand(
+        *this, file, fileEnd - length, fileEnd, startFrame, ++m_takeCounter, true, -1));
+    return true;
+}
+
+void FileSessionImplementation::deleteSelection(FileSessionViewData& window)
+{
+    const FrameRange selection = window.timeLine.selection;
+    if (selection.isEmpty())
+        return;
+    m_engine.stopRecordingAndPlayback(true);
+    execute(new FileManagerCommands::AudioFileDeleteCommand(*this, selection.start, selection.end));
+}
+
+void FileSessionImplementation::clearAll()
+{
+    const int32_t end = m_primary->getEndFrame();
+    if (end < 1)
+        return;
+    m_engine.stopRecordingAndPlayback(true);
+    execute(new FileManagerCommands::AudioFileDeleteCommand(*this, 0, end));
+}
+
+void FileSessionImplementation::cropToSelection(FileSessionViewData& window)
+{
+    const FrameRange selection = window.timeLine.selection;
+    if (selection.isEmpty())
+        return;
+    m_engine.stopRecordingAndPlayback(true);
+    execute(new FileManagerCommands::AudioFileCropToRangeCommand(*this, selection.start, selection.end));
+}
+
+void FileSessionImplementation::closeAllFiles()
+{
+    m_primary->getDataManager().setClosing(true);
+    m_history.clear();
+    dropSecondTrack();
+    {
+        QMutexLocker lock(&m_primary->mutex());
+        m_primary->reset(false);
+    }
+    m_recordingCache.reset();
+}
+
+void FileSessionImplementation::execute(Command* command)
+{
+    ModificationScope scope(*this);
+    m_history.execute(command);
+}
+
+void FileSessionImplementation::undo()
+{
+    ModificationScope scope(*this);
+    m_history.undo();
+}
+
+void FileSessionImplementation::redo()
+{
+    ModificationScope scope(*this);
+    m_history.redo();
+}
+
+// Modification cycle.
+
+void FileSessionImplementation::markDataModified(const FrameRange* selectRange, bool resetView)
+{
+    m_dataModified = true;
+    if (selectRange) {
+        m_selectRange = true;
+        m_pendingRange = *selectRange;
+    }
+    m_resetView = m_resetView || resetView;
+    if (m_modificationDepth == 0)
+        onModifyDataThroughCommand();
+}
+
+void FileSessionImplementation::endModification()
+{
+    if (m_modificationDepth > 0 && --m_modificationDepth == 0)
+        onModifyDataThroughCommand();
+}
+
+int32_t FileSessionImplementation::documentLength() const
+{
+    return StreamPlacements::documentLength(streams());
+}
+
+void FileSessionImplementation::onModifyDataThroughCommand()
+{
+    if (!m_dataModified)
+        return;
+    m_primary->setMinimumEndFrame(documentLength());
+    const FrameRange pending = m_pendingRange;
+    const bool selectRange = m_selectRange;
+    const bool resetView = m_resetView;
+    m_dataModified = m_selectRange = m_resetView = false;
+    m_pendingRange = FrameRange();
+    m_engine.bumpUpdateGeneration();
+    setModified();
+
+    FileSession* active = m_engine.getActiveSession();
+    const bool activeHere = std::any_of(
+        m_windows.begin(), m_windows.end(), [active](SessionHandle* window) { return window == active; });
+    if (selectRange && activeHere) {
+        if (!pending.isEmpty()) {
+            m_engine.setSelection(pending, true);
+            m_engine.setCursorPosition(pending.start, false, false, false);
+        } else {
+            m_engine.clearSelection(true);
+        }
+    }
+
+    const int32_t length = m_primary->getEndFrame();
+    m_recordingCache.invalidateUnlessEndsAt(length);
+    for (SessionHandle* window : m_windows) {
+        WindowTimeLine& time = window->viewData().timeLine;
+        time.playbackCursor = std::min(time.playbackCursor, length);
+        if (window != active && time.selection.end > length)
+            time.selection
+                = time.selection.start < length ? FrameRange(time.selection.start, length) : FrameRange();
+        if (resetView) {
+            time.setViewRange(FrameRange(0, length));
+            m_formatter.chooseTypeForDuration(true, length * time.secondsPerFrame);
+        }
+        if (MainView* view = window->viewData().viewListener())
+            view->onDataChanged();
+    }
+    m_engine.updateViews();
+    m_engine.notifyDataModified();
+
+    char seconds[80];
+    m_formatter.format(seconds, sizeof seconds, 3, false, length * frameDuration());
+    Logger::logf(3, "onModifyDataThroughCommand new file size: %s s / %i frames", seconds, length);
+}
+
+void FileSessionImplementation::adjustOtherWindowsAfterEdit(
+    const FrameRange& range, int32_t insertedLength, bool crop)
+{
+    const int32_t a = range.start;
+    const int32_t b = range.end;
+    const int64_t shift = int64_t(insertedLength) + a - b;
+    const auto clampToKept = [a, b](int64_t x) {
+        return static_cast<int32_t>(std::min<int64_t>(b - a, std::max<int64_t>(x - a, 0)));
+    };
+    const auto moved = [&](int32_t position) -> int32_t {
+        if (position >= b)
+            return static_cast<int32_t>(std::max<int64_t>(position + shift, 0));
+        return position >= a ? a : position;
+    };
+    FileSession* active = m_engine.getActiveSession();
+    for (SessionHandle* window : m_windows) {
+        if (window == active)
+            continue;
+        WindowTimeLine& time = window->viewData().timeLine;
+        const FrameRange selection = time.selection;
+        if (!selection.isEmpty()) {
+            FrameRange adjusted;
+            if (crop) {
+                adjusted = FrameRange(clampToKept(selection.start), clampToKept(selection.end));
+            } else {
+                const int32_t start = moved(selection.start);
+                int32_t end = selection.end;
+                if (end >= b)
+                    end = static_cast<int32_t>(std::max<int64_t>(end + shift, 0));
+                else if (end > a)
+                    end = a + insertedLength;
+                adjusted = FrameRange(start, end);
+            }
+            time.selection = adjusted.isEmpty() ? FrameRange() : adjusted;
+        }
+        time.playbackCursor = crop ? clampToKept(time.playbackCursor) : moved(time.playbackCursor);
+    }
+}
+
+// CommandDocument.
+
+std::vector<DataManager*> FileSessionImplementation::otherTrackEditLists()
+{
+    if (m_second && m_second->getEndFrame() > 0)
+        return { &m_second->getDataManager() };
+    return {};
+}
+
+double FileSessionImplementation::frameDuration() const
+{
+    const uint32_t rate = m_primary->getSampleRate();
+    return rate > 0 ? 1.0 / rate : 0.0;
+}
+
+void FileSessionImplementation::addStreamOffsetChange(DataManager& editList, int32_t change)
+{
+    // The command has changed the lead-in itself; only the placement follows.
+    m_placements.adjustForEdit(streams(), &editList, change);
+}
+
+void FileSessionImplementation::onFramesInserted(const FrameRange& range)
+{
+    adjustOtherWindowsAfterEdit(FrameRange(range.start, range.start), range.length(), false);
+    markDataModified(nullptr, false);
+}
+
+void FileSessionImplementation::onFramesDeleted(const FrameRange& range)
+{
+    adjustOtherWindowsAfterEdit(range, 0, false);
+    markDataModified(nullptr, false);
+}
+
+void FileSessionImplementation::onFramesReplaced(const FrameRange& range, int32_t newLength)
+{
+    adjustOtherWindowsAfterEdit(range, newLength, false);
+    markDataModified(nullptr, false);
+}
+
+void FileSessionImplementation::onCropped(const FrameRange& keepRange)
+{
+    adjustOtherWindowsAfterEdit(keepRange, 0, true);
+    markDataModified(nullptr, true);
+}
+
+void FileSessionImplementation::requestSelection(const FrameRange* range, int flag)
+{
+    markDataModified(range, flag == 1);
+}
+
+FrameRange FileSessionImplementation::activeViewFrameRange() const
+{
+    return m_activeWindow ? m_activeWindow->viewData().timeLine.viewRange : FrameRange();
+}
+
+void FileSessionImplementation::setActiveViewFrameRange(const FrameRange& range)
+{
+    if (m_activeWindow)
+        m_activeWindow->viewData().timeLine.setViewRange(range);
+}
+
+void FileSessionImplementation::setPlaybackCursor(int32_t frame)
+{
+    if (m_activeWindow)
+        m_activeWindow->viewData().timeLine.playbackCursor = frame;
+}
+
+// EditDocument.
+
+void FileSessionImplementation::goToStart()
+{
+    m_engine.goToStart(true);
+}
+
+void FileSessionImplementation::showWholeDocument()
+{
+    markDataModified(nullptr, true);
+}
+
+void FileSessionImplementation::moveViewsToStart()
+{
+    for (SessionHandle* window : m_windows) {
+        WindowTimeLine& time = window->viewData().timeLine;
+        time.setViewRange(FrameRange(0, time.viewRange.length()));
+    }
+}
+
+void FileSessionImplementation::reloadAfterExternalChange()
+{
+    markDataModified(nullptr, true);
+}
+
+std::vector<std::pair<int32_t, DataManager*>> FileSessionImplementation::streamPlacements()
+{
+    std::vector<std::pair<int32_t, DataManager*>> list;
+    for (const StreamPlacements::Stream& stream : streams())
+        list.emplace_back(stream.id, stream.editList);
+    return list;
+}
+
+int32_t FileSessionImplementation::streamOffset(int32_t stream) const
+{
+    return const_cast<FileSessionImplementation*>(this)->placementOf(stream);
+}
+
+std::vector<int32_t> FileSessionImplementation::leadInsForTargets(const std::vector<int32_t>& targets)
+{
+    return m_placements.leadInsFor(streams(), targets);
+}
+
+void FileSessionImplementation::applyStreamPlacements(
+    const FileManagerCommands::AudioFileMoveStreamsCommand& command, bool undo)
+{
+    // The command has set the lead-ins; the placements follow it.
+    for (const auto& placement : command.placements()) {
+        if (placement.difference != 0 || placement.requestedChange != 0)
+            m_placements.add(placement.stream, undo ? -placement.requestedChange : placement.requestedChange);
+    }
+    m_primary->setMinimumEndFrame(documentLength());
+    const int32_t shift = undo ? -command.primaryShift() : command.primaryShift();
+    if (shift != 0) {
+        for (SessionHandle* window : m_windows) {
+            WindowTimeLine& time = window->viewData().timeLine;
+            time.playbackCursor
+                = static_cast<int32_t>(std::max<int64_t>(int64_t(time.playbackCursor) + shift, 0));
+        }
+    }
+    markDataModified(nullptr, false);
+}
+
+// Streams and placements.
+
+std::vector<StreamPlacements::Stream> FileSessionImplementation::streams() const
+{
+    std::vector<StreamPlacements::Stream> list { { 1, &m_primary->getDataManager(), m_primary.get() } };
+    if (m_second && m_second->getDataManager().endFrame() > 0)
+        list.push_back({ 2, &m_second->getDataManager(), m_second.get() });
+    return list;
+}
+
+int32_t FileSessionImplementation::streamBits() const
+{
+    int32_t bits = 0;
+    for (const StreamPlacements::Stream& stream : streams())
+        bits |= stream.id;
+    return bits;
+}
+
+int32_t FileSessionImplementation::placementOf(int32_t streamId)
+{
+    for (const StreamPlacements::Stream& stream : streams()) {
+        if (stream.id == streamId)
+            return m_placements.placementOf(stream);
+    }
+    return 0;
+}
+
+void FileSessionImplementation::applyPlacements()
+{
+    m_placements.apply(streams(), *m_primary);
+}
+
+void FileSessionImplementation::setPlacement(int32_t streamId, int32_t frames)
+{
+    m_placements.set(streamId, frames);
+    applyPlacements();
+}
+
+void FileSessionImplementation::addToPlacement(int32_t streamId, int32_t frames)
+{
+    if (m_placements.add(streamId, frames))
+        applyPlacements();
+}
+
+void FileSessionImplementation::swapPlacement(int32_t streamId, int32_t& frames)
+{
+    m_placements.swap(streamId, frames);
+    applyPlacements();
+}
+
+void FileSessionImplementation::scalePlacements(double factor)
+{
+    m_placements.scale(factor);
+    applyPlacements();
+}
+
+bool FileSessionImplementation::executeMove(FileManagerCommands::AudioFileMoveStreamsCommand* command)
+{
+    if (!command->isValid()) {
+        delete command;
+        return false;
+    }
+    execute(command);
+    return true;
+}
+
+bool FileSessionImplementation::setStreamPlacements(const std::map<int32_t, int32_t>& targets)
+{
+    std::map<int32_t, int32_t> deltas;
+    for (const auto& [stream, target] : targets)
+        deltas[stream] = target - placementOf(stream);
+    return executeMove(new FileManagerCommands::AudioFileMoveStreamsCommand(*this, deltas));
+}
+
+bool FileSessionImplementation::moveStreams(int32_t streamMask, int32_t frames)
+{
+    return executeMove(new FileManagerCommands::AudioFileMoveStreamsCommand(*this, streamMask, frames));
+}
+
+bool FileSessionImplementation::resetStreamPlacements()
+{
+    std::map<int32_t, int32_t> targets;
+    for (const StreamPlacements::Stream& stream : streams()) {
+        if (m_placements.placementOf(stream) != 0)
+            targets[stream.id] = 0;
+    }
+    return !targets.empty() && setStreamPlacements(targets);
+}
+
+QString FileSessionImplementation::trackOffsetText(int32_t streamId)
+{
+    const int rate = static_cast<int>(m_primary->getSampleRate());
+    if (rate < 1)
+        return {};
+    const int32_t placement = placementOf(streamId);
+    const QString sign = placement > 0 ? QStringLiteral("+")
+        : placement < 0                ? QStringLiteral("-")
+                                       : QString();
+    return QCoreApplication::translate("FileSession", "%1%2 s")
+        .arg(sign, QLocale().toString(std::abs(double(placement)) / rate, 'f', 3));
+}
+
+QString FileSessionImplementation::placementsText()
+{
+    QStringList items;
+    for (const StreamPlacements::Stream& stream : streams()) {
+        const QString name = trackDisplayName(stream.id == 1 ? 0 : 1);
+        items << QStringLiteral("\"%1\" %2").arg(name).arg(m_placements.placementOf(stream));
+    }
+    return items.join(QStringLiteral(", ")) + QStringLiteral(" frames");
+}
+
+void FileSessionImplementation::swapTracks(
+    std::unique_ptr<FileManager>& held, std::unique_ptr<FileManager>& heldSecond, TrackLayout& layout)
+{
+    if (!held)
+        return;
+    TrackLayout current;
+    current.firstName = m_primarySourcePath;
+    current.secondName = m_secondSourcePath;
+    current.withSecondStore = layout.withSecondStore;
+    current.firstOffset = streamOffset(1);
+    current.secondOffset = streamOffset(2);
+    std::swap(m_primary, held);
+    if (layout.withSecondStore)
+        std::swap(m_second, heldSecond);
+    for (FileManager* taken : { held.get(), heldSecond.get() }) {
+        if (taken) {
+            taken->setCommandProcessor(nullptr);
+            taken->setPairListener(nullptr);
+        }
+    }
+    m_primary->setPairListener(this);
+    m_primarySourcePath = layout.firstName;
+    m_secondSourcePath = layout.secondName;
+    layout = current;
+    refreshAfterTrackChange();
+}
+
+void FileSessionImplementation::removeAddedTrack(
+    std::unique_ptr<FileManager>& held, std::array<std::string, 2>& names, int32_t& offset)
+{
+    if (!m_second)
+        return;
+    offset = streamOffset(1);
+    names = { m_primarySourcePath, m_secondSourcePath };
+    // A held store lives in an undo command: its reset must not reach back into the history.
+    m_primary->setPairListener(nullptr);
+    m_primary->setCommandProcessor(nullptr);
+    held = std::move(m_primary);
+    m_primary = std::move(m_second);
+    m_primary->setPairListener(this);
+    m_primarySourcePath = names[1];
+    m_secondSourcePath.clear();
+    m_placements.erase(2);
+    refreshAfterTrackChange();
+}
+
+void FileSessionImplementation::restoreAddedTrack(
+    std::unique_ptr<FileManager>& held, std::array<std::string, 2>& names, int32_t& offset)
+{
+    if (!held)
+        return;
+    m_primary->setPairListener(nullptr);
+    m_second = std::move(m_primary);
+    m_primary = std::move(held);
+    m_primary->setPairListener(this);
+    m_primary->getDataManager().setLeadIn(offset);
+    m_primarySourcePath = names[0];
+    m_secondSourcePath = names[1];
+    refreshAfterTrackChange();
+}
+
+void FileSessionImplementation::dropSecondTrack()
+{
+    if (!m_second)
+        return;
+    m_mixed.reset();
+    m_secondCache.reset();
+    m_secondSource.reset();
+    m_second->getDataManager().setClosing(true);
+    m_second.reset();
+    m_secondSourcePath.clear();
+}
+
+// FilePairListener.
+
+void FileSessionImplementation::fileOpened(FileManagerEntry& entry)
+{
+    if (m_markerSessionId == 0)
+        return;
+    const std::string path = QFileInfo(QString::fromStdString(entry.path)).absoluteFilePath().toStdString();
+    const int64_t row = m_environment.database->openAppFile(
+        m_markerSessionId, entry.number, !entry.readOnly, entry.temporary, path);
+    if (row >= 1)
+        m_fileRows[entry.number] = row;
+}
+
+void FileSessionImplementation::fileClosing(FileManagerEntry& entry)
+{
+    const auto row = m_fileRows.find(entry.number);
+    if (row == m_fileRows.end())
+        return;
+    if (m_environment.database)
+        m_environment.database->closeAppFile(row->second);
+    m_fileRows.erase(row);
+}

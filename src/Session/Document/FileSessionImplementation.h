@@ -1,0 +1,317 @@
+#pragma once
+
+#include "Audio/Playback/MixedPlaybackDataSource.h"
+#include "Audio/Recorders/RecordingDestCache.h"
+#include "AudioFiles/Formats/FileFormatData.h"
+#include "AudioFiles/Formats/FrameNumberFormatter.h"
+#include "AudioFiles/Store/FilePairListener.h"
+#include "Engine/Commands/CommandProcessor.h"
+#include "Engine/Commands/SliderDataAccess.h"
+#include "Engine/Documents/EditDocument.h"
+#include "Engine/States/SoundRenderer.h"
+#include "Session/Document/SessionEnvironment.h"
+#include "Session/Streams/StreamPlacements.h"
+#include "Session/Tracks/StoreDestination.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AppEngine;
+class CacheFileEntry;
+class Command;
+class FileSessionViewData;
+class NoteSliderPart;
+class SessionHandle;
+class WaveViewLoadListener;
+
+// One open document: the audio store of track 0 and of an optional track 1, the undo history,
+// the stream placements, the note sliders read from its file, and the windows that show it.
+// Shared by the handles of its windows; the last handle destroys it.
+// Threads: made, used and destroyed on the main thread. The audio stores and the sources lock
+// themselves; a source is replaced only on the main thread while no analysis reads it.
+class FileSessionImplementation : public EditDocument, public FilePairListener {
+public:
+    FileSessionImplementation(AppEngine& engine, const SessionEnvironment& environment);
+    ~FileSessionImplementation() override;
+    FileSessionImplementation(const FileSessionImplementation&) = delete;
+    FileSessionImplementation& operator=(const FileSessionImplementation&) = delete;
+
+    AppEngine& engine() const { return m_engine; }
+    FileManager& primaryStore() { return *m_primary; }
+    const FileManager& primaryStore() const { return *m_primary; }
+    FileManager* secondStore() const { return m_second.get(); }
+    CommandProcessor& history() { return m_history; }
+    int64_t documentId() const { return m_documentId; }
+    int64_t markerSessionId() const { return m_markerSessionId; }
+    // What the windows analyse: the mix of the active tracks when more than track 0 is active,
+    // else the readable audio of track 0 with the latest recorded frames kept in memory. Read
+    // from analysis and playback threads; each source locks itself.
+    PlaybackDataSource& analysisSource();
+    bool hasMixedSource() const { return m_mixed != nullptr; }
+    // The mix follows the track masks.
+    void rebuildAnalysisSource();
+    // The readable audio of track 1 follows the second store; the masks return to track 0.
+    void rebuildSecondTrackSources();
+    // After tracks were exchanged, added or removed: lengths, sources and windows follow.
+    void refreshAfterTrackChange();
+    // The slider part read with the last opened file; null when it carried none.
+    const NoteSliderPart* sliders() const { return m_sliders.get(); }
+
+    // Windows, in order of attachment.
+    void attachWindow(SessionHandle& window);
+    // When the active window goes, the first remaining one becomes active; the rest are renumbered.
+    void detachWindow(SessionHandle& window);
+    // One window: number 0; more: 1..n by ascending window id.
+    void renumberWindows();
+    const std::vector<SessionHandle*>& windows() const { return m_windows; }
+    SessionHandle* activeWindow() const { return m_activeWindow; }
+    // Shows the document's start in the window.
+    void showInitialView(FileSessionViewData& window);
+    // A further window takes over the time line of the window it was opened from.
+    void takeOverTimeLine(FileSessionViewData& window, const FileSessionViewData& from);
+    // Every window takes the time line of the one with the smallest id.
+    void syncWindowsToFirst();
+
+    // The project folder or the opened file; else the primary store's file.
+    std::string documentPath() const;
+    // The file name with extension of the document path; else the session name.
+    QString displayName() const;
+    const QString& sessionName() const { return m_sessionName; }
+    void setSessionName(const QString& name);
+
+    // Modified state: modified when neither clean nor never-modified is set.
+    bool isModified() const { return !m_neverModified && !m_clean; }
+    bool isClean() const { return !isModified(); }
+    void setModified();
+    void setClean();
+    // The document of the start-up recording is never offered for saving.
+    void setNeverModified(bool never) { m_neverModified = never; }
+    bool isTouched() const { return m_touched; }
+    void touch() { m_touched = true; }
+
+    // Video framing, shared by the windows; a rotation outside -360..360 and a negative mirror
+    // are not set. Changing either marks the document modified.
+    struct VideoFraming {
+        double zoom = 1.0;
+        double centerX = 0.5;
+        double centerY = 0.5;
+        friend bool operator==(const VideoFraming&, const VideoFraming&) = default;
+    };
+    const VideoFraming& videoFraming() const { return m_videoFraming; }
+    void setVideoFraming(const VideoFraming& framing);
+    double videoRotationValue() const { return m_videoRotation; }
+    int videoMirrorValue() const { return m_videoMirror; }
+    // Only the parts whose flag is set change.
+    void setVideoOrientation(bool setRotation, double rotation, bool setMirror, bool mirror);
+
+    // The primary store holds video, or the document counts as holding the video pasted into it
+    // before a video file arrives (the engine marks a new document so while its copy source
+    // holds video).
+    bool hasVideoContent() const;
+    void markPastedVideo() { m_pastedVideo = true; }
+
+    // Tracks. The name of track 0 or 1: its source file's name, else the display name.
+    QString trackDisplayName(int track) const;
+    // Opens a file into a store with the channel set-up stored in the file's settings.
+    bool openIntoStore(FileManager& store, const std::string& path);
+
+    // Lanes and track masks: track 0's lanes first, one per displayed channel of a visible track.
+    int trackCount() const { return m_second ? 2 : 1; }
+    int laneCount() const;
+    int lanesOfTrackCount(int track) const;
+    int trackOfLane(int lane) const;
+    int channelOfLane(int lane) const;
+    uint32_t visibleTrackBits() const;
+    uint32_t activeTrackBits() const;
+    int visibleTrackCount() const;
+    // The track's audio channels by its channel format (1 for fewer than 2 channels).
+    uint32_t trackChannelBits(int track) const;
+    int trackChannelCount(int track) const;
+    uint32_t laneBits() const;
+    uint32_t lanesOfTrack(int track) const;
+    void setActiveTrackBits(uint32_t mask);
+    void setVisibleTrackBits(uint32_t mask);
+    void setLaneBits(uint32_t mask);
+    // A lane's enable or solo button.
+    void toggleLane(int lane, bool solo);
+    bool setTrackChannelRoles(int track, const ChannelRoles& roles);
+    // False when the primary store has the format already.
+    bool setChannelFormat(int32_t channelFormat);
+    const FileFormatData& fileFormat() const { return m_fileFormat; }
+    // The file's own delay when within +-100 ms, else the EGG display default.
+    double eggAudioDelay() const;
+    bool hasEggAudioDelay() const;
+    void setEggAudioDelay(double milliseconds);
+    void clearEggAudioDelay();
+
+    // Loading. openFile returns false when the store refuses the file; the document keeps its
+    // earlier audio then and is clean.
+    bool openFile(FileSessionViewData& window, const std::string& path, WaveViewLoadListener* listener);
+    void createNewFile(FileSessionViewData& window);
+    bool finishLoading(FileSessionViewData& window, bool keepSliders, bool modified);
+    void activate(SessionHandle& window);
+
+    // Recording and whole-range edits.
+    bool prepareRecording();
+    // The frames just appended at firstFrame reach the recording cache.
+    void appendRecordedData(int32_t firstFrame, int32_t frames);
+    bool registerRecordedTake(int32_t startFrame);
+    void deleteSelection(FileSessionViewData& window);
+    void clearAll();
+    void cropToSelection(FileSessionViewData& window);
+    // Releases the content when all files close: the second track goes without undo and the
+    // primary store is emptied.
+    void closeAllFiles();
+    // A command, an undo or a redo as one change batch: the modification cycle runs once after it.
+    void execute(Command* command);
+    void undo();
+    void redo();
+
+    // Modification cycle. markDataModified asks for it and runs it unless a scope is open.
+    void markDataModified(const FrameRange* selectRange, bool resetView);
+    void beginModification() { ++m_modificationDepth; }
+    void endModification();
+    void onModifyDataThroughCommand();
+    void adjustOtherWindowsAfterEdit(const FrameRange& range, int32_t insertedLength, bool crop);
+    // The largest end over the streams, start offsets included.
+    int32_t documentLength() const;
+
+    // Streams: 1 (track 0), then 2 (track 1 while it has frames).
+    std::vector<StreamPlacements::Stream> streams() const;
+    int32_t streamBits() const;
+    // 0 for a stream that is not listed.
+    int32_t placementOf(int32_t streamId);
+    // These apply the placements to the edit lists, except erase and clear.
+    void setPlacement(int32_t streamId, int32_t frames);
+    void addToPlacement(int32_t streamId, int32_t frames);
+    void swapPlacement(int32_t streamId, int32_t& frames);
+    void erasePlacement(int32_t streamId) { m_placements.erase(streamId); }
+    void clearPlacements() { m_placements.clear(); }
+    void scalePlacements(double factor);
+    // Stored placements missing for a stream are measured from its leading silence.
+    void measurePlacementsOnDemand() { m_placements.setMeasureOnDemand(true); }
+    // Undoable moves; false when they would change nothing.
+    bool setStreamPlacements(const std::map<int32_t, int32_t>& targets);
+    bool moveStreams(int32_t streamMask, int32_t frames);
+    bool resetStreamPlacements();
+    // The placement as signed seconds ("+1.000 s"); empty without a sample rate.
+    QString trackOffsetText(int32_t streamId);
+    // Every placement for the log.
+    QString placementsText();
+
+    // CommandDocument.
+    FileManager& firstStore() override { return *m_primary; }
+    std::vector<DataManager*> otherTrackEditLists() override;
+    DataManager* videoEditList() override { return nullptr; }
+    double frameDuration() const override;
+    const FrameNumberFormatter& frameNumberFormatter() const override { return m_formatter; }
+    SliderDataAccess* sliderData() override { return nullptr; }
+    void addStreamOffsetChange(DataManager& editList, int32_t change) override;
+    void onFramesInserted(const FrameRange& range) override;
+    void onFramesDeleted(const FrameRange& range) override;
+    void requestSelection(const FrameRange* range, int flag) override;
+    std::unique_ptr<SoundRenderer> createSoundRenderer() override { return nullptr; }
+    WaveViewLoadListener* progressReporter() override { return nullptr; }
+    FrameRange activeViewFrameRange() const override;
+    void setActiveViewFrameRange(const FrameRange& range) override;
+    void setPlaybackCursor(int32_t frame) override;
+
+    // EditDocument.
+    void onFramesReplaced(const FrameRange& range, int32_t newLength) override;
+    bool hasVideoTrack() const override { return false; }
+    void goToStart() override;
+    void showWholeDocument() override;
+    void commitChangesAndUpdateViews() override { }
+    void onCropped(const FrameRange& keepRange) override;
+    void moveViewsToStart() override;
+    void reloadAfterExternalChange() override;
+    std::unique_ptr<SliderDataAccess> copySliderData() override { return nullptr; }
+    std::unique_ptr<SliderDataAccess> makeEmptySliderData() override { return nullptr; }
+    void appendLines(const SliderDataAccess&) override { }
+    std::vector<std::pair<int32_t, DataManager*>> streamPlacements() override;
+    int32_t streamOffset(int32_t stream) const override;
+    std::vector<int32_t> leadInsForTargets(const std::vector<int32_t>& targets) override;
+    void applyStreamPlacements(
+        const FileManagerCommands::AudioFileMoveStreamsCommand& command, bool undo) override;
+    void swapTracks(std::unique_ptr<FileManager>& held, std::unique_ptr<FileManager>& heldSecond,
+        TrackLayout& layout) override;
+    void removeAddedTrack(
+        std::unique_ptr<FileManager>& held, std::array<std::string, 2>& names, int32_t& offset) override;
+    void restoreAddedTrack(
+        std::unique_ptr<FileManager>& held, std::array<std::string, 2>& names, int32_t& offset) override;
+    std::string sliderProfileText(const SliderDataAccess&) override { return {}; }
+
+    // FilePairListener: files of the primary store are registered with the session row.
+    void fileOpened(FileManagerEntry& entry) override;
+    void fileClosing(FileManagerEntry& entry) override;
+
+private:
+    void refreshTitles();
+    void notifyModifiedState();
+    void takeNextDocumentId(FileSessionViewData& window);
+    void writeSessionRow(bool modified);
+    void dropSecondTrack();
+    void applyPlacements();
+    // The primary store changed: the sources read the new one.
+    void rebindPrimarySources();
+    bool executeMove(FileManagerCommands::AudioFileMoveStreamsCommand* command);
+    // The slider part of the file the store just opened; a fresh one when the file carries no
+    // readable settings, none without a slider maker.
+    std::unique_ptr<NoteSliderPart> readEmbeddedSettings(FileManager& store);
+    void applyFileFormat();
+    FileManager* trackStore(int track) const;
+    int lanesPerTrack(const FileManager& store) const;
+    // True when the selection changed the track's channel format.
+    bool applyChannelSelection(int track, uint32_t selection);
+    void applyNoteSequenceEnd(const FileSessionViewData& window);
+
+    AppEngine& m_engine;
+    SessionEnvironment m_environment;
+    CommandProcessor m_history;
+    std::unique_ptr<FileManager> m_primary;
+    std::unique_ptr<FileManager> m_second;
+    StoreDestination m_primarySource { nullptr };
+    RecordingDestCache m_recordingCache { &m_primarySource };
+    std::unique_ptr<StoreDestination> m_secondSource;
+    std::unique_ptr<RecordingDestCache> m_secondCache;
+    std::unique_ptr<MixedPlaybackDataSource> m_mixed;
+    std::vector<float> m_monoScratch;
+    std::vector<float> m_channelScratch;
+    std::string m_primarySourcePath;
+    std::string m_secondSourcePath;
+    std::string m_documentPath;
+    QString m_sessionName;
+    std::unique_ptr<CacheFileEntry> m_cache;
+    std::unique_ptr<NoteSliderPart> m_sliders;
+    int64_t m_documentId = 0;
+    int64_t m_markerSessionId = 0;
+    std::map<int32_t, int64_t> m_fileRows;
+    FrameNumberFormatter m_formatter { true, true, 0.0 };
+    std::vector<SessionHandle*> m_windows;
+    SessionHandle* m_activeWindow = nullptr;
+
+    int m_modificationDepth = 0;
+    bool m_dataModified = false;
+    bool m_selectRange = false;
+    bool m_resetView = false;
+    FrameRange m_pendingRange;
+
+    bool m_viewsLaidOut = false;
+    bool m_touched = false;
+    bool m_clean = true;
+    bool m_neverModified = false;
+    int32_t m_takeCounter = 0;
+    StreamPlacements m_placements;
+    FileFormatData m_fileFormat;
+    uint32_t m_activeTracks = 1;
+    uint32_t m_visibleTracks = 0xFFFFFFFFu;
+    bool m_pastedVideo = false;
+    VideoFraming m_videoFraming;
+    double m_videoRotation = 1000.0;
+    int m_videoMirror = -1;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Session/Document/WindowTimeLine.h"
+
+#include <QRect>
+
+#include <cstdint>
+
+class MainView;
+class SessionHandle;
+
+// The state one window keeps of its document: its id and number, its time line, its view
+// container and its video rectangle. Owned by the window's handle; main thread only.
+class FileSessionViewData {
+public:
+    explicit FileSessionViewData(SessionHandle& owner);
+    FileSessionViewData(const FileSessionViewData&) = delete;
+    FileSessionViewData& operator=(const FileSessionViewData&) = delete;
+
+    SessionHandle& owner() const { return m_owner; }
+    // From one process-wide counter that starts at 0; never reused.
+    uint32_t windowId() const { return m_windowId; }
+    uint32_t windowNumber() const { return m_windowNumber; }
+    void setWindowNumber(uint32_t number) { m_windowNumber = number; }
+
+    MainView* viewListener() const { return m_viewListener; }
+    void setViewListener(MainView* view) { m_viewListener = view; }
+
+    WindowTimeLine timeLine;
+    // The time range the window's spectrogram last showed, in seconds.
+    double spectrogramStartSec = 0.0;
+    double spectrogramEndSec = 0.0;
+    // The frequency views' playback frame, copied from the time line's cursor.
+    int32_t playbackFrame = 0;
+    // Set when the engine activates the window.
+    bool activationFlag = false;
+    // The document's start was shown in this window.
+    bool initialViewShown = false;
+    bool laidOut = false;
+
+    QRect videoRect;
+    bool videoRectValid = true;
+    bool videoSecondFlag = true;
+    int32_t videoValue = 0;
+
+private:
+    SessionHandle& m_owner;
+    MainView* m_viewListener = nullptr;
+    uint32_t m_windowId;
+    uint32_t m_windowNumber = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Session/Loading/NoteSliderPart.h"
+
+#include <string>
+
+class AudioCacheFolder;
+class CacheFileDB;
+class SessionDatabase;
+
+// What documents need of the program around them, given to the session factory at start-up.
+// None of the pointers is owned; each may be null (then that service is not used) and must
+// outlive the documents.
+struct SessionEnvironment {
+    // Folder under which each audio store makes its own temp folder for recordings and edits.
+    std::string tempFolder;
+    // Compressed files (FLAC, Ogg, MP3) open through an uncompressed copy kept here.
+    AudioCacheFolder* cacheFolder = nullptr;
+    CacheFileDB* cacheDatabase = nullptr;
+    SessionDatabase* database = nullptr;
+    // Makes the slider part that takes a file's embedded slider settings; none: they are skipped.
+    NoteSliderPartMaker makeSliderPart;
+};

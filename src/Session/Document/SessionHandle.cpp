@@ -1,0 +1,233 @@
+#include "Session/Document/SessionHandle.h"
+
+#include "AudioFiles/Store/FileManager.h"
+#include "Engine/Commands/AudioFileDeleteCommand.h"
+#include "Session/Document/FileSessionImplementation.h"
+#include "Session/Views/MainView.h"
+
+#include <QFileInfo>
+
+SessionHandle::SessionHandle(AppEngine& engine, const SessionEnvironment& environment, SessionHandle* other)
+    : m_document(other ? other->m_document : std::make_shared<FileSessionImplementation>(engine, environment))
+    , m_viewData(std::make_unique<FileSessionViewData>(*this))
+{
+    m_viewData->timeLine.setSampleRate(static_cast<int>(m_document->primaryStore().getSampleRate()));
+    m_document->attachWindow(*this);
+    if (other)
+        m_document->takeOverTimeLine(*m_viewData, *other->m_viewData);
+}
+
+SessionHandle::~SessionHandle()
+{
+    m_document->detachWindow(*this);
+    m_viewData.reset();
+}
+
+QString SessionHandle::displayName() const
+{
+    return m_document->displayName();
+}
+
+QString SessionHandle::windowTitle() const
+{
+    QString title = displayName();
+    if (m_viewData->windowNumber() != 0)
+        title = QStringLiteral("%1:%2").arg(title).arg(m_viewData->windowNumber());
+    if (isModified())
+        title += QStringLiteral(" *");
+    return title;
+}
+
+QString SessionHandle::windowFilePath() const
+{
+    return QString::fromStdString(m_document->documentPath());
+}
+
+bool SessionHandle::isModified() const
+{
+    return m_document->isModified();
+}
+
+bool SessionHandle::isClean() const
+{
+    return m_document->isClean();
+}
+
+void SessionHandle::setModified()
+{
+    m_document->setModified();
+}
+
+void SessionHandle::setClean()
+{
+    m_document->setClean();
+}
+
+void SessionHandle::setViewListener(MainView* view)
+{
+    m_viewData->setViewListener(view);
+}
+
+void SessionHandle::setVideoGeometry(const QRect& rect, bool valid, bool second, int32_t value)
+{
+    FileSessionViewData& data = *m_viewData;
+    const bool changed = data.videoRect != rect || data.videoRectValid != valid
+        || data.videoSecondFlag != second || data.videoValue != value;
+    data.videoRect = rect;
+    data.videoRectValid = valid;
+    data.videoSecondFlag = second;
+    data.videoValue = value;
+    if (valid && changed && data.viewListener())
+        data.viewListener()->onVideoGeometryChanged();
+}
+
+void SessionHandle::setSampleRate(int rate)
+{
+    m_viewData->timeLine.setSampleRate(rate);
+}
+
+bool SessionHandle::openFile(const std::string& path, WaveViewLoadListener* listener)
+{
+    return m_document->openFile(*m_viewData, path, listener);
+}
+
+void SessionHandle::deleteSelection()
+{
+    m_document->deleteSelection(*m_viewData);
+}
+
+void SessionHandle::clearAll()
+{
+    m_document->clearAll();
+}
+
+void SessionHandle::cropToSelection()
+{
+    m_document->cropToSelection(*m_viewData);
+}
+
+void SessionHandle::undo()
+{
+    m_document->undo();
+}
+
+void SessionHandle::redo()
+{
+    m_document->redo();
+}
+
+bool SessionHandle::hasVideo() const
+{
+    return m_document->hasVideoContent();
+}
+
+void SessionHandle::markUnsavedContent()
+{
+    m_document->markPastedVideo();
+}
+
+int64_t SessionHandle::documentId() const
+{
+    return m_document->documentId();
+}
+
+int SessionHandle::windowCount() const
+{
+    return static_cast<int>(m_document->windows().size());
+}
+
+FileManager& SessionHandle::fileManager()
+{
+    return m_document->primaryStore();
+}
+
+const FileManager& SessionHandle::constFileManager() const
+{
+    return m_document->primaryStore();
+}
+
+void SessionHandle::activate()
+{
+    m_viewData->activationFlag = false;
+    m_document->activate(*this);
+}
+
+void SessionHandle::createNewFile()
+{
+    m_document->createNewFile(*m_viewData);
+}
+
+void SessionHandle::setSessionName(const QString& name)
+{
+    m_document->setSessionName(name);
+}
+
+bool SessionHandle::mayClose()
+{
+    MainView* view = m_viewData->viewListener();
+    return !view || !view->saveOrCancel();
+}
+
+void SessionHandle::setPlaybackCursor(int32_t frame, bool)
+{
+    m_viewData->timeLine.playbackCursor = frame;
+}
+
+void SessionHandle::setSelection(const FrameRange& range)
+{
+    m_viewData->timeLine.selection = range.isEmpty() ? FrameRange() : range;
+}
+
+void SessionHandle::setDocumentEnd(int32_t end, int32_t cursor)
+{
+    WindowTimeLine& time = m_viewData->timeLine;
+    if (end > time.viewRange.end)
+        time.setViewRange(FrameRange(time.viewRange.start, end));
+    time.playbackCursor = cursor;
+}
+
+bool SessionHandle::prepareRecording()
+{
+    return m_document->prepareRecording();
+}
+
+void SessionHandle::appendRecordedData(const char*, int, int32_t frames, int32_t firstFrame)
+{
+    m_document->appendRecordedData(firstFrame, frames);
+}
+
+void SessionHandle::dropRedoTail()
+{
+    m_document->history().dropRedoTail();
+}
+
+bool SessionHandle::registerRecordedTake(int32_t startFrame)
+{
+    return m_document->registerRecordedTake(startFrame);
+}
+
+void SessionHandle::deleteSelectedRange()
+{
+    FileManager& store = m_document->primaryStore();
+    const FrameRange range = selection().intersection(FrameRange(0, store.getEndFrame()));
+    setSelection(FrameRange());
+    if (!range.isEmpty())
+        m_document->execute(
+            new FileManagerCommands::AudioFileDeleteCommand(*m_document, range.start, range.end));
+}
+
+void SessionHandle::syncPlaybackCursor()
+{
+    m_document->touch();
+    m_viewData->playbackFrame = m_viewData->timeLine.playbackCursor;
+}
+
+double SessionHandle::videoRotation() const
+{
+    return m_document->videoRotationValue();
+}
+
+int SessionHandle::videoMirroring() const
+{
+    return m_document->videoMirrorValue();
+}

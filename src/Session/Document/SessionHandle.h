@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Engine/Documents/FileSession.h"
+#include "Session/Document/FileSessionViewData.h"
+#include "Session/Document/SessionEnvironment.h"
+
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class AppEngine;
+class FileSessionImplementation;
+class MainView;
+class WaveViewLoadListener;
+
+// A window's handle on a document: it shares the document with the document's other windows
+// and owns the window's own view data. The engine owns the handles it lists.
+// Threads: made, used and destroyed on the main thread.
+class SessionHandle : public FileSession {
+public:
+    // Without other: a window on a new document. With other: a further window on other's
+    // document, showing what other shows.
+    SessionHandle(AppEngine& engine, const SessionEnvironment& environment, SessionHandle* other);
+    // Detaches the window, then releases the document (the last handle destroys it).
+    ~SessionHandle() override;
+    SessionHandle(const SessionHandle&) = delete;
+    SessionHandle& operator=(const SessionHandle&) = delete;
+
+    FileSessionImplementation& document() const { return *m_document; }
+    FileSessionViewData& viewData() { return *m_viewData; }
+    const FileSessionViewData& viewData() const { return *m_viewData; }
+
+    // The document's display name, with ":n" when the window number n is not 0; " *" follows
+    // while the document is modified.
+    QString windowTitle() const;
+    QString displayName() const;
+    // The project path when set, else the primary store's file.
+    QString windowFilePath() const;
+    bool isModified() const;
+    bool isClean() const;
+    void setModified();
+    void setClean();
+    void setViewListener(MainView* view);
+    MainView* viewListener() const { return m_viewData->viewListener(); }
+    QRect videoGeometry() const { return m_viewData->videoRect; }
+    bool videoGeometryValid() const { return m_viewData->videoRectValid; }
+    // Stores all four; tells the view container when valid is set and anything changed.
+    void setVideoGeometry(const QRect& rect, bool valid, bool second, int32_t value);
+    void setSampleRate(int rate);
+
+    // Opens an audio file into the document; false (with the store's message shown) when the
+    // store refuses it.
+    bool openFile(const std::string& path, WaveViewLoadListener* listener);
+    // Undoable whole-range edits; recording and playback stop first.
+    void deleteSelection();
+    void clearAll();
+    void cropToSelection();
+    void undo();
+    void redo();
+
+    // FileSession.
+    int windowId() const override { return static_cast<int>(m_viewData->windowId()); }
+    int64_t documentId() const override;
+    int windowCount() const override;
+    FileManager& fileManager() override;
+    const FileManager& constFileManager() const override;
+    bool isReadOnly() const override { return false; }
+    bool hasVideo() const override;
+    // The engine's marks of a document that holds pasted video.
+    bool hasUnsavedContent() const override { return hasVideo(); }
+    void markUnsavedContent() override;
+    void activate() override;
+    void createNewFile() override;
+    void setSessionName(const QString& name) override;
+    // A window without a view container agrees.
+    bool mayClose() override;
+    int32_t playbackCursor() const override { return m_viewData->timeLine.playbackCursor; }
+    void setPlaybackCursor(int32_t frame, bool follow) override;
+    FrameRange selection() const override { return m_viewData->timeLine.selection; }
+    void setSelection(const FrameRange& range) override;
+    FrameRange viewRange() const override { return m_viewData->timeLine.viewRange; }
+    void setViewRange(const FrameRange& range) override { m_viewData->timeLine.setViewRange(range); }
+    void setDocumentEnd(int32_t end, int32_t cursor) override;
+    bool prepareRecording() override;
+    void appendRecordedData(const char* bytes, int byteCount, int32_t frames, int32_t firstFrame) override;
+    void dropRedoTail() override;
+    bool registerRecordedTake(int32_t startFrame) override;
+    // The engine's clearing of a long take: the selection goes without stopping the recording.
+    void deleteSelectedRange() override;
+    void syncPlaybackCursor() override;
+    double videoRotation() const override;
+    int videoMirroring() const override;
+
+private:
+    std::shared_ptr<FileSessionImplementation> m_document;
+    std::unique_ptr<FileSessionViewData> m_viewData;
+};

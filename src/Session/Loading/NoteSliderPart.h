@@ -1,0 +1,22 @@
+#pragma once
+
+#include "AudioFiles/Formats/FileFormatData.h"
+#include "Core/Xml/LoadableFromXML.h"
+
+#include <functional>
+#include <memory>
+
+// The note sliders of a document as the document reads them from a file's embedded settings.
+// The note-slider layer implements it. Main thread only.
+class NoteSliderPart : public LoadableFromXML {
+public:
+    // Sliders bound to time ranges (note-sequence mode).
+    virtual bool hasNoteSequence() const = 0;
+    // The time of the last entry of the active list in seconds; 0 when it is empty. Comes from
+    // the file: it may be any value, NaN and infinities included.
+    virtual double lastActiveEntrySeconds() const = 0;
+    // The channel set-up and video orientation stored for the file.
+    virtual FileFormatData& fileFormat() = 0;
+};
+
+using NoteSliderPartMaker = std::function<std::unique_ptr<NoteSliderPart>()>;

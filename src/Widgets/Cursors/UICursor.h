@@ -1,0 +1,19 @@
+#pragma once
+
+// The application-wide mouse cursor of views and widgets, by cursor id:
+// 0 none, 1 size vertical, 2 size horizontal, 3 size all, 4 split vertical,
+// 5 split horizontal, 6 and 7 open hand, 8 and 9 closed hand, 10 pointing hand,
+// 11 size all, 12 transcription pen, 13 closed hand, 14 forbidden, 15 wait;
+// other ids act like 0. The program's own requests keep at most one level on
+// Qt's override-cursor stack. While a wait cursor is active, requests are
+// ignored.
+//
+// Threads: main thread only; the wait depth is a plain counter.
+void setUICursor(int id);
+// Ends all wait levels at once and removes the override cursor.
+void resetUICursor();
+// The number of wait-cursor scopes alive.
+int waitCursorDepth();
+
+void beginWaitCursor();
+void endWaitCursor() noexcept;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// One icon strip: a row of square cells, as tall as the strip, in a light and
+// a dark variant (":/res/light/<file>", ":/res/dark/<file>"). Records are made
+// on first request by getIconTile and live until the process ends; each
+// variant is decoded on first need and kept (a strip that failed to load is
+// tried again on the next request).
+//
+// Threads: main thread only.
+struct IconTile {
+    QString fileName; // empty when the id is not in the strip table
+    int margin = 0; // pixels cut off every side of a cell
+    QPixmap lightStrip;
+    QPixmap darkStrip;
+
+    // Width divided by height of the light strip; 0 when it cannot be loaded.
+    int cellCount();
+    // The variant's strip, loaded if needed; null when it cannot be loaded
+    // (logged as "IconTile: unable to load icon strip").
+    const QPixmap& loadStrip(bool dark);
+    // One cell of the variant as an icon; null for a bad cell or strip.
+    QIcon cellIcon(int cell, bool dark);
+};
+
+// The record of a strip id, made on first request; the pointer stays valid
+// for the life of the process. An id outside the table gives a record without
+// a file name, whose icons are all null.
+IconTile* getIconTile(int stripId);

@@ -1,0 +1,106 @@
+#include "ProgramHome.h"
+
+#include "TestSupport/TempDir.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
+
+ProgramHome::ProgramHome()
+    : environment(QProcessEnvironment::systemEnvironment())
+    , m_base(QString::fromStdString(m_temp.path().string()))
+{
+    environment.insert(QStringLiteral("HOME"), m_base);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_base + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_base + QStringLiteral("/cache"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_base + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("TMPDIR"), tempFolder());
+    QDir().mkpath(tempFolder());
+    // The audio libraries unload plug-ins whose leaks LeakSanitizer can then not
+    // attribute (nor suppress); the program's own code is leak-checked in-process.
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+}
+
+QString ProgramHome::dataFolder() const
+{
+    return m_base + QStringLiteral("/data/Wendo Software/Tonaspect Video/");
+}
+
+QString ProgramHome::tempFolder() const
+{
+    return m_base + QStringLiteral("/tmp");
+}
+
+QString ProgramHome::cacheFolder() const
+{
+    return m_base + QStringLiteral("/cache/Wendo Software/Tonaspect Video/");
+}
+
+QStringList ProgramHome::instanceLocks() const
+{
+    return QDir(dataFolder() + QStringLiteral("Instances")).entryList({ QStringLiteral("*.lock") }, QDir::Files, QDir::Name);
+}
+
+QString ProgramHome::log(int index) const
+{
+    return dataFolder() + (index == 1 ? QStringLiteral("TonaspectVideo.log") : QStringLiteral("TonaspectVideo-%1.log").arg(index));
+}
+
+std::string ProgramHome::readLog(int index) const
+{
+    QFile file(log(index));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().toStdString();
+}
+
+std::unique_ptr<QProcess> ProgramHome::start(const QString& program, const QStringList& args) const
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    process->start(program, args);
+    process->waitForStarted(30000);
+    return process;
+}
+
+std::unique_ptr<QProcess> ProgramHome::startProgram(const QStringList& args) const
+{
+    return start(QStringLiteral(TSV_PROGRAM_PATH), args);
+}
+
+bool ProgramHome::waitForLog(int index, const std::string& text, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (readLog(index).find(text) != std::string::npos)
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+ProgramHome::Result ProgramHome::run(const QStringList& args, int timeoutMs) const
+{
+    auto process = startProgram(args);
+    Result result;
+    if (!process->waitForFinished(timeoutMs)) {
+        process->kill();
+        process->waitForFinished();
+        return result;
+    }
+    result.crashed = process->exitStatus() == QProcess::CrashExit;
+    result.exitCode = process->exitCode();
+    result.out = QString::fromUtf8(process->readAllStandardOutput());
+    result.err = QString::fromUtf8(process->readAllStandardError());
+    return result;
+}
+
+bool terminateAndWait(QProcess& process, int timeoutMs)
+{
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    return process.waitForFinished(timeoutMs);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// A home of its own for runs of the real program: HOME and the XDG folders in a
+// temporary folder, so that runs never touch the user's data nor each other's.
+
+#include "TestSupport/TempDir.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class ProgramHome {
+public:
+    ProgramHome();
+
+    QString dataFolder() const;
+    QString cacheFolder() const;
+    // The program's TMPDIR, standing for the shared temporary folder.
+    QString tempFolder() const;
+    QString file(const QString& name) const { return dataFolder() + name; }
+    QStringList instanceLocks() const;
+    QString log(int index = 1) const;
+    std::string readLog(int index = 1) const;
+
+    std::unique_ptr<QProcess> start(const QString& program, const QStringList& args) const;
+    std::unique_ptr<QProcess> startProgram(const QStringList& args = {}) const;
+    // Waits until the log of index holds text; false after timeoutMs.
+    bool waitForLog(int index, const std::string& text, int timeoutMs = 60000) const;
+
+    struct Result {
+        int exitCode = -1;
+        bool crashed = false;
+        QString out;
+        QString err;
+    };
+    // Runs to its end (at most timeoutMs).
+    Result run(const QStringList& args, int timeoutMs = 60000) const;
+
+    QProcessEnvironment environment;
+
+private:
+    TestSupport::TempDir m_temp;
+    QString m_base;
+};
+
+// SIGTERM, the way a session ends a program, and the wait for its end.
+bool terminateAndWait(QProcess& process, int timeoutMs = 60000);

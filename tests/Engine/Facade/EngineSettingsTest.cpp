@@ -1,0 +1,74 @@
+#include "EngineFixture.h"
+
+#include "Analysis/Display/FrequencyConverter.h"
+#include "Core/Log/Logger.h"
+#include "Settings/Analyzer/AnalyzerDisplayType.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class EngineSettingsTest : public EngineTest {
+protected:
+    void SetUp() override { makeEngine(); }
+};
+
+TEST_F(EngineSettingsTest, FirstLoadRemakesThePlayersLaterLoadsOnlyOnAnApiChange)
+{
+    FakeRecorder* atStart = audio->recorder;
+    engine.applyLoadedSettings();
+    FakeRecorder* afterFirst = audio->recorder;
+    EXPECT_NE(afterFirst, atStart);
+    engine.applyLoadedSettings();
+    EXPECT_EQ(audio->recorder, afterFirst);
+    engine.getDeviceOptions().setRecordingAPI(0);
+    engine.applyLoadedSettings();
+    EXPECT_NE(audio->recorder, afterFirst);
+    EXPECT_EQ(impl().playerApi(), 0);
+}
+
+TEST_F(EngineSettingsTest, LoadKeepsTheTempFolderForCrashRescue)
+{
+    const QString folder = QString::fromStdString(engine.getDeviceOptions().getTempFolder());
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString take = QDir(folder).filePath(QStringLiteral("unrescued-take.wav"));
+    {
+        QFile file(take);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+    }
+    engine.applyLoadedSettings();
+    EXPECT_TRUE(QFile::exists(take)) << "a recording of a crashed run was deleted";
+    QFile::remove(take);
+}
+
+TEST_F(EngineSettingsTest, LoadAppliesLoggingAmbitusAndAnalyzers)
+{
+    DocumentDouble* doc = newDocument();
+    const int initsBefore = doc->analyzerInits;
+    const int analyzerEventsBefore = events->analyzerChanges;
+    FrequencyConverter& notes = FrequencyConverter::getInstance();
+    const bool savedAmbitus = notes.drawAmbitus;
+    const int savedLevel = Logger::getInstance()->level;
+    engine.getOptions().drawAmbitus = !savedAmbitus;
+    engine.getOptions().logLevel3 = 4;
+    engine.getOptions().analyzerDisplayType().resonanceCurve = true;
+    engine.applyLoadedSettings();
+    EXPECT_EQ(notes.drawAmbitus, !savedAmbitus);
+    EXPECT_EQ(Logger::getInstance()->level, 4);
+    EXPECT_EQ(doc->analyzerInits, initsBefore + 1);
+    EXPECT_EQ(events->analyzerChanges, analyzerEventsBefore + 1);
+    EXPECT_EQ(engine.getOptions().analyzerDisplayType().resonanceLoadType, 9999);
+
+    // The live state goes back into the option set.
+    notes.drawAmbitus = savedAmbitus;
+    Logger::getInstance()->level = 2;
+    engine.syncOptionsFromState();
+    EXPECT_EQ(engine.getOptions().drawAmbitus, savedAmbitus);
+    EXPECT_EQ(engine.getOptions().logLevel3, 2);
+    Logger::getInstance()->level = savedLevel;
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QString>
+
+// A private D-Bus daemon with the fake settings portal on it; started by the
+// constructor, stopped by the destructor. available() is false where the
+// daemon or Python's D-Bus module is missing.
+class PrivatePortal {
+public:
+    explicit PrivatePortal(unsigned colorScheme);
+    ~PrivatePortal();
+    PrivatePortal(const PrivatePortal&) = delete;
+    PrivatePortal& operator=(const PrivatePortal&) = delete;
+
+    bool available() const { return m_available; }
+    QDBusConnection connection() const;
+    // Changes the portal's value; it emits SettingChanged.
+    void setColorScheme(unsigned colorScheme);
+
+private:
+    QProcess m_daemon;
+    QProcess m_portal;
+    QString m_address;
+    QString m_connectionName;
+    bool m_available = false;
+};

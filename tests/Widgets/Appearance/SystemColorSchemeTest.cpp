@@ -1,0 +1,65 @@
+#include "Platform/Appearance/SystemColorScheme.h"
+
+#include "Appearance/PrivatePortal.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#define REQUIRE_PORTAL(portal)                                                                               \
+    if (!(portal).available())                                                                               \
+    GTEST_SKIP() << "no dbus-daemon or python3-dbus for the fake portal"
+
+TEST(SystemColorScheme, ReadsAndFollowsThePortal)
+{
+    PrivatePortal portal(1);
+    REQUIRE_PORTAL(portal);
+    SystemColorScheme scheme(portal.connection());
+    EXPECT_EQ(scheme.portalScheme(), ColorScheme::Dark);
+    EXPECT_EQ(scheme.colorScheme(), ColorScheme::Dark);
+
+    QSignalSpy changed(&scheme, &SystemColorScheme::colorSchemeChanged);
+    portal.setColorScheme(2);
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_EQ(changed.first().first().value<ColorScheme>(), ColorScheme::Light);
+    EXPECT_EQ(scheme.colorScheme(), ColorScheme::Light);
+}
+
+TEST(SystemColorScheme, NoPreferenceFallsBackToPaletteLightness)
+{
+    PrivatePortal portal(0);
+    REQUIRE_PORTAL(portal);
+    SystemColorScheme scheme(portal.connection());
+    EXPECT_EQ(scheme.portalScheme(), ColorScheme::Unknown);
+    const QPalette original = QApplication::palette();
+    QApplication::setPalette(QPalette(QColor(30, 30, 30)));
+    EXPECT_EQ(scheme.colorScheme(), ColorScheme::Dark);
+    QApplication::setPalette(QPalette(QColor(230, 230, 230)));
+    EXPECT_EQ(scheme.colorScheme(), ColorScheme::Light);
+    QApplication::setPalette(original);
+}
+
+TEST(SystemColorScheme, WithoutBusFollowsThePalette)
+{
+    SystemColorScheme scheme(QDBusConnection(QStringLiteral("not-connected")));
+    EXPECT_EQ(scheme.portalScheme(), ColorScheme::Unknown);
+    const bool darkWindow = QApplication::palette().color(QPalette::Window).lightness() < 128;
+    EXPECT_EQ(scheme.colorScheme(), darkWindow ? ColorScheme::Dark : ColorScheme::Light);
+}
+
+TEST(SystemColorScheme, ForcingSwapsThePaletteAndUnknownRestoresIt)
+{
+    SystemColorScheme scheme(QDBusConnection(QStringLiteral("not-connected")));
+    const QColor originalWindow = QApplication::palette().color(QPalette::Window);
+    QSignalSpy changed(&scheme, &SystemColorScheme::colorSchemeChanged);
+
+    scheme.setColorScheme(ColorScheme::Dark);
+    EXPECT_EQ(scheme.colorScheme(), ColorScheme::Dark);
+    EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128);
+    scheme.setColorScheme(ColorScheme::Light);
+    EXPECT_GE(QApplication::palette().color(QPalette::Window).lightness(), 128);
+    scheme.setColorScheme(ColorScheme::Unknown);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), originalWindow);
+    EXPECT_GE(changed.count(), 1);
+}
