@@ -12,6 +12,8 @@ inline constexpr const char* applicationName = TSV_APP_NAME;
 inline constexpr const char* organisationName = TSV_ORGANISATION_NAME;
 inline constexpr const char* organisationDomain = "wendo-software.com";
 inline constexpr const char* versionText = TSV_VERSION_TEXT;
+// The last part of the version.
+inline constexpr int buildNumber = 10487;
 // "Tonaspect Video 6.0.2.10487": the description of the command line and the version line.
 inline constexpr const char* description = TSV_APP_NAME " " TSV_VERSION_TEXT;
 } // namespace AppVersion

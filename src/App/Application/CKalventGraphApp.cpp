@@ -2,11 +2,15 @@
 
 #include "App/Application/AppVersion.h"
 #include "App/Application/LibraryReport.h"
+#include "App/Documents/StartupFileOpener.h"
+#include "App/Help/OnlineHelp.h"
+#include "App/Languages/LanguageManager.h"
 #include "App/Instances/ProcessTable.h"
 #include "App/Settings/SettingsSchemaApplication.h"
 #include "App/Settings/UserSettingsFile.h"
 #include "App/Startup/CommandLineOptions.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
+#include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "AudioFiles/Cache/PrivateFolder.h"
 #include "AudioFiles/FFmpeg/FFmpegCommandLine.h"
 #include "Core/Files/ApplicationFolders.h"
@@ -19,24 +23,36 @@
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Facade/DeviceAudioFactory.h"
 #include "Markers/Database/MarkerDB.h"
+#include "Markers/Engine/MarkerDBAppInstances.h"
 #include "Profiles/AmbitusDataTable.h"
 #include "Profiles/FontAndColorSchema.h"
 #include "Profiles/HotkeySchema.h"
 #include "Profiles/SettingsSchema.h"
 #include "Profiles/ToolbarSchema.h"
+#include "Session/Document/SessionEnvironment.h"
+#include "Session/Document/SessionFactory.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Colors/ColorGradientModel.h"
 #include "Settings/Layout/ExpansionState.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Settings/Video/VideoOptions.h"
+#include "Widgets/Texts/StringTableQt.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QFontDatabase>
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
+#include <QWidget>
+
+#include <clocale>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -98,6 +114,8 @@ CKalventGraphApp::~CKalventGraphApp()
     s_application = nullptr;
     AppSingleton::setInstance(nullptr);
     m_pingTimer.stop();
+    m_stringTable.reset();
+    m_appInstances.reset();
     m_processTable.reset();
     m_markerDatabase.reset();
     m_userSettings.reset();
@@ -243,22 +261,196 @@ void CKalventGraphApp::onPingProcessTableTimer()
 
 bool CKalventGraphApp::initialize()
 {
+    logMessageText("no process-wide GUI thread id in this build: the thread is logged above");
+    std::setlocale(LC_ALL, "");
+    logMessageText("no full-application flag in this build: recorded video takes are not registered");
     AppEngine* engine = AppEngine::current();
-    if (engine && !engine->implementation())
-        engine->createImplementation(nullptr, std::make_unique<DeviceAudioFactory>(), m_markerDatabase.get());
+    if (engine && !engine->implementation()) {
+        // The environment leaves the folders and the database to the engine (see SessionFactory).
+        engine->createImplementation(std::make_unique<SessionFactory>(*engine, SessionEnvironment {}),
+            std::make_unique<DeviceAudioFactory>(), m_markerDatabase.get());
+    }
     if (engine && engine->implementation()) {
         engine->setMainApp(this);
         engine->setProcessTable(m_processTable.get());
+        if (m_markerDatabase) {
+            m_appInstances = std::make_unique<MarkerDBAppInstances>(*m_markerDatabase);
+            engine->setAppInstanceStore(m_appInstances.get());
+        }
     }
+    m_languageManager = new LanguageManager(this);
+    m_languageManager->loadSettings();
+
+    const bool safeMode = CommandLineOptions::instance().safeMode;
+    if (safeMode) {
+        logMessageText("Starting in Safe Mode.");
+        std::fputs("Starting in Safe Mode.\n", stdout);
+        std::fflush(stdout);
+        if (engine && engine->implementation()) {
+            engine->getOptions().setSafeMode(true);
+            engine->clearCache();
+        }
+    }
+    applyLanguage(false);
+    if (!m_stringTable)
+        m_stringTable = std::make_unique<StringTableQt>();
+    logMessageText("no check for a read-only location in this build");
+    logMessageText("no settings-profile list in this build: none published");
+
     loadUserSettings();
     if (engine && engine->implementation()) {
         engine->applyLoadedSettings();
         setUpTempFolder(engine->getDeviceOptions());
+        engine->openNewAppInstance(m_instanceId);
+        removeLeftoverTempFolder(*engine);
     }
-    if (!CommandLineOptions::instance().safeMode)
+
+    if (safeMode) {
+        logMessageText("skipping log sysinfo");
+    } else {
+        logMessageText("no system information report in this build");
         logMessageQString(LibraryReport::build(LibraryReport::loadedLibraries(), libraryPaths()));
+        logMessageText("no device list in the log in this build");
+    }
+    for (const char* font : { ":/res/ZIVIRIVE.TTF", ":/res/DoulosSILR.ttf", ":/res/ZiriduvoVovoVeraz3.ttf" })
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    logMessageText("no software synthesizer in this build: no sound font prepared");
+    if (engine && engine->implementation()) {
+        clearCacheOnBuildChange(*engine);
+        engine->initialize();
+        engine->stopRecordingAndPlayback(true);
+    }
     logMessageText("completed initialization");
     return true;
+}
+
+void CKalventGraphApp::removeLeftoverTempFolder(AppEngine& engine)
+{
+    if (!m_processTable || !m_processTable->isOnlyInstance())
+        return;
+    // The takes of runs that ended unexpectedly stay until those runs are restored or dropped.
+    std::vector<int64_t> abandoned;
+    if (engine.listAbandonedAppInstances(abandoned) > 0) {
+        logMessageQString(QStringLiteral("the cache's temp folder is kept for %1 earlier run(s) that did not end normally")
+                              .arg(abandoned.size()));
+        return;
+    }
+    const QString temp = QDir::cleanPath(engine.getCacheFiles().cacheFolder() + QStringLiteral("/temp"));
+    const QFileInfo info(temp);
+    if (engine.getCacheFiles().cacheFolder().isEmpty() || !info.isDir() || info.isSymLink())
+        return;
+    if (!QDir(temp).removeRecursively())
+        logWarningQString(QStringLiteral("could not delete all of '%1'").arg(temp));
+}
+
+void CKalventGraphApp::clearCacheOnBuildChange(AppEngine& engine)
+{
+    QSettings settings;
+    const int stored = settings.value(QStringLiteral("Settings/BuildNumber"), 0).toInt();
+    if (stored == AppVersion::buildNumber)
+        return;
+    engine.clearCache();
+    logMessageQString(QStringLiteral("Cache cleared after switching from build %1 to build %2.")
+                          .arg(stored)
+                          .arg(AppVersion::buildNumber));
+}
+
+void CKalventGraphApp::onStartupDeferred()
+{
+    QSettings().setValue(QStringLiteral("Settings/BuildNumber"), AppVersion::buildNumber);
+    AppEngine* engine = AppEngine::current();
+    m_startupDeferredDone = true;
+    const QStringList files = std::exchange(commandLineFiles, {}) + std::exchange(pendingOpenFiles, {});
+    if (files.isEmpty())
+        return;
+    if (!engine || !engine->implementation()) {
+        logWarningText("no engine: the files of the command line are not opened");
+        return;
+    }
+    StartupFileOpener::openFiles(*engine, files, m_initialWorkingFolder);
+}
+
+void CKalventGraphApp::openPendingFiles()
+{
+    if (pendingOpenFiles.isEmpty())
+        return;
+    if (!mainWindow || !m_startupDeferredDone) {
+        QTimer::singleShot(50, this, &CKalventGraphApp::openPendingFiles);
+        return;
+    }
+    const QStringList files = std::exchange(pendingOpenFiles, {});
+    AppEngine* engine = AppEngine::current();
+    if (!engine || !engine->implementation()) {
+        logWarningText("no engine: the queued files are not opened");
+        return;
+    }
+    StartupFileOpener::openFiles(*engine, files, m_initialWorkingFolder, StartupFileOpener::OnFailure::Stop);
+}
+
+void CKalventGraphApp::applyLanguage(bool reload)
+{
+    if (!m_languageManager || !m_languageManager->needsInstall(reload))
+        return;
+    const bool changed = m_languageManager->installTranslators(reload);
+    if (!m_stringTable)
+        m_stringTable = std::make_unique<StringTableQt>();
+    else if (changed)
+        m_stringTable->reloadStrings();
+    if (changed)
+        emit schemaListsRetranslated();
+}
+
+void CKalventGraphApp::OnToggleLanguage()
+{
+    saveSettings();
+    if (!m_languageManager)
+        return;
+    m_languageManager->setLanguage(m_languageManager->getLanguage() == 1 ? 2 : 1);
+    applyLanguage(false);
+    if (AppEngine* engine = AppEngine::current(); engine && engine->implementation())
+        engine->requestUpdate(3, false);
+}
+
+void CKalventGraphApp::reloadLanguage()
+{
+    saveSettings();
+    applyLanguage(true);
+    if (AppEngine* engine = AppEngine::current(); engine && engine->implementation())
+        engine->requestUpdate(3, false);
+}
+
+bool CKalventGraphApp::showHelp(const char* anchor)
+{
+    const QString code = m_languageManager ? m_languageManager->getWebLanguageCode() : QStringLiteral("en");
+    const QUrl url = OnlineHelp::pageUrl(
+        CommandLineOptions::instance().helpServer, code, QString::fromUtf8(anchor ? anchor : ""));
+    return OnlineHelp::show(url, mainWindow);
+}
+
+void CKalventGraphApp::requestViewLayoutUpdate(const char*)
+{
+    if (AppEngine* engine = AppEngine::current(); engine && engine->implementation())
+        engine->requestUpdate(3, false);
+}
+
+bool CKalventGraphApp::event(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationActivate) {
+        if (mainWindow)
+            mainWindow->raise();
+        if (QWidget* modal = activeModalWidget()) {
+            modal->raise();
+            modal->activateWindow();
+        }
+    } else if (event->type() == QEvent::FileOpen) {
+        const QString file = static_cast<QFileOpenEvent*>(event)->file();
+        if (!file.isEmpty()) {
+            pendingOpenFiles.append(file);
+            QTimer::singleShot(0, this, &CKalventGraphApp::openPendingFiles);
+        }
+        return true;
+    }
+    return QApplication::event(event);
 }
 
 void CKalventGraphApp::setUpTempFolder(DeviceOptionsManager& devices)
@@ -380,6 +572,8 @@ void CKalventGraphApp::loadUserSettings()
 
 bool CKalventGraphApp::saveSettings()
 {
+    if (m_languageManager)
+        m_languageManager->saveSettings();
     if (!m_userSettings || m_userSettingsPath.isEmpty())
         return false;
     try {
@@ -401,7 +595,6 @@ void CKalventGraphApp::shutdown()
     const QString later = LibraryReport::loadedAfterStartup(LibraryReport::loadedLibraries(), libraryPaths());
     if (!later.isEmpty())
         logMessageQString(later);
-    logMessageText("the language setting is not stored: there is no language manager in this build");
     saveSettings();
     closeInstanceRow();
 }

@@ -20,12 +20,17 @@
 #include <cstdint>
 #include <memory>
 
+class AppEngine;
 class DeviceOptionsManager;
+class LanguageManager;
 class MarkerDB;
+class MarkerDBAppInstances;
 class ProcessTable;
 class Profile;
+class QEvent;
 class QWidget;
 class SettingsSchema;
+class StringTableQt;
 class UserSettingsFile;
 
 class CKalventGraphApp : public QApplication, public MainApp, public AppSingleton {
@@ -40,8 +45,36 @@ public:
     // Sets the application, organisation and domain names.
     static void setApplicationNames();
 
-    // Loads the settings (and more as the subsystems grow); false: do not run on.
+    // Gives the engine its implementation (documents, marker database, instance
+    // rows), installs the string table, loads the settings and puts the engine
+    // into its waiting state; false: do not run on.
     bool initialize();
+    // The deferred part of the start-up, run from the first pass of the event
+    // loop: stores this build's number for the next start's cache check and opens
+    // the files of the command line and those the system asked to open.
+    void onStartupDeferred();
+    // Opens the files that file-open events queued, in order, once the deferred
+    // start-up has run; stops at the first that cannot be opened.
+    void openPendingFiles();
+    // Installs the translators of the chosen language (again when reload is set)
+    // and translates the string table anew.
+    void applyLanguage(bool reload);
+    LanguageManager* languageManager() const { return m_languageManager; }
+    // Opens the manual's page of the anchor (UTF-8, may be empty) in the chosen language.
+    bool showHelp(const char* anchor);
+    // Views and option pages ask for this after they change what is shown.
+    void requestViewLayoutUpdate(const char* reason);
+
+signals:
+    // After a language change, once the texts are translated again.
+    void schemaListsRetranslated();
+
+public slots:
+    // Switches between the first two languages of the table.
+    void OnToggleLanguage();
+    void reloadLanguage();
+
+public:
     // After the event loop, while the main window still exists: saves the settings
     // and closes this instance's row.
     void shutdown();
@@ -92,6 +125,10 @@ public:
     // Not owned; null until the entry point sets it and again before it is deleted.
     QWidget* mainWindow = nullptr;
 
+protected:
+    // Raises the main window on activation and queues the files of file-open events.
+    bool event(QEvent* event) override;
+
 private slots:
     void onPingProcessTableTimer();
 
@@ -104,6 +141,10 @@ private:
     void applyCurrentSchemas();
     // Makes the recordings' temporary folder a private folder of this user.
     void setUpTempFolder(DeviceOptionsManager& devices);
+    // While no other instance runs, the cache's "temp/" of earlier runs goes.
+    void removeLeftoverTempFolder(AppEngine& engine);
+    // Clears the cache when the build stored by the last run differs from this one.
+    void clearCacheOnBuildChange(AppEngine& engine);
     // The parts of a document that holds all settings; false without the engine's.
     bool registerAllSettingsParts(Profile& document);
 
@@ -117,8 +158,13 @@ private:
     QString m_initialWorkingFolder;
     int64_t m_instanceId = 0;
     bool m_instanceRowClosed = false;
+    bool m_startupDeferredDone = false;
     std::unique_ptr<UserSettingsFile> m_userSettings;
     std::unique_ptr<MarkerDB> m_markerDatabase;
     std::unique_ptr<ProcessTable> m_processTable;
+    std::unique_ptr<MarkerDBAppInstances> m_appInstances;
+    std::unique_ptr<StringTableQt> m_stringTable;
+    // A child of this object.
+    LanguageManager* m_languageManager = nullptr;
     QTimer m_pingTimer;
 };

@@ -9,11 +9,13 @@
 #include "App/Startup/MessageBoxWarningPresenter.h"
 #include "App/Startup/QtMessageForwarding.h"
 #include "App/Startup/TerminationSignals.h"
+#include "App/Types/TypeRegistration.h"
 #include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
 #include <QTextStream>
+#include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -98,6 +100,7 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
         }
     }
     CrashReporting::enableCrashReporter(false);
+    TypeRegistration::registerTypes();
     WarningPresenter::install(&run.warnings);
 
     if (!app.initialize()) {
@@ -114,6 +117,7 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
     if (!CommandLineOptions::instance().remoteName.isEmpty())
         logMessageText("remote control is not available in this build");
     run.mainWindow->show();
+    QTimer::singleShot(0, &app, &CKalventGraphApp::onStartupDeferred);
 
     const int exitCode = app.exec();
     run.shutdown(true);

@@ -1,5 +1,7 @@
 #include "Audio/Playback/WaveSummaryBlock.h"
 
+#include "Core/Files/LittleEndianWords.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -9,22 +11,8 @@
 
 namespace {
 
-void writeWord(std::ostream& out, uint32_t word)
-{
-    const std::array<char, 4> bytes { static_cast<char>(word & 0xff), static_cast<char>((word >> 8) & 0xff),
-        static_cast<char>((word >> 16) & 0xff), static_cast<char>((word >> 24) & 0xff) };
-    out.write(bytes.data(), 4);
-}
-
-bool readWord(std::istream& in, uint32_t& word)
-{
-    std::array<unsigned char, 4> bytes {};
-    in.read(reinterpret_cast<char*>(bytes.data()), 4);
-    if (!in)
-        return false;
-    word = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
-    return true;
-}
+using IO::readWord;
+using IO::writeWord;
 
 void writeFloats(std::ostream& out, const std::vector<float>& values)
 {

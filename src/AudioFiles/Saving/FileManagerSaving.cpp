@@ -188,14 +188,7 @@ int32_t FileManager::createFileAt(const std::string& path)
     const FileEntry* source = hasLoadedFile() ? m_loadedFile : hasRecordingFile() ? m_recordingFile : nullptr;
     if (source == nullptr)
         return -1;
-    const int subtype = source->main.info().format & SF_FORMAT_SUBMASK;
-    SF_INFO info {};
-    info.samplerate = source->main.info().samplerate;
-    info.channels = source->main.info().channels;
-    info.format = SF_FORMAT_WAV
-        | (subtype == SF_FORMAT_PCM_16        ? SF_FORMAT_PCM_16
-                : subtype == SF_FORMAT_PCM_24 ? SF_FORMAT_PCM_24
-                                              : SF_FORMAT_FLOAT);
+    SF_INFO info = newFileInfo(*source);
     const int32_t number = static_cast<int32_t>(m_nextFileNumber++);
     FileEntry& entry = fileEntry(number);
     if (!entry.open(path, SFM_RDWR, &info, true)) {

@@ -824,6 +824,19 @@ void FileManager::syncFiles(bool reopenPlayback, bool closePlayback)
         syncToDisk(handle);
 }
 
+SF_INFO FileManager::newFileInfo(const FileEntry& source)
+{
+    const int subtype = source.main.info().format & SF_FORMAT_SUBMASK;
+    SF_INFO info {};
+    info.samplerate = source.main.info().samplerate;
+    info.channels = source.main.info().channels;
+    info.format = SF_FORMAT_WAV
+        | (subtype == SF_FORMAT_PCM_16        ? SF_FORMAT_PCM_16
+                : subtype == SF_FORMAT_PCM_24 ? SF_FORMAT_PCM_24
+                                              : SF_FORMAT_FLOAT);
+    return info;
+}
+
 int32_t FileManager::createTempFile()
 {
     QMutexLocker lock(&m_mutex);
@@ -833,14 +846,7 @@ int32_t FileManager::createTempFile()
     if (!m_tempFolder.empty() && !QFileInfo::exists(QString::fromStdString(m_tempFolder)))
         IO::makePath(QString::fromStdString(m_tempFolder));
     const std::string path = uniqueFileName(m_tempFolder.empty() ? IO::tempFolder() : m_tempFolder);
-    const int subtype = source->main.info().format & SF_FORMAT_SUBMASK;
-    SF_INFO info {};
-    info.samplerate = source->main.info().samplerate;
-    info.channels = source->main.info().channels;
-    info.format = SF_FORMAT_WAV
-        | (subtype == SF_FORMAT_PCM_16        ? SF_FORMAT_PCM_16
-                : subtype == SF_FORMAT_PCM_24 ? SF_FORMAT_PCM_24
-                                              : SF_FORMAT_FLOAT);
+    SF_INFO info = newFileInfo(*source);
     const int32_t number = static_cast<int32_t>(m_nextFileNumber);
     FileEntry& entry = fileEntry(number);
     if (path.empty() || !entry.open(path, SFM_RDWR, &info, true)) {

@@ -221,6 +221,9 @@ private:
     bool consolidateIntoNewFile(const std::string& target, MediaProgressListener* listener,
         const std::string* comment);
     int32_t createFileAt(const std::string& path);
+    // The layout of a new file of this store: the source's rate and channels, 16- or 24-bit
+    // kept, anything else as float.
+    static SF_INFO newFileInfo(const FileEntry& source);
     // A block on no file copied: count frames of silence.
     void writeSilence(int32_t file, int32_t frame, int32_t count, TransferProgress* progress);
     // Writes the header under the mutex; the handle's disk sync follows outside it.

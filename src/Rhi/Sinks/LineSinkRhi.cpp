@@ -71,7 +71,9 @@ void LineSinkRhi::addRectF(double x, double y, double width, double height, uint
 
 void LineSinkRhi::resizeRects(int count)
 {
-    if (count == instanceCount)
+    // Against the records, not the last upload: frames that were not uploaded
+    // must still be cut back.
+    if (size_t(std::max(count, 0)) == records.size())
         return;
     records.resize(size_t(std::max(count, 0)), LineSinkRecord {});
     recordsChanged = true;

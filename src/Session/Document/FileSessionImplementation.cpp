@@ -65,6 +65,7 @@ FileSessionImplementation::FileSessionImplementation(AppEngine& engine, const Se
 
 FileSessionImplementation::~FileSessionImplementation()
 {
+    saveCacheFiles(true, true);
     m_primary->getDataManager().setClosing(true);
     // The commands refer to the stores' edit lists: they go first.
     m_history.clear();
@@ -86,6 +87,11 @@ void FileSessionImplementation::attachWindow(SessionHandle& window)
 
 void FileSessionImplementation::detachWindow(SessionHandle& window)
 {
+    // The view of a clean document is remembered for its file when its last window closes.
+    if (m_windows.size() == 1 && m_windows.front() == &window && isClean()) {
+        const FileViewState view = m_closingView.isCaptured() ? m_closingView : captureViewState();
+        storeViewInMarkerDB(view, documentPath());
+    }
     m_windows.erase(std::remove(m_windows.begin(), m_windows.end(), &window), m_windows.end());
     if (m_activeWindow == &window)
         m_activeWindow = m_windows.empty() ? nullptr : m_windows.front();
@@ -265,12 +271,15 @@ bool FileSessionImplementation::openFile(
     m_cache = std::move(cache);
     m_primarySourcePath = path;
     m_recordingCache.reset();
-    m_sliders = readEmbeddedSettings(*m_primary);
+    FileViewState embeddedView;
+    m_sliders = readEmbeddedSettings(*m_primary, &embeddedView);
     takeNextDocumentId(window);
+    chooseRememberedView(window.owner(), embeddedView, path);
     return finishLoading(window, true, false);
 }
 
-std::unique_ptr<NoteSliderPart> FileSessionImplementation::readEmbeddedSettings(FileManager& store)
+std::unique_ptr<NoteSliderPart> FileSessionImplementation::readEmbeddedSettings(
+    FileManager& store, FileViewState* view)
 {
     if (!m_environment.makeSliderPart)
         return nullptr;
@@ -283,15 +292,22 @@ std::unique_ptr<NoteSliderPart> FileSessionImplementation::readEmbeddedSettings(
     // (libraries to load among them) are never applied.
     Profile settings(true);
     settings.addElement(sliders.get());
+    FileViewState embeddedView;
+    if (view)
+        settings.addElement(&embeddedView);
     try {
         settings.loadFromText(text);
     } catch (const std::exception& error) {
         Logger::logf(
             2, "Ignoring the settings embedded in '%s': %s", store.getDocumentPath().c_str(), error.what());
         settings.removeElement(sliders.get());
+        settings.removeElement(&embeddedView);
         return m_environment.makeSliderPart();
     }
     settings.removeElement(sliders.get());
+    settings.removeElement(&embeddedView);
+    if (view)
+        *view = embeddedView;
     return sliders;
 }
 
@@ -358,6 +374,7 @@ bool FileSessionImplementation::finishLoading(FileSessionViewData& window, bool 
         m_pastedVideo = false;
     m_engine.notifyFileOpened(&window.owner());
     setSessionName(m_cache && !m_cache->path.isEmpty() ? QFileInfo(m_cache->path).fileName() : displayName());
+    applyFirstWindowView(window.owner());
     return true;
 }
 
@@ -668,6 +685,7 @@ void FileSessionImplementation::onModifyDataThroughCommand()
     char seconds[80];
     m_formatter.format(seconds, sizeof seconds, 3, false, length * frameDuration());
     Logger::logf(3, "onModifyDataThroughCommand new file size: %s s / %i frames", seconds, length);
+    writeSessionData(nullptr);
 }
 
 void FileSessionImplementation::adjustOtherWindowsAfterEdit(

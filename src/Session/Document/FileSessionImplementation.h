@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Analysis/Pitch/PitchCache.h"
 #include "Audio/Playback/MixedPlaybackDataSource.h"
 #include "Audio/Recorders/RecordingDestCache.h"
 #include "AudioFiles/Formats/FileFormatData.h"
@@ -12,6 +13,7 @@
 #include "Session/Document/SessionEnvironment.h"
 #include "Session/Streams/StreamPlacements.h"
 #include "Session/Tracks/StoreDestination.h"
+#include "Session/ViewState/FileViewState.h"
 
 #include <QString>
 
@@ -23,6 +25,7 @@
 
 class AppEngine;
 class CacheFileEntry;
+class CacheGeneratorBase;
 class Command;
 class FileSessionViewData;
 class NoteSliderPart;
@@ -34,7 +37,7 @@ class WaveViewLoadListener;
 // Shared by the handles of its windows; the last handle destroys it.
 // Threads: made, used and destroyed on the main thread. The audio stores and the sources lock
 // themselves; a source is replaced only on the main thread while no analysis reads it.
-class FileSessionImplementation : public EditDocument, public FilePairListener {
+class FileSessionImplementation : public EditDocument, public FilePairListener, public PitchCache::Client {
 public:
     FileSessionImplementation(AppEngine& engine, const SessionEnvironment& environment);
     ~FileSessionImplementation() override;
@@ -156,6 +159,49 @@ public:
     bool finishLoading(FileSessionViewData& window, bool keepSliders, bool modified);
     void activate(SessionHandle& window);
 
+    // Remembered views. The document view is the last capture from the windows; the restored
+    // view waits for the first window (restoredViewWindow, -1: any), the entries of the pending
+    // view for further windows; the closing view is captured when one of several windows closes.
+    const FileViewState& documentView() const { return m_documentView; }
+    const FileViewState& restoredView() const { return m_restoredView; }
+    int restoredViewWindow() const { return m_restoredViewWindow; }
+    const FileViewState& pendingView() const { return m_pendingView; }
+    const FileViewState& closingView() const { return m_closingView; }
+    // The view of the windows: the main window is the one with the smallest id, the others are
+    // its entries. Becomes the document view.
+    FileViewState captureViewState();
+    // The entry that stands for the window in a captured view's list.
+    FileViewState windowEntryView(const SessionHandle& window) const;
+    // Remembers a captured view for an existing file in the marker database.
+    void storeViewInMarkerDB(const FileViewState& view, const std::string& path);
+    // Called by the engine when a window closes: with two or more windows, their view.
+    void captureClosingView();
+    // Picks the document's views from the view that came with the content and the one the
+    // marker database remembers for the path.
+    void chooseRememberedView(SessionHandle& window, const FileViewState& contentView, const std::string& path);
+    // The restored view, when it waits for this window, is taken and applied.
+    void applyFirstWindowView(SessionHandle& window);
+    // The window's own waiting view is applied and emptied.
+    void applyPendingWindowView(SessionHandle& window);
+    void applyViewToWindow(SessionHandle& window, const FileViewState& view);
+    // A further window takes the first entry of the pending view as its own view.
+    void takeFurtherWindowView(SessionHandle& window);
+
+    // Session data: the row of the marker database's sessions to restore.
+    void writeSessionData(SessionHandle* window);
+    // Rebuilds the document from a session row left by a run that did not close it; the old row
+    // goes. False, with the row kept and its files on disk, when it cannot be restored.
+    bool restoreSessionData(FileSessionViewData& window, int64_t sessionId);
+
+    // Cache files of the opened file: written only while the document is clean and still holds
+    // the file its cache record was made for, and once more when the document goes. The
+    // generators are not owned and must outlive the document or be unset first; null: not saved.
+    void setCacheGenerators(CacheGeneratorBase* waveSummary, CacheGeneratorBase* pitch);
+    void saveCacheFiles(bool peaks, bool pitch);
+    void savePitchCacheFile() { saveCacheFiles(false, true); }
+    // PitchCache::Client.
+    void pitchCacheUpdated(PitchCache& cache) override;
+
     // Recording and whole-range edits.
     bool prepareRecording();
     // The frames just appended at firstFrame reach the recording cache.
@@ -251,6 +297,7 @@ public:
     void fileClosing(FileManagerEntry& entry) override;
 
 private:
+    std::vector<SessionHandle*> windowsById() const;
     void refreshTitles();
     void notifyModifiedState();
     void takeNextDocumentId(FileSessionViewData& window);
@@ -262,7 +309,8 @@ private:
     bool executeMove(FileManagerCommands::AudioFileMoveStreamsCommand* command);
     // The slider part of the file the store just opened; a fresh one when the file carries no
     // readable settings, none without a slider maker.
-    std::unique_ptr<NoteSliderPart> readEmbeddedSettings(FileManager& store);
+    // The view the file carries goes to view when given.
+    std::unique_ptr<NoteSliderPart> readEmbeddedSettings(FileManager& store, FileViewState* view = nullptr);
     void applyFileFormat();
     FileManager* trackStore(int track) const;
     int lanesPerTrack(const FileManager& store) const;
@@ -312,6 +360,13 @@ private:
     uint32_t m_visibleTracks = 0xFFFFFFFFu;
     bool m_pastedVideo = false;
     VideoFraming m_videoFraming;
+    FileViewState m_documentView;
+    FileViewState m_restoredView;
+    int m_restoredViewWindow = -1;
+    FileViewState m_pendingView;
+    FileViewState m_closingView;
+    CacheGeneratorBase* m_waveSummaryCache = nullptr;
+    CacheGeneratorBase* m_pitchCache = nullptr;
     double m_videoRotation = 1000.0;
     int m_videoMirror = -1;
 };

@@ -1,8 +1,25 @@
 #include "Session/Document/FileSessionViewData.h"
 
+#include "Session/Views/UICursorListener.h"
+
+#include <algorithm>
+
 namespace {
 
 uint32_t nextWindowId = 0;
+
+void addOnce(std::vector<UICursorListener*>& list, UICursorListener* listener)
+{
+    if (listener && std::find(list.begin(), list.end(), listener) == list.end())
+        list.push_back(listener);
+}
+
+void removeFirst(std::vector<UICursorListener*>& list, UICursorListener* listener)
+{
+    const auto found = std::find(list.begin(), list.end(), listener);
+    if (found != list.end())
+        list.erase(found);
+}
 
 } // namespace
 
@@ -10,4 +27,35 @@ FileSessionViewData::FileSessionViewData(SessionHandle& owner)
     : m_owner(owner)
     , m_windowId(nextWindowId++)
 {
+}
+
+void FileSessionViewData::addUICursorListener(UICursorListener* listener)
+{
+    addOnce(m_cursorListeners, listener);
+}
+
+void FileSessionViewData::removeUICursorListener(UICursorListener* listener)
+{
+    removeFirst(m_cursorListeners, listener);
+}
+
+void FileSessionViewData::addUICursorListener2(UICursorListener* listener)
+{
+    addOnce(m_cursorListeners2, listener);
+}
+
+void FileSessionViewData::removeUICursorListener2(UICursorListener* listener)
+{
+    removeFirst(m_cursorListeners2, listener);
+}
+
+void FileSessionViewData::broadcastUICursor(
+    const UICursorListener* sender, int a, double x, int b, double y) const
+{
+    // A copy, so that a listener may remove itself while it hears the broadcast.
+    const std::vector<UICursorListener*> listeners = m_cursorListeners;
+    for (UICursorListener* listener : listeners) {
+        if (listener != sender)
+            listener->uiCursorChanged(a, x, b, y);
+    }
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "Session/Document/WindowTimeLine.h"
+#include "Session/ViewState/FileViewState.h"
+#include "Session/Views/WindowDrawTables.h"
 
 #include <QRect>
 
 #include <cstdint>
+#include <vector>
 
 class MainView;
 class SessionHandle;
+class UICursorListener;
 
 // The state one window keeps of its document: its id and number, its time line, its view
 // container and its video rectangle. Owned by the window's handle; main thread only.
@@ -26,6 +30,18 @@ public:
     MainView* viewListener() const { return m_viewListener; }
     void setViewListener(MainView* view) { m_viewListener = view; }
 
+    // Hover-cursor listeners: the first list hears broadcasts, the second is kept apart. Adding
+    // a listener a list holds already changes nothing.
+    void addUICursorListener(UICursorListener* listener);
+    void removeUICursorListener(UICursorListener* listener);
+    void addUICursorListener2(UICursorListener* listener);
+    void removeUICursorListener2(UICursorListener* listener);
+    // Every listener of the first list but the sender, in order.
+    void broadcastUICursor(const UICursorListener* sender, int a, double x, int b, double y) const;
+
+    // The frequency axes and the draw tables of the window's frequency views.
+    WindowDrawTables drawTables;
+
     WindowTimeLine timeLine;
     // The time range the window's spectrogram last showed, in seconds.
     double spectrogramStartSec = 0.0;
@@ -38,6 +54,9 @@ public:
     bool initialViewShown = false;
     bool laidOut = false;
 
+    // The view waiting for the window's views to be laid out; capturedAt 0 while none waits.
+    FileViewState viewState;
+
     QRect videoRect;
     bool videoRectValid = true;
     bool videoSecondFlag = true;
@@ -46,6 +65,8 @@ public:
 private:
     SessionHandle& m_owner;
     MainView* m_viewListener = nullptr;
+    std::vector<UICursorListener*> m_cursorListeners;
+    std::vector<UICursorListener*> m_cursorListeners2;
     uint32_t m_windowId;
     uint32_t m_windowNumber = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The rows of an open document in the marker database: its session row and the rows of the
 // files it opened. The marker layer implements it; without one nothing is registered.
@@ -20,4 +21,30 @@ public:
         int64_t sessionId, int32_t fileNumber, bool writeable, bool temporary, const std::string& path)
         = 0;
     virtual void closeAppFile(int64_t id) = 0;
+
+    // The session data of a row: the XML text and the numbers of its loaded and recorded files.
+    struct SessionData {
+        std::string fullPath;
+        std::string xml;
+        bool modified = false;
+        int32_t loadedFileNumber = -1;
+        int32_t recordedFileNumber = -1;
+        int64_t recordedFileSize = 0;
+    };
+    virtual void updateFileSessionData(int64_t id, const SessionData& data) = 0;
+    struct SessionFile {
+        int32_t number = 0;
+        std::string path;
+        bool temporary = false;
+    };
+    // The row and its files; false when it cannot be read.
+    virtual bool getFileSessionData(int64_t id, SessionData& data, std::vector<SessionFile>& files) = 0;
+
+    // Files known by path and the view remembered for each. fileIdForPath registers a new path;
+    // getFileId does not. Both give 0 or less when there is no id.
+    virtual int64_t fileIdForPath(const std::string& path) = 0;
+    virtual int64_t getFileId(const std::string& path) = 0;
+    // Empty when none is stored.
+    virtual std::string readFileView(int64_t fileId) = 0;
+    virtual void writeFileView(int64_t fileId, const std::string& xml) = 0;
 };

@@ -2,10 +2,12 @@
 
 #include "Session/Loading/NoteSliderPart.h"
 
+#include <functional>
 #include <string>
 
 class AudioCacheFolder;
 class CacheFileDB;
+class PaneLayout;
 class SessionDatabase;
 
 // What documents need of the program around them, given to the session factory at start-up.
@@ -18,6 +20,10 @@ struct SessionEnvironment {
     AudioCacheFolder* cacheFolder = nullptr;
     CacheFileDB* cacheDatabase = nullptr;
     SessionDatabase* database = nullptr;
+    PaneLayout* panes = nullptr;
+    // The engine's view-restore override: 0 follows the options, 1 restores the whole view,
+    // 2 none of it. Empty: 0.
+    std::function<int()> viewRestoreOverride;
     // Makes the slider part that takes a file's embedded slider settings; none: they are skipped.
     NoteSliderPartMaker makeSliderPart;
 };

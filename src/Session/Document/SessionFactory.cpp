@@ -1,5 +1,6 @@
 #include "Session/Document/SessionFactory.h"
 
+#include "Engine/Facade/AppEngine.h"
 #include "Session/Document/SessionHandle.h"
 
 #include <utility>
@@ -12,5 +13,15 @@ SessionFactory::SessionFactory(AppEngine& engine, SessionEnvironment environment
 
 std::unique_ptr<FileSession> SessionFactory::createSession(FileSession* other)
 {
-    return std::make_unique<SessionHandle>(m_engine, m_environment, dynamic_cast<SessionHandle*>(other));
+    // The engine's folders and database exist only once its implementation does, after this
+    // factory was made: an environment without a cache folder takes the engine's.
+    SessionEnvironment environment = m_environment;
+    if (!environment.cacheFolder) {
+        environment.cacheFolder = &m_engine.getCacheFiles();
+        if (!environment.cacheDatabase)
+            environment.cacheDatabase = m_engine.getCacheDatabase();
+        if (environment.tempFolder.empty())
+            environment.tempFolder = m_engine.getTempFolder();
+    }
+    return std::make_unique<SessionHandle>(m_engine, environment, dynamic_cast<SessionHandle*>(other));
 }

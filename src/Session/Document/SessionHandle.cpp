@@ -13,8 +13,10 @@ SessionHandle::SessionHandle(AppEngine& engine, const SessionEnvironment& enviro
 {
     m_viewData->timeLine.setSampleRate(static_cast<int>(m_document->primaryStore().getSampleRate()));
     m_document->attachWindow(*this);
-    if (other)
+    if (other) {
         m_document->takeOverTimeLine(*m_viewData, *other->m_viewData);
+        m_document->takeFurtherWindowView(*this);
+    }
 }
 
 SessionHandle::~SessionHandle()
@@ -230,4 +232,27 @@ double SessionHandle::videoRotation() const
 int SessionHandle::videoMirroring() const
 {
     return m_document->videoMirrorValue();
+}
+
+void SessionHandle::saveCacheFiles()
+{
+    m_document->saveCacheFiles(true, true);
+}
+
+FileViewState SessionHandle::captureWindowViewState() const
+{
+    const FileViewState& restored = m_document->restoredView();
+    const FileViewState& own = m_viewData->viewState;
+    if (restored.isCaptured() && !own.isCaptured())
+        return restored;
+    FileViewState view;
+    view.captureFromWindow(*this);
+    if (own.isCaptured())
+        view.copyTimes(own);
+    return view;
+}
+
+bool SessionHandle::restoreSessionData(int64_t sessionId)
+{
+    return m_document->restoreSessionData(*m_viewData, sessionId);
 }

@@ -59,6 +59,12 @@ public:
     void cropToSelection();
     void undo();
     void redo();
+    // Rebuilds the document from the session row of an earlier run.
+    bool restoreSessionData(int64_t sessionId);
+    // Both cache files of the document.
+    void saveCacheFiles();
+    // The view of this window as remote control reports it.
+    FileViewState captureWindowViewState() const;
 
     // FileSession.
     int windowId() const override { return static_cast<int>(m_viewData->windowId()); }

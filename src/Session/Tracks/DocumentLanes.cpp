@@ -256,6 +256,7 @@ bool FileSessionImplementation::setChannelFormat(int32_t channelFormat)
         }
     }
     setModified();
+    writeSessionData(nullptr);
     return true;
 }
 
@@ -290,6 +291,7 @@ bool FileSessionImplementation::setTrackChannelRoles(int track, const ChannelRol
     setModified();
     m_engine.requestUpdate(3, false);
     m_engine.updateViews();
+    writeSessionData(nullptr);
     return true;
 }
 
@@ -310,6 +312,7 @@ void FileSessionImplementation::setEggAudioDelay(double milliseconds)
         return;
     m_fileFormat.eggAudioDelayMs = milliseconds;
     setModified();
+    writeSessionData(nullptr);
 }
 
 void FileSessionImplementation::clearEggAudioDelay()
@@ -318,4 +321,5 @@ void FileSessionImplementation::clearEggAudioDelay()
         return;
     m_fileFormat.clearEggAudioDelay();
     setModified();
+    writeSessionData(nullptr);
 }

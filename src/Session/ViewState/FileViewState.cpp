@@ -226,9 +226,12 @@ void FileViewState::readFromElement(const XmlElement& element)
         entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& entry : entries)
         views.push_back(std::move(entry.second));
+    // Panes count only with a split: untiled entries carry none, as they are written.
     if (tiling == 0 || views.empty()) {
         tiling = 0;
         pane = -1;
+        for (FileViewState& entry : views)
+            entry.pane = -1;
     }
 }
 

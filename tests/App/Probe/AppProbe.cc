@@ -1,5 +1,6 @@
 // Test host. "throw-after-init": the full start-up with a main window that
-// fails to be made. "crash <pending> <log>": arms the crash reporter with this
+// fails to be made. "file-open <file>...": the full start-up; once it has run,
+// a file-open event for each file (and one with no file) reaches the application. "crash <pending> <log>": arms the crash reporter with this
 // program as the one to restart and crashes. Started with "--crash": writes its
 // arguments to $TSV_PROBE_OUT and exits.
 #include "App/Startup/MainWindowFactory.h"
@@ -8,18 +9,40 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileOpenEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
 class ThrowingFactory : public MainWindowFactory {
 public:
     std::unique_ptr<QWidget> createMainWindow() override { throw std::runtime_error("main window failed"); }
+};
+
+// The default window, and the file-open events the system would send a while later.
+class FileOpenFactory : public MainWindowFactory {
+public:
+    explicit FileOpenFactory(QStringList files) : m_files(std::move(files)) { }
+
+    std::unique_ptr<QWidget> createMainWindow() override
+    {
+        QTimer::singleShot(200, qApp, [files = m_files] {
+            QCoreApplication::postEvent(qApp, new QFileOpenEvent(QString()));
+            for (const QString& file : files)
+                QCoreApplication::postEvent(qApp, new QFileOpenEvent(file));
+        });
+        return MainWindowFactory::defaultFactory().createMainWindow();
+    }
+
+private:
+    QStringList m_files;
 };
 
 } // namespace
@@ -49,6 +72,14 @@ int main(int argc, char** argv)
     if (argc >= 2 && std::strcmp(argv[1], "throw-after-init") == 0) {
         int count = 1;
         ThrowingFactory factory;
+        return ProgramEntry::run(count, argv, factory);
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "file-open") == 0) {
+        QStringList files;
+        for (int i = 2; i < argc; ++i)
+            files << QString::fromLocal8Bit(argv[i]);
+        int count = 1;
+        FileOpenFactory factory(files);
         return ProgramEntry::run(count, argv, factory);
     }
     std::fprintf(stderr, "unknown probe mode\n");

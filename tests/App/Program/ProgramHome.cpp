@@ -62,6 +62,8 @@ std::unique_ptr<QProcess> ProgramHome::start(const QString& program, const QStri
 {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
+    if (!workingFolder.isEmpty())
+        process->setWorkingDirectory(workingFolder);
     process->start(program, args);
     process->waitForStarted(30000);
     return process;

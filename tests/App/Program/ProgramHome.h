@@ -40,6 +40,8 @@ public:
     Result run(const QStringList& args, int timeoutMs = 60000) const;
 
     QProcessEnvironment environment;
+    // The folder the program starts in; empty: the test's own.
+    QString workingFolder;
 
 private:
     TestSupport::TempDir m_temp;

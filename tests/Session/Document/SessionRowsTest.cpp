@@ -1,3 +1,4 @@
+#include "SessionDatabaseDouble.h"
 #include "SessionFixture.h"
 
 #include "AudioFiles/Store/FileManager.h"
@@ -12,43 +13,7 @@
 
 namespace {
 
-// The marker database's session and file rows, in memory.
-struct DatabaseDouble : SessionDatabase {
-    bool isOpen() const override { return open; }
-    int64_t openFileSession() override
-    {
-        sessions[++next] = {};
-        return next;
-    }
-    void updateFileSession(int64_t id, const std::string& path, bool modified) override
-    {
-        sessions.at(id) = { path, modified };
-    }
-    void closeFileSession(int64_t id) override { sessions.erase(id); }
-    int64_t openAppFile(
-        int64_t session, int32_t number, bool writeable, bool temporary, const std::string& path) override
-    {
-        files[++next] = { session, number, writeable, temporary, path };
-        return next;
-    }
-    void closeAppFile(int64_t id) override { files.erase(id); }
-
-    struct Row {
-        std::string path;
-        bool modified = false;
-    };
-    struct FileRow {
-        int64_t session;
-        int32_t number;
-        bool writeable;
-        bool temporary;
-        std::string path;
-    };
-    bool open = true;
-    int64_t next = 0;
-    std::map<int64_t, Row> sessions;
-    std::map<int64_t, FileRow> files;
-};
+using DatabaseDouble = SessionDatabaseDouble;
 
 struct DataEvents : AppEngineListener {
     void onDataModified(FileSession*) override { ++modified; }

@@ -49,6 +49,12 @@ TEST(FileViewState, ReadsRotationMirrorAndTilingAsStored)
     const FileViewState untiled = readView("<FileView tiling=\"vertical\" pane=\"1\"/>");
     EXPECT_EQ(untiled.tiling, 0u);
     EXPECT_EQ(untiled.pane, -1);
+
+    // Entries of an untiled view carry no pane, so that a saved view reads back the same.
+    const FileViewState entries = readView("<FileView><View viewIndex=\"2\" pane=\"0\"/></FileView>");
+    ASSERT_EQ(entries.views.size(), 1u);
+    EXPECT_EQ(entries.views[0].pane, -1);
+    EXPECT_TRUE(readView(writeView(entries)).sameView(entries));
 }
 
 TEST(FileViewState, FurtherViewsAreOrderedByTheirIndexKeepingTies)

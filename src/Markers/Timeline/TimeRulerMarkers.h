@@ -1,0 +1,142 @@
+#pragma once
+
+#include "Analysis/Updates/TimeRulerState.h"
+#include "AudioFiles/Store/DataManager.h"
+#include "Core/Frames/FrameRange.h"
+#include "Engine/Documents/TimeRulerMarker.h"
+#include "Markers/Timeline/RulerWaveInput.h"
+
+#include <cstdint>
+#include <memory>
+
+class FreqViewTimeLineInput;
+class WaveViewInput;
+
+// The time-line state of one document window: the time ruler's view range, the selection, the
+// playback cursor and the sampling interval. Every change lowers the update level of the request
+// records that must recompute (the ruler's own, the frequency views' and the wave view's); the
+// window's time-line event manager later reads the state and acknowledges it.
+// Threads: main thread only. The frequency and wave inputs are not owned and outlive this object;
+// the frequency-view marker is owned. The block table is not owned.
+class TimeRulerMarkers : public TimeRulerState {
+public:
+    // The band on the time ruler that shows and moves what the frequency views display.
+    class FreqViewMarker : public TimeRulerMarker {
+    public:
+        explicit FreqViewMarker(FreqViewTimeLineInput& input)
+            : m_input(input)
+        {
+        }
+        // With putInOrder fits the frequency view to the range and returns its frame count;
+        // without, moves it keeping the zoom and returns the range's length.
+        int64_t setMarkerRange(const FrameRange& range, bool putInOrder) override;
+        void finishRangeChange() override;
+        FrameRange markerRange() const override;
+        FrameRange requestedRange() const override;
+        void zoom(int32_t frame, int32_t widthPixels) override;
+        bool isSettled() const;
+
+    private:
+        FreqViewTimeLineInput& m_input;
+    };
+
+    // The time-line values, copied and assigned as one value without the links and the marker.
+    struct Values {
+        RulerWaveInput rulerInput;
+        FrameRange notifiedSelection;
+        FrameRange selection;
+        double secondsPerFrame = 0.1;
+        // Whether the wave view's columns follow the frequency view.
+        bool linkWaveToFreqView = true;
+        bool rulerFlag = false;
+        int32_t cursor = -1;
+        bool cursorState = false;
+        int32_t notifiedCursor = -1;
+        // While set the time ruler shows no playback cursor.
+        bool recordingFlag = false;
+        const DataManager::BlockIndexTable* blockTable = nullptr;
+        // While set the lane view models are not brought up to date.
+        bool holdLaneSync = false;
+        // In seconds; 1 or more pins the view range to [0, fixedDuration / secondsPerFrame].
+        uint32_t fixedDuration = 0;
+    };
+
+    TimeRulerMarkers(FreqViewTimeLineInput& freqInput, WaveViewInput& waveInput);
+    ~TimeRulerMarkers() override;
+    TimeRulerMarkers(const TimeRulerMarkers&) = delete;
+    // Takes the other's values only.
+    TimeRulerMarkers& operator=(const TimeRulerMarkers& other);
+
+    const Values& values() const { return m_values; }
+    void setValues(const Values& values) { m_values = values; }
+
+    FrameRange viewRange() const { return m_values.rulerInput.frameRange(); }
+    const RulerWaveInput& rulerInput() const { return m_values.rulerInput; }
+    RulerWaveInput& rulerInput() { return m_values.rulerInput; }
+    FrameRange selection() const { return m_values.selection; }
+    int32_t cursor() const { return m_values.cursor; }
+    const DataManager::BlockIndexTable* blockTable() const { return m_values.blockTable; }
+    FreqViewMarker& freqViewMarker() { return *m_freqViewMarker; }
+
+    void setRecordingFlag(bool on) { m_values.recordingFlag = on; }
+    bool recordingFlag() const { return m_values.recordingFlag; }
+    void setHoldLaneSync(bool on) { m_values.holdLaneSync = on; }
+    bool holdLaneSync() const { return m_values.holdLaneSync; }
+    void setFixedDuration(uint32_t seconds) { m_values.fixedDuration = seconds; }
+
+    // Returns whether the ruler input's range changed.
+    bool setViewRange(const FrameRange& range);
+    // Brings the view range over the frequency view's requested range while the user drags; true
+    // when the view range changed or the ruler input's update level is below 2.
+    bool followFreqView();
+    void setSamplingRate(double rate);
+    // edgeMode 0 keeps the frequency view; 1 and 2 follow the selection's end, -1 and -2 its
+    // start, margin frames inside the right (1, -1) or left (2, -2) edge.
+    void setSelection(const FrameRange& range, int edgeMode, int32_t margin);
+    void setPlaybackCursor(int32_t frame, bool state);
+    // On every engine tick of a recording; cursorFrame 0 means the recorded end.
+    void onRecordingProgress(
+        int32_t recordedFrames, bool updateCursor, bool moveReticule, int32_t cursorFrame);
+    void setBlockTable(const DataManager::BlockIndexTable* table);
+    void setAnalyzerDisplayMode(int mode);
+    void setRulerFlag(bool on);
+    void freezeFreqViewRange();
+    void synchronizeReticule();
+    // After the listeners were told: the ruler input takes range and value with nothing pending.
+    void acknowledge(const FrameRange& range, int32_t value, bool keepSelection);
+    // The frames whose selection state differs between the notified and the current selection.
+    void changedSelection(FrameRange& first, FrameRange& second) const;
+    bool applySelectionToFreqView();
+
+    // TimeRulerState
+    WaveViewInput& rulerWaveInput() override { return m_values.rulerInput; }
+    void setRulerGeometry(const WaveDisplayGeometry& geometry) override
+    {
+        m_values.rulerInput.setGeometry(geometry);
+    }
+    void selectionChangeRanges(FrameRange& first, FrameRange& second) const override
+    {
+        changedSelection(first, second);
+    }
+    double secondsPerFrame() const override { return m_values.secondsPerFrame; }
+    bool linksWaveToFreqView() const override { return m_values.linkWaveToFreqView; }
+    int32_t playbackCursorFrame() const override { return m_values.cursor; }
+    bool playbackCursorFlag() const override { return m_values.cursorState; }
+    bool isMarkerDragged() const override { return m_values.holdLaneSync; }
+    void commitDrawnState(const FrameRange& range, int32_t columns, bool commitSelection) override
+    {
+        acknowledge(range, columns, commitSelection);
+    }
+
+private:
+    FrameRange fixedRange() const;
+    // The frequency view's columns in frames.
+    FrameRange shownFrames() const;
+    FrameRange requestedFrames() const;
+    void storeCursor(int32_t frame);
+
+    Values m_values;
+    FreqViewTimeLineInput& m_freqInput;
+    WaveViewInput& m_waveInput;
+    std::unique_ptr<FreqViewMarker> m_freqViewMarker;
+};

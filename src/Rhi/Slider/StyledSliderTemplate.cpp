@@ -1,0 +1,6 @@
+#include "Rhi/Slider/StyledSliderTemplate.h"
+
+StyledSliderTemplate::StyledSliderTemplate()
+    : QSlider(Qt::Horizontal, nullptr)
+{
+}

@@ -1,0 +1,259 @@
+#include "Session/Rescue/CrashRescue.h"
+
+#include "Core/Files/FileOperations.h"
+#include "Core/Log/Logger.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
+#include <QStandardPaths>
+#include <QXmlStreamWriter>
+
+namespace CrashRescue {
+
+namespace {
+
+struct RescueItem {
+    QString source;
+    QString targetName;
+    int32_t number;
+};
+
+QString cleanPath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString lastComponent(QString folder)
+{
+    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
+        folder.chop(1);
+    const qsizetype slash = std::max(folder.lastIndexOf(QLatin1Char('/')), folder.lastIndexOf(QLatin1Char('\\')));
+    return folder.size() > 1 && slash >= 0 ? folder.mid(slash + 1) : folder;
+}
+
+QString baseNameOf(const std::string& originalFile)
+{
+    QString base = QFileInfo(QString::fromStdString(originalFile)).completeBaseName();
+    for (const QChar c : QStringLiteral("\\/:*?\"<>|"))
+        base.replace(c, QLatin1Char('_'));
+    base = base.trimmed();
+    return base.isEmpty() ? QStringLiteral("Recording") : base;
+}
+
+uint32_t readLe32(const char* bytes)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+
+QByteArray le32(uint32_t value)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+void writeDescription(const QString& path, const Session& session, const QMap<int32_t, QString>& movedNames)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        Logger::logf(Logger::Error, "Could not write '%s'", path.toUtf8().constData());
+        return;
+    }
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeComment(QStringLiteral(" The unsaved audio of a session that ended unexpectedly and was not reopened. "
+                                    "SessionData is the session's edit list, markers and settings; it refers to "
+                                    "the audio files by the numbers in Files. "));
+    xml.writeStartElement(QStringLiteral("RecoveredSession"));
+    xml.writeTextElement(QStringLiteral("OriginalFile"), QString::fromStdString(session.originalFile));
+    xml.writeStartElement(QStringLiteral("Files"));
+    xml.writeAttribute(QStringLiteral("loadedFileNum"), QString::number(session.loadedFileNumber));
+    xml.writeAttribute(QStringLiteral("recordedFileNum"), QString::number(session.recordedFileNumber));
+    xml.writeAttribute(QStringLiteral("recordedFileSize"), QString::number(session.recordedFileSize));
+    for (const SessionFile& entry : session.files) {
+        xml.writeStartElement(QStringLiteral("File"));
+        xml.writeAttribute(QStringLiteral("number"), QString::number(entry.number));
+        const auto moved = movedNames.find(entry.number);
+        if (moved != movedNames.end())
+            xml.writeAttribute(QStringLiteral("name"), *moved);
+        else
+            xml.writeAttribute(QStringLiteral("path"), QString::fromStdString(entry.path));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    if (!session.sessionData.empty()) {
+        xml.writeStartElement(QStringLiteral("SessionData"));
+        // The writer splits a "]]>" inside the data across two sections, so that it cannot end
+        // the section early.
+        xml.writeCDATA(QString::fromStdString(session.sessionData));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+}
+
+} // namespace
+
+QString rescueRoot()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) {
+        Logger::logf(Logger::Error,
+            "No Documents folder to rescue the files of a crashed session to; they stay in the recording "
+            "temp folder");
+        return {};
+    }
+    return documents + QStringLiteral("/Tonaspect Video Recovered Files");
+}
+
+QString uniqueNameInFolder(const QString& folder, const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot >= 0 ? name.mid(dot) : QString();
+    const QString base = dot >= 0 ? name.left(dot) : name;
+    QString candidate = name;
+    for (qint64 n = 2; QFileInfo::exists(folder + QLatin1Char('/') + candidate); ++n)
+        candidate = QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension);
+    return candidate;
+}
+
+void completeUnclosedWavHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return;
+    const qint64 size = file.size();
+    const QByteArray header = file.read(12);
+    if (header.size() < 12 || !header.startsWith("RIFF") || header.mid(8, 4) != "WAVE")
+        return;
+    qint64 position = 12;
+    uint32_t blockAlign = 0;
+    while (position + 8 <= size) {
+        if (!file.seek(position))
+            return;
+        const QByteArray chunk = file.read(8);
+        if (chunk.size() < 8)
+            return;
+        const uint32_t bodySize = readLe32(chunk.constData() + 4);
+        const QByteArray id = chunk.left(4);
+        if (id == "fmt " && bodySize >= 16) {
+            const QByteArray format = file.read(16);
+            if (format.size() == 16)
+                blockAlign = uint32_t(uint8_t(format[12])) | uint32_t(uint8_t(format[13])) << 8;
+        } else if (id == "data") {
+            const qint64 available = size - (position + 8);
+            if (bodySize == 0 && blockAlign > 0 && available >= 1) {
+                const qint64 dataSize = available / blockAlign * blockAlign;
+                if (dataSize + position <= 4294967295LL) {
+                    file.seek(position + 4);
+                    file.write(le32(static_cast<uint32_t>(dataSize)));
+                    file.seek(4);
+                    file.write(le32(static_cast<uint32_t>(dataSize + position)));
+                    Logger::logf(Logger::Message,
+                        "Completed the header of the unclosed recording '%s': %lld bytes of samples",
+                        path.toUtf8().constData(), static_cast<long long>(dataSize));
+                }
+            }
+            return;
+        }
+        const uint32_t step = bodySize + (bodySize & 1u);
+        position += 8 + static_cast<qint64>(step);
+    }
+}
+
+QString crashRescue(const QString& rescueRoot, const QString& tempFolder, const Session& session)
+{
+    if (rescueRoot.isEmpty())
+        return {};
+    const QString tempName = lastComponent(tempFolder);
+    const int32_t recordingNumber = session.sessionData.empty() && !session.files.empty()
+        ? session.files.front().number
+        : session.recordedFileNumber;
+
+    std::vector<RescueItem> items;
+    QSet<QString> ownFiles;
+    QStringList sessionFolders;
+    for (const SessionFile& entry : session.files) {
+        const QFileInfo info(QString::fromStdString(entry.path));
+        if (!entry.temporary || !info.isFile())
+            continue;
+        QString target;
+        if (info.suffix().compare(QLatin1String("wav"), Qt::CaseInsensitive) == 0)
+            target = info.fileName();
+        else if (entry.number == recordingNumber)
+            target = QStringLiteral("Recording.wav");
+        else
+            target = QStringLiteral("Edit %1.wav").arg(entry.number);
+        items.push_back({ info.absoluteFilePath(), target, entry.number });
+        ownFiles.insert(cleanPath(info.absoluteFilePath()));
+        const QDir folder = info.absoluteDir();
+        const QString parentName = QFileInfo(folder.absolutePath()).dir().dirName();
+        if (parentName.compare(tempName, Qt::CaseInsensitive) == 0 && !sessionFolders.contains(folder.absolutePath()))
+            sessionFolders.append(folder.absolutePath());
+    }
+    for (const QString& folder : sessionFolders) {
+        const QFileInfoList found
+            = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+        for (const QFileInfo& info : found) {
+            if (!ownFiles.contains(cleanPath(info.absoluteFilePath())))
+                items.push_back({ info.absoluteFilePath(), info.fileName(), -1 });
+        }
+    }
+    if (items.empty())
+        return {};
+
+    QDateTime stamp;
+    for (const RescueItem& item : items) {
+        const QDateTime modified = QFileInfo(item.source).lastModified();
+        if (modified.isValid() && (!stamp.isValid() || modified > stamp))
+            stamp = modified;
+    }
+    if (!stamp.isValid())
+        stamp = QDateTime::currentDateTime();
+    QString parent = QDir::fromNativeSeparators(rescueRoot);
+    while (parent.size() > 1 && parent.endsWith(QLatin1Char('/')))
+        parent.chop(1);
+    const QString wanted
+        = stamp.toString(QStringLiteral("yyyy-MM-dd HH-mm")) + QLatin1Char(' ') + baseNameOf(session.originalFile);
+    const QString folder = parent + QLatin1Char('/') + uniqueNameInFolder(parent, wanted);
+    const QByteArray original = QByteArray::fromStdString(session.originalFile);
+    if (!QDir().mkpath(folder)) {
+        Logger::logf(Logger::Error, "Could not create the folder '%s' for the files of a crashed session",
+            folder.toUtf8().constData());
+        return {};
+    }
+
+    QMap<int32_t, QString> movedNames;
+    int moved = 0;
+    for (const RescueItem& item : items) {
+        const QString name = uniqueNameInFolder(folder, item.targetName);
+        if (!IO::moveFile(item.source, folder + QLatin1Char('/') + name))
+            continue;
+        Logger::logf(Logger::Message, "Rescued '%s' of crashed session '%s' as '%s'",
+            item.source.toUtf8().constData(), original.constData(), name.toUtf8().constData());
+        if (item.number >= 0) {
+            movedNames.insert(item.number, name);
+            completeUnclosedWavHeader(folder + QLatin1Char('/') + name);
+        }
+        ++moved;
+    }
+    for (const QString& sessionFolder : sessionFolders)
+        QDir().rmdir(sessionFolder);
+    if (moved == 0) {
+        QDir().rmdir(folder);
+        return {};
+    }
+    writeDescription(folder + QStringLiteral("/session.xml"), session, movedNames);
+    Logger::logf(Logger::Message, "Rescued %d files of crashed session '%s' to '%s'", moved, original.constData(),
+        folder.toUtf8().constData());
+    return QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+} // namespace CrashRescue

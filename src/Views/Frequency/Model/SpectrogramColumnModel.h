@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Analysis/Spectrum/SpectrogramResultPool.h"
+#include "Core/Frames/FrameRange.h"
+#include "Core/Frames/RangeModel.h"
+#include "Views/Frequency/Request/FreqViewRequestRecord.h"
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+class FrequencyAnalyzer;
+class WaveViewModelDataSource;
+
+// Turns a window's frequency-view request into spectrogram columns. The model keeps a ring of as
+// many columns as the view is wide: when the view scrolls or the data grows only the entering
+// columns are computed, and each step's columns are written into the exchange's write slot as
+// blocks for the painter to upload.
+//
+// Threads: update runs on the window's spectrogram update thread with the analyzer's mutex held
+// (step takes it); setSource and configure come from the main thread and take the same mutex, so
+// they never change the source or the set-up under a running step. requestFullRecompute may be
+// called from any thread (the render thread after a failed prepare or on a new device generation).
+// The exchange has its own mutex for the render thread. Source and analyzer are not owned and must
+// outlive the model.
+class SpectrogramColumnModel : public RangeModel {
+public:
+    explicit SpectrogramColumnModel(FrequencyAnalyzer& analyzer);
+
+    void setSource(const WaveViewModelDataSource* source);
+    // The analysis set-up: window function and whether columns are computed at all. A new set-up
+    // makes every published column stale.
+    void configure(int32_t windowFunction, bool enabled);
+
+    // One step of the update thread: takes the analyzer's mutex, updates, resets the ranges and
+    // publishes the record. Returns whether the record is still waiting for the painter.
+    bool step(const FreqViewRequestRecord& request);
+    // One computation step; the caller holds the analyzer's mutex.
+    void update(const FreqViewRequestRecord& request, bool resetAfter);
+
+    // The painter could not show the last record (failed prepare, new device): the next step
+    // recomputes every column and marks its record for a full upload.
+    void requestFullRecompute() { m_fullRecomputeRequested.store(true, std::memory_order_release); }
+
+    // Frames the valid columns with data need: [c0 H, c1 H), W - H longer when windows overlap.
+    FrameRange frameRangeOfValidColumns() const;
+
+    SpectrogramResultPool& exchange() { return m_exchange; }
+    int32_t windowLength() const { return m_windowLength; }
+    int32_t framesPerColumn() const { return m_framesPerColumn; }
+    int32_t binCount() const { return m_binCount; }
+    // Columns computed by the last step.
+    int32_t computedColumnCount() const { return m_computedColumns; }
+    // The frame buffer's length in frames.
+    int32_t frameBufferFrames() const { return static_cast<int32_t>(m_frameBuffer.size()); }
+
+private:
+    void setUpGeometry();
+    // Frames needed to analyse columns [c0, c1).
+    int32_t framesForColumns(int32_t columns) const;
+    void ensureFrameBuffer(int32_t frames);
+    // Reads the frames of range into the frame buffer at frame position; returns the frames used.
+    int32_t readFrames(const FrameRange& range, int32_t position);
+    void computeColumns(SpectrogramResultSlot& slot, const FrameRange& range, int32_t position, bool placeAfter);
+
+    FrequencyAnalyzer& m_analyzer;
+    const WaveViewModelDataSource* m_source = nullptr;
+    int32_t m_windowFunction = 2;
+    bool m_enabled = true;
+
+    int32_t m_columnCount = 0;
+    int32_t m_windowLength = 512;
+    int32_t m_framesPerColumn = 512;
+    int32_t m_binCount = 0;
+    // The geometry the analyzer and the buffer were last set up for (0: never).
+    int32_t m_preparedWindow = 0;
+    int32_t m_preparedSampleRate = 0;
+    double m_colorMapTop = 0.0;
+    double m_colorMapRange = 100.0;
+
+    std::vector<float> m_frameBuffer;
+    std::vector<float> m_spectrum;
+    SpectrogramResultPool m_exchange;
+    int32_t m_exchangeGeneration = -1;
+    std::atomic<bool> m_fullRecomputeRequested { false };
+    int32_t m_computedColumns = 0;
+};
