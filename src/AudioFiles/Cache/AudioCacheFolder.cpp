@@ -108,8 +108,12 @@ void AudioCacheFolder::clearCache()
         return;
     bool spared = false;
     QDir dir(folder);
+    const QString temp = IO::withoutTrailingSlash(tempFolder());
     for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (info.isFile() && isNamedByLiveEntry(info.fileName())) {
+        // The temp folder holds the open documents' recordings and edits and the takes of runs
+        // that ended unexpectedly.
+        const bool isTemp = info.isDir() && !info.isSymLink() && info.filePath() == temp;
+        if (isTemp || (info.isFile() && isNamedByLiveEntry(info.fileName()))) {
             spared = true;
             continue;
         }

@@ -301,9 +301,8 @@ void AppEngineImplementation::ensureRecorderForInput()
         return;
     if (m_recorder)
         m_recorder->stop(false);
+    // The rescan that calls this probes the new recorder's formats next.
     createRecorder();
-    if (m_audioFactory)
-        m_audioFactory->enumerateValidSettings(m_deviceOptions, m_recorder.get());
 }
 
 void AppEngineImplementation::stopSessionTones()
@@ -864,24 +863,7 @@ void AppEngineImplementation::setCacheFolder(const std::string& parentFolder)
 
 void AppEngineImplementation::clearCache()
 {
-    const QString cache = m_cacheFolder->cacheFolder();
-    if (cache.isEmpty()) {
-        m_cacheFolder->clearCache();
-        return;
-    }
-    // The temp folder inside holds the open documents' recordings and edits and the takes of
-    // runs that ended unexpectedly: it is set aside while the cache goes.
-    const QString temp = IO::withoutTrailingSlash(m_cacheFolder->tempFolder());
-    const QString aside = IO::withoutTrailingSlash(cache) + QStringLiteral("-kept-temp");
-    const QFileInfo tempInfo(temp);
-    const bool keepTemp = tempInfo.isDir() && !tempInfo.isSymLink();
-    if (keepTemp && !QDir().rename(temp, aside)) {
-        logErrorQString(QStringLiteral("The cache was not cleared: its temp folder '%1' could not be set aside.").arg(temp));
-        return;
-    }
     m_cacheFolder->clearCache();
-    if (keepTemp && !(PrivateFolder::ensure(cache) && QDir().rename(aside, temp)))
-        logErrorQString(QStringLiteral("The temp folder '%1' could not be put back; it is kept as '%2'.").arg(temp, aside));
 }
 
 std::string AppEngineImplementation::tempFolder()

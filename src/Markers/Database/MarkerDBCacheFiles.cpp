@@ -4,6 +4,7 @@
 #include "Core/Log/Logger.h"
 #include "Markers/Database/FileStatus.h"
 #include "Markers/Database/ImmediateTransaction.h"
+#include "Markers/Database/MarkerDBSchema.h"
 #include "Platform/Sqlite3x/Connection.h"
 #include "Platform/Sqlite3x/Statement.h"
 
@@ -19,9 +20,6 @@ bool isKind(int kind)
 {
     return kind >= 0 && kind < CacheFileRecord::KindCount;
 }
-
-constexpr const char* ResetCacheSizes
-    = "UPDATE cache_files SET uncompressed_size=0, peak_size=0, pitch_size=0, resampled_size=0  WHERE file_id=?";
 
 } // namespace
 
@@ -116,7 +114,7 @@ bool MarkerDB::restampRewrittenFile(const std::string& path)
             sqlite3x::Statement(*m_connection, "UPDATE files SET size=?, lastchange=? WHERE file_id=?")
                 .bindAll(file.size, file.lastChange, fileId)
                 .run();
-            sqlite3x::Statement(*m_connection, ResetCacheSizes).bind(1, fileId).run();
+            sqlite3x::Statement(*m_connection, MarkerDBSchema::ResetCacheSizes).bind(1, fileId).run();
         }
         select.reset();
         transaction.commit();

@@ -2,15 +2,11 @@
 #include "Markers/Database/MarkerDB.h"
 
 #include "Core/Log/Logger.h"
+#include "Engine/Documents/FileMarker.h"
 #include "Markers/Database/FileStatus.h"
+#include "Markers/Database/MarkerDBSchema.h"
 #include "Platform/Sqlite3x/Connection.h"
 #include "Platform/Sqlite3x/Statement.h"
-
-namespace {
-
-constexpr uint32_t DescriptionColor = 0xFFFFFFFEu;
-
-} // namespace
 
 int64_t MarkerDB::openFileChecked(const FileStatus& file, int32_t samplingRate, int64_t numFrames, std::string* xml,
     bool refresh, bool requireExisting)
@@ -48,7 +44,7 @@ int64_t MarkerDB::openFileChecked(const FileStatus& file, int32_t samplingRate, 
         sqlite3x::Statement(db,
             "INSERT INTO markers (file_id, startFrame, endFrame, color) SELECT f.file_id, 0, f.numframes, ? "
             "FROM files f  WHERE f.file_id = ? ")
-            .bindAll(static_cast<int>(DescriptionColor), fileId)
+            .bindAll(static_cast<int>(FileMarker::DescriptionColor), fileId)
             .run();
         db.execute("INSERT INTO marker_desc (rowid, description) VALUES ( last_insert_rowid(), '' );");
         return fileId;
@@ -59,11 +55,7 @@ int64_t MarkerDB::openFileChecked(const FileStatus& file, int32_t samplingRate, 
             .bindAll(file.size, file.lastChange, numFrames, fileId)
             .run();
         if (file.size != storedSize || file.lastChange != storedTime) {
-            sqlite3x::Statement(db,
-                "UPDATE cache_files SET uncompressed_size=0, peak_size=0, pitch_size=0, resampled_size=0  "
-                "WHERE file_id=?")
-                .bind(1, fileId)
-                .run();
+            sqlite3x::Statement(db, MarkerDBSchema::ResetCacheSizes).bind(1, fileId).run();
         }
         return fileId;
     }

@@ -107,4 +107,8 @@ inline constexpr const char* RepairInvariants
 bool hasObject(sqlite3x::Connection& db, const char* name);
 bool hasColumn(sqlite3x::Connection& db, const char* table, const char* column);
 
+// A source whose size or change time moved: its cache files are made anew.
+inline constexpr const char* ResetCacheSizes
+    = "UPDATE cache_files SET uncompressed_size=0, peak_size=0, pitch_size=0, resampled_size=0  WHERE file_id=?";
+
 } // namespace MarkerDBSchema

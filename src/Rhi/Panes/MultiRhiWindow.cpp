@@ -9,24 +9,14 @@
 #include "Rhi/Viewport/RhiRenderer.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Settings/Colors/ColorTable.h"
-#include "Settings/Colors/ColorTableEntries.h"
 
 #include <QEvent>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstring>
 
 namespace {
-int colorId(const char* name)
-{
-    for (int id = 0; id < ColorTableEntries::count; ++id)
-        if (std::strcmp(ColorTableEntries::entry(id).xmlName, name) == 0)
-            return id;
-    return 0;
-}
-
 int roundHalfAway(double v)
 {
     return int(std::lround(v));
@@ -111,7 +101,7 @@ void MultiRhiWindow::synchronizeRenderThread(RhiRenderContext& ctx)
         return;
     }
 
-    const quint32 bandColor = ColorTable::getColorWithAlpha(colorId("SelectedBackground"));
+    const quint32 bandColor = ColorTable::getColorWithAlpha(ColorTable::SelectedBackground);
     const QRect container = m_parentView ? m_parentView->containerRect() : QRect();
     double start = 0.0;
     double end = 0.0;
@@ -319,9 +309,9 @@ void MultiRhiWindow::initialize(RhiRenderContext& ctx)
 void MultiRhiWindow::rebuildRulers(const QRect& pane)
 {
     m_rulerSink.clear();
-    const quint32 colors[2] = { withHalfAlpha(ColorTable::getColorWithAlpha(colorId("RulerLine"))),
-        withHalfAlpha(ColorTable::getColorWithAlpha(colorId("ResonanceLine"))) };
-    const int k = roundHalfAway(0.5 * ColorTable::getScaledLineWidth(colorId("RulerLine")) - 0.5);
+    const quint32 colors[2] = { withHalfAlpha(ColorTable::getColorWithAlpha(ColorTable::RulerLine)),
+        withHalfAlpha(ColorTable::getColorWithAlpha(ColorTable::ResonanceLine)) };
+    const int k = roundHalfAway(0.5 * ColorTable::getScaledLineWidth(ColorTable::RulerLine) - 0.5);
     for (RhiChildWindow* child : m_rulerChildren) {
         const int axis = child->rulerAxisIndex();
         bool horizontal = false;

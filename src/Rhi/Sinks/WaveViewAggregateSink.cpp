@@ -56,13 +56,6 @@ void WaveViewAggregateSink::onResize(int width, int height, double devicePixelRa
     m_uniformsDirty = true;
 }
 
-void WaveViewAggregateSink::clear()
-{
-    records.clear();
-    recordsChanged = true;
-    instanceCount = 0;
-}
-
 void WaveViewAggregateSink::ensureBuffers()
 {
     if (records.empty())

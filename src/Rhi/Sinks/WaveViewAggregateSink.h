@@ -39,7 +39,6 @@ public:
     bool initialize(QRhi* r, QRhiRenderTarget* renderTarget) override;
     void uploadStaticData(QRhiResourceUpdateBatch* batch) override;
     void onResize(int width, int height, double devicePixelRatio) override;
-    void clear() override;
     void ensureBuffers() override;
     void upload(QRhiResourceUpdateBatch* batch) override;
     void render(QRhiCommandBuffer* cb) override;

@@ -901,12 +901,6 @@ void FileSessionImplementation::addToPlacement(int32_t streamId, int32_t frames)
         applyPlacements();
 }
 
-void FileSessionImplementation::swapPlacement(int32_t streamId, int32_t& frames)
-{
-    m_placements.swap(streamId, frames);
-    applyPlacements();
-}
-
 void FileSessionImplementation::scalePlacements(double factor)
 {
     m_placements.scale(factor);

@@ -235,7 +235,6 @@ public:
     // These apply the placements to the edit lists, except erase and clear.
     void setPlacement(int32_t streamId, int32_t frames);
     void addToPlacement(int32_t streamId, int32_t frames);
-    void swapPlacement(int32_t streamId, int32_t& frames);
     void erasePlacement(int32_t streamId) { m_placements.erase(streamId); }
     void clearPlacements() { m_placements.clear(); }
     void scalePlacements(double factor);

@@ -51,12 +51,6 @@ bool StreamPlacements::add(int32_t id, int32_t frames)
     return true;
 }
 
-void StreamPlacements::swap(int32_t id, int32_t& frames)
-{
-    std::lock_guard lock(m_mutex);
-    std::swap(m_placements[id], frames);
-}
-
 void StreamPlacements::erase(int32_t id)
 {
     std::lock_guard lock(m_mutex);

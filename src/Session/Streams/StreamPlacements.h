@@ -27,7 +27,6 @@ public:
     void set(int32_t id, int32_t frames);
     // False for 0 frames (nothing changes).
     bool add(int32_t id, int32_t frames);
-    void swap(int32_t id, int32_t& frames);
     void erase(int32_t id);
     // Empties both tables and stops measuring on demand.
     void clear();

@@ -505,7 +505,7 @@ float WaveViewData::channelPeaks(const FrameRange& range, float& left, float& ri
                     std::fabs(buffer[static_cast<std::size_t>(i * channels + c)]));
     }
     left = peaks[0];
-    right = channels == 1 ? peaks[0] : peaks[1];
+    right = peaks[1];
     return std::max(left, right);
 }
 
