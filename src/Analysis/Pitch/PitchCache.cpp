@@ -6,6 +6,7 @@
 #include "Analysis/Pitch/PitchRecord.h"
 #include "Analysis/Pitch/SliceRanges.h"
 #include "Core/Log/Logger.h"
+#include "Core/Math/MedianOfValues.h"
 #include "Core/Xml/XmlElement.h"
 
 #include <QFileInfo>
@@ -546,15 +547,7 @@ double PitchCache::medianPitch(const FrameRange& frames)
         m_medianValues.push_back(pitch[i]);
     }
 
-    double median = 0.0;
-    const std::size_t count = m_medianValues.size();
-    if (count > 0) {
-        const auto middle = m_medianValues.begin() + static_cast<std::ptrdiff_t>(count / 2);
-        std::nth_element(m_medianValues.begin(), middle, m_medianValues.end());
-        median = *middle;
-        if (count % 2 == 0)
-            median = (median + *std::max_element(m_medianValues.begin(), middle)) / 2.0;
-    }
+    const double median = medianOfValues(m_medianValues);
     m_medianFrames = frames;
     m_median = median;
     return median;

@@ -24,6 +24,7 @@
 #include "Engine/Facade/DeviceAudioFactory.h"
 #include "Markers/Database/MarkerDB.h"
 #include "Markers/Engine/MarkerDBAppInstances.h"
+#include "Markers/Engine/MarkerSessionDatabase.h"
 #include "Profiles/AmbitusDataTable.h"
 #include "Profiles/FontAndColorSchema.h"
 #include "Profiles/HotkeySchema.h"
@@ -116,6 +117,7 @@ CKalventGraphApp::~CKalventGraphApp()
     m_pingTimer.stop();
     m_stringTable.reset();
     m_appInstances.reset();
+    m_sessionDatabase.reset();
     m_processTable.reset();
     m_markerDatabase.reset();
     m_userSettings.reset();
@@ -209,6 +211,7 @@ void removeFolder(const QString& folder, QStringList& report, bool& ok)
 bool CKalventGraphApp::removeUserData(QStringList& report)
 {
     m_pingTimer.stop();
+    m_sessionDatabase.reset();
     m_markerDatabase.reset();
     m_processTable.reset();
     Logger::releaseAtExit();
@@ -266,8 +269,13 @@ bool CKalventGraphApp::initialize()
     logMessageText("no full-application flag in this build: recorded video takes are not registered");
     AppEngine* engine = AppEngine::current();
     if (engine && !engine->implementation()) {
-        // The environment leaves the folders and the database to the engine (see SessionFactory).
-        engine->createImplementation(std::make_unique<SessionFactory>(*engine, SessionEnvironment {}),
+        // The environment leaves the folders to the engine (see SessionFactory).
+        SessionEnvironment environment;
+        if (m_markerDatabase) {
+            m_sessionDatabase = std::make_unique<MarkerSessionDatabase>(*m_markerDatabase);
+            environment.database = m_sessionDatabase.get();
+        }
+        engine->createImplementation(std::make_unique<SessionFactory>(*engine, std::move(environment)),
             std::make_unique<DeviceAudioFactory>(), m_markerDatabase.get());
     }
     if (engine && engine->implementation()) {

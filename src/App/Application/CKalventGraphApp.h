@@ -25,6 +25,7 @@ class DeviceOptionsManager;
 class LanguageManager;
 class MarkerDB;
 class MarkerDBAppInstances;
+class MarkerSessionDatabase;
 class ProcessTable;
 class Profile;
 class QEvent;
@@ -163,6 +164,7 @@ private:
     std::unique_ptr<MarkerDB> m_markerDatabase;
     std::unique_ptr<ProcessTable> m_processTable;
     std::unique_ptr<MarkerDBAppInstances> m_appInstances;
+    std::unique_ptr<MarkerSessionDatabase> m_sessionDatabase;
     std::unique_ptr<StringTableQt> m_stringTable;
     // A child of this object.
     LanguageManager* m_languageManager = nullptr;

@@ -9,11 +9,13 @@
 #include "App/Startup/MessageBoxWarningPresenter.h"
 #include "App/Startup/QtMessageForwarding.h"
 #include "App/Startup/TerminationSignals.h"
+#include "App/Style/ProxyStyle.h"
 #include "App/Types/TypeRegistration.h"
 #include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
+#include <QApplication>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
@@ -79,6 +81,9 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
 
     run.app = std::make_unique<CKalventGraphApp>(argc, argv);
     CKalventGraphApp& app = *run.app;
+    auto* style = new ProxyStyle;
+    style->setParent(&app);
+    QApplication::setStyle(style);
     // A signal that comes during start-up quits as soon as the event loop runs.
     run.terminationSignals = std::make_unique<TerminationSignals>();
     logMessageQString(QStringLiteral("accessibility workaround not applied: Qt %1 is not a version known to need it")

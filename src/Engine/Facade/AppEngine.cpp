@@ -3,6 +3,7 @@
 #include "Core/Listeners/AppEngineListener.h"
 #include "Engine/Camera/LivePreview.h"
 #include "Engine/Documents/FileSessionFactory.h"
+#include "Engine/Documents/FileSessionOperation.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Facade/DeviceAudioFactory.h"
 #include "Engine/Facade/EngineAudioFactory.h"
@@ -286,6 +287,16 @@ FileSession* AppEngine::lookupSessionRecord(int windowId) const
 void AppEngine::forEachSession(const std::function<void(FileSession&)>& operation, bool activeFirst)
 {
     m_implementation->forEachSession(operation, activeFirst);
+}
+
+void AppEngine::applyToAllSessions(FileSessionOperation& operation)
+{
+    forEachSession([&operation](FileSession& window) { operation.apply(window); }, true);
+}
+
+bool AppEngine::applyToAllSessions(FileSessionQueryOperation& operation)
+{
+    return anySession([&operation](FileSession& window) { return operation.apply(window); });
 }
 
 bool AppEngine::anySession(const std::function<bool(FileSession&)>& test)

@@ -24,6 +24,8 @@ class EngineAudioFactory;
 class FileSession;
 class FileSessionFactory;
 class FileSessionManagerBase;
+class FileSessionOperation;
+class FileSessionQueryOperation;
 class LinLogConverter;
 class MainApp;
 class QRecursiveMutex;
@@ -116,6 +118,10 @@ public:
     FileSession* ensureActiveSession();
     FileSession* lookupSessionRecord(int windowId) const;
     void forEachSession(const std::function<void(FileSession&)>& operation, bool activeFirst);
+    // The operation on the active window first, then on the others in list order.
+    void applyToAllSessions(FileSessionOperation& operation);
+    // The same order, stopping at the first window that answers true; whether one did.
+    bool applyToAllSessions(FileSessionQueryOperation& operation);
     bool anySession(const std::function<bool(FileSession&)>& test);
     // The registry of document windows, as documents and dialogs hold it.
     FileSessionManagerBase& sessionManager();

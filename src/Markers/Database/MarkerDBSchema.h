@@ -93,14 +93,16 @@ inline constexpr const char* RebuildFts5
       "CREATE VIRTUAL TABLE file_desc USING fts5(fullpath, " TSV_TRIGRAM_OPTION ");"
       "INSERT INTO file_desc (rowid, fullpath) SELECT file_id, fullpath FROM files;";
 
-// Every file has a path row and at least one marker; every marker has a text row.
+// Every file has a path row and at least one marker; every marker has a text row. The full-text
+// tables are read through their content tables: a lookup by rowid through the FTS5 module costs
+// several times a plain B-tree lookup, and this runs on every open over every file.
 inline constexpr const char* RepairInvariants
-    = "INSERT INTO file_desc (rowid, fullpath) SELECT f.file_id, f.fullpath FROM files f "
-      "WHERE NOT EXISTS (SELECT 1 FROM file_desc fd WHERE fd.rowid = f.file_id);"
-      "INSERT INTO markers (file_id, startFrame, endFrame, color) SELECT f.file_id, 0, f.numframes, -2 FROM files f "
-      "WHERE NOT EXISTS (SELECT 1 FROM markers m WHERE m.file_id = f.file_id);"
-      "INSERT INTO marker_desc (rowid, description) SELECT m.marker_id, '' FROM markers m "
-      "WHERE NOT EXISTS (SELECT 1 FROM marker_desc md WHERE md.rowid = m.marker_id);";
+    = "INSERT INTO file_desc (rowid, fullpath) SELECT file_id, fullpath FROM files "
+      "WHERE file_id IN (SELECT file_id FROM files EXCEPT SELECT id FROM file_desc_content);"
+      "INSERT INTO markers (file_id, startFrame, endFrame, color) SELECT file_id, 0, numframes, -2 FROM files "
+      "WHERE file_id IN (SELECT file_id FROM files EXCEPT SELECT file_id FROM markers);"
+      "INSERT INTO marker_desc (rowid, description) SELECT marker_id, '' FROM "
+      "(SELECT marker_id FROM markers EXCEPT SELECT id FROM marker_desc_content);";
 
 #undef TSV_TRIGRAM_OPTION
 

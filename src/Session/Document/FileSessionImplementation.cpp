@@ -6,6 +6,7 @@
 #include "AudioFiles/Store/FileManager.h"
 #include "AudioFiles/Store/FileManagerCreator.h"
 #include "Core/Log/Logger.h"
+#include "Engine/Commands/AudioFileCopyCommand.h"
 #include "Engine/Commands/AudioFileCropToRangeCommand.h"
 #include "Engine/Commands/AudioFileDeleteCommand.h"
 #include "Engine/Commands/AudioFileMoveStreamsCommand.h"
@@ -16,6 +17,7 @@
 #include "Session/Document/ModificationScope.h"
 #include "Session/Document/SessionDatabase.h"
 #include "Session/Document/SessionHandle.h"
+#include "Session/Editing/DocumentTransformTarget.h"
 #include "Session/Loading/NoteSliderPart.h"
 #include "Session/Loading/NoteTimeFrames.h"
 #include "Session/Loading/WarningWatch.h"
@@ -56,6 +58,7 @@ FileSessionImplementation::FileSessionImplementation(AppEngine& engine, const Se
         m_primary->setTempFolder(m_environment.tempFolder);
     m_primary->setPairListener(this);
     rebindPrimarySources();
+    m_transformTarget = std::make_unique<DocumentTransformTarget>(*this);
     if (m_environment.cacheFolder)
         m_cache = std::make_unique<CacheFileEntry>(
             QString(), m_environment.cacheFolder, m_environment.cacheDatabase);
@@ -69,6 +72,7 @@ FileSessionImplementation::~FileSessionImplementation()
     m_primary->getDataManager().setClosing(true);
     // The commands refer to the stores' edit lists: they go first.
     m_history.clear();
+    m_copyBuffer.reset();
     dropSecondTrack();
     m_primary->reset(true);
     m_primary->setPairListener(nullptr);
@@ -311,13 +315,13 @@ std::unique_ptr<NoteSliderPart> FileSessionImplementation::readEmbeddedSettings(
     return sliders;
 }
 
-bool FileSessionImplementation::openIntoStore(FileManager& store, const std::string& path)
+bool FileSessionImplementation::openIntoStore(FileManager& store, const std::string& path, CacheFileEntry* record)
 {
     std::unique_ptr<CacheFileEntry> cache;
-    if (m_environment.cacheFolder)
+    if (!record && m_environment.cacheFolder)
         cache = std::make_unique<CacheFileEntry>(
             QString::fromStdString(path), m_environment.cacheFolder, m_environment.cacheDatabase);
-    if (!store.openFile(path, true, cache.get()))
+    if (!store.openFile(path, true, record ? record : cache.get()))
         return false;
     if (std::unique_ptr<NoteSliderPart> sliders = readEmbeddedSettings(store))
         ChannelSetup::apply(sliders->fileFormat(), store, true);
@@ -588,6 +592,8 @@ void FileSessionImplementation::closeAllFiles()
 {
     m_primary->getDataManager().setClosing(true);
     m_history.clear();
+    // The copy refers to blocks of the store emptied below.
+    m_copyBuffer.reset();
     dropSecondTrack();
     {
         QMutexLocker lock(&m_primary->mutex());

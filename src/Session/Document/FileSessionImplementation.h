@@ -25,7 +25,17 @@
 
 class AppEngine;
 class CacheFileEntry;
+class FileManagerReader;
+class MediaProgressListener;
+namespace Options {
+class AudioExportOptions;
+}
 class CacheGeneratorBase;
+class DocumentTransformTarget;
+class FrequencyFilterData;
+namespace FileManagerCommands {
+class AudioFileCopyCommand;
+}
 class Command;
 class FileSessionViewData;
 class NoteSliderPart;
@@ -121,7 +131,8 @@ public:
     // Tracks. The name of track 0 or 1: its source file's name, else the display name.
     QString trackDisplayName(int track) const;
     // Opens a file into a store with the channel set-up stored in the file's settings.
-    bool openIntoStore(FileManager& store, const std::string& path);
+    // record: the file's cache record (none: one of its own for the opening).
+    bool openIntoStore(FileManager& store, const std::string& path, CacheFileEntry* record = nullptr);
 
     // Lanes and track masks: track 0's lanes first, one per displayed channel of a visible track.
     int trackCount() const { return m_second ? 2 : 1; }
@@ -192,6 +203,62 @@ public:
     // Rebuilds the document from a session row left by a run that did not close it; the old row
     // goes. False, with the row kept and its files on disk, when it cannot be restored.
     bool restoreSessionData(FileSessionViewData& window, int64_t sessionId);
+
+    // Undoable edits of the audio, from the window's time line. Recording and playback stop first.
+    // The selection, else the whole document.
+    FrameRange selectionOrDocumentRange(const FileSessionViewData& window) const;
+    void cutSelection(FileSessionViewData& window);
+    // The selection (with whole and none: the document) becomes the copy buffer, outside the
+    // history; false when there is nothing to copy.
+    bool copyFromFile(FileSessionViewData& window, bool whole, uint32_t toClipboard, uint32_t options);
+    // Over the selection, else into the playback cursor's place.
+    void pasteAudio(FileSessionViewData& window);
+    const FileManagerCommands::AudioFileCopyCommand* copyBuffer() const { return m_copyBuffer.get(); }
+    void resetCopyBuffer();
+    // To levelDb (dBFS) of the peak; perChannel gives each of two channels its own gain.
+    void normalizeSelection(FileSessionViewData& window, bool perChannel, float levelDb);
+    void filterSelection(FileSessionViewData& window);
+    void fadeSelection(FileSessionViewData& window, bool fadeIn);
+    void silenceSelection(FileSessionViewData& window);
+    void reverseSelection(FileSessionViewData& window);
+    void insertSilence(FileSessionViewData& window, double seconds);
+    // The frequency filter list the filter command applies.
+    FrequencyFilterData& frequencyFilter();
+
+    // Take files and resampled copies. newStore: an empty store with the program's temp folder.
+    std::unique_ptr<FileManager> newStore() const;
+    // The whole store converted to rate, as a 32-bit float WAV; a failed or cancelled write
+    // leaves no file.
+    static bool writeResampledWav(FileManager& source, int rate, const std::string& path, MediaProgressListener* listener);
+    // A free name in folder: "<base>_48k.wav", "<base>_44100.wav" ("track" for no base), made
+    // unique with six characters when taken.
+    static std::string resampledCopyPath(const std::string& folder, const std::string& sourcePath, int rate);
+    std::unique_ptr<FileManager> resampledCopy(
+        FileManager& source, int rate, const std::string& namePath, MediaProgressListener* listener);
+    std::unique_ptr<FileManager> resampledCopyOfPrimary(int rate, MediaProgressListener* listener);
+    // An existing WAV at rate (and with frames frames, when frames is 1 or more).
+    static bool wavMatches(const std::string& path, int rate, int64_t frames);
+    // The file to open as a take at rate (0: the document's; a take at a higher rate is used as it
+    // is): the take itself, its cached resampled copy or a new one; empty on failure. channelSetup
+    // takes the take's channel format and roles.
+    std::string prepareTakeFile(const std::string& path, FileManager& store, MediaProgressListener* listener, int rate,
+        FileFormatData* channelSetup, int64_t frames);
+    // The placements follow a new sample rate (factor = new rate / old rate).
+    void retime(int rate, double factor);
+
+    // Saving. saveDocument makes the document the file at path (its sliders and view embedded);
+    // a clean document saved over its own file writes nothing. False, with the document
+    // unchanged, when the store cannot write the file. takeRecord: the document's cache record
+    // becomes the new file's.
+    bool saveDocument(SessionHandle& window, const std::string& path, MediaProgressListener* listener, bool takeRecord);
+    // Writes the range (empty: all) to a file of the format its extension names; the document is
+    // not changed. The whole document over its own file is saveDocument; a part of it is refused.
+    bool saveCopy(SessionHandle& window, const std::string& path, MediaProgressListener* listener,
+        const Options::AudioExportOptions* options, FrameRange range);
+    // "wav", "ogg", "opus", "flac", "mp3" or "m4a" (AAC or ALAC through ffmpeg); false for any
+    // other extension. Without options the program's defaults apply.
+    bool writeAudioByExtension(FileManagerReader& reader, const std::string& path, int64_t frames,
+        MediaProgressListener* listener, const Options::AudioExportOptions* options);
 
     // Cache files of the opened file: written only while the document is clean and still holds
     // the file its cache record was made for, and once more when the document goes. The
@@ -320,6 +387,8 @@ private:
     AppEngine& m_engine;
     SessionEnvironment m_environment;
     CommandProcessor m_history;
+    std::unique_ptr<DocumentTransformTarget> m_transformTarget;
+    std::unique_ptr<FileManagerCommands::AudioFileCopyCommand> m_copyBuffer;
     std::unique_ptr<FileManager> m_primary;
     std::unique_ptr<FileManager> m_second;
     StoreDestination m_primarySource { nullptr };

@@ -256,3 +256,59 @@ bool SessionHandle::restoreSessionData(int64_t sessionId)
 {
     return m_document->restoreSessionData(*m_viewData, sessionId);
 }
+
+bool SessionHandle::saveFile(const std::string& path, MediaProgressListener* listener, bool takeRecord)
+{
+    return m_document->saveDocument(*this, path, listener, takeRecord);
+}
+
+bool SessionHandle::saveFileAs(const std::string& path, MediaProgressListener* listener,
+    const Options::AudioExportOptions* options, FrameRange range)
+{
+    return m_document->saveCopy(*this, path, listener, options, range);
+}
+
+void SessionHandle::cutSelection()
+{
+    m_document->cutSelection(*m_viewData);
+}
+
+void SessionHandle::pasteAudio()
+{
+    m_document->pasteAudio(*m_viewData);
+}
+
+void SessionHandle::filterSelection()
+{
+    m_document->filterSelection(*m_viewData);
+}
+
+void SessionHandle::silenceSelection()
+{
+    m_document->silenceSelection(*m_viewData);
+}
+
+void SessionHandle::reverseSelection()
+{
+    m_document->reverseSelection(*m_viewData);
+}
+
+bool SessionHandle::copyFromFile(bool whole, uint32_t toClipboard, uint32_t options)
+{
+    return m_document->copyFromFile(*m_viewData, whole, toClipboard, options);
+}
+
+void SessionHandle::normalizeSelection(bool perChannel, float levelDb)
+{
+    m_document->normalizeSelection(*m_viewData, perChannel, levelDb);
+}
+
+void SessionHandle::fadeSelection(bool fadeIn)
+{
+    m_document->fadeSelection(*m_viewData, fadeIn);
+}
+
+void SessionHandle::insertSilence(double seconds)
+{
+    m_document->insertSilence(*m_viewData, seconds);
+}

@@ -13,6 +13,10 @@
 class AppEngine;
 class FileSessionImplementation;
 class MainView;
+class MediaProgressListener;
+namespace Options {
+class AudioExportOptions;
+}
 class WaveViewLoadListener;
 
 // A window's handle on a document: it shares the document with the document's other windows
@@ -61,6 +65,21 @@ public:
     void redo();
     // Rebuilds the document from the session row of an earlier run.
     bool restoreSessionData(int64_t sessionId);
+    // Undoable edits of the audio over this window's selection; see FileSessionImplementation.
+    void cutSelection();
+    bool copyFromFile(bool whole, uint32_t toClipboard, uint32_t options);
+    void pasteAudio();
+    void normalizeSelection(bool perChannel, float levelDb);
+    void filterSelection();
+    void fadeSelection(bool fadeIn);
+    void silenceSelection();
+    void reverseSelection();
+    void insertSilence(double seconds);
+    // Saves the document as the file at path; see FileSessionImplementation::saveDocument.
+    bool saveFile(const std::string& path, MediaProgressListener* listener, bool takeRecord);
+    // Writes the document or a range of it (empty: all) to another file; the document stays as it was.
+    bool saveFileAs(const std::string& path, MediaProgressListener* listener,
+        const Options::AudioExportOptions* options, FrameRange range);
     // Both cache files of the document.
     void saveCacheFiles();
     // The view of this window as remote control reports it.

@@ -97,6 +97,13 @@ TEST_F(MarkerDbFixture, Version12OnlyGetsItsVersionAndRepairs)
     EXPECT_EQ(scalar(check, "SELECT count(*) FROM cache_files WHERE peak_file='kept'"), 1);
     EXPECT_EQ(scalar(check, "SELECT count(*) FROM markers WHERE file_id=1 AND endFrame=9"), 1);
     EXPECT_EQ(scalar(check, "SELECT count(*) FROM file_desc WHERE rowid=1"), 1);
+
+    // Repaired rows are found again on the next open: nothing is added twice.
+    MarkerDB third;
+    ASSERT_TRUE(third.openOrCreateFileMarkerDB(dbPath().c_str(), false));
+    EXPECT_EQ(scalar(check, "SELECT count(*) FROM markers"), 1);
+    EXPECT_EQ(scalar(check, "SELECT count(*) FROM marker_desc"), 1);
+    EXPECT_EQ(scalar(check, "SELECT count(*) FROM file_desc"), 1);
 }
 
 TEST_F(MarkerDbFixture, ReopeningResetsTheTemporaryIds)

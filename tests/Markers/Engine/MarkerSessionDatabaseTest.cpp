@@ -1,0 +1,124 @@
+#include "SessionFixture.h"
+
+#include "AudioFiles/Store/FileManager.h"
+#include "Markers/Database/MarkerDB.h"
+#include "Markers/Engine/MarkerSessionDatabase.h"
+#include "Platform/Sqlite3x/Connection.h"
+#include "Platform/Sqlite3x/Statement.h"
+#include "Session/Document/FileSessionImplementation.h"
+
+#include <sndfile.h>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+// Real documents over a real marker database in the test's temp folder.
+class MarkerSessionDatabaseTest : public SessionTest {
+protected:
+    MarkerSessionDatabaseTest()
+    {
+        reopenDatabase();
+        path = temp.file("voice.wav");
+        // 8000 frames at 8 kHz: one second.
+        writeTone(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 8000);
+    }
+
+    // A new connection to the same file, as the next run of the program makes.
+    void reopenDatabase()
+    {
+        adapter.reset();
+        database = std::make_unique<MarkerDB>();
+        ASSERT_TRUE(database->openOrCreateFileMarkerDB(temp.file("tsyMetaData.db").string().c_str(), true));
+        database->setProcessId(database->openNewAppInstance([](int64_t) { return true; }));
+        adapter = std::make_unique<MarkerSessionDatabase>(*database);
+        environment.database = adapter.get();
+    }
+
+    int64_t count(const std::string& sql) const
+    {
+        return sqlite3x::Statement(*database->connection(), sql).queryInt64().value_or(-1);
+    }
+
+    std::unique_ptr<MarkerDB> database;
+    std::unique_ptr<MarkerSessionDatabase> adapter;
+    std::filesystem::path path;
+};
+
+} // namespace
+
+TEST_F(MarkerSessionDatabaseTest, DocumentRowsBelongToThisInstanceAndGoWithTheDocument)
+{
+    {
+        SessionHandle window(engine, environment, nullptr);
+        const int64_t row = window.document().markerSessionId();
+        ASSERT_GE(row, 1);
+        EXPECT_EQ(count("SELECT process_id FROM app_sessions WHERE session_id = " + std::to_string(row)),
+            database->processId());
+        ASSERT_TRUE(window.openFile(path.string(), nullptr));
+        EXPECT_EQ(sqlite3x::Statement(*database->connection(), "SELECT fullpath FROM app_sessions").queryText(),
+            "voice.wav");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM app_files WHERE session_id = " + std::to_string(row)), 1);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM app_sessions"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM app_files"), 0);
+}
+
+TEST_F(MarkerSessionDatabaseTest, RememberedViewOutlivesTheConnection)
+{
+    {
+        SessionHandle window(engine, environment, nullptr);
+        ASSERT_TRUE(window.openFile(path.string(), nullptr));
+        window.viewData().timeLine.setViewRange(FrameRange(1600, 4000));
+        window.setModified();
+        window.setClean();
+    }
+    reopenDatabase();
+    SessionHandle window(engine, environment, nullptr);
+    ASSERT_TRUE(window.openFile(path.string(), nullptr));
+    EXPECT_EQ(window.viewData().timeLine.viewRange, FrameRange(1600, 4000));
+}
+
+TEST_F(MarkerSessionDatabaseTest, SessionDataReadsBackWithItsFiles)
+{
+    const int64_t row = adapter->openFileSession();
+    ASSERT_GE(row, 1);
+    ASSERT_GE(adapter->openAppFile(row, 1, false, false, path.string()), 1);
+    ASSERT_GE(adapter->openAppFile(row, 2, true, true, temp.file("take.wav").string()), 1);
+    struct Case {
+        int64_t size;
+        int64_t stored;
+    };
+    // The row's size column is 32 bits: larger recordings keep the largest size, never a wrapped one.
+    const Case cases[] = { { 4096, 4096 }, { int64_t { 1 } << 32, std::numeric_limits<int32_t>::max() } };
+    for (const Case& c : cases) {
+        adapter->updateFileSession(row, "voice.wav", true);
+        adapter->updateFileSessionData(row, { "voice.wav", "<SessionData/>", true, 1, 2, c.size });
+        SessionDatabase::SessionData data;
+        std::vector<SessionDatabase::SessionFile> files;
+        ASSERT_TRUE(adapter->getFileSessionData(row, data, files));
+        EXPECT_EQ(data.fullPath, "voice.wav");
+        EXPECT_EQ(data.xml, "<SessionData/>");
+        EXPECT_TRUE(data.modified);
+        EXPECT_EQ(data.loadedFileNumber, 1);
+        EXPECT_EQ(data.recordedFileNumber, 2);
+        EXPECT_EQ(data.recordedFileSize, c.stored);
+        ASSERT_EQ(files.size(), 2u);
+        EXPECT_EQ(files[1].number, 2);
+        EXPECT_TRUE(files[1].temporary);
+        EXPECT_FALSE(files[0].temporary);
+    }
+}
+
+TEST_F(MarkerSessionDatabaseTest, FileIdsAreRegisteredOnlyWhenAsked)
+{
+    EXPECT_LT(adapter->getFileId(path.string()), 1);
+    const int64_t id = adapter->fileIdForPath(path.string());
+    ASSERT_GE(id, 1);
+    EXPECT_EQ(adapter->getFileId(path.string()), id);
+    EXPECT_EQ(adapter->fileIdForPath(path.string()), id);
+    EXPECT_LT(adapter->fileIdForPath(temp.file("missing.wav").string()), 1);
+    adapter->writeFileView(id, "<FileView/>");
+    EXPECT_EQ(adapter->readFileView(id), "<FileView/>");
+}
