@@ -29,6 +29,8 @@ packages=(
   pulseaudio pulseaudio-utils libasound2-plugins alsa-utils libpulse-dev
   # themed icons: symbol icons, a fake desktop portal on a private bus, the strip drawer
   adwaita-icon-theme dbus python3-dbus python3-gi gir1.2-glib-2.0 python3-numpy
+  # label fonts of the views; the staff font's source and builder (src/Views/Frequency/Atlas/fonts)
+  fonts-dejavu-core fonts-oflb-euterpe python3-fontforge
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include "App/Settings/SettingsSchemaApplication.h"
 #include "App/Settings/UserSettingsFile.h"
 #include "App/Startup/CommandLineOptions.h"
+#include "App/Views/Factory/WindowViewFactory.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "AudioFiles/Cache/PrivateFolder.h"
@@ -278,6 +279,9 @@ bool CKalventGraphApp::initialize()
         engine->createImplementation(std::make_unique<SessionFactory>(*engine, std::move(environment)),
             std::make_unique<DeviceAudioFactory>(), m_markerDatabase.get());
     }
+    // The views of the document windows; the factory lives for the rest of the run.
+    static WindowViewFactory viewFactory;
+    GraphViewFactory::install(&viewFactory);
     if (engine && engine->implementation()) {
         engine->setMainApp(this);
         engine->setProcessTable(m_processTable.get());

@@ -1,7 +1,6 @@
 #pragma once
 
-// Makes the main window of the run. The default one is an empty window titled
-// "Tonaspect Video" until the main window of the program exists.
+// Makes the main window of the run, initialised and ready to be shown.
 
 #include <memory>
 

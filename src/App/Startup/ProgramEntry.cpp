@@ -76,6 +76,10 @@ void logUnhandled(const char* what)
 int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
 {
     const bool rawUninstall = CommandLineHandler::rawUninstallRequested(argc, argv);
+    // The scene is compiled into the resources with fixed time stamps (reproducible builds), so
+    // Qt's QML disk cache could not tell an updated scene from the cached one.
+    if (!qEnvironmentVariableIsSet("QML_DISABLE_DISK_CACHE"))
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
     CKalventGraphApp::setApplicationNames();
     qInstallMessageHandler(qtMessageHandler);
 

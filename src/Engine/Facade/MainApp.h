@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QPoint>
+
+class QObject;
+
 // How the engine calls back into the application object.
 // Threads: main thread only.
 class MainApp {
@@ -13,4 +17,13 @@ public:
     virtual void newDocumentWindow() = 0;
     // Display frames per second of the main window.
     virtual double refreshRate() const = 0;
+    // Shows the main window's context menu of kind menuId (1 spectrum view, 2 spectrogram view,
+    // 10 and 11 a slider handle, ...) at globalPos for the view source; flag 0 for a view's own menu.
+    virtual void popupContextMenu(int menuId, QPoint globalPos, QObject* source, int flag)
+    {
+        (void)menuId;
+        (void)globalPos;
+        (void)source;
+        (void)flag;
+    }
 };

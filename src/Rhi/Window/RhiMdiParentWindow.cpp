@@ -4,6 +4,13 @@
 #include "Rhi/Base/RhiDeviceLoss.h"
 #include "Rhi/Base/RhiRenderContext.h"
 #include "Rhi/Base/RhiRenderLock.h"
+#include "Rhi/Overlay/GestureHelpModel.h"
+#include "Rhi/Overlay/GestureHelpModelBadge.h"
+#include "Rhi/Overlay/LaneHeaderModel.h"
+#include "Rhi/Overlay/PipOverlayModel.h"
+#include "Rhi/Overlay/StaffToolbarModel.h"
+#include "Rhi/Overlay/TextOverlayModel.h"
+#include "Rhi/Overlay/VideoControlsModel.h"
 #include "Rhi/Panes/MultiRhiWindow.h"
 #include "Rhi/Panes/RhiChildWindow.h"
 #include "Rhi/Shaders/RhiDiagnostics.h"
@@ -13,13 +20,11 @@
 #include "Rhi/Window/MdiPaneManager.h"
 #include "Rhi/Window/OverlayDataModel.h"
 #include "Rhi/Window/RhiGraphEngine.h"
-#include "Settings/Colors/ColorTable.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlContext>
-#include <QWheelEvent>
 #include <QtQml>
 
 #include <algorithm>
@@ -56,8 +61,9 @@ RhiMdiParentWindow::RhiMdiParentWindow(MdiPaneManager* paneManager, QWindow* par
     registerQmlTypes();
     m_devicePixelRatio = devicePixelRatio();
 
-    m_exportOverlay = new OverlayDataModel(ColorTable::getQColor(kExportColorEntry), this);
-    m_resizeBorderOverlay = new OverlayDataModel(ColorTable::getQColor(kResizeBorderColorEntry), this);
+    m_exportOverlay = new OverlayDataModel(this, kExportColorEntry);
+    m_resizeBorderOverlay = new OverlayDataModel(this, kResizeBorderColorEntry);
+    createOverlayModels();
 
     connect(
         this, &RhiMdiParentWindow::requestUpdateFromThreadSignal, this, &RhiMdiParentWindow::requestUpdate);
@@ -78,12 +84,26 @@ RhiMdiParentWindow::RhiMdiParentWindow(MdiPaneManager* paneManager, QWindow* par
     QQmlContext* context = rootContext();
     context->setContextProperty(QStringLiteral("exportOverlayData"), m_exportOverlay.data());
     context->setContextProperty(QStringLiteral("resizeBorderData"), m_resizeBorderOverlay.data());
+    context->setContextProperty(QStringLiteral("textOverlayData"), m_textOverlay.data());
+    for (int pane = 0; pane < 2; ++pane) {
+        const QString suffix = QString::number(pane);
+        context->setContextProperty(
+            QStringLiteral("pipOverlayData") + suffix, m_pipOverlay[size_t(pane)].data());
+        context->setContextProperty(
+            QStringLiteral("videoControlsData") + suffix, m_videoControls[size_t(pane)].data());
+        context->setContextProperty(
+            QStringLiteral("laneHeaderData") + suffix, m_laneHeaders[size_t(pane)].data());
+    }
+    context->setContextProperty(QStringLiteral("gestureHelpData"), m_gestureHelp.data());
+    context->setContextProperty(QStringLiteral("staffToolbarData"), m_staffToolbar.data());
     context->setContextProperty(QStringLiteral("initErrorVisible"), false);
     setSource(QUrl(QStringLiteral("qrc:///qml/main.qml")));
 
     m_repaintTimer.setSingleShot(true);
     m_repaintTimer.setInterval(33);
     connect(&m_repaintTimer, &QTimer::timeout, this, &RhiMdiParentWindow::requestUpdate);
+    m_menuCloseTimer.setInterval(100);
+    connect(&m_menuCloseTimer, &QTimer::timeout, this, &RhiMdiParentWindow::onMenuCloseTimer);
 
     g_graphWindow = this;
 }
@@ -110,9 +130,8 @@ QSize RhiMdiParentWindow::pixelSize() const
 
 void RhiMdiParentWindow::setOverlayViewportSize(int widthPx, int heightPx)
 {
-    // The label and handle atlas sinks are sized here once they exist.
-    (void)widthPx;
-    (void)heightPx;
+    m_textSink.onResize(widthPx, heightPx, 1.0);
+    m_handleSink.onResize(widthPx, heightPx, 1.0);
 }
 
 void RhiMdiParentWindow::setRenderingEnabled(bool on)
@@ -141,7 +160,8 @@ void RhiMdiParentWindow::customUIChanged()
         m_resizeBorderOverlay->setColor(
             QColor(lighten(highlight.red()), lighten(highlight.green()), lighten(highlight.blue()), 127));
     if (m_exportOverlay)
-        m_exportOverlay->setColor(ColorTable::getQColor(kExportColorEntry));
+        m_exportOverlay->applyStyle();
+    applyOverlayStyles();
     m_staticTexture = true;
     m_handleAtlas = true;
     if (m_paneManager && m_paneManager->refreshBorderColors())
@@ -188,28 +208,7 @@ void RhiMdiParentWindow::setPaneRect(int index, const QRect& rect)
 void RhiMdiParentWindow::paneDestroyed(MultiRhiWindow* pane)
 {
     (void)pane;
-    m_visiblePanes.clear();
-}
-
-bool RhiMdiParentWindow::event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        return m_gestures.handleTouchEvent(static_cast<QTouchEvent*>(event));
-    case QEvent::NativeGesture:
-        m_gestures.handleNativeGesture(static_cast<QNativeGestureEvent*>(event));
-        return true;
-    case QEvent::Wheel:
-        if (m_gestures.handleWheelEvent(static_cast<QWheelEvent*>(event)))
-            return true;
-        break;
-    default:
-        break;
-    }
-    return QQuickView::event(event);
+    resetFrameRecords();
 }
 
 void RhiMdiParentWindow::resizeEvent(QResizeEvent* event)
@@ -278,29 +277,37 @@ void RhiMdiParentWindow::synchronizeRenderThread(RhiRenderContext& ctx)
     if (m_renderThreadInit) {
         m_resized = false;
         m_renderThreadInit = false;
-        m_staticTexture = false;
-        m_handleAtlas = false;
         setOverlayViewportSize(px.width(), px.height());
-    } else {
+    }
+    // The atlases do not depend on the window's size: they are rebuilt only after a style or
+    // pixel-ratio change or a lost device, not on every frame of a resize.
+    if (m_staticTexture || m_handleAtlas) {
         m_staticTexture = false;
+        initializeOverlays(ctx);
     }
 
+    m_textSink.clear();
+    m_handleSink.clear();
+    m_records.clear();
     for (MultiRhiWindow* pane : m_visiblePanes)
         pane->synchronizeRenderThread(ctx);
     if (!showInitErrorIfFailed())
         return;
-
-    if (m_borderLines.hasContent()) {
-        ctx.renderer->enqueueViewportChange(QRectF(0, 0, px.width(), px.height()));
-        if (m_borderLines.isInitialized())
-            ctx.renderer->appendDrawable(&m_borderLines);
-    }
+    uploadLabelAtlas(ctx);
+    synchronizePipOverlays();
+    synchronizeVideoControls();
+    synchronizeStaffToolbar();
+    appendOverlaySinks(ctx);
     renderFloatingVideos(ctx);
+    synchronizeLaneHeaders();
+    synchronizeTextOverlays();
 }
 
 void RhiMdiParentWindow::initialize(RhiRenderContext& ctx)
 {
     m_borderLines.initializeAndUpload(ctx);
+    m_textSink.initializeAndUpload(ctx);
+    m_handleSink.initializeAndUpload(ctx);
     m_hasInitializedGL = ctx.rhi && !RhiDeviceLoss::isLost(ctx.rhi);
     if (!m_hasInitializedGL)
         logRhiAfterTeardown(QStringLiteral(
@@ -481,69 +488,6 @@ QImage RhiMdiParentWindow::grabExportArea()
     QImage part = image.copy(cut);
     part.setDevicePixelRatio(ratio);
     return part;
-}
-
-void RhiMdiParentWindow::addPinchWheelDelta(int horizontal, int vertical)
-{
-    m_pendingHorizontal += horizontal;
-    m_pendingVertical += vertical;
-    ++m_mergedRequests;
-    ++m_pinchStats.requested;
-    if (!m_flushPending) {
-        m_flushPending = true;
-        m_firstRequestTimer.start();
-        QTimer::singleShot(0, this, &RhiMdiParentWindow::flushPinchWheel);
-    }
-}
-
-void RhiMdiParentWindow::addSimplePinchWheelDelta(int units)
-{
-    m_pendingSimple += units;
-    ++m_mergedRequests;
-    ++m_pinchStats.requested;
-    if (!m_flushPending) {
-        m_flushPending = true;
-        m_firstRequestTimer.start();
-        QTimer::singleShot(0, this, &RhiMdiParentWindow::flushPinchWheel);
-    }
-}
-
-void RhiMdiParentWindow::flushPinchWheel()
-{
-    m_flushPending = false;
-    m_pinchStats.longestWaitMs = std::max<int64_t>(m_pinchStats.longestWaitMs, m_firstRequestTimer.elapsed());
-    m_pinchStats.mostMerged = std::max(m_pinchStats.mostMerged, m_mergedRequests);
-    ++m_pinchStats.flushed;
-    QElapsedTimer flushTimer;
-    flushTimer.start();
-    const QPoint angle(m_pendingHorizontal, m_pendingVertical + m_pendingSimple);
-    m_pendingHorizontal = m_pendingVertical = m_pendingSimple = m_mergedRequests = 0;
-    if (!angle.isNull()) {
-        const QPointF local = mapFromGlobal(QCursor::pos());
-        QWheelEvent wheel(local, QCursor::pos(), QPoint(), angle, Qt::NoButton, Qt::ControlModifier,
-            Qt::NoScrollPhase, false, Qt::MouseEventSynthesizedByApplication);
-        // Past the gesture machine, straight to the scene and the views.
-        QQuickView::event(&wheel);
-    }
-    const int64_t ms = flushTimer.elapsed();
-    m_pinchStats.viewUpdateMsTotal += ms;
-    m_pinchStats.viewUpdateMsMax = std::max<int64_t>(m_pinchStats.viewUpdateMsMax, ms);
-}
-
-PinchWheelStats RhiMdiParentWindow::takePinchWheelStats()
-{
-    const PinchWheelStats stats = m_pinchStats;
-    m_pinchStats = PinchWheelStats();
-    return stats;
-}
-
-GestureView* RhiMdiParentWindow::scrollTargetAt(QPoint posPx)
-{
-    for (MultiRhiWindow* pane : m_visiblePanes)
-        for (RhiChildWindow* child : pane->children())
-            if (child->geometry().contains(posPx))
-                return child;
-    return nullptr;
 }
 
 const Options::OptionAttributes& RhiMdiParentWindow::gestureOptions()

@@ -42,6 +42,15 @@ namespace {
 // Raised for every new or opened file: the first content of a run gets 1.
 int64_t lastDocumentId = 0;
 
+// A placement of 0 is left unset, so that a stream measured on demand is measured again.
+void restorePlacement(StreamPlacements& placements, int32_t streamId, int32_t frames)
+{
+    if (frames != 0)
+        placements.set(streamId, frames);
+    else
+        placements.erase(streamId);
+}
+
 } // namespace
 
 FileSessionImplementation::FileSessionImplementation(AppEngine& engine, const SessionEnvironment& environment)
@@ -992,6 +1001,13 @@ void FileSessionImplementation::swapTracks(
     m_primary->setPairListener(this);
     m_primarySourcePath = layout.firstName;
     m_secondSourcePath = layout.secondName;
+    // The streams go back to where they stood with these stores.
+    restorePlacement(m_placements, 1, layout.firstOffset);
+    if (layout.withSecondStore && m_second)
+        restorePlacement(m_placements, 2, layout.secondOffset);
+    else if (!m_second)
+        m_placements.erase(2);
+    applyPlacements();
     layout = current;
     refreshAfterTrackChange();
 }
@@ -1002,6 +1018,7 @@ void FileSessionImplementation::removeAddedTrack(
     if (!m_second)
         return;
     offset = streamOffset(1);
+    const int32_t referencePlacement = streamOffset(2);
     names = { m_primarySourcePath, m_secondSourcePath };
     // A held store lives in an undo command: its reset must not reach back into the history.
     m_primary->setPairListener(nullptr);
@@ -1012,6 +1029,9 @@ void FileSessionImplementation::removeAddedTrack(
     m_primarySourcePath = names[1];
     m_secondSourcePath.clear();
     m_placements.erase(2);
+    // The reference keeps its place on the time line.
+    restorePlacement(m_placements, 1, referencePlacement);
+    applyPlacements();
     refreshAfterTrackChange();
 }
 
@@ -1020,11 +1040,15 @@ void FileSessionImplementation::restoreAddedTrack(
 {
     if (!held)
         return;
+    const int32_t referencePlacement = streamOffset(1);
     m_primary->setPairListener(nullptr);
     m_second = std::move(m_primary);
     m_primary = std::move(held);
     m_primary->setPairListener(this);
-    m_primary->getDataManager().setLeadIn(offset);
+    restorePlacement(m_placements, 2, referencePlacement);
+    restorePlacement(m_placements, 1, offset);
+    applyPlacements();
+    offset = 0;
     m_primarySourcePath = names[0];
     m_secondSourcePath = names[1];
     refreshAfterTrackChange();

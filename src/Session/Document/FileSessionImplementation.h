@@ -12,6 +12,7 @@
 #include "Engine/States/SoundRenderer.h"
 #include "Session/Document/SessionEnvironment.h"
 #include "Session/Streams/StreamPlacements.h"
+#include "Session/Takes/LagEstimate.h"
 #include "Session/Tracks/StoreDestination.h"
 #include "Session/ViewState/FileViewState.h"
 
@@ -41,6 +42,7 @@ class FileSessionViewData;
 class NoteSliderPart;
 class SessionHandle;
 class WaveViewLoadListener;
+struct WaveFormat;
 
 // One open document: the audio store of track 0 and of an optional track 1, the undo history,
 // the stream placements, the note sliders read from its file, and the windows that show it.
@@ -246,6 +248,43 @@ public:
     // The placements follow a new sample rate (factor = new rate / old rate).
     void retime(int rate, double factor);
 
+    // Added takes. addTake makes the file track 0 and the audio the document held track 1 (at the
+    // take's rate), as one undoable command; false, with nothing changed, when the document or the
+    // take has no frames or the take cannot be prepared. The listener, when given, shows the
+    // progress and carries the user's cancel.
+    bool addTake(const std::string& path, MediaProgressListener* listener);
+    // Undoes the add that created the second track, else removes track 0 as a command.
+    bool removeSecondTrack();
+    // How much later the added take (track 0) starts than the reference (track 1), as both sit now;
+    // each step is logged.
+    LagEstimate measureTakeLag(MediaProgressListener* listener);
+    // Moves the added take by the measured lag without an undo entry; a negative placement moves
+    // every other stream later instead.
+    LagEstimate alignAddedTake(MediaProgressListener* listener);
+    // The same as an undoable move of track 0.
+    LagEstimate autoAlign(MediaProgressListener* listener);
+    LagEstimate addTakeAndAlign(const std::string& path, MediaProgressListener* listener);
+
+    // Recorded takes and video presence. The path of the next camera take in the store's temp
+    // folder.
+    std::string newVideoTakePath();
+    // The take recorded from startFrame on, with the silence "insertSilenceAfterTake" asks for,
+    // becomes one undoable command; false only when a video take was given and cannot be played.
+    bool registerRecordedVideoTake(FileSessionViewData& window, int32_t startFrame, const std::string& videoPath);
+    bool hasVideo() const;
+    // True without audio files; else whether any video is held or expected.
+    bool hasVideoOrNoAudio() const;
+    // Seconds; 0 without video files.
+    double videoDuration() const;
+
+    // Paste between documents. The source's copy becomes this document's copy buffer (mode 7: every
+    // channel; 2 and 3: one, and an empty document becomes mono); false when the source holds no
+    // copy or the formats differ (warning 57).
+    bool pasteEmbeddedSettings(FileSessionImplementation& source, int mode);
+    // The clipboard's WAV becomes the copy buffer and is pasted into the window; false when the
+    // clipboard holds no readable audio or the formats differ.
+    bool pasteFromClipboardFile(FileSessionViewData& window);
+
     // Saving. saveDocument makes the document the file at path (its sliders and view embedded);
     // a clean document saved over its own file writes nothing. False, with the document
     // unchanged, when the store cannot write the file. takeRecord: the document's cache record
@@ -383,6 +422,10 @@ private:
     // True when the selection changed the track's channel format.
     bool applyChannelSelection(int track, uint32_t selection);
     void applyNoteSequenceEnd(const FileSessionViewData& window);
+    // An empty document about to take pasted audio of that format.
+    void preparePasteTarget(FileSessionViewData* window, const WaveFormat& format);
+    // The slider settings of a paste's embedded text reach the document's sliders.
+    void applyPastedSliderText(const std::string& text, const char* failureFormat);
 
     AppEngine& m_engine;
     SessionEnvironment m_environment;
@@ -422,6 +465,7 @@ private:
     bool m_clean = true;
     bool m_neverModified = false;
     int32_t m_takeCounter = 0;
+    int32_t m_videoFileCounter = 0;
     StreamPlacements m_placements;
     FileFormatData m_fileFormat;
     uint32_t m_activeTracks = 1;

@@ -312,3 +312,63 @@ void SessionHandle::insertSilence(double seconds)
 {
     m_document->insertSilence(*m_viewData, seconds);
 }
+
+bool SessionHandle::addTake(const std::string& path, MediaProgressListener* listener)
+{
+    return m_document->addTake(path, listener);
+}
+
+bool SessionHandle::removeSecondTrack()
+{
+    return m_document->removeSecondTrack();
+}
+
+LagEstimate SessionHandle::measureTakeLag(MediaProgressListener* listener)
+{
+    return m_document->measureTakeLag(listener);
+}
+
+LagEstimate SessionHandle::alignAddedTake(MediaProgressListener* listener)
+{
+    return m_document->alignAddedTake(listener);
+}
+
+LagEstimate SessionHandle::autoAlign(MediaProgressListener* listener)
+{
+    return m_document->autoAlign(listener);
+}
+
+LagEstimate SessionHandle::addTakeAndAlign(const std::string& path, MediaProgressListener* listener)
+{
+    return m_document->addTakeAndAlign(path, listener);
+}
+
+std::string SessionHandle::newVideoTakePath()
+{
+    return m_document->newVideoTakePath();
+}
+
+bool SessionHandle::registerRecordedVideoTake(int32_t startFrame, const std::string& videoPath)
+{
+    return m_document->registerRecordedVideoTake(*m_viewData, startFrame, videoPath);
+}
+
+bool SessionHandle::hasVideoOrNoAudio() const
+{
+    return m_document->hasVideoOrNoAudio();
+}
+
+double SessionHandle::videoDuration() const
+{
+    return m_document->videoDuration();
+}
+
+bool SessionHandle::pasteEmbeddedSettings(SessionHandle& source, int mode)
+{
+    return m_document->pasteEmbeddedSettings(source.document(), mode);
+}
+
+bool SessionHandle::pasteFromClipboardFile()
+{
+    return m_document->pasteFromClipboardFile(*m_viewData);
+}

@@ -3,6 +3,7 @@
 #include "Engine/Documents/FileSession.h"
 #include "Session/Document/FileSessionViewData.h"
 #include "Session/Document/SessionEnvironment.h"
+#include "Session/Takes/LagEstimate.h"
 
 #include <QRect>
 #include <QString>
@@ -84,6 +85,21 @@ public:
     void saveCacheFiles();
     // The view of this window as remote control reports it.
     FileViewState captureWindowViewState() const;
+
+    // Added takes, recorded camera takes and paste between documents, as the document does them
+    // for this window.
+    bool addTake(const std::string& path, MediaProgressListener* listener);
+    bool removeSecondTrack();
+    LagEstimate measureTakeLag(MediaProgressListener* listener);
+    LagEstimate alignAddedTake(MediaProgressListener* listener);
+    LagEstimate autoAlign(MediaProgressListener* listener);
+    LagEstimate addTakeAndAlign(const std::string& path, MediaProgressListener* listener);
+    std::string newVideoTakePath();
+    bool registerRecordedVideoTake(int32_t startFrame, const std::string& videoPath);
+    bool hasVideoOrNoAudio() const;
+    double videoDuration() const;
+    bool pasteEmbeddedSettings(SessionHandle& source, int mode);
+    bool pasteFromClipboardFile();
 
     // FileSession.
     int windowId() const override { return static_cast<int>(m_viewData->windowId()); }

@@ -1,7 +1,17 @@
 #pragma once
 
-// A window's view container as the document reaches it. The graph view container implements it;
-// a window without one is told nothing. Main thread only; not owned by the document.
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+
+class MultiRhiWindow;
+class RhiChildWindow;
+
+// A window's view container as the document, the engine and the main window reach it. The graph
+// view container implements it; a window without one is told nothing. The window-level
+// operations below the document notifications do nothing, or answer null, false or 0, unless the
+// container overrides them. Main thread only; not owned by the document.
 class MainView {
 public:
     virtual ~MainView() = default;
@@ -16,4 +26,32 @@ public:
     virtual void onWindowActivated() = 0;
     // Offers to save a modified document before its window closes; true when closing must stop.
     virtual bool saveOrCancel() = 0;
+
+    // The child window under a point of the view rectangle (the floating video first), or null.
+    virtual RhiChildWindow* childWindowAt(QPoint) { return nullptr; }
+    // The next updateLayout runs in full even when the view size did not change.
+    virtual void invalidateLayout() { }
+    // The layout pass; false when nothing was laid out.
+    virtual bool updateLayout(bool /*force*/) { return false; }
+    // The width of the keyboard and ambitus column beside the primary frequency view.
+    virtual int sidePanelWidth(bool /*onlyWhenVertical*/) { return 0; }
+    // The rectangle that the views chosen by a visibility word cover; returns bit 29 of it.
+    virtual bool selectedViewsRect(uint32_t /*visibility*/, QRect& /*out*/, bool /*show*/) { return false; }
+    // The outer window size that gives the chosen views the wanted size; false when none does.
+    virtual bool solveWindowSizeForSelectedViews(uint32_t /*visibility*/, int /*wantedWidth*/,
+        int /*wantedHeight*/, int /*outerWidth*/, int /*outerHeight*/, int& /*outWidth*/, int& /*outHeight*/)
+    {
+        return false;
+    }
+    // Brings this document's pane forward in the main window.
+    virtual void activateInMainWindow() { }
+    // Hands the window to the main window's close path.
+    virtual void requestClose() { }
+    virtual void requestRepaint() { }
+    // The window's pane of the graph window; null before the first layout pass.
+    virtual MultiRhiWindow* multiWindow() { return nullptr; }
+    virtual void afterLayout() { }
+    virtual void updateMainWindowTitle() { }
+    virtual bool getFlag() { return false; }
+    virtual void setCurrentFrequencyView(RhiChildWindow* /*view*/) { }
 };

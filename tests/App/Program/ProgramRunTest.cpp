@@ -118,11 +118,11 @@ TEST(ProgramRun, KilledInstancesLocksAreTakenOver)
     ASSERT_TRUE(home.waitForLog(1, "completed initialization"));
     EXPECT_TRUE(home.readLog(1).find("argc: 1") != std::string::npos);
     EXPECT_FALSE(QFile::exists(home.log(2))) << "the killed instance's log lock is taken over";
-    const std::vector<int64_t> rows = openInstanceRows(home);
-    ASSERT_EQ(rows.size(), 2u) << "the killed instance's row stays for its restoration";
     ASSERT_TRUE(terminateAndWait(*next));
     EXPECT_EQ(next->exitCode(), 0);
-    EXPECT_EQ(openInstanceRows(home), killedRows);
+    // The next run's deferred start-up restored what the killed run left (nothing) and closed its
+    // row; its own row went at its normal exit.
+    EXPECT_TRUE(openInstanceRows(home).empty());
 }
 
 TEST(ProgramRun, SettingsAfterANormalExitHaveTheirPartsInOrder)

@@ -79,12 +79,17 @@ std::unique_ptr<RhiTestWindow> showWindow(int width, int height)
         window->root()->setHeight(height);
     }
     window->show();
+    EXPECT_TRUE(waitUntilExposed(*window));
+    return window;
+}
+
+bool waitUntilExposed(QWindow& window)
+{
     QElapsedTimer timer;
     timer.start();
-    while (!window->isExposed() && timer.elapsed() < 10000)
+    while (!window.isExposed() && timer.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(window->isExposed());
-    return window;
+    return window.isExposed();
 }
 
 QColor background()

@@ -45,6 +45,9 @@ private:
 // Registers the QML type once and shows a width x height window.
 std::unique_ptr<RhiTestWindow> showWindow(int width, int height);
 
+// Handles events until the window is exposed, for at most 10 s; whether it is.
+bool waitUntilExposed(QWindow& window);
+
 // The window's clear colour.
 QColor background();
 // Whether two colours differ by at most tolerance in every channel.

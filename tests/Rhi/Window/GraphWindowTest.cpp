@@ -81,11 +81,7 @@ protected:
             window->setRenderingEnabled(true);
         else
             window->show();
-        QElapsedTimer timer;
-        timer.start();
-        while (!window->isExposed() && timer.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_TRUE(window->isExposed());
+        ASSERT_TRUE(RhiTest::waitUntilExposed(*window));
     }
 
     QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
@@ -165,8 +161,9 @@ TEST_F(GraphWindow, MissingShaderShowsTheGraphicsError)
     EXPECT_TRUE(window->rootContext()->contextProperty(QStringLiteral("initErrorVisible")).toBool());
     const QImage image = window->grabOpaqueImage();
     saveGrab(image, "graph-init-error");
-    EXPECT_TRUE(near(at(image, 5, 5), QColor(0x20, 0x20, 0x20)));
-    EXPECT_TRUE(near(at(image, 200, 110), QColor(0x20, 0x20, 0x20)));
+    // Black at 75 % over the last picture of the views.
+    EXPECT_TRUE(near(at(image, 5, 5), QColor(0x00, 0x00, 0xFF / 4)));
+    EXPECT_TRUE(near(at(image, 200, 110), QColor(0x30 / 4, 0x50 / 4, 0xA0 / 4)));
     auto* error = window->rootObject()->findChild<QObject*>(QStringLiteral("initError"));
     ASSERT_NE(error, nullptr);
     const QString text
@@ -219,7 +216,14 @@ TEST_F(GraphWindow, ResizeKeepingTheRatioLeavesTheHandleAtlas)
     while (!window->renderThreadInitFlag() && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(window->handleAtlasFlag());
-    const QImage image = window->grabOpaqueImage();
+    QImage image = window->grabOpaqueImage();
+    // On a loaded machine the surface may take the new size a frame later.
+    QElapsedTimer surface;
+    surface.start();
+    while (image.width() != kWidth + 20 && surface.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        image = window->grabOpaqueImage();
+    }
     EXPECT_EQ(manager.layout, QRect(0, 0, kWidth + 20, kHeight));
     EXPECT_EQ(image.width(), kWidth + 20);
 }

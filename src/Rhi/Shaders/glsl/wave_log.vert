@@ -11,17 +11,19 @@ layout(std140, binding = 0) uniform Block {
     float yScale;
     float amplitudeScale;
     float amplitudeOffset;
-    float log0;  // floor in dB
-    float log1;  // range in dB
-    float log2;  // scale
-    float log3;  // offset
+    // Not named log2: SPIR-V Cross renames a member that shadows a built-in for OpenGL, and the
+    // renamed uniform is then never set.
+    float dbFloor;
+    float dbRange;
+    float dbScale;
+    float dbOffset;
 };
 
 float mapValue(float v)
 {
     float a = abs(v);
-    float m = (a > 0.0 && log1 != 0.0) ? clamp((20.0 * log(a) / log(10.0) - log0) / log1, 0.0, 1.0) : 0.0;
-    return sign(v) * m * log2 + log3;
+    float m = (a > 0.0 && dbRange != 0.0) ? clamp((20.0 * log(a) / log(10.0) - dbFloor) / dbRange, 0.0, 1.0) : 0.0;
+    return sign(v) * m * dbScale + dbOffset;
 }
 
 void main()

@@ -1,0 +1,99 @@
+#include "App/Views/Analysis/WindowAnalysis.h"
+
+#include "Core/Frames/WaveViewModelDataSource.h"
+#include "Rhi/Base/RhiRenderLock.h"
+
+#include <QMetaObject>
+
+WindowAnalysis::WindowAnalysis()
+    : m_columns(m_spectrogramAnalyzer)
+    , m_spectrum(m_spectrumAnalyzer)
+    , m_columnThread(m_columns, [this] { columnsDone(); })
+    , m_spectrumThread(this, &m_spectrum)
+{
+}
+
+WindowAnalysis::~WindowAnalysis()
+{
+    stop();
+}
+
+void WindowAnalysis::configure(const WaveViewModelDataSource* source, int spectrogramWindowFunction,
+    int spectrumPoints, int spectrumFrames, int spectrumWindowFunction)
+{
+    const int rate = source ? source->getSampleRate() : 0;
+    if (source == m_source && rate == m_sampleRate && spectrogramWindowFunction == m_spectrogramWindowFunction
+        && spectrumPoints == m_spectrumPoints && spectrumFrames == m_spectrumFrames
+        && spectrumWindowFunction == m_spectrumWindowFunction)
+        return;
+    stop();
+    m_source = source;
+    m_sampleRate = rate;
+    m_spectrogramWindowFunction = spectrogramWindowFunction;
+    m_spectrumPoints = spectrumPoints;
+    m_spectrumFrames = spectrumFrames;
+    m_spectrumWindowFunction = spectrumWindowFunction;
+    m_columns.setSource(source);
+    m_columns.configure(spectrogramWindowFunction, source != nullptr);
+    if (rate > 0 && spectrumPoints > 0) {
+        {
+            QMutexLocker lock(&m_spectrumAnalyzer.mutex());
+            m_spectrumAnalyzer.initialize(rate, spectrumPoints, spectrumFrames, spectrumWindowFunction, 0.0);
+        }
+        m_spectrum.configure(source, 10, false, 0.5, 30.0);
+        m_spectrum.setSources(source, nullptr);
+    }
+}
+
+void WindowAnalysis::requestColumns(const FreqViewRequestRecord& record)
+{
+    if (m_source)
+        m_columnThread.request(record);
+}
+
+void WindowAnalysis::requestSpectrum(int32_t frame, int32_t dataLength, bool force)
+{
+    if (m_source && m_sampleRate > 0 && m_spectrumPoints > 0 && frame >= 0)
+        m_spectrumThread.setSpectrumPos(frame, dataLength, false, force);
+}
+
+void WindowAnalysis::setSynchronous(bool on)
+{
+    m_columnThread.setSynchronous(on);
+    if (on)
+        m_spectrumThread.shutDown();
+    m_spectrumThread.setSynchronous(on);
+}
+
+void WindowAnalysis::stop()
+{
+    m_columnThread.shutDown();
+    m_spectrumThread.shutDown();
+}
+
+void WindowAnalysis::callUpdateSpectrumThreaded()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            {
+                // Painters read the displayed spectrum on the render thread under this lock.
+                QMutexLocker lock(&RhiRenderLock::instance().updateMutex());
+                m_spectrum.acquireLatest();
+            }
+            if (onSpectrum)
+                onSpectrum();
+        },
+        m_spectrumThread.isSynchronous() ? Qt::DirectConnection : Qt::QueuedConnection);
+}
+
+void WindowAnalysis::columnsDone()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (onColumns)
+                onColumns();
+        },
+        m_columnThread.isSynchronous() ? Qt::DirectConnection : Qt::QueuedConnection);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Analysis/Spectrum/FrequencyAnalyzer.h"
+#include "Analysis/Updates/FreqViewSpectrumUpdateThread.h"
+#include "App/Views/Analysis/ColumnUpdateThread.h"
+#include "Views/Frequency/Model/SpectrogramColumnModel.h"
+#include "Views/Frequency/Spectrum/CursorSpectrumModel.h"
+
+#include <QObject>
+
+#include <functional>
+
+class FreqViewRequestRecord;
+class WaveViewModelDataSource;
+
+// The analysis of one document window: its spectrogram column model and its cursor spectrum
+// model over the document's analysis source, each driven by an update thread of the window, with
+// an analyzer of its own so that neither thread waits for the other. The news of new columns and
+// of a new spectrum reaches the main thread as queued calls, where the newest spectrum becomes
+// the displayed one before the callbacks run.
+// Threads: everything on the main thread but the model steps, which run on the update threads
+// (or at once in synchronous mode). The source is not owned; setSource replaces it while no
+// thread runs. The destructor stops both threads before the models go.
+class WindowAnalysis : public QObject, private FreqViewSpectrumUpdateThread::Owner {
+public:
+    WindowAnalysis();
+    ~WindowAnalysis() override;
+
+    // A new source, sample rate or set-up stops the threads and prepares both models again.
+    // spectrumPoints (a power of two) is the spectrum's transform size, spectrumFrames its window.
+    void configure(const WaveViewModelDataSource* source, int spectrogramWindowFunction, int spectrumPoints,
+        int spectrumFrames, int spectrumWindowFunction);
+    const WaveViewModelDataSource* source() const { return m_source; }
+
+    void requestColumns(const FreqViewRequestRecord& record);
+    // The spectrum of the window ending at frame; -1 keeps the last one.
+    void requestSpectrum(int32_t frame, int32_t dataLength, bool force);
+    void setSynchronous(bool on);
+    void stop();
+
+    SpectrogramColumnModel& columns() { return m_columns; }
+    CursorSpectrumModel& spectrum() { return m_spectrum; }
+    int spectrumPoints() const { return m_spectrumPoints; }
+
+    // Main thread, after new columns or a new displayed spectrum.
+    std::function<void()> onColumns;
+    std::function<void()> onSpectrum;
+
+private:
+    void callUpdateSpectrumThreaded() override;
+    void columnsDone();
+
+    const WaveViewModelDataSource* m_source = nullptr;
+    int m_sampleRate = 0;
+    int m_spectrogramWindowFunction = -1;
+    int m_spectrumPoints = 0;
+    int m_spectrumFrames = 0;
+    int m_spectrumWindowFunction = -1;
+    FrequencyAnalyzer m_spectrogramAnalyzer;
+    FrequencyAnalyzer m_spectrumAnalyzer;
+    SpectrogramColumnModel m_columns;
+    CursorSpectrumModel m_spectrum;
+    // Last: they stop before the models go.
+    ColumnUpdateThread m_columnThread;
+    FreqViewSpectrumUpdateThread m_spectrumThread;
+};

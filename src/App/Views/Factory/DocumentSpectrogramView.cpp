@@ -1,0 +1,20 @@
+#include "App/Views/Factory/DocumentSpectrogramView.h"
+
+DocumentSpectrogramView::DocumentSpectrogramView(
+    std::shared_ptr<WindowViewSession> session, MultiRhiWindow* pane, int id)
+    : WindowSessionRef(std::move(session))
+    , FrequencyViewSpectrogram(windowSession(), pane, id)
+{
+    windowSession()->attachView(this);
+}
+
+DocumentSpectrogramView::~DocumentSpectrogramView()
+{
+    windowSession()->detachView(this);
+}
+
+void DocumentSpectrogramView::onResize(int width, int height)
+{
+    windowSession()->layoutSpectrogram(width, height);
+    FrequencyViewSpectrogram::onResize(width, height);
+}

@@ -1,0 +1,80 @@
+#include "App/Views/Session/WindowScaleSession.h"
+
+#include "App/Views/Session/WindowViewSession.h"
+#include "Engine/Facade/MainApp.h"
+#include "Session/Document/FileSessionImplementation.h"
+#include "Session/Document/SessionHandle.h"
+
+#include <algorithm>
+#include <cmath>
+
+WindowScaleSession::WindowScaleSession(WindowViewSession& window)
+    : m_window(window)
+{
+}
+
+void WindowScaleSession::addUICursorListener(UICursorListener* listener)
+{
+    m_window.addUICursorListener(listener);
+}
+
+void WindowScaleSession::removeUICursorListener(UICursorListener* listener)
+{
+    m_window.removeUICursorListener(listener);
+}
+
+bool WindowScaleSession::hasViewListener() const
+{
+    return m_window.hasViewListener();
+}
+
+void WindowScaleSession::broadcastUICursor(
+    UICursorListener* sender, int flags, int row, double value, double level)
+{
+    m_window.broadcastUICursor(sender, flags, value, row, level);
+}
+
+int WindowScaleSession::laneCount() const
+{
+    return std::max(1, m_window.handle().document().laneCount());
+}
+
+bool WindowScaleSession::popupContextMenu(int menuId, QPoint position, QObject* source, bool onRuler)
+{
+    MainApp* app = m_window.mainApp();
+    if (!app)
+        return false;
+    app->popupContextMenu(menuId, position, source, onRuler ? 1 : 0);
+    return true;
+}
+
+void WindowScaleSession::refreshWindows()
+{
+    m_window.updateViews();
+}
+
+LinLogConverter* WindowScaleSession::linLogConverter(int axisIndex)
+{
+    const int index = axisIndex == 1 ? 1 : 0;
+    m_axes[index] = m_window.frequencyAxis(index);
+    return &m_axes[index];
+}
+
+void WindowScaleSession::commitFrequencyRange(const LinLogConverter& converter)
+{
+    m_window.setFrequencyRange(converter);
+}
+
+void WindowScaleSession::zoomFrequency(
+    const LinLogConverter& converter, double pixel, double pointer, double delta)
+{
+    LinLogConverter zoomed(converter);
+    // A notch up zooms in by a factor of the square root of two.
+    if (zoomed.zoomAroundPixel(true, pixel, pointer, std::pow(2.0, delta / 120.0 * 0.5)))
+        m_window.setFrequencyRange(zoomed);
+}
+
+void WindowScaleSession::setHoverFrequency(double frequency)
+{
+    m_window.setHoverFrequency(frequency);
+}

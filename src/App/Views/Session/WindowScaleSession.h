@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Analysis/Display/LinLogConverter.h"
+#include "Views/Time/Scales/FrequencyScaleSession.h"
+
+class WindowViewSession;
+
+// The scale windows' side of one document window (amplitude, intensity and frequency scales):
+// hover mirroring and the frequency axes are the window session's, context menus go to the main
+// window. The document has no rulers yet, so there are none to show or move.
+// Threads: main thread. Owned by its window session.
+class WindowScaleSession : public FrequencyScaleSession {
+public:
+    explicit WindowScaleSession(WindowViewSession& window);
+
+    // ScaleSession
+    void addUICursorListener(UICursorListener* listener) override;
+    void removeUICursorListener(UICursorListener* listener) override;
+    bool hasViewListener() const override;
+    void broadcastUICursor(UICursorListener* sender, int flags, int row, double value, double level) override;
+    int laneCount() const override;
+    RulerData* amplitudeRulers() override { return nullptr; }
+    void setContextRuler(RulerData::Ruler* ruler) override { m_contextRuler = ruler; }
+    bool popupContextMenu(int menuId, QPoint position, QObject* source, bool onRuler) override;
+    HoverCursorInfo* hoverReadout() override { return nullptr; }
+    void statusbarChanged(QObject*) override { }
+    void refreshWindows() override;
+
+    // FrequencyScaleSession. The converter handed out is a copy of the window's axis, read again
+    // on each call; changes reach the window through commitFrequencyRange.
+    LinLogConverter* linLogConverter(int axisIndex) override;
+    RulerData* frequencyRulers() override { return nullptr; }
+    void commitFrequencyRange(const LinLogConverter& converter) override;
+    void zoomFrequency(const LinLogConverter& converter, double pixel, double pointer, double delta) override;
+    void setHoverFrequency(double frequency) override;
+    void frequencyRulerMoved(RulerData::Ruler&) override { }
+    void frequencyRulerDragEnded() override { }
+
+private:
+    WindowViewSession& m_window;
+    LinLogConverter m_axes[2] { LinLogConverter(1.0), LinLogConverter(1.0) };
+    RulerData::Ruler* m_contextRuler = nullptr;
+};

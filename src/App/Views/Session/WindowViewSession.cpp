@@ -1,0 +1,413 @@
+#include "App/Views/Session/WindowViewSession.h"
+
+#include "App/Views/Session/WindowScaleSession.h"
+#include "App/Views/Session/WindowWaveSession.h"
+#include "Audio/Playback/PlaybackDataSource.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Rhi/Base/RhiRenderLock.h"
+#include "Rhi/Panes/RhiChildWindow.h"
+#include "Session/Document/FileSessionImplementation.h"
+#include "Session/Document/SessionHandle.h"
+#include "Settings/Options/KalventGraphOptions.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace {
+
+int32_t powerOfTwoAtLeast(int value)
+{
+    return int32_t(std::bit_ceil(uint32_t(std::max(value, 2))));
+}
+
+}
+
+WindowViewSession::WindowViewSession(SessionHandle& handle)
+    : m_handle(handle)
+{
+    m_analysis.onColumns = [this] { repaintViews(); };
+    m_analysis.onSpectrum = [this] { repaintViews(); };
+    const Options::AnalyzerData& analysis = options().analyzerData;
+    m_record.setColorMapRange(analysis.colorMapTop, analysis.colorMapRange);
+    // The frequency views show frequency upwards.
+    m_handle.viewData().drawTables.setFrequencyAxisFlags(true, true);
+    configureAnalysis();
+}
+
+WindowViewSession::~WindowViewSession()
+{
+    m_analysis.stop();
+}
+
+WindowWaveSession& WindowViewSession::waveSession()
+{
+    if (!m_waveSession) {
+        m_waveSession = std::make_unique<WindowWaveSession>(*this);
+        m_waveSession->refresh(true);
+    }
+    return *m_waveSession;
+}
+
+WindowScaleSession& WindowViewSession::scaleSession()
+{
+    if (!m_scaleSession)
+        m_scaleSession = std::make_unique<WindowScaleSession>(*this);
+    return *m_scaleSession;
+}
+
+AppEngine& WindowViewSession::engine() const
+{
+    return m_handle.document().engine();
+}
+
+void WindowViewSession::attachView(RhiChildWindow* view)
+{
+    if (std::find(m_views.begin(), m_views.end(), view) == m_views.end())
+        m_views.push_back(view);
+}
+
+void WindowViewSession::detachView(RhiChildWindow* view)
+{
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+}
+
+int32_t WindowViewSession::documentLength() const
+{
+    return std::max<int32_t>(0, m_handle.document().analysisSource().getLength());
+}
+
+void WindowViewSession::configureAnalysis()
+{
+    const PlaybackDataSource& source = m_handle.document().analysisSource();
+    const Options::AnalyzerData& analysis = options().analyzerData;
+    const int rate = source.getSampleRate();
+    if (rate <= 0) {
+        m_analysis.configure(nullptr, analysis.windowFunction2, 0, 0, analysis.windowFunction2);
+        return;
+    }
+    const int spectrumFrames = std::max(2, analysis.getWindowSize(rate, true));
+    const int32_t spectrumPoints
+        = powerOfTwoAtLeast(std::max(spectrumFrames, analysis.numPointsPerTransform));
+    m_analysis.configure(
+        &source, analysis.windowFunction2, spectrumPoints, spectrumFrames, analysis.windowFunction2);
+    const int32_t window = powerOfTwoAtLeast(analysis.getWindowSize(rate, false));
+    if (window != m_record.windowLength || window / 2 != m_record.binCount)
+        m_record.setWindowLength(window, window / 2);
+    m_record.secondsPerFrame = 1.0 / rate;
+}
+
+FrameRange WindowViewSession::visibleFrames() const
+{
+    const FrameRange range = m_handle.viewRange();
+    if (!range.isEmpty())
+        return range;
+    return FrameRange(0, documentLength());
+}
+
+void WindowViewSession::layoutRecord()
+{
+    const int32_t width = std::max(1, m_columns);
+    const FrameRange frames = visibleFrames();
+    const int32_t framesPerColumn = std::max<int32_t>(1, frames.length() / width);
+    const int32_t length = documentLength();
+    m_record.setFramesPerColumn(framesPerColumn);
+    m_record.setColumnCount(width);
+    m_record.setDataLength(length);
+    m_record.dataColumns = FrameRange(0, length / framesPerColumn);
+    const int32_t first = frames.start / framesPerColumn;
+    // Asks for the entering columns when the range moved.
+    m_record.setColumnRange(FrameRange(first, first + width));
+    m_record.selection = selection();
+    m_record.commit();
+}
+
+void WindowViewSession::setVisibleFrames(FrameRange frames)
+{
+    const int32_t length = documentLength();
+    if (length <= 0)
+        return;
+    const int32_t span = std::clamp(frames.length(), std::max(1, m_columns), length);
+    const int32_t start = std::clamp(frames.start, 0, length - span);
+    m_handle.setViewRange(FrameRange(start, start + span));
+    layoutRecord();
+    updateViews();
+}
+
+void WindowViewSession::layoutSpectrogram(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    FileSessionViewData& data = m_handle.viewData();
+    if (data.drawTables.axis(0).pixelLength() != height || !data.drawTables.axis(0).isInverted()) {
+        data.drawTables.setFrequencyAxisPixels(height, true, 0);
+        m_record.requestUpdate(FreqViewRequestRecord::kFullRecompute);
+    }
+    m_columns = width;
+    layoutRecord();
+    updateViews();
+}
+
+void WindowViewSession::layoutSpectrum(int length, bool frequencyVertical)
+{
+    if (length <= 0)
+        return;
+    m_handle.viewData().drawTables.setFrequencyAxisPixels(length, frequencyVertical, 1);
+    updateViews();
+}
+
+int32_t WindowViewSession::analysisFrame() const
+{
+    return m_analysisCursor >= 0 ? m_analysisCursor : std::max(0, m_handle.playbackCursor());
+}
+
+FileSession* WindowViewSession::fileSession()
+{
+    return &m_handle;
+}
+
+FrameRange WindowViewSession::selection() const
+{
+    return m_handle.selection();
+}
+
+bool WindowViewSession::playbackCursorHidden() const
+{
+    return m_handle.playbackCursor() < 0;
+}
+
+int32_t WindowViewSession::laneCursorFrame() const
+{
+    return m_handle.playbackCursor();
+}
+
+int32_t WindowViewSession::playbackCursorFrame() const
+{
+    return m_handle.playbackCursor();
+}
+
+void WindowViewSession::broadcastUICursor(
+    const UICursorListener* sender, int flags, double value, int row, double level)
+{
+    m_handle.viewData().broadcastUICursor(sender, flags, value, row, level);
+}
+
+bool WindowViewSession::lockSelection() const
+{
+    return m_handle.document().engine().getOptions().lockSelection2;
+}
+
+int WindowViewSession::minSelectionSizePx() const
+{
+    return m_handle.document().engine().getOptions().minSelectionSizePx;
+}
+
+void WindowViewSession::setCursorPosition(int32_t frame, bool reset, bool restart, bool notify)
+{
+    frame = std::clamp(frame, 0, documentLength());
+    AppEngine& e = engine();
+    // The engine's time line is the active window's; another window keeps its own.
+    if (e.getActiveSession() == &m_handle) {
+        e.setCursorPosition(frame, reset, restart, m_followState != 0);
+    } else {
+        m_handle.setPlaybackCursor(frame, m_followState != 0);
+        if (reset)
+            m_handle.setSelection(FrameRange());
+    }
+    if (notify)
+        updateViews();
+}
+
+void WindowViewSession::notifyCursorMoved(int)
+{
+    if (engine().getActiveSession() == &m_handle)
+        engine().notifyCursorMoved();
+    updateViews();
+}
+
+void WindowViewSession::setSelection(const FrameRange& range, int edgeCode, int32_t margin, bool notify)
+{
+    const int32_t length = documentLength();
+    FrameRange clamped(std::clamp(std::min(range.start, range.end), 0, length),
+        std::clamp(std::max(range.start, range.end), 0, length));
+    if (clamped.isEmpty())
+        clamped = FrameRange();
+    AppEngine& e = engine();
+    // The engine keeps the active window's selection (and its playback range); its rules apply.
+    if (e.getActiveSession() != &m_handle)
+        m_handle.setSelection(clamped);
+    else if (clamped.isEmpty())
+        e.clearSelection(notify);
+    else
+        e.setSelection(clamped, notify);
+    m_record.selection = selection();
+    clamped = m_record.selection;
+    // Keep the moved edge margin frames inside the view.
+    if (edgeCode != 0 && !clamped.isEmpty()) {
+        const FrameRange frames = visibleFrames();
+        const int32_t edge = edgeCode < 0 ? clamped.start : clamped.end;
+        if (edge - margin < frames.start)
+            setVisibleFrames(FrameRange(edge - margin, edge - margin + frames.length()));
+        else if (edge + margin > frames.end)
+            setVisibleFrames(FrameRange(edge + margin - frames.length(), edge + margin));
+    }
+    repaintViews();
+}
+
+void WindowViewSession::scrollTime(int pixels)
+{
+    const FrameRange frames = visibleFrames();
+    const int32_t shift = pixels * std::max<int32_t>(1, m_record.framesPerColumn);
+    setVisibleFrames(FrameRange(frames.start - shift, frames.end - shift));
+}
+
+bool WindowViewSession::stateAllowsSeek() const
+{
+    return !engine().isRecording();
+}
+
+void WindowViewSession::moveCursorWhilePlaying(int32_t, int32_t, int32_t frame, bool reset)
+{
+    setCursorPosition(frame, reset, true, true);
+}
+
+void WindowViewSession::clampPasteRange()
+{
+    const FrameRange current = selection();
+    const FrameRange clamped = current.intersection(FrameRange(0, documentLength()));
+    if (clamped != current)
+        setSelection(clamped, 0, 0, false);
+}
+
+void WindowViewSession::updateViews()
+{
+    configureAnalysis();
+    const int32_t length = documentLength();
+    // The view range may have moved elsewhere (the engine, the wave view): the setters change
+    // nothing when the values are the same.
+    layoutRecord();
+    m_record.selection = selection();
+    if (m_columns > 0 && m_record.updateLevel < FreqViewRequestRecord::kNothingPending) {
+        m_analysis.requestColumns(m_record);
+        m_record.markClean();
+    }
+    m_analysis.requestSpectrum(analysisFrame(), length, false);
+    if (m_waveSession)
+        m_waveSession->refresh(false);
+    repaintViews();
+}
+
+void WindowViewSession::clearAnalysisCursor()
+{
+    if (m_analysisCursor < 0)
+        return;
+    m_analysisCursor = -1;
+    m_analysis.requestSpectrum(analysisFrame(), documentLength(), false);
+}
+
+void WindowViewSession::setAnalysisCursorFrame(int32_t frame)
+{
+    m_analysisCursor = frame < 0 ? -1 : std::min(frame, documentLength());
+    m_analysis.requestSpectrum(analysisFrame(), documentLength(), false);
+}
+
+Options::KalventGraphOptions& WindowViewSession::options()
+{
+    return engine().getOptions();
+}
+
+const LinLogConverter& WindowViewSession::frequencyAxis(int index) const
+{
+    return m_handle.viewData().drawTables.axis(index);
+}
+
+int WindowViewSession::sampleRate() const
+{
+    return m_handle.document().analysisSource().getSampleRate();
+}
+
+MainApp* WindowViewSession::mainApp()
+{
+    return engine().getMainApp();
+}
+
+void WindowViewSession::addUICursorListener(UICursorListener* listener)
+{
+    m_handle.viewData().addUICursorListener(listener);
+}
+
+void WindowViewSession::removeUICursorListener(UICursorListener* listener)
+{
+    m_handle.viewData().removeUICursorListener(listener);
+}
+
+void WindowViewSession::tellAllUICursorListeners(int flags, double value, int row, double level)
+{
+    m_handle.viewData().broadcastUICursor(nullptr, flags, value, row, level);
+}
+
+bool WindowViewSession::hasViewListener() const
+{
+    return m_handle.viewListener() != nullptr;
+}
+
+void WindowViewSession::zoomTime(double seconds, int delta, bool fine)
+{
+    const int rate = sampleRate();
+    if (rate <= 0 || delta == 0)
+        return;
+    // A notch halves or doubles the span (fine: a quarter of that step), around the pivot.
+    const double factor = std::pow(2.0, -(delta / 120.0) * (fine ? 0.25 : 1.0));
+    const FrameRange frames = visibleFrames();
+    const double pivot = seconds * rate;
+    const double start = pivot - (pivot - frames.start) * factor;
+    const double span = frames.length() * factor;
+    setVisibleFrames(FrameRange(int32_t(std::lround(start)), int32_t(std::lround(start + span))));
+}
+
+void WindowViewSession::setFrequencyRange(const LinLogConverter& axis)
+{
+    m_handle.viewData().drawTables.setFrequencyAxis(axis);
+    m_record.requestUpdate(FreqViewRequestRecord::kFullRecompute);
+    updateViews();
+}
+
+void WindowViewSession::zoomFrequency(int axisIndex, double pivotPixel, int delta)
+{
+    LinLogConverter axis = frequencyAxis(axisIndex);
+    // A notch up zooms in by a factor of the square root of two.
+    const double factor = std::pow(2.0, (delta / 120.0) * 0.5);
+    if (axis.zoomAroundPixel(true, pivotPixel, pivotPixel, factor))
+        setFrequencyRange(axis);
+}
+
+void WindowViewSession::scrollFrequency(int axisIndex, double pixels)
+{
+    LinLogConverter axis = frequencyAxis(axisIndex);
+    if (axis.scrollByPixels(pixels))
+        setFrequencyRange(axis);
+}
+
+void WindowViewSession::zoomIntensity(bool normalized, double pivotDb, int delta)
+{
+    const Options::AnalyzerData& analysis = options().analyzerData;
+    const double extent = normalized ? analysis.normalizedSpectrumRange : analysis.colorMapRange;
+    engine().zoomIntensityRange(normalized, pivotDb, pivotDb, delta, extent);
+    m_record.setColorMapRange(analysis.colorMapTop, analysis.colorMapRange);
+    updateViews();
+}
+
+void WindowViewSession::bumpUpdateGeneration()
+{
+    engine().bumpUpdateGeneration();
+    // Until the engine serves as the render lock, the built-in lock's generation tells the render
+    // thread that the scene changed.
+    if (auto* local = dynamic_cast<RhiLocalRenderLock*>(&RhiRenderLock::instance()))
+        local->bumpGeneration();
+}
+
+void WindowViewSession::repaintViews()
+{
+    for (RhiChildWindow* view : m_views)
+        view->update();
+}

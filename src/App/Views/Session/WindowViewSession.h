@@ -1,0 +1,131 @@
+#pragma once
+
+#include "App/Views/Analysis/WindowAnalysis.h"
+#include "App/Views/Session/WindowSpectrumPainterSource.h"
+#include "Views/Frequency/Request/FreqViewRequestRecord.h"
+#include "Views/Frequency/View/FrequencyViewSession.h"
+
+#include <memory>
+#include <vector>
+
+class AppEngine;
+class RhiChildWindow;
+class SessionHandle;
+class WindowScaleSession;
+class WindowWaveSession;
+
+// The frequency views' side of one document window: the window's request record, its time line
+// (the handle's WindowTimeLine: selection, playback cursor, visible range), hover mirroring through
+// the window's UICursorListener list, the window's frequency axes (its draw tables), the engine's
+// options and operations, and the window's analysis, fed from the document's analysis source.
+// The views lay out the record by their size (layoutSpectrogram, layoutSpectrum); updateViews
+// hands the record to the column thread, asks for the spectrum at the analysis cursor (else the
+// playback cursor) and repaints the views.
+// Threads: main thread; painters read the record, axes and models on the render thread under the
+// render lock. Made by the view factory for a handle and shared by the views it makes, it lives
+// until the last of them goes; the handle must outlive it.
+class WindowViewSession : public FrequencyViewSession {
+public:
+    explicit WindowViewSession(SessionHandle& handle);
+    ~WindowViewSession() override;
+    WindowViewSession(const WindowViewSession&) = delete;
+    WindowViewSession& operator=(const WindowViewSession&) = delete;
+
+    SessionHandle& handle() const { return m_handle; }
+    AppEngine& engine() const;
+    WindowAnalysis& analysis() { return m_analysis; }
+    // The source of the window's spectrum painters.
+    WindowSpectrumPainterSource& spectrumPainterSource() { return m_spectrumSource; }
+    // The wave views' and time ruler's session of the window, made on first use.
+    WindowWaveSession& waveSession();
+    // The scale windows' session of the window, made on first use.
+    WindowScaleSession& scaleSession();
+    // Both frequency axes take the range of axis (each keeps its pixels); the views follow.
+    void setFrequencyRange(const LinLogConverter& axis);
+
+    // Views that repaint when the window's data change.
+    void attachView(RhiChildWindow* view);
+    void detachView(RhiChildWindow* view);
+    // The spectrogram is width columns wide and height pixels high (device pixels); the spectrum
+    // view's frequency axis is length pixels long.
+    void layoutSpectrogram(int width, int height);
+    void layoutSpectrum(int length, bool frequencyVertical);
+    // The analysis frame: the analysis cursor when set, else the playback cursor.
+    int32_t analysisFrame() const;
+    int32_t hoverFrame() const { return m_hoverFrame; }
+    double hoverFrequencyHz() const { return m_hoverFrequency; }
+    int followState() const { return m_followState; }
+    int cursorSource() const { return m_cursorSource; }
+    // The document's length in frames.
+    int32_t documentLength() const;
+
+    // RangedViewSession
+    FileSession* fileSession() override;
+    FreqViewRequestRecord& freqViewModelInput() override { return m_record; }
+    FrameRange selection() const override;
+    bool playbackCursorHidden() const override;
+    int32_t laneCursorFrame() const override;
+    int32_t playbackCursorFrame() const override;
+    AxisMapping waveFrameMapping() const override { return m_record.frameToPixel; }
+    void broadcastUICursor(
+        const UICursorListener* sender, int flags, double value, int row, double level) override;
+    bool lockSelection() const override;
+    int minSelectionSizePx() const override;
+    void setFollowState(int state) override { m_followState = state; }
+    void setCursorSource(int source) override { m_cursorSource = source; }
+    void setCursorPosition(int32_t frame, bool reset, bool restart, bool notify) override;
+    void notifyCursorMoved(int how) override;
+    void setSelection(const FrameRange& range, int edgeCode, int32_t margin, bool notify) override;
+    void scrollTime(int pixels) override;
+    bool stateAllowsSeek() const override;
+    void moveCursorWhilePlaying(int32_t a, int32_t b, int32_t frame, bool reset) override;
+    void clampPasteRange() override;
+    void updateViews() override;
+    void clearAnalysisCursor() override;
+    void setAnalysisCursorFrame(int32_t frame) override;
+
+    // FrequencyViewSession
+    Options::KalventGraphOptions& options() override;
+    const LinLogConverter& frequencyAxis(int index) const override;
+    SpectrogramColumnModel* spectrogramModel() override { return &m_analysis.columns(); }
+    CursorSpectrumModel* spectrumModel() override { return &m_analysis.spectrum(); }
+    int sampleRate() const override;
+    bool hasAudio() const override { return documentLength() > 0; }
+    MainApp* mainApp() override;
+    void addUICursorListener(UICursorListener* listener) override;
+    void removeUICursorListener(UICursorListener* listener) override;
+    void tellAllUICursorListeners(int flags, double value, int row, double level) override;
+    bool hasViewListener() const override;
+    void zoomTime(double seconds, int delta, bool fine) override;
+    void zoomFrequency(int axisIndex, double pivotPixel, int delta) override;
+    void scrollFrequency(int axisIndex, double pixels) override;
+    void zoomIntensity(bool normalized, double pivotDb, int delta) override;
+    void setHoverFrame(int32_t frame) override { m_hoverFrame = frame; }
+    void setHoverFrequency(double frequency) override { m_hoverFrequency = frequency; }
+    void bumpUpdateGeneration() override;
+
+private:
+    // Prepares the analysis for the document's current source and options.
+    void configureAnalysis();
+    // The visible frames: the time line's view range, else the whole document.
+    FrameRange visibleFrames() const;
+    // The record follows the visible frames over the spectrogram's width.
+    void layoutRecord();
+    void setVisibleFrames(FrameRange frames);
+    void repaintViews();
+
+    SessionHandle& m_handle;
+    FreqViewRequestRecord m_record;
+    std::vector<RhiChildWindow*> m_views;
+    int m_columns = 0;
+    int32_t m_analysisCursor = -1;
+    int32_t m_hoverFrame = -1;
+    double m_hoverFrequency = -1.0;
+    int m_followState = 1;
+    int m_cursorSource = 0;
+    WindowSpectrumPainterSource m_spectrumSource { *this };
+    std::unique_ptr<WindowWaveSession> m_waveSession;
+    std::unique_ptr<WindowScaleSession> m_scaleSession;
+    // Last: its threads stop before the rest goes.
+    WindowAnalysis m_analysis;
+};

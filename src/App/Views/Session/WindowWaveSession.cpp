@@ -1,0 +1,430 @@
+#include "App/Views/Session/WindowWaveSession.h"
+
+#include "Analysis/Updates/TimeRulerListener.h"
+#include "Analysis/Updates/WaveViewRange.h"
+#include "Analysis/Updates/WaveViewRangeListener.h"
+#include "App/Views/Session/WindowViewSession.h"
+#include "AudioFiles/Formats/AudioFormatCodes.h"
+#include "AudioFiles/Store/FileManager.h"
+#include "Engine/Facade/MainApp.h"
+#include "Session/Document/FileSessionImplementation.h"
+#include "Session/Document/SessionHandle.h"
+#include "Settings/Analyzer/AnalyzerDisplayMode.h"
+#include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Time/WaveView/WaveViewBase.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double roundHalfAway(double x)
+{
+    return std::trunc(x >= 0.0 ? x + 0.5 : x - 0.5);
+}
+
+template <class T> void addOnce(std::vector<T*>& list, T* item)
+{
+    if (std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(item);
+}
+
+template <class T> void removeFrom(std::vector<T*>& list, T* item)
+{
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+}
+
+WindowWaveSession::WindowWaveSession(WindowViewSession& window)
+    : m_window(window)
+    , m_source(window.handle().document().primaryStore())
+    , m_summary(std::make_unique<WaveViewData>(&m_source))
+    , m_output(m_summary.get())
+    , m_rulerOutput(m_summary.get())
+{
+    // The summary's channels are the store's, set before it starts.
+    m_summary->setChannelCount(std::max(1, window.handle().document().primaryStore().getChannelCount()));
+    m_summary->initialize(nullptr);
+    rebuildLaneOutputs();
+    m_input.setAvailableWidth(0, laneCount() > 1, true);
+}
+
+WindowWaveSession::~WindowWaveSession() = default;
+
+void WindowWaveSession::rebuildLaneOutputs()
+{
+    m_laneOutputs.clear();
+    m_rulerLaneOutputs.clear();
+    const int lanes = laneCount();
+    for (int lane = 0; lane < lanes; ++lane) {
+        m_laneOutputs.push_back(std::make_unique<WaveViewModelOutput>(m_summary.get()));
+        m_laneOutputs.back()->setChannel(std::max(0, channelOfLane(lane)));
+        m_rulerLaneOutputs.push_back(std::make_unique<WaveViewModelOutput>(m_summary.get()));
+        m_rulerLaneOutputs.back()->setChannel(std::max(0, channelOfLane(lane)));
+    }
+}
+
+void WindowWaveSession::refresh(bool force)
+{
+    FrameRange frames = m_window.handle().viewRange();
+    const int32_t length = m_window.documentLength();
+    if (frames.isEmpty())
+        frames = FrameRange(0, length);
+    if (!force && frames == m_shownFrames && length == m_shownLength)
+        return;
+    m_shownFrames = frames;
+    m_shownLength = length;
+    // The summary follows the store: a store that grew, shrank or changed channels is summarised anew.
+    const FileManager& store = m_window.handle().document().primaryStore();
+    const int channels = std::max(1, store.getChannelCount());
+    if (m_summary->frameCount() != uint32_t(std::max(0, store.getEndFrame()))
+        || m_summary->channelCount() != channels) {
+        m_summary->clear();
+        m_summary->setChannelCount(channels);
+        m_summary->initialize(nullptr);
+        rebuildLaneOutputs();
+    }
+    refreshWave();
+    refreshRuler();
+}
+
+void WindowWaveSession::refreshWave()
+{
+    m_input.changeFrameRange(m_shownFrames);
+    m_input.requestUpdate(0);
+    m_output.update(m_input, nullptr);
+    m_output.compute();
+    m_input.setPixelMapping(m_output.pixelMapping());
+    const double f = m_output.framesPerColumn();
+    const FrameRange columns = m_output.columnRange();
+    const double spf = secondsPerFrame();
+    WaveViewRange range;
+    range.startSeconds = roundHalfAway(f * columns.start) * spf;
+    range.endSeconds = roundHalfAway(f * columns.end) * spf;
+    range.geometry = m_output.geometry();
+    for (WaveViewRangeListener* listener : std::vector<WaveViewRangeListener*>(m_rangeListeners))
+        listener->waveViewRangeChanged(range);
+    m_input.markClean();
+}
+
+void WindowWaveSession::refreshRuler()
+{
+    m_ruler.setFrameRange(FrameRange(0, m_shownLength));
+    m_ruler.requestUpdate(0);
+    for (TimeRulerListener* listener : std::vector<TimeRulerListener*>(m_rulerListeners))
+        listener->timeRulerChanged();
+    m_ruler.setUpdateLevel(WaveViewInput::kNothingPending);
+}
+
+FileSession* WindowWaveSession::fileSession()
+{
+    return m_window.fileSession();
+}
+
+FreqViewRequestRecord& WindowWaveSession::freqViewModelInput()
+{
+    return m_window.freqViewModelInput();
+}
+
+FrameRange WindowWaveSession::selection() const
+{
+    return m_window.selection();
+}
+
+bool WindowWaveSession::playbackCursorHidden() const
+{
+    return m_window.playbackCursorHidden();
+}
+
+int32_t WindowWaveSession::laneCursorFrame() const
+{
+    return m_window.laneCursorFrame();
+}
+
+int32_t WindowWaveSession::playbackCursorFrame() const
+{
+    return m_window.playbackCursorFrame();
+}
+
+void WindowWaveSession::broadcastUICursor(
+    const UICursorListener* sender, int flags, double value, int row, double level)
+{
+    m_window.broadcastUICursor(sender, flags, value, row, level);
+}
+
+bool WindowWaveSession::lockSelection() const
+{
+    return m_window.lockSelection();
+}
+
+int WindowWaveSession::minSelectionSizePx() const
+{
+    return m_window.minSelectionSizePx();
+}
+
+void WindowWaveSession::setFollowState(int state)
+{
+    m_window.setFollowState(state);
+}
+
+void WindowWaveSession::setCursorSource(int source)
+{
+    m_window.setCursorSource(source);
+}
+
+void WindowWaveSession::setCursorPosition(int32_t frame, bool reset, bool restart, bool notify)
+{
+    m_window.setCursorPosition(frame, reset, restart, notify);
+}
+
+void WindowWaveSession::notifyCursorMoved(int how)
+{
+    m_window.notifyCursorMoved(how);
+}
+
+void WindowWaveSession::setSelection(const FrameRange& range, int edgeCode, int32_t margin, bool notify)
+{
+    m_window.setSelection(range, edgeCode, margin, notify);
+}
+
+void WindowWaveSession::scrollTime(int pixels)
+{
+    m_window.scrollTime(pixels);
+}
+
+bool WindowWaveSession::stateAllowsSeek() const
+{
+    return m_window.stateAllowsSeek();
+}
+
+void WindowWaveSession::moveCursorWhilePlaying(int32_t a, int32_t b, int32_t frame, bool reset)
+{
+    m_window.moveCursorWhilePlaying(a, b, frame, reset);
+}
+
+void WindowWaveSession::clampPasteRange()
+{
+    m_window.clampPasteRange();
+}
+
+void WindowWaveSession::updateViews()
+{
+    m_window.updateViews();
+}
+
+void WindowWaveSession::clearAnalysisCursor()
+{
+    m_window.clearAnalysisCursor();
+}
+
+void WindowWaveSession::setAnalysisCursorFrame(int32_t frame)
+{
+    m_window.setAnalysisCursorFrame(frame);
+}
+
+WaveViewModelOutput* WindowWaveSession::laneOutputModel(int lane)
+{
+    if (m_laneOutputs.size() < 2 || lane < 0 || lane >= int(m_laneOutputs.size()))
+        return nullptr;
+    return m_laneOutputs[size_t(lane)].get();
+}
+
+WaveViewModelOutput* WindowWaveSession::timeRulerOutputModel(int lane)
+{
+    if (lane < 0 || lane >= int(m_rulerLaneOutputs.size()))
+        return nullptr;
+    return m_rulerLaneOutputs[size_t(lane)].get();
+}
+
+void WindowWaveSession::setTimeRulerViewRange(const FrameRange& range)
+{
+    m_ruler.setFrameRange(range);
+    m_ruler.requestUpdate(0);
+    for (TimeRulerListener* listener : std::vector<TimeRulerListener*>(m_rulerListeners))
+        listener->timeRulerChanged();
+    m_ruler.setUpdateLevel(WaveViewInput::kNothingPending);
+}
+
+FrameRange WindowWaveSession::spectrogramFrames() const
+{
+    return m_window.freqViewModelInput().visibleFrames();
+}
+
+int32_t WindowWaveSession::selectionAnchor() const
+{
+    return m_window.selection().start;
+}
+
+double WindowWaveSession::secondsPerFrame() const
+{
+    const int rate = m_window.sampleRate();
+    return rate > 0 ? 1.0 / rate : 0.0;
+}
+
+bool WindowWaveSession::showsSpectrogram() const
+{
+    return !AnalyzerDisplayMode::forMode(int(m_window.options().analyzerDisplayMode)).isSpectrumOnly();
+}
+
+int WindowWaveSession::followState() const
+{
+    return m_window.followState();
+}
+
+int WindowWaveSession::laneCount() const
+{
+    return std::max(1, m_window.handle().document().laneCount());
+}
+
+int WindowWaveSession::trackCount() const
+{
+    return m_window.handle().document().trackCount();
+}
+
+void WindowWaveSession::setVisibleTrackBits(uint32_t bits)
+{
+    m_visibleTracks = bits;
+}
+
+int WindowWaveSession::trackOfLane(int lane) const
+{
+    return m_window.handle().document().trackOfLane(lane);
+}
+
+int WindowWaveSession::channelOfLane(int lane) const
+{
+    return m_window.handle().document().channelOfLane(lane);
+}
+
+WaveViewSession::Track WindowWaveSession::track(int index) const
+{
+    FileSessionImplementation& document = m_window.handle().document();
+    const FileManager* store = index == 1 ? document.secondStore() : &document.primaryStore();
+    Track t;
+    if (!store)
+        return t;
+    t.channelCount = store->getChannelCount();
+    t.channelFormat = store->getFileChannelFormat();
+    t.displayName = document.trackDisplayName(index);
+    return t;
+}
+
+bool WindowWaveSession::hasVideo() const
+{
+    return m_window.handle().hasVideo();
+}
+
+uint32_t WindowWaveSession::laneBits() const
+{
+    return m_window.handle().document().laneBits();
+}
+
+void WindowWaveSession::setLaneListening(int lane, bool alone)
+{
+    m_window.handle().document().toggleLane(lane, alone);
+    m_window.updateViews();
+}
+
+int WindowWaveSession::laneNameWidth(const QString& name) const
+{
+    return int(
+        std::lround(QFontMetrics(QGuiApplication::font()).horizontalAdvance(name) * devicePixelRatio()));
+}
+
+double WindowWaveSession::devicePixelRatio() const
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+bool WindowWaveSession::hasViewListener() const
+{
+    return m_window.hasViewListener();
+}
+
+QString WindowWaveSession::formatHoverTime(double seconds) const
+{
+    return QString::number(seconds, 'f', 3) + QStringLiteral(" s");
+}
+
+void WindowWaveSession::addUICursorListener(UICursorListener* listener)
+{
+    m_window.addUICursorListener(listener);
+}
+
+void WindowWaveSession::removeUICursorListener(UICursorListener* listener)
+{
+    m_window.removeUICursorListener(listener);
+}
+
+void WindowWaveSession::addWaveViewRangeListener(WaveViewRangeListener* listener)
+{
+    addOnce(m_rangeListeners, listener);
+}
+
+void WindowWaveSession::removeWaveViewRangeListener(WaveViewRangeListener* listener)
+{
+    removeFrom(m_rangeListeners, listener);
+}
+
+void WindowWaveSession::addTimeRulerListener(TimeRulerListener* listener)
+{
+    addOnce(m_rulerListeners, listener);
+}
+
+void WindowWaveSession::removeTimeRulerListener(TimeRulerListener* listener)
+{
+    removeFrom(m_rulerListeners, listener);
+}
+
+void WindowWaveSession::onTimeRulerChanged(int)
+{
+    for (TimeRulerListener* listener : std::vector<TimeRulerListener*>(m_rulerListeners))
+        listener->timeRulerRedrawn();
+}
+
+void WindowWaveSession::setHoverFrame(int32_t frame)
+{
+    m_window.setHoverFrame(frame);
+}
+
+void WindowWaveSession::zoomTime(int delta, int, bool control, double seconds)
+{
+    m_window.zoomTime(seconds, delta, control);
+}
+
+void WindowWaveSession::zoomTimeByWheel(int delta)
+{
+    const FrameRange frames = m_window.freqViewModelInput().visibleFrames();
+    m_window.zoomTime((frames.start + frames.end) / 2.0 * secondsPerFrame(), delta, false);
+}
+
+void WindowWaveSession::requestEngineUpdate(int)
+{
+    m_window.updateViews();
+}
+
+void WindowWaveSession::freqViewRangeChanged(const FrameRange& range, int, int during)
+{
+    m_markerRange = range;
+    if (during == 0 && !range.isEmpty())
+        m_window.handle().setViewRange(range);
+}
+
+bool WindowWaveSession::popupContextMenu(int menuId, QPoint position, WaveViewBase* view)
+{
+    MainApp* app = m_window.mainApp();
+    if (!app)
+        return false;
+    app->popupContextMenu(menuId, position, view, m_contextLane);
+    return true;
+}
+
+void WindowWaveSession::selectionChangeRanges(FrameRange& first, FrameRange& second) const
+{
+    first = FrameRange();
+    second = FrameRange();
+}

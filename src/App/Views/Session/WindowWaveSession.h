@@ -1,0 +1,157 @@
+#pragma once
+
+#include "Analysis/Updates/TimeRulerState.h"
+#include "App/Views/Session/StoreWaveSource.h"
+#include "Markers/Timeline/RulerWaveInput.h"
+#include "Views/Frequency/Atlas/HoverCursorInfo.h"
+#include "Views/Time/WaveSummary/WaveViewData.h"
+#include "Views/Time/WaveView/WaveViewModelInput.h"
+#include "Views/Time/WaveView/WaveViewModelOutput.h"
+#include "Views/Time/WaveView/WaveViewSession.h"
+
+#include <memory>
+#include <vector>
+
+class WindowViewSession;
+
+// The wave views' and the time ruler's side of one document window: the wave summary of the
+// document's primary store (sized by the store's channel count before it starts), the window's
+// wave request and outputs (one per lane while there are several), the time ruler's request over
+// the whole document, the lanes of the document and the listeners of range changes. The time line
+// and the engine operations are the window session's.
+// Threads: main thread; the views read models and queries from the render thread's
+// synchronisation step while the main thread is blocked. Owned by its window session.
+class WindowWaveSession : public WaveViewSession, private TimeRulerState {
+public:
+    explicit WindowWaveSession(WindowViewSession& window);
+    ~WindowWaveSession() override;
+    WindowWaveSession(const WindowWaveSession&) = delete;
+    WindowWaveSession& operator=(const WindowWaveSession&) = delete;
+
+    WaveViewData& summary() { return *m_summary; }
+    // The wave view shows the window's visible frames; the time ruler the whole document. Both
+    // recompute their outputs and tell their listeners when the frames or the view sizes changed,
+    // or when forced.
+    void refresh(bool force);
+
+    // RangedViewSession: the window session's.
+    FileSession* fileSession() override;
+    FreqViewRequestRecord& freqViewModelInput() override;
+    FrameRange selection() const override;
+    bool playbackCursorHidden() const override;
+    int32_t laneCursorFrame() const override;
+    int32_t playbackCursorFrame() const override;
+    AxisMapping waveFrameMapping() const override { return m_output.pixelMapping(); }
+    void broadcastUICursor(
+        const UICursorListener* sender, int flags, double value, int row, double level) override;
+    bool lockSelection() const override;
+    int minSelectionSizePx() const override;
+    void setFollowState(int state) override;
+    void setCursorSource(int source) override;
+    void setCursorPosition(int32_t frame, bool reset, bool restart, bool notify) override;
+    void notifyCursorMoved(int how) override;
+    void setSelection(const FrameRange& range, int edgeCode, int32_t margin, bool notify) override;
+    void scrollTime(int pixels) override;
+    bool stateAllowsSeek() const override;
+    void moveCursorWhilePlaying(int32_t a, int32_t b, int32_t frame, bool reset) override;
+    void clampPasteRange() override;
+    void updateViews() override;
+    void clearAnalysisCursor() override;
+    void setAnalysisCursorFrame(int32_t frame) override;
+
+    // WaveViewSession
+    WaveViewModelInput& waveViewModelInput() override { return m_input; }
+    WaveViewModelOutput& waveViewModelOutput() override { return m_output; }
+    WaveViewModelOutput* laneOutputModel(int lane) override;
+    WaveViewModelOutput* timeRulerOutputModel(int lane) override;
+    ::TimeRulerState& timeRulerState() override { return *this; }
+    AxisMapping timeRulerFrameMapping() const override { return m_rulerOutput.pixelMapping(); }
+    FrameRange timeRulerViewRange() const override { return m_ruler.frameRange(); }
+    void setTimeRulerViewRange(const FrameRange& range) override;
+    FrameRange spectrogramFrames() const override;
+    int32_t selectionAnchor() const override;
+    double secondsPerFrame() const override;
+    bool showsSpectrogram() const override;
+    bool synchronizesReticule() const override { return false; }
+    int followState() const override;
+    bool freqViewRangeAdjustable() const override { return true; }
+    int laneCount() const override;
+    int trackCount() const override;
+    uint32_t visibleTrackBits() const override { return m_visibleTracks; }
+    void setVisibleTrackBits(uint32_t bits) override;
+    int trackOfLane(int lane) const override;
+    int channelOfLane(int lane) const override;
+    Track track(int index) const override;
+    bool hasVideo() const override;
+    uint32_t laneBits() const override;
+    void setLaneListening(int lane, bool alone) override;
+    int laneNameWidth(const QString& name) const override;
+    double devicePixelRatio() const override;
+    bool hasViewListener() const override;
+    HoverCursorInfo& hoverCursorInfo() override { return m_hoverInfo; }
+    QString formatHoverTime(double seconds) const override;
+    void refreshStatusBar(WaveViewBase*) override { }
+    void addUICursorListener(UICursorListener* listener) override;
+    void removeUICursorListener(UICursorListener* listener) override;
+    void addWaveViewRangeListener(WaveViewRangeListener* listener) override;
+    void removeWaveViewRangeListener(WaveViewRangeListener* listener) override;
+    void addTimeRulerListener(TimeRulerListener* listener) override;
+    void removeTimeRulerListener(TimeRulerListener* listener) override;
+    void onTimeRulerChanged(int how) override;
+    void setHoverFrame(int32_t frame) override;
+    void zoomTime(int delta, int x, bool control, double seconds) override;
+    void zoomTimeByWheel(int delta) override;
+    void requestEngineUpdate(int level) override;
+    void notifyCustomUIChanged() override { }
+    FrameRange freqViewMarkerRange() const override { return m_markerRange; }
+    void setFreqViewMarkerRange(const FrameRange& range) override { m_markerRange = range; }
+    void setFreqViewMarkerRect(const QRect& rect) override { m_markerRect = rect; }
+    QRect freqViewMarkerRect() const override { return m_markerRect; }
+    void setFreqViewMarkerDragged(bool dragged) override { m_markerDragged = dragged; }
+    void freezeFreqViewRange() override { }
+    void followFreqViewMarker() override { }
+    void freqViewRangeChanged(const FrameRange& range, int how, int during) override;
+    void endFreqViewRangeDrag() override { m_markerDragged = false; }
+    bool popupContextMenu(int menuId, QPoint position, WaveViewBase* view) override;
+    void setContextMenuLane(int lane) override { m_contextLane = lane; }
+    QWidget* toolTipWidget() const override { return nullptr; }
+    void setPointerShape(int) override { }
+    LaneHeaderTarget* laneHeaderTarget() override { return nullptr; }
+
+private:
+    // TimeRulerState
+    WaveViewInput& rulerWaveInput() override { return m_ruler; }
+    void setRulerGeometry(const WaveDisplayGeometry& geometry) override { m_ruler.setGeometry(geometry); }
+    void selectionChangeRanges(FrameRange& first, FrameRange& second) const override;
+    bool linksWaveToFreqView() const override { return true; }
+    bool playbackCursorFlag() const override { return false; }
+    bool isMarkerDragged() const override { return m_markerDragged; }
+    void commitDrawnState(const FrameRange& range, int32_t columns, bool) override
+    {
+        m_ruler.commit(range, columns);
+    }
+
+    void rebuildLaneOutputs();
+    void refreshWave();
+    void refreshRuler();
+
+    WindowViewSession& m_window;
+    StoreWaveSource m_source;
+    std::unique_ptr<WaveViewData> m_summary;
+    WaveViewModelInput m_input;
+    WaveViewModelOutput m_output;
+    RulerWaveInput m_ruler;
+    WaveViewModelOutput m_rulerOutput;
+    std::vector<std::unique_ptr<WaveViewModelOutput>> m_laneOutputs;
+    std::vector<std::unique_ptr<WaveViewModelOutput>> m_rulerLaneOutputs;
+    HoverCursorInfo m_hoverInfo;
+    std::vector<WaveViewRangeListener*> m_rangeListeners;
+    std::vector<TimeRulerListener*> m_rulerListeners;
+    uint32_t m_visibleTracks = 1;
+    FrameRange m_markerRange;
+    QRect m_markerRect;
+    bool m_markerDragged = false;
+    int m_contextLane = -1;
+    FrameRange m_shownFrames { -1, -1 };
+    int32_t m_shownLength = -1;
+};

@@ -1,0 +1,173 @@
+// The main window's side of saving and closing documents and of closing itself.
+#include "MainWindow/Window/MainWindow.h"
+
+#include "Core/Files/Processes.h"
+#include "Engine/Facade/AppEngine.h"
+#include "MainWindow/Documents/DocumentView.h"
+#include "Profiles/ActionID.h"
+#include "Session/Document/SessionHandle.h"
+#include "Settings/Options/KalventGraphOptions.h"
+#include "Widgets/Windows/ModelessDialog.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+
+#include <set>
+
+using namespace ActionID;
+
+void MainWindow::saveActiveDocument()
+{
+    if (DocumentView* view = activeView())
+        view->save(false, false);
+    refreshLayout();
+}
+
+void MainWindow::saveActiveDocumentAs()
+{
+    if (DocumentView* view = activeView())
+        view->save(true, false);
+    refreshLayout();
+}
+
+bool MainWindow::saveFile()
+{
+    DocumentView* view = activeView();
+    if (!view)
+        return false;
+    const bool saved = view->saveFile();
+    refreshLayout();
+    return saved;
+}
+
+void MainWindow::onFileClose()
+{
+    tryCloseView(activeView());
+}
+
+bool MainWindow::tryCloseView(DocumentView* view)
+{
+    if (!view || !view->queryClose())
+        return false;
+    closeView(view);
+    return true;
+}
+
+void MainWindow::onFileSaveall()
+{
+    std::set<int64_t> offered;
+    for (DocumentView* view : views()) {
+        if (!offered.insert(view->session().documentId()).second || !view->isModified())
+            continue;
+        if (!view->save(false, true))
+            break;
+    }
+    updateWindowTitle();
+}
+
+bool MainWindow::closeSessions(bool includeActive)
+{
+    DocumentView* active = activeView();
+    std::vector<DocumentView*> closing;
+    for (DocumentView* view : views()) {
+        if (includeActive || view != active)
+            closing.push_back(view);
+    }
+    // Each modified document is offered once, whichever of its windows stand; the first
+    // cancel keeps every document open.
+    AppEngine* e = engine();
+    const bool ask = !(e && e->getOptions().closeFilesWithoutConfirmation);
+    std::set<int64_t> offered;
+    for (DocumentView* view : closing) {
+        if (!offered.insert(view->session().documentId()).second)
+            continue;
+        if (ask && view->isModified() && !view->save(false, true))
+            return false;
+    }
+    for (DocumentView* view : closing)
+        closeView(view);
+    return true;
+}
+
+void MainWindow::onWindowCloseAll()
+{
+    closeSessions(true);
+}
+
+void MainWindow::onWindowCloseallbutactive()
+{
+    closeSessions(false);
+}
+
+void MainWindow::onFileExportdata() { }
+
+void MainWindow::onUpdateFileExportvideo(QAction* action)
+{
+    DocumentView* view = activeView();
+    action->setEnabled(view && view->session().hasUnsavedContent());
+}
+
+void MainWindow::onWindowNewwindowofcurrentfile()
+{
+    if (DocumentView* view = activeView())
+        createAnotherView(&view->session());
+}
+
+void MainWindow::onUpdateWindowNewwindowofcurrentfile(QAction* action)
+{
+    action->setEnabled(activeView() != nullptr);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_opening) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    const std::vector<ModelessDialog*> dialogs = ModelessDialog::openDialogs();
+    for (ModelessDialog* dialog : dialogs)
+        dialog->close();
+    saveWindowState();
+    // The save questions come before anything stops, so that a refusal leaves every
+    // document, its analysis and the engine running, and opening works again.
+    if (!closeSessions(true)) {
+        m_closing = false;
+        event->ignore();
+        return;
+    }
+    if (AppEngine* e = engine()) {
+        e->stopAllThreads();
+        e->shutdown();
+    }
+    event->accept();
+}
+
+QMenu* MainWindow::tabContextMenu()
+{
+    auto* menu = new QMenu(this);
+    if (QAction* save = getAction(ID_FILE_SAVE))
+        menu->addAction(save);
+    if (QAction* close = getAction(ID_FILE_CLOSE))
+        menu->addAction(close);
+    if (!m_closeOtherTabsAction) {
+        m_closeOtherTabsAction = new QAction(tr("Close other tabs"), this);
+        connect(m_closeOtherTabsAction, &QAction::triggered, this, &MainWindow::onWindowCloseallbutactive);
+    }
+    if (!m_showInFolderAction) {
+        m_showInFolderAction = new QAction(tr("Show in Finder"), this);
+        connect(m_showInFolderAction, &QAction::triggered, this, [this] {
+            if (DocumentView* view = activeView(); view && !view->session().windowFilePath().isEmpty())
+                IO::revealInFinder(view->session().windowFilePath());
+        });
+    }
+    menu->addAction(m_closeOtherTabsAction);
+    menu->addAction(m_showInFolderAction);
+    menu->addSeparator();
+    for (int id : { ID_WINDOW_TILEHORIZONTALLY, ID_WINDOW_TILEVERTICALLY, ID_WINDOW_TILING_OFF,
+             ID_WINDOW_MOVETABTOOTHERPANE }) {
+        if (QAction* action = getAction(id))
+            menu->addAction(action);
+    }
+    return menu;
+}

@@ -1,0 +1,75 @@
+#include "MainWindow/Documents/MessageBoxPrompts.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+} // namespace
+
+DocumentPrompts::SaveAnswer MessageBoxPrompts::askSaveChanges(QWidget* parent, const QString& documentName)
+{
+    const auto answer = QMessageBox::question(parent, tr("Save Changes?"),
+        tr("Do you want to save the changes made to %1?").arg(documentName),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return SaveAnswer::Save;
+    return answer == QMessageBox::Discard ? SaveAnswer::Discard : SaveAnswer::Cancel;
+}
+
+QString MessageBoxPrompts::askSavePath(
+    QWidget* parent, const QString& title, const QString& suggestedPath, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+}
+
+QStringList MessageBoxPrompts::askOpenFiles(
+    QWidget* parent, const QString& title, const QString& startFolder, const QString& filter, QString& folder)
+{
+    QFileDialog dialog(parent, title, startFolder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    folder = dialog.directory().absolutePath();
+    QStringList paths;
+    for (const QUrl& url : dialog.selectedUrls())
+        paths << url.toLocalFile();
+    return paths;
+}
+
+QString MessageBoxPrompts::askOpenFile(
+    QWidget* parent, const QString& title, const QString& startFolder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, startFolder, filter);
+}
+
+void MessageBoxPrompts::showWarning(QWidget* parent, const QString& title, const QString& text)
+{
+    // Not modal, so that a batch of files goes on while the box stands.
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+void MessageBoxPrompts::showCritical(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+}
+
+bool MessageBoxPrompts::showInformationWithAction(
+    QWidget* parent, const QString& title, const QString& text, const QString& actionText)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    QPushButton* action = box.addButton(actionText, QMessageBox::ActionRole);
+    box.exec();
+    return box.clickedButton() == action;
+}

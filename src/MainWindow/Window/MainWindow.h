@@ -1,0 +1,543 @@
+#pragma once
+
+#include "Core/Listeners/AppEngineListener.h"
+#include "Core/Ui/CDPI.h"
+#include "MainWindow/Documents/RecentFileList.h"
+#include "MainWindow/Texts/MainWindow_StatusTips.h"
+#include "MainWindow/Documents/DocumentArea.h"
+#include "MainWindow/Window/PlaybackSpeedMenu.h"
+#include "MainWindow/Window/RecordingNamer.h"
+#include "MainWindow/Window/ZoomActionProxy.h"
+
+#include <QAction>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AppEngine;
+class DocumentPrompts;
+class DocumentView;
+class DocumentViewFactory;
+class FileSession;
+class MainWindowServices;
+class QMenu;
+class SessionHandle;
+struct SessionFileEntry;
+
+// The program's one top-level window: the document area with one tab per document window,
+// the menus of its base layers, the recent-file and window lists, the window state in the
+// platform settings store, the names of new recordings, opening, saving and closing of
+// documents, and the start-up work that needs a shown window (reopening the last run's
+// documents, restoring and rescuing crashed sessions).
+//
+// It is built in two steps (constructor, initialize); its show posts the start-up event, on
+// which onStartupDeferred runs once; that posts the second start-up event, on which the
+// actions are connected, once.
+//
+// Threads: main thread only. The window owns its document views (one per engine session it
+// shows); the engine owns the sessions. The services, the view factory and the prompts are
+// not owned and outlive the window.
+class MainWindow : public MainWindow_StatusTips, public AppEngineListener, public CDPI::WindowSource {
+    Q_OBJECT
+
+public:
+    MainWindow(MainWindowServices& services, DocumentViewFactory& views, DocumentPrompts& prompts,
+        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The second step: document area, actions, menus, window state, timers.
+    void initialize();
+
+    static int startupEventType();
+    static int secondStartupEventType();
+
+    // Window state (group "mainwindow").
+    void restoreWindowState();
+    void saveWindowState();
+    // Tabs, title and lists; the layout timer runs it 25 ms after a request.
+    void refreshLayout();
+    void scheduleLayoutRefresh();
+    QString newRecordingName();
+    // Applies the hotkey table to the actions; a cleared entry leaves the action's keys as they
+    // are, and a profile hotkey looks its settings profile up again when triggered.
+    void updateShortcuts();
+
+    // Title, file commands, lists and action states.
+    void updateWindowTitle();
+    void updateWindowListActions();
+    void updateRecentFileActions();
+    void updateActions();
+    void scheduleActionUpdate();
+    static QString cleanActionText(QString text);
+    QString actionText(int id);
+    QString actionTextWithShortcut(int id);
+    QString menuTitle(int index);
+    // File, Edit, View, Filters, Markers, Notes, Tools, Window, Help for 0 to 8.
+    QMenu* menuByIndex(int index) const;
+    // The "Playback Speed" menu, filled on first use; null when it does not exist.
+    QMenu* playbackSpeedMenu();
+    PlaybackSpeedMenu* playbackSpeedEntries() const { return m_speedMenu.get(); }
+    // Adds the Playback Speed menu and a separator to a context menu, before the video step
+    // entry when it holds one.
+    void insertPlaybackSpeedMenu(QMenu* menu);
+    // The spectrogram orientation entries show exactly when the option asks for them.
+    void updateSpectrogramOrientationActions();
+
+    // Document windows.
+    DocumentView* activeView() const;
+    DocumentView* viewOfWindow(int windowId) const;
+    std::vector<DocumentView*> views() const;
+    DocumentArea* documentArea() const { return m_documentArea; }
+    // A new or reused document window; null when none could be made. createFile starts a new
+    // empty recording named name, or newRecordingName when name is empty.
+    DocumentView* newView(bool createFile, const QString& name, FileSession* shared);
+    // One more window on an open document; its window id, -1 on failure.
+    int createAnotherView(FileSession* document);
+    void setCurrentFile(const QString& path);
+    void closeView(DocumentView* view);
+    RecentFileList& recentFiles() { return m_recentFiles; }
+    // Applies the window layout's fullScreen flag; the status bar comes back only when the
+    // layout shows it.
+    void applyFullScreen();
+    // The same at start, only when fullScreen is on; always true.
+    bool applyStartupFullScreen();
+    // Follows the DPI changes of the native window's current screen.
+    void watchScreenMetrics();
+    // Measures the screen again and redraws every document at the new scale.
+    void onScreenMetricsChanged();
+
+    // Opening. False: not opened (an error was shown or logged, or the window is closing).
+    bool openFile(const QString& path, int index, int count);
+    bool openFile(const QString& path, const QString& companionAudio, int index, int count);
+    void showOpenDialog(const QString& startFolder);
+    bool isOpeningFile() const { return m_opening; }
+    bool isClosing() const { return m_closing; }
+
+    // Saving and closing.
+    void saveActiveDocument();
+    void saveActiveDocumentAs();
+    void onFileClose();
+    bool saveFile();
+    bool tryCloseView(DocumentView* view);
+    // Asks to save each modified document (active one too when includeActive), then closes
+    // them; false, with every document still open, when one was cancelled.
+    bool closeSessions(bool includeActive);
+    // The context menu of a document tab; the caller shows and owns it.
+    QMenu* tabContextMenu();
+
+    // Deferred start-up.
+    void onStartupDeferred();
+    bool restoreCrashedSessions();
+    void reopenSessionFiles();
+    void discardCrashedSessions();
+    void rescueCrashedSession(const std::string& fullPath, const std::string& xml,
+        const std::vector<SessionFileEntry>& files, int32_t loadedFileNum, int32_t recordedFileNum,
+        int32_t recordedFileSize);
+    void showRescueNotice();
+    bool isStartupFinished() const { return m_startupFinished; }
+    bool areActionsConnected() const { return m_actionsConnected; }
+    int rescuedSessionCount() const { return m_rescuedSessionCount; }
+    const QString& lastRescueFolder() const { return m_lastRescueFolder; }
+
+    // CDPI::WindowSource: the screen metrics are those of this window's screen.
+    QWindow* mainWindow() const override;
+
+    // AppEngineListener.
+    void onSessionClosing(FileSession* session) override;
+    void onActiveSessionChanged(FileSession* session) override;
+
+    // Command handlers of this window.
+    void onFileNew() override;
+    void onFileOpen() override;
+    void onFileOpenProject() override;
+    void onFileSaveall() override;
+    void onUpdateFileExportvideo(QAction* action) override;
+    void onFileExportdata() override;
+    void onWindowNewwindowofcurrentfile() override;
+    void onUpdateWindowNewwindowofcurrentfile(QAction* action) override;
+    void onWindowCloseAll() override;
+    void onWindowCloseallbutactive() override;
+
+    // Command handlers of commands that this window does not offer yet.
+    void onFileOpenVideolink() override;
+    void onFileAddAudioTrack() override;
+    void onFileExportaudio() override;
+    void onFileExportvideo() override;
+    void onFileSavescreenshot() override;
+    void onFileExportanimation() override;
+    void onEditPaste() override;
+    void onUpdateEditPaste(QAction* action) override;
+    void onEditClear() override;
+    void onUpdateEditClear(QAction* action) override;
+    void onEditClearAll() override;
+    void onUpdateEditClearAll(QAction* action) override;
+    void onEditSetselection() override;
+    void onEditNormalizevolume() override;
+    void onEditReverse() override;
+    void onEditCombineStereo() override;
+    void onUpdateEditCombineStereo(QAction* action) override;
+    void onEditSplitStereo() override;
+    void onUpdateEditSplitStereo(QAction* action) override;
+    void onEditConvertFormat() override;
+    void onUpdateEditConvertFormat(QAction* action) override;
+    void onEditGeneratesound() override;
+    void onToolsZoomin() override;
+    void onToolsZoomout() override;
+    void onViewPiano() override;
+    void onUpdateViewPiano(QAction* action) override;
+    void onViewAmbitusview() override;
+    void onUpdateViewAmbitusview(QAction* action) override;
+    void onViewStatusbar() override;
+    void onUpdateViewStatusbar(QAction* action) override;
+    void onViewVibrato() override;
+    void onUpdateViewVibrato(QAction* action) override;
+    void onViewShorttermaudio() override;
+    void onUpdateViewShorttermaudio(QAction* action) override;
+    void onViewEggHistory() override;
+    void onUpdateViewEggHistory(QAction* action) override;
+    void onViewMarkerlist() override;
+    void onUpdateViewMarkerlist(QAction* action) override;
+    void onViewFrequencyDecayGraph() override;
+    void onUpdateViewFrequencyDecayGraph(QAction* action) override;
+    void onViewVowelchart() override;
+    void onUpdateViewVowelchart(QAction* action) override;
+    void onViewAnalysis() override;
+    void onUpdateViewAnalysis(QAction* action) override;
+    void onViewFilterlist() override;
+    void onUpdateViewFilterlist(QAction* action) override;
+    void onViewPractice() override;
+    void onUpdateViewPractice(QAction* action) override;
+    void onViewSoundgenerator() override;
+    void onUpdateViewSoundgenerator(QAction* action) override;
+    void onViewSecondarytimescales() override;
+    void onUpdateViewSecondarytimescales(QAction* action) override;
+    void onViewColorlegend() override;
+    void onUpdateViewColorlegend(QAction* action) override;
+    void onViewFullscreen() override;
+    void onUpdateViewFullscreen(QAction* action) override;
+    void onTracesSetpeakdistances() override;
+    void onTracesCut() override;
+    void onFilterCreateLtasFilters() override;
+    void onRulersSyncAllWindows() override;
+    void onUpdateRulersSyncAllWindows(QAction* action) override;
+    void onMarkerSetLtas() override;
+    void onUpdateMarkerSetLtas(QAction* action) override;
+    void onMarkerResetLtas() override;
+    void onMarkerSyncLtas() override;
+    void onUpdateMarkerSyncLtas(QAction* action) override;
+    void onMarkerPrevious() override;
+    void onMarkerNext() override;
+    void onMarkersZoomtocurrentmarker() override;
+    void onMarkertypeAuto() override;
+    void onUpdateMarkertypeAuto(QAction* action) override;
+    void onMarkertypePoint() override;
+    void onUpdateMarkertypePoint(QAction* action) override;
+    void onMarkertypeRange() override;
+    void onUpdateMarkertypeRange(QAction* action) override;
+    void onMarkersShowallmarkers() override;
+    void onUpdateMarkersShowallmarkers(QAction* action) override;
+    void onMarkersShowmarkersonspectrogram() override;
+    void onUpdateMarkersShowmarkersonspectrogram(QAction* action) override;
+    void onMarkersShowmarkersontimeline() override;
+    void onUpdateMarkersShowmarkersontimeline(QAction* action) override;
+    void onMarkersRemoveAllOverlays() override;
+    void onMarkersImportfolderstructure() override;
+    void onSlidersSelectall() override;
+    void onToolsStartanalyzer() override;
+    void onToolsUseVideo() override;
+    void onUpdateToolsUseVideo(QAction* action) override;
+    void onToolsManageprofiles() override;
+    void onToolsCustomizeToolbars() override;
+    void onToolsOptions() override;
+    void onWindowTilehorizontally() override;
+    void onUpdateWindowTilehorizontally(QAction* action) override;
+    void onWindowTilevertically() override;
+    void onUpdateWindowTilevertically(QAction* action) override;
+    void onWindowTilingOff() override;
+    void onWindowMovetabtootherpane() override;
+    void onUpdateWindowMovetabtootherpane(QAction* action) override;
+    void onHelpFinder() override;
+    void onHelpShowQuickstart() override;
+    void onHelpShowWelcomeDialog() override;
+    void onHelpShowGestureOverlay() override;
+    void onUpdateHelpShowGestureOverlay(QAction* action) override;
+    void onHelpEditTranslation() override;
+    void onHelpReloadTranslation() override;
+    void onHelpOpensamplefiles() override;
+    void onHelpSendsupportrequest() override;
+    void onHelpSupportWebsite() override;
+    void onHelpCheckfornewversion() override;
+    void onAppAbout() override;
+    void onSlidersPianoSetsSlider() override;
+    void onUpdateSlidersPianoSetsSlider(QAction* action) override;
+    void onToolbarScalelinear() override;
+    void onUpdateToolbarScalelinear(QAction* action) override;
+    void onToolbarScalelog() override;
+    void onUpdateToolbarScalelog(QAction* action) override;
+    void onScaleverticalSpectrum() override;
+    void onUpdateScaleverticalSpectrum(QAction* action) override;
+    void onScalehorizontalSpectrum() override;
+    void onUpdateScalehorizontalSpectrum(QAction* action) override;
+    void onScaleverticalSpectrogram() override;
+    void onUpdateScaleverticalSpectrogram(QAction* action) override;
+    void onScalehorizontalSpectrogram() override;
+    void onUpdateScalehorizontalSpectrogram(QAction* action) override;
+    void onToolbarAnalyzerSpectrum() override;
+    void onUpdateToolbarAnalyzerSpectrum(QAction* action) override;
+    void onToolbarAnalyzerSpectrogram() override;
+    void onUpdateToolbarAnalyzerSpectrogram(QAction* action) override;
+    void onZoominCurrent() override;
+    void onZoomoutCurrent() override;
+    void onOptionsAudio() override;
+    void onOptionsDevice() override;
+    void onOptionsAnalyzer() override;
+    void onOptionsAnalyzerview() override;
+    void onOptionsColormap() override;
+    void onOptionsScale() override;
+    void onOptionsSliders() override;
+    void onToggleLanguage() override;
+    void onMarkerSearch() override;
+    void onMarkerEditcurrent() override;
+    void onMarkersZoomtopreviousmarker() override;
+    void onMarkersZoomtonextmarker() override;
+    void onToolsRewindStartOfFile() override;
+    void onToolsForwardEndOfFile() override;
+    void onVolumeIncreaseinput() override;
+    void onVolumeDecreaseinput() override;
+    void onVolumeIncreaseoutput() override;
+    void onVolumeDecreaseoutput() override;
+    void onSoundgeneratorStartplayback() override;
+    void onUpdateSoundgeneratorStartplayback(QAction* action) override;
+    void onSoundgeneratorStop() override;
+    void onSoundgeneratorRecord() override;
+    void onUpdateSoundgeneratorRecord(QAction* action) override;
+    void onVowelchartAddnodes() override;
+    void onUpdateVowelchartAddnodes(QAction* action) override;
+    void onVowelchartDeletenode() override;
+    void onUpdateVowelchartDeletenode(QAction* action) override;
+    void onWindowNext() override;
+    void onWindowPrevious() override;
+    void onDisplaySmoothedSpectrum() override;
+    void onUpdateDisplaySmoothedSpectrum(QAction* action) override;
+    void onDisplaySmoothedAverageSpectra() override;
+    void onUpdateDisplaySmoothedAverageSpectra(QAction* action) override;
+    void onDisplayUnfilteredSpectrum() override;
+    void onUpdateDisplayUnfilteredSpectrum(QAction* action) override;
+    void onDisplayResonanceCurve() override;
+    void onUpdateDisplayResonanceCurve(QAction* action) override;
+    void onSpectrumcontextLabelharmonics() override;
+    void onUpdateSpectrumcontextLabelharmonics(QAction* action) override;
+    void onSpectrumcontextWritecursorinfo() override;
+    void onUpdateSpectrumcontextWritecursorinfo(QAction* action) override;
+    void onViewSpectrumPiano() override;
+    void onUpdateViewSpectrumPiano(QAction* action) override;
+    void onViewSpectrumAmbitusview() override;
+    void onUpdateViewSpectrumAmbitusview(QAction* action) override;
+    void onSpectrumcontextHorzStacked() override;
+    void onUpdateSpectrumcontextHorzStacked(QAction* action) override;
+    void onViewHideShorttermView() override;
+    void onDisplayMeanPitch() override;
+    void onUpdateDisplayMeanPitch(QAction* action) override;
+    void onDisplaySpectrogramPeaks() override;
+    void onUpdateDisplaySpectrogramPeaks(QAction* action) override;
+    void onDisplaySpectrogramGeneratorResonances() override;
+    void onUpdateDisplaySpectrogramGeneratorResonances(QAction* action) override;
+    void onViewHideLongtermView() override;
+    void onShowCurrentNote() override;
+    void onUpdateShowCurrentNote(QAction* action) override;
+    void onEditfundamentalrangescheme() override;
+    void onUpdateEditfundamentalrangescheme(QAction* action) override;
+    void onViewHideStaffView() override;
+    void onViewHideSpectrumStaffView() override;
+    void onViewHidePiano() override;
+    void onViewHideSpectrumPiano() override;
+    void onViewHideSpectrumIntensityScale() override;
+    void onViewHideSpectrogramTimeScale() override;
+    void onViewHideTimelineTimeScale() override;
+    void onViewHideSecondaryTimeScale() override;
+    void onViewHideFrequencyScale() override;
+    void onVowelchartcontextDisplayResonanceCurve() override;
+    void onUpdateVowelchartcontextDisplayResonanceCurve(QAction* action) override;
+    void onVowelchartcontextResetvoice() override;
+    void onVowelchartcontextDeleteAllPathnodes() override;
+    void onVowelchartcontextShowresonancematrix() override;
+    void onUpdateVowelchartcontextShowresonancematrix(QAction* action) override;
+    void onVowelchartcontextShowharmonicvowels() override;
+    void onUpdateVowelchartcontextShowharmonicvowels(QAction* action) override;
+    void onVowelchartcontextLogarithmic() override;
+    void onUpdateVowelchartcontextLogarithmic(QAction* action) override;
+    void onVowelchartcontextLockAspectratio() override;
+    void onUpdateVowelchartcontextLockAspectratio(QAction* action) override;
+    void onVowelchartcontextResetzoom() override;
+    void onVowelchartcontextEditvowelpositions() override;
+    void onUpdateVowelchartcontextEditvowelpositions(QAction* action) override;
+    void onVowelchartcontextEditfrequencyranges() override;
+    void onViewHideVowelChart() override;
+    void onMarkersSelectAll() override;
+    void onMarkercontextExploreFolder() override;
+    void onMarkercontextDelete() override;
+    void onMarkersRemoveMissingFiles() override;
+    void onViewHideMarkerlist() override;
+    void onViewResetAmplitudeZoom() override;
+    void onViewWaveformFilmstrip() override;
+    void onUpdateViewWaveformFilmstrip(QAction* action) override;
+    void onViewHideWaveform() override;
+    void onViewTimelineAmplitudescale() override;
+    void onUpdateViewTimelineAmplitudescale(QAction* action) override;
+    void onViewTimelineFilmstrip() override;
+    void onUpdateViewTimelineFilmstrip(QAction* action) override;
+    void onViewHideTimeline() override;
+    void onEggDisplayAudio() override;
+    void onUpdateEggDisplayAudio(QAction* action) override;
+    void onEggDisplayDAudio() override;
+    void onUpdateEggDisplayDAudio(QAction* action) override;
+    void onEggDisplayEgg() override;
+    void onUpdateEggDisplayEgg(QAction* action) override;
+    void onEggDisplayDEgg() override;
+    void onUpdateEggDisplayDEgg(QAction* action) override;
+    void onEggDisplayEggTangent() override;
+    void onUpdateEggDisplayEggTangent(QAction* action) override;
+    void onEggCqUseDeggPeaks() override;
+    void onUpdateEggCqUseDeggPeaks(QAction* action) override;
+    void onEggShowSecondaryShorttermEgg() override;
+    void onUpdateEggShowSecondaryShorttermEgg(QAction* action) override;
+    void onViewHideShorttermEgg() override;
+    void onRestartMiniShorttermEggMorph() override;
+    void onViewHideMiniShorttermEgg() override;
+    void onEggHistoryEggWavegram() override;
+    void onUpdateEggHistoryEggWavegram(QAction* action) override;
+    void onEggHistoryDeggWavegram() override;
+    void onUpdateEggHistoryDeggWavegram(QAction* action) override;
+    void onEggHistoryCq() override;
+    void onUpdateEggHistoryCq(QAction* action) override;
+    void onEggHistoryDeggMax() override;
+    void onUpdateEggHistoryDeggMax(QAction* action) override;
+    void onEggHistoryDeggMin() override;
+    void onUpdateEggHistoryDeggMin(QAction* action) override;
+    void onViewHideEggHistory() override;
+    void onVibratoRate() override;
+    void onUpdateVibratoRate(QAction* action) override;
+    void onVibratoExtent() override;
+    void onUpdateVibratoExtent(QAction* action) override;
+    void onVibratoCycles() override;
+    void onUpdateVibratoCycles(QAction* action) override;
+    void onViewHideVibratoView() override;
+    void onViewHideColorLegend() override;
+    void onViewHideMarkersSpectrogram() override;
+    void onViewHideMarkersTimeline() override;
+    void onViewHideWaveformFilmstrip() override;
+    void onViewHideTimelineFilmstrip() override;
+    void onToolsLivePreview() override;
+    void onUpdateToolsLivePreview(QAction* action) override;
+    void onVideoviewcontextTogglemaximized() override;
+    void onUpdateVideoviewcontextTogglemaximized(QAction* action) override;
+    void onVideoviewcontextRotateleft() override;
+    void onVideoviewcontextRotateright() override;
+    void onVideoviewcontextMirror() override;
+    void onUpdateVideoviewcontextMirror(QAction* action) override;
+    void onVideoviewcontextResetorientation() override;
+    void onVideoviewcontextResetzoom() override;
+    void onVideoviewcontextFitframetovideo() override;
+    void onVideoviewcontextStepbackward() override;
+    void onVideoviewcontextStepforward() override;
+    void onVideoviewcontextSkipbackward() override;
+    void onVideoviewcontextSkipforward() override;
+    void onVideoviewcontextShowfilmstrips() override;
+    void onUpdateVideoviewcontextShowfilmstrips(QAction* action) override;
+    void onViewHideVideoview() override;
+    void onCopyRulers() override;
+    void onCopyFilters() override;
+    void onCopySliders() override;
+    void onCopyAllFrequencyItems() override;
+    void onCopyMarkers() override;
+    void onCopyAllOverlayItems() override;
+    void onCopyAudioOnly() override;
+    void onUpdateCopyAudioOnly(QAction* action) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+    // Set-up steps of the base layers.
+    void createActions() override;
+    void createMenuBar() override;
+    void createMenus() override;
+    void connectActions() override;
+    void createMenuTitles() override;
+    bool getToolbarWidgetInfo(int id, QString& name, QIcon& icon) override;
+    void registerMenu(QMenu* menu) override;
+    void createRecentFileActions() override;
+    void addRecentFileActions() override;
+    void createWindowListActions() override;
+    void addWindowListActions() override;
+    KGViewBase* getViewCommands() override;
+    void createMenuHeader(QMenu* menu, QPointer<QLabel>& header) override;
+
+private:
+    AppEngine* engine() const;
+    // A drop-down menu of the given commands (NoCommand: a separator) on a toolbar action.
+    void addDropDownMenu(int id, std::initializer_list<int> entries);
+    void onMenuAboutToShow();
+    void onMenuAboutToHide();
+    void openRecentFile();
+    void activateWindowFromAction();
+    void runSecondStartupStage();
+    // A view for each engine session that has none yet (sessions the engine made itself).
+    void adoptSessions();
+    DocumentView* addViewFor(SessionHandle& session);
+    void dropView(DocumentView* view);
+    // The document that shows path (absolute, forward slashes), or null.
+    SessionHandle* sessionShowing(const QString& path) const;
+    bool isActiveSessionReusable() const;
+    void reportOpenError(const QString& path);
+    bool loadIntoView(DocumentView& view, const QString& path, const QString& companionAudio);
+    // Opens a file handed to the program at start (relative to the launch folder) and logs
+    // whether it opened.
+    bool openStartupFile(const QString& file, int number, int count);
+    void openCrashedSessionFresh(const QString& path, int& counter, bool& result);
+    bool restoreCrashedSession(int64_t sessionId, const std::string& fullPath);
+
+    MainWindowServices& m_services;
+    DocumentViewFactory& m_viewFactory;
+    DocumentPrompts& m_prompts;
+
+    std::vector<QAction*> m_recentFileActions;
+    QList<QAction*> m_windowListActions;
+    QPointer<DocumentArea> m_documentArea;
+    // One view per shown window id.
+    std::map<int, std::unique_ptr<DocumentView>> m_views;
+
+    QTimer m_layoutTimer;
+    QTimer m_stateSaveTimer;
+    QTimer m_actionUpdateTimer;
+
+    RecentFileList m_recentFiles { QStringLiteral("recentFileList"), 10 };
+    RecordingNamer m_recordingNamer;
+    ZoomActionProxy m_zoomProxy { *this };
+    std::unique_ptr<PlaybackSpeedMenu> m_speedMenu;
+    QPointer<QMenu> m_openMenu;
+    QPointer<QAction> m_closeOtherTabsAction;
+    QPointer<QAction> m_showInFolderAction;
+
+    bool m_actionsConnected = false;
+    bool m_opening = false;
+    bool m_closing = false;
+    bool m_startupStarted = false;
+    bool m_startupFinished = false;
+    // The device pixel ratio differed from the measured one at start-up.
+    bool m_screenScaleChanged = false;
+    int m_rescuedSessionCount = 0;
+    QString m_lastRescueFolder;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class MarkerDB;
+class SettingsSchema;
+
+// What the main window needs of the application object around it; the program's start-up
+// implements it, tests give doubles. Threads: main thread only.
+class MainWindowServices {
+public:
+    virtual ~MainWindowServices() = default;
+
+    // The files named on the command line, and the open requests of the system that arrived
+    // before the window was ready; each list is empty afterwards.
+    virtual QStringList takeCommandLineFiles() = 0;
+    virtual QStringList takePendingOpenFiles() = 0;
+    // The working folder at launch, against which relative paths are taken.
+    virtual QString launchFolder() const = 0;
+    // The marker database with the rows of crashed instances; null without one.
+    virtual MarkerDB* markerDatabase() const = 0;
+    // The folder of this user's data (the lock of the recording numbers lives there).
+    virtual QString dataFolder() const = 0;
+    // Remote control is on: messages go to the log instead of boxes.
+    virtual bool remoteControlOn() const = 0;
+    // The command line asked for a recording at start.
+    virtual bool recordAtStartup() const = 0;
+    // Puts a saved settings profile in force.
+    virtual void applySettingsSchema(const SettingsSchema& schema) = 0;
+};

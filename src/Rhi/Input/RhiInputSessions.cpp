@@ -1,0 +1,29 @@
+#include "Rhi/Input/RhiInputSessions.h"
+
+namespace {
+
+// No engine yet: no sessions and no main window.
+class NoInputSessions : public RhiInputSessions {
+public:
+    RhiInputSession* activeSession() override { return nullptr; }
+    RhiInputSession* sessionForWindow(int) override { return nullptr; }
+    int windowIdAt(QPoint) override { return -1; }
+    void activateWindow(int) override { }
+    bool hasMainWindow() override { return false; }
+    bool openFile(const QString&, int, int) override { return false; }
+};
+
+NoInputSessions g_none;
+RhiInputSessions* g_sessions = &g_none;
+
+} // namespace
+
+RhiInputSessions& RhiInputSessions::instance()
+{
+    return *g_sessions;
+}
+
+void RhiInputSessions::install(RhiInputSessions* sessions)
+{
+    g_sessions = sessions ? sessions : &g_none;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// What the spectrum painter reads of its view's window each frame, beyond the
+// view itself (GLPainterParent): the spectrum, the axes, the filters, the
+// handle overlay and the tone generator's resonances, and where it places the
+// harmonic labels. The frequency view implements it over its document.
+//
+// Threads: called on the render thread inside the pane's per-frame
+// synchronisation, under the global render lock.
+
+#include "Views/Frequency/Painters/HandleOverlayPainter.h"
+
+#include <QPoint>
+
+#include <vector>
+
+class ButtonPositions;
+class FrequencyFilterData;
+class LinLogConverter;
+class WindowHandleOverlay;
+struct SpectrumRecord;
+
+class SpectrumPainterSource {
+public:
+    virtual ~SpectrumPainterSource() = default;
+
+    // The spectrum record readers use now (dB per analysis bin), or null.
+    virtual const SpectrumRecord* currentSpectrum() = 0;
+    // The window's frequency axis of this view.
+    virtual const LinLogConverter& frequencyAxis() = 0;
+    virtual double binsPerHz() = 0;
+    // The analyzer's bin count (harmonic labels need a spectrum of that size).
+    virtual int analyzerBinCount() = 0;
+    // The input model's level top and range in dB.
+    virtual double levelTop() = 0;
+    virtual double levelRange() = 0;
+    // The document's frequency filters are applied (the unfiltered spectrum is then shown).
+    virtual bool filtersActive() { return false; }
+    virtual const FrequencyFilterData* filters() { return nullptr; }
+    virtual const ButtonPositions* filterLayout() { return nullptr; }
+    virtual WindowHandleOverlay* handleOverlay() { return nullptr; }
+    // The note sliders as this view's lane shows them (none in note-slider mode).
+    virtual void sliders(std::vector<HandleOverlayPainter::Slider>& out) { out.clear(); }
+    // The resonance model's base frequency and one level per harmonic; false when there is none.
+    virtual bool resonance(double& baseFrequency, std::vector<float>& levels)
+    {
+        (void)baseFrequency;
+        (void)levels;
+        return false;
+    }
+    // Places harmonic label index (0 for the fundamental) at a window position.
+    virtual void placeHarmonicLabel(int index, QPoint position, bool frequencyVertical) = 0;
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+// The interactive frequency view: owns and replaces its painter under the render lock, turns wheel
+// input into zooming, shows its context menu through the main window and owns its input object
+// (FrequencyViewInput) with the frequency-view input states.
+//
+// Threads: main thread; painter calls come from the render thread under the global render lock
+// (see FrequencyViewRenderer). A replaced painter is deleted on the render thread.
+
+#include "Analysis/Updates/PlaybackCursorListener.h"
+#include "Views/Frequency/View/FrequencyViewRenderer.h"
+#include "Views/Frequency/View/PointerTarget.h"
+
+#include <QPoint>
+
+class GuiControllerQt;
+class QWheelEvent;
+
+class FrequencyView : public FrequencyViewRenderer, public PlaybackCursorListener {
+    Q_OBJECT
+
+public:
+    FrequencyView(
+        FrequencyViewSession* session, int axisIndex, bool secondSpectrum, MultiRhiWindow* pane, int id);
+    ~FrequencyView() override;
+
+    // RhiChildWindow
+    void setGeometry(const QRect& rect) override;
+    void onResize(int width, int height) override;
+    void initialize(RhiRenderContext& ctx) override;
+    void synchronizeRenderThread(RhiRenderContext& ctx) override;
+    void enqueueDrawables(RhiRenderContext& ctx) override;
+    RhiChildWindowInput* createInput() override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool backgroundColour(quint32& argb) override;
+
+    // RangedViewBase
+    void beginDragSelect(QPoint p, int mode) override;
+
+    // FrequencyViewBase
+    void invalidateLayout() override;
+    bool acceptsUpdates() const override { return true; }
+    RhiChildWindow* childWindow() override { return this; }
+    void requestRedraw() override { update(); }
+    void applyOptions() override { FrequencyViewRenderer::applyOptions(); }
+
+    // FrequencyViewRenderer
+    void ensurePainter() override;
+    QRect viewRect() override { return geometry(); }
+
+    // PlaybackCursorListener: the cursor moved.
+    void playbackCursorChanged() override { update(); }
+
+    // The wheel over the view; zoomFrequencyOnly zooms only the frequency axis.
+    virtual void wheel(QWheelEvent* event, bool zoomFrequencyOnly);
+    virtual void wheel(QWheelEvent* event) { wheel(event, false); }
+
+    // Moves the frequency axis by pixels (negated when it runs vertically).
+    void scrollFrequency(double pixels);
+    // Moves the colour map (or the normalised range of a drawn spectrum) by pixels along the
+    // intensity axis.
+    void scrollIntensity(double pixels);
+    // Input state 0 and the arrow shape.
+    void resetInput();
+    GuiControllerQt* controller();
+    // The pivot of a frequency zoom: the hover frequency's pixel, else the pointer's coordinate
+    // along the frequency axis.
+    double frequencyZoomPivot(QPoint p) const;
+    // Painters replaced since construction (the first one included).
+    int painterBuilds() const { return m_painterBuilds; }
+    PointerTarget& pointerTarget() { return m_pointerTarget; }
+    // Whether a press on empty space traces the spectrum with the hover readout while held.
+    virtual bool tracesSpectrum() const { return false; }
+
+protected:
+    // A new painter of the wanted kind; null when none can be made.
+    virtual std::unique_ptr<FreqViewGLPainterBase> createPainter(bool spectrum);
+
+private:
+    void retirePainter();
+
+    int m_painterBuilds = 0;
+    PointerTarget m_pointerTarget;
+};

@@ -1,0 +1,54 @@
+#include "Views/Frequency/View/FrequencyViewInput.h"
+
+#include "Views/Frequency/Input/FreqViewTimeStates.h"
+#include "Views/Frequency/Input/FreqViewWaitState.h"
+#include "Views/Frequency/View/FrequencyView.h"
+
+using namespace FreqViewStates;
+
+FrequencyViewInput::FrequencyViewInput(FrequencyView* view)
+    : RhiChildWindowInput(view)
+{
+    for (auto [timer, interval] : { std::pair { &m_sliderHighlightTimer, 1000 },
+             std::pair { &m_toneReleaseTimer, 2000 }, std::pair { &m_shortTimer, 200 } }) {
+        timer->setSingleShot(true);
+        timer->setInterval(interval);
+    }
+    connect(&m_sliderHighlightTimer, &QTimer::timeout, this, [this] {
+        if (auto* owner = qobject_cast<FrequencyView*>(this->owner()))
+            owner->requestRedraw();
+    });
+    connect(&m_toneReleaseTimer, &QTimer::timeout, this, [this] {
+        if (auto* owner = qobject_cast<FrequencyView*>(this->owner()))
+            owner->requestRedraw();
+    });
+    m_controller.registerState(kWait, new FreqViewWaitState(&m_controller, view));
+    m_controller.registerState(kEnterDragSelect, new EnterDragSelect(&m_controller, view));
+    m_controller.registerState(kDragSelect, new DragSelect(&m_controller, view));
+    m_controller.registerState(kModifyDragSelect, new ModifyDragSelect(&m_controller, view));
+    m_controller.registerState(kTraceSpectrum, new TraceSpectrum(&m_controller, view));
+    m_controller.registerState(kMoveCursor, new MoveCursor(&m_controller, view));
+    m_controller.setState(kWait);
+    installEventFilter(&m_controller);
+}
+
+FrequencyViewInput::~FrequencyViewInput()
+{
+    removeEventFilter(&m_controller);
+}
+
+void FrequencyViewInput::abort()
+{
+    // The states point at the view, which is going: no event may reach them any more.
+    removeEventFilter(&m_controller);
+    RhiChildWindowInput::abort();
+    m_sliderHighlightTimer.stop();
+    m_toneReleaseTimer.stop();
+    m_shortTimer.stop();
+}
+
+void FrequencyViewInput::onTimer()
+{
+    if (GuiState* state = m_controller.currentState())
+        state->onTimer(0);
+}

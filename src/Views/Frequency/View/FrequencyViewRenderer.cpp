@@ -1,0 +1,460 @@
+#include "Views/Frequency/View/FrequencyViewRenderer.h"
+
+#include "Analysis/Display/FrequencyConverter.h"
+#include "Analysis/Display/LinLogConverter.h"
+#include "AudioFiles/Formats/FrameNumberFormatter.h"
+#include "Core/Text/UiTextProvider.h"
+#include "Rhi/Sinks/LineSinkPen.h"
+#include "Settings/Analyzer/AnalyzerDisplayMode.h"
+#include "Settings/Analyzer/AnalyzerDisplayType.h"
+#include "Settings/Colors/ColorTable.h"
+#include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Frequency/Atlas/HoverCursorInfo.h"
+#include "Views/Frequency/Request/FreqViewRequestRecord.h"
+#include "Views/Frequency/Spectrum/CursorSpectrumModel.h"
+#include "Views/Frequency/View/FrequencyViewSession.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kFlagsFromSpectrogram = UICursorFlags::kFrequency | UICursorFlags::kLevel;
+constexpr int kFlagsFromSpectrum
+    = UICursorFlags::kFrequency | UICursorFlags::kTimePixel | UICursorFlags::kLevel;
+constexpr int kSpectrumMode = 1;
+constexpr double kCentsPerLn = 1731.2340490667561;
+// Readout texts: the pointer's own readout and the readout of a given frequency.
+constexpr int kReadoutTitleText = 100;
+constexpr int kGivenReadoutTitleText = 99;
+
+int nearInt(double v)
+{
+    return static_cast<int>(std::round(v));
+}
+
+}
+
+FrequencyViewRenderer::FrequencyViewRenderer(
+    FrequencyViewSession* session, int axisIndex, bool secondSpectrum, MultiRhiWindow* pane, int id)
+    : FrequencyViewBase(session, pane, id)
+    , m_session(session)
+    , m_axisIndex(axisIndex)
+    , m_secondSpectrum(secondSpectrum)
+{
+    m_frequencyVertical = frequencyAxis().isInverted();
+    m_session->addUICursorListener(this);
+    colourChanged();
+}
+
+FrequencyViewRenderer::~FrequencyViewRenderer()
+{
+    m_session->removeUICursorListener(this);
+}
+
+const LinLogConverter& FrequencyViewRenderer::frequencyAxis() const
+{
+    return m_session->frequencyAxis(m_axisIndex);
+}
+
+const AnalyzerDisplayMode& FrequencyViewRenderer::displayMode() const
+{
+    if (m_secondSpectrum)
+        return AnalyzerDisplayMode::forMode(kSpectrumMode);
+    return AnalyzerDisplayMode::forMode(int(m_session->options().analyzerDisplayMode));
+}
+
+bool FrequencyViewRenderer::isSpectrumOnlyMode() const
+{
+    return displayMode().isSpectrumOnly();
+}
+
+const FrequencyViewRenderer::Overlay& FrequencyViewRenderer::overlay(int colorTableId) const
+{
+    switch (colorTableId) {
+    case ColorTable::PlaybackPositionLine:
+        return m_playback;
+    case ColorTable::SelectionLine:
+        return m_selection;
+    case ColorTable::PitchLine:
+        return m_pitch;
+    default:
+        return m_timeCursor;
+    }
+}
+
+void FrequencyViewRenderer::setAxisIndex(int index)
+{
+    if (index == m_axisIndex)
+        return;
+    m_axisIndex = index;
+    axisChanged();
+}
+
+void FrequencyViewRenderer::axisChanged()
+{
+    if (m_drawsSpectrum)
+        update();
+    m_session->freqViewModelInput().requestUpdate(FreqViewRequestRecord::kFullRecompute);
+}
+
+void FrequencyViewRenderer::setBackgroundLinePositions(const std::vector<double>& positions)
+{
+    m_backgroundLines = positions;
+    if (m_painter)
+        m_painter->setBackgroundLinePositions(m_backgroundLines);
+}
+
+void FrequencyViewRenderer::resize(int width, int height, double ratio)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    m_ratio = ratio;
+    m_width = width;
+    m_height = height;
+    const QSize pixels(int(std::lround(width * ratio)), int(std::lround(height * ratio)));
+    if (m_image.size() != pixels) {
+        m_image = QImage(pixels, QImage::Format_RGB32);
+        m_image.fill(Qt::white);
+    }
+    m_image.setDevicePixelRatio(ratio);
+    applyOptions();
+}
+
+void FrequencyViewRenderer::applyOptions()
+{
+    Options::KalventGraphOptions& options = m_session->options();
+    m_alpha = nearInt(options.soundGeneratorTransparency / 100.0 * 255.0);
+    m_frequencyVertical = frequencyAxis().isInverted();
+    m_drawsSpectrum = m_secondSpectrum || displayMode().isSpectrumOnly();
+    rebuildIntensityMapping(options.analyzerData.colorMapTop, options.analyzerData.colorMapRange);
+    ensurePainter();
+}
+
+void FrequencyViewRenderer::intensityRangeChanged(double top, double range)
+{
+    FreqViewRequestRecord& record = m_session->freqViewModelInput();
+    record.requestUpdate(FreqViewRequestRecord::kFullRecompute);
+    record.setColorMapRange(top, range);
+    rebuildIntensityMapping(top, range);
+}
+
+void FrequencyViewRenderer::rebuildIntensityMapping(double top, double range)
+{
+    if (m_drawsSpectrum) {
+        const Options::KalventGraphOptions& options = m_session->options();
+        if (options.analyzerDisplayType().getNormalizeSpectrum()) {
+            top = 0.0;
+            range = options.analyzerData.normalizedSpectrumRange;
+        } else {
+            range += options.analyzerData.spectrumExtraRange;
+        }
+    }
+    if (m_frequencyVertical)
+        m_intensityMapping.setRanges(top - range, top, 0.0, m_width);
+    else
+        m_intensityMapping.setRanges(top - range, top, m_height, 0.0);
+}
+
+void FrequencyViewRenderer::setTimeRange(const FrameRange& frames)
+{
+    const double secondsPerFrame = m_session->freqViewModelInput().secondsPerFrame;
+    const int n = m_frequencyVertical ? m_width : m_height;
+    m_timeMapping.setRanges(frames.start * secondsPerFrame, frames.end * secondsPerFrame, 0.0, n);
+}
+
+double FrequencyViewRenderer::frequencyAt(QPoint p) const
+{
+    const double coordinate = m_frequencyVertical ? double(m_height - 1 - p.y()) : double(p.x());
+    return frequencyAxis().pixelToFrequency(coordinate);
+}
+
+double FrequencyViewRenderer::pixelOfFrequency(double frequency) const
+{
+    return frequencyAxis().frequencyToPixel(frequency);
+}
+
+bool FrequencyViewRenderer::spectrumLevelAt(double frequency, float& level) const
+{
+    CursorSpectrumModel* model = m_session->spectrumModel();
+    if (!model || frequency <= 0.0)
+        return false;
+    const std::vector<float>& values = model->currentRecord().spectrum();
+    const int rate = m_session->sampleRate();
+    if (values.empty() || rate <= 0)
+        return false;
+    const double hzPerBin = rate / (2.0 * double(values.size()));
+    const long bin = std::lround(frequency / hzPerBin);
+    if (bin < 0 || bin >= long(values.size()))
+        return false;
+    level = values[size_t(bin)];
+    return true;
+}
+
+void FrequencyViewRenderer::setHoverPosition(QPoint p, bool showTime, bool showFrequency, bool notify)
+{
+    // (-1, -1) is no position (clearHover): the hover ends instead of reading the pixel beyond the
+    // view's edge.
+    if (p == QPoint(-1, -1)) {
+        m_timeLineShown = m_frequencyLineShown = false;
+        m_timePixel = m_frequencyPixel = m_hoverFrequency = -1.0;
+        m_hoverIntensity = 0.0f;
+        m_session->freqViewModelInput().requestUpdate(FreqViewRequestRecord::kCursorMoved);
+        update();
+        if ((showTime || showFrequency) && m_session->hasViewListener())
+            m_session->broadcastUICursor(
+                this, UICursorFlags::kFrequencyEnded | UICursorFlags::kTimeEnded, 0.0, -1, 0.0);
+        return;
+    }
+    const double frequency = frequencyAt(p);
+    m_timeLineShown = showTime;
+    m_frequencyLineShown = showFrequency;
+    m_timePixel = m_frequencyVertical ? p.x() : p.y();
+    if (showFrequency) {
+        m_frequencyPixel = m_frequencyVertical ? double(m_height - 1 - p.y()) : double(p.x());
+        m_hoverFrequency = frequency;
+    } else {
+        m_frequencyPixel = -1.0;
+        m_hoverFrequency = -1.0;
+    }
+    refreshHover(notify);
+    if ((showTime || showFrequency) && m_session->hasViewListener()) {
+        const int flags = m_drawsSpectrum ? kFlagsFromSpectrum : kFlagsFromSpectrogram;
+        m_session->broadcastUICursor(this, flags, m_hoverFrequency, int(m_timePixel), m_hoverIntensity);
+    }
+}
+
+void FrequencyViewRenderer::hoverAt(QPoint p, bool notify, bool refreshStatusBar)
+{
+    m_hoverFrequency = frequencyAt(p);
+    m_frequencyPixel = m_frequencyVertical ? double(m_height - 1 - p.y()) : double(p.x());
+    m_timePixel = m_frequencyVertical ? p.x() : p.y();
+    m_hoverIntensity = 0.0f;
+    float level = 0.0f;
+    m_snapsToCurve = m_drawsSpectrum && spectrumLevelAt(m_hoverFrequency, level);
+    if (m_snapsToCurve) {
+        m_hoverIntensity = level;
+        m_timePixel = m_intensityMapping.valueToPixel(level);
+    }
+    FreqViewRequestRecord& record = m_session->freqViewModelInput();
+    if (record.cursorShown) {
+        if (!isSpectrumOnlyMode())
+            record.setCursorColumn(int(m_timePixel));
+        update();
+        if (refreshStatusBar)
+            m_session->refreshStatusBar();
+        if (notify)
+            m_session->updateViews();
+    } else {
+        record.requestUpdate(FreqViewRequestRecord::kCursorMoved);
+    }
+}
+
+void FrequencyViewRenderer::refreshHover(bool notify)
+{
+    m_hoverIntensity = 0.0f;
+    m_readoutValid = true;
+    float level = 0.0f;
+    m_snapsToCurve = false;
+    if (m_hoverFrequency > 0.0 && spectrumLevelAt(m_hoverFrequency, level)) {
+        m_hoverIntensity = level;
+        m_snapsToCurve = m_drawsSpectrum;
+    }
+    if (m_hoverFrequency > 0.0 && m_frequencyLineShown)
+        m_frequencyPixel = pixelOfFrequency(m_hoverFrequency);
+    if (m_snapsToCurve)
+        m_timePixel = m_intensityMapping.valueToPixel(m_hoverIntensity);
+
+    FreqViewRequestRecord& record = m_session->freqViewModelInput();
+    if (record.cursorShown) {
+        if (!isSpectrumOnlyMode())
+            record.setCursorColumn(int(m_timePixel));
+        update();
+        m_session->refreshStatusBar();
+        if (notify)
+            m_session->updateViews();
+    } else {
+        record.requestUpdate(FreqViewRequestRecord::kCursorMoved);
+    }
+}
+
+void FrequencyViewRenderer::resetHoverReadout(bool notify)
+{
+    m_pointerInside = false;
+    FreqViewRequestRecord& record = m_session->freqViewModelInput();
+    if (m_timePixel >= 0.0 || m_frequencyPixel >= 0.0) {
+        m_timePixel = -1.0;
+        m_frequencyPixel = -1.0;
+        m_readoutValid = false;
+        m_hoverIntensity = 0.0f;
+        record.setCursorColumn(-1);
+        if (record.cursorShown) {
+            m_session->refreshStatusBar();
+            if (notify)
+                m_session->updateViews();
+        }
+    }
+    m_session->tellAllUICursorListeners(
+        UICursorFlags::kFrequencyEnded | UICursorFlags::kTimeEnded, 0.0, -1, 0.0);
+}
+
+void FrequencyViewRenderer::showTimeLineAt(double pixel)
+{
+    m_timePixel = pixel;
+    m_timeLineShown = pixel >= 0.0;
+}
+
+void FrequencyViewRenderer::uiCursorChanged(int flags, double frequency, int timePixel, double intensity)
+{
+    bool changed = false;
+    if (flags & UICursorFlags::kFrequencyEnded) {
+        m_frequencyLineShown = false;
+        changed = true;
+    }
+    if (flags & UICursorFlags::kTimeEnded) {
+        m_timeLineShown = false;
+        changed = true;
+    }
+    if (flags & UICursorFlags::kFrequency) {
+        m_hoverFrequency = frequency;
+        m_session->setHoverFrequency(frequency);
+        m_frequencyPixel = pixelOfFrequency(frequency);
+        m_frequencyLineShown = true;
+        changed = true;
+    }
+    if (isSpectrumOnlyMode()) {
+        if (flags & UICursorFlags::kTimePixel) {
+            m_timePixel = timePixel;
+            m_timeLineShown = m_readoutFollows = changed = true;
+        } else if (flags & UICursorFlags::kLevel) {
+            m_timePixel = m_intensityMapping.valueToPixel(intensity);
+            m_timeLineShown = m_readoutFollows = changed = true;
+        }
+    }
+    if (changed)
+        update();
+}
+
+void FrequencyViewRenderer::fillHoverCursorInfo(HoverCursorInfo& info) const
+{
+    if (!m_readoutValid || m_timePixel < 0.0)
+        return;
+    const double seconds = isSpectrumOnlyMode()
+        ? m_session->playbackCursorFrame() * m_session->freqViewModelInput().secondsPerFrame
+        : m_timeMapping.pixelToValue(m_timePixel);
+    if (const FrameNumberFormatter* formatter = m_session->timeFormatter()) {
+        char buffer[256];
+        formatter->format(buffer, int(sizeof buffer), 2, true, seconds);
+        info.timeText = QString::fromUtf8(buffer);
+    } else {
+        info.timeText = QString::asprintf("%.2f s", seconds);
+    }
+    info.time = seconds;
+}
+
+QString FrequencyViewRenderer::noteAndCents(double frequency)
+{
+    const FrequencyConverter& converter = FrequencyConverter::getInstance();
+    const int note = converter.findNearestTemperedTone(frequency, false);
+    const double noteFrequency = note < FrequencyConverter::kNoteCount
+        ? converter.noteFrequency(note)
+        : converter.noteFrequency(FrequencyConverter::kA4Index) * std::pow(2.0, (note - 57) / 12.0);
+    const int cents = nearInt(kCentsPerLn * std::log(frequency / noteFrequency));
+    return QString::asprintf("%s%+2ict", converter.getNoteName(note), cents).left(79);
+}
+
+QStringList FrequencyViewRenderer::hoverLinesAndText(bool withPlaybackCursor) const
+{
+    (void)withPlaybackCursor;
+    const Options::KalventGraphOptions& options = m_session->options();
+    const Options::AnalyzerDisplayType& type = options.analyzerDisplayType();
+    QStringList lines;
+    if (!type.trackPitchOn2ndSpectrum && !type.showFreqOn2ndSpectrum && !type.showIntensityOn2ndSpectrum)
+        return lines;
+    const int digits = options.analyzerData.freqDisplayDigits;
+    const double f = m_hoverFrequency;
+    if (type.pitchCursorLabel)
+        lines << UiTextProvider::text(m_pointerInside ? kReadoutTitleText : kGivenReadoutTitleText);
+    if (type.trackPitchOn2ndSpectrum && f > 0.0)
+        lines << noteAndCents(f);
+    if (type.showFreqOn2ndSpectrum && f > 0.0)
+        lines << QString::asprintf("%.*f Hz", digits, f);
+    if (type.showIntensityOn2ndSpectrum)
+        lines << QString::asprintf("%.*f dB", digits, double(m_hoverIntensity));
+    return lines;
+}
+
+void FrequencyViewRenderer::addCursorLines(
+    LineSinkPen& pen, bool withReadout, double frequency, double intensity)
+{
+    (void)intensity;
+    if (!isDrawingAllowed())
+        return;
+    const Options::KalventGraphOptions& options = m_session->options();
+    const AnalyzerDisplayMode& mode = displayMode();
+    auto timeLine = [&](double pixel) {
+        if (m_frequencyVertical)
+            pen.verticalLine(pixel);
+        else
+            pen.horizontalLine(pixel);
+    };
+    pen.color = m_timeCursor.color;
+    pen.halfWidth = m_timeCursor.width / 2.0f;
+
+    if (m_timeLineShown && m_timePixel >= 0.0) {
+        const bool spectrumOnly = mode.isSpectrumOnly();
+        const bool draw = m_secondSpectrum
+            ? options.showIntensityCursor
+            : (spectrumOnly ? options.showIntensityCursor : options.showTimeCursor);
+        if (draw)
+            timeLine(m_timePixel);
+    }
+    if (options.showFrequencyCursor && m_frequencyLineShown && m_frequencyPixel >= 0.0) {
+        if (m_frequencyVertical)
+            pen.horizontalLine(m_height - 1 - m_frequencyPixel);
+        else
+            pen.verticalLine(m_frequencyPixel);
+    }
+    if (!withReadout && options.showPlaybackCursor && mode.showsSpectrogram()) {
+        const FreqViewRequestRecord& record = m_session->freqViewModelInput();
+        double x = -1.0;
+        if (record.committedFramesPerColumn > 0) {
+            x = std::floor(double(m_session->playbackCursorFrame()) / record.committedFramesPerColumn
+                - record.visibleColumns.start);
+            if (x >= record.columnCount - 3)
+                x = -1.0;
+        }
+        if (m_session->playbackCursorHidden()) {
+            setCursorPixel(-1.0);
+        } else {
+            setCursorPixel(x);
+            if (x >= 0.0) {
+                pen.color = m_playback.color;
+                pen.halfWidth = m_playback.width / 2.0f;
+                timeLine(x);
+            }
+        }
+    }
+    if (frequency > 0.0) {
+        pen.color = m_pitch.color;
+        const double pixel = pixelOfFrequency(frequency);
+        if (m_frequencyVertical)
+            pen.horizontalBar(m_height - 1 - pixel, -1.0f, -0.8f, m_pitch.width);
+        else
+            pen.verticalBar(pixel, -1.0f, -0.8f, m_pitch.width);
+    }
+}
+
+void FrequencyViewRenderer::colourChanged()
+{
+    auto read = [](int id) {
+        return Overlay { ColorTable::getColorWithAlpha(id), ColorTable::getScaledLineWidth(id) };
+    };
+    m_playback = read(ColorTable::PlaybackPositionLine);
+    m_timeCursor = read(ColorTable::TimeCursorLine);
+    m_selection = read(ColorTable::SelectionLine);
+    m_pitch = read(ColorTable::PitchLine);
+    m_background = ColorTable::getColorWithAlpha(ColorTable::Background);
+    if (m_painter)
+        m_painter->updateColors();
+}

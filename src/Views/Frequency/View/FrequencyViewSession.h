@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Views/Frequency/Ranged/RangedViewSession.h"
+
+#include <QPoint>
+
+#include <cstdint>
+#include <vector>
+
+class CursorSpectrumModel;
+class FrameNumberFormatter;
+class LinLogConverter;
+class MainApp;
+class SpectrogramColumnModel;
+class TimeRulerEventManager;
+class UICursorListener;
+namespace Options {
+class KalventGraphOptions;
+}
+
+// What the frequency views need of their document window beyond the time line: the option set,
+// the window's frequency axes, its spectrogram and spectrum models, hover listeners and the
+// engine's zoom, scroll, hover and render-lock operations. The document layer implements it for
+// each window; tests use doubles.
+// Threads: main thread, except that the painters read options, axes and models on the render
+// thread inside the per-frame synchronisation (the main thread is held by the render lock then).
+// Not owned by the views; it outlives them.
+class FrequencyViewSession : public RangedViewSession {
+public:
+    virtual Options::KalventGraphOptions& options() = 0;
+    // Axis 0 is the spectrogram's, 1 the spectrum's.
+    virtual const LinLogConverter& frequencyAxis(int index) const = 0;
+    // The window's models; null while the window has none.
+    virtual SpectrogramColumnModel* spectrogramModel() { return nullptr; }
+    virtual CursorSpectrumModel* spectrumModel() { return nullptr; }
+    // The window's analysis manager, which the spectrogram and spectrum views listen to; null
+    // while there is none.
+    virtual TimeRulerEventManager* analysisManager() { return nullptr; }
+    // The pitch of columns [firstColumn, firstColumn + count) of framesPerColumn frames, one value
+    // per column in Hz (1 or less: unvoiced), with a break value per column (800 or more breaks the
+    // line); false while the window has no pitch. Read on the render thread under the render lock.
+    virtual bool pitchTrack(int32_t firstColumn, int32_t count, int32_t framesPerColumn,
+        std::vector<float>& pitch, std::vector<float>& breaks)
+    {
+        (void)firstColumn;
+        (void)count;
+        (void)framesPerColumn;
+        (void)pitch;
+        (void)breaks;
+        return false;
+    }
+    virtual int sampleRate() const = 0;
+    // The document's time formatter for readouts; null: plain seconds.
+    virtual const FrameNumberFormatter* timeFormatter() const { return nullptr; }
+    virtual bool hasAudio() const = 0;
+    // The main window, which shows the context menus; null while there is none.
+    virtual MainApp* mainApp() { return nullptr; }
+
+    // Hover listeners of the window; tellAll reaches the sender too.
+    virtual void addUICursorListener(UICursorListener* listener) = 0;
+    virtual void removeUICursorListener(UICursorListener* listener) = 0;
+    virtual void tellAllUICursorListeners(int flags, double value, int row, double level) = 0;
+    // Whether the window has a view container (hover is mirrored only then).
+    virtual bool hasViewListener() const { return true; }
+    virtual void refreshStatusBar() { }
+
+    // Engine operations.
+    // Zooms time around seconds by a wheel delta (120 a notch); fine zooms in smaller steps.
+    virtual void zoomTime(double seconds, int delta, bool fine) = 0;
+    // Zooms frequency axis index around the pixel by a wheel delta and commits the new range.
+    virtual void zoomFrequency(int axisIndex, double pivotPixel, int delta) = 0;
+    // Moves frequency axis index by pixels and commits the new range when it changed.
+    virtual void scrollFrequency(int axisIndex, double pixels) = 0;
+    // Zooms the colour map (or, normalized, the normalised spectrum range) around pivotDb.
+    virtual void zoomIntensity(bool normalized, double pivotDb, int delta) = 0;
+    virtual void setHoverFrame(int32_t frame) = 0;
+    virtual void setHoverFrequency(double frequency) = 0;
+    // Bumps the engine's update generation; the caller holds the render lock.
+    virtual void bumpUpdateGeneration() = 0;
+};

@@ -1,0 +1,76 @@
+#include "Views/Frequency/View/FrequencyViewSpectrum.h"
+
+#include "Analysis/Updates/TimeRulerEventManager.h"
+#include "Settings/Analyzer/AnalyzerDisplayType.h"
+#include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Frequency/Input/GuiControllerQt.h"
+#include "Views/Frequency/View/FrequencyViewSession.h"
+
+#include <QWheelEvent>
+
+#include <cstdlib>
+
+FrequencyViewSpectrum::FrequencyViewSpectrum(
+    FrequencyViewSession* session, bool secondSpectrum, MultiRhiWindow* pane, int id)
+    : FrequencyView(session, 1, secondSpectrum, pane, id)
+{
+    if (TimeRulerEventManager* manager = session->analysisManager()) {
+        manager->setSpectrumViewPresent(true);
+        manager->addSpectrumUpdateUIListener(this);
+    }
+}
+
+FrequencyViewSpectrum::~FrequencyViewSpectrum()
+{
+    if (TimeRulerEventManager* manager = frequencySession()->analysisManager()) {
+        manager->setSpectrumViewPresent(false);
+        manager->removeSpectrumUpdateUIListener(this);
+    }
+}
+
+void FrequencyViewSpectrum::wheel(QWheelEvent* event)
+{
+    if (event->source() != Qt::MouseEventSynthesizedByApplication) {
+        FrequencyView::wheel(event, true);
+        return;
+    }
+    const QPoint angle = event->angleDelta();
+    const bool horizontal = std::abs(angle.x()) >= std::abs(angle.y());
+    const int delta = horizontal ? angle.x() : angle.y();
+    if (delta == 0)
+        return;
+    const QPoint p = GuiControllerQt::roundPosition(event->position());
+    FrequencyViewSession& s = *frequencySession();
+    // The intensity axis runs along x when the frequency axis is vertical.
+    if (horizontal == isFrequencyVertical()) {
+        const double pivot = intensityMapping().pixelToValue(isFrequencyVertical() ? p.x() : p.y());
+        const bool normalized = drawsSpectrum() && s.options().analyzerDisplayType().getNormalizeSpectrum();
+        s.zoomIntensity(normalized, pivot, delta);
+        return;
+    }
+    s.zoomFrequency(axisIndex(), frequencyZoomPivot(p), delta);
+}
+
+void FrequencyViewSpectrum::gesturePanBy(int dx, int dy)
+{
+    if (isFrequencyVertical()) {
+        scrollFrequency(dy);
+        scrollIntensity(dx);
+    } else {
+        scrollFrequency(dx);
+        scrollIntensity(dy);
+    }
+}
+
+void FrequencyViewSpectrum::gesturePinchActions(int& horizontalAction, int& verticalAction)
+{
+    horizontalAction = isFrequencyVertical() ? 3 : 2;
+    verticalAction = isFrequencyVertical() ? 2 : 3;
+}
+
+void FrequencyViewSpectrum::gesturePanActions(int& first, int& second, bool axisHorizontal)
+{
+    (void)axisHorizontal;
+    first = isFrequencyVertical() ? 11 : 10;
+    second = isFrequencyVertical() ? 10 : 11;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The frequency view that shows the spectrum at the cursor (frequency axis 1): in the analyzer pane
+// while the display mode shows only the spectrum, or as the second spectrum beside it. Its
+// intensity axis runs across the frequency axis. Threads: main thread.
+
+#include "Analysis/Updates/SpectrumUpdateUIListener.h"
+#include "Views/Frequency/View/FrequencyView.h"
+
+class FrequencyViewSpectrum : public FrequencyView, public SpectrumUpdateUIListener {
+    Q_OBJECT
+
+public:
+    // Listens to the window's analysis manager for new spectra, when there is one.
+    FrequencyViewSpectrum(FrequencyViewSession* session, bool secondSpectrum, MultiRhiWindow* pane, int id);
+    ~FrequencyViewSpectrum() override;
+
+    bool isSpectrumView() const override { return true; }
+    int rulerAxisIndex() override { return 1; }
+    bool tracesSpectrum() const override { return true; }
+
+    // GestureView: actions 2 zoom frequency, 3 zoom intensity, 10 scroll frequency, 11 scroll
+    // intensity.
+    int gesturePanMode() override { return 1; }
+    void gesturePanBy(int dx, int dy) override;
+    void gesturePinchActions(int& horizontalAction, int& verticalAction) override;
+    void gesturePanActions(int& first, int& second, bool axisHorizontal) override;
+
+    using FrequencyView::wheel;
+    void wheel(QWheelEvent* event) override;
+    // SpectrumUpdateUIListener: a new spectrum arrived (main thread); repaint.
+    void spectrumUpdated() override { update(); }
+    QPoint viewOrigin() override { return geometry().topLeft(); }
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class RhiMdiParentWindow;
+class TrevalonGraphView;
+
+// What a document window's view container needs of the main window. The main window implements
+// it and installs it while it exists; without one the container does without (no activation, no
+// close path, no cursor changes, no graph window).
+// Threads: main thread only. Not owned by the containers.
+class GraphViewHost {
+public:
+    virtual ~GraphViewHost() = default;
+
+    static GraphViewHost* current();
+    // Null uninstalls.
+    static void install(GraphViewHost* host);
+
+    // The graph window that hosts the panes; null while there is none.
+    virtual RhiMdiParentWindow* graphWindow() = 0;
+    // Brings the pane of the document window with that id forward.
+    virtual void activateDocumentWindow(int windowId) = 0;
+    // Makes the document under a global position the active one (a press in a document window).
+    virtual void activateDocumentAt(QPoint globalPos) = 0;
+    // The close path: asks view->queryClose and, when it agrees, stops the window's update
+    // threads, deletes the container and closes its session.
+    virtual void closeDocumentWindow(TrevalonGraphView* view) = 0;
+    // The application cursor by id (0 normal, 4 vertical split, 5 horizontal split).
+    virtual void setUICursor(int id) = 0;
+    // The save question for a modified document whose last window closes: true when closing may
+    // go on (saved or changes given up), false when the user refused.
+    virtual bool saveBeforeClosing(TrevalonGraphView& view) = 0;
+    // The main window's side rectangle that size queries may add (visibility bit 29).
+    virtual QRect sideRect() = 0;
+    // The device pixel ratio of the document area.
+    virtual double documentAreaDevicePixelRatio() = 0;
+};

@@ -1,0 +1,271 @@
+#include "Views/Graph/Container/TrevalonGraphView.h"
+
+#include "Engine/Documents/FileSession.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Rhi/Panes/RhiChildWindow.h"
+#include "Rhi/Window/RhiMdiParentWindow.h"
+#include "Session/Document/SessionHandle.h"
+#include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Graph/Container/GraphViewHost.h"
+#include "Views/Graph/States/DeferToChildView.h"
+#include "Views/Graph/States/KGVWaitState.h"
+#include "Views/Graph/States/KalventGraphViewState.h"
+#include "Views/Graph/States/ResizeGeneric.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QMutexLocker>
+#include <QRecursiveMutex>
+#include <QWidget>
+
+#include <cmath>
+
+using namespace KalventGraphViewStates;
+
+TrevalonGraphView::TrevalonGraphView(QWidget* host, FileSession* share)
+    : QObject(host)
+    , m_host(host)
+    , m_frameH(QStringLiteral(":/res/frameH.bmp"))
+    , m_frameV(QStringLiteral(":/res/frameV.bmp"))
+{
+    if (AppEngine* app = engine()) {
+        m_session = app->createSession(share == nullptr, share, nullptr);
+        m_handle = dynamic_cast<SessionHandle*>(m_session);
+        if (m_handle)
+            m_handle->setViewListener(this);
+        if (m_session)
+            app->activateSession(m_session, false);
+    }
+    m_controller.registerState(KGVWaitState::number, new KGVWaitState(&m_controller, *this));
+    m_controller.registerState(ResizeGeneric::number, new ResizeGeneric(&m_controller, *this));
+    m_controller.registerState(DeferToChildView::number, new DeferToChildView(&m_controller, *this));
+    m_controller.setState(KGVWaitState::number);
+    if (GraphViewHost* mainWindow = GraphViewHost::current())
+        mainWindow->setUICursor(0);
+}
+
+TrevalonGraphView::~TrevalonGraphView()
+{
+    if (AppEngine* app = engine()) {
+        {
+            QMutexLocker lock(&app->getUpdateMutex());
+            app->bumpUpdateGeneration();
+        }
+        app->stopRecordingAndPlayback(false);
+    }
+    if (m_handle && m_handle->viewListener() == this)
+        m_handle->setViewListener(nullptr);
+    delete m_secondary;
+    delete m_primary;
+    // The pane deletes every other view still in its list.
+    delete m_multiWindow;
+}
+
+AppEngine* TrevalonGraphView::engine() const
+{
+    return AppEngine::current();
+}
+
+Options::WindowLayout* TrevalonGraphView::windowLayout() const
+{
+    AppEngine* app = engine();
+    return app ? &app->getOptions().windowLayout : nullptr;
+}
+
+RhiChildWindow* TrevalonGraphView::view(int item) const
+{
+    if (item == PrimaryFrequencyItem)
+        return m_primary;
+    if (item == SecondaryFrequencyItem)
+        return m_secondary;
+    if (item < 0 || item >= itemCount)
+        return nullptr;
+    return m_views[size_t(item)].data();
+}
+
+QRect TrevalonGraphView::viewRect() const
+{
+    return m_handle ? m_handle->videoGeometry() : QRect();
+}
+
+int TrevalonGraphView::layoutStateNumber() const
+{
+    for (unsigned int number = 0; number <= DeferToChildView::number; ++number)
+        if (m_controller.stateAt(number) && m_controller.stateAt(number) == m_controller.currentState())
+            return int(number);
+    return -1;
+}
+
+RhiChildWindow* TrevalonGraphView::childWindowAt(QPoint point)
+{
+    if (!m_multiWindow)
+        return nullptr;
+    if (RhiChildWindow* video = floatingVideoViewAt(point))
+        return video;
+    int windowId = -1;
+    m_layout.handleAt(point.x(), point.y(), windowId);
+    return windowId >= 0 ? m_multiWindow->childWindowById(windowId) : nullptr;
+}
+
+void TrevalonGraphView::invalidateLayout()
+{
+    m_cachedWidth = -1;
+    m_cachedHeight = -1;
+}
+
+void TrevalonGraphView::activateInMainWindow()
+{
+    if (GraphViewHost* mainWindow = GraphViewHost::current(); mainWindow && m_session)
+        mainWindow->activateDocumentWindow(m_session->windowId());
+}
+
+void TrevalonGraphView::requestClose()
+{
+    if (GraphViewHost* mainWindow = GraphViewHost::current())
+        mainWindow->closeDocumentWindow(this);
+}
+
+void TrevalonGraphView::requestRepaint()
+{
+    if (m_multiWindow && m_multiWindow->window())
+        m_multiWindow->window()->requestUpdate();
+}
+
+bool TrevalonGraphView::handlePaneEvent(QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove
+        && (QApplication::activeModalWidget() || QApplication::activePopupWidget())) {
+        if (GraphViewHost* mainWindow = GraphViewHost::current())
+            mainWindow->setUICursor(0);
+        return false;
+    }
+    auto* state = static_cast<KalventGraphViewState*>(m_controller.currentState());
+    if (state && state->handleRawEvent(event))
+        return true;
+    return m_controller.eventFilter(this, event);
+}
+
+QRect TrevalonGraphView::containerRect() const
+{
+    const QRect rect = viewRect();
+    if (rect.isEmpty())
+        return QRect();
+    QPoint origin = rect.topLeft();
+    if (m_host && m_host->window())
+        origin = m_host->mapTo(m_host->window(), origin);
+    const double ratio = m_host ? m_host->devicePixelRatioF() : 1.0;
+    return QRect(int(std::lround(origin.x() * ratio)), int(std::lround(origin.y() * ratio)),
+        int(std::lround(rect.width() * ratio)), int(std::lround(rect.height() * ratio)));
+}
+
+QRect TrevalonGraphView::currentViewOuterRect() const
+{
+    return containerRect();
+}
+
+QRect TrevalonGraphView::paneRectPx(int index) const
+{
+    return m_multiWindow && index == m_multiWindow->paneIndex() ? containerRect() : QRect();
+}
+
+void TrevalonGraphView::deferToChildWindow(RhiChildWindow* child)
+{
+    auto* defer = static_cast<DeferToChildView*>(m_controller.stateAt(DeferToChildView::number));
+    AppEngine* app = engine();
+    if (defer && child)
+        defer->setTarget(child, windowOrigin(child->id()), app ? app->getUpdateGeneration() : 0);
+}
+
+QRect TrevalonGraphView::spectrumViewRect() const
+{
+    RhiChildWindow* spectrum = m_primaryIsSpectrum ? m_primary : m_secondary;
+    return spectrum ? spectrum->outerRect() : QRect(0, 0, -1, -1);
+}
+
+bool TrevalonGraphView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && !QApplication::activeModalWidget()
+        && !QApplication::activePopupWidget()) {
+        if (GraphViewHost* mainWindow = GraphViewHost::current())
+            mainWindow->activateDocumentAt(QCursor::pos());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool TrevalonGraphView::videoHasContent() const
+{
+    if (m_session && m_session->isEmpty())
+        return true;
+    RhiChildWindow* video = view(VideoItem);
+    return video && video->hasVideoContent();
+}
+
+RhiChildWindow* TrevalonGraphView::floatingVideoViewAt(QPoint point) const
+{
+    RhiChildWindow* video = view(VideoItem);
+    if (!video || !m_videoFloats || !video->geometry().contains(point))
+        return nullptr;
+    AppEngine* app = engine();
+    const bool placeholder = app && app->getOptions().getUseVideo() && m_session && m_session->isEmpty();
+    return video->hasVideoContent() || m_videoFullWindow || placeholder ? video : nullptr;
+}
+
+QPoint TrevalonGraphView::windowOrigin(int item) const
+{
+    if (item == VideoItem && m_videoFloats)
+        if (RhiChildWindow* video = view(VideoItem))
+            return video->geometry().topLeft();
+    if (item < 0 || item >= itemCount)
+        return QPoint();
+    return itemRect(item).topLeft();
+}
+
+bool TrevalonGraphView::queryClose()
+{
+    AppEngine* app = engine();
+    if (app && app->getOptions().closeFilesWithoutConfirmation)
+        return true;
+    if (m_session && m_session->windowCount() < 2 && isModified()) {
+        GraphViewHost* mainWindow = GraphViewHost::current();
+        if (mainWindow && !mainWindow->saveBeforeClosing(*this))
+            return false;
+    }
+    return true;
+}
+
+bool TrevalonGraphView::isModified() const
+{
+    return m_handle && m_handle->isModified();
+}
+
+void TrevalonGraphView::deleteAllViews()
+{
+    delete m_secondary;
+    m_secondary = nullptr;
+    delete m_primary;
+    m_primary = nullptr;
+    m_primaryIsSpectrum = false;
+    for (QPointer<RhiChildWindow>& slot : m_views) {
+        delete slot.data();
+        slot.clear();
+    }
+}
+
+void TrevalonGraphView::showResizeOutline(double x, double y, double width, double height)
+{
+    if (!m_multiWindow || !m_multiWindow->window())
+        return;
+    RhiMdiParentWindow* window = m_multiWindow->window();
+    if (width > 0.0 && height > 0.0) {
+        const auto saturate
+            = [](double v) { return int(std::clamp(std::round(v), double(INT32_MIN), double(INT32_MAX))); };
+        const int left = saturate(x);
+        const int top = saturate(y);
+        const int w = saturate(width + (x - left) / 2.0);
+        const int h = saturate(height + (y - top) / 2.0);
+        window->showResizeBorder(QRect(left, top, w, h));
+    } else {
+        window->hideResizeBorder();
+    }
+}

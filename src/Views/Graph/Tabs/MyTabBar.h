@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QTabBar>
+
+// A document tab bar on which the mouse wheel switches no tab.
+// Threads: GUI thread only.
+class MyTabBar : public QTabBar {
+    Q_OBJECT
+
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void wheelEvent(QWheelEvent*) override { }
+};

@@ -1,0 +1,121 @@
+// The graph view container of a document window with the program's view factory installed: its
+// layout pass makes the real views of the window, all over one window session, laid out by the
+// sizes the pass gives them.
+#include "App/Views/Factory/DocumentSpectrogramView.h"
+#include "App/Views/Factory/DocumentTimeRulerView.h"
+#include "App/Views/Factory/DocumentWaveView.h"
+#include "App/Views/Factory/WindowViewFactory.h"
+#include "App/Views/Session/WindowViewSession.h"
+#include "App/Views/Session/WindowWaveSession.h"
+#include "AudioFiles/Cache/AudioCacheFolder.h"
+#include "Engine/Facade/AppEngine.h"
+#include "EngineDoubles.h"
+#include "Session/Document/SessionEnvironment.h"
+#include "Session/Document/SessionFactory.h"
+#include "Session/Document/SessionHandle.h"
+#include "Session/Loading/NoteSliderPart.h"
+#include "Settings/Options/KalventGraphOptions.h"
+#include "Support/GraphDoubles.h"
+#include "TestSupport/SignalGenerators.h"
+#include "TestSupport/TempDir.h"
+#include "TestSupport/WavFixture.h"
+#include "Views/Graph/Container/TrevalonGraphView.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class NoSliders : public NoteSliderPart {
+public:
+    void readFromElement(const XmlElement&) override { }
+    std::string elementName() const override { return "SliderData"; }
+    bool hasNoteSequence() const override { return false; }
+    double lastActiveEntrySeconds() const override { return 0.0; }
+    FileFormatData& fileFormat() override { return format; }
+    FileFormatData format;
+};
+
+class GraphContainerViews : public ::testing::Test {
+protected:
+    GraphContainerViews()
+    {
+        cacheFolder.setParentFolder(QString::fromStdString(temp.file("cache").string()));
+        std::filesystem::create_directories(temp.file("work"));
+        environment.tempFolder = temp.file("work").string();
+        environment.cacheFolder = &cacheFolder;
+        environment.makeSliderPart = [] { return std::make_unique<NoSliders>(); };
+        engine.createImplementation(
+            std::make_unique<SessionFactory>(engine, environment), std::make_unique<FakeAudioFactory>(false));
+        GraphViewFactory::install(&factory);
+        GraphPaneLayout::install(&layout);
+        GraphViewHost::install(&host);
+        savedMode = engine.getOptions().analyzerDisplayMode;
+        savedVisibility = engine.getOptions().windowLayout.windowVisibility;
+        engine.getOptions().analyzerDisplayMode = 2;
+        // The analyzer, the time ruler and the wave view.
+        engine.getOptions().windowLayout.windowVisibility = (1u << 3) | (1u << 6) | (1u << 7);
+    }
+    ~GraphContainerViews() override
+    {
+        window.reset();
+        engine.getOptions().analyzerDisplayMode = savedMode;
+        engine.getOptions().windowLayout.windowVisibility = savedVisibility;
+        GraphViewHost::install(nullptr);
+        GraphPaneLayout::install(nullptr);
+        GraphViewFactory::install(nullptr);
+    }
+
+    TestSupport::TempDir temp;
+    AudioCacheFolder cacheFolder { nullptr, nullptr };
+    SessionEnvironment environment;
+    AppEngine engine { false, true };
+    WindowViewFactory factory;
+    TilingPaneLayout layout;
+    HostDouble host;
+    std::unique_ptr<QWidget> window;
+    unsigned savedMode = 0;
+    uint32_t savedVisibility = 0;
+};
+
+TEST_F(GraphContainerViews, TheLayoutPassMakesTheWindowsViewsOverOneSession)
+{
+    window = std::make_unique<QWidget>();
+    window->resize(800, 600);
+    auto* container = new TrevalonGraphView(window.get(), nullptr);
+    auto* handle = dynamic_cast<SessionHandle*>(container->session());
+    ASSERT_NE(handle, nullptr);
+    const auto wav = temp.file("tone.wav");
+    TestSupport::writeWav(
+        wav, TestSupport::sine(1000.0, 16000, 32000, 0.5), 1, 16000, TestSupport::SampleFormat::Pcm16);
+    ASSERT_TRUE(handle->openFile(wav.string(), nullptr));
+    handle->setVideoGeometry(QRect(0, 0, 800, 600), true, true, 0);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    container->updateLayout(true);
+
+    using Item = TrevalonGraphView::Item;
+    auto* spectrogram = dynamic_cast<DocumentSpectrogramView*>(container->view(Item::PrimaryFrequencyItem));
+    ASSERT_NE(spectrogram, nullptr);
+    EXPECT_NE(dynamic_cast<DocumentWaveView*>(container->view(Item::WaveViewItem)), nullptr);
+    EXPECT_NE(dynamic_cast<DocumentTimeRulerView*>(container->view(Item::TimeRulerItem)), nullptr);
+    EXPECT_NE(container->view(Item::FrequencyScaleItem), nullptr);
+
+    WindowViewSession* session = factory.existingSession(*handle);
+    ASSERT_NE(session, nullptr);
+    // The spectrogram's size lays out the window's request record and spectrogram axis.
+    EXPECT_EQ(session->freqViewModelInput().columnCount, spectrogram->geometry().width());
+    EXPECT_EQ(session->frequencyAxis(0).pixelLength(), spectrogram->geometry().height());
+    EXPECT_EQ(session->freqViewModelInput().visibleFrames(),
+        FrameRange(0, 32000 / spectrogram->geometry().width() * spectrogram->geometry().width()));
+    EXPECT_EQ(session->waveSession().waveViewModelInput().frameRange(), FrameRange(0, 32000));
+
+    window.reset();
+    EXPECT_EQ(factory.existingSession(*handle), nullptr) << "the session ends with the window's views";
+}
+
+}

@@ -1,0 +1,223 @@
+#include "MainWindowFixture.h"
+
+#include "MainWindow/Documents/DocumentArea.h"
+#include "Profiles/ActionID.h"
+#include "Profiles/HotkeyTable.h"
+#include "Settings/Options/KalventGraphOptions.h"
+
+#include <QCoreApplication>
+#include <QShortcutEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QScreen>
+#include <QSettings>
+
+using namespace ActionID;
+
+TEST_F(MainWindowTest, BuildsInTwoStepsAndConnectsItsActionsOnceAfterStartup)
+{
+    window = std::make_unique<MainWindow>(services, views, prompts);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tonaspect Video"));
+    EXPECT_EQ(window->documentArea(), nullptr);
+    EXPECT_EQ(window->getAction(ID_FILE_NEW), nullptr);
+
+    window->initialize();
+    ASSERT_NE(window->documentArea(), nullptr);
+    EXPECT_EQ(window->centralWidget(), window->documentArea());
+    ASSERT_NE(window->getAction(ID_FILE_NEW), nullptr);
+    EXPECT_FALSE(window->isStartupFinished());
+    EXPECT_FALSE(window->areActionsConnected());
+
+    start();
+    EXPECT_TRUE(window->isStartupFinished());
+    EXPECT_TRUE(window->areActionsConnected());
+    // Without documents to reopen the start-up makes a new empty one.
+    EXPECT_EQ(window->documentArea()->count(), 1);
+
+    // A repeated second-stage event connects nothing more: New makes one document, not two.
+    QCoreApplication::postEvent(
+        window.get(), new QEvent(static_cast<QEvent::Type>(MainWindow::secondStartupEventType())));
+    QCoreApplication::postEvent(window.get(), new QEvent(static_cast<QEvent::Type>(MainWindow::startupEventType())));
+    settle();
+    window->getAction(ID_FILE_NEW)->trigger();
+    EXPECT_EQ(window->documentArea()->count(), 2);
+}
+
+TEST_F(MainWindowTest, KeepsItsWindowStateInTheSettingsStore)
+{
+    makeWindow();
+    // First run: no size stored, so the window is maximised and sized to 75 % of the screen.
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    window->showNormal();
+    window->restoreWindowState();
+    window->setWindowState(Qt::WindowNoState);
+
+    window->resize(640, 480);
+    window->saveWindowState();
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("mainwindow"));
+    EXPECT_FALSE(settings.value(QStringLiteral("geometry")).toByteArray().isEmpty());
+    EXPECT_FALSE(settings.value(QStringLiteral("savestate")).toByteArray().isEmpty());
+    EXPECT_FALSE(settings.value(QStringLiteral("maximized")).toBool());
+    EXPECT_EQ(settings.value(QStringLiteral("size")).toSize(), QSize(640, 480));
+    EXPECT_EQ(settings.value(QStringLiteral("activeSessionFile")).toString(), QString());
+    settings.endGroup();
+
+    // A maximised window keeps the last unmaximised size.
+    window->setWindowState(Qt::WindowMaximized);
+    window->saveWindowState();
+    EXPECT_EQ(QSettings().value(QStringLiteral("mainwindow/size")).toSize(), QSize(640, 480));
+
+    // The next window comes back as it was saved, unmaximised at 640 x 480.
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(640, 480);
+    window->saveWindowState();
+    window.reset();
+    makeWindow();
+    EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window->size(), QSize(640, 480));
+    EXPECT_LE(window->width(), available.width());
+}
+
+TEST_F(MainWindowTest, FirstRunSizeIsThreeQuartersOfTheScreen)
+{
+    QSettings().setValue(QStringLiteral("mainwindow/maximized"), false);
+    makeWindow();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window->size(), QSize(qRound(available.width() * 0.75), qRound(available.height() * 0.75)));
+}
+
+TEST_F(MainWindowTest, SafeModeForgetsTheWindowState)
+{
+    QSettings().setValue(QStringLiteral("mainwindow/size"), QSize(300, 200));
+    QSettings().setValue(QStringLiteral("mainwindow/maximized"), false);
+    engine.getOptions().setSafeMode(true);
+    makeWindow();
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("mainwindow/size")));
+    EXPECT_NE(window->size(), QSize(300, 200));
+}
+
+TEST_F(MainWindowTest, RecentFileEntriesShowTheirNameWithANumber)
+{
+    makeWindow();
+    for (int i = 11; i >= 1; --i)
+        window->recentFiles().add(QStringLiteral("/music/take%1.wav").arg(i));
+    // A project folder stored with a trailing slash shows its own name.
+    window->recentFiles().add(QStringLiteral("/music/Lesson.tqproj/"));
+    window->updateRecentFileActions();
+
+    const QStringList shown = numberedEntries(window->topMenu(MainWindowBase::FileMenu));
+    ASSERT_EQ(shown.size(), 10);
+    EXPECT_EQ(shown.first(), QStringLiteral("&1 Lesson.tqproj"));
+    EXPECT_EQ(shown.at(1), QStringLiteral("&2 take1.wav"));
+    EXPECT_EQ(shown.last(), QStringLiteral("&10 take9.wav"));
+}
+
+TEST_F(MainWindowTest, TextsForOtherSubsystemsAreCleaned)
+{
+    struct Case {
+        const char* text;
+        const char* cleaned;
+    };
+    const Case cases[] = {
+        { "&Open...", "Open" },
+        { "Save &As\u2026", "Save As" },
+        { "Plain", "Plain" },
+        { "", "" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MainWindow::cleanActionText(QString::fromUtf8(c.text)), QString::fromUtf8(c.cleaned)) << c.text;
+
+    makeWindow();
+    EXPECT_EQ(window->actionText(150), QString());
+    EXPECT_EQ(window->menuTitle(9), QStringLiteral("Notes"));
+    EXPECT_EQ(window->menuTitle(10), QStringLiteral("Settings"));
+    EXPECT_EQ(window->menuTitle(11), QString());
+    EXPECT_EQ(window->menuTitle(0), MainWindow::cleanActionText(window->topMenu(MainWindowBase::FileMenu)->title()));
+    window->getAction(ID_FILE_OPEN)->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(window->actionTextWithShortcut(ID_FILE_OPEN),
+        QStringLiteral("%1 (%2)").arg(window->actionText(ID_FILE_OPEN),
+            QKeySequence(QStringLiteral("Ctrl+O")).toString(QKeySequence::NativeText)));
+}
+
+namespace {
+
+struct ZoomRecordingWindow : MainWindow {
+    using MainWindow::MainWindow;
+    void onZoominCurrent() override { ++atCursor; }
+    void onZoomoutCurrent() override { --atCursor; }
+    void onToolsZoomin() override { ++ordinary; }
+    int atCursor = 0;
+    int ordinary = 0;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, ZoomKeysZoomAtTheCursorAndTheMenuZoomsAsUsual)
+{
+    auto* recording = new ZoomRecordingWindow(services, views, prompts);
+    window.reset(recording);
+    recording->initialize();
+    start();
+    QAction* zoomIn = recording->getAction(ID_TOOLS_ZOOMIN);
+    QAction* zoomOut = recording->getAction(ID_TOOLS_ZOOMOUT);
+    ASSERT_TRUE(zoomIn && zoomOut);
+
+    QShortcutEvent inKey(QKeySequence(QStringLiteral("Ctrl++")), 1);
+    QCoreApplication::sendEvent(zoomIn, &inKey);
+    EXPECT_EQ(recording->atCursor, 1);
+    EXPECT_EQ(recording->ordinary, 0);
+    QShortcutEvent outKey(QKeySequence(QStringLiteral("Ctrl+-")), 2);
+    QCoreApplication::sendEvent(zoomOut, &outKey);
+    EXPECT_EQ(recording->atCursor, 0);
+
+    zoomIn->trigger();
+    EXPECT_EQ(recording->ordinary, 1);
+    EXPECT_EQ(recording->atCursor, 0);
+}
+
+TEST_F(MainWindowTest, HotkeysBecomeShortcutsAndAClearedOneKeepsTheOld)
+{
+    HotkeyTable::HotkeyTableInstance& table = HotkeyTable::HotkeyTableInstance::getInstance();
+    int entry = -1;
+    for (int i = 0; i < HotkeyTable::NumHotkeys && entry < 0; ++i) {
+        if (table.command(i) == ID_FILE_OPEN)
+            entry = i;
+    }
+    ASSERT_GE(entry, 0);
+    const QKeySequence primary(QStringLiteral("Ctrl+Shift+O"));
+    const QKeySequence alternate(QStringLiteral("F3"));
+    table.setKey(entry, 0, primary);
+    table.setKey(entry, 1, alternate);
+    makeWindow();
+    EXPECT_EQ(window->getAction(ID_FILE_OPEN)->shortcuts(), (QList<QKeySequence> { primary, alternate }));
+
+    table.setKey(entry, 0, QKeySequence());
+    table.setKey(entry, 1, QKeySequence());
+    window->updateShortcuts();
+    EXPECT_EQ(window->getAction(ID_FILE_OPEN)->shortcut(), primary);
+    table.loadDefaultValues();
+}
+
+TEST_F(MainWindowTest, LeavingFullScreenShowsTheStatusBarOnlyWhenTheLayoutShowsIt)
+{
+    start();
+    Options::WindowLayout& layout = engine.getOptions().windowLayout;
+    layout.fullScreen = true;
+    window->applyFullScreen();
+    EXPECT_FALSE(window->statusBar()->isVisible());
+    EXPECT_FALSE(window->menuBar()->isVisible());
+
+    layout.fullScreen = false;
+    layout.windowVisibility &= ~Options::WindowLayout::StatusBarBit;
+    window->applyFullScreen();
+    EXPECT_FALSE(window->statusBar()->isVisible());
+    EXPECT_TRUE(window->menuBar()->isVisible());
+
+    layout.windowVisibility |= Options::WindowLayout::StatusBarBit;
+    window->applyFullScreen();
+    EXPECT_TRUE(window->statusBar()->isVisible());
+}

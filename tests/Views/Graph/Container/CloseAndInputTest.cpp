@@ -1,0 +1,107 @@
+#include "Support/GraphFixture.h"
+
+#include "Session/Document/SessionHandle.h"
+
+#include <QDialog>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+using Item = TrevalonGraphView::Item;
+
+class CloseAndInputTest : public GraphTest { };
+
+TEST_F(CloseAndInputTest, TheLastWindowOfAModifiedDocumentAsksBeforeClosing)
+{
+    struct Case {
+        bool modified;
+        bool answer;
+        int questions;
+        bool closes;
+    };
+    for (const Case c :
+        { Case { false, false, 0, true }, Case { true, true, 1, true }, Case { true, false, 1, false } }) {
+        SCOPED_TRACE(testing::Message() << c.modified << c.answer);
+        TrevalonGraphView* view = openContainer();
+        if (c.modified)
+            handle()->setModified();
+        host.saveQuestions = 0;
+        host.saveAnswer = c.answer;
+        EXPECT_EQ(view->queryClose(), c.closes);
+        EXPECT_EQ(host.saveQuestions, c.questions);
+        // The document's own close check asks the same question through the view listener.
+        EXPECT_EQ(handle()->mayClose(), c.closes);
+        window.reset();
+    }
+}
+
+TEST_F(CloseAndInputTest, NoQuestionWhileAnotherWindowShowsTheDocumentOrConfirmationIsOff)
+{
+    TrevalonGraphView* view = openContainer();
+    handle()->setModified();
+    host.saveAnswer = false;
+
+    QWidget second;
+    auto* other = new TrevalonGraphView(&second, view->session());
+    EXPECT_EQ(view->session()->windowCount(), 2);
+    EXPECT_TRUE(view->queryClose());
+    EXPECT_TRUE(other->isModified());
+    EXPECT_EQ(host.saveQuestions, 0);
+    FileSession* otherSession = other->session();
+    delete other;
+    engine.closeSession(otherSession);
+    EXPECT_EQ(view->session()->windowCount(), 1);
+
+    options().closeFilesWithoutConfirmation = true;
+    EXPECT_TRUE(view->queryClose());
+    EXPECT_EQ(host.saveQuestions, 0);
+}
+
+TEST_F(CloseAndInputTest, WindowOperationsReachTheMainWindow)
+{
+    TrevalonGraphView* view = openContainer();
+    view->activateInMainWindow();
+    EXPECT_EQ(host.activated, std::vector<int> { view->session()->windowId() });
+    view->requestClose();
+    EXPECT_EQ(host.closeRequests, 1);
+    EXPECT_EQ(handle()->viewListener(), view);
+
+    GraphViewHost::install(nullptr);
+    view->activateInMainWindow();
+    view->requestClose();
+    view->requestRepaint();
+    EXPECT_EQ(host.closeRequests, 1);
+}
+
+TEST_F(CloseAndInputTest, APressActivatesTheDocumentUnlessAModalDialogIsOpen)
+{
+    TrevalonGraphView* view = openContainer();
+    window->installEventFilter(view);
+    QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(host.activationsAt, 1);
+
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
+    view->eventFilter(window.get(), &press);
+    EXPECT_EQ(host.activationsAt, 1);
+}
+
+TEST_F(CloseAndInputTest, ChildWindowAtFindsTheViewOfTheItemUnderThePoint)
+{
+    options().windowLayout.windowVisibility = (1u << 3) | (1u << 7) | (1u << 11);
+    options().windowLayout.videoPlacement = 0;
+    TrevalonGraphView* view = openContainer();
+    const QRect wave
+        = WindowLayoutManager::toQRect(view->layoutManager().itemAtConst(Item::WaveViewItem).rect);
+    EXPECT_EQ(view->childWindowAt(wave.center()), view->view(Item::WaveViewItem));
+    EXPECT_EQ(view->windowOrigin(Item::WaveViewItem), wave.topLeft());
+    EXPECT_EQ(view->childWindowAt(QPoint(5000, 5000)), nullptr);
+}
+
+} // namespace
