@@ -93,7 +93,6 @@ public:
     ~TrevalonGraphView() override;
 
     FileSession* session() const { return m_session; }
-    QWidget* hostWidget() const { return m_host; }
     WindowLayoutManager& layoutManager() { return m_layout; }
     const WindowLayoutManager& layoutManager() const { return m_layout; }
     GuiControllerQt& inputController() { return m_controller; }

@@ -180,21 +180,6 @@ void MdiParentWidget::setTilingMode(int mode)
     }
 }
 
-void MdiParentWidget::moveActiveTabToOtherPane()
-{
-    if (!m_panes)
-        return;
-    const int active = m_panes->activePaneIndex();
-    const MdiPaneTilingManager::Pane& pane = m_panes->pane(active);
-    if (pane.current < 0 || pane.current >= int(pane.windowIds.size()))
-        return;
-    m_dragWindowId = int(pane.windowIds[size_t(pane.current)]);
-    m_dragBar = m_tabBars[size_t(active)];
-    moveDraggedTab();
-    clearDrag();
-    emit tabOrderChanged();
-}
-
 void MdiParentWidget::setTabBarsHidden(bool hide)
 {
     m_barsHidden = hide;
@@ -205,12 +190,6 @@ void MdiParentWidget::setTabBarsHidden(bool hide)
     }
     m_tabBar0.show();
     rebuildTabs(false);
-}
-
-void MdiParentWidget::relayoutPaneBars()
-{
-    if (m_panes && m_panes->mode() == 2)
-        m_paneBars.placeBars();
 }
 
 void MdiParentWidget::onTabClicked(int index)

@@ -41,9 +41,7 @@ public:
     void tileSideBySide() { setTilingMode(2); }
     void tilingOff() { setTilingMode(0); }
     void setTilingMode(int mode);
-    void moveActiveTabToOtherPane();
     void setTabBarsHidden(bool hide);
-    void relayoutPaneBars();
     // The main window's tab context menu; the widget runs and deletes what it returns.
     void setContextMenuFactory(std::function<QMenu*()> factory) { m_menuFactory = std::move(factory); }
 

@@ -130,33 +130,6 @@ int64_t MdiPaneTilingManager::windowAt(QPoint point, int* pane) const
     return currentWindowOf(activePane);
 }
 
-bool MdiPaneTilingManager::sharesFrequencyScale() const
-{
-    if (tilingMode == 1)
-        return sharedScaleStacked;
-    if (tilingMode == 2)
-        return sharedScaleSideBySide;
-    return false;
-}
-
-QStringList MdiPaneTilingManager::windowFilePaths() const
-{
-    QStringList paths;
-    if (!tabUI || !registry)
-        return paths;
-    for (int p = 0; p < int(panes.size()); ++p) {
-        const int count = tabUI->tabCount(p);
-        for (int i = 0; i < count; ++i) {
-            const int64_t id = tabUI->tabWindowId(p, i);
-            if (id < 0)
-                continue;
-            if (TiledWindow* window = registry->windowById(uint32_t(id)))
-                paths.append(window->filePath());
-        }
-    }
-    return paths;
-}
-
 bool MdiPaneTilingManager::sideBySideGeometry(
     int logicalWidth, double ratio, double* firstWidth, double* secondX, double* secondWidth)
 {
@@ -233,19 +206,6 @@ bool MdiPaneTilingManager::activatePane(int pane, int position)
     p.current = position >= 0 && position < int(p.windowIds.size()) ? position : 0;
     layoutDirty = true;
     return true;
-}
-
-bool MdiPaneTilingManager::selectPaneAt(QPoint point)
-{
-    if (tilingMode == 0 || panes[size_t(activePane)].rect.contains(point))
-        return false;
-    for (size_t i = 0; i < panes.size(); ++i) {
-        if (int(i) != activePane && !panes[i].windowIds.empty() && panes[i].rect.contains(point)) {
-            activePane = int(i);
-            return true;
-        }
-    }
-    return false;
 }
 
 void MdiPaneTilingManager::activateNextWindow()
@@ -350,24 +310,6 @@ void MdiPaneTilingManager::syncFromTabUI()
         }
     }
     restoreInvariants();
-    rebuildOrderedSessions();
-}
-
-void MdiPaneTilingManager::splitWithWindows(uint32_t a, uint32_t b, bool stacked)
-{
-    activePane = 1;
-    tilingMode = stacked ? 1 : 2;
-    auto removeId = [](Pane& p, uint32_t id) {
-        p.windowIds.erase(std::remove(p.windowIds.begin(), p.windowIds.end(), id), p.windowIds.end());
-        p.current = p.windowIds.empty() ? 0 : std::min(p.current, int(p.windowIds.size()) - 1);
-    };
-    removeId(panes[1], b);
-    removeId(panes[0], a);
-    appendUnique(panes[1], a);
-    panes[1].current = indexIn(panes[1], a);
-    appendUnique(panes[0], b);
-    panes[0].current = indexIn(panes[0], b);
-    layoutDirty = true;
     rebuildOrderedSessions();
 }
 

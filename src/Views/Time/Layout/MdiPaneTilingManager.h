@@ -50,16 +50,13 @@ public:
     bool findWindow(uint32_t id, int& pane, int& position) const;
     int paneOfWindow(uint32_t id) const;
     int64_t windowAt(QPoint point, int* pane) const;
-    bool sharesFrequencyScale() const;
     static int orderedIndex(int mode, int index, int count) { return mode == 1 ? count - 1 - index : index; }
-    QStringList windowFilePaths() const;
     bool sideBySideGeometry(
         int logicalWidth, double ratio, double* firstWidth, double* secondX, double* secondWidth);
 
     // Active window and pane.
     bool activateWindow(uint32_t id);
     bool activatePane(int pane, int position);
-    bool selectPaneAt(QPoint point);
     void activateNextWindow();
     void activatePreviousWindow();
     void markChanged() { layoutDirty = true; }
@@ -69,7 +66,6 @@ public:
     void removeClosedWindows();
     int64_t resetToSinglePane();
     void syncFromTabUI();
-    void splitWithWindows(uint32_t a, uint32_t b, bool stacked);
     bool setTilingMode(int mode);
     void applyTiling(int mode, const std::vector<uint32_t>& order, int activeIndex);
 
@@ -86,7 +82,6 @@ public:
     int activePaneIndex() const { return activePane; }
     const Pane& pane(int index) const { return panes[size_t(index)]; }
     const std::array<QRect, 3>& splitterRects() const { return separatorRects; }
-    const std::vector<FileSession*>& sessionsInOrder() const { return orderedSessions; }
     // The splitter thickness in pixels.
     static int splitterThickness();
 

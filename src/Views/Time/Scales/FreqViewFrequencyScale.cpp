@@ -83,14 +83,6 @@ void FreqViewFrequencyScale::updateRange(int length)
     axisLength = length;
 }
 
-void FreqViewFrequencyScale::refreshRange()
-{
-    const int inset = leadingInset;
-    updateRange(axisLength);
-    leadingInset = inset;
-    update();
-}
-
 bool FreqViewFrequencyScale::scrollAndCommit(const LinLogConverter& base, double pixels, bool keepAsDragBase)
 {
     LinLogConverter copy(base);

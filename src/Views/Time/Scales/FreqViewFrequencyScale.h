@@ -20,8 +20,6 @@ public:
     FreqViewFrequencyScale(FrequencyScaleSession* session, int axisIndex, MultiRhiWindow* pane, int windowId);
     ~FreqViewFrequencyScale() override;
 
-    // After the converter changed: the range as updateRange, keeping the lengths.
-    void refreshRange();
     void invalidate() { update(); }
     void onToneGeneratorChanged(int value) override;
 

@@ -84,7 +84,6 @@ public:
     virtual void updateOverlayPositions(bool force, const AxisMapping* mapping);
     virtual void customUIChanged();
     virtual void applyAmplitudeSettings();
-    virtual bool auxiliaryFlag() { return false; }
     virtual bool isShownByLayout() { return true; }
     virtual bool showsSpectrogramRange() = 0;
     virtual int contextMenuId() { return 16; }

@@ -35,9 +35,3 @@ void WaveViewInputHandler::onTimer()
     if (GuiState* state = m_controller.currentState())
         state->onTimer(0);
 }
-
-void WaveViewInputHandler::stopTimers()
-{
-    stopTimer();
-    m_headerTimer.stop();
-}

@@ -23,7 +23,6 @@ public:
     void abort() override;
     // The 25 ms tick: the current state's onTimer with id 0.
     void onTimer() override;
-    void stopTimers();
 
     GuiControllerQt& controller() { return m_controller; }
     QTimer& headerTimer() { return m_headerTimer; }
