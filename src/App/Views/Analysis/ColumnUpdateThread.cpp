@@ -17,12 +17,6 @@ ColumnUpdateThread::~ColumnUpdateThread()
 
 void ColumnUpdateThread::request(const FreqViewRequestRecord& record)
 {
-    if (m_synchronous) {
-        m_model.step(record);
-        if (m_done)
-            m_done();
-        return;
-    }
     {
         QMutexLocker lock(&m_mutex);
         if (m_hasPending)
@@ -35,13 +29,6 @@ void ColumnUpdateThread::request(const FreqViewRequestRecord& record)
     }
     if (!isRunning())
         start();
-}
-
-void ColumnUpdateThread::setSynchronous(bool on)
-{
-    if (on)
-        shutDown();
-    m_synchronous = on;
 }
 
 void ColumnUpdateThread::shutDown()

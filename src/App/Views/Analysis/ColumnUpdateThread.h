@@ -12,9 +12,8 @@ class SpectrogramColumnModel;
 
 // Steps a window's spectrogram column model on a worker thread. Requests from the main thread are
 // merged into one pending record (FreqViewRequestRecord::merge); the worker takes it, runs one model
-// step and calls the done callback on the worker thread. In synchronous mode a request is stepped
-// at once on the caller's thread.
-// Threads: request, setSynchronous and shutDown on the main thread; the model and the callback must
+// step and calls the done callback on the worker thread.
+// Threads: request and shutDown on the main thread; the model and the callback must
 // outlive the thread (the destructor shuts it down).
 class ColumnUpdateThread : public QThread {
 public:
@@ -22,8 +21,6 @@ public:
     ~ColumnUpdateThread() override;
 
     void request(const FreqViewRequestRecord& record);
-    void setSynchronous(bool on);
-    bool isSynchronous() const { return m_synchronous; }
     // Ends the worker and waits for it; a later request starts it again.
     void shutDown();
 
@@ -33,7 +30,6 @@ protected:
 private:
     SpectrogramColumnModel& m_model;
     std::function<void()> m_done;
-    bool m_synchronous = false;
     QMutex m_mutex;
     QWaitCondition m_wake;
     FreqViewRequestRecord m_pending;

@@ -57,14 +57,6 @@ void WindowAnalysis::requestSpectrum(int32_t frame, int32_t dataLength, bool for
         m_spectrumThread.setSpectrumPos(frame, dataLength, false, force);
 }
 
-void WindowAnalysis::setSynchronous(bool on)
-{
-    m_columnThread.setSynchronous(on);
-    if (on)
-        m_spectrumThread.shutDown();
-    m_spectrumThread.setSynchronous(on);
-}
-
 void WindowAnalysis::stop()
 {
     m_columnThread.shutDown();
@@ -84,7 +76,7 @@ void WindowAnalysis::callUpdateSpectrumThreaded()
             if (onSpectrum)
                 onSpectrum();
         },
-        m_spectrumThread.isSynchronous() ? Qt::DirectConnection : Qt::QueuedConnection);
+        Qt::QueuedConnection);
 }
 
 void WindowAnalysis::columnsDone()
@@ -95,5 +87,5 @@ void WindowAnalysis::columnsDone()
             if (onColumns)
                 onColumns();
         },
-        m_columnThread.isSynchronous() ? Qt::DirectConnection : Qt::QueuedConnection);
+        Qt::QueuedConnection);
 }

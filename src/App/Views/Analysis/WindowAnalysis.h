@@ -35,7 +35,6 @@ public:
     void requestColumns(const FreqViewRequestRecord& record);
     // The spectrum of the window ending at frame; -1 keeps the last one.
     void requestSpectrum(int32_t frame, int32_t dataLength, bool force);
-    void setSynchronous(bool on);
     void stop();
 
     SpectrogramColumnModel& columns() { return m_columns; }

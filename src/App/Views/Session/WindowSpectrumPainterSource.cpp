@@ -40,10 +40,3 @@ double WindowSpectrumPainterSource::levelRange()
 {
     return m_session.options().analyzerData.colorMapRange;
 }
-
-void WindowSpectrumPainterSource::placeHarmonicLabel(int index, QPoint position, bool)
-{
-    if (index == 0)
-        m_labels.clear();
-    m_labels.emplace_back(index, position);
-}

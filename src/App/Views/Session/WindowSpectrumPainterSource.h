@@ -4,14 +4,10 @@
 
 #include <QPoint>
 
-#include <utility>
-#include <vector>
-
 class WindowViewSession;
 
 // What the spectrum painters of a document window read of it: the window's displayed spectrum,
-// its spectrum axis (axis 1), the analyzer's bin layout and the colour map's level range; the
-// harmonic label places of the last frame are kept for the labels.
+// its spectrum axis (axis 1), the analyzer's bin layout and the colour map's level range.
 // Threads: the painter calls it on the render thread under the render lock, the main thread
 // changes the spectrum only under that lock. Owned by the window session, which it must not
 // outlive.
@@ -25,12 +21,9 @@ public:
     int analyzerBinCount() override;
     double levelTop() override;
     double levelRange() override;
-    void placeHarmonicLabel(int index, QPoint position, bool frequencyVertical) override;
-
-    // (index, place) of the labels of the last frame; read under the render lock.
-    const std::vector<std::pair<int, QPoint>>& harmonicLabels() const { return m_labels; }
+    // No text overlay shows the harmonic labels in a document window yet.
+    void placeHarmonicLabel(int, QPoint, bool) override { }
 
 private:
     WindowViewSession& m_session;
-    std::vector<std::pair<int, QPoint>> m_labels;
 };

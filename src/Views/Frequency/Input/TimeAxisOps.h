@@ -70,6 +70,10 @@ inline bool altHeld(int modifiers)
 {
     return (modifiers & Qt::AltModifier) != 0;
 }
+inline bool shiftHeld(int modifiers)
+{
+    return (modifiers & Qt::ShiftModifier) != 0;
+}
 
 // The frame at t placed as the playback cursor.
 template <class S> void placeCursor(S& s, int t, int modifiers, bool seek, bool notify)

@@ -98,18 +98,6 @@ void sendLeave(RhiChildWindow* child)
 
 } // namespace
 
-RhiChildWindow* childUnder(TrevalonGraphView& view, QPoint point)
-{
-    if (RhiChildWindow* video = view.floatingVideoViewAt(point))
-        return video;
-    MultiRhiWindow* pane = view.multiWindow();
-    if (!pane)
-        return nullptr;
-    int windowId = -1;
-    view.layoutManager().handleAt(point.x(), point.y(), windowId);
-    return windowId >= 0 ? pane->childWindowById(windowId) : nullptr;
-}
-
 bool forwardMouseEvent(RhiChildWindow* child, QPoint origin, const QMouseEvent& event)
 {
     const QPoint local = rounded(event.position()) - origin;
@@ -216,7 +204,7 @@ bool KGVWaitState::onWheel(int, int, QPoint point)
     if (!current || current->type() != QEvent::Wheel)
         return false;
     auto* event = static_cast<QWheelEvent*>(current);
-    RhiChildWindow* child = childUnder(view(), point);
+    RhiChildWindow* child = view().childWindowAt(point);
     if (!child)
         return false;
     const QPoint local = point - view().windowOrigin(child->id());
@@ -240,7 +228,7 @@ bool KGVWaitState::handleRawEvent(QEvent* event)
         if (mouse->button() != Qt::RightButton)
             return false;
         const QPoint point = rounded(mouse->position());
-        RhiChildWindow* child = childUnder(view(), point);
+        RhiChildWindow* child = view().childWindowAt(point);
         if (!child)
             return false;
         QContextMenuEvent menu(
@@ -249,7 +237,7 @@ bool KGVWaitState::handleRawEvent(QEvent* event)
     }
     if (event->type() == QEvent::ContextMenu) {
         auto* menu = static_cast<QContextMenuEvent*>(event);
-        RhiChildWindow* child = childUnder(view(), menu->pos());
+        RhiChildWindow* child = view().childWindowAt(menu->pos());
         return child && inputOf(child)->event(menu);
     }
     return false;

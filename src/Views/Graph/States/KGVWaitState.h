@@ -35,8 +35,6 @@ private:
     QPointer<RhiChildWindow> m_hovered;
 };
 
-// The child under a point (the floating video first), or null.
-RhiChildWindow* childUnder(TrevalonGraphView& view, QPoint point);
 // Sends a copy of a mouse event moved by -origin to the child's input object (the child itself
 // when it has none); the send's result.
 bool forwardMouseEvent(RhiChildWindow* child, QPoint origin, const QMouseEvent& event);

@@ -53,8 +53,6 @@ void WaveViewPainter::resize(int width, int height, double devicePixelRatio)
     m_width = std::max(width, 1);
     m_height = std::max(height, 1);
     m_pixelWidth = 2.0f / float(m_width);
-    m_pixelHeight = 2.0f / float(m_height);
-    m_devicePixelRatio = devicePixelRatio;
     if (m_aggregateSink)
         m_aggregateSink->onResize(m_width, m_height, devicePixelRatio);
     m_waveformSink.onResize(m_width, m_height, devicePixelRatio);
@@ -101,7 +99,6 @@ bool WaveViewPainter::cursorLineWidthIsOdd() const
 
 void WaveViewPainter::synchronize(RhiRenderContext& ctx, bool useDecibels)
 {
-    m_rhi = ctx.rhi;
     if (!m_aggregateSink || m_aggregateSink->logScale() != useDecibels) {
         auto sink = std::make_unique<WaveViewAggregateSink>(useDecibels);
         m_aggregateSink = std::move(sink);

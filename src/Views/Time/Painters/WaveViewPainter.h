@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 
-class QRhi;
 struct RhiRenderContext;
 
 // Draws one waveform lane of a wave view or of the time ruler: the samples as a line when zoomed
@@ -70,13 +69,10 @@ private:
     uint64_t m_deviceGeneration = 0;
     bool m_coloursLoaded = false;
     bool m_timeRulerMode = false;
-    QRhi* m_rhi = nullptr;
     int m_width = 1;
     int m_height = 1;
     float m_pixelWidth = 1.0f;
-    float m_pixelHeight = 1.0f;
     float m_amplitudeFactor = 1.0f;
-    double m_devicePixelRatio = 1.0;
     std::unique_ptr<WaveViewAggregateSink> m_aggregateSink;
     LineNormalSinkContinuous m_waveformSink { false, false };
     LineSinkRhi m_cursorLineSink { 0 };

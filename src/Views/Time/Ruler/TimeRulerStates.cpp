@@ -6,6 +6,7 @@
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
 #include "Views/Time/Ruler/TimeRulerView.h"
 #include "Views/Time/WaveView/WaveViewSession.h"
+#include "Views/Time/WaveView/WaveViewStates.h"
 
 #include <QGuiApplication>
 
@@ -25,23 +26,12 @@ constexpr int kClosedHand = 8;
 constexpr int kPointingHand = 10;
 constexpr int kZone = 15;
 
-bool shiftHeld(int modifiers)
-{
-    return (modifiers & Qt::ShiftModifier) != 0;
-}
-
 FrameRange ordered(int32_t a, int32_t b)
 {
     return a <= b ? FrameRange(a, b) : FrameRange(b, a);
 }
 
 } // namespace
-
-int32_t frameAtPixel(TimeRulerView& view, int x)
-{
-    const double frame = std::round(view.frameMapping().pixelToValue(x));
-    return frame < 0.0 ? 0 : static_cast<int32_t>(std::min(frame, 2147483647.0));
-}
 
 WaveViewSession& TimeRulerState::session() const
 {
@@ -198,8 +188,8 @@ bool TRWaitState::onMousePress(int modifiers, QPoint p)
         return true;
     }
     WaveViewSession& s = session();
-    if (shiftHeld(modifiers)) {
-        s.setSelection(ordered(s.playbackCursorFrame(), frameAtPixel(v, p.x())), 0, 0, true);
+    if (TimeAxisOps::shiftHeld(modifiers)) {
+        s.setSelection(ordered(s.playbackCursorFrame(), WaveViewStates::frameAtPixel(v, p.x())), 0, 0, true);
         controller().setState(7);
         return true;
     }
@@ -291,7 +281,7 @@ bool TRMoveState::onMouseMove(int modifiers, QPoint p)
     (void)modifiers;
     WaveViewSession& s = session();
     const int32_t length = s.freqViewMarkerRange().length();
-    const int32_t start = frameAtPixel(view(), p.x() - m_grabOffset);
+    const int32_t start = WaveViewStates::frameAtPixel(view(), p.x() - m_grabOffset);
     const FrameRange range(start, start + length);
     s.setFreqViewMarkerRange(range);
     s.timeRulerState().rulerWaveInput().requestUpdate(2);
@@ -337,7 +327,7 @@ bool ResizeEdgeState::onMouseMove(int modifiers, QPoint p)
 {
     (void)modifiers;
     WaveViewSession& s = session();
-    const int32_t moving = frameAtPixel(view(), p.x());
+    const int32_t moving = WaveViewStates::frameAtPixel(view(), p.x());
     s.setFreqViewMarkerRange(ordered(moving, m_fixedFrame));
     s.followFreqViewMarker();
     s.onTimeRulerChanged(0);

@@ -175,7 +175,4 @@ public:
     bool onTimer(int timerId) override;
 };
 
-// The frame at pixel x of the ruler: max(round(frame), 0).
-int32_t frameAtPixel(TimeRulerView& view, int x);
-
 } // namespace TimeRulerViewStates

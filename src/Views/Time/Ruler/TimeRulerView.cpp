@@ -9,6 +9,7 @@
 #include "Views/Time/Ruler/TimeRulerStates.h"
 #include "Views/Time/WaveView/WaveViewInputHandler.h"
 #include "Views/Time/WaveView/WaveViewModelOutput.h"
+#include "Views/Time/WaveView/WaveViewStates.h"
 #include "Views/Time/WaveView/WaveViewSession.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ void TimeRulerView::beginDragSelect(QPoint p, int mode)
     if (mode == 1) {
         WaveViewSession& session = waveSession();
         const int32_t anchor = session.selectionAnchor();
-        const int32_t frame = TimeRulerViewStates::frameAtPixel(*this, p.x());
+        const int32_t frame = WaveViewStates::frameAtPixel(*this, p.x());
         session.setSelection(
             anchor <= frame ? FrameRange(anchor, frame) : FrameRange(frame, anchor), 0, 0, true);
     }

@@ -15,11 +15,6 @@ constexpr int kArrow = 0;
 constexpr int kResizeEdge = 5;
 constexpr int kPointingHand = 10;
 
-bool shiftHeld(int modifiers)
-{
-    return (modifiers & Qt::ShiftModifier) != 0;
-}
-
 // Whether x lies within the grab distance of an edge of a non-empty selection.
 bool nearSelectionEdge(WaveViewBase& view, int x)
 {
@@ -96,7 +91,7 @@ bool WaveViewWaitState::onMousePress(int modifiers, QPoint p)
     if (!v.showsSpectrogramRange())
         return true;
     WaveViewSession& session = v.waveSession();
-    if (shiftHeld(modifiers)) {
+    if (TimeAxisOps::shiftHeld(modifiers)) {
         const int32_t cursor = session.playbackCursorFrame();
         const int32_t frame = frameAtPixel(v, p.x());
         session.setSelection(
