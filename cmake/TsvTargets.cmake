@@ -51,6 +51,9 @@ function(tsv_add_test_suite subsystem)
   set(target "${subsystem}_tests")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    return() # a new subsystem's folder before its first test
+  endif()
   add_executable(${target} ${sources})
   if(ARG_GUI)
     target_link_libraries(${target} PRIVATE tsv_GuiTestMain)

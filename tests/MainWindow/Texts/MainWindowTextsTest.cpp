@@ -3,6 +3,7 @@
 
 #include "MainWindow/Texts/MacPlatformTexts.h"
 #include "Profiles/ActionID.h"
+#include "TestSupport/PointerLock.h"
 
 #include <gtest/gtest.h>
 
@@ -84,8 +85,9 @@ TEST_F(MainWindowTextsTest, TextsAndTipsKeepTheirForm)
         if (!action)
             continue;
         const QString t = action->text();
-        if (id != ID_MARKERS_SHOWALLMARKERS && id != ID_APP_ABOUT)
+        if (id != ID_MARKERS_SHOWALLMARKERS && id != ID_APP_ABOUT) {
             EXPECT_FALSE(t.isEmpty()) << id;
+        }
         EXPECT_LE(t.count(QLatin1Char('&')), 1) << id;
         EXPECT_FALSE(t.contains(QLatin1String("..."))) << id;
         if (t.endsWith(kEllipsis))
@@ -218,6 +220,7 @@ protected:
 // Hovering a menu entry sends its tip to the window, which shows it in its status bar.
 TEST(MainWindowStatusTips, HoveringNewSendsItsTipToTheWindow)
 {
+    TestSupport::PointerLock pointer;
     TipWindow window;
     window.initialize();
     window.show();

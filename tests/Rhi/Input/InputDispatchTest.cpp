@@ -10,6 +10,7 @@
 #include "Rhi/Window/RhiGraphEngine.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Support/RhiTestWindow.h"
+#include "TestSupport/PointerLock.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -275,6 +276,7 @@ TEST_F(InputDispatch, DropOpensFilesInOrderAndStopsAtAFailure)
 
 TEST_F(InputDispatch, PinchStepsMergeIntoOneWheelEventPerPass)
 {
+    TestSupport::PointerLock pointer;
     QCursor::setPos(window->mapToGlobal(QPoint(40, 50)));
     window->addPinchWheelDelta(3, 0);
     window->addPinchWheelDelta(2, -1);

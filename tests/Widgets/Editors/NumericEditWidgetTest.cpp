@@ -1,3 +1,4 @@
+#include "TestSupport/PointerLock.h"
 #include "Widgets/Editors/ContextMenuButton.h"
 #include "Widgets/Editors/NumericEditButton.h"
 #include "Widgets/Editors/NumericEditSlider.h"
@@ -22,6 +23,8 @@ namespace {
 // An editor in a shown window, with the pop-up slider driven as the user
 // drives it: press on the arrow, move sideways, slider positions, release.
 class ShownEditor {
+    TestSupport::PointerLock m_pointer; // taken before the window shows
+
 public:
     ShownEditor()
     {

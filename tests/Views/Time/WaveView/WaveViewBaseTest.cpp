@@ -3,6 +3,7 @@
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Support/WaveSessionDouble.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/PointerLock.h"
 #include "Views/Frequency/Input/GuiControllerQt.h"
 #include "Views/Time/WaveView/WaveView.h"
 #include "Views/Time/WaveView/WaveViewInputHandler.h"
@@ -189,6 +190,7 @@ TEST_F(WaveViewBaseTest, OneChannelOneTrackShowsNoHeaderControls)
 
 TEST_F(WaveViewBaseTest, TheHeaderTimerHidesTheButtonsOnceTheMouseIsAway)
 {
+    TestSupport::PointerLock pointer;
     open(2);
     auto view = makeView(52);
     session->showWaveRange(FrameRange(0, 2 * kRate));
