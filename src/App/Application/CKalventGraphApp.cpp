@@ -9,6 +9,7 @@
 #include "App/Settings/SettingsSchemaApplication.h"
 #include "App/Settings/UserSettingsFile.h"
 #include "App/Startup/CommandLineOptions.h"
+#include "App/Views/Engine/EngineRhiServices.h"
 #include "App/Views/Factory/WindowViewFactory.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
@@ -38,6 +39,7 @@
 #include "Settings/Layout/ExpansionState.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Settings/Video/VideoOptions.h"
+#include "Views/Graph/Layout/BuilderPaneLayout.h"
 #include "Widgets/Texts/StringTableQt.h"
 
 #include <QDir>
@@ -116,6 +118,11 @@ CKalventGraphApp::~CKalventGraphApp()
     s_application = nullptr;
     AppSingleton::setInstance(nullptr);
     m_pingTimer.stop();
+    if (m_rhiServices) {
+        RhiGraphEngine::install(nullptr);
+        RhiRenderLock::install(nullptr);
+        m_rhiServices.reset();
+    }
     m_stringTable.reset();
     m_appInstances.reset();
     m_sessionDatabase.reset();
@@ -279,10 +286,15 @@ bool CKalventGraphApp::initialize()
         engine->createImplementation(std::make_unique<SessionFactory>(*engine, std::move(environment)),
             std::make_unique<DeviceAudioFactory>(), m_markerDatabase.get());
     }
-    // The views of the document windows; the factory lives for the rest of the run.
+    // The views of the document windows and their pane layout live for the rest of the run.
     static WindowViewFactory viewFactory;
     GraphViewFactory::install(&viewFactory);
+    static BuilderPaneLayout paneLayout;
+    GraphPaneLayout::install(&paneLayout);
     if (engine && engine->implementation()) {
+        m_rhiServices = std::make_unique<EngineRhiServices>(*engine);
+        RhiRenderLock::install(m_rhiServices.get());
+        RhiGraphEngine::install(m_rhiServices.get());
         engine->setMainApp(this);
         engine->setProcessTable(m_processTable.get());
         if (m_markerDatabase) {

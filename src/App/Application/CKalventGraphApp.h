@@ -22,6 +22,7 @@
 
 class AppEngine;
 class DeviceOptionsManager;
+class EngineRhiServices;
 class LanguageManager;
 class MarkerDB;
 class MarkerDBAppInstances;
@@ -166,6 +167,8 @@ private:
     std::unique_ptr<MarkerDBAppInstances> m_appInstances;
     std::unique_ptr<MarkerSessionDatabase> m_sessionDatabase;
     std::unique_ptr<StringTableQt> m_stringTable;
+    // The engine as the renderer's lock and the graph window's engine, installed while it lives.
+    std::unique_ptr<EngineRhiServices> m_rhiServices;
     // A child of this object.
     LanguageManager* m_languageManager = nullptr;
     QTimer m_pingTimer;

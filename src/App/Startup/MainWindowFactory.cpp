@@ -2,8 +2,8 @@
 
 #include "App/Application/CKalventGraphApp.h"
 #include "App/Startup/CommandLineOptions.h"
+#include "MainWindow/Documents/GraphDocumentViewFactory.h"
 #include "MainWindow/Documents/MessageBoxPrompts.h"
-#include "MainWindow/Documents/PlainDocumentViewFactory.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "MainWindow/Window/MainWindowServices.h"
 
@@ -67,7 +67,7 @@ public:
 private:
     ApplicationServices m_services;
     MessageBoxPrompts m_prompts;
-    PlainDocumentViewFactory m_views { m_prompts };
+    GraphDocumentViewFactory m_views { m_prompts };
 };
 
 } // namespace

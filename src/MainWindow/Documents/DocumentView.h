@@ -2,12 +2,10 @@
 
 #include <QString>
 
-class QWidget;
 class SessionHandle;
 
-// What the main window needs of a document window's view: its widget in the document area,
-// its handle on the document, its title and the document's save and close questions. The
-// graph view container is the full form of it; views are made by a DocumentViewFactory.
+// What the main window needs of a document window's view: its handle on the document, its title
+// and the document's save and close questions. Views are made by a DocumentViewFactory.
 // Threads: main thread only. The main window owns the views; a view does not own its
 // session, which the engine closes after the view is gone.
 class DocumentView {
@@ -15,7 +13,6 @@ public:
     virtual ~DocumentView() = default;
 
     virtual SessionHandle& session() const = 0;
-    virtual QWidget* widget() = 0;
     // The title copied from the document by updateTitle.
     virtual QString title() const = 0;
     virtual void updateTitle() = 0;

@@ -5,7 +5,7 @@
 #include "Core/Files/Paths.h"
 #include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
-#include "MainWindow/Documents/DocumentArea.h"
+#include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/DocumentPrompts.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Documents/DocumentViewFactory.h"
@@ -18,20 +18,19 @@
 #include <QScreen>
 #include <QWindow>
 #include <QStatusBar>
-#include <QTabBar>
 
 #include <new>
 
 DocumentView* MainWindow::addViewFor(SessionHandle& session)
 {
-    std::unique_ptr<DocumentView> made = m_viewFactory.createView(session, m_documentArea);
+    std::unique_ptr<DocumentView> made = m_viewFactory.createView(session, this);
     if (!made)
         return nullptr;
     DocumentView* view = made.get();
     const int windowId = session.windowId();
     m_views[windowId] = std::move(made);
-    if (m_documentArea)
-        m_documentArea->addView(*view, windowId);
+    if (m_panes)
+        m_panes->addWindow(windowId);
     return view;
 }
 
@@ -44,14 +43,14 @@ void MainWindow::dropView(DocumentView* view)
         return;
     std::unique_ptr<DocumentView> owned = std::move(it->second);
     m_views.erase(it);
-    if (m_documentArea)
-        m_documentArea->removeView(*owned);
+    if (m_panes)
+        m_panes->removeClosedWindows();
 }
 
 void MainWindow::adoptSessions()
 {
     AppEngine* e = engine();
-    if (!e || !m_documentArea)
+    if (!e || !m_panes)
         return;
     std::vector<SessionHandle*> unshown;
     e->forEachSession(
@@ -64,7 +63,7 @@ void MainWindow::adoptSessions()
     for (SessionHandle* session : unshown)
         addViewFor(*session);
     if (FileSession* active = e->getActiveSession())
-        m_documentArea->showWindow(active->windowId());
+        m_panes->showWindow(active->windowId());
 }
 
 void MainWindow::onSessionClosing(FileSession* session)
@@ -76,8 +75,8 @@ void MainWindow::onSessionClosing(FileSession* session)
 
 void MainWindow::onActiveSessionChanged(FileSession* session)
 {
-    if (session && m_documentArea)
-        m_documentArea->showWindow(session->windowId());
+    if (session && m_panes)
+        m_panes->showWindow(session->windowId());
     scheduleLayoutRefresh();
 }
 
@@ -103,13 +102,13 @@ SessionHandle* MainWindow::sessionShowing(const QString& path) const
 DocumentView* MainWindow::newView(bool createFile, const QString& name, FileSession* shared)
 {
     AppEngine* e = engine();
-    if (!e || !m_documentArea)
+    if (!e || !m_panes)
         return nullptr;
     e->stopRecordingAndPlayback(true);
     // The empty new document's window gives way to the opened file at its tab position.
     int reusedPosition = -1;
     if (!createFile && !shared && isActiveSessionReusable()) {
-        reusedPosition = m_documentArea->indexOf(activeView()->widget());
+        reusedPosition = m_panes->tabPosition(activeView()->session().windowId());
         closeView(activeView());
     }
     auto* session = dynamic_cast<SessionHandle*>(e->createSession(false, shared, nullptr));
@@ -138,9 +137,9 @@ DocumentView* MainWindow::newView(bool createFile, const QString& name, FileSess
         e->stopRecordingAndPlayback(true);
     }
     if (reusedPosition >= 0)
-        m_documentArea->tabBar()->moveTab(m_documentArea->indexOf(view->widget()), reusedPosition);
+        m_panes->moveTab(session->windowId(), reusedPosition);
     e->activateSession(session, false);
-    m_documentArea->showWindow(session->windowId());
+    m_panes->showWindow(session->windowId());
     return view;
 }
 

@@ -62,7 +62,7 @@ void MainWindow::onStartupDeferred()
     if (m_startupStarted)
         return;
     m_startupStarted = true;
-    if (!m_documentArea)
+    if (!m_panes)
         return;
     AppEngine* e = engine();
     const bool safeMode = e && e->getOptions().isSafeMode();

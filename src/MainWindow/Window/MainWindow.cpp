@@ -3,13 +3,14 @@
 #include "Core/Files/Paths.h"
 #include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
-#include "MainWindow/Documents/DocumentArea.h"
+#include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Window/MainWindowServices.h"
 #include "Profiles/ActionID.h"
 #include "Profiles/HotkeyTable.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Graph/Tabs/MdiParentWidget.h"
 #include "Widgets/Cursors/UICursor.h"
 #include "Widgets/Icons/IconTile.h"
 #include "Widgets/Icons/ThemedIcons.h"
@@ -25,7 +26,6 @@
 #include <QSettings>
 #include <QShowEvent>
 #include <QStatusBar>
-#include <QTabBar>
 
 #include <cmath>
 
@@ -82,8 +82,9 @@ MainWindow::MainWindow(
 MainWindow::~MainWindow()
 {
     CDPI::setWindowSource(nullptr);
-    // The views go before the sessions they show.
+    // The views go before the sessions they show, and before the graph window that draws them.
     m_views.clear();
+    m_panes.reset();
 }
 
 QWindow* MainWindow::mainWindow() const
@@ -111,26 +112,20 @@ AppEngine* MainWindow::engine() const
 
 void MainWindow::initialize()
 {
-    m_documentArea = new DocumentArea(this);
-    connect(m_documentArea, &DocumentArea::activateFileSession, this, [this](int windowId) {
+    m_panes = std::make_unique<DocumentPanes>(*this);
+    MdiParentWidget* tabs = m_panes->tabs();
+    connect(tabs, &MdiParentWidget::activateFileSession, this, [this](int windowId) {
         if (AppEngine* e = engine())
             e->findSession(windowId);
     });
-    connect(m_documentArea, &DocumentArea::requestFileSessionClose, this, [this](int windowId) {
+    connect(tabs, &MdiParentWidget::requestFileSessionClose, this, [this](int windowId) {
         if (AppEngine* e = engine(); e && e->findSession(windowId))
             onFileClose();
     });
-    QTabBar* tabs = m_documentArea->tabBar();
-    tabs->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tabs, &QWidget::customContextMenuRequested, this, [this, tabs](const QPoint& position) {
-        const int index = tabs->tabAt(position);
-        AppEngine* e = engine();
-        if (index < 0 || !e || !e->findSession(tabs->tabData(index).toInt()))
-            return;
-        const std::unique_ptr<QMenu> menu(tabContextMenu());
-        menu->exec(tabs->mapToGlobal(position));
-    });
-    setCentralWidget(m_documentArea);
+    connect(tabs, &MdiParentWidget::tabOrderChanged, this, [this] { m_stateSaveTimer.start(); });
+    // A press on a tab, with the right button too, made its window the active one.
+    tabs->setContextMenuFactory([this]() -> QMenu* { return activeView() ? tabContextMenu() : nullptr; });
+    setCentralWidget(tabs);
 
     AppEngine* e = engine();
     const bool safeMode = e && e->getOptions().isSafeMode();
@@ -191,8 +186,8 @@ void MainWindow::saveWindowState()
         settings.setValue(QStringLiteral("size"), size());
     }
     QStringList files;
-    if (m_documentArea) {
-        for (int windowId : m_documentArea->windowIds()) {
+    if (m_panes) {
+        for (int windowId : m_panes->windowIds()) {
             DocumentView* view = viewOfWindow(windowId);
             const QString path = view ? view->session().windowFilePath() : QString();
             // A recording never saved has no file to reopen.
@@ -288,8 +283,8 @@ void MainWindow::updateWindowTitle()
     if (!title.isEmpty())
         title += QStringLiteral(" - ");
     setWindowTitle(title + QString::fromLatin1(applicationName));
-    if (m_documentArea)
-        m_documentArea->rebuildTabs(false);
+    if (m_panes)
+        m_panes->rebuildTabs(false);
 
     for (int id : { ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_SAVEALL, ID_FILE_CLOSE }) {
         if (QAction* action = getAction(id))

@@ -4,7 +4,6 @@
 #include "Core/Ui/CDPI.h"
 #include "MainWindow/Documents/RecentFileList.h"
 #include "MainWindow/Texts/MainWindow_StatusTips.h"
-#include "MainWindow/Documents/DocumentArea.h"
 #include "MainWindow/Window/PlaybackSpeedMenu.h"
 #include "MainWindow/Window/RecordingNamer.h"
 #include "MainWindow/Window/ZoomActionProxy.h"
@@ -23,6 +22,7 @@
 #include <vector>
 
 class AppEngine;
+class DocumentPanes;
 class DocumentPrompts;
 class DocumentView;
 class DocumentViewFactory;
@@ -32,7 +32,7 @@ class QMenu;
 class SessionHandle;
 struct SessionFileEntry;
 
-// The program's one top-level window: the document area with one tab per document window,
+// The program's one top-level window: the document panes with one tab per document window,
 // the menus of its base layers, the recent-file and window lists, the window state in the
 // platform settings store, the names of new recordings, opening, saving and closing of
 // documents, and the start-up work that needs a shown window (reopening the last run's
@@ -95,7 +95,7 @@ public:
     DocumentView* activeView() const;
     DocumentView* viewOfWindow(int windowId) const;
     std::vector<DocumentView*> views() const;
-    DocumentArea* documentArea() const { return m_documentArea; }
+    DocumentPanes* documentPanes() const { return m_panes.get(); }
     // A new or reused document window; null when none could be made. createFile starts a new
     // empty recording named name, or newRecordingName when name is empty.
     DocumentView* newView(bool createFile, const QString& name, FileSession* shared);
@@ -515,7 +515,7 @@ private:
 
     std::vector<QAction*> m_recentFileActions;
     QList<QAction*> m_windowListActions;
-    QPointer<DocumentArea> m_documentArea;
+    std::unique_ptr<DocumentPanes> m_panes;
     // One view per shown window id.
     std::map<int, std::unique_ptr<DocumentView>> m_views;
 

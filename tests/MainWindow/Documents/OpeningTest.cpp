@@ -1,11 +1,13 @@
 #include "../Window/MainWindowFixture.h"
 
-#include "MainWindow/Documents/DocumentArea.h"
+#include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Documents/DocumentViewFactory.h"
 #include "Profiles/ActionID.h"
+#include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Session/Document/SessionHandle.h"
 #include "TestSupport/TempDir.h"
+#include "Views/Graph/Tabs/MdiParentWidget.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
+#include <QTest>
 #include <QUrl>
 
 #include <new>
@@ -194,29 +197,22 @@ TEST_F(MainWindowTest, AnExceptionWhileOpeningLeavesTheWindowClosable)
     EXPECT_TRUE(window->close());
 }
 
-TEST_F(MainWindowTest, TheOpenedDocumentIsDrawnInItsTab)
+TEST_F(MainWindowTest, TheOpenedDocumentTakesTheEmptyTabAndTheGraphWindowLiesOverTheTabs)
 {
     const QString take = QString::fromStdString(tone("take.wav").string());
     start();
     window->resize(800, 600);
-    settle();
-    DocumentArea* area = window->documentArea();
-    const QImage before = area->grab().toImage();
     ASSERT_TRUE(window->openFile(take, 0, 0));
     settle();
-    const QImage after = area->grab().toImage();
-    ASSERT_EQ(before.size(), after.size());
-    // The tab bar and the view changed from the empty recording's to the file's.
-    const QRect tabs = area->tabBar()->geometry();
-    EXPECT_NE(before.copy(tabs), after.copy(tabs));
-    const QImage view = area->currentWidget()->grab().toImage();
-    const QColor background = view.pixelColor(2, 2);
-    int drawn = 0;
-    for (int y = 0; y < view.height(); ++y) {
-        for (int x = 0; x < view.width(); ++x)
-            drawn += view.pixelColor(x, y) != background ? 1 : 0;
-    }
-    EXPECT_GT(drawn, 20) << "the view shows the document's name and length";
+    EXPECT_EQ(tabTexts(), QStringList { QStringLiteral("take.wav") });
+    MdiParentWidget* tabs = window->documentPanes()->tabs();
+    RhiMdiParentWindow* graph = window->documentPanes()->graphWindow();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->parent(), window->windowHandle()) << "a native child of the main window";
+    // The placeholder reports its rectangle 100 ms after the last resize.
+    QTRY_COMPARE(graph->geometry(), tabs->content().reportedGeometry());
+    EXPECT_GT(graph->width(), 600);
+    EXPECT_TRUE(graph->isVisible());
 }
 
 TEST_F(MainWindowTest, TheWindowListShowsTenWindowsActiveFirst)

@@ -1,6 +1,5 @@
 #include "../Window/MainWindowFixture.h"
 
-#include "MainWindow/Documents/DocumentArea.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "Profiles/ActionID.h"
 #include "Session/Document/SessionHandle.h"

@@ -1,9 +1,10 @@
 #include "MainWindowFixture.h"
 
-#include "MainWindow/Documents/DocumentArea.h"
 #include "Engine/Facade/EngineAudioFactory.h"
+#include "MainWindow/Documents/DocumentPanes.h"
 #include "Session/Document/SessionFactory.h"
 #include "TestSupport/WavFixture.h"
+#include "Views/Graph/Tabs/MdiParentWidget.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -84,8 +85,11 @@ QString MainWindowTest::path(const std::string& name) const
 QStringList MainWindowTest::tabTexts() const
 {
     QStringList texts;
-    DocumentArea* area = window->documentArea();
-    for (int i = 0; area && i < area->count(); ++i)
-        texts << area->tabText(i);
+    DocumentPanes* panes = window->documentPanes();
+    for (int pane = 0; panes && pane < 2; ++pane) {
+        QTabBar* bar = panes->tabs()->tabBar(pane);
+        for (int i = 0; bar->isVisible() && i < bar->count(); ++i)
+            texts << bar->tabText(i);
+    }
     return texts;
 }

@@ -3,7 +3,7 @@
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentPrompts.h"
-#include "MainWindow/Documents/PlainDocumentViewFactory.h"
+#include "MainWindow/Documents/GraphDocumentViewFactory.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "MainWindow/Window/MainWindowServices.h"
 #include "Session/Document/SessionEnvironment.h"
@@ -132,6 +132,6 @@ protected:
     AppEngine engine { false, true };
     ServicesDouble services;
     PromptsDouble prompts;
-    PlainDocumentViewFactory views { prompts };
+    GraphDocumentViewFactory views { prompts };
     std::unique_ptr<MainWindow> window;
 };

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "MainWindow/Documents/DocumentArea.h"
+#include "MainWindow/Documents/DocumentPanes.h"
 #include "Profiles/ActionID.h"
 #include "Profiles/HotkeyTable.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -20,12 +20,12 @@ TEST_F(MainWindowTest, BuildsInTwoStepsAndConnectsItsActionsOnceAfterStartup)
 {
     window = std::make_unique<MainWindow>(services, views, prompts);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tonaspect Video"));
-    EXPECT_EQ(window->documentArea(), nullptr);
+    EXPECT_EQ(window->documentPanes(), nullptr);
     EXPECT_EQ(window->getAction(ID_FILE_NEW), nullptr);
 
     window->initialize();
-    ASSERT_NE(window->documentArea(), nullptr);
-    EXPECT_EQ(window->centralWidget(), window->documentArea());
+    ASSERT_NE(window->documentPanes(), nullptr);
+    EXPECT_EQ(window->centralWidget(), window->documentPanes()->tabs());
     ASSERT_NE(window->getAction(ID_FILE_NEW), nullptr);
     EXPECT_FALSE(window->isStartupFinished());
     EXPECT_FALSE(window->areActionsConnected());
@@ -34,7 +34,7 @@ TEST_F(MainWindowTest, BuildsInTwoStepsAndConnectsItsActionsOnceAfterStartup)
     EXPECT_TRUE(window->isStartupFinished());
     EXPECT_TRUE(window->areActionsConnected());
     // Without documents to reopen the start-up makes a new empty one.
-    EXPECT_EQ(window->documentArea()->count(), 1);
+    EXPECT_EQ(window->documentPanes()->windowIds().size(), 1u);
 
     // A repeated second-stage event connects nothing more: New makes one document, not two.
     QCoreApplication::postEvent(
@@ -42,7 +42,7 @@ TEST_F(MainWindowTest, BuildsInTwoStepsAndConnectsItsActionsOnceAfterStartup)
     QCoreApplication::postEvent(window.get(), new QEvent(static_cast<QEvent::Type>(MainWindow::startupEventType())));
     settle();
     window->getAction(ID_FILE_NEW)->trigger();
-    EXPECT_EQ(window->documentArea()->count(), 2);
+    EXPECT_EQ(window->documentPanes()->windowIds().size(), 2u);
 }
 
 TEST_F(MainWindowTest, KeepsItsWindowStateInTheSettingsStore)

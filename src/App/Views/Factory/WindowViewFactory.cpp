@@ -8,6 +8,7 @@
 #include "App/Views/Session/WindowScaleSession.h"
 #include "App/Views/Session/WindowViewSession.h"
 #include "Session/Document/SessionHandle.h"
+#include "Views/Time/Layout/LayoutItem.h"
 #include "Views/Time/Scales/AmplitudeScale.h"
 #include "Views/Time/Scales/FreqViewFrequencyScale.h"
 #include "Views/Time/Scales/FreqViewIntensityScale.h"
@@ -154,7 +155,13 @@ void WindowViewFactory::setAmplitudeScaleLink(RhiChildWindow*, RhiChildWindow*) 
 
 void WindowViewFactory::setLaneForm(RhiChildWindow*) { }
 
-void WindowViewFactory::setFrequencyScaleLength(RhiChildWindow*, int) { }
+void WindowViewFactory::setFrequencyScaleLength(RhiChildWindow* frequencyScale, int length)
+{
+    if (auto* scale = dynamic_cast<FreqViewFrequencyScale*>(frequencyScale)) {
+        scale->updateRange(length);
+        scale->update();
+    }
+}
 
 void WindowViewFactory::setFrequencyScaleLink(RhiChildWindow*, RhiChildWindow*) { }
 
@@ -164,6 +171,17 @@ void WindowViewFactory::beforePlacement(RhiChildWindow*, bool) { }
 
 void WindowViewFactory::setOrientationsDiffer(RhiChildWindow*, bool) { }
 
-void WindowViewFactory::applyScaleSetting(RhiChildWindow*, const LayoutItem&) { }
+void WindowViewFactory::applyScaleSetting(RhiChildWindow* view, const LayoutItem& item)
+{
+    auto* scale = dynamic_cast<ScaleWindow*>(view);
+    if (!scale)
+        return;
+    scale->leadingInset = item.leadingInset;
+    scale->trailingInset = item.trailingInset;
+    scale->axisLength = item.axisLength;
+    if (item.flags & LayoutItem::orientationGiven)
+        scale->setHorizontal((item.flags & LayoutItem::horizontalFlag) != 0);
+    scale->update();
+}
 
 void WindowViewFactory::setVideoFloating(RhiChildWindow*, bool, bool) { }

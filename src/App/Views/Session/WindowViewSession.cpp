@@ -4,7 +4,6 @@
 #include "App/Views/Session/WindowWaveSession.h"
 #include "Audio/Playback/PlaybackDataSource.h"
 #include "Engine/Facade/AppEngine.h"
-#include "Rhi/Base/RhiRenderLock.h"
 #include "Rhi/Panes/RhiChildWindow.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
@@ -400,10 +399,6 @@ void WindowViewSession::zoomIntensity(bool normalized, double pivotDb, int delta
 void WindowViewSession::bumpUpdateGeneration()
 {
     engine().bumpUpdateGeneration();
-    // Until the engine serves as the render lock, the built-in lock's generation tells the render
-    // thread that the scene changed.
-    if (auto* local = dynamic_cast<RhiLocalRenderLock*>(&RhiRenderLock::instance()))
-        local->bumpGeneration();
 }
 
 void WindowViewSession::repaintViews()

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
+#include <QThread>
 #include <QWidget>
 
 #include <cmath>
@@ -24,19 +25,27 @@
 using namespace KalventGraphViewStates;
 
 TrevalonGraphView::TrevalonGraphView(QWidget* host, FileSession* share)
+    : TrevalonGraphView(host, engine() ? engine()->createSession(share == nullptr, share, nullptr) : nullptr, true)
+{
+}
+
+TrevalonGraphView::TrevalonGraphView(QWidget* host, SessionHandle& session)
+    : TrevalonGraphView(host, &session, false)
+{
+}
+
+TrevalonGraphView::TrevalonGraphView(QWidget* host, FileSession* session, bool activate)
     : QObject(host)
     , m_host(host)
+    , m_session(session)
+    , m_handle(dynamic_cast<SessionHandle*>(session))
     , m_frameH(QStringLiteral(":/res/frameH.bmp"))
     , m_frameV(QStringLiteral(":/res/frameV.bmp"))
 {
-    if (AppEngine* app = engine()) {
-        m_session = app->createSession(share == nullptr, share, nullptr);
-        m_handle = dynamic_cast<SessionHandle*>(m_session);
-        if (m_handle)
-            m_handle->setViewListener(this);
-        if (m_session)
-            app->activateSession(m_session, false);
-    }
+    if (m_handle)
+        m_handle->setViewListener(this);
+    if (AppEngine* app = engine(); app && m_session && activate)
+        app->activateSession(m_session, false);
     m_controller.registerState(KGVWaitState::number, new KGVWaitState(&m_controller, *this));
     m_controller.registerState(ResizeGeneric::number, new ResizeGeneric(&m_controller, *this));
     m_controller.registerState(DeferToChildView::number, new DeferToChildView(&m_controller, *this));
@@ -62,9 +71,20 @@ TrevalonGraphView::~TrevalonGraphView()
     delete m_multiWindow;
 }
 
-AppEngine* TrevalonGraphView::engine() const
+AppEngine* TrevalonGraphView::engine()
 {
     return AppEngine::current();
+}
+
+void TrevalonGraphView::onVideoGeometryChanged()
+{
+    // The graph window lays its panes out on the render thread while the main thread waits; the
+    // views are QObjects of the main thread, so the layout pass follows there.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this] { updateLayout(false); }, Qt::QueuedConnection);
+        return;
+    }
+    updateLayout(false);
 }
 
 Options::WindowLayout* TrevalonGraphView::windowLayout() const

@@ -88,8 +88,11 @@ public:
     }
 
     // host becomes the parent; share null opens a new empty document, else a further window on
-    // share's document. The engine makes the window's session.
+    // share's document. The engine makes the window's session and activates it.
     TrevalonGraphView(QWidget* host, FileSession* share);
+    // The window of a session the engine already made (the main window makes its documents' sessions
+    // first).
+    TrevalonGraphView(QWidget* host, SessionHandle& session);
     ~TrevalonGraphView() override;
 
     FileSession* session() const { return m_session; }
@@ -113,7 +116,8 @@ public:
     void refreshTitle() override { }
     void requestRedraw() override { requestRepaint(); }
     void onDataChanged() override { }
-    void onVideoGeometryChanged() override { updateLayout(false); }
+    // Any thread: off the main thread the layout pass is queued to it.
+    void onVideoGeometryChanged() override;
     void onWindowActivated() override { }
     bool saveOrCancel() override { return !queryClose(); }
 
@@ -219,7 +223,8 @@ private:
     bool primaryAxisVertical() const;
     QRect itemRect(int item) const { return WindowLayoutManager::toQRect(m_layout.itemAtConst(item).rect); }
     int laneCount() const;
-    AppEngine* engine() const;
+    TrevalonGraphView(QWidget* host, FileSession* session, bool activate);
+    static AppEngine* engine();
     Options::WindowLayout* windowLayout() const;
     double devicePixelRatio() const;
     bool videoHasContent() const;

@@ -23,7 +23,7 @@ void setUICursor(int id)
 
 QString titleOf(TiledWindow& window)
 {
-    if (auto* handle = dynamic_cast<SessionHandle*>(window.session()))
+    if (auto* handle = dynamic_cast<SessionHandle*>(window.fileSession()))
         return handle->windowTitle();
     return window.filePath().section(QLatin1Char('/'), -1);
 }

@@ -483,7 +483,7 @@ void MdiPaneTilingManager::rebuildOrderedSessions()
         const Pane& p = panes[size_t(tilingMode == 1 ? count - 1 - k : k)];
         for (uint32_t id : p.windowIds) {
             TiledWindow* window = registry->windowById(id);
-            if (FileSession* session = window ? window->session() : nullptr)
+            if (FileSession* session = window ? window->fileSession() : nullptr)
                 orderedSessions.push_back(session);
         }
     }

@@ -30,7 +30,7 @@ public:
     // The graph view pane that shows the window; null without one.
     virtual MultiRhiWindow* paneWindow() = 0;
     // The window's document handle; null when it is no document window.
-    virtual FileSession* session() = 0;
+    virtual FileSession* fileSession() = 0;
 };
 
 class TiledWindowRegistry {

@@ -29,7 +29,7 @@ public:
     bool hasViewListener() const override { return false; }
     int frequencyScaleThickness(bool) const override { return 0; }
     MultiRhiWindow* paneWindow() override { return nullptr; }
-    FileSession* session() override { return nullptr; }
+    FileSession* fileSession() override { return nullptr; }
 
     uint32_t id;
     QString path;

@@ -37,7 +37,7 @@ public:
     bool hasViewListener() const override { return true; }
     int frequencyScaleThickness(bool) const override { return thickness; }
     MultiRhiWindow* paneWindow() override { return nullptr; }
-    FileSession* session() override { return nullptr; }
+    FileSession* fileSession() override { return nullptr; }
 
     uint32_t id;
     int thickness = 0;

@@ -4,10 +4,10 @@
 
 class DocumentPrompts;
 
-// Makes PlainDocumentViews. Threads: main thread only; the prompts outlive the factory.
-class PlainDocumentViewFactory : public DocumentViewFactory {
+// Makes GraphDocumentViews. Threads: main thread only; the prompts outlive the factory.
+class GraphDocumentViewFactory : public DocumentViewFactory {
 public:
-    explicit PlainDocumentViewFactory(DocumentPrompts& prompts);
+    explicit GraphDocumentViewFactory(DocumentPrompts& prompts);
     std::unique_ptr<DocumentView> createView(SessionHandle& session, QWidget* parent) override;
 
 private:

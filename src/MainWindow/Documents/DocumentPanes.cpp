@@ -1,0 +1,195 @@
+#include "MainWindow/Documents/DocumentPanes.h"
+
+#include "Engine/Facade/AppEngine.h"
+#include "MainWindow/Documents/GraphDocumentView.h"
+#include "MainWindow/Window/MainWindow.h"
+#include "Rhi/Window/RhiMdiParentWindow.h"
+#include "Session/Document/SessionHandle.h"
+#include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Graph/Container/TrevalonGraphView.h"
+#include "Views/Graph/Tabs/MdiParentWidget.h"
+
+#include <QTabBar>
+
+namespace {
+
+AppEngine* runningEngine()
+{
+    AppEngine* engine = AppEngine::current();
+    return engine && engine->implementation() ? engine : nullptr;
+}
+
+} // namespace
+
+DocumentPanes::DocumentPanes(MainWindow& window)
+    : m_window(window)
+{
+    AppEngine* engine = runningEngine();
+    m_tabs = new MdiParentWidget(
+        &m_tiling, this, engine ? &engine->getOptions().windowLayout : nullptr, &window);
+    // The graph window is a native child of the main window, so the placeholder's rectangle in the
+    // main window is the graph window's geometry.
+    window.winId();
+    m_graphWindow = std::make_unique<RhiMdiParentWindow>(&m_tiling, window.windowHandle());
+    m_tabs->content().setListener(m_graphWindow.get());
+    m_tabs->content().setActive(true);
+    GraphViewHost::install(this);
+}
+
+DocumentPanes::~DocumentPanes()
+{
+    if (GraphViewHost::current() == this)
+        GraphViewHost::install(nullptr);
+    delete m_tabs.data();
+    m_graphWindow.reset();
+}
+
+void DocumentPanes::addWindow(int windowId)
+{
+    m_tiling.addWindowToActivePane(uint32_t(windowId));
+    m_tabs->rebuildTabs(true);
+}
+
+void DocumentPanes::removeClosedWindows()
+{
+    m_tiling.removeClosedWindows();
+    m_tabs->rebuildTabs(true);
+    m_graphWindow->clearVisiblePanes();
+    m_graphWindow->requestUpdate();
+}
+
+bool DocumentPanes::showWindow(int windowId)
+{
+    if (!m_tiling.activateWindow(uint32_t(windowId)))
+        return false;
+    m_tabs->rebuildTabs(false);
+    m_graphWindow->clearVisiblePanes();
+    m_graphWindow->requestUpdate();
+    return true;
+}
+
+void DocumentPanes::rebuildTabs(bool force)
+{
+    m_tabs->rebuildTabs(force);
+}
+
+std::vector<int> DocumentPanes::windowIds() const
+{
+    std::vector<int> ids;
+    for (int pane = 0; pane < m_tiling.paneCount(); ++pane)
+        for (uint32_t id : m_tiling.pane(pane).windowIds)
+            ids.push_back(int(id));
+    return ids;
+}
+
+int DocumentPanes::tabPosition(int windowId) const
+{
+    int pane = -1;
+    int position = -1;
+    return m_tiling.findWindow(uint32_t(windowId), pane, position) ? position : -1;
+}
+
+void DocumentPanes::moveTab(int windowId, int position)
+{
+    int pane = -1;
+    int from = -1;
+    if (!m_tiling.findWindow(uint32_t(windowId), pane, from) || from == position)
+        return;
+    // The bar's move reaches the tiling through the tab widget.
+    m_tabs->tabBar(pane)->moveTab(from, position);
+}
+
+bool DocumentPanes::activateWindowById(uint32_t id)
+{
+    AppEngine* engine = runningEngine();
+    return engine && engine->findSession(int(id));
+}
+
+std::vector<GraphDocumentView*> DocumentPanes::documents() const
+{
+    std::vector<GraphDocumentView*> list;
+    for (DocumentView* view : m_window.views())
+        if (auto* document = dynamic_cast<GraphDocumentView*>(view))
+            list.push_back(document);
+    return list;
+}
+
+int DocumentPanes::windowCount() const
+{
+    return int(documents().size());
+}
+
+TiledWindow* DocumentPanes::windowById(uint32_t id) const
+{
+    return dynamic_cast<GraphDocumentView*>(m_window.viewOfWindow(int(id)));
+}
+
+TiledWindow* DocumentPanes::windowAt(int index) const
+{
+    const std::vector<GraphDocumentView*> list = documents();
+    return index >= 0 && index < int(list.size()) ? list[size_t(index)] : nullptr;
+}
+
+TiledWindow* DocumentPanes::activeWindow() const
+{
+    return dynamic_cast<GraphDocumentView*>(m_window.activeView());
+}
+
+RhiMdiParentWindow* DocumentPanes::graphWindow()
+{
+    return m_graphWindow.get();
+}
+
+void DocumentPanes::activateDocumentWindow(int windowId)
+{
+    activateWindowById(uint32_t(windowId));
+}
+
+void DocumentPanes::activateDocumentAt(QPoint globalPos)
+{
+    const QPoint local = m_graphWindow->mapFromGlobal(globalPos);
+    const double ratio = m_graphWindow->devicePixelRatio();
+    const int64_t id = m_tiling.windowAt(QPoint(int(local.x() * ratio), int(local.y() * ratio)), nullptr);
+    if (id >= 0)
+        activateDocumentWindow(int(id));
+}
+
+GraphDocumentView* DocumentPanes::documentOf(const TrevalonGraphView& view) const
+{
+    for (GraphDocumentView* document : documents())
+        if (&document->container() == &view)
+            return document;
+    return nullptr;
+}
+
+void DocumentPanes::closeDocumentWindow(TrevalonGraphView* view)
+{
+    if (GraphDocumentView* document = view ? documentOf(*view) : nullptr)
+        m_window.tryCloseView(document);
+}
+
+void DocumentPanes::setUICursor(int id)
+{
+    switch (id) {
+    case 4:
+        m_graphWindow->setCursor(Qt::SplitVCursor);
+        break;
+    case 5:
+        m_graphWindow->setCursor(Qt::SplitHCursor);
+        break;
+    default:
+        m_graphWindow->unsetCursor();
+        break;
+    }
+}
+
+bool DocumentPanes::saveBeforeClosing(TrevalonGraphView& view)
+{
+    GraphDocumentView* document = documentOf(view);
+    return !document || document->queryClose();
+}
+
+double DocumentPanes::documentAreaDevicePixelRatio()
+{
+    return m_tabs->devicePixelRatioF();
+}

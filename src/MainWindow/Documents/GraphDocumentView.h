@@ -1,0 +1,54 @@
+#pragma once
+
+#include "MainWindow/Documents/DocumentView.h"
+#include "Views/Time/Layout/TiledWindow.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class DocumentPrompts;
+class TrevalonGraphView;
+
+// A document window: the graph view container of its session, as the main window's tabs and the
+// pane tiling see it. The container lives in a host widget of its own that is never shown: the
+// graph window draws the views, and the host's coordinates are the graph window's. The document's
+// save and close questions and its saving to WAV and the other formats the store writes are here.
+// Threads: main thread only; the session, the prompts and the dialog parent outlive the view.
+class GraphDocumentView : public QObject, public DocumentView, public TiledWindow {
+    Q_OBJECT
+
+public:
+    GraphDocumentView(SessionHandle& session, DocumentPrompts& prompts, QWidget* dialogParent);
+    ~GraphDocumentView() override;
+
+    TrevalonGraphView& container() const { return *m_container; }
+
+    // DocumentView.
+    SessionHandle& session() const override { return m_session; }
+    QString title() const override { return m_title; }
+    void updateTitle() override;
+    bool isModified() const override;
+    bool queryClose() override;
+    bool save(bool saveAs, bool askFirst) override;
+    bool saveFile() override;
+
+    // TiledWindow.
+    uint32_t windowId() const override;
+    QString filePath() const override;
+    void setVideoGeometry(const QRect& rect, bool visible, bool drawsOwnFrequencyScale, int stackPosition) override;
+    bool hasViewListener() const override { return true; }
+    int frequencyScaleThickness(bool sideBySide) const override;
+    MultiRhiWindow* paneWindow() override;
+    FileSession* fileSession() override;
+
+private:
+    bool writeTo(const QString& path);
+
+    SessionHandle& m_session;
+    DocumentPrompts& m_prompts;
+    QPointer<QWidget> m_dialogParent;
+    QWidget m_host;
+    TrevalonGraphView* m_container;
+    QString m_title;
+};
