@@ -102,6 +102,8 @@ public:
 
     // Formats and files.
     const std::string& getDocumentPath() const { return m_documentPath; }
+    // A project save makes the project folder the store's path.
+    void setDocumentPath(const std::string& path) { m_documentPath = path; }
     const StreamFormat& getStreamFormat() const { return m_streamFormat; }
     WaveFormat& getWaveFormat() { return m_waveFormat; }
     bool updatePlaybackPolicy();

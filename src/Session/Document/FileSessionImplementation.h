@@ -11,6 +11,7 @@
 #include "Engine/Documents/EditDocument.h"
 #include "Engine/States/SoundRenderer.h"
 #include "Session/Document/SessionEnvironment.h"
+#include "Session/Projects/MediaFileInfo.h"
 #include "Session/Streams/StreamPlacements.h"
 #include "Session/Takes/LagEstimate.h"
 #include "Session/Tracks/StoreDestination.h"
@@ -290,6 +291,14 @@ public:
     // unchanged, when the store cannot write the file. takeRecord: the document's cache record
     // becomes the new file's.
     bool saveDocument(SessionHandle& window, const std::string& path, MediaProgressListener* listener, bool takeRecord);
+    // The document into a project folder: "project.xml" and the embedded audio in "media"; with
+    // copySources outside video files are copied in too. False on a failure (logged), after which
+    // the document is no project.
+    bool saveProject(const std::string& folder, MediaProgressListener* listener, bool copySources);
+    // Replaces the document's content by the project's; false when the project cannot be read.
+    bool openProject(FileSessionViewData& window, const std::string& folder, MediaProgressListener* listener);
+    bool isProject() const { return m_isProject; }
+    const MediaFileInfo& sourceFile() const { return m_sourceFile; }
     // Writes the range (empty: all) to a file of the format its extension names; the document is
     // not changed. The whole document over its own file is saveDocument; a part of it is refused.
     bool saveCopy(SessionHandle& window, const std::string& path, MediaProgressListener* listener,
@@ -409,6 +418,10 @@ private:
     void writeSessionRow(bool modified);
     void dropSecondTrack();
     void applyPlacements();
+    // A project needs the slider record; false (logged) when none can be made.
+    bool ensureSliders();
+    // The tracks a project stores masks for.
+    uint32_t projectTrackMask() const;
     // The primary store changed: the sources read the new one.
     void rebindPrimarySources();
     bool executeMove(FileManagerCommands::AudioFileMoveStreamsCommand* command);
@@ -481,4 +494,7 @@ private:
     CacheGeneratorBase* m_pitchCache = nullptr;
     double m_videoRotation = 1000.0;
     int m_videoMirror = -1;
+    bool m_isProject = false;
+    // The file a project's document came from; empty for WAV and FLAC files and recordings.
+    MediaFileInfo m_sourceFile { std::string() };
 };

@@ -1,6 +1,7 @@
 #include "Session/Document/SessionHandle.h"
 
 #include "AudioFiles/Store/FileManager.h"
+#include "Core/Files/FileOperations.h"
 #include "Engine/Commands/AudioFileDeleteCommand.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Views/MainView.h"
@@ -260,6 +261,32 @@ bool SessionHandle::restoreSessionData(int64_t sessionId)
 bool SessionHandle::saveFile(const std::string& path, MediaProgressListener* listener, bool takeRecord)
 {
     return m_document->saveDocument(*this, path, listener, takeRecord);
+}
+
+namespace {
+
+std::string withoutTrailingSeparators(std::string path)
+{
+    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
+        path.pop_back();
+    return path;
+}
+
+} // namespace
+
+bool SessionHandle::saveProject(const std::string& folder, MediaProgressListener* listener, bool copySources)
+{
+    return m_document->saveProject(withoutTrailingSeparators(folder), listener, copySources);
+}
+
+bool SessionHandle::openProject(const std::string& folder, MediaProgressListener* listener)
+{
+    return m_document->openProject(*m_viewData, withoutTrailingSeparators(folder), listener);
+}
+
+bool SessionHandle::isProjectFolder(const std::string& path)
+{
+    return !path.empty() && IO::fileExists(path + "/project.xml");
 }
 
 bool SessionHandle::saveFileAs(const std::string& path, MediaProgressListener* listener,

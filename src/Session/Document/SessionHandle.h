@@ -78,6 +78,11 @@ public:
     void insertSilence(double seconds);
     // Saves the document as the file at path; see FileSessionImplementation::saveDocument.
     bool saveFile(const std::string& path, MediaProgressListener* listener, bool takeRecord);
+    // Project folders; trailing '/' and '\' are dropped from the path (its first character stays).
+    bool saveProject(const std::string& folder, MediaProgressListener* listener, bool copySources);
+    bool openProject(const std::string& folder, MediaProgressListener* listener);
+    // The path names a folder with a "project.xml".
+    static bool isProjectFolder(const std::string& path);
     // Writes the document or a range of it (empty: all) to another file; the document stays as it was.
     bool saveFileAs(const std::string& path, MediaProgressListener* listener,
         const Options::AudioExportOptions* options, FrameRange range);

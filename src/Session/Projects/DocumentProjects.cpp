@@ -1,0 +1,308 @@
+// The document written to and read from a project folder: "project.xml" beside a "media" folder
+// with the audio the project embeds.
+#include "Session/Document/FileSessionImplementation.h"
+
+#include "AudioFiles/FFmpeg/MediaProgressListener.h"
+#include "AudioFiles/Store/FileManager.h"
+#include "Core/Files/FileOperations.h"
+#include "Core/Files/Paths.h"
+#include "Core/Log/Logger.h"
+#include "Core/Xml/InvalidXMLException.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Session/Document/FileSessionViewData.h"
+#include "Session/Document/SessionHandle.h"
+#include "Session/Loading/NoteSliderPart.h"
+#include "Session/Projects/MediaFileInfo.h"
+#include "Session/Projects/ProjectFile.h"
+#include "Session/Tracks/ChannelSetup.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+std::string inFolder(const std::string& folder, const std::string& relative)
+{
+    return folder + "/" + relative;
+}
+
+bool makeParentFolder(const std::string& path)
+{
+    return IO::makePath(QFileInfo(QString::fromStdString(path)).absolutePath());
+}
+
+bool samePath(const std::string& a, const std::string& b)
+{
+    return IO::absoluteFilePath(a) == IO::absoluteFilePath(b);
+}
+
+std::string lowerSuffix(const std::string& path)
+{
+    return QFileInfo(QString::fromStdString(path)).suffix().toLower().toStdString();
+}
+
+// The manifest header of a track that plays its loaded file.
+void describeLoadedFile(MediaManifest& manifest, FileManager& store)
+{
+    const int32_t loaded = store.getLoadedFileNumber();
+    manifest.loadedFile = loaded;
+    manifest.recordedFile = loaded;
+    manifest.recordedSize = store.fileSize(loaded);
+    manifest.samplingRate = int32_t(store.getSampleRate());
+}
+
+} // namespace
+
+bool FileSessionImplementation::ensureSliders()
+{
+    if (!m_sliders && m_environment.makeSliderPart)
+        m_sliders = m_environment.makeSliderPart();
+    if (!m_sliders)
+        logErrorText("Projects need the document's slider record");
+    return m_sliders != nullptr;
+}
+
+uint32_t FileSessionImplementation::projectTrackMask() const
+{
+    return m_second ? 3u : 1u;
+}
+
+bool FileSessionImplementation::saveProject(const std::string& folder, MediaProgressListener* listener, bool copySources)
+{
+    FileManager& primary = *m_primary;
+    if (!ensureSliders())
+        return false;
+    m_engine.stopRecordingAndPlayback(true);
+
+    // The file the document came from, kept across later saves of the project.
+    if (!m_isProject && !primary.hasRecordingFile()) {
+        const std::string source = m_documentPath.empty() ? primary.getDocumentPath() : m_documentPath;
+        const std::string suffix = lowerSuffix(source);
+        m_sourceFile = source.empty() || suffix == "wav" || suffix == "flac" ? MediaFileInfo(std::string())
+                                                                             : MediaFileInfo(source);
+    }
+
+    MediaManifest media;
+    const bool importedTake = m_second && m_second->getEndFrame() > 0 && !m_primarySourcePath.empty()
+        && IO::fileExists(m_primarySourcePath);
+    if (primary.getEndFrame() > 0) {
+        if (importedTake) {
+            const int32_t loaded = primary.getLoadedFileNumber();
+            media.entries.push_back(
+                MediaManifest::FileEntry::makeReference(loaded, 1, MediaFileInfo(m_primarySourcePath), folder));
+            std::vector<int32_t> files;
+            primary.getDataManager().table().usedFileNumbers(files);
+            for (int32_t file : files) {
+                const std::string source = file == loaded ? std::string() : primary.filePath(file);
+                if (source.empty())
+                    continue;
+                const std::string relative = "media/audio_" + std::to_string(file) + ".wav";
+                const std::string target = inFolder(folder, relative);
+                if (!samePath(source, target)
+                    && (!makeParentFolder(target) || !IO::copyFile(source, target, true))) {
+                    Logger::logf(1, "Save Project: could not embed the primary track's generated file '%s'",
+                        source.c_str());
+                    return false;
+                }
+                media.entries.push_back({ file, 0, relative, true, false, {}, 0, 0 });
+            }
+        } else {
+            const std::string target = inFolder(folder, "media/audio.wav");
+            if (!makeParentFolder(target) || !primary.saveWavFile(target, listener))
+                return false;
+            media.entries.push_back({ primary.getLoadedFileNumber(), 1, "media/audio.wav", false, false, {}, 0, 0 });
+        }
+        describeLoadedFile(media, primary);
+    }
+    if (!m_sourceFile.path.empty())
+        media.entries.push_back(MediaManifest::FileEntry::makeReference(-1, 1, m_sourceFile, folder));
+
+    // The sliders carry the channel set-up.
+    m_sliders->fileFormat().setChannelType(primary.getFileChannelFormat());
+    m_sliders->fileFormat().roles = primary.getChannelRoles();
+
+    ProjectFile project(primary.getDataManager(), *m_sliders, nullptr);
+    project.media = media;
+
+    if (m_second && m_second->getEndFrame() > 0) {
+        project.referenceFormat.setChannelType(m_second->getFileChannelFormat());
+        project.referenceFormat.roles = m_second->getChannelRoles();
+        const std::string target = inFolder(folder, "media/reference.wav");
+        if (!makeParentFolder(target) || !m_second->saveWavFile(target, listener))
+            return false;
+        ChannelSetup::apply(project.referenceFormat, *m_second, false);
+        project.referenceMedia.entries.push_back(
+            { m_second->getLoadedFileNumber(), 1, "media/reference.wav", false, false, {}, 0, 0 });
+        describeLoadedFile(project.referenceMedia, *m_second);
+        project.referenceData = &m_second->getDataManager();
+    }
+
+    project.primaryPlacement = placementOf(1);
+    project.referencePlacement = placementOf(2);
+    project.videoPlacement = placementOf(65536);
+    project.placementsSaved = true;
+
+    const uint32_t all = projectTrackMask();
+    uint32_t visible = m_visibleTracks & all;
+    if (visible <= 1)
+        visible = 1;
+    uint32_t active = m_activeTracks & visible;
+    if (active == 0)
+        active = visible & (~visible + 1);
+    project.visibleTracks = visible;
+    project.activeTracks = active;
+    project.tracksPresent = true;
+
+    if (!m_windows.empty())
+        project.view = captureViewState();
+
+    const std::string projectXml = inFolder(folder, "project.xml");
+    makeParentFolder(projectXml);
+    project.saveToFile(projectXml);
+
+    m_documentPath = folder;
+    primary.setDocumentPath(folder);
+    storeViewInMarkerDB(project.view, folder);
+    setClean();
+    m_touched = false;
+    m_isProject = true;
+    m_engine.updateViews();
+    return true;
+}
+
+bool FileSessionImplementation::openProject(
+    FileSessionViewData& window, const std::string& folder, MediaProgressListener* listener)
+{
+    createNewFile(window);
+    if (!ensureSliders())
+        return false;
+    FileManager& primary = *m_primary;
+    primary.getDataManager().clear();
+    ProjectFile project(primary.getDataManager(), *m_sliders, nullptr);
+
+    dropSecondTrack();
+    m_second = newStore();
+    project.referenceData = &m_second->getDataManager();
+
+    const std::string projectXml = inFolder(folder, "project.xml");
+    if (!IO::fileExists(projectXml))
+        return false;
+    try {
+        if (!project.loadFromFile(projectXml))
+            return false;
+    } catch (const InvalidXMLException& error) {
+        Logger::logf(2, "Could not parse project file '%s': %s", projectXml.c_str(), error.what());
+        return false;
+    }
+    if (!project.externalMedia.entries.empty())
+        Logger::logf(2,
+            "Project '%s' carries a second audio track saved in a retired format; opening the primary track only. "
+            "Re-add the track and save again.",
+            folder.c_str());
+
+    // The reference track.
+    bool referenceLoaded = false;
+    if (!project.referenceMedia.entries.empty()) {
+        std::vector<FileManager::SavedFile> files;
+        for (const MediaManifest::FileEntry& entry : project.referenceMedia.entries) {
+            const std::string path = IO::absoluteFilePath(inFolder(folder, entry.path));
+            if (IO::fileExists(path))
+                files.push_back({ entry.fileNumber, path, false });
+        }
+        bool grown = false;
+        if (!files.empty()
+            && m_second->restore(folder, files, project.referenceMedia.loadedFile, project.referenceMedia.recordedFile,
+                project.referenceMedia.recordedSize, grown)) {
+            ChannelSetup::apply(project.referenceFormat, *m_second, true);
+            referenceLoaded = true;
+        }
+    }
+    if (!referenceLoaded)
+        dropSecondTrack();
+
+    clearPlacements();
+    if (project.placementsSaved) {
+        setPlacement(1, project.primaryPlacement);
+        setPlacement(65536, project.videoPlacement);
+        if (referenceLoaded)
+            setPlacement(2, project.referencePlacement);
+    } else {
+        measurePlacementsOnDemand();
+    }
+
+    // The primary track.
+    m_sourceFile = MediaFileInfo(std::string());
+    std::vector<FileManager::SavedFile> files;
+    bool takeUnresolved = false;
+    for (const MediaManifest::FileEntry& entry : project.media.entries) {
+        if (entry.reference && entry.fileNumber != project.media.loadedFile) {
+            m_sourceFile.path = entry.srcPath;
+            m_sourceFile.size = entry.srcSize;
+            m_sourceFile.modified = entry.srcMTime;
+            continue;
+        }
+        if (entry.reference) {
+            const std::string path = resolveMediaPath(entry.srcPath, folder, entry.path);
+            const std::string take = IO::fileExists(path)
+                ? prepareTakeFile(path, primary, listener, project.media.samplingRate, nullptr, project.media.recordedSize)
+                : std::string();
+            if (!take.empty()) {
+                m_primarySourcePath = path;
+                files.push_back({ entry.fileNumber, take, false });
+                continue;
+            }
+            if (listener && listener->isCancelled()) {
+                Logger::logf(2, "Project '%s': opening cancelled while converting the imported audio track.",
+                    folder.c_str());
+                return false;
+            }
+            takeUnresolved = true;
+            continue;
+        }
+        const std::string path = IO::absoluteFilePath(inFolder(folder, entry.path));
+        if (!IO::fileExists(path))
+            return false;
+        files.push_back({ entry.fileNumber, path, false });
+    }
+
+    bool modified = false;
+    if (takeUnresolved) {
+        Logger::logf(2,
+            "Project '%s': the imported audio track's source file could not be resolved; opening the reference track "
+            "as the only track.",
+            folder.c_str());
+        if (!referenceLoaded)
+            return false;
+        files.clear();
+        for (const MediaManifest::FileEntry& entry : project.referenceMedia.entries)
+            files.push_back({ entry.fileNumber, IO::absoluteFilePath(inFolder(folder, entry.path)), false });
+        primary.getDataManager() = m_second->getDataManager();
+        const bool restored = primary.restore(folder, files, project.referenceMedia.loadedFile,
+            project.referenceMedia.recordedFile, project.referenceMedia.recordedSize, modified);
+        dropSecondTrack();
+        m_primarySourcePath.clear();
+        if (!restored)
+            return false;
+    } else if (!primary.restore(folder, files, project.media.loadedFile, project.media.recordedFile,
+                   project.media.recordedSize, modified)) {
+        return false;
+    }
+
+    rebuildSecondTrackSources();
+    if (project.tracksPresent) {
+        const uint32_t all = projectTrackMask();
+        const uint32_t visible = project.visibleTracks & all;
+        m_visibleTracks = visible != 0 ? visible : all;
+        const uint32_t active = project.activeTracks & all;
+        m_activeTracks = active > 1 ? active : 1;
+        rebuildAnalysisSource();
+    }
+
+    m_isProject = true;
+    m_documentPath = folder;
+    applyPlacements();
+    chooseRememberedView(window.owner(), project.view, folder);
+    return finishLoading(window, true, modified);
+}

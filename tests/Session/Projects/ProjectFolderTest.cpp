@@ -1,0 +1,202 @@
+#include "SessionFixture.h"
+
+#include "AudioFiles/Store/FileManager.h"
+#include "Session/Document/FileSessionImplementation.h"
+#include "Session/Projects/MediaManifest.h"
+#include "Session/Projects/ProjectFile.h"
+#include "TestSupport/SignalGenerators.h"
+#include "TestSupport/WavFixture.h"
+
+#include <sndfile.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+using TestSupport::SampleFormat;
+
+constexpr int kRate = 8000;
+constexpr int32_t kFrames = 16000;
+
+int64_t framesOf(const std::filesystem::path& path)
+{
+    SF_INFO info {};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file)
+        return -1;
+    sf_close(file);
+    return info.frames;
+}
+
+// project.xml read back on its own.
+struct SavedProject {
+    explicit SavedProject(const std::filesystem::path& folder)
+        : file(audio, sliders, nullptr)
+    {
+        file.referenceData = &reference;
+        loaded = file.loadFromFile((folder / "project.xml").string());
+    }
+    DataManager audio { nullptr };
+    DataManager reference { nullptr };
+    SliderPartDouble sliders;
+    ProjectFile file;
+    bool loaded = false;
+};
+
+class ProjectFolderTest : public SessionTest {
+protected:
+    ProjectFolderTest()
+    {
+        source = temp.file("voice.wav");
+        TestSupport::writeWav(source, TestSupport::sine(440.0, kRate, kFrames, 0.5), 1, kRate, SampleFormat::Pcm16);
+        window = std::make_unique<SessionHandle>(engine, environment, nullptr);
+        EXPECT_TRUE(window->openFile(source.string(), nullptr));
+        folder = temp.file("song.tqproj");
+    }
+    FileSessionImplementation& doc() { return window->document(); }
+
+    // A further document window that opens the project.
+    std::unique_ptr<SessionHandle> reopen(const std::filesystem::path& at)
+    {
+        auto other = std::make_unique<SessionHandle>(engine, environment, nullptr);
+        EXPECT_TRUE(other->openProject(at.string(), nullptr));
+        return other;
+    }
+
+    std::filesystem::path source;
+    std::filesystem::path folder;
+    std::unique_ptr<SessionHandle> window;
+};
+
+} // namespace
+
+TEST_F(ProjectFolderTest, AWavDocumentEmbedsItsAudioAndOpensAgain)
+{
+    // A trailing separator is no part of the folder's name.
+    ASSERT_TRUE(window->saveProject(folder.string() + "/", nullptr, false));
+    EXPECT_TRUE(SessionHandle::isProjectFolder(folder.string()));
+    EXPECT_EQ(framesOf(folder / "media/audio.wav"), kFrames);
+    EXPECT_TRUE(doc().isProject());
+    EXPECT_FALSE(doc().isModified());
+    EXPECT_EQ(doc().documentPath(), folder.string());
+    EXPECT_TRUE(doc().sourceFile().path.empty()) << "a WAV source is no reference";
+
+    SavedProject saved(folder);
+    ASSERT_TRUE(saved.loaded);
+    ASSERT_EQ(saved.file.media.entries.size(), 1u);
+    EXPECT_EQ(saved.file.media.entries[0].path, "media/audio.wav");
+    EXPECT_FALSE(saved.file.media.entries[0].reference);
+    EXPECT_EQ(saved.file.media.recordedSize, kFrames);
+    EXPECT_EQ(saved.file.media.samplingRate, kRate);
+    EXPECT_TRUE(saved.file.placementsSaved);
+    EXPECT_EQ(saved.file.visibleTracks, 1u);
+    EXPECT_EQ(saved.file.activeTracks, 1u);
+
+    const std::unique_ptr<SessionHandle> other = reopen(folder);
+    EXPECT_TRUE(other->document().isProject());
+    EXPECT_EQ(other->document().primaryStore().getEndFrame(), kFrames);
+    EXPECT_EQ(int(other->document().primaryStore().getSampleRate()), kRate);
+    EXPECT_EQ(other->document().trackCount(), 1);
+    EXPECT_FALSE(other->document().isModified());
+}
+
+TEST_F(ProjectFolderTest, AnEmptyDocumentSavesAManifestWithoutEntries)
+{
+    auto empty = std::make_unique<SessionHandle>(engine, environment, nullptr);
+    empty->createNewFile();
+    ASSERT_TRUE(empty->saveProject(folder.string(), nullptr, false));
+    EXPECT_FALSE(std::filesystem::exists(folder / "media/audio.wav"));
+    SavedProject saved(folder);
+    ASSERT_TRUE(saved.loaded);
+    EXPECT_TRUE(saved.file.media.entries.empty());
+    EXPECT_EQ(saved.file.media.loadedFile, 0);
+    EXPECT_EQ(saved.file.media.recordedSize, 0);
+}
+
+TEST_F(ProjectFolderTest, AnMp3DocumentKeepsItsFileAsAReference)
+{
+    const std::filesystem::path mp3 = temp.file("voice.mp3");
+    ASSERT_TRUE(window->saveFileAs(mp3.string(), nullptr, nullptr, FrameRange()));
+    auto fromMp3 = std::make_unique<SessionHandle>(engine, environment, nullptr);
+    ASSERT_TRUE(fromMp3->openFile(mp3.string(), nullptr));
+    ASSERT_TRUE(fromMp3->saveProject(folder.string(), nullptr, false));
+    SavedProject saved(folder);
+    ASSERT_TRUE(saved.loaded);
+    ASSERT_EQ(saved.file.media.entries.size(), 2u);
+    const MediaManifest::FileEntry& reference = saved.file.media.entries[1];
+    EXPECT_TRUE(reference.reference);
+    EXPECT_EQ(reference.fileNumber, -1);
+    EXPECT_EQ(std::filesystem::path(reference.srcPath).filename(), "voice.mp3");
+
+    // The source stays the document's across a second save, and comes back with the project.
+    ASSERT_TRUE(fromMp3->saveProject(folder.string(), nullptr, false));
+    EXPECT_EQ(std::filesystem::path(fromMp3->document().sourceFile().path).filename(), "voice.mp3");
+    EXPECT_EQ(std::filesystem::path(reopen(folder)->document().sourceFile().path).filename(), "voice.mp3");
+}
+
+TEST_F(ProjectFolderTest, AMovedProjectStillOpens)
+{
+    ASSERT_TRUE(window->saveProject(folder.string(), nullptr, false));
+    const std::filesystem::path moved = temp.file("elsewhere/song.tqproj");
+    std::filesystem::create_directories(moved.parent_path());
+    std::filesystem::rename(folder, moved);
+    const std::unique_ptr<SessionHandle> other = reopen(moved);
+    EXPECT_EQ(other->document().primaryStore().getEndFrame(), kFrames);
+}
+
+TEST_F(ProjectFolderTest, UnreadableProjectsDoNotOpen)
+{
+    ASSERT_TRUE(window->saveProject(folder.string(), nullptr, false));
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> spoil;
+    };
+    const Case cases[] = {
+        { "no project.xml", [](const std::filesystem::path& at) { std::filesystem::remove(at / "project.xml"); } },
+        { "not XML", [](const std::filesystem::path& at) { TestSupport::writeFile(at / "project.xml", "<Tonaspect"); } },
+        { "embedded audio missing",
+            [](const std::filesystem::path& at) { std::filesystem::remove(at / "media/audio.wav"); } },
+    };
+    int copy = 0;
+    for (const Case& c : cases) {
+        const std::filesystem::path at = temp.file("copy" + std::to_string(++copy) + ".tqproj");
+        std::filesystem::copy(folder, at, std::filesystem::copy_options::recursive);
+        c.spoil(at);
+        auto other = std::make_unique<SessionHandle>(engine, environment, nullptr);
+        EXPECT_FALSE(other->openProject(at.string(), nullptr)) << c.what;
+    }
+    EXPECT_FALSE(SessionHandle::isProjectFolder(temp.file("copy1.tqproj").string()));
+    EXPECT_FALSE(SessionHandle::isProjectFolder(""));
+}
+
+TEST_F(ProjectFolderTest, AnAddedTakeStaysOutsideAndTheOriginalBecomesTheReferenceTrack)
+{
+    const std::filesystem::path take = temp.file("take.wav");
+    TestSupport::writeWav(take, TestSupport::sine(660.0, kRate, kFrames, 0.5), 1, kRate, SampleFormat::Pcm16);
+    ASSERT_TRUE(window->addTake(take.string(), nullptr));
+    ASSERT_EQ(doc().trackCount(), 2);
+    ASSERT_TRUE(window->saveProject(folder.string(), nullptr, false));
+    EXPECT_FALSE(std::filesystem::exists(folder / "media/audio.wav")) << "the take's own source stays outside";
+    EXPECT_EQ(framesOf(folder / "media/reference.wav"), kFrames);
+
+    SavedProject saved(folder);
+    ASSERT_TRUE(saved.loaded);
+    ASSERT_FALSE(saved.file.media.entries.empty());
+    EXPECT_TRUE(saved.file.media.entries[0].reference);
+    EXPECT_EQ(std::filesystem::path(saved.file.media.entries[0].srcPath).filename(), "take.wav");
+    ASSERT_EQ(saved.file.referenceMedia.entries.size(), 1u);
+    EXPECT_EQ(saved.file.visibleTracks, 3u);
+
+    const std::unique_ptr<SessionHandle> other = reopen(folder);
+    EXPECT_EQ(other->document().trackCount(), 2);
+    EXPECT_EQ(other->document().primaryStore().getEndFrame(), kFrames);
+    ASSERT_NE(other->document().secondStore(), nullptr);
+    EXPECT_EQ(other->document().secondStore()->getEndFrame(), kFrames);
+
+    // Without the take's source the reference track opens alone.
+    std::filesystem::remove(take);
+    const std::unique_ptr<SessionHandle> alone = reopen(folder);
+    EXPECT_EQ(alone->document().trackCount(), 1);
+    EXPECT_EQ(alone->document().primaryStore().getEndFrame(), kFrames);
+}
