@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+
 SessionHandle::SessionHandle(AppEngine& engine, const SessionEnvironment& environment, SessionHandle* other)
     : m_document(other ? other->m_document : std::make_shared<FileSessionImplementation>(engine, environment))
     , m_viewData(std::make_unique<FileSessionViewData>(*this))
@@ -287,6 +289,42 @@ bool SessionHandle::openProject(const std::string& folder, MediaProgressListener
 bool SessionHandle::isProjectFolder(const std::string& path)
 {
     return !path.empty() && IO::fileExists(path + "/project.xml");
+}
+
+bool SessionHandle::isProject() const
+{
+    return m_document->isProject();
+}
+
+bool SessionHandle::needsProjectToSave() const
+{
+    if (m_document->hasVideoContent() || m_document->isProject() || secondTrackHasAudio())
+        return true;
+    const QString suffix = QFileInfo(windowFilePath()).suffix().toLower();
+    return !suffix.isEmpty() && suffix != QLatin1String("wav") && suffix != QLatin1String("flac");
+}
+
+double SessionHandle::durationSeconds() const
+{
+    const uint32_t rate = m_document->primaryStore().getSampleRate();
+    return rate > 0 ? double(m_document->primaryStore().getEndFrame()) / double(rate) : 0.0;
+}
+
+bool SessionHandle::secondTrackHasAudio() const
+{
+    const FileManager* second = m_document->secondStore();
+    return second && second->getEndFrame() > 0;
+}
+
+bool SessionHandle::hasVideoRotation() const
+{
+    return std::fabs(m_document->videoRotationValue()) <= 360.0;
+}
+
+void SessionHandle::setVideoRotationIfUnset(double degrees)
+{
+    if (!hasVideoRotation())
+        m_document->setVideoOrientation(true, degrees, false, false);
 }
 
 bool SessionHandle::saveFileAs(const std::string& path, MediaProgressListener* listener,

@@ -83,6 +83,16 @@ public:
     bool openProject(const std::string& folder, MediaProgressListener* listener);
     // The path names a folder with a "project.xml".
     static bool isProjectFolder(const std::string& path);
+    bool isProject() const;
+    // Only a project keeps what the document holds: video, a second track with audio, an earlier
+    // project, or a file that is neither WAV nor FLAC (by its suffix, in any case).
+    bool needsProjectToSave() const;
+    // The primary track's length in seconds.
+    double durationSeconds() const;
+    bool secondTrackHasAudio() const;
+    // A rotation within 360 degrees either way is stored.
+    bool hasVideoRotation() const;
+    void setVideoRotationIfUnset(double degrees);
     // Writes the document or a range of it (empty: all) to another file; the document stays as it was.
     bool saveFileAs(const std::string& path, MediaProgressListener* listener,
         const Options::AudioExportOptions* options, FrameRange range);
