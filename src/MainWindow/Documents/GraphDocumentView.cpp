@@ -1,10 +1,14 @@
 #include "MainWindow/Documents/GraphDocumentView.h"
 
+#include "Core/Files/Paths.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentPrompts.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Graph/Container/TrevalonGraphView.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 GraphDocumentView::GraphDocumentView(SessionHandle& session, DocumentPrompts& prompts, QWidget* dialogParent)
     : m_session(session)
@@ -43,6 +47,8 @@ bool GraphDocumentView::queryClose()
 
 bool GraphDocumentView::save(bool saveAs, bool askFirst)
 {
+    if (m_session.needsProjectToSave())
+        return saveAsProject(saveAs, askFirst);
     if (askFirst) {
         const DocumentPrompts::SaveAnswer answer
             = m_prompts.askSaveChanges(m_dialogParent, m_session.displayName());
@@ -62,8 +68,49 @@ bool GraphDocumentView::save(bool saveAs, bool askFirst)
     return writeTo(path);
 }
 
+bool GraphDocumentView::saveAsProject(bool saveAs, bool askFirst)
+{
+    const bool isProject = m_session.isProject();
+    if (!saveAs && !m_session.isModified())
+        return true;
+    if (askFirst) {
+        const DocumentPrompts::SaveAnswer answer
+            = m_prompts.askSaveChanges(m_dialogParent, m_session.displayName());
+        if (answer == DocumentPrompts::SaveAnswer::Cancel)
+            return false;
+        if (answer == DocumentPrompts::SaveAnswer::Discard)
+            return true;
+    }
+    QString path = m_session.windowFilePath();
+    if (saveAs || !isProject) {
+        const QString suggested = QFileInfo(path).completeBaseName().isEmpty()
+            ? m_session.displayName() + QStringLiteral(".tqproj")
+            : QFileInfo(path).absolutePath() + QLatin1Char('/') + QFileInfo(path).completeBaseName()
+                + QStringLiteral(".tqproj");
+        path = m_prompts.askSavePath(m_dialogParent, tr("Save Project"), suggested, tr("Tonaspect Project (*.tqproj)"));
+        if (path.isEmpty())
+            return false;
+        if (QFileInfo(path).suffix().compare(QLatin1String("tqproj"), Qt::CaseInsensitive) != 0)
+            path += QStringLiteral(".tqproj");
+    }
+    return writeProjectTo(IO::absoluteFilePath(path));
+}
+
+bool GraphDocumentView::writeProjectTo(const QString& folder)
+{
+    if (!m_session.saveProject(QDir::fromNativeSeparators(folder).toStdString(), nullptr, false)) {
+        m_prompts.showWarning(
+            m_dialogParent, tr("Save Error"), tr("There was an error saving the project: %1").arg(folder));
+        return false;
+    }
+    updateTitle();
+    return true;
+}
+
 bool GraphDocumentView::saveFile()
 {
+    if (m_session.needsProjectToSave())
+        return m_session.isProject() ? writeProjectTo(m_session.windowFilePath()) : saveAsProject(true, false);
     const QString path = m_session.windowFilePath();
     return path.isEmpty() ? save(true, false) : writeTo(path);
 }

@@ -13,7 +13,8 @@ class TrevalonGraphView;
 // A document window: the graph view container of its session, as the main window's tabs and the
 // pane tiling see it. The container lives in a host widget of its own that is never shown: the
 // graph window draws the views, and the host's coordinates are the graph window's. The document's
-// save and close questions and its saving to WAV and the other formats the store writes are here.
+// save and close questions and its saving to WAV and the other formats the store writes, or as a
+// project folder when one file cannot keep it, are here.
 // Threads: main thread only; the session, the prompts and the dialog parent outlive the view.
 class GraphDocumentView : public QObject, public DocumentView, public TiledWindow {
     Q_OBJECT
@@ -44,6 +45,9 @@ public:
 
 private:
     bool writeTo(const QString& path);
+    // A document that one audio file cannot keep is saved as a project folder (".tqproj").
+    bool saveAsProject(bool saveAs, bool askFirst);
+    bool writeProjectTo(const QString& folder);
 
     SessionHandle& m_session;
     DocumentPrompts& m_prompts;

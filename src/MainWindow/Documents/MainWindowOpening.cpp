@@ -27,11 +27,6 @@ namespace {
 
 const QString screenshotProfileSuffix = QStringLiteral("tqshot");
 
-bool isProjectFolder(const QString& path)
-{
-    return QFileInfo::exists(path + QStringLiteral("/project.xml"));
-}
-
 // Sets a flag for its lifetime, so that an exception cannot leave it set.
 class FlagScope {
 public:
@@ -94,13 +89,12 @@ bool MainWindow::openFile(const QString& givenPath, const QString& companionAudi
 bool MainWindow::loadIntoView(DocumentView& view, const QString& path, const QString& companionAudio)
 {
     const WaitCursor wait;
-    if (isProjectFolder(path)) {
-        logErrorQString(QStringLiteral("projects cannot be opened in this build: '%1'").arg(path));
-        return false;
-    }
+    const std::string file = QDir::fromNativeSeparators(path).toStdString();
+    if (SessionHandle::isProjectFolder(file))
+        return view.session().openProject(file, nullptr);
     if (!companionAudio.isEmpty())
         logWarningQString(QStringLiteral("the companion audio '%1' is not opened with '%2'").arg(companionAudio, path));
-    return view.session().openFile(QDir::fromNativeSeparators(path).toStdString(), nullptr);
+    return view.session().openFile(file, nullptr);
 }
 
 void MainWindow::reportOpenError(const QString& path)
@@ -157,7 +151,7 @@ void MainWindow::onFileOpenProject()
     if (chosen.isEmpty())
         return;
     const QString path = IO::withoutTrailingSlash(chosen);
-    if (!isProjectFolder(path)) {
+    if (!SessionHandle::isProjectFolder(path.toStdString())) {
         m_prompts.showWarning(this, tr("Open Project"),
             tr("This is not a Tonaspect project (it has no project.xml):\n%1").arg(path));
         return;

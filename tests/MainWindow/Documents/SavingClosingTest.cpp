@@ -74,6 +74,46 @@ TEST_F(SavingTest, SaveWritesTheFileAndSaveAsRenamesTheDocument)
     EXPECT_TRUE(session.isModified());
 }
 
+TEST_F(SavingTest, ADocumentThatOneAudioFileCannotKeepIsSavedAsAProjectAndOpensAgain)
+{
+    SessionHandle& session = openModified("take.wav");
+    const std::string mp3 = temp.file("take.mp3").string();
+    ASSERT_TRUE(session.saveFileAs(mp3, nullptr, nullptr, FrameRange()));
+    ASSERT_TRUE(window->openFile(QString::fromStdString(mp3), 0, 0));
+    SessionHandle& fromMp3 = window->activeView()->session();
+    ASSERT_TRUE(fromMp3.needsProjectToSave());
+    fromMp3.setModified();
+    window->refreshLayout();
+
+    // Save asks where the project goes; the folder takes the project suffix.
+    prompts.savePath = path("song");
+    window->getAction(ID_FILE_SAVE)->trigger();
+    settle();
+    ASSERT_FALSE(prompts.suggestedPaths.isEmpty());
+    EXPECT_TRUE(prompts.suggestedPaths.last().endsWith(QStringLiteral("take.tqproj")));
+    const QString project = path("song.tqproj");
+    EXPECT_TRUE(SessionHandle::isProjectFolder(project.toStdString()));
+    EXPECT_TRUE(fromMp3.isProject());
+    EXPECT_FALSE(fromMp3.isModified());
+    EXPECT_TRUE(prompts.warnings.isEmpty()) << prompts.warnings.join(QLatin1Char('\n')).toStdString();
+
+    // A later Save writes the project in place without asking.
+    prompts.suggestedPaths.clear();
+    fromMp3.setModified();
+    window->refreshLayout();
+    window->getAction(ID_FILE_SAVE)->trigger();
+    settle();
+    EXPECT_TRUE(prompts.suggestedPaths.isEmpty());
+    EXPECT_FALSE(fromMp3.isModified());
+
+    // The folder opens as a project, also with a trailing separator.
+    window->onFileClose();
+    settle();
+    ASSERT_TRUE(window->openFile(project + QLatin1Char('/'), 0, 0));
+    EXPECT_TRUE(window->activeView()->session().isProject());
+    EXPECT_GT(window->activeView()->session().durationSeconds(), 0.05);
+}
+
 TEST_F(SavingTest, QuittingSavesWhenAskedAndCloses)
 {
     openModified("take.wav");

@@ -3,6 +3,7 @@
 #include "Engine/Facade/EngineAudioFactory.h"
 #include "MainWindow/Documents/DocumentPanes.h"
 #include "Session/Document/SessionFactory.h"
+#include "Session/Loading/NoteSliderPart.h"
 #include "TestSupport/WavFixture.h"
 #include "Views/Graph/Tabs/MdiParentWidget.h"
 
@@ -16,6 +17,21 @@
 #include <cmath>
 #include <vector>
 
+namespace {
+
+// The documents' slider record: only the file format it carries.
+class NoSliders : public NoteSliderPart {
+public:
+    void readFromElement(const XmlElement&) override { }
+    std::string elementName() const override { return "SliderData"; }
+    bool hasNoteSequence() const override { return false; }
+    double lastActiveEntrySeconds() const override { return 0.0; }
+    FileFormatData& fileFormat() override { return format; }
+    FileFormatData format;
+};
+
+} // namespace
+
 MainWindowTest::MainWindowTest()
 {
     QSettings().clear();
@@ -23,6 +39,7 @@ MainWindowTest::MainWindowTest()
     std::filesystem::create_directories(temp.file("work"));
     environment.tempFolder = temp.file("work").string();
     environment.cacheFolder = &cacheFolder;
+    environment.makeSliderPart = [] { return std::make_unique<NoSliders>(); };
     engine.createImplementation(std::make_unique<SessionFactory>(engine, environment), nullptr);
     services.launch = QString::fromStdString(temp.path().string());
     services.data = path("data");
