@@ -307,6 +307,15 @@ public:
     // other extension. Without options the program's defaults apply.
     bool writeAudioByExtension(FileManagerReader& reader, const std::string& path, int64_t frames,
         MediaProgressListener* listener, const Options::AudioExportOptions* options);
+    // What the user hears over the range (the analysis source at the playback speed of the
+    // options) as a WAV file of 32-bit floats; frames and rate tell what was written. False when
+    // nothing could be rendered or written.
+    bool renderWhatYouHearWav(
+        const FrameRange& range, const std::string& path, int& frames, int& rate, MediaProgressListener* listener);
+    // The same mix over the range (all of the document when empty) in the format of the export
+    // options; false for the document's own file.
+    bool exportAudio(const std::string& path, MediaProgressListener* listener,
+        const Options::AudioExportOptions* options, FrameRange range);
 
     // Cache files of the opened file: written only while the document is clean and still holds
     // the file its cache record was made for, and once more when the document goes. The
@@ -418,6 +427,12 @@ private:
     void writeSessionRow(bool modified);
     void dropSecondTrack();
     void applyPlacements();
+    // The audible mix over the range rendered into memory: frames returned, 0 when nothing was
+    // rendered or the listener cancelled.
+    int32_t renderAudibleMix(const FrameRange& range, std::vector<float>& samples, int& channels, int& rate,
+        MediaProgressListener* listener);
+    // Canonical (or clean absolute) and lower case, for comparing a target with the own file.
+    static QString canonicalLowerCase(const std::string& path);
     // A project needs the slider record; false (logged) when none can be made.
     bool ensureSliders();
     // The tracks a project stores masks for.

@@ -327,6 +327,25 @@ void SessionHandle::setVideoRotationIfUnset(double degrees)
         m_document->setVideoOrientation(true, degrees, false, false);
 }
 
+bool SessionHandle::renderWhatYouHearWav(
+    const FrameRange& range, const std::string& path, int& frames, int& rate, MediaProgressListener* listener)
+{
+    return m_document->renderWhatYouHearWav(range, path, frames, rate, listener);
+}
+
+bool SessionHandle::renderWhatYouHear(const FrameRange& range, const std::string& path, MediaProgressListener* listener)
+{
+    int frames = 0;
+    int rate = 0;
+    return m_document->renderWhatYouHearWav(range, path, frames, rate, listener);
+}
+
+bool SessionHandle::exportAudio(const std::string& path, MediaProgressListener* listener,
+    const Options::AudioExportOptions* options, FrameRange range)
+{
+    return m_document->exportAudio(path, listener, options, range);
+}
+
 bool SessionHandle::saveFileAs(const std::string& path, MediaProgressListener* listener,
     const Options::AudioExportOptions* options, FrameRange range)
 {

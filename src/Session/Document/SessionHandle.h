@@ -96,6 +96,13 @@ public:
     // Writes the document or a range of it (empty: all) to another file; the document stays as it was.
     bool saveFileAs(const std::string& path, MediaProgressListener* listener,
         const Options::AudioExportOptions* options, FrameRange range);
+    // What the user hears over a range, as a float WAV file or in the format of export options;
+    // see FileSessionImplementation::renderWhatYouHearWav and exportAudio.
+    bool renderWhatYouHearWav(
+        const FrameRange& range, const std::string& path, int& frames, int& rate, MediaProgressListener* listener);
+    bool renderWhatYouHear(const FrameRange& range, const std::string& path, MediaProgressListener* listener);
+    bool exportAudio(const std::string& path, MediaProgressListener* listener,
+        const Options::AudioExportOptions* options, FrameRange range);
     // Both cache files of the document.
     void saveCacheFiles();
     // The view of this window as remote control reports it.

@@ -31,14 +31,14 @@ double qualityForBitrate(int kbps)
     return std::clamp((kbps - 96) * 0.6 / 224.0 + 0.3, 0.0, 1.0);
 }
 
-QString canonicalLowerCase(const std::string& path)
+} // namespace
+
+QString FileSessionImplementation::canonicalLowerCase(const std::string& path)
 {
     const QFileInfo info(QString::fromStdString(path));
     const QString canonical = info.canonicalFilePath();
     return (canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical).toLower();
 }
-
-} // namespace
 
 bool FileSessionImplementation::saveDocument(
     SessionHandle& window, const std::string& path, MediaProgressListener* listener, bool takeRecord)
