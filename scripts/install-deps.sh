@@ -21,7 +21,7 @@ packages=(
   libsndfile1-dev libmp3lame-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont
   libceres-dev libgoogle-glog-dev libssl-dev libsqlite3-dev zlib1g-dev
   libflac++-dev libogg-dev libsamplerate0-dev portaudio19-dev librtaudio-dev
-  librtmidi-dev libkissfft-dev libboost-dev libpugixml-dev libfftw3-dev
+  librtmidi-dev libkissfft-dev libboost-dev libpugixml-dev libfftw3-dev libsleef-dev
   libasound2-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libaubio-dev aubio-tools praat sox locales-all
@@ -31,6 +31,10 @@ packages=(
   adwaita-icon-theme dbus python3-dbus python3-gi gir1.2-glib-2.0 python3-numpy
   # label fonts of the views; the staff font's source and builder (src/Views/Frequency/Atlas/fonts)
   fonts-dejavu-core fonts-oflb-euterpe python3-fontforge
+  # the font table's faces: "Arial" (metric twin) and "Doulos SIL" for IPA symbols
+  fonts-liberation2 fonts-sil-doulos
+  # outside tools: the downloader's sandbox, the HTTP fall-back, the tests' loopback HTTPS servers
+  bubblewrap curl openssl python3 yt-dlp
 )
 
 missing=()

@@ -19,11 +19,16 @@
 #include "Core/Files/FileOperations.h"
 #include "Core/Files/Paths.h"
 #include "Core/Log/Logger.h"
+#include "Core/Ui/CDPI.h"
 #include "Core/Ui/SearchHistoryData.h"
+#include "Diagnostics/System/SystemInfoQt.h"
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Facade/DeviceAudioFactory.h"
+#include "Guides/Sliders/Data/SliderData.h"
+#include "Guides/Sliders/Geometry/SliderMetrics.h"
+#include "Guides/VowelChart/IPAChartSchemaManager.h"
 #include "Markers/Database/MarkerDB.h"
 #include "Markers/Engine/MarkerDBAppInstances.h"
 #include "Markers/Engine/MarkerSessionDatabase.h"
@@ -39,6 +44,8 @@
 #include "Settings/Layout/ExpansionState.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Settings/Video/VideoOptions.h"
+#include "Video/Decode/FFmpegLogForwarding.h"
+#include "Video/Decode/VideoDecoderManager.h"
 #include "Views/Graph/Layout/BuilderPaneLayout.h"
 #include "Widgets/Texts/StringTableQt.h"
 
@@ -47,6 +54,7 @@
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -118,6 +126,12 @@ CKalventGraphApp::~CKalventGraphApp()
     s_application = nullptr;
     AppSingleton::setInstance(nullptr);
     m_pingTimer.stop();
+    if (m_videoDecoders) {
+        if (AppEngine* engine = AppEngine::current(); engine && engine->implementation())
+            engine->implementation()->setVideoDecoderControl(nullptr);
+        delete m_videoDecoders;
+        m_videoDecoders = nullptr;
+    }
     if (m_rhiServices) {
         RhiGraphEngine::install(nullptr);
         RhiRenderLock::install(nullptr);
@@ -279,6 +293,7 @@ bool CKalventGraphApp::initialize()
     if (engine && !engine->implementation()) {
         // The environment leaves the folders to the engine (see SessionFactory).
         SessionEnvironment environment;
+        environment.makeSliderPart = [] { return std::make_unique<SliderData>(); };
         if (m_markerDatabase) {
             m_sessionDatabase = std::make_unique<MarkerSessionDatabase>(*m_markerDatabase);
             environment.database = m_sessionDatabase.get();
@@ -291,7 +306,14 @@ bool CKalventGraphApp::initialize()
     GraphViewFactory::install(&viewFactory);
     static BuilderPaneLayout paneLayout;
     GraphPaneLayout::install(&paneLayout);
+    // The sliders' pixel sizes follow every measurement of the screen.
+    CDPI::setScaledSizes(&SliderMetrics::instance());
     if (engine && engine->implementation()) {
+        // The active document's video decoder, and FFmpeg's messages in the log.
+        installFFmpegLogForwarding();
+        m_videoDecoders = new VideoDecoderManager(this);
+        m_videoDecoders->setHardwareDecoding(engine->getOptions().videoHardwareDecoding);
+        engine->implementation()->setVideoDecoderControl(m_videoDecoders);
         m_rhiServices = std::make_unique<EngineRhiServices>(*engine);
         RhiRenderLock::install(m_rhiServices.get());
         RhiGraphEngine::install(m_rhiServices.get());
@@ -332,7 +354,11 @@ bool CKalventGraphApp::initialize()
     if (safeMode) {
         logMessageText("skipping log sysinfo");
     } else {
-        logMessageText("no system information report in this build");
+        // The hardware profiler may take a while: the report is logged when it has ended.
+        SystemInfoQt& systemInfo = SystemInfoQt::getInstance();
+        systemInfo.setUILanguage(m_languageManager->getLanguageCode());
+        systemInfo.setLocale(QLocale::system().name());
+        systemInfo.logSystemInfoAsync();
         logMessageQString(LibraryReport::build(LibraryReport::loadedLibraries(), libraryPaths()));
         logMessageText("no device list in the log in this build");
     }
@@ -532,6 +558,7 @@ bool CKalventGraphApp::registerAllSettingsParts(Profile& document)
     document.addElement(&options.videoOptions());
     document.addElement(&engine->getDeviceOptions());
     document.addElement(&AmbitusDataTable::instance());
+    document.addElement(&IPAChartSchemaManager::instance());
     document.addElement(&FontAndColorSchema::globalManager());
     document.addElement(&HotkeySchema::globalManager());
     document.addElement(&ToolbarSchema::globalManager());

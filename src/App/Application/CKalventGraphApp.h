@@ -34,6 +34,7 @@ class QWidget;
 class SettingsSchema;
 class StringTableQt;
 class UserSettingsFile;
+class VideoDecoderManager;
 
 class CKalventGraphApp : public QApplication, public MainApp, public AppSingleton {
     Q_OBJECT
@@ -171,5 +172,7 @@ private:
     std::unique_ptr<EngineRhiServices> m_rhiServices;
     // A child of this object.
     LanguageManager* m_languageManager = nullptr;
+    // A child of this object; the engine's video decoder control while it lives.
+    VideoDecoderManager* m_videoDecoders = nullptr;
     QTimer m_pingTimer;
 };

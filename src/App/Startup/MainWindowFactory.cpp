@@ -2,11 +2,20 @@
 
 #include "App/Application/CKalventGraphApp.h"
 #include "App/Startup/CommandLineOptions.h"
+#include "Engine/Documents/FileSession.h"
+#include "Engine/Facade/AppEngine.h"
+#include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Documents/GraphDocumentViewFactory.h"
 #include "MainWindow/Documents/MessageBoxPrompts.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "MainWindow/Window/MainWindowServices.h"
+#include "Remote/Engine/SessionHandleAccess.h"
+#include "Remote/Host/RemoteControlHost.h"
+#include "Remote/Host/RemoteHostWindow.h"
+#include "Remote/Server/RemoteControlBundle.h"
+#include "Widgets/Cursors/UICursor.h"
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -50,8 +59,41 @@ public:
             app->applySettingsSchema(schema);
     }
 
+    void startRemoteControl(MainWindow& window) override
+    {
+        const QString name = CommandLineOptions::instance().remoteName;
+        if (name.isEmpty() || m_remoteWindow)
+            return;
+        m_remoteWindow = std::make_unique<RemoteMainWindow>(window);
+        RemoteControlHost* host = ::startRemoteControl(*m_remoteWindow, AppEngine::current(), name);
+        if (!host)
+            return;
+        // A client's close of a document window takes the window's own close path.
+        host->bundle().engineCommands.sessionHandleAccess().setCloseView([&window](FileSession& session) {
+            DocumentView* view = window.viewOfWindow(session.windowId());
+            return view && window.tryCloseView(view);
+        });
+    }
+
 private:
+    // The main window as remote control sees it.
+    class RemoteMainWindow : public RemoteHostWindow {
+    public:
+        explicit RemoteMainWindow(MainWindow& window)
+            : m_window(window)
+        {
+        }
+        QWidget* hostWidget() override { return &m_window; }
+        bool isStartupFinished() const override { return m_window.isStartupFinished(); }
+        bool isOpeningFile() const override { return m_window.isOpeningFile(); }
+        int waitCursorDepth() const override { return ::waitCursorDepth(); }
+
+    private:
+        MainWindow& m_window;
+    };
+
     QStringList m_commandLineFiles;
+    std::unique_ptr<RemoteMainWindow> m_remoteWindow;
 };
 
 class ProgramMainWindowFactory : public MainWindowFactory {

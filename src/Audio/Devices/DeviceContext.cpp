@@ -47,6 +47,13 @@ int DeviceContext::mapValue(double value)
     return vertical ? p.y() : p.x();
 }
 
+QRect DeviceContext::drawSizerHandle(int /*offset*/, int /*style*/, uint32_t /*fill*/, uint32_t /*frame*/,
+    double position, double value)
+{
+    const QPoint p = mapPoint(position, value);
+    return QRect(p.x() - 1, p.y() - 1, 2, 2);
+}
+
 QRect DeviceContext::markerRect(const QPointF& point)
 {
     return squareAround(mapPoint(point.x(), point.y()), 1);

@@ -37,6 +37,35 @@ public:
     virtual void placeLabel(const AxisLabel& /*label*/) { }
     virtual void endClip() { }
 
+    // Note-slider drawing, in the order the slider code calls them. Colours are 0xFFRRGGBB;
+    // positions are fractions of the slider axis, values frequencies on the value axis.
+    virtual void drawBoundary(uint32_t /*colour*/, double /*position*/) { }
+    virtual void drawLineSegment(uint32_t /*colour*/, double /*start*/, double /*length*/, double /*value*/) { }
+    virtual void beginSliders() { }
+    // Draws the sizer handle offset pixels beyond the point (style 1 normal, 2 active) and
+    // returns its rectangle; the base gives the 2 x 2 square at the point.
+    virtual QRect drawSizerHandle(
+        int offset, int style, uint32_t fill, uint32_t frame, double position, double value);
+    // The rectangle of a limit handle offset pixels beyond the point, above (side 0) or below
+    // (side 1) it across the value axis; empty in the base.
+    virtual QRect handleRect(int /*offset*/, int /*side*/, double /*position*/, double /*value*/)
+    {
+        return QRect();
+    }
+    // The width of a line label's text; -1 when unknown.
+    virtual int labelWidth(const QString& /*label*/, bool /*fundamental*/) { return -1; }
+    virtual void setSliderFlag(bool /*flag*/) { }
+    // Draws a label into rect and reports the size of the text drawn.
+    virtual void drawLabel(const QRect& /*rect*/, QSize& /*drawn*/, const QString& /*text*/, uint32_t /*colour*/,
+        bool /*emphasis*/, bool /*fundamental*/)
+    {
+    }
+    virtual void endSlider() { }
+    // Selects the per-orientation slots of slider geometry: 0 for a vertical value axis, else 1.
+    int axisIndex() const { return vertical ? 0 : 1; }
+    // The slider axis' length in pixels.
+    int32_t sliderAxisLength() const { return vertical ? width : height; }
+
     QPoint mapPoint(double position, double value) const;
     void setLineWidth(double width);
     // The square of half-size d around the mapped point, moved across the value axis by offset.

@@ -35,6 +35,9 @@ public:
     void restartAtZero();
     void setGain(float gain);
 
+    // The mutex under which the player pulls the source: an owner swaps the source's state under
+    // it, having built that state beforehand.
+    QMutex& playerMutex() { return m_playerMutex; }
     PlayerBase* player() const { return m_player.get(); }
     int sampleRate() const { return m_sampleRate; }
     const FadeController& controller() const { return m_controller; }

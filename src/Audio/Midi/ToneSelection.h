@@ -3,7 +3,22 @@
 #include <cstdint>
 
 // One sounding tone of a channel's tone list (lists are sorted by id, each id once).
+// Threads: a plain value.
 struct ToneSelection {
+    // The kind bit of a fundamental.
+    static constexpr int kFundamental = 1;
+
+    ToneSelection() = default;
+    ToneSelection(int id, int side, float frequency);
+
+    // The tone of a note (0 = C0) of the user's note converter; above its table from the
+    // reference A.
+    static ToneSelection fromNote(int sourceId, int note);
+    // The user's note nearest to the frequency; -1 for no tone (an id below 0 or no frequency).
+    int noteNumber() const;
+    void clear() { *this = ToneSelection(); }
+    bool operator==(const ToneSelection&) const = default;
+
     int id = 0;
     float frequency = 0.0f;
     // The MIDI channel a tone player gave the tone; -1 when none.

@@ -729,6 +729,7 @@ void MainWindow::runSecondStartupStage()
         return;
     connectActions();
     m_actionsConnected = true;
+    m_services.startRemoteControl(*this);
     if (m_screenScaleChanged) {
         m_screenScaleChanged = false;
         QTimer::singleShot(200, this, [this] { createToolBars(); });

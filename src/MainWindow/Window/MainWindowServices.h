@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class MainWindow;
 class MarkerDB;
 class SettingsSchema;
 
@@ -28,4 +29,7 @@ public:
     virtual bool recordAtStartup() const = 0;
     // Puts a saved settings profile in force.
     virtual void applySettingsSchema(const SettingsSchema& schema) = 0;
+    // The second start-up stage: remote control starts for the window when the command line
+    // asked for it.
+    virtual void startRemoteControl(MainWindow& window) = 0;
 };

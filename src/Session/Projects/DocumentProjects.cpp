@@ -74,6 +74,8 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
     FileManager& primary = *m_primary;
     if (!ensureSliders())
         return false;
+    // Copying sources concerns outside video files only, and the document keeps none yet.
+    (void)copySources;
     m_engine.stopRecordingAndPlayback(true);
 
     // The file the document came from, kept across later saves of the project.

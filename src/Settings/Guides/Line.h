@@ -3,6 +3,8 @@
 #include "Settings/Guides/BaseLine.h"
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -53,6 +55,12 @@ public:
     QString label;
     bool fullLabel = true;
     std::array<QPoint, 3> labelPositions {}; // per view, written as they draw
+    // Placed by the note-slider drawing, per orientation of the frequency axis (0 vertical,
+    // 1 horizontal): the line's pixel along that axis and its label rectangle; and the size of
+    // the label text last drawn.
+    std::array<int, 2> pixel {};
+    std::array<QRect, 2> labelRect {};
+    QSize drawnTextSize;
     bool marked = false;
     int playMark = 0;
     bool matching = false;

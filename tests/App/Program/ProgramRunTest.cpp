@@ -141,7 +141,7 @@ TEST(ProgramRun, SettingsAfterANormalExitHaveTheirPartsInOrder)
     // The program's parts are written in the byte order of their names, after the
     // children that no part of this build claims, which are kept as they were.
     const std::vector<std::string> parts { "AmbitusDataTable", "AnalyzerData", "AnalyzerDisplayType", "DeviceOptions",
-        "EggDisplaySettings", "EggOptions", "ExpansionState2", "FontAndColorTable", "HotkeySchemaTable", "Options",
+        "EggDisplaySettings", "EggOptions", "ExpansionState2", "FontAndColorTable", "HotkeySchemaTable", "IPAChartTable", "Options",
         "SearchTerms", "ToolbarSchemaTable", "VibratoSettings", "VideoOptions", "WindowLayout" };
     ASSERT_GE(names.size(), parts.size());
     EXPECT_EQ(std::vector<std::string>(names.end() - static_cast<long>(parts.size()), names.end()), parts);

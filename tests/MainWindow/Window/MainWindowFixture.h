@@ -36,6 +36,7 @@ struct ServicesDouble : MainWindowServices {
     bool remoteControlOn() const override { return remote; }
     bool recordAtStartup() const override { return record; }
     void applySettingsSchema(const SettingsSchema&) override { ++appliedProfiles; }
+    void startRemoteControl(MainWindow&) override { ++remoteStarts; }
 
     QStringList files;
     QStringList pending;
@@ -45,6 +46,7 @@ struct ServicesDouble : MainWindowServices {
     bool remote = false;
     bool record = false;
     int appliedProfiles = 0;
+    int remoteStarts = 0;
 };
 
 // Scripted answers; every question and message is recorded.

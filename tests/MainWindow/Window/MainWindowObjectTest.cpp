@@ -33,6 +33,7 @@ TEST_F(MainWindowTest, BuildsInTwoStepsAndConnectsItsActionsOnceAfterStartup)
     start();
     EXPECT_TRUE(window->isStartupFinished());
     EXPECT_TRUE(window->areActionsConnected());
+    EXPECT_EQ(services.remoteStarts, 1) << "the second stage asks for remote control";
     // Without documents to reopen the start-up makes a new empty one.
     EXPECT_EQ(window->documentPanes()->windowIds().size(), 1u);
 
@@ -43,6 +44,7 @@ TEST_F(MainWindowTest, BuildsInTwoStepsAndConnectsItsActionsOnceAfterStartup)
     settle();
     window->getAction(ID_FILE_NEW)->trigger();
     EXPECT_EQ(window->documentPanes()->windowIds().size(), 2u);
+    EXPECT_EQ(services.remoteStarts, 1);
 }
 
 TEST_F(MainWindowTest, KeepsItsWindowStateInTheSettingsStore)

@@ -1,0 +1,57 @@
+#pragma once
+
+// Joins a window's staff toolbar model to the voice-range sets and the options: the toolbar's
+// list shows the sets (grouped by category) of a schema editor over the global table, whose own
+// combo box is never shown; a chosen set becomes the program-wide active set, and the toolbar's
+// slider sets the band transparency, with a value tip in percent while it is dragged.
+//
+// Threads: main thread only. Ownership: a child of the toolbar model; the session outlives it;
+// the value tip is a child of the main window, hidden between drags.
+
+#include "Profiles/SchemaEditorBase.h"
+#include "Profiles/SchemaKinds.h"
+#include "Settings/Guides/AmbitusData.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+
+class GuideViewSession;
+class StaffToolbarModel;
+
+class AmbitusViewSchemaController : public QObject,
+                                    public SchemaEditorBase<Options::AmbitusData, QComboBox,
+                                        SchemaManager<Options::AmbitusData, IsCategorized, TranslateNames>> {
+    Q_OBJECT
+
+public:
+    using Manager = SchemaManager<Options::AmbitusData, IsCategorized, TranslateNames>;
+
+    AmbitusViewSchemaController(GuideViewSession* session, StaffToolbarModel* model);
+    ~AmbitusViewSchemaController() override;
+
+    void refresh();
+    virtual void customUIChanged() { refresh(); }
+
+    // SchemaEditorBase.
+    void applySchema(const Options::AmbitusData& record) override;
+    void schemaApplied() override { }
+    void itemAdded(int row, const std::string& name, const Options::AmbitusData& record) override;
+
+    // The list entry of a combo row, as the toolbar shows it.
+    QVariantMap entryOf(int row) const;
+    // "Transparency: %1%" for a slider value of 0 .. 255.
+    static QString tipText(int value);
+    QLabel* valueTip() const { return m_tip.data(); }
+
+private:
+    void selectPreset(int row);
+    void setTransparency(int value);
+    void updateValueTip();
+
+    GuideViewSession* m_session;
+    StaffToolbarModel* m_model;
+    QPointer<QLabel> m_tip;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+// The request layer of the online services: form-encoded requests whose
+// answer must be a JSON object, plain GETs, and the one network access
+// manager that downloads share. A JSON request goes through Qt Network
+// first and, when that fails or its answer is not JSON, through the
+// system's curl.
+//
+// Threads: main thread only. Every wait runs a local event loop (the curl
+// wait excludes user input), so callers must tolerate re-entry. Failures
+// are logged and reported by the result; nothing is shown.
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace HttpClient {
+
+enum class RequestMode { Auto = 0, QtOnly = 1, CurlOnly = 2 };
+
+using Parameters = QMap<QString, QString>;
+
+QNetworkAccessManager* sharedManager();
+void releaseSharedManager();
+
+QByteArray formEncode(const Parameters& parameters);
+
+// GET through the shared manager; out is left unchanged on failure.
+bool get(const QUrl& url, QByteArray& out, int timeoutMs);
+
+// Waits until the reply finishes; the timer (timeout + 2000 ms) restarts
+// whenever data moves. False when it had to abort the reply.
+bool waitForReply(QNetworkReply* reply, int timeoutMs);
+
+QString timeoutMessage(int timeoutMs, const QString& url);
+
+bool postFormQt(const QString& url, const Parameters& parameters, QJsonObject& reply, QByteArray* raw, int timeoutMs);
+
+// The body reaches curl on its standard input, never its command line.
+bool runCurl(const QString& url, const Parameters& parameters, QJsonObject& reply, QByteArray* raw, bool post,
+    const QString& header = {});
+
+bool requestJson(const QString& url, const Parameters& parameters, QJsonObject& reply, QByteArray* raw = nullptr,
+    RequestMode mode = RequestMode::Auto);
+
+QString curlProgram();
+
+} // namespace HttpClient

@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+// What the remote control needs of the main window. The main window
+// implements it; tests use a double.
+// Threads: GUI thread only.
+class RemoteHostWindow {
+public:
+    virtual ~RemoteHostWindow() = default;
+    // The main window: parent of the host and of its questions.
+    virtual QWidget* hostWidget() = 0;
+    // Its deferred start-up work has finished.
+    virtual bool isStartupFinished() const = 0;
+    // A file is being opened.
+    virtual bool isOpeningFile() const = 0;
+    // The nesting depth of the wait cursor; above 0 the application is busy.
+    virtual int waitCursorDepth() const = 0;
+};

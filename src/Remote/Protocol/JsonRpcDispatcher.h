@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+// The table of remote-control methods: checks one JSON-RPC 2.0 request
+// object, runs its handler and builds the reply. Also the typed parameter
+// getters and schema builders that every method set uses.
+// Threads: GUI thread only; registration and the guard are set before
+// serving.
+class JsonRpcDispatcher {
+public:
+    using Handler = std::function<QJsonValue(const QJsonObject&)>;
+    // Returns to let the call go on; throws RemoteError to refuse it.
+    using MethodGuard = std::function<void(const QString&)>;
+
+    struct Method {
+        QString name;
+        QString description;
+        QJsonObject params;
+        QJsonObject result;
+        Handler handler;
+    };
+
+    // Adds the method, or replaces every field of the one of the same name.
+    void addMethod(Method method);
+    void addMethod(const QString& name, const QString& description, Handler handler);
+    bool hasMethod(const QString& name) const;
+    void setMethodGuard(MethodGuard guard);
+    QStringList methodNames() const;
+    QJsonArray describe() const;
+
+    // The reply, or nothing for a notification. Never throws.
+    std::optional<QJsonObject> dispatch(const QJsonObject& request) const;
+
+    static QJsonObject makeErrorReply(const QJsonValue& id, int32_t code, const QString& message,
+        const QJsonValue& data = QJsonValue(QJsonValue::Undefined));
+    static QJsonObject makeResultReply(const QJsonValue& id, const QJsonValue& result);
+
+    // Parameter schemas.
+    static QJsonObject paramSchema(const QString& type, const QString& description);
+    static QJsonObject paramSchemaWithDefault(
+        const QString& type, const QString& description, const QJsonValue& value);
+    static QJsonObject enumParamSchema(const QStringList& allowed, const QString& description);
+    static QJsonObject arrayParamSchema(const QJsonObject& items, const QString& description);
+    static QJsonObject objectSchema(const QJsonObject& properties, const QStringList& required);
+
+    // Typed getters; a bad value throws -32602 with data {"param": name}.
+    [[noreturn]] static void throwParamError(const QString& name, const QString& what);
+    static QString requireString(const QJsonObject& params, const QString& name);
+    static double requireNumber(const QJsonObject& params, const QString& name);
+    static int32_t requireInt(const QJsonObject& params, const QString& name);
+    static QString optionalString(const QJsonObject& params, const QString& name, const QString& fallback);
+    static double optionalNumber(const QJsonObject& params, const QString& name, double fallback);
+    static int32_t optionalInt(const QJsonObject& params, const QString& name, int32_t fallback);
+    static bool optionalBool(const QJsonObject& params, const QString& name, bool fallback);
+    static QString requireAbsolutePath(const QJsonObject& params, const QString& name);
+
+private:
+    std::map<QString, Method> m_methods;
+    MethodGuard m_guard;
+};

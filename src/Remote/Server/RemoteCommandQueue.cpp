@@ -1,0 +1,80 @@
+#include "Remote/Server/RemoteCommandQueue.h"
+
+#include "Remote/Protocol/JsonRpcDispatcher.h"
+
+#include <QPointer>
+#include <QTimer>
+
+RemoteCommandQueue::RemoteCommandQueue(JsonRpcDispatcher& dispatcher, Predicate canRun)
+    : m_dispatcher(dispatcher)
+    , m_canRun(std::move(canRun))
+{
+}
+
+RemoteCommandQueue::~RemoteCommandQueue() = default;
+
+void RemoteCommandQueue::setNestedPredicate(NestedPredicate mayRunNested)
+{
+    m_mayRunNested = std::move(mayRunNested);
+}
+
+void RemoteCommandQueue::submit(const QJsonObject& request, ReplyCallback reply, DoneCallback done)
+{
+    m_pending.push_back(Entry { request, std::move(reply), std::move(done) });
+    if (!m_scheduled)
+        schedule(0);
+}
+
+void RemoteCommandQueue::schedule(int delayMs)
+{
+    m_scheduled = true;
+    // Bound to this object: a drain still scheduled when the queue is gone does nothing.
+    QTimer::singleShot(delayMs, this, [this] { drain(); });
+}
+
+void RemoteCommandQueue::drain()
+{
+    m_scheduled = false;
+    if (m_pending.empty())
+        return;
+    if (m_canRun && !m_canRun()) {
+        schedule(50);
+        return;
+    }
+    auto next = m_pending.begin();
+    if (m_depth > 0) {
+        // Reached from an event loop that the running request spins.
+        next = m_pending.end();
+        if (m_mayRunNested) {
+            for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+                if (m_mayRunNested(it->request)) {
+                    next = it;
+                    break;
+                }
+            }
+        }
+        if (next == m_pending.end()) {
+            schedule(50);
+            return;
+        }
+    }
+    Entry entry = std::move(*next);
+    m_pending.erase(next);
+    run(std::move(entry));
+}
+
+void RemoteCommandQueue::run(Entry entry)
+{
+    QPointer<RemoteCommandQueue> self(this);
+    ++m_depth;
+    const std::optional<QJsonObject> reply = m_dispatcher.dispatch(entry.request);
+    if (reply && entry.reply)
+        entry.reply(*reply);
+    if (entry.done)
+        entry.done();
+    if (!self)
+        return;
+    --m_depth;
+    if (!m_pending.empty() && !m_scheduled)
+        schedule(0);
+}

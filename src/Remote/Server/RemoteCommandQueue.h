@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Remote/Server/RemoteRequestSink.h"
+
+#include <QObject>
+
+#include <deque>
+#include <functional>
+
+class JsonRpcDispatcher;
+
+// Runs requests one at a time, in arrival order across all connections, on the
+// GUI thread, whenever canRun allows (retrying every 50 ms). While a request
+// runs and spins an event loop, only requests that mayRunNested accepts run
+// inside it (the methods a waiting modal dialog lets through); the others wait.
+// Threads: GUI thread only.
+class RemoteCommandQueue : public QObject, public RemoteRequestSink {
+public:
+    using Predicate = std::function<bool()>;
+    using NestedPredicate = std::function<bool(const QJsonObject&)>;
+
+    RemoteCommandQueue(JsonRpcDispatcher& dispatcher, Predicate canRun);
+    ~RemoteCommandQueue() override;
+
+    void submit(const QJsonObject& request, ReplyCallback reply, DoneCallback done = {}) override;
+    void setNestedPredicate(NestedPredicate mayRunNested);
+
+    int pendingCount() const { return static_cast<int>(m_pending.size()); }
+    bool isBusy() const { return m_depth > 0; }
+
+private:
+    struct Entry {
+        QJsonObject request;
+        ReplyCallback reply;
+        DoneCallback done;
+    };
+
+    void drain();
+    void schedule(int delayMs);
+    void run(Entry entry);
+
+    JsonRpcDispatcher& m_dispatcher;
+    Predicate m_canRun;
+    NestedPredicate m_mayRunNested;
+    std::deque<Entry> m_pending;
+    int m_depth = 0;
+    bool m_scheduled = false;
+};

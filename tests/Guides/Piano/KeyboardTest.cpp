@@ -1,0 +1,197 @@
+// The piano keyboard: its 121 keys along the axis, the keys of sounding and selected notes lit
+// in the painted bitmap, the repaint of changed keys only, and playing by mouse.
+#include "GuideDoubles.h"
+
+#include "Analysis/Display/FrequencyConverter.h"
+#include "Guides/Piano/Keyboard.h"
+#include "Guides/Piano/PianoKey.h"
+#include "Rhi/Panes/RhiChildWindowInput.h"
+#include "Settings/Colors/ColorTable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <typeinfo>
+
+using namespace GuideTest;
+
+namespace {
+
+constexpr int kA4 = 57;
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    void make(bool vertical, int width, int height, double low = 200.0, double high = 2000.0)
+    {
+        session.setAxis(vertical, low, high, vertical ? height : width);
+        keyboard = std::make_unique<Keyboard>(&session, 0, nullptr, 1);
+        keyboard->setGeometry(QRect(0, 0, width, height));
+    }
+    QImage paint(const char* name)
+    {
+        keyboard->paintBitmap();
+        QImage image = keyboard->image(keyboard->nextIndex());
+        image.save(QDir::temp().filePath(QString::fromLatin1(name)));
+        return image;
+    }
+    // A point inside the key, in its full part (white) or its middle (black).
+    QPoint inside(int note)
+    {
+        keyboard->keyAt(QPointF(0, 0));
+        const Keyboard::PianoKey* key = keyboard->key(note);
+        const QRectF r = key->fullPart.isNull() ? key->bounds : key->fullPart;
+        return r.center().toPoint();
+    }
+    void mouse(QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, at, Qt::LeftButton, buttons, modifiers);
+        QCoreApplication::sendEvent(keyboard->input(), &event);
+    }
+
+    FakeGuideSession session;
+    std::unique_ptr<Keyboard> keyboard;
+};
+
+TEST_F(KeyboardTest, HasTheKeysFromC0ToC10)
+{
+    make(false, 800, 60);
+    keyboard->keyAt(QPointF(0, 0));
+    ASSERT_EQ(keyboard->keyCount(), 121);
+    EXPECT_EQ(typeid(*keyboard->key(0)), typeid(Keyboard::LeftWhiteKey));
+    EXPECT_EQ(typeid(*keyboard->key(120)), typeid(Keyboard::FullWhiteKey));
+    EXPECT_EQ(typeid(*keyboard->key(kA4)), typeid(Keyboard::MiddleWhiteKey));
+    EXPECT_EQ(typeid(*keyboard->key(kA4 + 1)), typeid(Keyboard::BlackKey));
+    EXPECT_EQ(typeid(*keyboard->key(52)), typeid(Keyboard::RightWhiteKey));
+
+    // A4's key spans its four staff positions, centred on its note's frequency.
+    const FrequencyConverter& notes = FrequencyConverter::getInstance();
+    const Keyboard::PianoKey& a4 = *keyboard->key(kA4);
+    EXPECT_NEAR(a4.labelCentre.x(), session.axis.frequencyToPixel(notes.noteFrequency(kA4)), 0.01);
+    EXPECT_NEAR(a4.fullPart.left(), notes.getPixelFrac_f(notes.keyPositions[kA4], session.axis), 1e-9);
+    EXPECT_NEAR(a4.fullPart.top(), 0.618034 * 59, 1e-9);
+    EXPECT_EQ(a4.pointCount, 8);
+    // The black key reaches a little further than the cut-outs.
+    EXPECT_NEAR(keyboard->key(kA4 + 1)->bounds.bottom(), 0.6238738738738738 * 59, 1e-9);
+    // Black keys win where they overlap a white key.
+    EXPECT_EQ(keyboard->keyAt(keyboard->key(kA4 + 1)->bounds.center()), kA4 + 1);
+}
+
+TEST_F(KeyboardTest, SoundingNotesLightTheirKeys)
+{
+    make(false, 800, 60);
+    const QImage before = paint("keyboard-idle.png");
+    const QPoint a4 = inside(kA4);
+    const QRgb white = ColorTable::getQColor(ColorTable::WhiteKeys).rgb() & 0xFFFFFFu;
+    const QRgb playing = ColorTable::getQColor(ColorTable::Playing).rgb() & 0xFFFFFFu;
+    EXPECT_EQ(rgbAt(before, a4.x(), a4.y()), white);
+
+    // A tone on channel 1 presses its key like one on channel 0.
+    session.tones.channels[1].push_back(ToneSelection::fromNote(kA4, kA4));
+    keyboard->onTonesChanged();
+    EXPECT_EQ(session.frames.load(), 1);
+    EXPECT_TRUE(keyboard->isBitmapDirty());
+    const QImage lit = paint("keyboard-a4.png");
+    EXPECT_EQ(rgbAt(lit, a4.x(), a4.y()), playing);
+    // The white key and its black neighbours were redrawn, nothing else.
+    EXPECT_EQ(keyboard->lastRedrawn(), (std::vector<int> { kA4 - 1, kA4, kA4 + 1 }));
+    const QPoint c4 = inside(48);
+    EXPECT_EQ(rgbAt(lit, c4.x(), c4.y()), white);
+
+    // The same states again: nothing is painted.
+    keyboard->onTonesChanged();
+    EXPECT_FALSE(keyboard->paintBitmap());
+
+    // Tones of a window that shows another document do not press keys; selected tones still mark.
+    session.active = false;
+    session.tones.selected.push_back(ToneSelection::fromNote(48, 48));
+    keyboard->onTonesChanged();
+    const QImage other = paint("keyboard-selected.png");
+    EXPECT_EQ(rgbAt(other, a4.x(), a4.y()), white);
+    EXPECT_EQ(rgbAt(other, c4.x(), c4.y()), ColorTable::getQColor(ColorTable::Selected).rgb() & 0xFFFFFFu);
+}
+
+TEST_F(KeyboardTest, TheCurrentPitchPressesItsKeyOnAVerticalKeyboard)
+{
+    make(true, 60, 800);
+    session.pitchNote = kA4;
+    const QImage image = paint("keyboard-vertical.png");
+    const Keyboard::PianoKey& a4 = *keyboard->key(kA4);
+    EXPECT_TRUE(a4.pressed);
+    // Higher notes stand higher up; the tips point right.
+    EXPECT_LT(keyboard->key(kA4 + 2)->bounds.top(), a4.bounds.top());
+    EXPECT_GT(a4.fullPart.left(), a4.narrowPart.left());
+    const QPoint p = a4.fullPart.center().toPoint();
+    EXPECT_EQ(rgbAt(image, p.x(), p.y()), ColorTable::getQColor(ColorTable::Playing).rgb() & 0xFFFFFFu);
+}
+
+TEST_F(KeyboardTest, DraggingGlidesFromKeyToKeyAndOffTheKeysReleases)
+{
+    make(false, 800, 60);
+    mouse(QEvent::MouseButtonPress, inside(kA4));
+    ASSERT_EQ(session.tones.calls.size(), 1u);
+    EXPECT_EQ(session.tones.calls[0].what, "set");
+    EXPECT_EQ(session.tones.calls[0].tone.id, kA4);
+    EXPECT_TRUE(session.tones.calls[0].notify);
+    EXPECT_EQ(keyboard->heldKey(), kA4);
+
+    mouse(QEvent::MouseMove, inside(kA4 + 2));
+    ASSERT_EQ(session.tones.calls.size(), 3u);
+    EXPECT_EQ(session.tones.calls[1].what, "remove");
+    EXPECT_FALSE(session.tones.calls[1].notify);
+    EXPECT_EQ(session.tones.calls[2].tone.id, kA4 + 2);
+
+    // Off the keys (below the tips) the held note ends at once; the release adds nothing.
+    mouse(QEvent::MouseMove, QPoint(inside(kA4).x(), 200));
+    ASSERT_EQ(session.tones.calls.size(), 4u);
+    EXPECT_EQ(session.tones.calls[3].what, "remove");
+    EXPECT_TRUE(session.tones.calls[3].notify);
+    EXPECT_EQ(keyboard->heldKey(), -1);
+    mouse(QEvent::MouseButtonRelease, QPoint(inside(kA4).x(), 200));
+    EXPECT_EQ(session.tones.calls.size(), 4u);
+    EXPECT_FALSE(keyboard->isPressing());
+}
+
+// Tones started by MIDI input or playback tell the keyboard on their own thread while the render
+// thread paints; the dirty mark is all they touch.
+TEST_F(KeyboardTest, TonesChangingOnAnotherThreadOnlyMarkTheBitmap)
+{
+    make(false, 800, 60);
+    std::atomic<bool> stop { false };
+    std::thread midi([&] {
+        while (!stop.load())
+            keyboard->onTonesChanged();
+    });
+    for (int i = 0; i < 200; ++i)
+        keyboard->paintBitmap();
+    stop.store(true);
+    midi.join();
+    EXPECT_GT(session.frames.load(), 0);
+    keyboard->onTonesChanged();
+    EXPECT_TRUE(keyboard->isBitmapDirty());
+}
+
+TEST_F(KeyboardTest, ControlClickTogglesTheSelection)
+{
+    make(false, 800, 60);
+    mouse(QEvent::MouseButtonPress, inside(kA4), Qt::ControlModifier);
+    ASSERT_EQ(session.tones.calls.size(), 1u);
+    EXPECT_EQ(session.tones.calls[0].what, "select");
+    EXPECT_EQ(keyboard->heldKey(), kA4);
+    mouse(QEvent::MouseButtonRelease, inside(kA4));
+    ASSERT_EQ(session.tones.calls.size(), 2u);
+    EXPECT_EQ(session.tones.calls[1].what, "remove");
+
+    // Painted as selected, a second Control-click deselects.
+    paint("keyboard-ctrl.png");
+    mouse(QEvent::MouseButtonPress, inside(kA4), Qt::ControlModifier);
+    EXPECT_EQ(session.tones.calls.back().what, "deselect");
+}
+
+} // namespace

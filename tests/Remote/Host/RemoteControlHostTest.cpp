@@ -1,0 +1,315 @@
+#include "Remote/Host/RemoteControlHost.h"
+
+#include "Platform/PeerProcess/PeerProcess.h"
+#include "Remote/Host/RemoteHostWindow.h"
+#include "Remote/Protocol/JsonRpcDispatcher.h"
+#include "Remote/Protocol/RemoteError.h"
+#include "Remote/Server/RemoteControlBundle.h"
+#include "RemoteTestSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using RemoteTest::Client;
+using RemoteTest::line;
+using RemoteTest::request;
+
+namespace {
+
+class WindowDouble : public RemoteHostWindow {
+public:
+    QWidget* hostWidget() override { return &window; }
+    bool isStartupFinished() const override { return startupFinished; }
+    bool isOpeningFile() const override { return openingFile; }
+    int waitCursorDepth() const override { return waitDepth; }
+
+    QMainWindow window;
+    bool startupFinished = true;
+    bool openingFile = false;
+    int waitDepth = 0;
+};
+
+QMessageBox* openQuestion()
+{
+    QMessageBox* found = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (box && box->isVisible() && box->windowTitle() == "Tonaspect Video") {
+                    found = box;
+                    return true;
+                }
+            }
+            return false;
+        },
+        3000);
+    return found;
+}
+
+QPushButton* buttonNamed(QMessageBox* box, const QString& text)
+{
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == text)
+            return qobject_cast<QPushButton*>(button);
+    }
+    return nullptr;
+}
+
+int errorCode(const QJsonObject& reply)
+{
+    return reply.value("error").toObject().value("code").toInt();
+}
+
+class RemoteControlHostTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.window.resize(400, 300);
+        window.window.show();
+        name = RemoteTest::uniqueName();
+        host = startRemoteControl(window, nullptr, name);
+        ASSERT_NE(host, nullptr);
+        host->dispatcher().addMethod("t.work", "", [](const QJsonObject&) {
+            return QJsonValue(QJsonObject { { "done", true } });
+        });
+    }
+    void TearDown() override
+    {
+        delete host;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget != &window.window && widget->isVisible())
+                widget->close();
+        }
+    }
+
+    // Clients of this process are served without a question.
+    void trustThisProcess()
+    {
+        const int64_t self = QCoreApplication::applicationPid();
+        host->bundle().server.setLauncher(self, PeerProcess::startTime(self));
+    }
+
+    std::unique_ptr<Client> connect()
+    {
+        auto client = std::make_unique<Client>();
+        EXPECT_TRUE(client->connectTo(host->bundle().server.socketPath()));
+        return client;
+    }
+
+    RemoteTest::LogCapture log;
+    WindowDouble window;
+    QString name;
+    RemoteControlHost* host = nullptr;
+};
+
+TEST(RemoteControlStartTest, WithoutANameNothingStarts)
+{
+    RemoteTest::LogCapture log;
+    WindowDouble window;
+    EXPECT_EQ(startRemoteControl(window, nullptr, QString()), nullptr);
+    EXPECT_TRUE(window.window.findChildren<RemoteControlHost*>().isEmpty());
+    EXPECT_FALSE(log.contains("RemoteControl"));
+}
+
+TEST_F(RemoteControlHostTest, StartingListensAsAChildOfTheWindowAndLogs)
+{
+    EXPECT_EQ(host->parent(), &window.window);
+    EXPECT_TRUE(log.contains(
+        "(Message) RemoteControl: clients other than the one that started the app need the user's approval"));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("(Message) RemoteControl: listening on \"%1\", 21 methods").arg(name)));
+}
+
+TEST_F(RemoteControlHostTest, ASecondInstanceOnTheNameRunsWithoutRemoteControl)
+{
+    WindowDouble other;
+    EXPECT_EQ(startRemoteControl(other, nullptr, name), nullptr);
+    EXPECT_TRUE(other.window.findChildren<RemoteControlHost*>().isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "(Error)   RemoteControl: cannot listen on \"%1\": \"%1\" is already in use by another instance")
+                                 .arg(name)));
+}
+
+TEST_F(RemoteControlHostTest, TheUserAllowsAProgramAndItsHeldRequestsRun)
+{
+    auto client = connect();
+    QMessageBox* box = openQuestion();
+    ASSERT_NE(box, nullptr);
+    const QString exe = PeerProcess::executablePath(QCoreApplication::applicationPid());
+    const QString parent
+        = QFileInfo(PeerProcess::executablePath(PeerProcess::parentPid(QCoreApplication::applicationPid())))
+              .fileName();
+    EXPECT_EQ(box->text(),
+        QStringLiteral("Allow \"%1\", started by \"%2\", to control Tonaspect Video?")
+            .arg(QFileInfo(exe).fileName(), parent));
+    EXPECT_TRUE(
+        box->informativeText().startsWith("It could then do everything you can do in Tonaspect Video"));
+    EXPECT_TRUE(box->informativeText().endsWith("\n\n" + exe));
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(box->parentWidget(), &window.window);
+    EXPECT_EQ(box->defaultButton(), buttonNamed(box, "Don't Allow"));
+
+    client->send(line(request("t.work", 1)) + line(request("app.ping", 2)));
+    QTest::qWait(100);
+    EXPECT_TRUE(client->replies.isEmpty());
+    // The question is not a dialog that blocks allowed work.
+    QTest::mouseClick(buttonNamed(box, "Allow"), Qt::LeftButton);
+    ASSERT_TRUE(client->waitReplies(2));
+    EXPECT_TRUE(client->replies.at(0).value("result").toObject().value("done").toBool());
+    EXPECT_EQ(client->replies.at(1).value("id").toInt(), 2);
+}
+
+TEST_F(RemoteControlHostTest, EscapeRefusesTheProgram)
+{
+    auto client = connect();
+    client->send(line(request("app.ping", 1)));
+    QMessageBox* box = openQuestion();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Escape);
+    ASSERT_TRUE(client->waitDisconnected());
+    ASSERT_EQ(client->replies.size(), 1);
+    EXPECT_EQ(errorCode(client->replies.at(0)), -32007);
+    EXPECT_TRUE(log.contains("RemoteControl: the user refused "));
+}
+
+TEST_F(RemoteControlHostTest, AnUnidentifiedProgramIsAskedAboutAndAWithdrawnQuestionCloses)
+{
+    host->approveClient(77, ClientInfo {});
+    QMessageBox* box = openQuestion();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "Allow an unidentified program to control Tonaspect Video?");
+    EXPECT_TRUE(box->informativeText().endsWith("such as your AI assistant."));
+    QPointer<QMessageBox> guarded(box);
+    host->forgetClient(77);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !guarded || !guarded->isVisible(); }, 2000));
+}
+
+TEST_F(RemoteControlHostTest, AClientLeavingWithdrawsItsQuestion)
+{
+    auto client = connect();
+    QPointer<QMessageBox> box = openQuestion();
+    ASSERT_TRUE(box);
+    client.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box || !box->isVisible(); }, 3000));
+}
+
+TEST_F(RemoteControlHostTest, AWaitingModalDialogLetsOnlyTheAllowListThrough)
+{
+    trustThisProcess();
+    auto client = connect();
+    QMessageBox modal(QMessageBox::Warning, "Save Changes?", "Do you want to save the changes made to a.wav?",
+        QMessageBox::Save | QMessageBox::Cancel);
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &modal; }, 2000));
+
+    EXPECT_TRUE(client->call("app.ping").contains("result"));
+    const QJsonObject refused = client->call("t.work");
+    const QJsonObject error = refused.value("error").toObject();
+    EXPECT_EQ(error.value("code").toInt(), -32008);
+    EXPECT_EQ(error.value("message").toString(),
+        "a dialog waits for an answer (\"Do you want to save the changes made to a.wav?\"): until it is "
+        "closed, by hand "
+        "or with window.closeModal, only that and the commands that look at windows run");
+    EXPECT_EQ(error.value("data").toObject(),
+        QJsonObject({ { "method", "t.work" }, { "className", "QMessageBox" }, { "title", "Save Changes?" },
+            { "text", "Do you want to save the changes made to a.wav?" } }));
+
+    modal.hide();
+    EXPECT_TRUE(client->call("t.work").contains("result"));
+}
+
+TEST_F(RemoteControlHostTest, TheHostsOwnQuestionDoesNotBlockAllowedClients)
+{
+    trustThisProcess();
+    auto allowed = connect();
+    EXPECT_TRUE(allowed->call("app.ping").contains("result"));
+    host->approveClient(5, ClientInfo {});
+    ASSERT_NE(openQuestion(), nullptr);
+    EXPECT_EQ(host->activeModalDialog(), nullptr);
+    EXPECT_TRUE(allowed->call("t.work").contains("result"));
+    // It is still a modal widget: the application has not settled.
+    EXPECT_EQ(errorCode(allowed->call("app.waitIdle", { { "timeoutMs", 0 } })), -32005);
+}
+
+TEST_F(RemoteControlHostTest, RequestsWaitWhileTheApplicationIsBusy)
+{
+    trustThisProcess();
+    auto client = connect();
+    struct Case {
+        const char* what;
+        std::function<void(bool)> busy;
+    };
+    QProgressDialog progress("Opening…", "Cancel", 0, 0);
+    const Case cases[] = {
+        { "start-up not finished", [&](bool on) { window.startupFinished = !on; } },
+        { "opening a file", [&](bool on) { window.openingFile = on; } },
+        { "wait cursor", [&](bool on) { window.waitDepth = on ? 1 : 0; } },
+        { "progress dialog",
+            [&](bool on) {
+                progress.setWindowModality(Qt::ApplicationModal);
+                progress.setVisible(on);
+            } },
+    };
+    int expected = 0;
+    for (const Case& c : cases) {
+        c.busy(true);
+        QCoreApplication::processEvents();
+        client->send(line(request("t.work", c.what)));
+        QTest::qWait(150);
+        EXPECT_EQ(client->replies.size(), expected) << c.what;
+        c.busy(false);
+        ASSERT_TRUE(client->waitReplies(++expected)) << c.what;
+        // Waited, not refused.
+        EXPECT_TRUE(client->replies.last().contains("result")) << c.what;
+    }
+}
+
+TEST_F(RemoteControlHostTest, ARequestThatOpensAModalDialogDoesNotBlockClosingIt)
+{
+    trustThisProcess();
+    QPointer<QDialog> opened;
+    host->dispatcher().addMethod("t.openModal", "", [&](const QJsonObject&) {
+        QDialog dialog(&window.window);
+        dialog.setWindowTitle("Export");
+        opened = &dialog;
+        // Without a way through the dialog, the test would hang instead of failing.
+        QTimer::singleShot(5000, &dialog, &QDialog::accept);
+        const int result = dialog.exec();
+        return QJsonValue(QJsonObject { { "result", result } });
+    });
+    host->dispatcher().addMethod("window.closeModal", "", [this](const QJsonObject&) {
+        if (auto* dialog = qobject_cast<QDialog*>(host->activeModalDialog()))
+            dialog->reject();
+        return QJsonValue(QJsonObject());
+    });
+    auto first = connect();
+    auto second = connect();
+    // The dialog's loop runs inside the first request: the second client speaks from a timer in it.
+    // A method outside the allow-list waits behind the running request and is not refused.
+    QTimer::singleShot(300, [&] {
+        second->send(line(request("t.work", 10)) + line(request("app.ping", 11))
+            + line(request("window.closeModal", 12)));
+    });
+    first->send(line(request("t.openModal", 1)));
+    ASSERT_TRUE(first->waitReplies(1, 10000));
+    EXPECT_EQ(first->replies.at(0).value("result").toObject().value("result").toInt(), QDialog::Rejected);
+    ASSERT_TRUE(second->waitReplies(3));
+    EXPECT_EQ(second->replies.at(0).value("id").toInt(), 11);
+    EXPECT_EQ(second->replies.at(1).value("id").toInt(), 12);
+    EXPECT_EQ(second->replies.at(2).value("id").toInt(), 10);
+    EXPECT_TRUE(second->replies.at(2).contains("result"));
+    EXPECT_TRUE(opened.isNull());
+}
+
+} // namespace

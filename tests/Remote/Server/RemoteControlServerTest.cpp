@@ -1,0 +1,464 @@
+#include "Remote/Server/RemoteControlServer.h"
+
+#include "Platform/PeerProcess/PeerProcess.h"
+#include "Remote/Protocol/JsonRpcDispatcher.h"
+#include "Remote/Server/RemoteClientApprover.h"
+#include "Remote/Server/RemoteCommandQueue.h"
+#include "Remote/Server/RemoteSocketPath.h"
+#include "RemoteTestSupport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+using RemoteTest::Client;
+using RemoteTest::line;
+using RemoteTest::request;
+
+namespace {
+
+class FakeApprover : public RemoteClientApprover {
+public:
+    void approveClient(int64_t id, const ClientInfo& client) override
+    {
+        ids.append(id);
+        clients.append(client);
+    }
+    void forgetClient(int64_t id) override { forgotten.append(id); }
+
+    QList<int64_t> ids;
+    QList<ClientInfo> clients;
+    QList<int64_t> forgotten;
+};
+
+class RemoteControlServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dispatcher.addMethod(QStringLiteral("app.ping"), QString(),
+            [](const QJsonObject&) { return QJsonValue(QJsonObject()); });
+        dispatcher.addMethod(QStringLiteral("t.echo"), QString(),
+            [](const QJsonObject& params) { return QJsonValue(params); });
+        // The test's parent is the test driver: the launcher is set per test.
+        server.setLauncher(0, 0);
+        name = RemoteTest::uniqueName();
+        ASSERT_TRUE(server.listen(name)) << server.errorString().toStdString();
+    }
+
+    std::unique_ptr<Client> connect()
+    {
+        const int before = server.clientCount();
+        auto client = std::make_unique<Client>();
+        EXPECT_TRUE(client->connectTo(server.socketPath()));
+        // Let the server take the connection.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.clientCount() > before; }, 2000));
+        QCoreApplication::processEvents();
+        return client;
+    }
+
+    // Waits a little so that a reply that should not come would have come.
+    static void settle() { QTest::qWait(100); }
+
+    RemoteTest::LogCapture log;
+    bool canRun = true;
+    JsonRpcDispatcher dispatcher;
+    RemoteCommandQueue queue { dispatcher, [this] { return canRun; } };
+    RemoteControlServer server { queue };
+    FakeApprover approver;
+    QString name;
+};
+
+int errorCode(const QJsonObject& reply)
+{
+    return reply.value("error").toObject().value("code").toInt();
+}
+
+TEST_F(RemoteControlServerTest, LinesThatAreNoRequestObjectsGetTheServersOwnErrors)
+{
+    struct Case {
+        const char* line;
+        int code;
+        const char* messageStart;
+    };
+    const Case cases[] = {
+        { "not json", -32700, "parse error: " },
+        { "{\"jsonrpc\":", -32700, "parse error: " },
+        { "[{\"jsonrpc\":\"2.0\",\"method\":\"app.ping\",\"id\":1}]", -32600,
+            "request must be a JSON object (batch arrays are not supported)" },
+    };
+    auto client = connect();
+    for (const Case& c : cases) {
+        const int before = client->replies.size();
+        client->send(QByteArray(c.line) + "\n");
+        ASSERT_TRUE(client->waitReplies(before + 1)) << c.line;
+        const QJsonObject reply = client->replies.at(before);
+        EXPECT_EQ(errorCode(reply), c.code) << c.line;
+        EXPECT_TRUE(reply.value("error").toObject().value("message").toString().startsWith(c.messageStart))
+            << c.line;
+        EXPECT_TRUE(reply.value("id").isNull()) << c.line;
+        EXPECT_FALSE(reply.value("error").toObject().contains("data")) << c.line;
+    }
+    EXPECT_TRUE(client->isConnected());
+}
+
+TEST_F(RemoteControlServerTest, RequestsInOneWriteRunInOrderAndProtocolErrorsComeAtOnce)
+{
+    auto client = connect();
+    client->send(line(request("t.echo", 1, { { "n", 1 } })) + line(request("app.ping", QJsonValue::Undefined))
+        + line(request("t.echo", 2, { { "n", 2 } })) + "garbage\n");
+    ASSERT_TRUE(client->waitReplies(3));
+    settle();
+    ASSERT_EQ(client->replies.size(), 3);
+    EXPECT_EQ(errorCode(client->replies.at(0)), -32700);
+    EXPECT_EQ(client->replies.at(1).value("id").toInt(), 1);
+    EXPECT_EQ(client->replies.at(2).value("id").toInt(), 2);
+    EXPECT_EQ(client->replies.at(2).value("result").toObject().value("n").toInt(), 2);
+}
+
+TEST_F(RemoteControlServerTest, TwoClientsAreServedInArrivalOrder)
+{
+    QStringList order;
+    dispatcher.addMethod(QStringLiteral("t.note"), QString(), [&](const QJsonObject& params) {
+        order.append(params.value("who").toString());
+        return QJsonValue(QJsonObject());
+    });
+    auto first = connect();
+    auto second = connect();
+    first->send(line(request("t.note", 1, { { "who", "a1" } })));
+    QTest::qWait(20);
+    second->send(line(request("t.note", 1, { { "who", "b1" } })));
+    QTest::qWait(20);
+    first->send(line(request("t.note", 2, { { "who", "a2" } })));
+    ASSERT_TRUE(first->waitReplies(2));
+    ASSERT_TRUE(second->waitReplies(1));
+    EXPECT_EQ(order, QStringList({ "a1", "b1", "a2" }));
+}
+
+TEST_F(RemoteControlServerTest, ALineOverTheCapDropsTheClientAfterTheLinesBeforeIt)
+{
+    auto client = connect();
+    client->send(line(request("app.ping", 1)) + QByteArray(1048577, 'x') + "\n");
+    ASSERT_TRUE(client->waitDisconnected());
+    EXPECT_EQ(client->replies.size(), 1);
+    EXPECT_TRUE(log.contains("(Warning) RemoteControl: dropping client, line longer than 1048576 bytes"));
+    EXPECT_EQ(server.clientCount(), 0);
+}
+
+TEST_F(RemoteControlServerTest, ALineOfExactlyTheCapIsServed)
+{
+    auto client = connect();
+    QByteArray text = line(request("t.echo", 1, { { "pad", "" } }));
+    text.chop(1);
+    const int padding = 1048576 - text.size();
+    text = line(request("t.echo", 1, { { "pad", QString(padding, QLatin1Char('p')) } }));
+    ASSERT_EQ(text.size(), 1048577);
+    client->send(text);
+    ASSERT_TRUE(client->waitReplies(1, 15000));
+    EXPECT_EQ(client->replies.at(0).value("result").toObject().value("pad").toString().size(), padding);
+}
+
+TEST_F(RemoteControlServerTest, AnotherProgramWaitsForTheUserAndIsServedInOrderWhenAllowed)
+{
+    server.setApprover(&approver);
+    auto first = connect();
+    ASSERT_EQ(approver.ids.size(), 1);
+    const ClientInfo info = approver.clients.first();
+    EXPECT_EQ(info.pid, QCoreApplication::applicationPid());
+    EXPECT_EQ(info.path, PeerProcess::executablePath(info.pid));
+    EXPECT_EQ(info.name, QFileInfo(info.path).fileName());
+    EXPECT_FALSE(info.startedBy.isEmpty());
+    EXPECT_FALSE(info.isLauncher);
+
+    first->send(line(request("t.echo", 1, { { "n", 1 } })) + line(request("t.echo", 2, { { "n", 2 } })));
+    auto second = connect();
+    second->send(line(request("app.ping", 7)));
+    settle();
+    EXPECT_TRUE(first->replies.isEmpty());
+    EXPECT_TRUE(second->replies.isEmpty());
+    // The second connection of the same program joins the open question.
+    EXPECT_EQ(approver.ids.size(), 1);
+
+    server.onApprovalAnswered(approver.ids.first(), true);
+    ASSERT_TRUE(first->waitReplies(2));
+    ASSERT_TRUE(second->waitReplies(1));
+    EXPECT_EQ(first->replies.at(0).value("id").toInt(), 1);
+    EXPECT_EQ(first->replies.at(1).value("id").toInt(), 2);
+
+    auto third = connect();
+    EXPECT_EQ(approver.ids.size(), 1);
+    EXPECT_TRUE(third->call("app.ping").contains("result"));
+    EXPECT_TRUE(log.contains("RemoteControl: asking the user about "));
+    EXPECT_TRUE(log.contains("RemoteControl: the user allowed "));
+    EXPECT_TRUE(log.contains("RemoteControl: allowed another connection of "));
+}
+
+TEST_F(RemoteControlServerTest, ARefusedProgramGetsItsErrorsAndStaysRefused)
+{
+    server.setApprover(&approver);
+    auto client = connect();
+    client->send(line(request("app.ping", 1)) + line(request("app.ping", QJsonValue::Undefined))
+        + "not json\n" + line(request("app.ping", "s")));
+    settle();
+    server.onApprovalAnswered(approver.ids.first(), false);
+    ASSERT_TRUE(client->waitDisconnected());
+    ASSERT_EQ(client->replies.size(), 2);
+    const QString message = "the user did not allow this program to control the app; it stays refused until "
+                            "it or the app restarts";
+    EXPECT_EQ(client->replies.at(0).value("id").toInt(), 1);
+    EXPECT_EQ(errorCode(client->replies.at(0)), -32007);
+    EXPECT_EQ(client->replies.at(0).value("error").toObject().value("message").toString(), message);
+    EXPECT_EQ(client->replies.at(1).value("id").toString(), "s");
+
+    auto again = connect();
+    EXPECT_EQ(approver.ids.size(), 1);
+    EXPECT_TRUE(log.text().contains(QRegularExpression("RemoteControl: refusing .* again")));
+    again->send(line(request("app.ping", 3)) + line(request("app.ping", 4)));
+    ASSERT_TRUE(again->waitDisconnected());
+    ASSERT_EQ(again->replies.size(), 1);
+    EXPECT_EQ(errorCode(again->replies.at(0)), -32007);
+    EXPECT_EQ(again->replies.at(0).value("id").toInt(), 3);
+}
+
+TEST_F(RemoteControlServerTest, TheHundredAndFirstWaitingLineDropsTheClientAndWithdrawsTheQuestion)
+{
+    server.setApprover(&approver);
+    auto client = connect();
+    QByteArray lines;
+    for (int i = 0; i < 100; ++i)
+        lines += line(request("app.ping", i));
+    client->send(lines);
+    settle();
+    EXPECT_TRUE(client->isConnected());
+    client->send(line(request("app.ping", 100)));
+    ASSERT_TRUE(client->waitDisconnected());
+    EXPECT_TRUE(client->replies.isEmpty());
+    EXPECT_EQ(approver.forgotten, QList<int64_t>({ approver.ids.first() }));
+    EXPECT_TRUE(log.contains(
+        "(Warning) RemoteControl: dropping client, more than 100 requests while waiting for approval"));
+}
+
+TEST_F(RemoteControlServerTest, TheQuestionIsWithdrawnWhenItsLastClientLeaves)
+{
+    server.setApprover(&approver);
+    auto first = connect();
+    auto second = connect();
+    ASSERT_EQ(approver.ids.size(), 1);
+    first->socket->disconnectFromServer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientCount() == 1; }, 2000));
+    EXPECT_TRUE(approver.forgotten.isEmpty());
+    second->socket->disconnectFromServer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientCount() == 0; }, 2000));
+    EXPECT_EQ(approver.forgotten, QList<int64_t>({ approver.ids.first() }));
+    // A late answer finds nobody.
+    server.onApprovalAnswered(approver.ids.first(), true);
+}
+
+TEST_F(RemoteControlServerTest, TheLauncherIsKnownByPidAndStartTimeTogether)
+{
+    server.setApprover(&approver);
+    const int64_t self = QCoreApplication::applicationPid();
+    const uint64_t started = PeerProcess::startTime(self);
+    ASSERT_GT(started, 0u);
+
+    server.setLauncher(self, started);
+    auto launcher = connect();
+    EXPECT_TRUE(approver.ids.isEmpty());
+    EXPECT_TRUE(launcher->call("app.ping").contains("result"));
+    EXPECT_TRUE(log.contains(", which started the app"));
+
+    // The same pid with another start time is a later process that reused the number.
+    launcher.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientCount() == 0; }, 2000));
+    server.setLauncher(self, started + 1);
+    auto impostor = connect();
+    EXPECT_EQ(approver.ids.size(), 1);
+    EXPECT_FALSE(approver.clients.first().isLauncher);
+}
+
+TEST_F(RemoteControlServerTest, ConnectionsPastTheCapsAreDropped)
+{
+    struct Case {
+        int perProcess;
+        int total;
+        const char* warning;
+    };
+    const Case cases[] = {
+        { 2, 10, "(Warning) RemoteControl: dropping client, more than 2 connections from " },
+        { 10, 2, "(Warning) RemoteControl: dropping client, more than 2 open connections" },
+    };
+    for (const Case& c : cases) {
+        RemoteControlServer::Limits limits;
+        limits.maxConnectionsPerProcess = c.perProcess;
+        limits.maxConnections = c.total;
+        server.setLimits(limits);
+        auto first = connect();
+        auto second = connect();
+        auto third = std::make_unique<Client>();
+        ASSERT_TRUE(third->connectTo(server.socketPath()));
+        EXPECT_TRUE(third->waitDisconnected()) << c.warning;
+        EXPECT_TRUE(log.contains(c.warning)) << c.warning;
+        EXPECT_TRUE(first->call("app.ping").contains("result"));
+        EXPECT_EQ(server.clientCount(), 2);
+        first.reset();
+        second.reset();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientCount() == 0; }, 2000));
+    }
+}
+
+TEST_F(RemoteControlServerTest, QueuedBytesPastTheCapDropTheClient)
+{
+    RemoteControlServer::Limits limits;
+    limits.maxQueuedBytesPerClient = 200;
+    server.setLimits(limits);
+    const QByteArray request80 = line(request("t.echo", 1, { { "pad", QString(20, QLatin1Char('p')) } }));
+    ASSERT_LT(request80.size(), 100);
+    ASSERT_GT(request80.size(), 67);
+
+    // Requests that ran give their bytes back.
+    auto client = connect();
+    for (int i = 0; i < 6; ++i) {
+        client->send(request80);
+        ASSERT_TRUE(client->waitReplies(i + 1));
+    }
+
+    // Held in the queue while the application is busy.
+    canRun = false;
+    client->send(request80 + request80);
+    settle();
+    EXPECT_TRUE(client->isConnected());
+    client->send(request80);
+    ASSERT_TRUE(client->waitDisconnected());
+    EXPECT_TRUE(
+        log.contains("(Warning) RemoteControl: dropping client, more than 200 bytes of requests waiting"));
+    // The replies of a vanished client are dropped.
+    canRun = true;
+    QTest::qWait(150);
+    EXPECT_EQ(client->replies.size(), 6);
+
+    // Held while the user is asked.
+    server.setApprover(&approver);
+    server.setLauncher(0, 0);
+    auto waiting = connect();
+    waiting->send(request80 + request80 + request80);
+    ASSERT_TRUE(waiting->waitDisconnected());
+    EXPECT_EQ(approver.forgotten.size(), 1);
+}
+
+TEST_F(RemoteControlServerTest, ASecondServerOnTheNameFailsAndAStaleSocketIsReused)
+{
+    RemoteControlServer second(queue);
+    EXPECT_FALSE(second.listen(name));
+    EXPECT_EQ(second.errorString(), QStringLiteral("\"%1\" is already in use by another instance").arg(name));
+    EXPECT_TRUE(server.isListening());
+
+    // A crashed instance leaves its socket file behind with nobody listening.
+    const QString staleName = RemoteTest::uniqueName();
+    const QString path = RemoteSocketPath::resolve(staleName, nullptr);
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    close(fd);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    ASSERT_TRUE(second.listen(staleName)) << second.errorString().toStdString();
+    Client client;
+    ASSERT_TRUE(client.connectTo(path));
+    EXPECT_TRUE(client.call("app.ping").contains("result"));
+}
+
+TEST_F(RemoteControlServerTest, TheSocketIsUserOnlyInAPrivateFolder)
+{
+    const QString path = server.socketPath();
+    struct stat info { };
+    ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 077, 0u);
+    EXPECT_EQ(info.st_uid, getuid());
+    EXPECT_TRUE(RemoteSocketPath::isPrivateFolder(QFileInfo(path).absolutePath()));
+    EXPECT_FALSE(path.startsWith(QLatin1Char('@')));
+}
+
+// A child process that connects under another uid; its exit code says what it saw.
+int connectAsOtherUser(const QByteArray& path)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        // Keep the capabilities across the uid change, then take back the right to reach the
+        // root-only folder: the kernel records uid 65534 for the connection.
+        if (prctl(PR_SET_KEEPCAPS, 1) != 0 || setresuid(65534, 65534, 65534) != 0)
+            _exit(3);
+        __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+        __user_cap_data_struct data[2] {};
+        if (syscall(SYS_capget, &header, data) != 0)
+            _exit(3);
+        data[0].effective = data[0].permitted;
+        if (syscall(SYS_capset, &header, data) != 0)
+            _exit(3);
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+            _exit(3);
+        const char request[] = "{\"jsonrpc\":\"2.0\",\"method\":\"app.ping\",\"id\":1}\n";
+        if (write(fd, request, sizeof(request) - 1) < 0) {
+            // The server may have closed already.
+        }
+        pollfd wait { fd, POLLIN, 0 };
+        if (poll(&wait, 1, 5000) <= 0)
+            _exit(2);
+        char byte = 0;
+        // End of stream or a reset: nothing was answered.
+        _exit(read(fd, &byte, 1) > 0 ? 1 : 0);
+    }
+    int status = 0;
+    if (!QTest::qWaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 10000))
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(RemoteControlServerTest, APeerOfAnotherUserIsDroppedBeforeAnyLineIsRead)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to connect as another user";
+    server.setApprover(&approver);
+    const int outcome = connectAsOtherUser(QFile::encodeName(server.socketPath()));
+    if (outcome == 3)
+        GTEST_SKIP() << "this machine does not let a child change its uid";
+    EXPECT_EQ(outcome, 0) << "the other user's connection should end without a reply";
+    EXPECT_TRUE(approver.ids.isEmpty());
+    EXPECT_TRUE(log.contains("(Warning) RemoteControl: dropping client of another user (uid 65534)"));
+}
+
+TEST(RemoteControlServerTextTest, LogTextsOfClientsAndLines)
+{
+    ClientInfo info;
+    EXPECT_EQ(RemoteControlServer::describeClient(info), "an unidentified program");
+    info.pid = 12;
+    EXPECT_EQ(RemoteControlServer::describeClient(info), "? (pid 12)");
+    info.name = "python3";
+    info.startedBy = "bash";
+    EXPECT_EQ(RemoteControlServer::describeClient(info), "python3 (pid 12, started by bash)");
+
+    const QByteArray exact(300, 'a');
+    EXPECT_EQ(RemoteControlServer::abbreviateForLog(exact), QString(exact));
+    EXPECT_EQ(RemoteControlServer::abbreviateForLog(exact + "bc"), QString(exact) + "... (302 bytes)");
+}
+
+} // namespace
