@@ -168,6 +168,8 @@ bool Keyboard::paintBitmap()
     QImage& target = paintTarget();
     if (target.isNull())
         return false;
+    // Cleared before the tones are read: a change that arrives meanwhile marks the next frame.
+    m_dirty.store(false);
     if (!m_keysValid)
         buildKeys();
     if (!m_baseValid || m_baseImage.size() != target.size() || m_baseImage.format() != target.format())
@@ -202,7 +204,6 @@ bool Keyboard::paintBitmap()
     for (int i = 0; i < count; ++i)
         m_states[size_t(i)] = uint8_t(
             (m_keys[size_t(i)]->pressed ? Pressed : 0) | (m_keys[size_t(i)]->selected ? Selected : 0));
-    m_dirty.store(false);
     if (m_states == m_paintedStates)
         return false;
     m_paintedStates = m_states;

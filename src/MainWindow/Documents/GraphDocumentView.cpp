@@ -1,6 +1,7 @@
 #include "MainWindow/Documents/GraphDocumentView.h"
 
 #include "Core/Files/Paths.h"
+#include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentPrompts.h"
 #include "Session/Document/SessionHandle.h"
@@ -9,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <exception>
 
 GraphDocumentView::GraphDocumentView(SessionHandle& session, DocumentPrompts& prompts, QWidget* dialogParent)
     : m_session(session)
@@ -98,7 +101,14 @@ bool GraphDocumentView::saveAsProject(bool saveAs, bool askFirst)
 
 bool GraphDocumentView::writeProjectTo(const QString& folder)
 {
-    if (!m_session.saveProject(QDir::fromNativeSeparators(folder).toStdString(), nullptr, false)) {
+    bool saved = false;
+    try {
+        saved = m_session.saveProject(QDir::fromNativeSeparators(folder).toStdString(), nullptr, false);
+    } catch (const std::exception& error) {
+        // project.xml could not be written (a full disk, a folder without write access).
+        logErrorText(error.what());
+    }
+    if (!saved) {
         m_prompts.showWarning(
             m_dialogParent, tr("Save Error"), tr("There was an error saving the project: %1").arg(folder));
         return false;

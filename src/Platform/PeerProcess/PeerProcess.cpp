@@ -32,10 +32,12 @@ Credentials peerCredentials(intptr_t socketDescriptor)
     struct ucred cred { };
     socklen_t length = sizeof(cred);
     if (getsockopt(static_cast<int>(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0
-        || length != sizeof(cred) || cred.pid <= 0)
+        || length != sizeof(cred))
         return result;
+    // A peer in a process namespace we cannot see has no pid for us, but its user is known all
+    // the same, so the check of the user never falls through.
     result.known = true;
-    result.pid = cred.pid;
+    result.pid = cred.pid > 0 ? cred.pid : 0;
     result.uid = cred.uid;
     return result;
 }

@@ -143,6 +143,8 @@ void SoundGenerator::prepare(double seconds)
     const bool click = m_options.fundamentalType == Options::ClickTrack;
     if (m_blockSize != 0 && sine && !click)
         m_bufferFrames = m_blockSize + 2 * m_fadeFrames;
+    else if (m_blockSize != 0)
+        m_bufferFrames = m_blockSize; // noise and clicks keep their state and need no lookahead
     else
         m_bufferFrames = static_cast<uint32_t>(std::llround(60.0 * m_sampleRate));
     m_mix.resize(m_bufferFrames);
@@ -560,6 +562,10 @@ bool SoundGenerator::applyFundamentalChange(FundamentalChange& change)
     if (!change.valid)
         return false;
     if (change.glide && m_pitchSteps) {
+        // The curve counts from the pitch the last change set; a glide that was still running had
+        // not moved the constant there yet.
+        if (auto* constant = dynamic_cast<GenerateConstant*>(m_fundamental.get()))
+            constant->setValue(m_options.fundamentalFrom * m_radiansPerHz);
         m_totalFrames = change.totalFrames;
         m_plannedFrames = change.plannedFrames;
         m_pitchSteps->setNoGlide(false);

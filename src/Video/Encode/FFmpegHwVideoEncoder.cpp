@@ -184,6 +184,14 @@ bool FFmpegHwVideoEncoder::setUp(QString& error)
         error = ffmpegErrorText(r);
         return false;
     }
+    {
+        // A start that timed out has handed the path to another writer: it must stay untouched.
+        std::lock_guard stopLock(m_mutex);
+        if (m_stopRequested) {
+            error = QStringLiteral("given up while opening");
+            return false;
+        }
+    }
     if (!(m_formatContext->oformat->flags & AVFMT_NOFILE)) {
         r = avio_open(&m_formatContext->pb, path.constData(), AVIO_FLAG_WRITE);
         if (r < 0) {

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QThread>
 #include <QUuid>
 
@@ -51,6 +52,15 @@ elif mode == "write":
         open(sys.argv[2], "w").write("x"); print("written")
     except OSError:
         print("denied")
+elif mode == "sockets":
+    import socket
+    for name, address in (("runtime", sys.argv[2]), ("temp", sys.argv[3]), ("abstract", "\0" + sys.argv[4])):
+        client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            client.connect(address); print(name + ":connected")
+        except OSError:
+            print(name + ":refused")
+        client.close()
 elif mode == "fail":
     sys.stderr.write("broken\n")
     sys.exit(3)
@@ -125,6 +135,33 @@ TEST_F(SandboxedProcessRunnerTest, ConfinesTheProgram)
         EXPECT_TRUE(out.contains("exec:denied")) << out.toStdString();
     else
         GTEST_SKIP() << "no Landlock in this kernel: the exec allow-list is not enforced";
+}
+
+TEST_F(SandboxedProcessRunnerTest, TheSessionsSocketsAreOutOfReach)
+{
+    // Sockets of the user's session where a program finds them: the runtime folder (the session
+    // bus), the temporary folder (the display) and the abstract namespace.
+    const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+    if (runtime.isEmpty() || !QFileInfo(runtime).isDir())
+        GTEST_SKIP() << "no runtime folder";
+    QLocalServer inRuntime;
+    QLocalServer inTemp;
+    QLocalServer abstract;
+    abstract.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    const QString runtimePath = runtime + "/" + marker;
+    const QString tempPath = QDir::tempPath() + "/" + marker;
+    ASSERT_TRUE(inRuntime.listen(runtimePath));
+    ASSERT_TRUE(inTemp.listen(tempPath));
+    ASSERT_TRUE(abstract.listen(marker));
+    SandboxedProcessRunner runner;
+    ASSERT_TRUE(runner.start(fake, { "sockets", runtimePath, tempPath, marker }));
+    ASSERT_TRUE(runner.waitForFinished(30000));
+    const QString out = QString::fromUtf8(runner.readAllStandardOutput());
+    EXPECT_TRUE(out.contains("runtime:refused")) << out.toStdString();
+    EXPECT_TRUE(out.contains("temp:refused")) << out.toStdString();
+    if (Landlock::abiVersion() >= 6) {
+        EXPECT_TRUE(out.contains("abstract:refused")) << out.toStdString();
+    }
 }
 
 TEST_F(SandboxedProcessRunnerTest, ProfileIsWrittenOutsideEveryWritableFolderAndLogged)

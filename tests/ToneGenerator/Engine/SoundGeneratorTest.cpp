@@ -288,3 +288,44 @@ TEST(SoundGenerator, ChangeFundamentalGlidesOverAPlannedQuarterSecond)
     EXPECT_NEAR(track[12300], 330.0, 0.02);
     EXPECT_NEAR(track[16383], 330.0, 0.02);
 }
+
+TEST(SoundGenerator, ASecondChangeDuringAGlideGlidesOnToTheNewPitch)
+{
+    ToneGeneratorOptions options = tone(220.0, 1);
+    SoundGenerator generator(2048);
+    generator.setLooping(true);
+    generator.configure(options, 1, 0.0);
+    generator.setRecordFundamental(true);
+    ToneGeneratorOptions changed = options;
+    changed.fundamentalFrom = 330.0;
+    ASSERT_TRUE(generator.changeFundamental(changed));
+    generator.renderCounted(nullptr);
+    generator.renderCounted(nullptr);
+    changed.fundamentalFrom = 440.0;
+    ASSERT_TRUE(generator.changeFundamental(changed));
+    std::vector<double> track;
+    for (uint32_t n = generator.renderCounted(nullptr); n > 0; n = generator.renderCounted(nullptr))
+        track.insert(track.end(), generator.fundamentalTrack().begin(), generator.fundamentalTrack().end());
+    ASSERT_FALSE(track.empty());
+    EXPECT_NEAR(track.back(), 440.0, 0.05);
+}
+
+TEST(SoundGenerator, StreamedNoiseRendersOneBlockAtATime)
+{
+    ToneGeneratorOptions options = tone(220.0, 1);
+    options.waveformType = ToneGeneratorOptions::WhiteNoise;
+    options.duration = 1.0;
+    SoundGenerator streamed(2048);
+    streamed.configure(options, 5, 0.0);
+    EXPECT_EQ(streamed.bufferFrames(), 2048u) << "no buffer for a minute of sound";
+    std::size_t frames = 0;
+    for (uint32_t n = streamed.renderCounted(nullptr); n > 0; n = streamed.renderCounted(nullptr)) {
+        ASSERT_LE(n, 2048u);
+        for (uint32_t i = 0; i < n; ++i)
+            ASSERT_TRUE(std::isfinite(streamed.output()[i]));
+        frames += n;
+    }
+    SoundGenerator oneShot;
+    oneShot.configure(options, 5, 0.0);
+    EXPECT_EQ(frames, renderAll(oneShot).size());
+}

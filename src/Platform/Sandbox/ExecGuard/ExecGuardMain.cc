@@ -48,9 +48,16 @@ int main(int argc, char** argv)
 
     const long abi = syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
     if (abi >= 1) {
-        landlock_ruleset_attr attr {};
-        attr.handled_access_fs = LANDLOCK_ACCESS_FS_EXECUTE;
-        const int ruleset = static_cast<int>(syscall(SYS_landlock_create_ruleset, &attr, sizeof attr, 0));
+        // From Landlock ABI 6 on the ruleset also scopes abstract Unix sockets to the sandbox, so
+        // that the program cannot reach the session's services through them (bubblewrap shares
+        // the network namespace). The system's headers predate that layout.
+        struct RulesetWithScopes {
+            __u64 handledAccessFs;
+            __u64 handledAccessNet;
+            __u64 scoped;
+        } attr { LANDLOCK_ACCESS_FS_EXECUTE, 0, abi >= 6 ? 1ull : 0ull };
+        const size_t size = abi >= 6 ? sizeof attr : sizeof(landlock_ruleset_attr);
+        const int ruleset = static_cast<int>(syscall(SYS_landlock_create_ruleset, &attr, size, 0));
         if (ruleset < 0)
             return fail("landlock_create_ruleset");
         for (const char* path : allowed) {

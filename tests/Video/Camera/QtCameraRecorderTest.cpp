@@ -1,4 +1,4 @@
-#include "Video/Camera/CameraRecorder.h"
+#include "Video/Camera/QtCameraRecorder.h"
 
 #include "Video/Camera/CameraFormatChoice.h"
 #include "Video/Camera/CameraSystem.h"
@@ -83,7 +83,7 @@ TEST(CameraFormatChoice, FrameStampsStartAtTheFirstFrame)
     EXPECT_EQ(directFrameTimestamp(4000000, first), 0) << "a frame before the first one";
 }
 
-TEST(CameraRecorder, OpenFailsWithTheReasonForTheUser)
+TEST(QtCameraRecorder, OpenFailsWithTheReasonForTheUser)
 {
     struct Case {
         AuthorizationStatus status;
@@ -93,18 +93,18 @@ TEST(CameraRecorder, OpenFailsWithTheReasonForTheUser)
     };
     const Case cases[] = {
         { AuthorizationStatus::NotDetermined, "Cam", "camera permission has not been granted yet",
-            "(Warning) CameraRecorder: camera permission not yet granted; camera not started" },
+            "(Warning) QtCameraRecorder: camera permission not yet granted; camera not started" },
         { AuthorizationStatus::Denied, "Cam", "camera access is denied for this application",
-            "(Error)   CameraRecorder: camera permission denied; camera not started" },
+            "(Error)   QtCameraRecorder: camera permission denied; camera not started" },
         { AuthorizationStatus::Authorized, "Studio Cam", "the selected camera 'Studio Cam' is not connected",
-            "CameraRecorder: the selected camera 'Studio Cam' is not connected (no video input device is present)" },
+            "QtCameraRecorder: the selected camera 'Studio Cam' is not connected (no video input device is present)" },
         { AuthorizationStatus::Authorized, "", "no camera is selected",
-            "CameraRecorder: no camera is selected (no video input device is present)" },
+            "QtCameraRecorder: no camera is selected (no video input device is present)" },
     };
     for (const Case& c : cases) {
         LogCapture log;
         auto system = cameras(c.status);
-        CameraRecorder recorder(nullptr, system);
+        QtCameraRecorder recorder(nullptr, system);
         QCameraDevice device;
         EXPECT_FALSE(recorder.openCamera(c.camera, 640, 480, &device, 30));
         EXPECT_EQ(recorder.lastError(), c.lastError);
@@ -116,10 +116,10 @@ TEST(CameraRecorder, OpenFailsWithTheReasonForTheUser)
     }
 }
 
-TEST(CameraRecorder, TakeWithoutCameraDoesNotStart)
+TEST(QtCameraRecorder, TakeWithoutCameraDoesNotStart)
 {
     TestSupport::TempDir dir;
-    CameraRecorder recorder(nullptr, cameras());
+    QtCameraRecorder recorder(nullptr, cameras());
     EXPECT_FALSE(recorder.startRecording(q(dir.file("take.mp4")), "Cam", 1280, 720, "Mic", 30));
     EXPECT_EQ(recorder.lastError(), QStringLiteral("the selected camera 'Cam' is not connected"));
     EXPECT_FALSE(recorder.isRecording());
@@ -128,11 +128,11 @@ TEST(CameraRecorder, TakeWithoutCameraDoesNotStart)
     EXPECT_NE(recorder.videoSink(), nullptr);
 }
 
-TEST(CameraRecorder, OpenFromAnotherThreadIsRefused)
+TEST(QtCameraRecorder, OpenFromAnotherThreadIsRefused)
 {
     LogCapture log;
     auto system = cameras();
-    CameraRecorder recorder(nullptr, system);
+    QtCameraRecorder recorder(nullptr, system);
     bool opened = true;
     std::thread([&] { opened = recorder.openCamera("Cam", 640, 480, nullptr, 30); }).join();
     EXPECT_FALSE(opened);
@@ -142,26 +142,26 @@ TEST(CameraRecorder, OpenFromAnotherThreadIsRefused)
     EXPECT_EQ(recorder.lastError(), QStringLiteral("the camera can only be opened on the thread the recorder lives on"));
 }
 
-TEST(CameraRecorder, MadeOnAWorkerItMovesToTheGuiThread)
+TEST(QtCameraRecorder, MadeOnAWorkerItMovesToTheGuiThread)
 {
-    auto made = std::async(std::launch::async, [] { return new CameraRecorder(nullptr, cameras()); });
-    std::unique_ptr<CameraRecorder> recorder(made.get());
+    auto made = std::async(std::launch::async, [] { return new QtCameraRecorder(nullptr, cameras()); });
+    std::unique_ptr<QtCameraRecorder> recorder(made.get());
     EXPECT_EQ(recorder->thread(), QCoreApplication::instance()->thread());
     EXPECT_EQ(recorder->videoSink()->thread(), QCoreApplication::instance()->thread());
 }
 
-TEST(CameraRecorder, ListsThePresentCamerasWhenTheNamedOneIsMissing)
+TEST(QtCameraRecorder, ListsThePresentCamerasWhenTheNamedOneIsMissing)
 {
     LogCapture log;
     auto system = cameras();
     system->inputs = { { "Front Cam", {}, {} }, { "Back Cam", {}, {} } };
-    CameraRecorder recorder(nullptr, system);
+    QtCameraRecorder recorder(nullptr, system);
     EXPECT_FALSE(recorder.openCamera("Side Cam", 640, 480, nullptr, 30));
-    EXPECT_TRUE(log.has("CameraRecorder: the selected camera 'Side Cam' is not connected (present: Front Cam, Back Cam)"));
+    EXPECT_TRUE(log.has("QtCameraRecorder: the selected camera 'Side Cam' is not connected (present: Front Cam, Back Cam)"));
 }
 
 // A listed camera whose device cannot run (here: a device Qt cannot find).
-TEST(CameraRecorder, CameraThatDoesNotStartLeavesNothingOpen)
+TEST(QtCameraRecorder, CameraThatDoesNotStartLeavesNothingOpen)
 {
     struct Case {
         int width, height;
@@ -172,12 +172,12 @@ TEST(CameraRecorder, CameraThatDoesNotStartLeavesNothingOpen)
         LogCapture log;
         auto system = cameras();
         system->inputs = { { "Null Cam", { { QSize(640, 480), 30, F::Format_YUYV } }, {} } };
-        CameraRecorder recorder(nullptr, system);
+        QtCameraRecorder recorder(nullptr, system);
         EXPECT_FALSE(recorder.openCamera("Null Cam", c.width, c.height, nullptr, 30));
         EXPECT_TRUE(recorder.lastError().startsWith(QStringLiteral("the camera 'Null Cam' could not be started: ")))
             << recorder.lastError().toStdString();
         EXPECT_TRUE(log.has("- it is probably in use by another application, or was disconnected after it was listed"));
-        EXPECT_EQ(log.has("CameraRecorder: camera 'Null Cam' offers no 1280x720 format; it runs in its default format"),
+        EXPECT_EQ(log.has("QtCameraRecorder: camera 'Null Cam' offers no 1280x720 format; it runs in its default format"),
             c.formatWarning);
         EXPECT_FALSE(log.has("offers no 0x0 format"));
         EXPECT_FALSE(recorder.isPreviewing());

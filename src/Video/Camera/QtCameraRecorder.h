@@ -33,14 +33,14 @@ class QVideoFrame;
 class QVideoSink;
 class QVideoWriter;
 
-class CameraRecorder : public QObject {
+class QtCameraRecorder : public QObject {
     Q_OBJECT
 public:
     static constexpr int kStopTimeoutMs = 30000;
 
     // system null: the machine's own cameras.
-    explicit CameraRecorder(QObject* parent = nullptr, std::shared_ptr<CameraSystem> system = nullptr);
-    ~CameraRecorder() override;
+    explicit QtCameraRecorder(QObject* parent = nullptr, std::shared_ptr<CameraSystem> system = nullptr);
+    ~QtCameraRecorder() override;
 
     bool openCamera(const QString& cameraName, int width, int height, QCameraDevice* openedDevice, double frameRate);
     bool ensureCameraOpen(const QString& cameraName, int width, int height, double frameRate);
