@@ -1,5 +1,6 @@
 // Test main for suites that need widgets, a window system or RHI: one
 // QApplication for the whole run, made before any test.
+#include "TestSupport/IsolatedSettings.h"
 #include "TestSupport/ProcessSetup.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     // Settings, caches and data of tests go to Qt's test folders, never the user's own.
     QStandardPaths::setTestModeEnabled(true);
     testing::InitGoogleTest(&argc, argv);
+    const TestSupport::IsolatedSettings settings;
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Wendo Software Tests"));
     QApplication::setApplicationName(QStringLiteral("Tonaspect Video Tests"));

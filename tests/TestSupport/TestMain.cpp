@@ -1,4 +1,5 @@
 // Test main for suites without widgets.
+#include "TestSupport/IsolatedSettings.h"
 #include "TestSupport/ProcessSetup.h"
 
 #include <QStandardPaths>
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     // Settings, caches and data of tests go to Qt's test folders, never the user's own.
     QStandardPaths::setTestModeEnabled(true);
     testing::InitGoogleTest(&argc, argv);
+    const TestSupport::IsolatedSettings settings;
     return RUN_ALL_TESTS();
 }
