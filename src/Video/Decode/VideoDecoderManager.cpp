@@ -93,7 +93,9 @@ void VideoDecoderManager::applyCacheMode()
     if (m_browseEnabled && !m_browseBlocked) {
         if (m_browsing) {
             if (!m_memoryPressure) {
-                m_memoryPressure = std::make_unique<MemoryPressureMonitor>();
+                m_memoryPressure = m_memoryPressureFile.isEmpty()
+                    ? std::make_unique<MemoryPressureMonitor>()
+                    : std::make_unique<MemoryPressureMonitor>(m_memoryPressureFile, 1000);
                 connect(m_memoryPressure.get(), &MemoryPressureMonitor::pressure, this, [this](int) {
                     QMetaObject::invokeMethod(this, "onMemoryPressure", Qt::QueuedConnection);
                 });

@@ -44,6 +44,8 @@ public:
     void setBrowseBlocked(bool blocked);
     // How long browsing lasts after the last note (kIdleMs unless a test shortens it).
     void setIdleTimeoutMs(int ms) { m_idleTimer.setInterval(ms); }
+    // The pressure stall file to watch while browsing; empty (the default) watches the system's.
+    void setMemoryPressureFile(const QString& path) { m_memoryPressureFile = path; }
     bool isBrowsing() const { return m_browsing; }
     bool isWatchingMemoryPressure() const { return m_memoryPressure != nullptr; }
 
@@ -68,6 +70,7 @@ private:
     bool m_browsing = false;
     bool m_browseBlocked = false;
     QTimer m_idleTimer;
+    QString m_memoryPressureFile;
     std::unique_ptr<MemoryPressureMonitor> m_memoryPressure;
     VideoDecoder* m_decoder = nullptr;
     QString m_openFile;

@@ -19,6 +19,9 @@ protected:
         spec.withAudio = false;
         ASSERT_TRUE(makeClip(s_dir->file("a.mp4"), spec));
         ASSERT_TRUE(makeClip(s_dir->file("b.mp4"), spec));
+        // A machine without memory pressure, whatever the test machine's own load.
+        TestSupport::writeFile(s_dir->file("calm-pressure"),
+            "some avg10=0.00 avg60=0.00 avg300=0.00 total=0\nfull avg10=0.00 avg60=0.00 avg300=0.00 total=0\n");
     }
     static void TearDownTestSuite()
     {
@@ -26,6 +29,7 @@ protected:
         s_dir = nullptr;
     }
     static QString clip(const char* name) { return q(s_dir->file(name)); }
+    static QString calmPressure() { return q(s_dir->file("calm-pressure")); }
 
     static TestSupport::TempDir* s_dir;
 };
@@ -127,6 +131,7 @@ TEST_F(VideoDecoderManagerTest, ClosingSessionReleasesOnlyItsFile)
 TEST_F(VideoDecoderManagerTest, BrowseStateDrivesCacheMode)
 {
     VideoDecoderManager manager;
+    manager.setMemoryPressureFile(calmPressure());
     manager.openFile(clip("a.mp4"));
     EXPECT_EQ(modeOf(manager), VideoDecoder::CacheMode::Streaming);
     manager.noteBrowsing(); // not waiting: ignored
@@ -160,6 +165,7 @@ TEST_F(VideoDecoderManagerTest, BrowseStateDrivesCacheMode)
 TEST_F(VideoDecoderManagerTest, IdleBrowsingReleasesOnce)
 {
     VideoDecoderManager manager;
+    manager.setMemoryPressureFile(calmPressure());
     manager.setIdleTimeoutMs(100);
     manager.openFile(clip("a.mp4"));
     manager.setBrowseCacheEnabled(true);
