@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QJsonObject object = QJsonDocument::fromJson(bytes).object();
     const QJsonArray assets = object.value(QStringLiteral("assets")).toArray();
-    for (const ToolInstaller::ToolSpec* tool : { &ToolInstaller::ytDlpTool(), &ToolInstaller::denoTool() }) {
+    for (const ToolInstaller::ToolDescription* tool : { &ToolInstaller::ytDlpTool(), &ToolInstaller::denoTool() }) {
         ToolInstaller::ToolRelease release;
         release.tag = object.value(QStringLiteral("tag_name")).toString();
         if (ToolInstaller::pickAsset(assets, *tool, release))

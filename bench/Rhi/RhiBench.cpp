@@ -9,68 +9,20 @@
 #include "Rhi/Sinks/RhiResources.h"
 #include "Rhi/Sinks/TexturedRectSinkRhi.h"
 #include "Rhi/Sinks/WaveViewAggregateSink.h"
-#include "Rhi/Viewport/RhiRenderClient.h"
 #include "Rhi/Viewport/RhiRenderer.h"
-#include "Rhi/Viewport/RhiViewport.h"
 
 #include <QtGui/private/qrhinull_p.h>
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTimer>
+#include "Support/RhiBenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
-QGuiApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_Rhi";
-    static char* argv[] = { name, nullptr };
-    static QGuiApplication instance(argc, argv);
-    return instance;
-}
-
-class BenchWindow : public QQuickWindow, public RhiRenderClient {
-public:
-    BenchWindow(int width, int height)
-    {
-        m_viewport = new RhiViewport(contentItem());
-        m_viewport->setSize(QSizeF(width, height));
-        resize(width, height);
-        show();
-        QElapsedTimer timer;
-        timer.start();
-        while (!isExposed() && timer.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    void synchronizeRenderThread(RhiRenderContext& ctx) override
-    {
-        if (fill)
-            fill(ctx);
-    }
-    // Renders one frame and waits until it was swapped.
-    void frame()
-    {
-        QEventLoop loop;
-        auto connection = connect(this, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        update();
-        loop.exec();
-        disconnect(connection);
-    }
-    std::function<void(RhiRenderContext&)> fill;
-
-private:
-    RhiViewport* m_viewport;
-};
+using BenchSupport::app;
+using BenchWindow = BenchSupport::RhiBenchWindow;
 
 template <typename Sink>
 bool ready(Sink& sink, RhiRenderContext& ctx)

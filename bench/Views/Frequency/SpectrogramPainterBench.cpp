@@ -6,66 +6,19 @@
 
 #include "Analysis/Spectrum/SpectrogramResultSlot.h"
 #include "Rhi/Base/RhiRenderContext.h"
-#include "Rhi/Viewport/RhiRenderClient.h"
-#include "Rhi/Viewport/RhiViewport.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QQuickWindow>
-#include <QTimer>
+#include "Support/RhiBenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <functional>
 
 namespace {
 constexpr int kColumns = 3840;
 constexpr int kBins = 1025;
 
-QGuiApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "bench_ViewsFrequency";
-    static char* argv[] = { name, nullptr };
-    static QGuiApplication instance(argc, argv);
-    return instance;
-}
-
-class BenchWindow : public QQuickWindow, public RhiRenderClient {
-public:
-    BenchWindow(int width, int height)
-    {
-        m_viewport = new RhiViewport(contentItem());
-        m_viewport->setSize(QSizeF(width, height));
-        resize(width, height);
-        show();
-        QElapsedTimer timer;
-        timer.start();
-        while (!isExposed() && timer.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    void synchronizeRenderThread(RhiRenderContext& ctx) override
-    {
-        if (fill)
-            fill(ctx);
-    }
-    // Renders one frame and waits until it was swapped.
-    void frame()
-    {
-        QEventLoop loop;
-        auto connection = connect(this, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        update();
-        loop.exec();
-        disconnect(connection);
-    }
-    std::function<void(RhiRenderContext&)> fill;
-
-private:
-    RhiViewport* m_viewport;
-};
+using BenchSupport::app;
+using BenchWindow = BenchSupport::RhiBenchWindow;
 
 float level(int column, int bin)
 {

@@ -37,7 +37,7 @@ bool isInstalled()
     return QFileInfo::exists(executablePath());
 }
 
-QString runtimeSpec()
+QString runtimeArgument()
 {
     if (!isInstalled())
         return {};

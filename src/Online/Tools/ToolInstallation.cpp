@@ -190,7 +190,7 @@ bool removePath(const QString& path)
     return QDir(path).removeRecursively();
 }
 
-bool installInPlace(const ToolSpec& tool, const ToolRelease& release, const QString& downloadedPath,
+bool installInPlace(const ToolDescription& tool, const ToolRelease& release, const QString& downloadedPath,
     const QString& targetPath, QString* error)
 {
     if (error)

@@ -29,7 +29,7 @@ struct AssetPattern {
     QRegularExpression pattern;
 };
 
-struct ToolSpec {
+struct ToolDescription {
     QString owner;
     QString repository;
     QString projectKey;
@@ -48,18 +48,18 @@ struct ToolRelease {
     bool isNewer = false;
 };
 
-const ToolSpec& ytDlpTool();
-const ToolSpec& denoTool();
-const ToolSpec& praatTool();
+const ToolDescription& ytDlpTool();
+const ToolDescription& denoTool();
+const ToolDescription& praatTool();
 
 QString osName(Os os);
 QString archName(Arch arch);
 Os currentOs();
 Arch currentArch();
 Arch archFromCpuText(const QString& cpu);
-const AssetPattern* findAssetPattern(const ToolSpec& tool, Os os, Arch arch);
+const AssetPattern* findAssetPattern(const ToolDescription& tool, Os os, Arch arch);
 // The executable's file name on this platform.
-QString executableName(const ToolSpec& tool);
+QString executableName(const ToolDescription& tool);
 
 // Where the services are: settings group "OnlineServices" of the platform
 // store ("releaseApiBase", "toolInfoEndpoint", "toolInfoToken"). The token
@@ -68,11 +68,11 @@ QString releaseApiBase();
 QString toolInfoEndpoint();
 QString toolInfoToken();
 
-QUrl releasesLatestUrl(const ToolSpec& tool);
-bool findLatestRelease(const ToolSpec& tool, ToolRelease& release, const QString& installedVersion);
-bool queryGitHubLatest(const ToolSpec& tool, ToolRelease& release, const QString& installedVersion);
-bool queryToolInfo(const ToolSpec& tool, ToolRelease& release, const QString& installedVersion);
-bool pickAsset(const QJsonArray& assets, const ToolSpec& tool, ToolRelease& release);
+QUrl releasesLatestUrl(const ToolDescription& tool);
+bool findLatestRelease(const ToolDescription& tool, ToolRelease& release, const QString& installedVersion);
+bool queryGitHubLatest(const ToolDescription& tool, ToolRelease& release, const QString& installedVersion);
+bool queryToolInfo(const ToolDescription& tool, ToolRelease& release, const QString& installedVersion);
+bool pickAsset(const QJsonArray& assets, const ToolDescription& tool, ToolRelease& release);
 
 QVersionNumber parseVersion(const QString& text);
 bool isNewerVersion(const QString& a, const QString& b);
@@ -88,7 +88,7 @@ void setToolsFolder(const QString& path);
 QString downloadFileName(const ToolRelease& release);
 bool isPlainFileName(const QString& name);
 
-bool installInPlace(const ToolSpec& tool, const ToolRelease& release, const QString& downloadedPath,
+bool installInPlace(const ToolDescription& tool, const ToolRelease& release, const QString& downloadedPath,
     const QString& targetPath, QString* error = nullptr);
 bool verifyChecksum(const QString& filePath, const QString& checksumUrl, QString* error = nullptr);
 QString extractSha256(const QString& checksumText);

@@ -48,7 +48,7 @@ bool isSameVersion(const QString& a, const QString& b)
     return va.segmentCount() == vb.segmentCount() && QVersionNumber::compare(va, vb) == 0;
 }
 
-bool pickAsset(const QJsonArray& assets, const ToolSpec& tool, ToolRelease& release)
+bool pickAsset(const QJsonArray& assets, const ToolDescription& tool, ToolRelease& release)
 {
     const Os os = currentOs();
     const Arch arch = currentArch();
@@ -94,7 +94,7 @@ bool pickAsset(const QJsonArray& assets, const ToolSpec& tool, ToolRelease& rele
     return true;
 }
 
-bool queryGitHubLatest(const ToolSpec& tool, ToolRelease& release, const QString& installedVersion)
+bool queryGitHubLatest(const ToolDescription& tool, ToolRelease& release, const QString& installedVersion)
 {
     QByteArray bytes;
     if (!HttpClient::get(releasesLatestUrl(tool), bytes, 30000))
@@ -109,7 +109,7 @@ bool queryGitHubLatest(const ToolSpec& tool, ToolRelease& release, const QString
     return pickAsset(object.value(QStringLiteral("assets")).toArray(), tool, release);
 }
 
-bool queryToolInfo(const ToolSpec& tool, ToolRelease& release, const QString& installedVersion)
+bool queryToolInfo(const ToolDescription& tool, ToolRelease& release, const QString& installedVersion)
 {
     const QString token = toolInfoToken();
     if (token.isEmpty()) {
@@ -147,7 +147,7 @@ bool queryToolInfo(const ToolSpec& tool, ToolRelease& release, const QString& in
     return true;
 }
 
-bool findLatestRelease(const ToolSpec& tool, ToolRelease& release, const QString& installedVersion)
+bool findLatestRelease(const ToolDescription& tool, ToolRelease& release, const QString& installedVersion)
 {
     if (queryGitHubLatest(tool, release, installedVersion))
         return true;

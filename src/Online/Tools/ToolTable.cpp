@@ -22,9 +22,9 @@ QString setting(const char* key, const QString& fallback)
 
 } // namespace
 
-const ToolSpec& ytDlpTool()
+const ToolDescription& ytDlpTool()
 {
-    static const ToolSpec spec {
+    static const ToolDescription tool {
         QStringLiteral("yt-dlp"), QStringLiteral("yt-dlp"), QStringLiteral("YTDLP"),
         {
             asset(Os::Mac, Arch::X86_64, "^yt-dlp_macos$"),
@@ -36,12 +36,12 @@ const ToolSpec& ytDlpTool()
         },
         QStringLiteral("yt-dlp.exe"), QStringLiteral("yt-dlp_macos"), QStringLiteral("yt-dlp_linux"), false,
     };
-    return spec;
+    return tool;
 }
 
-const ToolSpec& denoTool()
+const ToolDescription& denoTool()
 {
-    static const ToolSpec spec {
+    static const ToolDescription tool {
         QStringLiteral("denoland"), QStringLiteral("deno"), QStringLiteral("DENO"),
         {
             asset(Os::Mac, Arch::X86_64, "^deno-x86_64-apple-darwin\\.zip$"),
@@ -53,12 +53,12 @@ const ToolSpec& denoTool()
         },
         QStringLiteral("deno.exe"), QStringLiteral("deno"), QStringLiteral("deno"), true,
     };
-    return spec;
+    return tool;
 }
 
-const ToolSpec& praatTool()
+const ToolDescription& praatTool()
 {
-    static const ToolSpec spec {
+    static const ToolDescription tool {
         QStringLiteral("praat"), QStringLiteral("praat.github.io"), QStringLiteral("PRAAT"),
         {
             asset(Os::Mac, Arch::X86_64, "_mac\\.dmg$"),
@@ -69,7 +69,7 @@ const ToolSpec& praatTool()
         },
         QStringLiteral("praat.exe"), QStringLiteral("Praat.app"), QStringLiteral("praat"), true,
     };
-    return spec;
+    return tool;
 }
 
 QString osName(Os os)
@@ -111,7 +111,7 @@ Arch currentArch()
     return archFromCpuText(QSysInfo::currentCpuArchitecture());
 }
 
-const AssetPattern* findAssetPattern(const ToolSpec& tool, Os os, Arch arch)
+const AssetPattern* findAssetPattern(const ToolDescription& tool, Os os, Arch arch)
 {
     for (const AssetPattern& entry : tool.assets) {
         if (entry.os == os && entry.arch == arch)
@@ -120,7 +120,7 @@ const AssetPattern* findAssetPattern(const ToolSpec& tool, Os os, Arch arch)
     return nullptr;
 }
 
-QString executableName(const ToolSpec& tool)
+QString executableName(const ToolDescription& tool)
 {
     return tool.linuxExecutable;
 }
@@ -140,7 +140,7 @@ QString toolInfoToken()
     return setting("toolInfoToken", QString());
 }
 
-QUrl releasesLatestUrl(const ToolSpec& tool)
+QUrl releasesLatestUrl(const ToolDescription& tool)
 {
     QUrl url(releaseApiBase());
     QString base = url.path();

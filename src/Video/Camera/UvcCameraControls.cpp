@@ -47,19 +47,19 @@ std::unique_ptr<UvcCameraControls> UvcCameraControls::openDevice(
 
 void UvcCameraControls::probe(const QString& cameraName)
 {
-    for (const UvcRequestSpec& request : uvcRequestTable()) {
-        const UvcControlSpec& spec = uvcControlSpec(request.id);
+    for (const UvcRequest& request : uvcRequestTable()) {
+        const UvcControlEntry& control = uvcControlEntry(request.id);
         UvcControls::ControlRange range;
         if (!m_device->queryControl(request.v4l2Id, range))
             continue; // not offered by this camera
         int32_t value = 0;
         if (!m_device->getControl(request.v4l2Id, value)) {
-            logWarningQString(QStringLiteral("UVC: GET_CUR failed for '%1' - skipping").arg(QString::fromUtf8(spec.name)));
+            logWarningQString(QStringLiteral("UVC: GET_CUR failed for '%1' - skipping").arg(QString::fromUtf8(control.name)));
             continue;
         }
         UvcControlInfo info;
         info.id = request.id;
-        info.kind = spec.kind;
+        info.kind = control.kind;
         info.current = value;
         if (request.id == AutoExposure) {
             uint32_t modes = 0;
@@ -72,7 +72,7 @@ void UvcCameraControls::probe(const QString& cameraName)
             info.maximum = 1;
             info.defaultValue = 1;
             info.current = autoExposureModeBit(value) == 1 ? 0 : 1;
-        } else if (spec.kind == Toggle) {
+        } else if (control.kind == Toggle) {
             info.minimum = 0;
             info.maximum = 1;
             info.defaultValue = range.defaultValue != 0 ? 1 : 0;
@@ -85,7 +85,7 @@ void UvcCameraControls::probe(const QString& cameraName)
         }
         m_controls.append(info);
         logMessageQString(QStringLiteral("UVC: control '%1' min=%2 max=%3 step=%4 cur=%5")
-                              .arg(QString::fromUtf8(spec.name))
+                              .arg(QString::fromUtf8(control.name))
                               .arg(info.minimum)
                               .arg(info.maximum)
                               .arg(info.step)
@@ -114,7 +114,7 @@ bool UvcCameraControls::controlInfo(int id, UvcControlInfo& out) const
 
 bool UvcCameraControls::getCurrent(int id, int& value)
 {
-    const UvcRequestSpec* request = uvcRequestSpec(id);
+    const UvcRequest* request = uvcRequest(id);
     if (!request || !m_device)
         return false;
     int32_t raw = 0;
@@ -126,7 +126,7 @@ bool UvcCameraControls::getCurrent(int id, int& value)
 
 bool UvcCameraControls::setCurrent(int id, int value)
 {
-    const UvcRequestSpec* request = uvcRequestSpec(id);
+    const UvcRequest* request = uvcRequest(id);
     if (!request || !m_device)
         return false;
     const int32_t raw = id == AutoExposure ? autoExposureMenuValue(value != 0 ? m_autoExposureMode : 1) : value;

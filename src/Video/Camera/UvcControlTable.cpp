@@ -7,7 +7,7 @@
 
 namespace {
 
-const UvcControlSpec kSpecs[] = {
+const UvcControlEntry kControls[] = {
     { 0, Toggle, "Auto exposure", NoUvcControl },
     { 1, Range, "Exposure time", 0 },
     { 2, Range, "Focus", 3 },
@@ -26,18 +26,18 @@ const UvcControlSpec kSpecs[] = {
     { 15, Choice, "Power line frequency", NoUvcControl },
 };
 
-const UvcControlSpec kNoControl { NoUvcControl, Range, "", NoUvcControl };
+const UvcControlEntry kNoControl { NoUvcControl, Range, "", NoUvcControl };
 
 } // namespace
 
-const UvcControlSpec& uvcControlSpec(int id)
+const UvcControlEntry& uvcControlEntry(int id)
 {
-    return id >= 0 && id <= 15 ? kSpecs[id] : kNoControl;
+    return id >= 0 && id <= 15 ? kControls[id] : kNoControl;
 }
 
-const std::vector<UvcRequestSpec>& uvcRequestTable()
+const std::vector<UvcRequest>& uvcRequestTable()
 {
-    static const std::vector<UvcRequestSpec> table = {
+    static const std::vector<UvcRequest> table = {
         { AutoExposure, true, 0x02, V4L2_CID_EXPOSURE_AUTO },
         { ExposureTime, true, 0x04, V4L2_CID_EXPOSURE_ABSOLUTE },
         { Focus, true, 0x06, V4L2_CID_FOCUS_ABSOLUTE },
@@ -58,11 +58,11 @@ const std::vector<UvcRequestSpec>& uvcRequestTable()
     return table;
 }
 
-const UvcRequestSpec* uvcRequestSpec(int id)
+const UvcRequest* uvcRequest(int id)
 {
-    for (const UvcRequestSpec& spec : uvcRequestTable())
-        if (spec.id == id)
-            return &spec;
+    for (const UvcRequest& entry : uvcRequestTable())
+        if (entry.id == id)
+            return &entry;
     return nullptr;
 }
 

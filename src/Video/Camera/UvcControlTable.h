@@ -32,7 +32,7 @@ enum UvcControl {
 
 enum UvcControlKind { Range = 0, Toggle = 1, Choice = 2 };
 
-struct UvcControlSpec {
+struct UvcControlEntry {
     int id;
     UvcControlKind kind;
     const char* name;
@@ -40,9 +40,9 @@ struct UvcControlSpec {
 };
 
 // The row of a control; the empty row (id 16) for ids above 15.
-const UvcControlSpec& uvcControlSpec(int id);
+const UvcControlEntry& uvcControlEntry(int id);
 
-struct UvcRequestSpec {
+struct UvcRequest {
     int id;
     bool cameraTerminal; // else the processing unit
     uint8_t selector;
@@ -50,9 +50,9 @@ struct UvcRequestSpec {
 };
 
 // The controls in probing order.
-const std::vector<UvcRequestSpec>& uvcRequestTable();
+const std::vector<UvcRequest>& uvcRequestTable();
 // Null for an id that is not a control.
-const UvcRequestSpec* uvcRequestSpec(int id);
+const UvcRequest* uvcRequest(int id);
 
 // Containment either way (lower case), or a model-number word of the camera
 // name (4+ characters of [a-z0-9] starting or ending in a digit) inside the

@@ -108,9 +108,9 @@ TEST(UvcControlTable, AutoExposureModes)
         EXPECT_EQ(autoExposureModeBit(autoExposureMenuValue(bit)), bit);
     EXPECT_EQ(autoExposureMenuValue(1), V4L2_EXPOSURE_MANUAL);
     EXPECT_EQ(autoExposureMenuValue(2), V4L2_EXPOSURE_AUTO);
-    EXPECT_EQ(uvcControlSpec(16).id, NoUvcControl);
-    EXPECT_EQ(uvcControlSpec(99).name, std::string());
-    EXPECT_EQ(uvcControlSpec(WhiteBalance).autoControl, AutoWhiteBalance);
+    EXPECT_EQ(uvcControlEntry(16).id, NoUvcControl);
+    EXPECT_EQ(uvcControlEntry(99).name, std::string());
+    EXPECT_EQ(uvcControlEntry(WhiteBalance).autoControl, AutoWhiteBalance);
 }
 
 TEST(UvcCameraControls, ProbesOfferedControlsInRequestOrder)

@@ -64,37 +64,37 @@ QString q(const std::filesystem::path& path)
     return QString::fromStdString(path.string());
 }
 
-bool makeClip(const std::filesystem::path& file, const ClipSpec& spec)
+bool makeClip(const std::filesystem::path& file, const ClipOptions& options)
 {
     const std::filesystem::path raw = file.parent_path() / (file.filename().string() + ".gray");
     {
         std::ofstream out(raw, std::ios::binary);
         std::vector<unsigned char> luma;
-        for (int n = 0; n < spec.frames; ++n) {
+        for (int n = 0; n < options.frames; ++n) {
             drawFrame(luma, n);
             out.write(reinterpret_cast<const char*>(luma.data()), static_cast<std::streamsize>(luma.size()));
         }
     }
     QStringList args { "-nostdin", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "gray", "-s",
-        QStringLiteral("%1x%2").arg(kWidth).arg(kHeight), "-r", QString::number(spec.fps), "-i", q(raw) };
-    if (spec.withAudio) {
+        QStringLiteral("%1x%2").arg(kWidth).arg(kHeight), "-r", QString::number(options.fps), "-i", q(raw) };
+    if (options.withAudio) {
         args << "-f"
              << "lavfi"
              << "-i"
              << QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1")
-                    .arg(static_cast<double>(spec.frames) / spec.fps);
+                    .arg(static_cast<double>(options.frames) / options.fps);
     }
     args << "-map"
          << "0:v";
-    if (spec.withAudio)
+    if (options.withAudio)
         args << "-map"
              << "1:a"
-             << "-c:a" << (spec.extension == "mp4" ? "aac" : "mp2");
-    args << "-c:v" << QString::fromStdString(spec.codec) << "-g" << QString::number(spec.gop) << "-pix_fmt"
+             << "-c:a" << (options.extension == "mp4" ? "aac" : "mp2");
+    args << "-c:v" << QString::fromStdString(options.codec) << "-g" << QString::number(options.gop) << "-pix_fmt"
          << "yuv420p";
-    if (spec.codec == "libaom-av1")
+    if (options.codec == "libaom-av1")
         args << "-cpu-used" << "8" << "-crf" << "20";
-    if (spec.codec == "libx264")
+    if (options.codec == "libx264")
         args << "-bf"
              << "2"
              << "-qp"

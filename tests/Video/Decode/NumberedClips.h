@@ -20,7 +20,7 @@ namespace NumberedClips {
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 
-struct ClipSpec {
+struct ClipOptions {
     int frames = 75;
     int fps = 30;
     int gop = 30; // keyframe interval
@@ -30,7 +30,7 @@ struct ClipSpec {
 };
 
 // Writes the clip; false when ffmpeg failed (the reason goes to stderr).
-bool makeClip(const std::filesystem::path& file, const ClipSpec& spec = {});
+bool makeClip(const std::filesystem::path& file, const ClipOptions& options = {});
 // A WAV file with a sine and no video.
 bool makeAudioOnly(const std::filesystem::path& file);
 

@@ -15,10 +15,10 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new TestSupport::TempDir;
-        ClipSpec spec;
-        spec.withAudio = false;
-        ASSERT_TRUE(makeClip(s_dir->file("a.mp4"), spec));
-        ASSERT_TRUE(makeClip(s_dir->file("b.mp4"), spec));
+        ClipOptions options;
+        options.withAudio = false;
+        ASSERT_TRUE(makeClip(s_dir->file("a.mp4"), options));
+        ASSERT_TRUE(makeClip(s_dir->file("b.mp4"), options));
         // A machine without memory pressure, whatever the test machine's own load.
         TestSupport::writeFile(s_dir->file("calm-pressure"),
             "some avg10=0.00 avg60=0.00 avg300=0.00 total=0\nfull avg10=0.00 avg60=0.00 avg300=0.00 total=0\n");

@@ -105,12 +105,12 @@ TEST_F(VideoDecoderTest, OpensInSoftwareWhenNoDeviceAnswers)
 TEST_F(VideoDecoderTest, Av1OpensInSoftwareThroughDav1d)
 {
     TestSupport::TempDir dir;
-    ClipSpec spec;
-    spec.frames = 12;
-    spec.gop = 6;
-    spec.withAudio = false;
-    spec.codec = "libaom-av1";
-    ASSERT_TRUE(makeClip(dir.file("av1.mp4"), spec));
+    ClipOptions options;
+    options.frames = 12;
+    options.gop = 6;
+    options.withAudio = false;
+    options.codec = "libaom-av1";
+    ASSERT_TRUE(makeClip(dir.file("av1.mp4"), options));
     LogCapture log;
     m_decoder = new VideoDecoder;
     ASSERT_TRUE(m_decoder->open(q(dir.file("av1.mp4")), VideoDecoder::Automatic));

@@ -22,9 +22,9 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new TestSupport::TempDir;
-        ClipSpec spec;
-        spec.withAudio = false;
-        ASSERT_TRUE(makeClip(s_dir->file("clip.mp4"), spec)); // frames 0-74 at 30 fps
+        ClipOptions options;
+        options.withAudio = false;
+        ASSERT_TRUE(makeClip(s_dir->file("clip.mp4"), options)); // frames 0-74 at 30 fps
     }
     static void TearDownTestSuite()
     {

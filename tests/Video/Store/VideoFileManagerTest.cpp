@@ -19,11 +19,11 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = new TestSupport::TempDir;
-        ClipSpec spec;
-        spec.withAudio = false;
-        ASSERT_TRUE(makeClip(s_dir->file("clip.mp4"), spec)); // 2.5 s at 30 fps
-        spec.frames = 1;
-        ASSERT_TRUE(makeClip(s_dir->file("one.mp4"), spec));
+        ClipOptions options;
+        options.withAudio = false;
+        ASSERT_TRUE(makeClip(s_dir->file("clip.mp4"), options)); // 2.5 s at 30 fps
+        options.frames = 1;
+        ASSERT_TRUE(makeClip(s_dir->file("one.mp4"), options));
         ASSERT_TRUE(makeAudioOnly(s_dir->file("sound.wav")));
     }
     static void TearDownTestSuite()
