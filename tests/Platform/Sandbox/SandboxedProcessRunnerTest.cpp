@@ -221,6 +221,7 @@ TEST_F(SandboxedProcessRunnerTest, KillEndsTheWholeGroupAndADestroyedRunnerLeave
     ASSERT_TRUE(runner.start(fake, { "linger", marker }));
     runner.kill();
     runner.waitForFinished(5000);
+    settle.restart();
     while (processesWithMarker(marker) > 0 && settle.elapsed() < 10000)
         QThread::msleep(50);
     EXPECT_EQ(processesWithMarker(marker), 0);

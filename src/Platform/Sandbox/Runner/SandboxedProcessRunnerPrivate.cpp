@@ -206,7 +206,10 @@ void SandboxedProcessRunnerPrivate::stopProcessGroup()
     if (pid >= 1) {
         ::kill(static_cast<pid_t>(-pid), SIGTERM);
         process->waitForFinished(kTermGraceMs);
-        if (process->processId() >= 1)
-            ::kill(static_cast<pid_t>(-pid), SIGKILL);
+        // Members of the group may outlive its leader: bwrap's init inside the
+        // pid namespace ignores SIGTERM from outside, and when the outer bwrap
+        // dies before the inner one has armed --die-with-parent, nothing else
+        // ends it. The group's id stays reserved while any member lives.
+        ::kill(static_cast<pid_t>(-pid), SIGKILL);
     }
 }
