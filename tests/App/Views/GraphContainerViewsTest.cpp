@@ -7,6 +7,8 @@
 #include "App/Views/Factory/WindowViewFactory.h"
 #include "App/Views/Session/WindowViewSession.h"
 #include "App/Views/Session/WindowWaveSession.h"
+#include "Guides/Piano/Keyboard.h"
+#include "Guides/Staff/AmbitusView.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "Engine/Facade/AppEngine.h"
 #include "EngineDoubles.h"
@@ -20,6 +22,9 @@
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 #include "Views/Graph/Container/TrevalonGraphView.h"
+#include "Views/Graph/Layout/BuilderPaneLayout.h"
+#include "Views/Time/Scales/FreqViewTimeScale.h"
+#include "Views/Time/Scales/TimeRulerTimeScale.h"
 
 #include <QTest>
 #include <QWidget>
@@ -116,6 +121,77 @@ TEST_F(GraphContainerViews, TheLayoutPassMakesTheWindowsViewsOverOneSession)
 
     window.reset();
     EXPECT_EQ(factory.existingSession(*handle), nullptr) << "the session ends with the window's views";
+}
+
+
+TEST_F(GraphContainerViews, TheStaffAndTheKeyboardStandBesideTheSpectrogramOnItsAxis)
+{
+    // The keyboard and the staff beside the analyzer.
+    engine.getOptions().windowLayout.windowVisibility |= 1u | 2u;
+    window = std::make_unique<QWidget>();
+    window->resize(900, 600);
+    auto* container = new TrevalonGraphView(window.get(), nullptr);
+    auto* handle = dynamic_cast<SessionHandle*>(container->session());
+    ASSERT_NE(handle, nullptr);
+    const auto wav = temp.file("tone.wav");
+    TestSupport::writeWav(
+        wav, TestSupport::sine(440.0, 16000, 32000, 0.5), 1, 16000, TestSupport::SampleFormat::Pcm16);
+    ASSERT_TRUE(handle->openFile(wav.string(), nullptr));
+    handle->setVideoGeometry(QRect(0, 0, 900, 600), true, true, 0);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    container->updateLayout(true);
+
+    using Item = TrevalonGraphView::Item;
+    RhiChildWindow* spectrogram = container->view(Item::PrimaryFrequencyItem);
+    ASSERT_NE(spectrogram, nullptr);
+    auto* staff = dynamic_cast<AmbitusView*>(container->view(Item::AmbitusItem));
+    auto* keyboard = dynamic_cast<Keyboard*>(container->view(Item::KeyboardItem));
+    ASSERT_NE(staff, nullptr);
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_GT(factory.ambitusWidth(*handle, 0), 0);
+    EXPECT_GT(staff->geometry().width(), 0);
+    // Both follow the spectrogram's frequency axis: the same rows.
+    EXPECT_EQ(staff->geometry().top(), spectrogram->geometry().top());
+    EXPECT_EQ(staff->geometry().height(), spectrogram->geometry().height());
+    EXPECT_EQ(keyboard->geometry().height(), spectrogram->geometry().height());
+    EXPECT_GE(keyboard->keyAt(QPointF(keyboard->geometry().width() / 2.0, keyboard->geometry().height() / 2.0)), 0);
+
+    window.reset();
+    EXPECT_EQ(factory.existingSession(*handle), nullptr) << "the guides hold the session only while they live";
+}
+
+
+
+TEST_F(GraphContainerViews, TheTimeScalesOfTheSpectrogramAndTheRulerAreMadeAndTheRulersSpansTheDocument)
+{
+    // The program's own views and the wave view, laid out as the program lays them out.
+    engine.getOptions().windowLayout.windowVisibility = Options::WindowLayout::defaultVisibility | (1u << 7);
+    BuilderPaneLayout builder;
+    GraphPaneLayout::install(&builder);
+    window = std::make_unique<QWidget>();
+    window->resize(800, 600);
+    auto* container = new TrevalonGraphView(window.get(), nullptr);
+    auto* handle = dynamic_cast<SessionHandle*>(container->session());
+    ASSERT_NE(handle, nullptr);
+    const auto wav = temp.file("tone.wav");
+    TestSupport::writeWav(
+        wav, TestSupport::sine(1000.0, 16000, 32000, 0.5), 1, 16000, TestSupport::SampleFormat::Pcm16);
+    ASSERT_TRUE(handle->openFile(wav.string(), nullptr));
+    handle->setVideoGeometry(QRect(0, 0, 800, 600), true, true, 0);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    container->updateLayout(true);
+
+    using Item = TrevalonGraphView::Item;
+    EXPECT_NE(dynamic_cast<FreqViewTimeScale*>(container->view(Item::FreqViewTimeScaleItem)), nullptr);
+    auto* rulerScale = dynamic_cast<TimeRulerTimeScale*>(container->view(Item::TimeRulerTimeScaleItem));
+    ASSERT_NE(rulerScale, nullptr);
+    // The ruler shows the whole document: two seconds.
+    EXPECT_NEAR(rulerScale->minimumValue(), 0.0, 0.01);
+    EXPECT_NEAR(rulerScale->maximumValue(), 2.0, 0.01);
+    window.reset();
+    GraphPaneLayout::install(&layout);
 }
 
 }

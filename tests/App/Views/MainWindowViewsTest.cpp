@@ -4,6 +4,7 @@
 #include "App/Startup/MainWindowFactory.h"
 #include "App/Views/Engine/EngineRhiServices.h"
 #include "App/Views/Factory/WindowViewFactory.h"
+#include "App/Views/Session/WindowViewSession.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "Engine/Facade/AppEngine.h"
 #include "EngineDoubles.h"
@@ -34,6 +35,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -117,6 +119,47 @@ protected:
         }));
     }
 
+    // The first and last rows of the one lit band across the spectrogram (at the same height in
+    // three columns), in spectrogram pixels of the main window; {-1, -1} when none shows within
+    // the wait, or only one within two rows of notRow.
+    std::pair<int, int> toneBand(const QRect& spectrogram, QPoint origin, QImage& image, int notRow = -100) const
+    {
+        std::pair<int, int> band { -1, -1 };
+        waitFor([&] {
+            image = screen();
+            std::pair<int, int> found { -1, -1 };
+            for (int x : { spectrogram.left() + spectrogram.width() / 4, spectrogram.center().x(),
+                     spectrogram.right() - spectrogram.width() / 4 }) {
+                int bestStart = -1;
+                int bestLength = 0;
+                int start = -1;
+                for (int y = spectrogram.top() + 2; y <= spectrogram.bottom() - 2; ++y) {
+                    const bool lit = brightness(image.pixelColor(origin + QPoint(x, y))) >= 250;
+                    if (lit && start < 0)
+                        start = y;
+                    const bool ends = !lit || y == spectrogram.bottom() - 2;
+                    if (start >= 0 && ends) {
+                        const int length = (lit ? y + 1 : y) - start;
+                        if (length > bestLength) {
+                            bestLength = length;
+                            bestStart = start;
+                        }
+                        start = -1;
+                    }
+                }
+                const std::pair<int, int> here { bestStart, bestStart + bestLength - 1 };
+                const int middle = (here.first + here.second) / 2;
+                if (bestLength == 0 || (found.first >= 0 && std::abs(here.first - found.first) > 2)
+                    || std::abs(middle - notRow) <= 2)
+                    return false;
+                found = here;
+            }
+            band = found;
+            return true;
+        });
+        return band;
+    }
+
     GraphDocumentView* activeDocument() const { return dynamic_cast<GraphDocumentView*>(window->activeView()); }
 
     // What the user sees: the main window with the graph window's frame over its placeholder.
@@ -165,28 +208,9 @@ TEST_F(MainWindowViews, AnOpenedToneShowsAsItsSpectrogramRowInTheDocumentsTab)
     // The tone's row: one lit band across the spectrogram, at the same height in every column,
     // with dark rows above it.
     QImage image;
-    int row = -1;
-    const bool shown = waitFor([&] {
-        image = screen();
-        int found = -1;
-        for (int x : { spectrogram.left() + spectrogram.width() / 4, spectrogram.center().x(),
-                 spectrogram.right() - spectrogram.width() / 4 }) {
-            int best = -1;
-            int bestValue = 0;
-            for (int y = spectrogram.top() + 2; y < spectrogram.bottom() - 2; ++y) {
-                const int value = brightness(image.pixelColor(origin + QPoint(x, y)));
-                if (value > bestValue) {
-                    bestValue = value;
-                    best = y;
-                }
-            }
-            if (bestValue < 300 || (found >= 0 && std::abs(best - found) > 2))
-                return false;
-            found = best;
-        }
-        row = found;
-        return true;
-    });
+    const std::pair<int, int> band = toneBand(spectrogram, origin, image);
+    const int row = (band.first + band.second) / 2;
+    const bool shown = band.first >= 0;
     image.save("/tmp/app-main-window-tone.png");
     ASSERT_TRUE(shown) << "grab saved as /tmp/app-main-window-tone.png";
     const QColor above = image.pixelColor(origin + QPoint(spectrogram.center().x(), (spectrogram.top() + row) / 2));
@@ -200,6 +224,58 @@ TEST_F(MainWindowViews, AnOpenedToneShowsAsItsSpectrogramRowInTheDocumentsTab)
     EXPECT_LT(scale->minimumValue(), 1000.0);
     EXPECT_GT(scale->maximumValue(), 1000.0);
     EXPECT_NEAR(scale->geometry().top() + scale->positionOf(1000.0), row, 3.0);
+}
+
+TEST_F(MainWindowViews, TheFrequencyScaleMarksTheTonesBandBesideTheStaffAndAfterAZoom)
+{
+    // The keyboard and the staff beside the analyzer, as the program shows them by default.
+    engine.getOptions().windowLayout.windowVisibility |= 1u | 2u;
+    start();
+    const auto wav = temp.file("a440.wav");
+    TestSupport::writeWav(
+        wav, TestSupport::sine(440.0, kRate, 4 * kRate, 0.5), 1, kRate, TestSupport::SampleFormat::Pcm16);
+    ASSERT_TRUE(window->openFile(QString::fromStdString(wav.string()), 0, 0));
+    GraphDocumentView* document = activeDocument();
+    ASSERT_NE(document, nullptr);
+    QTest::qWait(150);
+    waitForPlacement();
+    TrevalonGraphView& container = document->container();
+    ASSERT_TRUE(waitFor([&] {
+        return container.view(TrevalonGraphView::PrimaryFrequencyItem)
+            && container.view(TrevalonGraphView::AmbitusItem);
+    }));
+    const QRect spectrogram = container.view(TrevalonGraphView::PrimaryFrequencyItem)->geometry();
+    const QPoint origin = window->documentPanes()->graphWindow()->geometry().topLeft();
+    auto* scale = dynamic_cast<FreqViewFrequencyScale*>(container.view(TrevalonGraphView::FrequencyScaleItem));
+    ASSERT_NE(scale, nullptr);
+    // The band of a tone is symmetric in hertz around it: the mean of the frequencies that the
+    // scale gives its edges is the tone's.
+    auto expectMarked = [&](std::pair<int, int> band, const char* when) {
+        const int top = scale->geometry().top();
+        const double high = scale->frequencyAt(QPoint(0, band.first - top));
+        const double low = scale->frequencyAt(QPoint(0, band.second - top));
+        EXPECT_NEAR((high + low) / 2.0, 440.0, 15.0) << when << ": " << low << " - " << high << " Hz";
+        const double row = top + scale->positionOf(440.0);
+        EXPECT_TRUE(row >= band.first - 2 && row <= band.second + 2) << when << ": " << row;
+    };
+
+    QImage image;
+    const std::pair<int, int> band = toneBand(spectrogram, origin, image);
+    image.save("/tmp/app-main-window-a440.png");
+    ASSERT_GE(band.first, 0) << "grab saved as /tmp/app-main-window-a440.png";
+    expectMarked(band, "as opened");
+
+    // Zoomed to 200 Hz - 1 kHz the band moves, and the scale's 440 Hz moves with it.
+    WindowViewSession* session = factory.existingSession(*container.session());
+    ASSERT_NE(session, nullptr);
+    LinLogConverter zoomed = session->frequencyAxis(0);
+    zoomed.setRange(false, 200.0, 1000.0);
+    session->setFrequencyRange(zoomed);
+    const std::pair<int, int> zoomedBand = toneBand(spectrogram, origin, image, (band.first + band.second) / 2);
+    image.save("/tmp/app-main-window-a440-zoomed.png");
+    ASSERT_GE(zoomedBand.first, 0) << "grab saved as /tmp/app-main-window-a440-zoomed.png";
+    EXPECT_NEAR(scale->minimumValue(), 200.0, 20.0);
+    expectMarked(zoomedBand, "zoomed");
 }
 
 TEST_F(MainWindowViews, ClosingTheDocumentLeavesTheGraphWindowWithoutItsPane)

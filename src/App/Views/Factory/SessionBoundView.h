@@ -17,3 +17,16 @@ public:
     {
     }
 };
+
+// A session-bound view that the window session also repaints when its data or axes change.
+template <class View> class AttachedSessionView : private WindowSessionRef, public View {
+public:
+    template <class... Args>
+    explicit AttachedSessionView(std::shared_ptr<WindowViewSession> session, Args&&... args)
+        : WindowSessionRef(std::move(session))
+        , View(std::forward<Args>(args)...)
+    {
+        windowSession()->attachView(this);
+    }
+    ~AttachedSessionView() override { windowSession()->detachView(this); }
+};

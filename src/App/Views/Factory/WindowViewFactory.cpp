@@ -1,17 +1,29 @@
 #include "App/Views/Factory/WindowViewFactory.h"
 
+#include "App/Views/Factory/DocumentFrequencyScale.h"
 #include "App/Views/Factory/DocumentSpectrogramView.h"
 #include "App/Views/Factory/DocumentSpectrumView.h"
 #include "App/Views/Factory/DocumentTimeRulerView.h"
+#include "App/Views/Factory/DocumentTimeScale.h"
 #include "App/Views/Factory/DocumentWaveView.h"
 #include "App/Views/Factory/SessionBoundView.h"
+#include "App/Views/Session/WindowGuideSession.h"
 #include "App/Views/Session/WindowScaleSession.h"
 #include "App/Views/Session/WindowViewSession.h"
+#include "Guides/Piano/Keyboard.h"
+#include "Guides/Staff/AmbitusView.h"
+#include "Guides/Staff/AmbitusViewSizeCalculator.h"
 #include "Session/Document/SessionHandle.h"
 #include "Views/Time/Layout/LayoutItem.h"
 #include "Views/Time/Scales/AmplitudeScale.h"
 #include "Views/Time/Scales/FreqViewFrequencyScale.h"
 #include "Views/Time/Scales/FreqViewIntensityScale.h"
+#include "Views/Time/Scales/FreqViewTimeScale.h"
+#include "Views/Time/Scales/TimeRulerTimeScale.h"
+#include "Views/Time/Scales/WaveViewTimeScale.h"
+#include "Views/Frequency/Ranged/RangedViewBase.h"
+#include "Widgets/Legend/ColorLegend.h"
+#include "Widgets/Legend/FillerPanel.h"
 
 WindowViewFactory::WindowViewFactory() = default;
 
@@ -63,9 +75,13 @@ RhiChildWindow* WindowViewFactory::createTimeRuler(FileSession& session, MultiRh
 }
 
 RhiChildWindow* WindowViewFactory::createTimeRulerTimeScale(
-    FileSession&, MultiRhiWindow*, int, RhiChildWindow*)
+    FileSession& session, MultiRhiWindow* pane, int item, RhiChildWindow* timeRuler)
 {
-    return nullptr;
+    std::shared_ptr<WindowViewSession> shared = sessionFor(session);
+    if (!shared)
+        return nullptr;
+    return new DocumentTimeScale<TimeRulerTimeScale>(
+        std::move(shared), dynamic_cast<RangedViewBase*>(timeRuler), pane, item);
 }
 
 RhiChildWindow* WindowViewFactory::createAmplitudeScale(FileSession& session, MultiRhiWindow* pane, int item)
@@ -83,24 +99,39 @@ RhiChildWindow* WindowViewFactory::createWaveView(FileSession& session, MultiRhi
 }
 
 RhiChildWindow* WindowViewFactory::createWaveViewTimeScale(
-    FileSession&, MultiRhiWindow*, int, RhiChildWindow*)
+    FileSession& session, MultiRhiWindow* pane, int item, RhiChildWindow* waveView)
 {
-    return nullptr;
+    std::shared_ptr<WindowViewSession> shared = sessionFor(session);
+    if (!shared)
+        return nullptr;
+    return new DocumentTimeScale<WaveViewTimeScale>(
+        std::move(shared), dynamic_cast<RangedViewBase*>(waveView), pane, item);
 }
 
-RhiChildWindow* WindowViewFactory::createAmbitusView(FileSession&, MultiRhiWindow*, int, int)
+RhiChildWindow* WindowViewFactory::createAmbitusView(
+    FileSession& session, MultiRhiWindow* pane, int item, int axis)
 {
-    return nullptr;
+    std::shared_ptr<WindowViewSession> shared = sessionFor(session);
+    if (!shared)
+        return nullptr;
+    return new AttachedSessionView<AmbitusView>(shared, &shared->guideSession(), axis, pane, item);
 }
 
-RhiChildWindow* WindowViewFactory::createKeyboard(FileSession&, MultiRhiWindow*, int, int)
+RhiChildWindow* WindowViewFactory::createKeyboard(FileSession& session, MultiRhiWindow* pane, int item, int axis)
 {
-    return nullptr;
+    std::shared_ptr<WindowViewSession> shared = sessionFor(session);
+    if (!shared)
+        return nullptr;
+    return new AttachedSessionView<Keyboard>(shared, &shared->guideSession(), axis, pane, item);
 }
 
-RhiChildWindow* WindowViewFactory::createFillerPanel(FileSession&, MultiRhiWindow*, int, const QImage&)
+RhiChildWindow* WindowViewFactory::createFillerPanel(
+    FileSession&, MultiRhiWindow* pane, int item, const QImage& image)
 {
-    return nullptr;
+    auto* panel = new FillerPanel(nullptr, pane, item);
+    if (!image.isNull())
+        panel->setImage(image);
+    return panel;
 }
 
 RhiChildWindow* WindowViewFactory::createFrequencyScale(FileSession& session, MultiRhiWindow* pane, int item)
@@ -109,13 +140,17 @@ RhiChildWindow* WindowViewFactory::createFrequencyScale(FileSession& session, Mu
     if (!shared)
         return nullptr;
     // The scale of the spectrogram's frequency axis.
-    return new SessionBoundView<FreqViewFrequencyScale>(shared, &shared->scaleSession(), 0, pane, item);
+    return new DocumentFrequencyScale(std::move(shared), 0, pane, item);
 }
 
 RhiChildWindow* WindowViewFactory::createFreqViewTimeScale(
-    FileSession&, MultiRhiWindow*, int, RhiChildWindow*)
+    FileSession& session, MultiRhiWindow* pane, int item, RhiChildWindow* frequencyView)
 {
-    return nullptr;
+    std::shared_ptr<WindowViewSession> shared = sessionFor(session);
+    if (!shared)
+        return nullptr;
+    return new DocumentTimeScale<FreqViewTimeScale>(
+        std::move(shared), dynamic_cast<RangedViewBase*>(frequencyView), pane, item);
 }
 
 RhiChildWindow* WindowViewFactory::createIntensityScale(FileSession& session, MultiRhiWindow* pane, int item)
@@ -141,14 +176,27 @@ RhiChildWindow* WindowViewFactory::createTimeRulerFilmstrip(FileSession&, MultiR
     return nullptr;
 }
 
-RhiChildWindow* WindowViewFactory::createColorLegend(FileSession&, MultiRhiWindow*, int)
+RhiChildWindow* WindowViewFactory::createColorLegend(FileSession& session, MultiRhiWindow* pane, int item)
 {
-    return nullptr;
+    std::shared_ptr<WindowViewSession> shared = sessionFor(session);
+    if (!shared)
+        return nullptr;
+    // The legend reads the analysis colours on each repaint: the window session repaints it.
+    return new AttachedSessionView<ColorLegend>(shared, nullptr, pane, item);
 }
 
-int WindowViewFactory::ambitusWidth(FileSession&, int)
+int WindowViewFactory::ambitusWidth(FileSession& session, int axis)
 {
-    return 0;
+    // Read from the handle: sizing alone makes no window session.
+    auto* handle = dynamic_cast<SessionHandle*>(&session);
+    if (!handle)
+        return 0;
+    AmbitusViewSizeCalculator calculator(&handle->viewData().drawTables.axis(axis == 1 ? 1 : 0));
+    int size = 0;
+    if (!calculator.measure(AmbitusViewSizeCalculator::optionStaveDistance(),
+            AmbitusViewSizeCalculator::optionMaxStaffWidth(), &size))
+        return 0;
+    return size;
 }
 
 void WindowViewFactory::setAmplitudeScaleLink(RhiChildWindow*, RhiChildWindow*) { }

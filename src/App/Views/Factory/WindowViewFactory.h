@@ -10,10 +10,10 @@ class WindowViewSession;
 
 // The program's view factory: makes the views of a document window over the window's
 // WindowViewSession, one per handle, shared by the views and kept while any of them lives: the
-// spectrogram, the spectra, the wave view, the time ruler and the amplitude, frequency and
-// intensity scales. The other kinds give null (the time scales hear their ranges only through a
-// time-line event manager, which the windows do not have yet); so does a session that is not a
-// document window. The layout links change nothing yet.
+// spectrogram, the spectra, the wave view, the time ruler, the amplitude, frequency, intensity
+// and time scales, the staff view, the keyboard, the colour legend and filler panels. Video
+// views and filmstrips are not made here yet (null), nor is anything for a session that is not
+// a document window. The layout links change nothing yet.
 // Threads: main thread only.
 class WindowViewFactory : public GraphViewFactory {
 public:

@@ -1,6 +1,8 @@
 #include "App/Views/Session/WindowViewSession.h"
 
+#include "App/Views/Session/WindowGuideSession.h"
 #include "App/Views/Session/WindowScaleSession.h"
+#include "App/Views/Session/WindowTimeScaleSession.h"
 #include "App/Views/Session/WindowWaveSession.h"
 #include "Audio/Playback/PlaybackDataSource.h"
 #include "Engine/Facade/AppEngine.h"
@@ -53,6 +55,20 @@ WindowScaleSession& WindowViewSession::scaleSession()
     if (!m_scaleSession)
         m_scaleSession = std::make_unique<WindowScaleSession>(*this);
     return *m_scaleSession;
+}
+
+WindowTimeScaleSession& WindowViewSession::timeScaleSession()
+{
+    if (!m_timeScaleSession)
+        m_timeScaleSession = std::make_unique<WindowTimeScaleSession>(*this);
+    return *m_timeScaleSession;
+}
+
+WindowGuideSession& WindowViewSession::guideSession()
+{
+    if (!m_guideSession)
+        m_guideSession = std::make_unique<WindowGuideSession>(*this);
+    return *m_guideSession;
 }
 
 AppEngine& WindowViewSession::engine() const

@@ -11,7 +11,9 @@
 class AppEngine;
 class RhiChildWindow;
 class SessionHandle;
+class WindowGuideSession;
 class WindowScaleSession;
+class WindowTimeScaleSession;
 class WindowWaveSession;
 
 // The frequency views' side of one document window: the window's request record, its time line
@@ -40,6 +42,12 @@ public:
     WindowWaveSession& waveSession();
     // The scale windows' session of the window, made on first use.
     WindowScaleSession& scaleSession();
+    // The staff view's and the keyboard's session of the window, made on first use.
+    WindowGuideSession& guideSession();
+    // The time scales' session of the window, made on first use.
+    WindowTimeScaleSession& timeScaleSession();
+    // The visible frames, clamped to the document; the views follow.
+    void setVisibleFrames(FrameRange frames);
     // Both frequency axes take the range of axis (each keeps its pixels); the views follow.
     void setFrequencyRange(const LinLogConverter& axis);
 
@@ -111,7 +119,6 @@ private:
     FrameRange visibleFrames() const;
     // The record follows the visible frames over the spectrogram's width.
     void layoutRecord();
-    void setVisibleFrames(FrameRange frames);
     void repaintViews();
 
     SessionHandle& m_handle;
@@ -126,6 +133,8 @@ private:
     WindowSpectrumPainterSource m_spectrumSource { *this };
     std::unique_ptr<WindowWaveSession> m_waveSession;
     std::unique_ptr<WindowScaleSession> m_scaleSession;
+    std::unique_ptr<WindowGuideSession> m_guideSession;
+    std::unique_ptr<WindowTimeScaleSession> m_timeScaleSession;
     // Last: its threads stop before the rest goes.
     WindowAnalysis m_analysis;
 };

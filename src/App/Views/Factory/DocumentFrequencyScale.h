@@ -1,0 +1,17 @@
+#pragma once
+
+#include "App/Views/Session/WindowSessionRef.h"
+#include "Views/Time/Scales/FreqViewFrequencyScale.h"
+
+// The frequency scale of a document window. It reads its axis from a copy that the window's
+// scale session hands out; on every repaint the copy is taken again from the window's axis and
+// the scale's range follows it, so that zooms, scrolls and the spectrogram's new height move
+// the labels with the views.
+// Threads: main thread. No Q_OBJECT, for the reason SessionBoundView gives.
+class DocumentFrequencyScale : private WindowSessionRef, public FreqViewFrequencyScale {
+public:
+    DocumentFrequencyScale(std::shared_ptr<WindowViewSession> session, int axisIndex, MultiRhiWindow* pane, int id);
+    ~DocumentFrequencyScale() override;
+
+    void update() override;
+};

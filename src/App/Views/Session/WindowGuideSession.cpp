@@ -1,0 +1,82 @@
+#include "App/Views/Session/WindowGuideSession.h"
+
+#include "App/Views/Session/WindowViewSession.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Engine/Facade/MainApp.h"
+#include "Session/Document/SessionHandle.h"
+#include "Widgets/Cursors/UICursor.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QWidget>
+#include <QWindow>
+
+#include <atomic>
+
+namespace {
+std::atomic<ToneSelectionHost*> s_toneHost { nullptr };
+}
+
+WindowGuideSession::WindowGuideSession(WindowViewSession& window)
+    : m_window(window)
+{
+}
+
+void WindowGuideSession::installToneHost(ToneSelectionHost* host)
+{
+    s_toneHost.store(host);
+}
+
+const LinLogConverter& WindowGuideSession::frequencyAxis(int axisIndex) const
+{
+    return m_window.frequencyAxis(axisIndex == 1 ? 1 : 0);
+}
+
+ToneSelectionHost* WindowGuideSession::toneHost() const
+{
+    return s_toneHost.load();
+}
+
+bool WindowGuideSession::showsActiveDocument() const
+{
+    return m_window.engine().getActiveSession() == m_window.fileSession();
+}
+
+void WindowGuideSession::showContextMenu(int kind, QPoint globalPosition)
+{
+    if (MainApp* app = m_window.mainApp())
+        app->popupContextMenu(kind, globalPosition, nullptr, 0);
+}
+
+void WindowGuideSession::setUICursor(int id)
+{
+    ::setUICursor(id);
+}
+
+void WindowGuideSession::requestFrameFromThread()
+{
+    QMetaObject::invokeMethod(&m_mainThreadContext, [this] { m_window.updateViews(); }, Qt::QueuedConnection);
+}
+
+void WindowGuideSession::repaintStaffViews()
+{
+    m_window.updateViews();
+}
+
+void WindowGuideSession::requestUpdate(int level)
+{
+    m_window.engine().requestUpdate(level, false);
+}
+
+QWidget* WindowGuideSession::mainWindowWidget()
+{
+    return QApplication::activeWindow();
+}
+
+QPointF WindowGuideSession::mapToGlobal(QPointF windowPoint)
+{
+    // The graph window is the window that has the focus while a view is worked on.
+    if (QWindow* window = QGuiApplication::focusWindow())
+        return window->mapToGlobal(windowPoint.toPoint());
+    return windowPoint;
+}

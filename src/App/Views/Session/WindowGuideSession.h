@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Guides/Staff/GuideViewSession.h"
+
+#include <QObject>
+
+class ToneSelectionHost;
+class WindowViewSession;
+
+// The staff view's and the keyboard's side of one document window: the frequency axes and the
+// repaints are the window session's, context menus go to the main window, cursors to the widget
+// library. The window has no staff toolbar and no status readout yet.
+// Threads: main thread, but for the calls GuideViewSession allows on the render thread:
+// requestFrameFromThread only posts to the main thread. Owned by its window session.
+class WindowGuideSession : public GuideViewSession {
+public:
+    explicit WindowGuideSession(WindowViewSession& window);
+
+    // The holder of the tones that the views show and play; null until one is installed.
+    static void installToneHost(ToneSelectionHost* host);
+
+    const LinLogConverter& frequencyAxis(int axisIndex) const override;
+    ToneSelectionHost* toneHost() const override;
+    bool showsActiveDocument() const override;
+    int currentPitchNote() const override { return 0; }
+    bool showSourceStatus(QObject*) override { return false; }
+    void showContextMenu(int kind, QPoint globalPosition) override;
+    void setUICursor(int id) override;
+    StaffToolbarModel* staffToolbarModel() override { return nullptr; }
+    void hideStaffToolbar() override { }
+    void requestFrameFromThread() override;
+    void repaintStaffViews() override;
+    void notifyCustomUIChanged() override { }
+    void requestUpdate(int level) override;
+    QWidget* mainWindowWidget() override;
+    QPointF mapToGlobal(QPointF windowPoint) override;
+
+private:
+    WindowViewSession& m_window;
+    // Receives the frame requests posted from other threads; dropped with the session.
+    QObject m_mainThreadContext;
+};
