@@ -1,5 +1,6 @@
 #include "App/Application/CKalventGraphApp.h"
 
+#include "Analysis/Display/FrequencyConverter.h"
 #include "App/Application/AppVersion.h"
 #include "App/Application/LibraryReport.h"
 #include "App/Documents/StartupFileOpener.h"
@@ -9,6 +10,7 @@
 #include "App/Settings/SettingsSchemaApplication.h"
 #include "App/Settings/UserSettingsFile.h"
 #include "App/Startup/CommandLineOptions.h"
+#include "App/Views/Notes/FrequencyConverterNotes.h"
 #include "App/Views/Engine/EngineRhiServices.h"
 #include "App/Views/Factory/WindowViewFactory.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
@@ -306,6 +308,10 @@ bool CKalventGraphApp::initialize()
     GraphViewFactory::install(&viewFactory);
     static BuilderPaneLayout paneLayout;
     GraphPaneLayout::install(&paneLayout);
+    // Frequency labels name their notes in the user's tuning and notation.
+    static FrequencyConverterNotes userNotes(FrequencyConverter::getInstance());
+    static FrequencyConverterNotes standardNotes(FrequencyConverter::get440HzInstance());
+    NoteLookup::install(&userNotes, &standardNotes);
     // The sliders' pixel sizes follow every measurement of the screen.
     CDPI::setScaledSizes(&SliderMetrics::instance());
     if (engine && engine->implementation()) {

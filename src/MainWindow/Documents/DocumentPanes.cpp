@@ -34,12 +34,15 @@ DocumentPanes::DocumentPanes(MainWindow& window)
     m_tabs->content().setListener(m_graphWindow.get());
     m_tabs->content().setActive(true);
     GraphViewHost::install(this);
+    RhiInputSessions::install(this);
 }
 
 DocumentPanes::~DocumentPanes()
 {
     if (GraphViewHost::current() == this)
         GraphViewHost::install(nullptr);
+    if (&RhiInputSessions::instance() == this)
+        RhiInputSessions::install(nullptr);
     delete m_tabs.data();
     m_graphWindow.reset();
 }
@@ -152,6 +155,28 @@ void DocumentPanes::activateDocumentAt(QPoint globalPos)
     const int64_t id = m_tiling.windowAt(QPoint(int(local.x() * ratio), int(local.y() * ratio)), nullptr);
     if (id >= 0)
         activateDocumentWindow(int(id));
+}
+
+RhiInputSession* DocumentPanes::activeSession()
+{
+    auto* document = dynamic_cast<GraphDocumentView*>(activeWindow());
+    return document ? &document->inputSession() : nullptr;
+}
+
+RhiInputSession* DocumentPanes::sessionForWindow(int windowId)
+{
+    auto* document = dynamic_cast<GraphDocumentView*>(windowById(uint32_t(windowId)));
+    return document ? &document->inputSession() : nullptr;
+}
+
+int DocumentPanes::windowIdAt(QPoint posPx)
+{
+    return int(m_tiling.windowAt(posPx, nullptr));
+}
+
+bool DocumentPanes::openFile(const QString& path, int position, int count)
+{
+    return m_window.openFile(path, position, count);
 }
 
 GraphDocumentView* DocumentPanes::documentOf(const TrevalonGraphView& view) const

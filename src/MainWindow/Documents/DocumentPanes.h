@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Rhi/Input/RhiInputSessions.h"
 #include "Views/Graph/Container/GraphViewHost.h"
 #include "Views/Graph/Tabs/MdiParentWidget.h"
 #include "Views/Time/Layout/MdiPaneTilingManager.h"
@@ -17,12 +18,13 @@ class RhiMdiParentWindow;
 // The main window's document area: the tiling of the document windows into one or two panes, the
 // tab widget over it (the main window's central widget) and the graph window, a child window of the
 // main window placed over the tab widget's placeholder, that draws the current window of each pane.
-// It is the tiling's window registry and the document windows' host.
+// It is the tiling's window registry, the document windows' host and what the graph window's input
+// asks for the document windows under the pointer.
 // Threads: main thread only (the graph window reads the tiling on its render thread while the main
 // thread waits). Ownership: the tiling and the graph window are members; the tab widget belongs to
 // the main window, but goes first when the area goes, since it reads the tiling; the document views
 // belong to the main window.
-class DocumentPanes : public TiledWindowRegistry, public GraphViewHost {
+class DocumentPanes : public TiledWindowRegistry, public GraphViewHost, public RhiInputSessions {
 public:
     explicit DocumentPanes(MainWindow& window);
     ~DocumentPanes() override;
@@ -62,6 +64,14 @@ public:
     bool saveBeforeClosing(TrevalonGraphView& view) override;
     QRect sideRect() override { return QRect(); }
     double documentAreaDevicePixelRatio() override;
+
+    // RhiInputSessions.
+    RhiInputSession* activeSession() override;
+    RhiInputSession* sessionForWindow(int windowId) override;
+    int windowIdAt(QPoint posPx) override;
+    void activateWindow(int windowId) override { activateDocumentWindow(windowId); }
+    bool hasMainWindow() override { return true; }
+    bool openFile(const QString& path, int position, int count) override;
 
 private:
     GraphDocumentView* documentOf(const TrevalonGraphView& view) const;

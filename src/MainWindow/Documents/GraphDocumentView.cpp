@@ -6,6 +6,7 @@
 #include "MainWindow/Documents/DocumentPrompts.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Rhi/Panes/RhiChildWindow.h"
 #include "Views/Graph/Container/TrevalonGraphView.h"
 
 #include <QDir>
@@ -169,4 +170,24 @@ MultiRhiWindow* GraphDocumentView::paneWindow()
 FileSession* GraphDocumentView::fileSession()
 {
     return &m_session;
+}
+
+QRect GraphDocumentView::InputSession::windowRect() const
+{
+    return m_view.m_session.videoGeometry();
+}
+
+MultiRhiWindow* GraphDocumentView::InputSession::paneObject()
+{
+    return m_view.m_container->multiWindow();
+}
+
+RhiChildWindow* GraphDocumentView::InputSession::childViewAt(QPoint posPx)
+{
+    for (int item = 0; item < TrevalonGraphView::itemCount; ++item) {
+        RhiChildWindow* view = m_view.m_container->view(item);
+        if (view && view->geometry().contains(posPx))
+            return view;
+    }
+    return nullptr;
 }

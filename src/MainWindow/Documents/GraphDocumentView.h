@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindow/Documents/DocumentView.h"
+#include "Rhi/Input/RhiInputSession.h"
 #include "Views/Time/Layout/TiledWindow.h"
 
 #include <QObject>
@@ -43,7 +44,25 @@ public:
     MultiRhiWindow* paneWindow() override;
     FileSession* fileSession() override;
 
+    // How the graph window's input finds this window's views.
+    RhiInputSession& inputSession() { return m_input; }
+
 private:
+    class InputSession : public RhiInputSession {
+    public:
+        explicit InputSession(GraphDocumentView& view)
+            : m_view(view)
+        {
+        }
+        int windowId() const override { return int(m_view.windowId()); }
+        QRect windowRect() const override;
+        MultiRhiWindow* paneObject() override;
+        RhiChildWindow* childViewAt(QPoint posPx) override;
+
+    private:
+        GraphDocumentView& m_view;
+    };
+
     bool writeTo(const QString& path);
     // A document that one audio file cannot keep is saved as a project folder (".tqproj").
     bool saveAsProject(bool saveAs, bool askFirst);
@@ -55,4 +74,5 @@ private:
     QWidget m_host;
     TrevalonGraphView* m_container;
     QString m_title;
+    InputSession m_input { *this };
 };

@@ -77,11 +77,14 @@ MainWindow::MainWindow(
     setWindowIcon(QIcon(QStringLiteral(":/res/tqx_icon_512.png")));
     setWindowTitle(QString::fromLatin1(applicationName));
     CDPI::setWindowSource(this);
+    StatusbarHost::install(this);
 }
 
 MainWindow::~MainWindow()
 {
     CDPI::setWindowSource(nullptr);
+    if (StatusbarHost::current() == this)
+        StatusbarHost::install(nullptr);
     // The views go before the sessions they show, and before the graph window that draws them.
     m_views.clear();
     m_panes.reset();
@@ -135,7 +138,7 @@ void MainWindow::initialize()
     createActions();
     createMenuBar();
     createToolBars();
-    statusBar();
+    createStatusBar();
     createMenuTitles();
     if (!safeMode)
         restoreWindowState();

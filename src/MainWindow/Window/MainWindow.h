@@ -7,6 +7,7 @@
 #include "MainWindow/Window/PlaybackSpeedMenu.h"
 #include "MainWindow/Window/RecordingNamer.h"
 #include "MainWindow/Window/ZoomActionProxy.h"
+#include "Views/Frequency/Atlas/StatusbarSource.h"
 
 #include <QAction>
 #include <QList>
@@ -22,12 +23,14 @@
 #include <vector>
 
 class AppEngine;
+class BusyIndicator;
 class DocumentPanes;
 class DocumentPrompts;
 class DocumentView;
 class DocumentViewFactory;
 class FileSession;
 class MainWindowServices;
+class QLabel;
 class QMenu;
 class SessionHandle;
 struct SessionFileEntry;
@@ -45,7 +48,10 @@ struct SessionFileEntry;
 // Threads: main thread only. The window owns its document views (one per engine session it
 // shows); the engine owns the sessions. The services, the view factory and the prompts are
 // not owned and outlive the window.
-class MainWindow : public MainWindow_StatusTips, public AppEngineListener, public CDPI::WindowSource {
+class MainWindow : public MainWindow_StatusTips,
+                   public AppEngineListener,
+                   public CDPI::WindowSource,
+                   public StatusbarHost {
     Q_OBJECT
 
 public:
@@ -90,6 +96,21 @@ public:
     void insertPlaybackSpeedMenu(QMenu* menu);
     // The spectrogram orientation entries show exactly when the option asks for them.
     void updateSpectrogramOrientationActions();
+
+    // The status bar: the readouts of the view under the pointer (time, frequency, note and
+    // intensity, each a caption and a value) and the busy indicator; it exists only while the
+    // window layout's status-bar bit is set.
+    void createStatusBar();
+    void applyStatusBarStyle();
+    void updateStatusCaptions();
+    void clearStatus(bool all) override;
+    void updateStatus(StatusbarSource& source) override;
+    // Nesting calls; the indicator shows while any is open.
+    void beginBusy();
+    void endBusy();
+    QLabel* statusCaptionLabel(int field) const;
+    QLabel* statusValueLabel(int field) const;
+    BusyIndicator* busyIndicator() const;
 
     // Document windows.
     DocumentView* activeView() const;
@@ -510,6 +531,14 @@ private:
     bool restoreCrashedSession(int64_t sessionId, const std::string& fullPath);
 
     MainWindowServices& m_services;
+    // The status bar's fields: 0 time, 1 frequency, 2 note, 3 intensity.
+    bool m_statusBarBuilt = false;
+    QPointer<QLabel> m_statusCaptions[4];
+    QPointer<QLabel> m_statusValues[4];
+    QStringList m_statusCaptionTexts;
+    int m_statusValueWidths[4] = { 0, 0, 0, 0 };
+    QPointer<BusyIndicator> m_busyIndicator;
+    int m_busyCount = 0;
     DocumentViewFactory& m_viewFactory;
     DocumentPrompts& m_prompts;
 

@@ -1,9 +1,11 @@
 // The program's main window with the program's views: a WAV file of a 1 kHz tone opened by the main
 // window shows in its tab as a spectrogram, time ruler and waveform that the graph window draws
 // over the tab widget, with the engine as the renderer's lock.
+#include "Analysis/Display/FrequencyConverter.h"
 #include "App/Startup/MainWindowFactory.h"
 #include "App/Views/Engine/EngineRhiServices.h"
 #include "App/Views/Factory/WindowViewFactory.h"
+#include "App/Views/Notes/FrequencyConverterNotes.h"
 #include "App/Views/Session/WindowViewSession.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "Engine/Facade/AppEngine.h"
@@ -17,6 +19,7 @@
 #include "Session/Document/SessionFactory.h"
 #include "Session/Loading/NoteSliderPart.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "TestSupport/PointerLock.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
@@ -28,6 +31,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QLabel>
 #include <QTabBar>
 #include <QTest>
 
@@ -276,6 +280,62 @@ TEST_F(MainWindowViews, TheFrequencyScaleMarksTheTonesBandBesideTheStaffAndAfter
     ASSERT_GE(zoomedBand.first, 0) << "grab saved as /tmp/app-main-window-a440-zoomed.png";
     EXPECT_NEAR(scale->minimumValue(), 200.0, 20.0);
     expectMarked(zoomedBand, "zoomed");
+}
+
+TEST_F(MainWindowViews, TheStatusBarShowsTheReadoutOfTheViewUnderThePointer)
+{
+    TestSupport::PointerLock pointer;
+    Options::KalventGraphOptions& options = engine.getOptions();
+    options.windowLayout.windowVisibility |= Options::WindowLayout::StatusBarBit;
+    const bool hoverCursor = options.enableHoverCursor;
+    options.enableHoverCursor = true;
+    struct Restore {
+        Options::KalventGraphOptions& options;
+        bool hoverCursor;
+        ~Restore() { options.enableHoverCursor = hoverCursor; }
+    } restore { options, hoverCursor };
+    // The program's note names, as it installs them at start.
+    FrequencyConverterNotes userNotes(FrequencyConverter::getInstance());
+    FrequencyConverterNotes standardNotes(FrequencyConverter::get440HzInstance());
+    NoteLookup::install(&userNotes, &standardNotes);
+    struct Uninstall {
+        ~Uninstall() { NoteLookup::install(nullptr, nullptr); }
+    } uninstall;
+    start();
+    ASSERT_NE(window->statusValueLabel(0), nullptr);
+    const auto wav = temp.file("tone.wav");
+    TestSupport::writeWav(
+        wav, TestSupport::sine(1000.0, kRate, 4 * kRate, 0.5), 1, kRate, TestSupport::SampleFormat::Pcm16);
+    ASSERT_TRUE(window->openFile(QString::fromStdString(wav.string()), 0, 0));
+    GraphDocumentView* document = activeDocument();
+    ASSERT_NE(document, nullptr);
+    QTest::qWait(150);
+    waitForPlacement();
+    TrevalonGraphView& container = document->container();
+    ASSERT_TRUE(waitFor([&] {
+        return container.view(TrevalonGraphView::PrimaryFrequencyItem)
+            && container.view(TrevalonGraphView::FrequencyScaleItem);
+    }));
+    QWindow* graph = window->documentPanes()->graphWindow();
+    const QRect spectrogram = container.view(TrevalonGraphView::PrimaryFrequencyItem)->geometry();
+    const QRect scale = container.view(TrevalonGraphView::FrequencyScaleItem)->geometry();
+
+    // Over the spectrogram: the time under the pointer, nothing else.
+    QTest::mouseMove(graph, spectrogram.center() + QPoint(3, 0));
+    QTest::mouseMove(graph, spectrogram.center());
+    EXPECT_TRUE(waitFor([&] { return !window->statusValueLabel(0)->text().isEmpty(); }, 5000));
+    EXPECT_EQ(window->statusCaptionLabel(0)->text(), QStringLiteral("Time:"));
+    EXPECT_TRUE(window->statusValueLabel(1)->text().isEmpty());
+
+    // Over the frequency scale: its frequency and note join the time.
+    QTest::mouseMove(graph, scale.center() + QPoint(0, 3));
+    QTest::mouseMove(graph, scale.center());
+    EXPECT_TRUE(waitFor([&] { return window->statusValueLabel(1)->text().endsWith(QStringLiteral(" Hz")); }, 5000))
+        << window->statusValueLabel(1)->text().toStdString();
+    EXPECT_EQ(window->statusCaptionLabel(1)->text(), QStringLiteral("Frequency:"));
+    const QString note = window->statusValueLabel(2)->text().trimmed();
+    ASSERT_FALSE(note.isEmpty()) << "the note of the frequency";
+    EXPECT_TRUE(QStringLiteral("CDEFGAB").contains(note.front())) << note.toStdString();
 }
 
 TEST_F(MainWindowViews, ClosingTheDocumentLeavesTheGraphWindowWithoutItsPane)

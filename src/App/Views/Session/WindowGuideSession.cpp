@@ -4,6 +4,7 @@
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/MainApp.h"
 #include "Session/Document/SessionHandle.h"
+#include "Views/Frequency/Atlas/StatusbarSource.h"
 #include "Widgets/Cursors/UICursor.h"
 
 #include <QApplication>
@@ -40,6 +41,15 @@ ToneSelectionHost* WindowGuideSession::toneHost() const
 bool WindowGuideSession::showsActiveDocument() const
 {
     return m_window.engine().getActiveSession() == m_window.fileSession();
+}
+
+bool WindowGuideSession::showSourceStatus(QObject* source)
+{
+    auto* readout = dynamic_cast<StatusbarSource*>(source);
+    if (!readout || !StatusbarHost::current())
+        return false;
+    StatusbarHost::showStatusOf(*readout);
+    return true;
 }
 
 void WindowGuideSession::showContextMenu(int kind, QPoint globalPosition)

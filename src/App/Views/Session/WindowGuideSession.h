@@ -9,7 +9,7 @@ class WindowViewSession;
 
 // The staff view's and the keyboard's side of one document window: the frequency axes and the
 // repaints are the window session's, context menus go to the main window, cursors to the widget
-// library. The window has no staff toolbar and no status readout yet.
+// library, readouts to the status bar. The window has no staff toolbar yet.
 // Threads: main thread, but for the calls GuideViewSession allows on the render thread:
 // requestFrameFromThread only posts to the main thread. Owned by its window session.
 class WindowGuideSession : public GuideViewSession {
@@ -23,7 +23,7 @@ public:
     ToneSelectionHost* toneHost() const override;
     bool showsActiveDocument() const override;
     int currentPitchNote() const override { return 0; }
-    bool showSourceStatus(QObject*) override { return false; }
+    bool showSourceStatus(QObject* source) override;
     void showContextMenu(int kind, QPoint globalPosition) override;
     void setUICursor(int id) override;
     StaffToolbarModel* staffToolbarModel() override { return nullptr; }

@@ -1,6 +1,8 @@
 #include "App/Views/Session/WindowScaleSession.h"
 
 #include "App/Views/Session/WindowViewSession.h"
+#include "App/Views/Session/WindowWaveSession.h"
+#include "Views/Frequency/Atlas/StatusbarSource.h"
 #include "Engine/Facade/MainApp.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
@@ -46,6 +48,19 @@ bool WindowScaleSession::popupContextMenu(int menuId, QPoint position, QObject* 
         return false;
     app->popupContextMenu(menuId, position, source, onRuler ? 1 : 0);
     return true;
+}
+
+HoverCursorInfo* WindowScaleSession::hoverReadout()
+{
+    return &m_window.waveSession().hoverCursorInfo();
+}
+
+void WindowScaleSession::statusbarChanged(QObject* source)
+{
+    if (auto* readout = dynamic_cast<StatusbarSource*>(source))
+        StatusbarHost::showStatusOf(*readout);
+    else if (StatusbarHost* host = StatusbarHost::current())
+        host->clearStatus(false);
 }
 
 void WindowScaleSession::refreshWindows()

@@ -22,8 +22,9 @@ public:
     RulerData* amplitudeRulers() override { return nullptr; }
     void setContextRuler(RulerData::Ruler* ruler) override { m_contextRuler = ruler; }
     bool popupContextMenu(int menuId, QPoint position, QObject* source, bool onRuler) override;
-    HoverCursorInfo* hoverReadout() override { return nullptr; }
-    void statusbarChanged(QObject*) override { }
+    HoverCursorInfo* hoverReadout() override;
+    // A scale under the pointer shows its readout; none (the pointer left) clears the fields.
+    void statusbarChanged(QObject* source) override;
     void refreshWindows() override;
 
     // FrequencyScaleSession. The converter handed out is a copy of the window's axis, read again

@@ -44,6 +44,16 @@ bool WindowTimeScaleSession::popupContextMenu(int menuId, QPoint position, QObje
     return m_window.scaleSession().popupContextMenu(menuId, position, source, onRuler);
 }
 
+HoverCursorInfo* WindowTimeScaleSession::hoverReadout()
+{
+    return m_window.scaleSession().hoverReadout();
+}
+
+void WindowTimeScaleSession::statusbarChanged(QObject* source)
+{
+    m_window.scaleSession().statusbarChanged(source);
+}
+
 void WindowTimeScaleSession::refreshWindows()
 {
     m_window.updateViews();

@@ -25,8 +25,8 @@ public:
     RulerData* amplitudeRulers() override { return nullptr; }
     void setContextRuler(RulerData::Ruler*) override { }
     bool popupContextMenu(int menuId, QPoint position, QObject* source, bool onRuler) override;
-    HoverCursorInfo* hoverReadout() override { return nullptr; }
-    void statusbarChanged(QObject*) override { }
+    HoverCursorInfo* hoverReadout() override;
+    void statusbarChanged(QObject* source) override;
     void refreshWindows() override;
 
     // TimeScaleSession

@@ -341,6 +341,11 @@ int WindowViewSession::sampleRate() const
     return m_handle.document().analysisSource().getSampleRate();
 }
 
+HoverCursorInfo* WindowViewSession::hoverReadout()
+{
+    return &waveSession().hoverCursorInfo();
+}
+
 MainApp* WindowViewSession::mainApp()
 {
     return engine().getMainApp();

@@ -111,6 +111,7 @@ public:
     void setHoverFrame(int32_t frame) override { m_hoverFrame = frame; }
     void setHoverFrequency(double frequency) override { m_hoverFrequency = frequency; }
     void bumpUpdateGeneration() override;
+    HoverCursorInfo* hoverReadout() override;
 
 private:
     // Prepares the analysis for the document's current source and options.

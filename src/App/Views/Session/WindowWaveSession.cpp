@@ -11,6 +11,7 @@
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Analyzer/AnalyzerDisplayMode.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Frequency/Atlas/StatusbarSource.h"
 #include "Views/Time/WaveView/WaveViewBase.h"
 
 #include <QFontMetrics>
@@ -378,6 +379,12 @@ void WindowWaveSession::addTimeRulerListener(TimeRulerListener* listener)
 void WindowWaveSession::removeTimeRulerListener(TimeRulerListener* listener)
 {
     removeFrom(m_rulerListeners, listener);
+}
+
+void WindowWaveSession::refreshStatusBar(WaveViewBase* view)
+{
+    if (view)
+        StatusbarHost::showStatusOf(*view);
 }
 
 void WindowWaveSession::onTimeRulerChanged(int)

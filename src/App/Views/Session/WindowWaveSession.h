@@ -90,7 +90,7 @@ public:
     bool hasViewListener() const override;
     HoverCursorInfo& hoverCursorInfo() override { return m_hoverInfo; }
     QString formatHoverTime(double seconds) const override;
-    void refreshStatusBar(WaveViewBase*) override { }
+    void refreshStatusBar(WaveViewBase* view) override;
     void addUICursorListener(UICursorListener* listener) override;
     void removeUICursorListener(UICursorListener* listener) override;
     void addWaveViewRangeListener(WaveViewRangeListener* listener) override;

@@ -242,7 +242,7 @@ void FrequencyViewRenderer::hoverAt(QPoint p, bool notify, bool refreshStatusBar
             record.setCursorColumn(int(m_timePixel));
         update();
         if (refreshStatusBar)
-            m_session->refreshStatusBar();
+            StatusbarHost::showStatusOf(*this);
         if (notify)
             m_session->updateViews();
     } else {
@@ -270,7 +270,7 @@ void FrequencyViewRenderer::refreshHover(bool notify)
         if (!isSpectrumOnlyMode())
             record.setCursorColumn(int(m_timePixel));
         update();
-        m_session->refreshStatusBar();
+        StatusbarHost::showStatusOf(*this);
         if (notify)
             m_session->updateViews();
     } else {
@@ -289,7 +289,7 @@ void FrequencyViewRenderer::resetHoverReadout(bool notify)
         m_hoverIntensity = 0.0f;
         record.setCursorColumn(-1);
         if (record.cursorShown) {
-            m_session->refreshStatusBar();
+            StatusbarHost::showStatusOf(*this);
             if (notify)
                 m_session->updateViews();
         }
@@ -335,7 +335,12 @@ void FrequencyViewRenderer::uiCursorChanged(int flags, double frequency, int tim
         update();
 }
 
-void FrequencyViewRenderer::fillHoverCursorInfo(HoverCursorInfo& info) const
+HoverCursorInfo* FrequencyViewRenderer::hoverCursorInfo()
+{
+    return m_session->hoverReadout();
+}
+
+void FrequencyViewRenderer::fillHoverCursorInfo(HoverCursorInfo& info)
 {
     if (!m_readoutValid || m_timePixel < 0.0)
         return;

@@ -10,6 +10,7 @@
 // render lock while the main thread is held (they read the fields and write only the painter's
 // sinks). Ownership: owns its painter (replaced by FrequencyView); the session outlives the view.
 
+#include "Views/Frequency/Atlas/StatusbarSource.h"
 #include "Session/Views/UICursorListener.h"
 #include "Views/Frequency/Request/AxisMapping.h"
 #include "Views/Frequency/View/FreqViewGLPainterBase.h"
@@ -28,7 +29,10 @@ struct HoverCursorInfo;
 class FrequencyViewSession;
 class LinLogConverter;
 
-class FrequencyViewRenderer : public FrequencyViewBase, public UICursorListener, public GLPainterParent {
+class FrequencyViewRenderer : public FrequencyViewBase,
+                              public UICursorListener,
+                              public StatusbarSource,
+                              public GLPainterParent {
     Q_OBJECT
 
 public:
@@ -85,7 +89,9 @@ public:
     void hoverAt(QPoint p, bool notify, bool refreshStatusBar);
     // The status bar's hover time: the time under the hover's time pixel (in the spectrum-only
     // mode the playback cursor's), as text with two decimals; nothing while no hover is shown.
-    void fillHoverCursorInfo(HoverCursorInfo& info) const;
+    // StatusbarSource: the window's readout; the hover time goes into it.
+    HoverCursorInfo* hoverCursorInfo() override;
+    void fillHoverCursorInfo(HoverCursorInfo& info) override;
     // The readout lines for the hover (empty when no readout option is set).
     QStringList hoverLinesAndText(bool withPlaybackCursor) const;
     // The frequency at a point of the view and the pixel of a frequency along the frequency axis.

@@ -9,6 +9,7 @@
 
 class CursorSpectrumModel;
 class FrameNumberFormatter;
+struct HoverCursorInfo;
 class LinLogConverter;
 class MainApp;
 class SpectrogramColumnModel;
@@ -62,7 +63,8 @@ public:
     virtual void tellAllUICursorListeners(int flags, double value, int row, double level) = 0;
     // Whether the window has a view container (hover is mirrored only then).
     virtual bool hasViewListener() const { return true; }
-    virtual void refreshStatusBar() { }
+    // The window's hover readout, which the status bar shows; null without one.
+    virtual HoverCursorInfo* hoverReadout() { return nullptr; }
 
     // Engine operations.
     // Zooms time around seconds by a wheel delta (120 a notch); fine zooms in smaller steps.

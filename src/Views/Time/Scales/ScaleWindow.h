@@ -12,6 +12,7 @@
 // painter and input object; the session, converter and formatter are not
 // owned and outlive it.
 
+#include "Views/Frequency/Atlas/StatusbarSource.h"
 #include "Rhi/Panes/RhiBitmapChildWindow.h"
 #include "Session/Views/UICursorListener.h"
 #include "Settings/Guides/RulerData.h"
@@ -33,7 +34,7 @@ class ScaleWindowInput;
 class GuiControllerQt;
 struct HoverCursorInfo;
 
-class ScaleWindow : public RhiBitmapChildWindow, public UICursorListener, public ScaleWindowBase {
+class ScaleWindow : public RhiBitmapChildWindow, public UICursorListener, public StatusbarSource, public ScaleWindowBase {
 public:
     ScaleWindow(ScaleSession* session, const LinLogConverter* frequencyConverter,
         const FrameNumberFormatter* timeFormatter, int initialState, MultiRhiWindow* pane, int windowId);
@@ -63,8 +64,8 @@ public:
     virtual bool hoverNeedsHoverCursorOption() { return false; }
     virtual bool offsetsByLeadingInset(int modifiers, QPoint position);
     virtual bool allowsAutoScroll(int modifiers, QPoint position);
-    virtual HoverCursorInfo* hoverCursorInfo();
-    virtual void fillHoverCursorInfo(HoverCursorInfo& record) { (void)record; }
+    HoverCursorInfo* hoverCursorInfo() override;
+    void fillHoverCursorInfo(HoverCursorInfo& record) override { (void)record; }
     virtual void setHoverValueAt(QPoint position) { (void)position; }
     virtual void updateRange(int length) { (void)length; }
     virtual void beginDrag() { }

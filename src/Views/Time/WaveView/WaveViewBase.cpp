@@ -285,9 +285,9 @@ int WaveViewBase::computeHoverReadout(int x, bool withValue, int y, bool searchP
     return x;
 }
 
-HoverCursorInfo& WaveViewBase::hoverCursorInfo()
+HoverCursorInfo* WaveViewBase::hoverCursorInfo()
 {
-    return m_session->hoverCursorInfo();
+    return &m_session->hoverCursorInfo();
 }
 
 void WaveViewBase::fillHoverCursorInfo(HoverCursorInfo& info)

@@ -12,6 +12,7 @@
 // Ownership: the pane owns the view; the view owns its painter and its input object; the session
 // and the models are not owned and outlive the view.
 
+#include "Views/Frequency/Atlas/StatusbarSource.h"
 #include "Analysis/Display/LinLogConverter.h"
 #include "Settings/Options/AmplitudeChangeListener.h"
 #include "Views/Frequency/Ranged/RangedViewBase.h"
@@ -44,7 +45,7 @@ struct WaveViewColourIds {
     int background = 0;
 };
 
-class WaveViewBase : public RangedViewBase, public Options::AmplitudeChangeListener {
+class WaveViewBase : public RangedViewBase, public Options::AmplitudeChangeListener, public StatusbarSource {
     Q_OBJECT
 
 public:
@@ -78,8 +79,8 @@ public:
 
     // Added operations.
     virtual void createStates(GuiControllerQt& controller) = 0;
-    virtual HoverCursorInfo& hoverCursorInfo();
-    virtual void fillHoverCursorInfo(HoverCursorInfo& info);
+    HoverCursorInfo* hoverCursorInfo() override;
+    void fillHoverCursorInfo(HoverCursorInfo& info) override;
     virtual void updateSize();
     virtual void updateOverlayPositions(bool force, const AxisMapping* mapping);
     virtual void customUIChanged();

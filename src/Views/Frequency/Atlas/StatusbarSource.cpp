@@ -1,0 +1,21 @@
+#include "Views/Frequency/Atlas/StatusbarSource.h"
+
+namespace {
+StatusbarHost* s_host = nullptr;
+}
+
+StatusbarHost* StatusbarHost::current()
+{
+    return s_host;
+}
+
+void StatusbarHost::install(StatusbarHost* host)
+{
+    s_host = host;
+}
+
+void StatusbarHost::showStatusOf(StatusbarSource& source)
+{
+    if (s_host)
+        s_host->updateStatus(source);
+}
