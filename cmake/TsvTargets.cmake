@@ -13,6 +13,15 @@
 #   same time as each other, since device lists are indexed and shift when
 #   another process adds or removes a sink.
 #
+# tsv_add_render_test_runs(<Subsystem> [SCALE2] [RHI_SOURCES files...])
+#   For a GUI suite whose render tests (suites named *Render*) draw through the
+#   RHI suite's test window: builds that window, the sanitizer options for the
+#   Mesa drivers and RHI_SOURCES (paths below tests/Rhi) into the suite, and
+#   lists its *Render* cases once more on Vulkan as
+#   "<Subsystem>.Vulkan.<Suite>.<Case>". With SCALE2 the cases that check
+#   device pixels (named *AtAnyScale*) also run at a user-interface scale of 2
+#   as "<Subsystem>.Scale2.<Suite>.<Case>".
+#
 # tsv_add_benchmark(<Subsystem> [DEPS targets...])
 #   One Google Benchmark program bench_<Subsystem> of the .cpp files in
 #   bench/<Subsystem>/; scripts/bench.sh runs them all.
@@ -72,6 +81,39 @@ function(tsv_add_test_suite subsystem)
     NO_PRETTY_VALUES
     TEST_PREFIX "${subsystem}."
     PROPERTIES ENVIRONMENT "TSV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" ${lock})
+endfunction()
+
+function(tsv_add_render_test_runs subsystem)
+  cmake_parse_arguments(ARG "SCALE2" "" "RHI_SOURCES" ${ARGN})
+  set(target "${subsystem}_tests")
+  if(NOT TARGET ${target})
+    return() # the suite has no tests yet
+  endif()
+  set(rhi "${PROJECT_SOURCE_DIR}/tests/Rhi")
+  list(TRANSFORM ARG_RHI_SOURCES PREPEND "${rhi}/")
+  target_sources(${target} PRIVATE
+    ${rhi}/Support/RhiTestWindow.cpp ${rhi}/Support/RhiTestWindow.h ${rhi}/Support/SanitizerOptions.cpp
+    ${ARG_RHI_SOURCES})
+  target_include_directories(${target} PRIVATE ${rhi})
+  target_link_libraries(${target} PRIVATE Qt6::Quick Qt6::Qml)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
+    TEST_PREFIX "${subsystem}.Vulkan."
+    TEST_FILTER "*Render*"
+    TEST_LIST ${target}_vulkan
+    PROPERTIES ENVIRONMENT "QSG_RHI_BACKEND=vulkan")
+  if(ARG_SCALE2)
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      NO_PRETTY_VALUES
+      TEST_PREFIX "${subsystem}.Scale2."
+      TEST_FILTER "*AtAnyScale*"
+      TEST_LIST ${target}_scale2
+      PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=2")
+  endif()
 endfunction()
 
 function(tsv_add_benchmark name)

@@ -35,6 +35,8 @@ packages=(
   fonts-liberation2 fonts-sil-doulos
   # outside tools: the downloader's sandbox, the HTTP fall-back, the tests' loopback HTTPS servers
   bubblewrap curl openssl python3 yt-dlp
+  # browser cookie export: the public-suffix list and its library
+  publicsuffix libpsl-dev
 )
 
 missing=()

@@ -1,15 +1,27 @@
 // Round trips through the real remote-control server on its Unix socket, with a client on the
 // same event loop: a single ping, pipelined pings from one and from eight connections, and a
-// request line of one MiB.
+// request line of one MiB. Also the window methods that walk a dialog: the clipped-text report and
+// a dialog's capture.
+#include "Remote/Gui/RemoteGuiCommands.h"
+#include "Remote/Gui/RemoteUserInterface.h"
 #include "Remote/Protocol/JsonRpcDispatcher.h"
 #include "Remote/Server/RemoteCommandQueue.h"
 #include "Remote/Server/RemoteControlServer.h"
+#include "Support/MainWindowInterface.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLocalSocket>
+#include <QMainWindow>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
@@ -22,7 +34,9 @@ QCoreApplication& application()
     static int argc = 1;
     static char name[] = "bench_Remote";
     static char* argv[] = { name, nullptr };
-    static QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
     return app;
 }
 
@@ -117,5 +131,68 @@ void OneMebibyteLine(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * line.size());
 }
 BENCHMARK(OneMebibyteLine)->Unit(benchmark::kMillisecond);
+
+// A settings-like page: 60 rows of a label, a check box and a combo box, some too narrow.
+struct WindowFixture {
+    WindowFixture()
+    {
+        auto* page = new QWidget;
+        auto* grid = new QGridLayout(page);
+        for (int row = 0; row < 60; ++row) {
+            grid->addWidget(
+                new QLabel(QStringLiteral("Setting number %1 with a long caption").arg(row)), row, 0);
+            grid->addWidget(new QCheckBox(QStringLiteral("Enabled")), row, 1);
+            auto* combo = new QComboBox;
+            combo->addItems({ QStringLiteral("Short"), QStringLiteral("A much longer entry of the list") });
+            combo->setMaximumWidth(80);
+            grid->addWidget(combo, row, 2);
+        }
+        ui.window.setCentralWidget(page);
+        ui.window.resize(500, 1400);
+        ui.window.show();
+        QCoreApplication::processEvents();
+        commands.registerInto(dispatcher);
+    }
+
+    QJsonObject call(const QString& method, const QJsonObject& params)
+    {
+        return *dispatcher.dispatch(
+            QJsonObject { { QStringLiteral("jsonrpc"), QStringLiteral("2.0") }, { QStringLiteral("id"), 1 },
+                { QStringLiteral("method"), method }, { QStringLiteral("params"), params } });
+    }
+
+    // Before the window: widgets need the application.
+    QCoreApplication& app { application() };
+    // A main window and nothing else the window methods need.
+    RemoteTest::MainWindowInterface ui;
+    RemoteGuiCommands commands { ui, nullptr };
+    JsonRpcDispatcher dispatcher;
+};
+
+void ClippedTextReport(benchmark::State& state)
+{
+    WindowFixture fixture;
+    const QJsonObject params { { QStringLiteral("target"), QStringLiteral("main") } };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.call(QStringLiteral("window.clippedText"), params));
+}
+BENCHMARK(ClippedTextReport)->Unit(benchmark::kMillisecond);
+
+void DialogCapture(benchmark::State& state)
+{
+    WindowFixture fixture;
+    QTemporaryDir folder;
+    auto* dialog = new QDialog(&fixture.ui.window);
+    dialog->setModal(true);
+    dialog->resize(640, 480);
+    dialog->show();
+    QCoreApplication::processEvents();
+    const QJsonObject params { { QStringLiteral("target"), QStringLiteral("modal") },
+        { QStringLiteral("path"), QDir(folder.path()).filePath(QStringLiteral("dialog.png")) } };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.call(QStringLiteral("window.grab"), params));
+    delete dialog;
+}
+BENCHMARK(DialogCapture)->Unit(benchmark::kMillisecond);
 
 } // namespace

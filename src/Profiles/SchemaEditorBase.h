@@ -405,18 +405,25 @@ private:
         return request;
     }
 
-    // Records without the texts of SchemaBase have no description and no
-    // category; categoryOf gives them the text of an empty category.
+    // Records that keep shown and untranslated texts of their own (vowel chart
+    // profiles) beside those of SchemaBase; other records have no description
+    // and no category, and categoryOf gives them the text of an empty category.
+    static constexpr bool hasOwnTexts = requires(T record) {
+        record.description;
+        record.category;
+        record.untranslatedDescription;
+        record.untranslatedCategory;
+    };
     static std::string descriptionOf(const T& record)
     {
-        if constexpr (std::is_base_of_v<SchemaBase, T>)
+        if constexpr (std::is_base_of_v<SchemaBase, T> || hasOwnTexts)
             return record.description;
         else
             return {};
     }
     static std::string categoryTextOf(const T& record)
     {
-        if constexpr (std::is_base_of_v<SchemaBase, T>)
+        if constexpr (std::is_base_of_v<SchemaBase, T> || hasOwnTexts)
             return record.category;
         else
             return {};
@@ -425,8 +432,10 @@ private:
     {
         if constexpr (std::is_base_of_v<SchemaBase, T>)
             return m_manager.categoryOf(record);
-        else
-            return QCoreApplication::translate("QObject", "uncategorized").toStdString();
+        else if constexpr (hasOwnTexts)
+            if (!record.category.empty())
+                return record.category;
+        return QCoreApplication::translate("QObject", "uncategorized").toStdString();
     }
     static void setTexts(T& record, const SaveSchemaDialogRunner::Result& answer)
     {
@@ -435,6 +444,11 @@ private:
             record.sourceDescription = answer.description;
             record.category = answer.category;
             record.sourceCategory = answer.category;
+        } else if constexpr (hasOwnTexts) {
+            record.description = answer.description;
+            record.untranslatedDescription = answer.description;
+            record.category = answer.category;
+            record.untranslatedCategory = answer.category;
         }
     }
 

@@ -21,6 +21,8 @@ QApplication& application()
     static int argc = 1;
     static char name[] = "bench_Guides";
     static char* argv[] = { name, nullptr };
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *existing;
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: at exit Qt's thread storage goes before a static application would, and

@@ -5,14 +5,16 @@
 #include "App/Application/LibraryReport.h"
 #include "App/Documents/StartupFileOpener.h"
 #include "App/Help/OnlineHelp.h"
-#include "App/Languages/LanguageManager.h"
 #include "App/Instances/ProcessTable.h"
+#include "App/Languages/LanguageManager.h"
+#include "App/Remote/AppRemoteDocumentWindow.h"
 #include "App/Settings/SettingsSchemaApplication.h"
 #include "App/Settings/UserSettingsFile.h"
 #include "App/Startup/CommandLineOptions.h"
-#include "App/Views/Notes/FrequencyConverterNotes.h"
+#include "App/Tone/ToneGeneratorSetup.h"
 #include "App/Views/Engine/EngineRhiServices.h"
 #include "App/Views/Factory/WindowViewFactory.h"
+#include "App/Views/Notes/FrequencyConverterNotes.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "AudioFiles/Cache/PrivateFolder.h"
@@ -24,20 +26,24 @@
 #include "Core/Ui/CDPI.h"
 #include "Core/Ui/SearchHistoryData.h"
 #include "Diagnostics/System/SystemInfoQt.h"
+#include "Dialogs/Export/Help/DialogHelpButton.h"
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Facade/DeviceAudioFactory.h"
+#include "Engine/Tone/ToneGeneratorControl.h"
 #include "Guides/Sliders/Data/SliderData.h"
 #include "Guides/Sliders/Geometry/SliderMetrics.h"
 #include "Guides/VowelChart/IPAChartSchemaManager.h"
 #include "Markers/Database/MarkerDB.h"
 #include "Markers/Engine/MarkerDBAppInstances.h"
 #include "Markers/Engine/MarkerSessionDatabase.h"
+#include "Online/WebLink/WebLinkServices.h"
 #include "Profiles/AmbitusDataTable.h"
 #include "Profiles/FontAndColorSchema.h"
 #include "Profiles/HotkeySchema.h"
 #include "Profiles/SettingsSchema.h"
+#include "Profiles/ToneGeneratorPresetTable.h"
 #include "Profiles/ToolbarSchema.h"
 #include "Session/Document/SessionEnvironment.h"
 #include "Session/Document/SessionFactory.h"
@@ -134,6 +140,8 @@ CKalventGraphApp::~CKalventGraphApp()
         delete m_videoDecoders;
         m_videoDecoders = nullptr;
     }
+    m_toneSetup.reset();
+    DialogHelpButton::setOpener(nullptr);
     if (m_rhiServices) {
         RhiGraphEngine::install(nullptr);
         RhiRenderLock::install(nullptr);
@@ -296,6 +304,7 @@ bool CKalventGraphApp::initialize()
         // The environment leaves the folders to the engine (see SessionFactory).
         SessionEnvironment environment;
         environment.makeSliderPart = [] { return std::make_unique<SliderData>(); };
+        environment.viewRestoreOverride = &AppRemoteDocumentWindow::restoreOverride;
         if (m_markerDatabase) {
             m_sessionDatabase = std::make_unique<MarkerSessionDatabase>(*m_markerDatabase);
             environment.database = m_sessionDatabase.get();
@@ -312,6 +321,10 @@ bool CKalventGraphApp::initialize()
     static FrequencyConverterNotes userNotes(FrequencyConverter::getInstance());
     static FrequencyConverterNotes standardNotes(FrequencyConverter::get440HzInstance());
     NoteLookup::install(&userNotes, &standardNotes);
+    // Downloads of the dialogs go through the program's downloader; their help buttons open the
+    // manual.
+    WebLinkServices::install();
+    DialogHelpButton::setOpener([this](const QString& helpId, QWidget*) { showHelp(helpId.toUtf8().constData()); });
     // The sliders' pixel sizes follow every measurement of the screen.
     CDPI::setScaledSizes(&SliderMetrics::instance());
     if (engine && engine->implementation()) {
@@ -323,6 +336,7 @@ bool CKalventGraphApp::initialize()
         m_rhiServices = std::make_unique<EngineRhiServices>(*engine);
         RhiRenderLock::install(m_rhiServices.get());
         RhiGraphEngine::install(m_rhiServices.get());
+        m_toneSetup = std::make_unique<ToneGeneratorSetup>(*engine);
         engine->setMainApp(this);
         engine->setProcessTable(m_processTable.get());
         if (m_markerDatabase) {
@@ -568,6 +582,8 @@ bool CKalventGraphApp::registerAllSettingsParts(Profile& document)
     document.addElement(&FontAndColorSchema::globalManager());
     document.addElement(&HotkeySchema::globalManager());
     document.addElement(&ToolbarSchema::globalManager());
+    document.addElement(&engine->implementation()->toneGenerator().settings());
+    document.addElement(&ToneGeneratorPresetTable::instance());
     return true;
 }
 

@@ -23,6 +23,7 @@
 class AppEngine;
 class DeviceOptionsManager;
 class EngineRhiServices;
+class ToneGeneratorSetup;
 class LanguageManager;
 class MarkerDB;
 class MarkerDBAppInstances;
@@ -63,6 +64,8 @@ public:
     // and translates the string table anew.
     void applyLanguage(bool reload);
     LanguageManager* languageManager() const { return m_languageManager; }
+    // The tone generator's joins to the engine; null before initialize or without an engine.
+    ToneGeneratorSetup* toneSetup() const { return m_toneSetup.get(); }
     // Opens the manual's page of the anchor (UTF-8, may be empty) in the chosen language.
     bool showHelp(const char* anchor);
     // Views and option pages ask for this after they change what is shown.
@@ -170,6 +173,7 @@ private:
     std::unique_ptr<StringTableQt> m_stringTable;
     // The engine as the renderer's lock and the graph window's engine, installed while it lives.
     std::unique_ptr<EngineRhiServices> m_rhiServices;
+    std::unique_ptr<ToneGeneratorSetup> m_toneSetup;
     // A child of this object.
     LanguageManager* m_languageManager = nullptr;
     // A child of this object; the engine's video decoder control while it lives.

@@ -1,7 +1,13 @@
 #include "App/Startup/MainWindowFactory.h"
 
 #include "App/Application/CKalventGraphApp.h"
+#include "App/Remote/AppRemoteDocumentWindow.h"
+#include "App/Remote/AppRemoteUserInterface.h"
+#include "App/Samples/AppSampleLibraryHost.h"
 #include "App/Startup/CommandLineOptions.h"
+#include "App/Tone/ToneGeneratorSetup.h"
+#include "App/VowelChart/AppVowelChartHost.h"
+#include "App/WebLink/MainWindowWebLinkHost.h"
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentView.h"
@@ -9,11 +15,17 @@
 #include "MainWindow/Documents/MessageBoxPrompts.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "MainWindow/Window/MainWindowServices.h"
+#include "Online/Samples/Library/SampleLibraryDialog.h"
+#include "Online/WebLink/WebLinkOpener.h"
+#include "Online/WebLink/WebLinkRunner.h"
+#include "Online/WebLink/WebLinkSwitch.h"
 #include "Remote/Engine/SessionHandleAccess.h"
 #include "Remote/Host/RemoteControlHost.h"
 #include "Remote/Host/RemoteHostWindow.h"
 #include "Remote/Server/RemoteControlBundle.h"
 #include "Widgets/Cursors/UICursor.h"
+
+#include <QPointer>
 
 #include <memory>
 #include <utility>
@@ -59,15 +71,38 @@ public:
             app->applySettingsSchema(schema);
     }
 
+    QString chooseSampleFile(MainWindow& window) override
+    {
+        SampleLibraryDialog dialog(&window);
+        return dialog.exec() == QDialog::Accepted ? dialog.fileToOpen() : QString();
+    }
+
+    bool webLinksEnabled() const override { return WebLinkSwitch::isEnabled(); }
+
+    void openWebLink(MainWindow& window) override
+    {
+        MainWindowWebLinkHost host(window);
+        WebLinkOpener::openWebLink(&window, WebLinkRunner::standard(), host);
+    }
+
     void startRemoteControl(MainWindow& window) override
     {
         const QString name = CommandLineOptions::instance().remoteName;
-        if (name.isEmpty() || m_remoteWindow)
+        // One host at a time; the adapters of a window whose host is gone are replaced.
+        if (name.isEmpty() || m_remoteHost)
             return;
         m_remoteWindow = std::make_unique<RemoteMainWindow>(window);
-        RemoteControlHost* host = ::startRemoteControl(*m_remoteWindow, AppEngine::current(), name);
+        m_remoteDocuments = std::make_unique<AppRemoteDocumentWindow>(window);
+        m_remoteInterface = std::make_unique<AppRemoteUserInterface>(window);
+        RemoteHostExtensions extensions;
+        extensions.documentWindow = m_remoteDocuments.get();
+        extensions.userInterface = m_remoteInterface.get();
+        if (CKalventGraphApp* app = CKalventGraphApp::instance(); app && app->toneSetup())
+            extensions.toneHost = &app->toneSetup()->dispatcher();
+        RemoteControlHost* host = ::startRemoteControl(*m_remoteWindow, AppEngine::current(), name, extensions);
         if (!host)
             return;
+        m_remoteHost = host;
         // A client's close of a document window takes the window's own close path.
         host->bundle().engineCommands.sessionHandleAccess().setCloseView([&window](FileSession& session) {
             DocumentView* view = window.viewOfWindow(session.windowId());
@@ -93,7 +128,11 @@ private:
     };
 
     QStringList m_commandLineFiles;
+    // The host is a child of its window; the adapters outlive it.
+    QPointer<RemoteControlHost> m_remoteHost;
     std::unique_ptr<RemoteMainWindow> m_remoteWindow;
+    std::unique_ptr<AppRemoteDocumentWindow> m_remoteDocuments;
+    std::unique_ptr<AppRemoteUserInterface> m_remoteInterface;
 };
 
 class ProgramMainWindowFactory : public MainWindowFactory {
@@ -101,7 +140,10 @@ public:
     std::unique_ptr<QWidget> createMainWindow() override
     {
         m_services.takeOverCommandLineFiles();
+        AppSampleLibraryHost::installProgramHost();
+        AppVowelChartHost& vowelChart = AppVowelChartHost::installProgramHost();
         auto window = std::make_unique<MainWindow>(m_services, m_views, m_prompts);
+        vowelChart.setWindow(window.get());
         window->initialize();
         return window;
     }

@@ -13,6 +13,7 @@
 #include "App/Types/TypeRegistration.h"
 #include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
+#include "Online/WebLink/WebLinkSwitch.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
 #include <QApplication>
@@ -100,6 +101,7 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
         services.offerCrashReport = [] { CrashReporting::enableCrashReporter(true); };
         services.otherInstanceRuns = [&app] { return !app.isOnlyInstance(); };
         services.removeUserData = [&app](QStringList& report) { return app.removeUserData(report); };
+        services.setWeblinksEnabled = [](bool enable) { return WebLinkSwitch::enableWeblinksInSettings(enable); };
         QTextStream out(stdout);
         if (auto exitCode = CommandLineHandler::handle(app.arguments(), rawUninstall, services, app.commandLineFiles, out)) {
             app.closeInstanceRow();

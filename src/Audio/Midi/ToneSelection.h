@@ -11,8 +11,11 @@ struct ToneSelection {
     ToneSelection() = default;
     ToneSelection(int id, int side, float frequency);
 
+    // Notes above this are taken as this one (about 536 kHz at A4 = 440 Hz).
+    static constexpr int kMaxNote = 180;
+
     // The tone of a note (0 = C0) of the user's note converter; above its table from the
-    // reference A.
+    // reference A. The note is held within 0..kMaxNote.
     static ToneSelection fromNote(int sourceId, int note);
     // The user's note nearest to the frequency; -1 for no tone (an id below 0 or no frequency).
     int noteNumber() const;
@@ -29,6 +32,6 @@ struct ToneSelection {
 
     // The nearest note of the 440 Hz converter as a MIDI note (A4 = 69).
     int midiNote() const;
-    // Cents from that note scaled to a +-2 semitone bend range.
+    // Cents from that note scaled to a +-2 semitone bend range, held within -8192..8191.
     int16_t pitchBend() const;
 };

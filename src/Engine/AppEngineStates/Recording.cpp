@@ -215,9 +215,10 @@ void Recording::appendTaken(int64_t elapsedNs, int32_t& endFrame, bool& full)
         m_lastSyncTime = elapsedNs;
     FileManager::AppendInfo info;
     store.appendInput(m_taken.data(), static_cast<uint32_t>(m_taken.size()), &info, flush);
-    if (m_engine->options().enableLevelMeter
-        && m_engine->inputLevelMeter().addBuffer(m_taken.data(), m_taken.size(), m_inputFormat) >= 1)
+    if (m_engine->options().enableLevelMeter) {
+        m_engine->inputLevelMeter().addBlock(m_taken.data(), m_taken.size(), m_inputFormat);
         m_engine->notifyInputLevels(elapsedNs);
+    }
     endFrame = store.getEndFrame();
     if (info.frames > 0)
         m_session->appendRecordedData(

@@ -120,8 +120,8 @@ void Waiting::takeLevels(int64_t elapsedNs)
     m_queue.takeDropped();
     if (m_taken.empty() || !m_engine->options().enableLevelMeter)
         return;
-    if (m_engine->inputLevelMeter().addBuffer(m_taken.data(), m_taken.size(), m_inputFormat) >= 1)
-        m_engine->notifyInputLevels(elapsedNs);
+    m_engine->inputLevelMeter().addBlock(m_taken.data(), m_taken.size(), m_inputFormat);
+    m_engine->notifyInputLevels(elapsedNs);
 }
 
 void Waiting::onViewRangeChanging()

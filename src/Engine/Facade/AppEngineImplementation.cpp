@@ -1256,14 +1256,14 @@ void AppEngineImplementation::notifyDevicesChanged(bool listChanged, bool format
 
 void AppEngineImplementation::notifyInputLevels(int64_t timeNs)
 {
-    const float level = m_levelMeter.average();
-    const float peak = m_levelMeter.peak(0);
+    const float level = m_levelMeter.getLevel();
+    const float peak = m_levelMeter.getPeak();
     for (InputLevelListener* listener : std::vector<InputLevelListener*>(m_inputLevelListeners))
         listener->inputLevelChanged(timeNs, level, peak);
 }
 
 void AppEngineImplementation::resetInputLevels()
 {
+    // Clears the displays; the meter keeps its values for when metering resumes.
     notifyInputLevels(-1);
-    m_levelMeter.reset();
 }

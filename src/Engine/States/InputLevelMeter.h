@@ -1,28 +1,50 @@
 #pragma once
 
-#include "AudioFiles/Formats/WaveFormat.h"
+#include "Audio/Fades/RunningMaximum.h"
 
 #include <cstddef>
-#include <vector>
+#include <cstdint>
+#include <memory>
 
-// The engine's input level: the peak of each buffer, averaged over the buffers since the last
-// reset, and the latest peak per channel. Converts device bytes (16-bit, packed 24-bit or float,
-// interleaved) itself, into storage that keeps its capacity.
-// Threads: main thread only (the states feed it on the engine tick).
+struct WaveFormat;
+
+// The engine's input level meter. Each update takes one peak, the larger magnitude of the
+// newest block's smallest and largest sample (blockMin, blockMax, written by the feeder first);
+// the level is the mean of the last 6 peaks and the peak the largest of the last 60. Both
+// counts are updates, not time. Nothing resets it: after a pause the old values hold until new
+// updates push them out.
+// Allocates only at construction; an update does constant work but for a scan of the 60 slots
+// when the slot holding the maximum is overwritten by a smaller peak.
+// Threads: no lock of its own. The engine feeds and reads it on the main thread (the engine
+// tick and its clearing notifications), one feeder at a time.
 class InputLevelMeter {
 public:
-    // Adds one buffer of device bytes in format; returns the frames it held.
-    int addBuffer(const char* bytes, size_t byteCount, const WaveFormat& format);
-    void reset();
+    InputLevelMeter();
+    InputLevelMeter(const InputLevelMeter&) = delete;
+    InputLevelMeter& operator=(const InputLevelMeter&) = delete;
 
-    // Sum of buffer peaks divided by their count; 0 before the first buffer.
-    float average() const { return m_count < 1 ? 0.0f : static_cast<float>(m_sum / m_count); }
-    float peak(int channel) const;
-    long count() const { return m_count; }
+    void update();
+    float getLevel() const;
+    float getPeak() const { return peakWindow.maximum(); }
+
+    // Writes blockMin and blockMax from interleaved device bytes in format (16-bit integers, or
+    // floats for the 24-bit and float depths, as DeviceSampleFormat says) as one signal: a mono input its
+    // samples, a stereo input the mean of left and right, a left-only or right-only channel format that
+    // channel. Then updates, also when the block holds no whole frame (the previous block's range counts once
+    // more). Returns the frames read.
+    int addBlock(const char* bytes, size_t byteCount, const WaveFormat& format);
+
+    float blockMin = 0.0f;
+    float blockMax = 0.0f;
+
+    int count() const { return averageCount; }
+    int index() const { return averageIndex; }
 
 private:
-    std::vector<float> m_samples;
-    std::vector<float> m_peaks;
-    double m_sum = 0.0;
-    long m_count = 0;
+    RunningMaximum peakWindow { 60 };
+    const int32_t averageLength = 6;
+    int32_t averageCount = 0;
+    int32_t averageIndex = 0;
+    double averageSum = 0.0;
+    std::unique_ptr<double[]> averageRing;
 };

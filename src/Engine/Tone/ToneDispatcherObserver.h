@@ -1,14 +1,12 @@
 #pragma once
 
-namespace ToneDispatcher {
-
-// What the tone dispatcher tells the engine when tones start sounding.
+// What the tone dispatcher tells the engine when tones come and go.
 // Threads: main thread only.
-class Observer {
+class ToneDispatcherObserver {
 public:
-    virtual ~Observer() = default;
-    virtual void onTonePlayerStarted(int channel) = 0;
-    virtual void onToneGeneratorStarted(int value, bool started) = 0;
+    virtual ~ToneDispatcherObserver() = default;
+    // Before a tone is added to a channel.
+    virtual void onToneAdding(int channel) = 0;
+    // After a tone was removed from a channel; channelEmpty when none is left.
+    virtual void onToneRemoved(int channel, bool channelEmpty) = 0;
 };
-
-} // namespace ToneDispatcher

@@ -117,7 +117,7 @@ void ToneGeneratorControl::applyOutputVolume(float v)
     }
 }
 
-void ToneGeneratorControl::onTonePlayerStarted(int channel)
+void ToneGeneratorControl::onToneAdding(int channel)
 {
     if (channel != 0 && channel != 1)
         return;
@@ -125,9 +125,9 @@ void ToneGeneratorControl::onTonePlayerStarted(int channel)
         recorder->setSource(m_engine.devices().channelSource(channel));
 }
 
-void ToneGeneratorControl::onToneGeneratorStarted(int /*value*/, bool started)
+void ToneGeneratorControl::onToneRemoved(int /*channel*/, bool channelEmpty)
 {
-    if (!started || !m_player || !m_player->outputPlayer()->isPlaying(true))
+    if (!channelEmpty || !m_player || !m_player->outputPlayer()->isPlaying(true))
         return;
     if (ToneGeneratorRecorder* recorder = toneRecorder(m_engine))
         recorder->setSource(m_player->outputPlayer());

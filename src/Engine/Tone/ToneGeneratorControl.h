@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Tone/ToneDispatcherObserver.h"
+#include "Settings/Options/ToneGeneratorOptions.h"
 
 #include <functional>
 #include <memory>
@@ -9,10 +10,10 @@ class AppEngineImplementation;
 class DeviceOptionsManager;
 class ToneGeneratorPlayer;
 
-// The engine's control of the tone generator: its mode, its player, and which player the
-// tone-generator recorder records from.
+// The engine's control of the tone generator: its mode, its player, its current settings, and
+// which player the tone-generator recorder records from.
 // Threads: main thread only. Owns the generator player; the engine owns this object.
-class ToneGeneratorControl : public ToneDispatcher::Observer {
+class ToneGeneratorControl : public ToneDispatcherObserver {
 public:
     enum Mode { Off = 0, Preset = 1, Live = 2 };
     enum RecorderSource { GeneratorSource = 5, Channel0Source = 6, Channel1Source = 7 };
@@ -34,8 +35,11 @@ public:
     // The generator's gain for the output volume v.
     void applyOutputVolume(float v);
 
-    void onTonePlayerStarted(int channel) override;
-    void onToneGeneratorStarted(int value, bool started) override;
+    void onToneAdding(int channel) override;
+    void onToneRemoved(int channel, bool channelEmpty) override;
+
+    // The current generator settings (the profile part "ToneGeneratorOptions").
+    Options::ToneGeneratorOptions& settings() { return m_settings; }
 
     int mode() const { return m_mode; }
     ToneGeneratorPlayer* player() const { return m_player.get(); }
@@ -44,5 +48,6 @@ private:
     AppEngineImplementation& m_engine;
     PlayerMaker m_maker;
     std::unique_ptr<ToneGeneratorPlayer> m_player;
+    Options::ToneGeneratorOptions m_settings;
     int m_mode = Off;
 };

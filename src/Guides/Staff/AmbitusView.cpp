@@ -422,9 +422,10 @@ void AmbitusView::updateOverlays()
     GrandStaffPainter staff(*this, *axis(), view.width(), view.height(), optionStaveDistance());
     const int thickness = std::max(1, roundHalfAway(2.0 * CDPI::devicePixelRatio));
     auto add = [&](StaffSprite::Kind kind, const QRect& rect, const QString& glyph) {
-        const QRect clipped = rect.translated(view.topLeft()).intersected(view);
+        const QRect whole = rect.translated(view.topLeft());
+        const QRect clipped = whole.intersected(view);
         if (!clipped.isEmpty())
-            m_sprites.push_back({ kind, clipped, glyph });
+            m_sprites.push_back({ kind, clipped, glyph, clipped.topLeft() - whole.topLeft() });
     };
     for (int note : notes) {
         const GrandStaffPainter::NotePlacement p = staff.placeNote(note, vertical, true);
@@ -447,4 +448,34 @@ void AmbitusView::updateOverlays()
                 tight.height()),
             p.glyph);
     }
+}
+
+void AmbitusView::initialize(RhiRenderContext& ctx)
+{
+    m_overlay.prepare(ctx);
+}
+
+void AmbitusView::enqueueDrawables(RhiRenderContext& ctx)
+{
+    updateOverlays();
+    if (m_sprites.empty() || !valid)
+        return;
+    m_overlay.setGlyphs(*this, m_textColor);
+    if (!m_overlay.prepare(ctx))
+        return;
+    const QRect view = geometry();
+    m_overlay.begin(view.size());
+    for (const StaffSprite& sprite : m_sprites) {
+        const QRect local = sprite.rect.translated(-view.topLeft());
+        if (sprite.kind == StaffSprite::LedgerLine) {
+            m_overlay.addSprite(StaffSpriteOverlay::LinePiece, local);
+        } else {
+            const StaffSpriteOverlay::Piece piece = sprite.glyph == StaffGlyphs::noteHead()
+                ? StaffSpriteOverlay::NotePiece
+                : sprite.glyph == StaffGlyphs::sharpNote() ? StaffSpriteOverlay::SharpPiece
+                                                           : StaffSpriteOverlay::FlatPiece;
+            m_overlay.addSprite(piece, local, sprite.offset);
+        }
+    }
+    m_overlay.enqueue(ctx);
 }

@@ -5,12 +5,14 @@
 // grand staff when note lines are displayed. Ranges with a centre frequency are playable (the
 // input states sound their tone); the notes that sound in the document are marked every frame.
 //
-// Threads: paintBitmap runs on the render thread while the main thread is blocked; onTonesChanged
+// Threads: paintBitmap, initialize and enqueueDrawables (which places and draws the marks of
+// sounding notes) run on the render thread while the main thread is blocked; onTonesChanged
 // may come on any thread and only asks for a frame; everything else runs on the main thread.
 // Ownership: the pane owns the view; the session and its tone holder are not owned and outlive it.
 
 #include "Guides/Piano/ToneSelectionHost.h"
 #include "Guides/Staff/AmbitusViewSizeCalculator.h"
+#include "Guides/Staff/StaffSpriteOverlay.h"
 #include "Rhi/Panes/RhiBitmapChildWindow.h"
 #include "Settings/Guides/AmbitusData.h"
 #include "Settings/Options/OptionsChangeListener.h"
@@ -36,12 +38,14 @@ public:
     static constexpr int kPointingHandCursor = 10;
 
     // One mark of a sounding note, in window pixels: a ledger line or the note's glyph (note
-    // head, sharp and note, or flat and note, as GrandStaffPainter places them).
+    // head, sharp and note, or flat and note, as GrandStaffPainter places them). offset is where
+    // a mark cut at the view's edge starts inside its whole rectangle.
     struct StaffSprite {
         enum Kind { LedgerLine, Glyph };
         Kind kind;
         QRect rect;
         QString glyph;
+        QPoint offset;
         bool operator==(const StaffSprite&) const = default;
     };
 
@@ -59,8 +63,10 @@ public:
     bool paintBitmap() override;
     void update() override;
     bool isStaffView() override { return true; }
-    bool wantsFrameHook() override { return true; }
-    void frameHook() override { updateOverlays(); }
+    // The marks of sounding notes are drawn with the RHI over the bitmap, every frame.
+    bool drawsWithRhi() override { return true; }
+    void initialize(RhiRenderContext& ctx) override;
+    void enqueueDrawables(RhiRenderContext& ctx) override;
     // The rulers of frequency axis 0 cross the view, as they cross a spectrogram.
     int rulerAxisIndex() override { return 0; }
     RhiChildWindowInput* createInput() override;
@@ -79,6 +85,7 @@ public:
     // of the current pitch note, clipped to the view.
     void updateOverlays();
     const std::vector<StaffSprite>& overlaySprites() const { return m_sprites; }
+    const StaffSpriteOverlay& spriteOverlay() const { return m_overlay; }
     void fillStatus(HoverCursorInfo& record) const;
 
     GuideViewSession* session() const { return m_session; }
@@ -117,4 +124,5 @@ private:
     QString m_hoverName;
     bool m_dirty = true;
     std::vector<StaffSprite> m_sprites;
+    StaffSpriteOverlay m_overlay;
 };

@@ -189,3 +189,9 @@ void MainWindow::dropEvent(QDropEvent* event)
     }
     event->acceptProposedAction();
 }
+
+void MainWindow::onFileOpenVideolink()
+{
+    if (m_services.webLinksEnabled())
+        m_services.openWebLink(*this);
+}

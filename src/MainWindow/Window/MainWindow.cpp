@@ -552,8 +552,9 @@ void MainWindow::createMenuBar()
              ID_DISPLAY_SMOOTHED_AVERAGE_SPECTRA, ID_DISPLAY_SPECTROGRAM_PEAKS, ID_AMPLITUDESCALE_NEWRULER,
              ID_AMPLITUDESCALE_DELETERULER })
         hideAction(getAction(id));
-    // Web links need the downloader, which this build does not install.
-    removeFromMenu(topMenu(FileMenu), getAction(ID_FILE_OPEN_VIDEOLINK));
+    // Switched off for the machine, the command is not offered.
+    if (!m_services.webLinksEnabled())
+        removeFromMenu(topMenu(FileMenu), getAction(ID_FILE_OPEN_VIDEOLINK));
     removeFromMenu(topMenu(FileMenu), getAction(ID_FILE_EXPORTDATA));
     removeFromMenu(topMenu(ToolsMenu), getAction(ID_TOOLS_MANAGEPROFILES));
     removeFromMenu(topMenu(ToolsMenu), getAction(ID_TOOLS_SAVEPROFILES));

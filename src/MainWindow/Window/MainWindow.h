@@ -29,6 +29,7 @@ class DocumentPrompts;
 class DocumentView;
 class DocumentViewFactory;
 class FileSession;
+class IPAChartViewFrame;
 class MainWindowServices;
 class QLabel;
 class QMenu;
@@ -117,6 +118,8 @@ public:
     DocumentView* viewOfWindow(int windowId) const;
     std::vector<DocumentView*> views() const;
     DocumentPanes* documentPanes() const { return m_panes.get(); }
+    // The vowel chart's dock in the right dock area; null until the chart is first shown.
+    IPAChartViewFrame* vowelChart() const;
     // A new or reused document window; null when none could be made. createFile starts a new
     // empty recording named name, or newRecordingName when name is empty.
     DocumentView* newView(bool createFile, const QString& name, FileSession* shared);
@@ -530,7 +533,11 @@ private:
     void openCrashedSessionFresh(const QString& path, int& counter, bool& result);
     bool restoreCrashedSession(int64_t sessionId, const std::string& fullPath);
 
+    // The vowel chart's commands reach its view only while the dock is shown.
+    IPAChartViewFrame* shownVowelChart() const;
+
     MainWindowServices& m_services;
+    QPointer<IPAChartViewFrame> m_vowelChart;
     // The status bar's fields: 0 time, 1 frequency, 2 note, 3 intensity.
     bool m_statusBarBuilt = false;
     QPointer<QLabel> m_statusCaptions[4];

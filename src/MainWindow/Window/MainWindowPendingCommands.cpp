@@ -2,7 +2,6 @@
 // nothing and their states stay as the base layers made them.
 #include "MainWindow/Window/MainWindow.h"
 
-void MainWindow::onFileOpenVideolink() { }
 void MainWindow::onFileAddAudioTrack() { }
 void MainWindow::onFileExportaudio() { }
 void MainWindow::onFileExportvideo() { }
@@ -42,8 +41,6 @@ void MainWindow::onViewMarkerlist() { }
 void MainWindow::onUpdateViewMarkerlist(QAction*) { }
 void MainWindow::onViewFrequencyDecayGraph() { }
 void MainWindow::onUpdateViewFrequencyDecayGraph(QAction*) { }
-void MainWindow::onViewVowelchart() { }
-void MainWindow::onUpdateViewVowelchart(QAction*) { }
 void MainWindow::onViewAnalysis() { }
 void MainWindow::onUpdateViewAnalysis(QAction*) { }
 void MainWindow::onViewFilterlist() { }
@@ -106,7 +103,6 @@ void MainWindow::onHelpShowGestureOverlay() { }
 void MainWindow::onUpdateHelpShowGestureOverlay(QAction*) { }
 void MainWindow::onHelpEditTranslation() { }
 void MainWindow::onHelpReloadTranslation() { }
-void MainWindow::onHelpOpensamplefiles() { }
 void MainWindow::onHelpSendsupportrequest() { }
 void MainWindow::onHelpSupportWebsite() { }
 void MainWindow::onHelpCheckfornewversion() { }
@@ -154,10 +150,6 @@ void MainWindow::onUpdateSoundgeneratorStartplayback(QAction*) { }
 void MainWindow::onSoundgeneratorStop() { }
 void MainWindow::onSoundgeneratorRecord() { }
 void MainWindow::onUpdateSoundgeneratorRecord(QAction*) { }
-void MainWindow::onVowelchartAddnodes() { }
-void MainWindow::onUpdateVowelchartAddnodes(QAction*) { }
-void MainWindow::onVowelchartDeletenode() { }
-void MainWindow::onUpdateVowelchartDeletenode(QAction*) { }
 void MainWindow::onWindowNext() { }
 void MainWindow::onWindowPrevious() { }
 void MainWindow::onDisplaySmoothedSpectrum() { }
@@ -209,13 +201,7 @@ void MainWindow::onVowelchartcontextShowharmonicvowels() { }
 void MainWindow::onUpdateVowelchartcontextShowharmonicvowels(QAction*) { }
 void MainWindow::onVowelchartcontextLogarithmic() { }
 void MainWindow::onUpdateVowelchartcontextLogarithmic(QAction*) { }
-void MainWindow::onVowelchartcontextLockAspectratio() { }
-void MainWindow::onUpdateVowelchartcontextLockAspectratio(QAction*) { }
-void MainWindow::onVowelchartcontextResetzoom() { }
-void MainWindow::onVowelchartcontextEditvowelpositions() { }
-void MainWindow::onUpdateVowelchartcontextEditvowelpositions(QAction*) { }
 void MainWindow::onVowelchartcontextEditfrequencyranges() { }
-void MainWindow::onViewHideVowelChart() { }
 void MainWindow::onMarkersSelectAll() { }
 void MainWindow::onMarkercontextExploreFolder() { }
 void MainWindow::onMarkercontextDelete() { }

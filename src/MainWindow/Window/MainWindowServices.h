@@ -32,4 +32,15 @@ public:
     // The second start-up stage: remote control starts for the window when the command line
     // asked for it.
     virtual void startRemoteControl(MainWindow& window) = 0;
+    // Shows the sample library modally over the window; the file the user chose to open, or
+    // empty. Without a library nothing is shown.
+    virtual QString chooseSampleFile(MainWindow& window)
+    {
+        (void)window;
+        return QString();
+    }
+    // Web links are switched on for this machine and the program can download them.
+    virtual bool webLinksEnabled() const { return false; }
+    // The open-web-link command: the dialog, the download and the opening of the media.
+    virtual void openWebLink(MainWindow& window) { (void)window; }
 };

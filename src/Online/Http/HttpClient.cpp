@@ -148,6 +148,28 @@ bool get(const QUrl& url, QByteArray& out, int timeoutMs)
     return ok;
 }
 
+bool awaitLoggedReply(QNetworkReply* answer, int timeoutMs, const QString& url, QJsonObject& reply)
+{
+    QObject::connect(answer, &QNetworkReply::finished, [] { logMessageText("Received finished signal"); });
+    QObject::connect(answer, &QNetworkReply::errorOccurred, [](QNetworkReply::NetworkError code) {
+        Logger::logf(Logger::Error, "Network error: %d", static_cast<int>(code));
+    });
+    // SSL errors are never ignored, so such a request fails.
+    QObject::connect(answer, &QNetworkReply::sslErrors, [](const QList<QSslError>& errors) {
+        for (const QSslError& error : errors)
+            logErrorQString(QStringLiteral("SSL error: %1").arg(error.errorString()));
+    });
+
+    if (!waitForReply(answer, timeoutMs)) {
+        const QString text = timeoutMessage(timeoutMs, url);
+        qWarning("%s", qPrintable(text));
+        logErrorQString(text);
+        reply[QStringLiteral("errMsg")] = text;
+        return false;
+    }
+    return true;
+}
+
 bool postFormQt(const QString& url, const Parameters& parameters, QJsonObject& reply, QByteArray* raw, int timeoutMs)
 {
     reply[QStringLiteral("errMsg")] = QStringLiteral("waiting for network reply");
@@ -158,22 +180,8 @@ bool postFormQt(const QString& url, const Parameters& parameters, QJsonObject& r
     request.setTransferTimeout(timeoutMs);
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> answer(manager.post(request, formEncode(parameters)));
-    QObject::connect(answer.get(), &QNetworkReply::finished, [] { logMessageText("Received finished signal"); });
-    QObject::connect(answer.get(), &QNetworkReply::errorOccurred,
-        [](QNetworkReply::NetworkError code) { Logger::logf(Logger::Error, "Network error: %d", static_cast<int>(code)); });
-    // SSL errors are never ignored, so such a request fails.
-    QObject::connect(answer.get(), &QNetworkReply::sslErrors, [](const QList<QSslError>& errors) {
-        for (const QSslError& error : errors)
-            logErrorQString(QStringLiteral("SSL error: %1").arg(error.errorString()));
-    });
-
-    if (!waitForReply(answer.get(), timeoutMs)) {
-        const QString text = timeoutMessage(timeoutMs, url);
-        qWarning("%s", qPrintable(text));
-        logErrorQString(text);
-        reply[QStringLiteral("errMsg")] = text;
+    if (!awaitLoggedReply(answer.get(), timeoutMs, url, reply))
         return false;
-    }
     if (answer->error() != QNetworkReply::NoError) {
         reply[QStringLiteral("errMsg")] = answer->errorString();
         logErrorQString(QStringLiteral("Network Error: %1").arg(answer->errorString()));

@@ -39,6 +39,11 @@ bool waitForReply(QNetworkReply* reply, int timeoutMs);
 
 QString timeoutMessage(int timeoutMs, const QString& url);
 
+// Logs the reply's finish, network and SSL errors (never ignored) and waits
+// for it; on a timeout logs the message, stores it as reply's "errMsg" and
+// returns false.
+bool awaitLoggedReply(QNetworkReply* answer, int timeoutMs, const QString& url, QJsonObject& reply);
+
 bool postFormQt(const QString& url, const Parameters& parameters, QJsonObject& reply, QByteArray* raw, int timeoutMs);
 
 // The body reaches curl on its standard input, never its command line.

@@ -152,6 +152,7 @@ void RemoteEngineCommands::registerInto(JsonRpcDispatcher& dispatcher)
             "window (-32004 without one)."),
         [this](const QJsonObject& params) { return fileNew(params); });
     registerViewAndTransport(dispatcher);
+    registerTracksAndLayout(dispatcher);
 }
 
 void RemoteEngineCommands::registerViewAndTransport(JsonRpcDispatcher& dispatcher)

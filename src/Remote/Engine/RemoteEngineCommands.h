@@ -12,6 +12,7 @@ class RemoteSessionAccess;
 class SessionHandleAccess;
 class FileSession;
 class JsonRpcDispatcher;
+class ToneSelectionHost;
 
 // The remote methods that act on the engine and its sessions. Handlers are
 // closures over this object (app.methods and app.describe over the
@@ -48,11 +49,31 @@ public:
     QJsonValue transportSeek(const QJsonObject& params);
     QJsonValue transportStatus(const QJsonObject& params) const;
 
+    // Tracks, lanes, piano keys and the staff layout.
+    QJsonObject trackListJson(const FileSession& session) const;
+    QJsonObject trackJson(const FileSession& session, int track) const;
+    int resolveTrack(const QJsonObject& params, const FileSession& session) const;
+    QJsonValue trackSetVisible(const QJsonObject& params);
+    QJsonValue trackSetRoles(const QJsonObject& params);
+    QJsonValue laneToggle(const QJsonObject& params);
+    static int readNote(const QJsonObject& params);
+    QJsonObject heldNotesJson() const;
+    QJsonValue pianoNoteOn(const QJsonObject& params);
+    QJsonValue pianoNoteOff(const QJsonObject& params);
+    QJsonValue layoutGet(const QJsonObject& params) const;
+    QJsonValue layoutSet(const QJsonObject& params);
+
     AppEngine* engine() const { return m_engine; }
     // By default the document layer's handles; the main window gives it its close handling.
     SessionHandleAccess& sessionHandleAccess() { return *m_handleAccess; }
     // Replaces the access (tests); null goes back to the default.
     void setSessionAccess(RemoteSessionAccess* access);
+    // The holder of the piano's tone selection (channel 0 is the keyboard's); not owned, null
+    // until the tone-selection layer installs it.
+    void setToneHost(ToneSelectionHost* host) { m_toneHost = host; }
+
+    static constexpr int kLowestPianoNote = 12;
+    static constexpr int kHighestPianoNote = 127;
 
     static constexpr double kMinEggDelayMs = -0.5;
     static constexpr double kMaxEggDelayMs = 9.0;
@@ -62,10 +83,13 @@ private:
     // Makes the session the active one; whether it was not.
     bool activate(FileSession& session);
     void registerViewAndTransport(JsonRpcDispatcher& dispatcher);
+    void registerTracksAndLayout(JsonRpcDispatcher& dispatcher);
+    ToneSelectionHost& toneHost() const;
 
     AppEngine* m_engine;
     std::unique_ptr<SessionHandleAccess> m_handleAccess;
     RemoteSessionAccess* m_access = nullptr;
+    ToneSelectionHost* m_toneHost = nullptr;
     QString m_appName;
     QString m_version;
     std::function<bool()> m_idleProbe;

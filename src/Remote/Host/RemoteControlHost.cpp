@@ -1,9 +1,11 @@
 #include "Remote/Host/RemoteControlHost.h"
 
 #include "Core/Log/Logger.h"
+#include "Remote/Gui/RemoteGuiCommands.h"
 #include "Remote/Host/RemoteHostWindow.h"
 #include "Remote/Protocol/RemoteError.h"
 #include "Remote/Server/RemoteControlBundle.h"
+#include "Remote/Window/RemoteWindowCommands.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,12 +31,23 @@ const QSet<QString>& RemoteControlHost::modalAllowedMethods()
     return names;
 }
 
-RemoteControlHost::RemoteControlHost(RemoteHostWindow& window, AppEngine* engine)
+RemoteControlHost::RemoteControlHost(
+    RemoteHostWindow& window, AppEngine* engine, const RemoteHostExtensions& extensions)
     : QObject(window.hostWidget())
     , m_window(window)
 {
     m_bundle = std::make_unique<RemoteControlBundle>(
         engine, kAppName, kVersion, [this] { return canRun(); }, [this] { return isIdle(); });
+    m_bundle->engineCommands.setToneHost(extensions.toneHost);
+    if (extensions.documentWindow) {
+        m_windowCommands
+            = std::make_unique<RemoteWindowCommands>(*extensions.documentWindow, m_bundle->engineCommands);
+        m_windowCommands->registerInto(m_bundle->dispatcher);
+    }
+    if (extensions.userInterface) {
+        m_guiCommands = std::make_unique<RemoteGuiCommands>(*extensions.userInterface, engine);
+        m_guiCommands->registerInto(m_bundle->dispatcher);
+    }
     m_bundle->dispatcher.setMethodGuard([this](const QString& method) { checkModalGuard(method); });
     // A request that opens a modal dialog keeps running inside the dialog's loop; meanwhile the
     // methods the guard lets through may run, so that a client can look and close the dialog.
@@ -56,7 +69,10 @@ RemoteControlHost::~RemoteControlHost()
             delete box;
         }
     }
+    // The server goes first: no request may reach a method set that is gone.
     m_bundle.reset();
+    m_guiCommands.reset();
+    m_windowCommands.reset();
 }
 
 JsonRpcDispatcher& RemoteControlHost::dispatcher()
@@ -183,11 +199,12 @@ void RemoteControlHost::forgetClient(int64_t id)
     }
 }
 
-RemoteControlHost* startRemoteControl(RemoteHostWindow& window, AppEngine* engine, const QString& remoteName)
+RemoteControlHost* startRemoteControl(RemoteHostWindow& window, AppEngine* engine, const QString& remoteName,
+    const RemoteHostExtensions& extensions)
 {
     if (remoteName.isEmpty())
         return nullptr;
-    auto* host = new RemoteControlHost(window, engine);
+    auto* host = new RemoteControlHost(window, engine, extensions);
     if (!host->bundle().listen(remoteName)) {
         delete host;
         return nullptr;

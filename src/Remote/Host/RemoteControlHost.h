@@ -15,7 +15,21 @@ class JsonRpcDispatcher;
 class QMessageBox;
 class QWidget;
 class RemoteControlBundle;
+class RemoteDocumentWindow;
+class RemoteGuiCommands;
 class RemoteHostWindow;
+class RemoteUserInterface;
+class RemoteWindowCommands;
+class ToneSelectionHost;
+
+// What the application gives the remote control beyond the main window's flags; each may be
+// null, and its methods are then left out (the piano methods answer -32004). Not owned: each
+// outlives the host.
+struct RemoteHostExtensions {
+    RemoteDocumentWindow* documentWindow = nullptr;
+    RemoteUserInterface* userInterface = nullptr;
+    ToneSelectionHost* toneHost = nullptr;
+};
 
 // The GUI side of the remote control: builds the bundle with the predicates
 // only the GUI can answer, asks the user about connecting programs, and
@@ -25,7 +39,7 @@ class RemoteControlHost : public QObject, public RemoteClientApprover {
     Q_OBJECT
 
 public:
-    RemoteControlHost(RemoteHostWindow& window, AppEngine* engine);
+    RemoteControlHost(RemoteHostWindow& window, AppEngine* engine, const RemoteHostExtensions& extensions = {});
     ~RemoteControlHost() override;
 
     void approveClient(int64_t id, const ClientInfo& client) override;
@@ -51,8 +65,11 @@ private:
     RemoteHostWindow& m_window;
     std::map<int64_t, QPointer<QMessageBox>> m_questions;
     std::unique_ptr<RemoteControlBundle> m_bundle;
+    std::unique_ptr<RemoteWindowCommands> m_windowCommands;
+    std::unique_ptr<RemoteGuiCommands> m_guiCommands;
 };
 
 // Starts the remote control on the name (empty: off). Returns the host, a
 // child of the main window, or null when it is off or cannot listen.
-RemoteControlHost* startRemoteControl(RemoteHostWindow& window, AppEngine* engine, const QString& remoteName);
+RemoteControlHost* startRemoteControl(RemoteHostWindow& window, AppEngine* engine, const QString& remoteName,
+    const RemoteHostExtensions& extensions = {});

@@ -1,52 +1,38 @@
 #pragma once
 
-#include "Core/Xml/XmlElement.h"
-#include "Settings/Options/FilterParam.h"
+#include "Core/Xml/SchemaBase.h"
+#include "Settings/Options/GradientParam.h"
+#include "Settings/Options/ModifierTree.h"
+#include "Settings/Options/NoiseParam.h"
+#include "Settings/Options/SineWaveParam.h"
+#include "Settings/Options/ToneGeneratorNode.h"
 
-#include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace Options {
 
-// An irregularity (coherent noise) block of the modifier tree, by target.
-struct NoiseParam {
-    bool enabled = false;
-    double frequency = 5.0; // Hz
-    double amplitude = 1.0; // cents (targets 0, 2, 4) or percent (1, 3, 5)
-    int numOvertones = 1;
-    double lacunarity = 2.0;
-    double dbDelta = -6.0;
-};
+class ToneGeneratorOptions;
 
-// A sine-wave (vibrato or tremolo) block of the modifier tree, by target.
-struct SineWaveParam {
-    bool enabled = false;
-    double frequency = 5.0; // Hz
-    double amplitude = 50.0; // cents (0, 2, 4), dB (1) or percent (3, 5)
-};
+// Counts the pitch steps of a stepped fundamental. The generator implements it
+// and installs it at start-up; without one every fundamental has no steps.
+class PitchStepCounter {
+public:
+    virtual int stepCount(const ToneGeneratorOptions& options, int maxSteps) const = 0;
 
-// A gradient block of the modifier tree, by target.
-struct GradientParam {
-    enum Type { StraightLine = 0, BellCurve = 1, Steps = 2 };
+    // Not owned; nullptr uninstalls.
+    static void install(const PitchStepCounter* counter);
+    static const PitchStepCounter* installed();
 
-    // max(1, |round((to - from) / stepSize)|); 1 when stepSize is 0 or to equals from.
-    int numSteps() const;
-
-    bool enabled = false;
-    int type = StraightLine;
-    bool returnToStart = false;
-    bool isLog = false;
-    double from = 0.0;
-    double to = 0.0;
-    double stepSize = 0.0;
-    int node = -1; // the modifier node it belongs to; not stored
+protected:
+    ~PitchStepCounter() = default;
 };
 
 // The tone generator's settings record: the live preset and every named
-// generator profile. A plain value: copies are deep. Main thread only; the
-// sound generator keeps a copy of its own.
-class ToneGeneratorOptions {
+// generator preset (element "ToneGeneratorOptions"). A plain value: copies
+// are deep. Main thread only; the sound generator keeps a copy of its own.
+class ToneGeneratorOptions : public SchemaBase {
 public:
     enum WaveformType { SineWave = 0, WhiteNoise = 1 };
     enum FundamentalType {
@@ -64,85 +50,155 @@ public:
         NoteSliders = 11,
         ClickTrack = 12,
     };
-    enum ModifierKind {
-        PitchRoot,
-        VolumeRoot,
-        NoiseKind,
-        SineKind,
-        SineWithChildren,
-        FrequencyGroup,
-        AmplitudeGroup,
-        GradientKind,
-    };
-    static constexpr int modifierNodeCount = 23;
+    enum FormantModel { FantModel = 0, BiQuadModel = 1, CosModel = 2, LorentzModel = 3 };
+    using ModifierKind = ModifierTreeEntry::Kind;
+    static constexpr ModifierKind PitchRoot = ModifierTreeEntry::PitchRoot;
+    static constexpr ModifierKind VolumeRoot = ModifierTreeEntry::VolumeRoot;
+    static constexpr ModifierKind NoiseKind = ModifierTreeEntry::Noise;
+    static constexpr ModifierKind SineWithChildren = ModifierTreeEntry::SineWithChildren;
+    static constexpr ModifierKind SineKind = ModifierTreeEntry::Sine;
+    static constexpr ModifierKind FrequencyGroup = ModifierTreeEntry::FrequencyGroup;
+    static constexpr ModifierKind AmplitudeGroup = ModifierTreeEntry::AmplitudeGroup;
+    static constexpr ModifierKind GradientKind = ModifierTreeEntry::Gradient;
+    static constexpr int modifierNodeCount = ModifierTreeEntry::kCount;
+    static constexpr int kFileVersion = 3;
+    static constexpr int kCustomAmplitudeCount = 100;
 
-    // One resonance node: the filter rows that shape the generated sound at
-    // one point of the node time line. A plain value; copies carry every row.
-    // Main thread only.
-    class Node {
-    public:
-        // Back to the defaults, all rows removed.
-        void reset();
+    // Bounds of the counts and lengths read from files.
+    static constexpr int kMaxHarmonics = 1000;
+    static constexpr int kMaxHarmonicFrequency = 1000000; // Hz
+    static constexpr double kMaxDuration = 600.0; // s
+    static constexpr double kMaxClickTempo = 1000.0; // beats per minute
 
-        // Reads the attributes present and replaces the rows by the "Filter"
-        // children of "Filters", then sorts them.
-        void readElement(const XmlElement& element);
-        // Writes the attributes ("lipdiameter" only when above 0) and, when
-        // there are rows, "Filters" with one "Filter" per row; an earlier
-        // "Filters" of the element is replaced.
-        void writeElement(XmlElement& element) const;
+    using Node = ToneGeneratorNode;
+    using NoiseMap = std::map<int, NoiseParam>;
+    using SineWaveMap = std::map<int, SineWaveParam>;
+    using GradientMap = std::map<int, GradientParam>;
 
-        // Enabled rows before disabled ones, each group by ascending frequency;
-        // with keepFirstTwo the first two rows stay in place.
-        void sortFilters(bool keepFirstTwo);
-
-        double timeFraction = 0.0; // 0..1 of the generated duration
-        double smoothness = 20.0;
-        double duration = 0.0; // 0: derived from smoothness
-        uint32_t color = 0;
-        std::vector<FilterParam> filters;
-        double lipdiameter = 0.0; // 0: not set
-    };
+    // Reads the note frequencies of a stored slider part ("CustomSteps"). The
+    // note-slider layer installs it; without one the notes stay empty while
+    // the element itself is kept and written back.
+    using CustomStepsReader = std::vector<float> (*)(const XmlElement& sliderPart);
+    static void setCustomStepsReader(CustomStepsReader reader);
 
     ToneGeneratorOptions();
+    ToneGeneratorOptions(const ToneGeneratorOptions&) = default;
+    ToneGeneratorOptions& operator=(const ToneGeneratorOptions&) = default;
+    ~ToneGeneratorOptions() override;
+
+    void resetToDefaults();
+    bool isValid() const { return true; }
+    void readFromElement(const XmlElement& element) override;
+    void writeToElement(XmlElement& element) const override;
+    std::string elementName() const override { return "ToneGeneratorOptions"; }
+    // Becomes a copy of the preset and, unless asked or the preset overwrites
+    // all, keeps its own resonances and fundamental range.
+    void applyPreset(const ToneGeneratorOptions& preset, bool applyResonances, bool applyFundamental);
+
+    // Bounded setters: a value out of range leaves the field.
+    void setWaveformType(int value);
+    void setFundamentalType(int value);
+    void setOvertoneNumberType(int value);
+    void setOvertoneSpacingType(int value);
+    void setOvertoneAmplitudeType(int value);
+    void setFormantModelType(int value);
+    void setMagnitudeType(int value);
+    void setFundamentalFrom(double hz) { fundamentalFrom = hz; }
+    void setFundamentalTo(double hz) { fundamentalTo = hz; }
+    // Exactly 100 entries; the first min(n, 100) from the values.
+    void setCustomAmplitudes(const std::vector<double>& values);
+    // Index 0..99; the list grows with zeros to reach it.
+    void setCustomAmplitude(int index, double value);
+
+    // The note sliders' slider part: kept as stored, the notes read from it.
+    void setCustomSteps(const XmlElement& sliderPart);
+    const std::string& customStepsElement() const { return m_customStepsXml; }
+
+    bool isLinearSweep() const { return fundamentalType == SweepLinear; }
+    bool isConstantPitch() const { return fundamentalType == ConstantPitch; }
+    // Types 1 to 5 and 8 to 11.
+    bool hasPitchSteps() const;
+    bool hasPitch() const { return waveformType == SineWave && fundamentalType != ClickTrack; }
+    // "Use note sliders" with fewer than two notes becomes "Constant Pitch";
+    // with a note, fundamentalFrom becomes the first note's frequency.
+    void validateCustomSteps();
+    // Steps of a stepped fundamental minus one (0 for the other types).
+    int numberOfSteps(int maxSteps) const;
 
     // The modifier tree: parent (-1 for a root), kind and target (-1 for
     // roots and groups) of node 0 to 22; -1 and PitchRoot outside.
     static int modifierParent(int node);
     static ModifierKind modifierKind(int node);
     static int modifierTarget(int node);
+    static const ModifierTreeEntry& modifierTreeEntry(int index) { return ModifierTreeEntry::at(index); }
+    static int targetOfModifier(int index) { return ModifierTreeEntry::at(index).target; }
 
-    // Whether the node's block (noise, sine wave or gradient of its target)
-    // exists and is enabled; false for roots and groups.
+    // Lookups that never create: the record or the static default of its target.
+    static const NoiseParam& getModifierParam(const NoiseMap& map, int target);
+    static const SineWaveParam& getModifierParam(const SineWaveMap& map, int target);
+    static const GradientParam& getModifierParam(const GradientMap& map, int target);
+    // By tree entry; a disabled plain record for roots and groups.
+    const ModifierParam& getModifierParam(int index) const;
+    // The entry's record, created with the creation defaults; null for roots and groups.
+    ModifierParam* modifierParam(int index);
+    SineWaveParam& sineWaveParam(int target);
+
     bool isModifierEnabled(int node) const;
+    void setModifierEnabled(int index, bool on);
+    void disableAllModifiers();
+    bool hasEnabledChildModifiers(int index) const;
     // Whether the frequency group (node + 1) or the amplitude group
     // (node + 5) of sine-wave node 2 or 14 holds an enabled child.
     bool hasEnabledFrequencyModifiers(int node) const;
     bool hasEnabledAmplitudeModifiers(int node) const;
+    bool hasEnabledSineModifiers(int node) const;
+    void showModifier(int index, ModifierParam::Client& client) const;
+
+    // The five gradients of the tree exist, each knowing its entry.
+    void resetGradients();
+    // Files of version 2 and older: noise and sine amplitudes into today's units.
+    void convertModifierAmplitudes();
+    // The step gradient of selectedModifier after an edit of field 0 (from),
+    // 1 (to), 2 (number of steps) or 3 (step size).
+    void setStepsGradient(int changedField, int steps, double from, double to, double stepSize);
+    // A gradient's from and to as factors, scaled by the sine wave it modifies.
+    void gradientFactors(const GradientParam& gradient, int index, double& fromFactor, double& toFactor,
+        double& scale) const;
+    // The generator's view of the entry's gradient at a sample rate.
+    void gradientRenderParams(GradientParam& out, const ModifierTreeEntry& entry, double rate) const;
     // The gradient entry of a gradient node with from and to in the
     // generator's units: frequency targets (2, 4) as omega per frame when
     // linear, cents when logarithmic; amplitude targets (1, 3, 5) as factors
     // when linear, cents when logarithmic. A disabled default when missing.
     GradientParam gradientInGeneratorUnits(int node, double rate) const;
 
-    // "Use note sliders" with fewer than two notes becomes "Constant Pitch";
-    // with a note, fundamentalFrom becomes the first note's frequency.
-    void normalizeCustomSteps();
-    // Types 1 to 5 and 8 to 11.
-    bool isStepwiseFundamental() const;
+    // Resonance nodes.
+    Node& currentNode();
+    const Node& currentNode() const;
+    Node* selectedNode();
+    std::vector<FilterParam>& currentFilters() { return currentNode().filters; }
+    void setFormants(double f1, double f2);
+    void setCurrentNodeFilters(const Node& source);
+    void setNodeTimes(const std::vector<double>& times, double smoothness, double duration);
+    void setNumVisibleFilterParams(int n, const Node& source);
+    void updateVisibleFilterCount(const Node& source);
+    // Every node gets the default node's row count and enabled flags.
+    void syncNodeFilters();
 
+    bool overwriteAll = false;
     double sampleRate = 44100.0; // Hz
     int rngSeedValue = 0; // 0: a fresh seed for every random object
     int waveformType = SineWave;
     int fundamentalType = ConstantPitch;
     double duration = 3.0; // s
+    bool addToEndOfFile = true;
     double fundamentalFrom = 110.0; // Hz
     double fundamentalTo = 220.0; // Hz
     bool returnToStart = false;
     bool limitToOneOctave = true;
     double transitionFraction = 20.0; // percent
-    // The notes of "Use note sliders" in order (Hz): the frequencies of the
-    // record's "CustomSteps" sliders.
+    // The notes of "Use note sliders" in order (Hz), read from the stored
+    // slider part.
     std::vector<float> customSteps;
     bool addSliderPerNote = false;
     double clickTempo = 120.0; // beats per minute
@@ -158,23 +214,31 @@ public:
     int overtoneAmplitudeType = 2; // 0 tilt, 1 dB per overtone, 2 half per octave, 3 flat, 4 custom
     double harmonicAmplitudeDelta = -6.02; // dB
     std::vector<double> customAmplitudes; // linear, from the fundamental
-    bool harmonicSum = true; // scale the partials' amplitudes to a sum of 1
+    bool normalizeHarmonicAmplitudes = true; // scale the partials' amplitudes to a sum of 1
     bool applyFormantFilter = false;
-    int formantModelType = 1; // 0 Fant, 1 BiQuad, 2 Cos, 3 Lorentz
+    int formantModelType = BiQuadModel;
     int magnitudeType = 0; // 0 after the filters, 1 before them, 2 none
     double fromMagnitude = 0.0; // dB
+    double toMagnitude = -100.0; // dB, stored only
     double normalizationInterval = 0.25; // s
     bool compressDynamicRange = false;
-    double fadeTime = 0.05; // s
+    double crossfadeDuration = 0.05; // s
     int selectedModifier = 0;
-    std::map<int, NoiseParam> noiseParams; // by target
-    std::map<int, SineWaveParam> sineWaveParams; // by target
-    std::map<int, GradientParam> gradientParams; // by target
+    NoiseMap noiseParams; // by target
+    SineWaveMap sineWaveParams; // by target
+    GradientMap gradientParams; // by target
     Node defaultNode;
-    std::vector<Node> nodes; // the resonance path
-    int currentNodeIndex = -1; // -1: defaultNode
-    int selectedFilterRow = -1;
+    std::vector<Node> nodes; // the resonance path, by ascending timeFraction
+    int currentNodeIndex = -1; // the node being edited; -1 or out of range: defaultNode
+    int selectedFilterIndex = -1; // the row dragged in a frequency view
     int numVisibleFilterParams = 6;
+
+private:
+    void readCustomAmplitudes(const XmlElement& element);
+    void readModifiers(const XmlElement& element);
+    void writeModifiers(XmlElement& element) const;
+
+    std::string m_customStepsXml; // the stored slider part, as written
 };
 
 } // namespace Options

@@ -98,7 +98,7 @@ void SoundGenerator::setOptions(const Options& options, uint32_t seed, bool rese
     if (resetFirst)
         reset();
     m_options = options;
-    m_options.normalizeCustomSteps();
+    m_options.validateCustomSteps();
     m_sampleRate = sampleRate != 0.0 ? sampleRate : m_options.sampleRate;
     // A rate from a damaged file would divide by zero everywhere.
     if (!(m_sampleRate > 0.0) || !std::isfinite(m_sampleRate))
@@ -134,7 +134,7 @@ void SoundGenerator::prepare(double seconds)
         m_sampleRate = m_options.sampleRate > 0.0 ? m_options.sampleRate : 44100.0;
     m_radiansPerHz = kTwoPi / m_sampleRate;
 
-    const double fade = std::max(m_options.fadeTime * m_sampleRate, 0.0);
+    const double fade = std::max(m_options.crossfadeDuration * m_sampleRate, 0.0);
     const auto fadeBase = static_cast<uint32_t>(std::min(fade, 1e7));
     m_fadeFrames = (fadeBase + 15u) / 16u * 16u;
     m_fadeWindow.setLength(int(m_fadeFrames));

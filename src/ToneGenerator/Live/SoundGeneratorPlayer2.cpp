@@ -33,7 +33,7 @@ double SoundGeneratorPlayer2::generatorRate() const
 
 int SoundGeneratorPlayer2::fadeMilliseconds() const
 {
-    return static_cast<int>(std::lround(std::max(m_settings->fadeTime, 0.0) * 1000.0));
+    return static_cast<int>(std::lround(std::max(m_settings->crossfadeDuration, 0.0) * 1000.0));
 }
 
 int SoundGeneratorPlayer2::passFrames(double rate) const

@@ -58,7 +58,7 @@ uint32_t AmplitudeLaw::fill(const Options::ToneGeneratorOptions& options, uint32
         if (!std::isfinite(a))
             a = 0.0;
     }
-    if (sumToOne && options.harmonicSum) {
+    if (sumToOne && options.normalizeHarmonicAmplitudes) {
         double sum = 0.0;
         for (const double a : amplitudes)
             sum += a;

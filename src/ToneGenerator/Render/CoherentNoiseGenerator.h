@@ -4,7 +4,7 @@
 #include <vector>
 
 namespace Options {
-struct NoiseParam;
+class NoiseParam;
 }
 
 namespace SoundGeneratorPolicies {

@@ -37,6 +37,13 @@ public:
     VideoDecoder* currentDecoder() const { return m_decoder; }
     const QString& openFileName() const { return m_openFile; }
     const QString& pendingFileName() const { return m_pendingFile; }
+    // Counts the decoders made so far: a new value means a new decoder.
+    uint64_t decoderGeneration() const { return m_generation; }
+    bool hasDecoderFor(const QString& path) const { return m_decoder && m_openFile == path; }
+    // The video view shows a frame while paused: browsing goes on.
+    void touch() { noteBrowsing(); }
+    // Playback streams; browsing ends while it runs.
+    void setPlaying(bool playing) { setBrowseBlocked(playing); }
 
     void setHardwareDecoding(bool enabled);
     void setBrowseCacheEnabled(bool enabled);

@@ -17,6 +17,8 @@ ProgramHome::ProgramHome()
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_base + QStringLiteral("/data"));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_base + QStringLiteral("/cache"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_base + QStringLiteral("/config"));
+    // The machine-wide settings (the web-link switch) stay inside the home too.
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), systemConfigFolder());
     environment.insert(QStringLiteral("TMPDIR"), tempFolder());
     QDir().mkpath(tempFolder());
     // The audio libraries unload plug-ins whose leaks LeakSanitizer can then not

@@ -21,6 +21,8 @@ public:
     // The program's TMPDIR, standing for the shared temporary folder.
     QString tempFolder() const;
     QString file(const QString& name) const { return dataFolder() + name; }
+    // The machine-wide settings folder (XDG_CONFIG_DIRS) of the runs.
+    QString systemConfigFolder() const { return m_base + QStringLiteral("/etc-xdg"); }
     QStringList instanceLocks() const;
     QString log(int index = 1) const;
     std::string readLog(int index = 1) const;

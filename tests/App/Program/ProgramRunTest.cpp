@@ -47,7 +47,7 @@ TEST(ProgramRun, OptionsThatEndTheRun)
         { { "--version" }, 0, "Tonaspect Video 6.0.2.10487\n", "Usage:" },
         { { "--version", "--uninstall" }, 0, "Tonaspect Video 6.0.2.10487", "Trash" },
         { { "-su" }, 255, "Please pass --uninstall (or -u) as an argument of its own.", "" },
-        { { "--enableWeblinks" }, 1, "not available", "" },
+        { { "--enableWeblinks" }, 0, "Opening weblinks was enabled", "" },
         { { "--crash", "--crashPid", "77" }, 0, "", "" },
     };
     for (const Case& c : cases) {
@@ -64,6 +64,17 @@ TEST(ProgramRun, OptionsThatEndTheRun)
         EXPECT_TRUE(openInstanceRows(home).empty());
         EXPECT_FALSE(QFile::exists(home.file("UserSettings.tsy"))) << "nothing saved on an early exit";
     }
+}
+
+TEST(ProgramRun, TheWebLinkSwitchWritesTheMachinesSettings)
+{
+    ProgramHome home;
+    const ProgramHome::Result result = home.run({ "--disableWeblinks" });
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("Opening weblinks was disabled"))) << result.out.toStdString();
+    QFile file(home.systemConfigFolder() + QStringLiteral("/Wendo Software/Tonaspect Video.conf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("EnableWebLinks=0"));
 }
 
 TEST(ProgramRun, UnknownOptionFailsWithTheParsersMessage)
@@ -142,7 +153,8 @@ TEST(ProgramRun, SettingsAfterANormalExitHaveTheirPartsInOrder)
     // children that no part of this build claims, which are kept as they were.
     const std::vector<std::string> parts { "AmbitusDataTable", "AnalyzerData", "AnalyzerDisplayType", "DeviceOptions",
         "EggDisplaySettings", "EggOptions", "ExpansionState2", "FontAndColorTable", "HotkeySchemaTable", "IPAChartTable", "Options",
-        "SearchTerms", "ToolbarSchemaTable", "VibratoSettings", "VideoOptions", "WindowLayout" };
+        "SearchTerms", "ToneGeneratorOptions", "ToneGeneratorOptionsTable", "ToolbarSchemaTable", "VibratoSettings",
+        "VideoOptions", "WindowLayout" };
     ASSERT_GE(names.size(), parts.size());
     EXPECT_EQ(std::vector<std::string>(names.end() - static_cast<long>(parts.size()), names.end()), parts);
     QFile defaults(QStringLiteral(":/res/DefaultSettings.tsy"));

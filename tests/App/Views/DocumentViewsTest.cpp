@@ -23,12 +23,11 @@
 #include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionEnvironment.h"
-#include "Session/Document/SessionFactory.h"
 #include "Session/Document/SessionHandle.h"
-#include "Session/Loading/NoteSliderPart.h"
 #include "Session/Views/MainView.h"
 #include "Session/Views/UICursorListener.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "TestSupport/Documents/DocumentEngineSetup.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
@@ -71,16 +70,6 @@ int rowOf(double frequency)
 {
     return deviceHeight() - 1 - int(frequency / 4000.0 * deviceHeight());
 }
-
-class SliderPartStub : public NoteSliderPart {
-public:
-    void readFromElement(const XmlElement&) override { }
-    std::string elementName() const override { return "SliderData"; }
-    bool hasNoteSequence() const override { return false; }
-    double lastActiveEntrySeconds() const override { return 0.0; }
-    FileFormatData& fileFormat() override { return format; }
-    FileFormatData format;
-};
 
 // The window's view container as the document sees it: hover is mirrored only while there is one.
 struct ContainerStub : MainView {
@@ -154,13 +143,8 @@ protected:
         RhiRenderLock::install(&renderLock);
         graphEngine.setActiveSession(true);
         RhiGraphEngine::install(&graphEngine);
-        cacheFolder.setParentFolder(QString::fromStdString(temp.file("cache").string()));
-        std::filesystem::create_directories(temp.file("work"));
-        environment.tempFolder = temp.file("work").string();
-        environment.cacheFolder = &cacheFolder;
-        environment.makeSliderPart = [] { return std::make_unique<SliderPartStub>(); };
-        engine.createImplementation(
-            std::make_unique<SessionFactory>(engine, environment), std::make_unique<FakeAudioFactory>(false));
+        TestSupport::createDocumentEngine(
+            engine, environment, cacheFolder, temp, std::make_unique<FakeAudioFactory>(false));
         GraphViewFactory::install(&factory);
 
         const auto wav = temp.file("tone-1k.wav");

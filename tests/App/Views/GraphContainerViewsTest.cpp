@@ -13,11 +13,10 @@
 #include "Engine/Facade/AppEngine.h"
 #include "EngineDoubles.h"
 #include "Session/Document/SessionEnvironment.h"
-#include "Session/Document/SessionFactory.h"
 #include "Session/Document/SessionHandle.h"
-#include "Session/Loading/NoteSliderPart.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Support/GraphDoubles.h"
+#include "TestSupport/Documents/DocumentEngineSetup.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
@@ -35,27 +34,12 @@
 
 namespace {
 
-class NoSliders : public NoteSliderPart {
-public:
-    void readFromElement(const XmlElement&) override { }
-    std::string elementName() const override { return "SliderData"; }
-    bool hasNoteSequence() const override { return false; }
-    double lastActiveEntrySeconds() const override { return 0.0; }
-    FileFormatData& fileFormat() override { return format; }
-    FileFormatData format;
-};
-
 class GraphContainerViews : public ::testing::Test {
 protected:
     GraphContainerViews()
     {
-        cacheFolder.setParentFolder(QString::fromStdString(temp.file("cache").string()));
-        std::filesystem::create_directories(temp.file("work"));
-        environment.tempFolder = temp.file("work").string();
-        environment.cacheFolder = &cacheFolder;
-        environment.makeSliderPart = [] { return std::make_unique<NoSliders>(); };
-        engine.createImplementation(
-            std::make_unique<SessionFactory>(engine, environment), std::make_unique<FakeAudioFactory>(false));
+        TestSupport::createDocumentEngine(
+            engine, environment, cacheFolder, temp, std::make_unique<FakeAudioFactory>(false));
         GraphViewFactory::install(&factory);
         GraphPaneLayout::install(&layout);
         GraphViewHost::install(&host);

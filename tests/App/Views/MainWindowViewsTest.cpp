@@ -3,33 +3,23 @@
 // over the tab widget, with the engine as the renderer's lock.
 #include "Analysis/Display/FrequencyConverter.h"
 #include "App/Startup/MainWindowFactory.h"
-#include "App/Views/Engine/EngineRhiServices.h"
-#include "App/Views/Factory/WindowViewFactory.h"
 #include "App/Views/Notes/FrequencyConverterNotes.h"
 #include "App/Views/Session/WindowViewSession.h"
-#include "AudioFiles/Cache/AudioCacheFolder.h"
-#include "Engine/Facade/AppEngine.h"
-#include "EngineDoubles.h"
 #include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/GraphDocumentView.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Rhi/Panes/RhiChildWindow.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
-#include "Session/Document/SessionEnvironment.h"
-#include "Session/Document/SessionFactory.h"
-#include "Session/Loading/NoteSliderPart.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "TestSupport/PointerLock.h"
 #include "TestSupport/SignalGenerators.h"
-#include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 #include "Views/Graph/Container/TrevalonGraphView.h"
-#include "Views/Graph/Layout/BuilderPaneLayout.h"
 #include "Views/Graph/Tabs/MdiParentWidget.h"
 #include "Views/Time/Scales/FreqViewFrequencyScale.h"
+#include "Window/ProgramWindowFixture.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QLabel>
 #include <QTabBar>
@@ -45,60 +35,21 @@ namespace {
 
 constexpr int kRate = 16000;
 
-class NoSliders : public NoteSliderPart {
-public:
-    void readFromElement(const XmlElement&) override { }
-    std::string elementName() const override { return "SliderData"; }
-    bool hasNoteSequence() const override { return false; }
-    double lastActiveEntrySeconds() const override { return 0.0; }
-    FileFormatData& fileFormat() override { return format; }
-    FileFormatData format;
-};
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using ProgramWindowTest::waitFor;
 
 int brightness(const QColor& c)
 {
     return c.red() + c.green() + c.blue();
 }
 
-class MainWindowViews : public ::testing::Test {
+class MainWindowViews : public ProgramWindowFixture {
 protected:
     MainWindowViews()
     {
-        cacheFolder.setParentFolder(QString::fromStdString(temp.file("cache").string()));
-        std::filesystem::create_directories(temp.file("work"));
-        environment.tempFolder = temp.file("work").string();
-        environment.cacheFolder = &cacheFolder;
-        environment.makeSliderPart = [] { return std::make_unique<NoSliders>(); };
-        engine.createImplementation(
-            std::make_unique<SessionFactory>(engine, environment), std::make_unique<FakeAudioFactory>(false));
-        RhiRenderLock::install(&services);
-        RhiGraphEngine::install(&services);
-        GraphViewFactory::install(&factory);
-        GraphPaneLayout::install(&layout);
         Options::KalventGraphOptions& options = engine.getOptions();
         options.analyzerDisplayMode = 2;
         // The analyzer, the time ruler and the wave view.
         options.windowLayout.windowVisibility = (1u << 3) | (1u << 6) | (1u << 7);
-    }
-    ~MainWindowViews() override
-    {
-        window.reset();
-        GraphPaneLayout::install(nullptr);
-        GraphViewFactory::install(nullptr);
-        RhiGraphEngine::install(nullptr);
-        RhiRenderLock::install(nullptr);
     }
 
     // The main window as the program makes it, shown and through its start-up.
@@ -175,15 +126,6 @@ protected:
         painter.drawImage(graph->geometry().topLeft(), graph->grabOpaqueImage());
         return image;
     }
-
-    TestSupport::TempDir temp;
-    AudioCacheFolder cacheFolder { nullptr, nullptr };
-    SessionEnvironment environment;
-    AppEngine engine { false, true };
-    EngineRhiServices services { engine };
-    WindowViewFactory factory;
-    BuilderPaneLayout layout;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowViews, AnOpenedToneShowsAsItsSpectrogramRowInTheDocumentsTab)

@@ -150,15 +150,17 @@ TEST_F(ToneGeneratorControlTest, StartedTonesBecomeTheRecordedSource)
     ASSERT_TRUE(engine.startToneGenerator(2));
     ToneRecorderDouble& recorder = *audio->toneRecorder;
     EngineDevices& devices = engine.implementation()->devices();
-    control().onTonePlayerStarted(1);
+    control().onToneAdding(1);
     EXPECT_EQ(recorder.source, devices.channelSource(1));
     const int changes = recorder.sourceChanges;
-    control().onTonePlayerStarted(2);
+    control().onToneAdding(2);
     EXPECT_EQ(recorder.sourceChanges, changes);
-    control().onToneGeneratorStarted(0, true);
+    control().onToneRemoved(0, true);
     EXPECT_EQ(recorder.sourceChanges, changes) << "the generator's output is not playing";
     generator->output.playing = true;
-    control().onToneGeneratorStarted(0, true);
+    control().onToneRemoved(0, false);
+    EXPECT_EQ(recorder.sourceChanges, changes) << "tones still sound on the channel";
+    control().onToneRemoved(0, true);
     EXPECT_EQ(recorder.source, &generator->output);
     generator->output.playing = false;
 }

@@ -2,8 +2,7 @@
 
 #include "Engine/Facade/EngineAudioFactory.h"
 #include "MainWindow/Documents/DocumentPanes.h"
-#include "Session/Document/SessionFactory.h"
-#include "Session/Loading/NoteSliderPart.h"
+#include "TestSupport/Documents/DocumentEngineSetup.h"
 #include "TestSupport/WavFixture.h"
 #include "Views/Graph/Tabs/MdiParentWidget.h"
 
@@ -17,30 +16,10 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-// The documents' slider record: only the file format it carries.
-class NoSliders : public NoteSliderPart {
-public:
-    void readFromElement(const XmlElement&) override { }
-    std::string elementName() const override { return "SliderData"; }
-    bool hasNoteSequence() const override { return false; }
-    double lastActiveEntrySeconds() const override { return 0.0; }
-    FileFormatData& fileFormat() override { return format; }
-    FileFormatData format;
-};
-
-} // namespace
-
 MainWindowTest::MainWindowTest()
 {
     QSettings().clear();
-    cacheFolder.setParentFolder(QString::fromStdString(temp.file("cache").string()));
-    std::filesystem::create_directories(temp.file("work"));
-    environment.tempFolder = temp.file("work").string();
-    environment.cacheFolder = &cacheFolder;
-    environment.makeSliderPart = [] { return std::make_unique<NoSliders>(); };
-    engine.createImplementation(std::make_unique<SessionFactory>(engine, environment), nullptr);
+    TestSupport::createDocumentEngine(engine, environment, cacheFolder, temp, nullptr);
     services.launch = QString::fromStdString(temp.path().string());
     services.data = path("data");
 }

@@ -37,6 +37,8 @@ struct ServicesDouble : MainWindowServices {
     bool recordAtStartup() const override { return record; }
     void applySettingsSchema(const SettingsSchema&) override { ++appliedProfiles; }
     void startRemoteControl(MainWindow&) override { ++remoteStarts; }
+    bool webLinksEnabled() const override { return webLinks; }
+    void openWebLink(MainWindow&) override { ++webLinkOpens; }
 
     QStringList files;
     QStringList pending;
@@ -47,6 +49,8 @@ struct ServicesDouble : MainWindowServices {
     bool record = false;
     int appliedProfiles = 0;
     int remoteStarts = 0;
+    bool webLinks = false;
+    int webLinkOpens = 0;
 };
 
 // Scripted answers; every question and message is recorded.

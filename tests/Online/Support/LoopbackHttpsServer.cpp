@@ -16,6 +16,7 @@ const char* const kServer = R"PY(
 import http.server, os, ssl, sys, threading, time
 root, log = sys.argv[1], sys.argv[2]
 lock = threading.Lock()
+posts = 0
 
 def record(line):
     with lock, open(log, "ab") as f:
@@ -25,6 +26,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
     def send_file(self, path):
+        status = 200
+        if path.startswith("/status/"):
+            status, path = int(path.split("/")[2]), "/" + "/".join(path.split("/")[3:])
         full = os.path.join(root, path.lstrip("/").split("?")[0])
         if not os.path.isfile(full):
             self.send_response(404)
@@ -35,7 +39,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(body)
             return
         data = open(full, "rb").read()
-        self.send_response(200)
+        self.send_response(status)
         self.send_header("Content-Type", "text/html" if full.endswith(".html") else "application/octet-stream")
         self.send_header("Content-Length", str(len(data)))
         self.end_headers()
@@ -56,6 +60,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         length = int(self.headers.get("Content-Length", "0"))
         body = self.rfile.read(length)
         record(b"POST " + self.path.encode() + b" " + body)
+        with lock:
+            global posts
+            posts += 1
+            with open("%s.post%d" % (log, posts), "wb") as f:
+                f.write(self.headers.get("Content-Type", "").encode() + b"\n" + body)
         self.send_file(self.path)
 
 context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
@@ -194,6 +203,19 @@ void LoopbackHttpsServer::put(const QString& path, const QByteArray& contents) c
     QFile file(full);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(contents);
+}
+
+QList<LoopbackHttpsServer::Post> LoopbackHttpsServer::posts() const
+{
+    QList<Post> result;
+    for (int n = 1;; ++n) {
+        QFile file(m_dir.filePath(QStringLiteral("requests.log.post%1").arg(n)));
+        if (!file.open(QIODevice::ReadOnly))
+            return result;
+        const QByteArray bytes = file.readAll();
+        const qsizetype cut = bytes.indexOf('\n');
+        result.append(Post { bytes.left(cut), bytes.mid(cut + 1) });
+    }
 }
 
 QStringList LoopbackHttpsServer::requests() const

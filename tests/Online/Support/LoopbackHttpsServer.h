@@ -4,7 +4,8 @@
 // certificate from a test CA made at start with openssl. GET serves files
 // of the document root; POST answers with the file at the path and records
 // the body. Every request is logged. Paths below "/slow/" trickle their
-// file out, "/silent" never answers. The CA is given to Qt (default SSL
+// file out, "/silent" never answers, "/status/<code>/<path>" answers the
+// file at <path> with that HTTP status. The CA is given to Qt (default SSL
 // configuration) and to curl (CURL_CA_BUNDLE, SSL_CERT_FILE); certificate errors are never
 // ignored.
 
@@ -31,6 +32,12 @@ public:
     void put(const QString& path, const QByteArray& contents) const;
     // The lines "GET /path" and "POST /path <body>" so far.
     QStringList requests() const;
+    // Each POST so far, in order, with its content type and whole body.
+    struct Post {
+        QByteArray contentType;
+        QByteArray body;
+    };
+    QList<Post> posts() const;
 
     // Trusts only the system's certificates again (for certificate errors).
     static void distrustTestCa();

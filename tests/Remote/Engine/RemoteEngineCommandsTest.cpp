@@ -75,7 +75,7 @@ TEST_F(RemoteEngineCommandsTest, PingIgnoresParamsAndMethodsListLaterSets)
     sorted.sort();
     EXPECT_EQ(names, sorted);
     EXPECT_EQ(names, dispatcher.methodNames());
-    EXPECT_EQ(names.size(), 22);
+    EXPECT_EQ(names.size(), 30);
     EXPECT_TRUE(names.contains("window.list"));
 }
 

@@ -127,7 +127,7 @@ TEST_F(RemoteControlHostTest, StartingListensAsAChildOfTheWindowAndLogs)
     EXPECT_TRUE(log.contains(
         "(Message) RemoteControl: clients other than the one that started the app need the user's approval"));
     EXPECT_TRUE(
-        log.contains(QStringLiteral("(Message) RemoteControl: listening on \"%1\", 21 methods").arg(name)));
+        log.contains(QStringLiteral("(Message) RemoteControl: listening on \"%1\", 29 methods").arg(name)));
 }
 
 TEST_F(RemoteControlHostTest, ASecondInstanceOnTheNameRunsWithoutRemoteControl)

@@ -21,6 +21,22 @@ constexpr int kBits = 12;
 constexpr int kColumns = 6;
 constexpr int kBlock = kWidth / kColumns; // blocks 26 wide, 2 rows of 60
 
+void drawFrame(std::vector<unsigned char>& luma, int number)
+{
+    luma.assign(static_cast<size_t>(kWidth) * kHeight, 16);
+    const int rowHeight = kHeight / 2;
+    for (int bit = 0; bit < kBits; ++bit) {
+        if (!(number & (1 << bit)))
+            continue;
+        const int x0 = (bit % kColumns) * kBlock;
+        const int y0 = (bit / kColumns) * rowHeight;
+        for (int y = y0; y < y0 + rowHeight; ++y)
+            for (int x = x0; x < x0 + kBlock; ++x)
+                luma[static_cast<size_t>(y) * kWidth + x] = 235;
+    }
+}
+} // namespace
+
 // posix_spawn rather than a forking process class: thread sanitizer builds
 // refuse a fork of a multi-threaded process.
 bool runTool(const QStringList& arguments)
@@ -42,22 +58,6 @@ bool runTool(const QStringList& arguments)
         return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
-
-void drawFrame(std::vector<unsigned char>& luma, int number)
-{
-    luma.assign(static_cast<size_t>(kWidth) * kHeight, 16);
-    const int rowHeight = kHeight / 2;
-    for (int bit = 0; bit < kBits; ++bit) {
-        if (!(number & (1 << bit)))
-            continue;
-        const int x0 = (bit % kColumns) * kBlock;
-        const int y0 = (bit / kColumns) * rowHeight;
-        for (int y = y0; y < y0 + rowHeight; ++y)
-            for (int x = x0; x < x0 + kBlock; ++x)
-                luma[static_cast<size_t>(y) * kWidth + x] = 235;
-    }
-}
-} // namespace
 
 QString q(const std::filesystem::path& path)
 {

@@ -7,6 +7,7 @@
 #include "TestSupport/TempDir.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QString>
 
 #include <filesystem>
@@ -31,6 +32,8 @@ struct ClipOptions {
 
 // Writes the clip; false when ffmpeg failed (the reason goes to stderr).
 bool makeClip(const std::filesystem::path& file, const ClipOptions& options = {});
+// Runs the ffmpeg tool with the arguments; whether it ended with status 0.
+bool runTool(const QStringList& arguments);
 // A WAV file with a sine and no video.
 bool makeAudioOnly(const std::filesystem::path& file);
 

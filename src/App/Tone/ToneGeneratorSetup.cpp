@@ -1,0 +1,43 @@
+#include "App/Tone/ToneGeneratorSetup.h"
+
+#include "App/Views/Session/WindowGuideSession.h"
+#include "Engine/Devices/EngineDevices.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Engine/Facade/AppEngineImplementation.h"
+#include "Engine/Tone/ToneGeneratorControl.h"
+#include "ToneGenerator/Live/SoundGeneratorPlayer2.h"
+
+ToneGeneratorSetup::ToneGeneratorSetup(AppEngine& engine)
+    : m_engine(engine)
+{
+    AppEngineImplementation* implementation = engine.implementation();
+    if (!implementation)
+        return;
+    ToneGeneratorControl& generator = implementation->toneGenerator();
+    generator.setPlayerMaker([&generator](DeviceOptionsManager& options) -> std::unique_ptr<ToneGeneratorPlayer> {
+        return std::make_unique<SoundGeneratorPlayer2>(&options, &generator.settings());
+    });
+    m_dispatcher.setObserver(&generator);
+    EngineDevices& devices = implementation->devices();
+    devices.setToneSelectionOwner(&m_dispatcher);
+    // The channel players made before the dispatcher was there are made again for it.
+    devices.createTonePlayers();
+    WindowGuideSession::installToneHost(&m_dispatcher);
+    ToneGeneratorRecorderMaker::install(&m_recorderMaker);
+}
+
+ToneGeneratorSetup::~ToneGeneratorSetup()
+{
+    ToneGeneratorRecorderMaker::install(nullptr);
+    WindowGuideSession::installToneHost(nullptr);
+    // At the program's end the engine goes first; it leaves the dispatcher alone as it goes.
+    if (AppEngine::current() != &m_engine)
+        return;
+    if (AppEngineImplementation* implementation = m_engine.implementation()) {
+        implementation->devices().stopTonePlayers();
+        implementation->devices().setToneSelectionOwner(nullptr);
+        implementation->toneGenerator().stop();
+        implementation->toneGenerator().setPlayerMaker(nullptr);
+    }
+    m_dispatcher.clearPlayers();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ToneGenerator/Recorder/ToneGeneratorInputRecorderMaker.h"
+#include "ToneGenerator/Selection/ToneDispatcher.h"
+
+class AppEngine;
+
+// Joins the tone generator to the engine and the views for the rest of the run: one dispatcher of
+// the sounding tones for the engine's players, MIDI input, the keyboard, the staff view and remote
+// control; the live player as the generator's player over the engine's current generator
+// settings; and the generator as the "Sound Generator" recording input.
+// Threads: main thread. Made once at start-up, after the engine's implementation; it outlives the
+// windows, and at the program's end the engine too.
+class ToneGeneratorSetup {
+public:
+    explicit ToneGeneratorSetup(AppEngine& engine);
+    ~ToneGeneratorSetup();
+    ToneGeneratorSetup(const ToneGeneratorSetup&) = delete;
+    ToneGeneratorSetup& operator=(const ToneGeneratorSetup&) = delete;
+
+    ToneDispatcher& dispatcher() { return m_dispatcher; }
+
+private:
+    AppEngine& m_engine;
+    ToneDispatcher m_dispatcher;
+    ToneGeneratorInputRecorderMaker m_recorderMaker;
+};

@@ -1,0 +1,52 @@
+#include "Dialogs/Export/Audio/ExportFileReplacement.h"
+
+#include "Core/Log/Logger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+namespace ExportFileReplacement {
+
+QString temporaryPathFor(const QString& target)
+{
+    const QFileInfo info(target);
+    QString pattern = info.absolutePath() + QStringLiteral("/.") + info.completeBaseName() + QStringLiteral(".XXXXXX");
+    if (!info.suffix().isEmpty())
+        pattern += QLatin1Char('.') + info.suffix();
+    QTemporaryFile reserve(pattern);
+    if (!reserve.open())
+        return {};
+    // The writers create the file themselves (some refuse an existing one); the name stays free
+    // because the random part is unique within the folder.
+    const QString path = reserve.fileName();
+    reserve.close();
+    reserve.remove();
+    return path;
+}
+
+bool writeThroughTemporary(const QString& target, const std::function<bool(const std::string& path)>& write)
+{
+    const QString temporary = temporaryPathFor(target);
+    if (temporary.isEmpty()) {
+        logErrorQString(QStringLiteral("ExportFileReplacement: cannot write in the folder of %1").arg(target));
+        return false;
+    }
+    const bool written = write(temporary.toStdString());
+    if (!written || !QFileInfo::exists(temporary)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    // rename(2) replaces the target in one step; a reader of the old file keeps its data.
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        logErrorQString(QStringLiteral("ExportFileReplacement: cannot rename %1 to %2").arg(temporary, target));
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+} // namespace ExportFileReplacement

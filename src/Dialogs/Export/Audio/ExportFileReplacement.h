@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+// Writes an export through a temporary file beside the target, so that a failed, cancelled or
+// truncated write (a full disk, a file-size limit) never leaves a partial target, and a file that
+// an open document's store still reads is replaced only by a rename once the new one is
+// complete: the store keeps reading the old file. Main thread; blocks while write runs.
+namespace ExportFileReplacement {
+
+// A free name in the target's folder, hidden, with the target's extension (the writers choose
+// the format by it); empty when the folder cannot be written.
+QString temporaryPathFor(const QString& target);
+
+// Runs write on a temporary path, then renames it over the target. False, with the temporary
+// file removed and any old target untouched, when write fails or the rename does.
+bool writeThroughTemporary(const QString& target, const std::function<bool(const std::string& path)>& write);
+
+} // namespace ExportFileReplacement

@@ -1,0 +1,9 @@
+#include "Dialogs/Export/Base/ExportHost.h"
+
+namespace {
+ExportHost* s_host = nullptr;
+}
+
+void ExportHost::install(ExportHost* host) { s_host = host; }
+
+ExportHost* ExportHost::installed() { return s_host; }

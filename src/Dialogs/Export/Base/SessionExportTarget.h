@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Dialogs/Export/Base/ExportTarget.h"
+
+class SessionHandle;
+class TimeRulerEventManager;
+
+// The export view of one document window. The visible range is the window's view range in
+// frames (one frame per column). Range notifications come from the window's analysis manager
+// when one is given. Main thread only; the window and the manager must outlive this object.
+class SessionExportTarget : public ExportTarget {
+public:
+    explicit SessionExportTarget(SessionHandle& window, TimeRulerEventManager* rangeEvents = nullptr);
+    virtual ~SessionExportTarget() = default;
+
+    SessionHandle& window() const { return m_window; }
+
+    std::string filePath() const override;
+    std::string displayName() const override;
+    std::string defaultRecordingFolder() const override;
+    FrameRange timeSelection() const override;
+    int framesPerColumn() const override { return 1; }
+    int firstVisibleColumn() const override;
+    int endVisibleColumn() const override;
+    int32_t audioLength() const override;
+    double secondsPerFrame() const override;
+    // Save-like: the edit list of the document (SessionHandle::saveFileAs).
+    bool exportEdited(const std::string& path, MediaProgressListener* listener,
+        const Options::AudioExportOptions& options, FrameRange range) override;
+    // The audible mix (SessionHandle::exportAudio).
+    bool exportAsHeard(const std::string& path, MediaProgressListener* listener,
+        const Options::AudioExportOptions& options, FrameRange range) override;
+    void addRangeListener(FreqViewRangeListener* listener) override;
+    void removeRangeListener(FreqViewRangeListener* listener) override;
+
+private:
+    SessionHandle& m_window;
+    TimeRulerEventManager* m_rangeEvents;
+};

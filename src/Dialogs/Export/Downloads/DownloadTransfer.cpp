@@ -1,0 +1,24 @@
+#include "Dialogs/Export/Downloads/DownloadTransfer.h"
+
+namespace {
+
+DownloadTransfer::Factory& factorySlot()
+{
+    static DownloadTransfer::Factory factory;
+    return factory;
+}
+
+} // namespace
+
+DownloadTransfer::~DownloadTransfer() = default;
+
+void DownloadTransfer::setFactory(Factory factory)
+{
+    factorySlot() = std::move(factory);
+}
+
+std::unique_ptr<DownloadTransfer> DownloadTransfer::create()
+{
+    const Factory& factory = factorySlot();
+    return factory ? factory() : nullptr;
+}

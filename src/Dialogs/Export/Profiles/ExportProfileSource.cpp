@@ -1,0 +1,9 @@
+#include "Dialogs/Export/Profiles/ExportProfileSource.h"
+
+namespace {
+ExportProfileSource* s_source = nullptr;
+}
+
+void ExportProfileSource::install(ExportProfileSource* source) { s_source = source; }
+
+ExportProfileSource* ExportProfileSource::installed() { return s_source; }

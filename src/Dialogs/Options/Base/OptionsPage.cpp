@@ -1,0 +1,86 @@
+#include "Dialogs/Options/Base/OptionsPage.h"
+
+#include <QEvent>
+#include <QLabel>
+
+OptionsPage::OptionsPage(QWidget* parent)
+    : QWidget(parent)
+{
+    m_applyTimer.setSingleShot(true);
+    m_applyTimer.setInterval(500);
+    m_applyTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_applyTimer, &QTimer::timeout, this, [this] { OnApplyTimer(); });
+}
+
+void OptionsPage::setLiveApply(bool on)
+{
+    m_liveApply = on;
+}
+
+bool OptionsPage::isModified() const
+{
+    return m_modified;
+}
+
+std::string OptionsPage::helpId() const
+{
+    return {};
+}
+
+int OptionsPage::tabCount() const
+{
+    return 0;
+}
+
+OptionsPage* OptionsPage::tabWidget(int) const
+{
+    return nullptr;
+}
+
+QString OptionsPage::tabText(int) const
+{
+    return {};
+}
+
+void OptionsPage::setCurrentTab(int) { }
+
+void OptionsPage::readOptions() { }
+
+bool OptionsPage::OnKillActive()
+{
+    return true;
+}
+
+void OptionsPage::OnApplyTimer()
+{
+    OnOK();
+}
+
+void OptionsPage::SetModified()
+{
+    if (!m_liveApply)
+        return;
+    m_modified = true;
+    emit modified();
+    m_applyTimer.start();
+}
+
+void OptionsPage::setTitleLabel(QLabel* label)
+{
+    if (label)
+        label->setText(QStringLiteral("<html><head/><body><h2>") + label->text()
+            + QStringLiteral("</h2></body></html>"));
+}
+
+void OptionsPage::appendLabelPadding(QLabel* label)
+{
+    if (label)
+        label->setText(label->text() + QStringLiteral("  "));
+}
+
+void OptionsPage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        emit languageChanged();
+}

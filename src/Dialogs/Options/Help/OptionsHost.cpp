@@ -1,0 +1,15 @@
+#include "Dialogs/Options/Help/OptionsHost.h"
+
+namespace {
+OptionsHost* s_host = nullptr;
+}
+
+void OptionsHost::install(OptionsHost* host)
+{
+    s_host = host;
+}
+
+OptionsHost* OptionsHost::installed()
+{
+    return s_host;
+}

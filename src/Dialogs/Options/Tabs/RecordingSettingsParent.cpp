@@ -1,0 +1,33 @@
+#include "Dialogs/Options/Tabs/RecordingSettingsParent.h"
+
+#include "Dialogs/Options/Base/PlaceholderOptionsPage.h"
+#include "Dialogs/Options/Window/DeviceOptionsDialogParent.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Settings/Options/KalventGraphOptions.h"
+
+namespace {
+
+int* storedTab()
+{
+    AppEngine* engine = AppEngine::current();
+    return engine && engine->implementation() ? &engine->getOptions().activeRecordingSettingsTab : nullptr;
+}
+
+} // namespace
+
+RecordingSettingsParent::RecordingSettingsParent(DeviceOptionsDialogParent* parent)
+    : TabbedOptionsPage(
+        dynamic_cast<QWidget*>(parent), tr("Recording"), tr("Recording Settings"), storedTab())
+    , m_audioPage(new PlaceholderOptionsPage(tr("Audio"), "ref-settings-recording"))
+    , m_videoPage(new PlaceholderOptionsPage(tr("Video"), "ref-settings-recording-video"))
+{
+    setObjectName(QStringLiteral("RecordingSettingsParent"));
+    addTab(m_audioPage, tr("Audio"));
+    addTab(m_videoPage, tr("Video"));
+    selectStoredTab();
+}
+
+void RecordingSettingsParent::readOptions()
+{
+    m_videoPage->readOptions();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// The open-web-link command: the web-link dialog, then the download of the
+// chosen streams into the cache folder under the progress window, and the
+// downloaded file (with its separate audio stream) placed at the dialog's
+// output path and opened as a document through the host. Nothing happens
+// while web links are switched off.
+//
+// Threads: main thread only. The download processes events while it runs.
+
+#include <QString>
+
+class QWidget;
+class WebLinkHost;
+class WebLinkRunner;
+
+namespace WebLinkOpener {
+
+// True when a downloaded file was opened.
+bool openWebLink(QWidget* parent, WebLinkRunner& runner, WebLinkHost& host);
+// Moves the file over the target, also across file systems; false when it could not.
+bool placeFile(const QString& from, const QString& to);
+// The target of a downloaded stream: the output path's folder and base name
+// with the stream's own suffix, ".audio" before it for a separate audio stream.
+QString placedPath(const QString& outputPath, const QString& downloaded, bool separateAudio);
+
+} // namespace WebLinkOpener

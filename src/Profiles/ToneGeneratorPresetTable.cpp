@@ -1,0 +1,7 @@
+#include "Profiles/ToneGeneratorPresetTable.h"
+
+ToneGeneratorPresetTable& ToneGeneratorPresetTable::instance()
+{
+    static ToneGeneratorPresetTable table;
+    return table;
+}

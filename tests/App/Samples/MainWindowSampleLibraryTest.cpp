@@ -1,0 +1,138 @@
+// Help > Open Sample File in the program's main window: the sample library shows modally over the
+// window with the program's host, and the sample chosen there opens in a tab.
+#include "App/Samples/AppSampleLibraryHost.h"
+#include "MainWindow/Documents/DocumentView.h"
+#include "Online/Samples/Catalog/SampleCatalog.h"
+#include "Online/Samples/Library/SampleLibraryDialog.h"
+#include "Online/Samples/Store/SampleStore.h"
+#include "Profiles/ActionID.h"
+#include "Window/ProgramWindowFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kSample = QStringLiteral("A01_baritone_intervals.flac");
+
+class MainWindowSampleLibrary : public ProgramWindowFixture {
+protected:
+    void SetUp() override
+    {
+        QDir(SampleStore::defaultFolder()).removeRecursively();
+        start();
+    }
+    void TearDown() override { QDir(SampleStore::defaultFolder()).removeRecursively(); }
+
+    // Triggers the command and runs answer on the dialog inside its modal loop.
+    bool runLibrary(const std::function<void(SampleLibraryDialog&)>& answer)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            ProgramWindowTest::waitFor([] { return qobject_cast<SampleLibraryDialog*>(QApplication::activeModalWidget()); }, 10000);
+            if (auto* dialog = qobject_cast<SampleLibraryDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->parentWidget() == window.get();
+                answer(*dialog);
+                if (dialog->isVisible())
+                    dialog->reject();
+            }
+        });
+        window->getAction(ActionID::ID_HELP_OPENSAMPLEFILES)->trigger();
+        return shown;
+    }
+
+    // The catalogue index of the sample, as the library's rows carry it.
+    static int catalogueIndex(const QString& fileName)
+    {
+        SampleCatalog catalogue;
+        catalogue.loadPreferringDownloaded(QStringLiteral("/nonexistent/catalog.json"), QStringLiteral("en"),
+            SampleCatalog::builtInPath(), SampleCatalog::publisherKeys());
+        for (int i = 0; i < catalogue.samples.size(); ++i) {
+            if (catalogue.samples[i].url == fileName)
+                return i;
+        }
+        return -1;
+    }
+
+    static bool selectRow(SampleLibraryDialog& dialog, int index)
+    {
+        auto* tree = dialog.findChild<QTreeView*>();
+        auto* model = tree ? qobject_cast<QStandardItemModel*>(tree->model()) : nullptr;
+        if (!model)
+            return false;
+        for (int group = 0; group < model->rowCount(); ++group) {
+            QStandardItem* parent = model->item(group);
+            for (int row = 0; parent && row < parent->rowCount(); ++row) {
+                QStandardItem* item = parent->child(row);
+                if (item->data(SampleLibraryDialog::kIndexRole).isValid()
+                    && !item->data(SampleLibraryDialog::kGeneratedRole).toBool()
+                    && item->data(SampleLibraryDialog::kIndexRole).toInt() == index) {
+                    tree->setCurrentIndex(item->index());
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    static QPushButton* button(SampleLibraryDialog& dialog, const QString& text)
+    {
+        for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
+            if (b->isVisible() && b->text().remove('&') == text)
+                return b;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MainWindowSampleLibrary, TheProgramsHostIsInstalledWithTheUsersSampleFolder)
+{
+    SampleLibraryHost* host = SampleLibraryHost::installed();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->sampleFilesFolder(), SampleStore::defaultFolder());
+    EXPECT_TRUE(host->sampleDownloadBase().endsWith('/'));
+    EXPECT_FALSE(host->isRemoteControlled());
+    EXPECT_TRUE(host->generateClockDriftReference(window.get()).isEmpty());
+}
+
+TEST_F(MainWindowSampleLibrary, ASampleOnDiskChosenInTheLibraryOpensInATab)
+{
+    const int index = catalogueIndex(kSample);
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(QDir().mkpath(SampleStore::defaultFolder()));
+    const QString local = SampleStore::defaultFolder() + kSample;
+    const QString library = QDir::cleanPath(qEnvironmentVariable("TSV_TEST_DATA") + "/../../sampleLibrary/");
+    ASSERT_TRUE(QFile::copy(library + "/" + kSample, local));
+
+    bool selected = false;
+    EXPECT_TRUE(runLibrary([&](SampleLibraryDialog& dialog) {
+        selected = selectRow(dialog, index);
+        if (QPushButton* open = selected ? button(dialog, "Open") : nullptr)
+            open->click();
+    }));
+    ASSERT_TRUE(selected);
+    ASSERT_NE(window->activeView(), nullptr);
+    EXPECT_EQ(window->activeView()->title(), kSample);
+    // The host reports the open documents to the library.
+    EXPECT_TRUE(SampleLibraryDialog::isOpenInApp(local));
+}
+
+TEST_F(MainWindowSampleLibrary, ClosingTheLibraryOpensNothing)
+{
+    DocumentView* before = window->activeView();
+    const size_t views = window->views().size();
+    EXPECT_TRUE(runLibrary([](SampleLibraryDialog& dialog) { dialog.reject(); }));
+    EXPECT_EQ(window->views().size(), views);
+    EXPECT_EQ(window->activeView(), before);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "ProgramWindowFixture.h"
+
+#include "App/Startup/MainWindowFactory.h"
+#include "EngineDoubles.h"
+#include "Rhi/Base/RhiRenderLock.h"
+#include "Rhi/Window/RhiGraphEngine.h"
+#include "TestSupport/Documents/DocumentEngineSetup.h"
+#include "TestSupport/SignalGenerators.h"
+#include "TestSupport/WavFixture.h"
+#include "Views/Graph/Container/GraphViewFactory.h"
+#include "Views/Graph/Layout/GraphPaneLayout.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace ProgramWindowTest {
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+void writeTone(const std::filesystem::path& path, double seconds)
+{
+    constexpr int rate = 16000;
+    TestSupport::writeWav(path, TestSupport::sine(1000.0, rate, int(seconds * rate), 0.5), 1, rate,
+        TestSupport::SampleFormat::Pcm16);
+}
+
+} // namespace ProgramWindowTest
+
+ProgramWindowFixture::ProgramWindowFixture()
+{
+    TestSupport::createDocumentEngine(
+        engine, environment, cacheFolder, temp, std::make_unique<FakeAudioFactory>(false));
+    RhiRenderLock::install(&services);
+    RhiGraphEngine::install(&services);
+    GraphViewFactory::install(&factory);
+    GraphPaneLayout::install(&layout);
+}
+
+ProgramWindowFixture::~ProgramWindowFixture()
+{
+    window.reset();
+    GraphPaneLayout::install(nullptr);
+    GraphViewFactory::install(nullptr);
+    RhiGraphEngine::install(nullptr);
+    RhiRenderLock::install(nullptr);
+}
+
+void ProgramWindowFixture::start()
+{
+    std::unique_ptr<QWidget> made = MainWindowFactory::defaultFactory().createMainWindow();
+    window.reset(static_cast<MainWindow*>(made.release()));
+    window->showNormal();
+    window->resize(900, 640);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(ProgramWindowTest::waitFor(
+        [this] { return window->isStartupFinished() && window->areActionsConnected(); }));
+}

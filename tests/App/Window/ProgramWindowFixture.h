@@ -1,0 +1,46 @@
+#pragma once
+
+// The program's main window, made by the program's factory over an engine with recorder and
+// player doubles and the program's views, shown and through its start-up.
+
+#include "App/Views/Engine/EngineRhiServices.h"
+#include "App/Views/Factory/WindowViewFactory.h"
+#include "AudioFiles/Cache/AudioCacheFolder.h"
+#include "Engine/Facade/AppEngine.h"
+#include "MainWindow/Window/MainWindow.h"
+#include "Session/Document/SessionEnvironment.h"
+#include "TestSupport/TempDir.h"
+#include "Views/Graph/Layout/BuilderPaneLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace ProgramWindowTest {
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000);
+
+// A mono 16-bit WAV file of a 1 kHz tone.
+void writeTone(const std::filesystem::path& path, double seconds = 1.0);
+
+} // namespace ProgramWindowTest
+
+class ProgramWindowFixture : public ::testing::Test {
+protected:
+    ProgramWindowFixture();
+    ~ProgramWindowFixture() override;
+
+    // Makes, shows and starts the window.
+    void start();
+
+    TestSupport::TempDir temp;
+    AudioCacheFolder cacheFolder { nullptr, nullptr };
+    SessionEnvironment environment;
+    AppEngine engine { false, true };
+    EngineRhiServices services { engine };
+    WindowViewFactory factory;
+    BuilderPaneLayout layout;
+    std::unique_ptr<MainWindow> window;
+};

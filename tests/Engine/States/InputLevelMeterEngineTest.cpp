@@ -1,0 +1,54 @@
+#include "Audio/Devices/DeviceInfoPortAudio.h"
+#include "AudioFiles/Formats/AudioFormatCodes.h"
+#include "EngineFixture.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int kRate = 48000;
+
+std::vector<char> monoBytes(float amplitude, int frames)
+{
+    std::vector<char> bytes(static_cast<size_t>(frames) * 2);
+    for (int i = 0; i < frames; ++i) {
+        const auto v = static_cast<int16_t>(amplitude * 32767.0f * std::sin(0.05 * i));
+        std::memcpy(bytes.data() + 2 * i, &v, 2);
+    }
+    return bytes;
+}
+
+// The waiting state's notifications carry the meter's held peak (the largest of the last 60
+// updates) and its level (the mean of the last 6 peaks), not the newest buffer's peak.
+TEST_F(EngineTest, WaitingStateLevelsHoldThePeakForSixtyUpdates)
+{
+    makeEngine();
+    DeviceOptionsManager& options = engine.getDeviceOptions();
+    options.inputSamplingRate2 = kRate;
+    DeviceOptionsManager::DeviceList inputs;
+    inputs.push_back(std::make_unique<DeviceInfoPortAudio>(QStringLiteral("input"), 8, kRate, 0));
+    options.setInputDevices(std::move(inputs));
+    engine.getOptions().enableLevelMeter = true;
+    engine.startLevelMeter();
+    ASSERT_EQ(audio->recorder->starts, 1);
+
+    audio->recorder->pushFromAudioThread(monoBytes(0.5f, 480), 960);
+    engine.tick(1);
+    events->levels.clear();
+
+    for (int tick = 0; tick < 60; ++tick) {
+        audio->recorder->pushFromAudioThread(monoBytes(0.0f, 480), 960);
+        engine.tick(2 + tick);
+    }
+    ASSERT_EQ(events->levels.size(), 60u);
+    EXPECT_NEAR(events->levels[0].peak, 0.5f, 0.01f) << "the loud buffer's peak holds";
+    EXPECT_NEAR(events->levels[0].level, 0.25f, 0.01f) << "the mean of the loud and the silent peak";
+    EXPECT_NEAR(events->levels[4].level, 0.5f / 6, 0.01f);
+    EXPECT_EQ(events->levels[5].level, 0.0f);
+    EXPECT_NEAR(events->levels[58].peak, 0.5f, 0.01f);
+    EXPECT_EQ(events->levels[59].peak, 0.0f) << "pushed out by 60 new updates";
+    EXPECT_EQ(events->levels[59].level, 0.0f);
+}
+
+} // namespace

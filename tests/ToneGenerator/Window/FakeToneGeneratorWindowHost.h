@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Audio/Devices/DeviceOptionsManager.h"
+#include "Settings/Analyzer/AnalyzerData.h"
+#include "Settings/Options/KalventGraphOptions.h"
+#include "Settings/Options/ToneGeneratorOptions.h"
+#include "ToneGenerator/Window/ToneGeneratorWindowHost.h"
+
+#include <QAction>
+#include <QStringList>
+
+#include <functional>
+
+// A host over real settings records that logs what the window asks of the
+// engine and the document.
+class FakeToneGeneratorWindowHost : public ToneGeneratorWindowHost {
+public:
+    Options::ToneGeneratorOptions& toneGeneratorOptions() override { return preset; }
+    Options::KalventGraphOptions& mainOptions() override { return options; }
+    Options::AnalyzerData& analyzerOptions() override { return analyzer; }
+    DeviceOptionsManager& deviceOptions() override { return devices; }
+
+    void updateToneGenerator(bool frequencyChanged, bool restart) override
+    {
+        calls << QStringLiteral("update(%1,%2)").arg(frequencyChanged).arg(restart);
+    }
+    void applyToneGeneratorOptions() override { calls << QStringLiteral("applyTone"); }
+    void toneGeneratorOptionsChanged() override { calls << QStringLiteral("toneChanged"); }
+    void applyDeviceSettings() override { calls << QStringLiteral("applyDevices"); }
+    void stopRecordingAndPlayback() override { calls << QStringLiteral("stop"); }
+    void useToneGeneratorInput() override { calls << QStringLiteral("useInput"); }
+    void startToneGenerator(int mode) override { calls << QStringLiteral("startTone(%1)").arg(mode); }
+    bool prepareRecordingDocument() override
+    {
+        calls << QStringLiteral("prepareDocument");
+        formatSeenByPrepare = devices.inputChannelFormat3;
+        rateSeenByPrepare = devices.inputSamplingRate2;
+        if (documentToPrepare != 0)
+            document = documentToPrepare;
+        return documentToPrepare != 0;
+    }
+    std::uintptr_t activeDocument() const override { return document; }
+    void processEvents() override
+    {
+        calls << QStringLiteral("processEvents");
+        if (duringEvents)
+            duringEvents();
+    }
+    bool prepareDocumentForInsert() override
+    {
+        calls << QStringLiteral("prepareInsert");
+        return insertPreparable;
+    }
+    void insertGeneratedSound() override { calls << QStringLiteral("insert"); }
+    void startPlayback() override { calls << QStringLiteral("play"); }
+    void clearActiveDocumentRulers() override { calls << QStringLiteral("clearRulers"); }
+    void showHelp(const QString& helpId) override { calls << QStringLiteral("help:") + helpId; }
+    void revealFile(const QString& path) override { calls << QStringLiteral("reveal:") + path; }
+    QList<QAction*> transportActions() override { return { &rewind, &play, &stopAction }; }
+    QSize mainToolBarIconSize() const override { return { 20, 20 }; }
+
+    Options::ToneGeneratorOptions preset;
+    Options::KalventGraphOptions options { false };
+    Options::AnalyzerData analyzer;
+    DeviceOptionsManager devices;
+    QAction rewind { QStringLiteral("Rewind") };
+    QAction play { QStringLiteral("Play") };
+    QAction stopAction { QStringLiteral("Stop") };
+
+    QStringList calls;
+    std::uintptr_t documentToPrepare = 1;
+    std::uintptr_t document = 0;
+    bool insertPreparable = true;
+    std::function<void()> duringEvents;
+    int formatSeenByPrepare = -1;
+    int rateSeenByPrepare = -1;
+};
