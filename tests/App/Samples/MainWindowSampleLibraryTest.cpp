@@ -18,7 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,10 +33,24 @@ class MainWindowSampleLibrary : public ProgramWindowFixture {
 protected:
     void SetUp() override
     {
+        // The sample folder is the one of every test process (QStandardPaths' test mode): the
+        // tests of this fixture, which empty it, hold a lock beside it while they run.
+        const QString parent = QDir::cleanPath(SampleStore::defaultFolder() + QStringLiteral("/.."));
+        QDir().mkpath(parent);
+        m_lock = ::open(QFile::encodeName(parent + QStringLiteral("/sample-files-test.lock")).constData(),
+            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(m_lock, 0);
+        while (::flock(m_lock, LOCK_EX) != 0)
+            ASSERT_EQ(errno, EINTR);
         QDir(SampleStore::defaultFolder()).removeRecursively();
         start();
     }
-    void TearDown() override { QDir(SampleStore::defaultFolder()).removeRecursively(); }
+    void TearDown() override
+    {
+        QDir(SampleStore::defaultFolder()).removeRecursively();
+        if (m_lock >= 0)
+            ::close(m_lock); // releases the lock
+    }
 
     // Triggers the command and runs answer on the dialog inside its modal loop.
     bool runLibrary(const std::function<void(SampleLibraryDialog&)>& answer)
@@ -62,6 +81,8 @@ protected:
         }
         return -1;
     }
+
+    int m_lock = -1;
 
     static bool selectRow(SampleLibraryDialog& dialog, int index)
     {
