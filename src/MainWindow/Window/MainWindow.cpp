@@ -634,6 +634,8 @@ void MainWindow::connectActions()
 void MainWindow::createMenuTitles()
 {
     MainWindow_StatusTips::createMenuTitles();
+    // The status bar's captions follow the language with the menu titles.
+    updateStatusCaptions();
     if (QAction* about = getAction(ID_APP_ABOUT))
         about->setText(tr("&About %1").arg(QString::fromLatin1(applicationName)));
 }

@@ -117,7 +117,7 @@ void MainWindow::updateStatus(StatusbarSource& source)
             m_statusValues[i]->clear();
         } else {
             m_statusCaptions[i]->setText(m_statusCaptionTexts.value(i));
-            m_statusValues[i]->setText(QStringLiteral("%1").arg(*texts[i]));
+            m_statusValues[i]->setText(*texts[i]);
         }
     }
     // The value fields only grow, so that the captions do not jump while the pointer moves.

@@ -22,15 +22,14 @@ namespace HttpClient {
 
 namespace {
 
-constexpr int kCurlStartMs = 30000;
-constexpr int kCurlWaitMs = 65000;
-
 QNetworkAccessManager* s_manager = nullptr;
 
 void releaseAtExit()
 {
     releaseSharedManager();
 }
+
+} // namespace
 
 bool isJsonObject(const QByteArray& bytes)
 {
@@ -39,7 +38,6 @@ bool isJsonObject(const QByteArray& bytes)
     return error.error == QJsonParseError::NoError && doc.isObject();
 }
 
-// Waits for the child without taking user input; kills it at the limit.
 bool runProcessWithTimeout(QProcess& process, int timeoutMs)
 {
     HangWatchdogAllowance allowance;
@@ -56,8 +54,6 @@ bool runProcessWithTimeout(QProcess& process, int timeoutMs)
     }
     return true;
 }
-
-} // namespace
 
 QNetworkAccessManager* sharedManager()
 {
@@ -249,9 +245,16 @@ bool requestJson(const QString& url, const Parameters& parameters, QJsonObject& 
     if (mode == RequestMode::QtOnly)
         return postFormQt(url, parameters, reply, &bytes, 30000);
 
-    const QString label = QStringLiteral("Request");
+    return requestJsonWithFallback(QStringLiteral("Request"), reply, bytes,
+        [&] { return postFormQt(url, parameters, reply, &bytes, 30000); },
+        [&] { return runCurl(url, parameters, reply, &bytes, true); });
+}
+
+bool requestJsonWithFallback(const QString& label, QJsonObject& reply, QByteArray& bytes,
+    const std::function<bool()>& throughQt, const std::function<bool()>& throughCurl)
+{
     QString kept;
-    if (postFormQt(url, parameters, reply, &bytes, 30000)) {
+    if (throughQt()) {
         if (isJsonObject(bytes))
             return true;
         kept = QStringLiteral("Unexpected reply from the server");
@@ -261,7 +264,7 @@ bool requestJson(const QString& url, const Parameters& parameters, QJsonObject& 
     }
     logMessageQString(QStringLiteral("%1 through Qt failed, trying curl").arg(label));
     bytes.clear();
-    if (runCurl(url, parameters, reply, &bytes, true)) {
+    if (throughCurl()) {
         if (isJsonObject(bytes))
             return true;
         logErrorQString(QStringLiteral("%1: the reply through curl is not JSON either (%2 bytes)").arg(label).arg(bytes.size()));

@@ -11,10 +11,13 @@
 // are logged and reported by the result; nothing is shown.
 
 #include <QByteArray>
+#include <QProcess>
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
 #include <QUrl>
+
+#include <functional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -43,6 +46,18 @@ QString timeoutMessage(int timeoutMs, const QString& url);
 // for it; on a timeout logs the message, stores it as reply's "errMsg" and
 // returns false.
 bool awaitLoggedReply(QNetworkReply* answer, int timeoutMs, const QString& url, QJsonObject& reply);
+
+// The limits of a curl child: to start, and to finish.
+constexpr int kCurlStartMs = 30000;
+constexpr int kCurlWaitMs = 65000;
+// Waits for the child without taking user input; kills it at the limit (false then).
+bool runProcessWithTimeout(QProcess& process, int timeoutMs);
+bool isJsonObject(const QByteArray& bytes);
+// The request through Qt and, when that fails or its reply is no JSON object, through curl; bytes
+// holds the reply of the way that answered. Without a JSON reply, reply's "errMsg" is the Qt
+// attempt's error. label names the request in the log.
+bool requestJsonWithFallback(const QString& label, QJsonObject& reply, QByteArray& bytes,
+    const std::function<bool()>& throughQt, const std::function<bool()>& throughCurl);
 
 bool postFormQt(const QString& url, const Parameters& parameters, QJsonObject& reply, QByteArray* raw, int timeoutMs);
 

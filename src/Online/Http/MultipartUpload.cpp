@@ -1,10 +1,8 @@
 #include "Online/Http/MultipartUpload.h"
 
 #include "Core/Log/Logger.h"
-#include "Core/Threads/HangWatchdogAllowance.h"
 #include "Online/Http/HttpClient.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -21,16 +19,7 @@ namespace HttpClient {
 
 namespace {
 
-constexpr int kCurlStartMs = 30000;
-
 const QString kErrMsg = QStringLiteral("errMsg");
-
-bool isJsonObject(const QByteArray& bytes)
-{
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    return error.error == QJsonParseError::NoError && doc.isObject();
-}
 
 QUrl parseUrl(const QString& url)
 {
@@ -226,12 +215,9 @@ bool postMultipartCurl(
     }
     process.write(config);
     process.closeWriteChannel();
-    if (process.state() != QProcess::NotRunning) {
-        QEventLoop loop;
-        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-        HangWatchdogAllowance allowance;
-        if (process.state() != QProcess::NotRunning)
-            loop.exec();
+    if (!runProcessWithTimeout(process, kCurlWaitMs)) {
+        Logger::logf(Logger::Error, "curl did not finish within %d s", kCurlWaitMs / 1000);
+        return false;
     }
     const QByteArray output = process.readAllStandardOutput();
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
@@ -249,31 +235,11 @@ bool postMultipartCurl(
 bool requestMultipartJson(const QString& url, const FormFields& fields, const FormFiles& files,
     QJsonObject& reply, QByteArray* raw, int timeoutMs)
 {
-    const QString label = QStringLiteral("Multipart request");
     QByteArray local;
     QByteArray& bytes = raw ? *raw : local;
-    QString kept;
-    if (postMultipartQt(url, fields, files, reply, &bytes, timeoutMs)) {
-        if (isJsonObject(bytes))
-            return true;
-        kept = QStringLiteral("Unexpected reply from the server");
-        logErrorQString(
-            QStringLiteral("%1: the reply through Qt is not JSON (%2 bytes)").arg(label).arg(bytes.size()));
-    } else {
-        kept = reply.value(kErrMsg).toString();
-    }
-    logMessageQString(QStringLiteral("%1 through Qt failed, trying curl").arg(label));
-    bytes.clear();
-    if (postMultipartCurl(url, fields, files, reply, &bytes)) {
-        if (isJsonObject(bytes))
-            return true;
-        logErrorQString(QStringLiteral("%1: the reply through curl is not JSON either (%2 bytes)")
-                            .arg(label)
-                            .arg(bytes.size()));
-    }
-    reply = QJsonObject {};
-    reply[kErrMsg] = kept;
-    return false;
+    return requestJsonWithFallback(QStringLiteral("Multipart request"), reply, bytes,
+        [&] { return postMultipartQt(url, fields, files, reply, &bytes, timeoutMs); },
+        [&] { return postMultipartCurl(url, fields, files, reply, &bytes); });
 }
 
 } // namespace HttpClient

@@ -59,6 +59,27 @@ protected:
         GraphViewFactory::install(nullptr);
     }
 
+    // A shown window of the given width with a graph view container over a 2 s tone at 16 kHz,
+    // laid out once; null when the document did not open.
+    TrevalonGraphView* openTone(double hz, int width)
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(width, 600);
+        auto* container = new TrevalonGraphView(window.get(), nullptr);
+        auto* handle = dynamic_cast<SessionHandle*>(container->session());
+        const auto wav = temp.file("tone.wav");
+        TestSupport::writeWav(
+            wav, TestSupport::sine(hz, 16000, 32000, 0.5), 1, 16000, TestSupport::SampleFormat::Pcm16);
+        if (!handle || !handle->openFile(wav.string(), nullptr))
+            return nullptr;
+        handle->setVideoGeometry(QRect(0, 0, width, 600), true, true, 0);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+        container->updateLayout(true);
+        return container;
+    }
+
     TestSupport::TempDir temp;
     AudioCacheFolder cacheFolder { nullptr, nullptr };
     SessionEnvironment environment;
@@ -73,19 +94,9 @@ protected:
 
 TEST_F(GraphContainerViews, TheLayoutPassMakesTheWindowsViewsOverOneSession)
 {
-    window = std::make_unique<QWidget>();
-    window->resize(800, 600);
-    auto* container = new TrevalonGraphView(window.get(), nullptr);
+    TrevalonGraphView* container = openTone(1000.0, 800);
+    ASSERT_NE(container, nullptr);
     auto* handle = dynamic_cast<SessionHandle*>(container->session());
-    ASSERT_NE(handle, nullptr);
-    const auto wav = temp.file("tone.wav");
-    TestSupport::writeWav(
-        wav, TestSupport::sine(1000.0, 16000, 32000, 0.5), 1, 16000, TestSupport::SampleFormat::Pcm16);
-    ASSERT_TRUE(handle->openFile(wav.string(), nullptr));
-    handle->setVideoGeometry(QRect(0, 0, 800, 600), true, true, 0);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    container->updateLayout(true);
 
     using Item = TrevalonGraphView::Item;
     auto* spectrogram = dynamic_cast<DocumentSpectrogramView*>(container->view(Item::PrimaryFrequencyItem));
@@ -107,24 +118,13 @@ TEST_F(GraphContainerViews, TheLayoutPassMakesTheWindowsViewsOverOneSession)
     EXPECT_EQ(factory.existingSession(*handle), nullptr) << "the session ends with the window's views";
 }
 
-
 TEST_F(GraphContainerViews, TheStaffAndTheKeyboardStandBesideTheSpectrogramOnItsAxis)
 {
     // The keyboard and the staff beside the analyzer.
     engine.getOptions().windowLayout.windowVisibility |= 1u | 2u;
-    window = std::make_unique<QWidget>();
-    window->resize(900, 600);
-    auto* container = new TrevalonGraphView(window.get(), nullptr);
+    TrevalonGraphView* container = openTone(440.0, 900);
+    ASSERT_NE(container, nullptr);
     auto* handle = dynamic_cast<SessionHandle*>(container->session());
-    ASSERT_NE(handle, nullptr);
-    const auto wav = temp.file("tone.wav");
-    TestSupport::writeWav(
-        wav, TestSupport::sine(440.0, 16000, 32000, 0.5), 1, 16000, TestSupport::SampleFormat::Pcm16);
-    ASSERT_TRUE(handle->openFile(wav.string(), nullptr));
-    handle->setVideoGeometry(QRect(0, 0, 900, 600), true, true, 0);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    container->updateLayout(true);
 
     using Item = TrevalonGraphView::Item;
     RhiChildWindow* spectrogram = container->view(Item::PrimaryFrequencyItem);
@@ -145,27 +145,14 @@ TEST_F(GraphContainerViews, TheStaffAndTheKeyboardStandBesideTheSpectrogramOnIts
     EXPECT_EQ(factory.existingSession(*handle), nullptr) << "the guides hold the session only while they live";
 }
 
-
-
 TEST_F(GraphContainerViews, TheTimeScalesOfTheSpectrogramAndTheRulerAreMadeAndTheRulersSpansTheDocument)
 {
     // The program's own views and the wave view, laid out as the program lays them out.
     engine.getOptions().windowLayout.windowVisibility = Options::WindowLayout::defaultVisibility | (1u << 7);
     BuilderPaneLayout builder;
     GraphPaneLayout::install(&builder);
-    window = std::make_unique<QWidget>();
-    window->resize(800, 600);
-    auto* container = new TrevalonGraphView(window.get(), nullptr);
-    auto* handle = dynamic_cast<SessionHandle*>(container->session());
-    ASSERT_NE(handle, nullptr);
-    const auto wav = temp.file("tone.wav");
-    TestSupport::writeWav(
-        wav, TestSupport::sine(1000.0, 16000, 32000, 0.5), 1, 16000, TestSupport::SampleFormat::Pcm16);
-    ASSERT_TRUE(handle->openFile(wav.string(), nullptr));
-    handle->setVideoGeometry(QRect(0, 0, 800, 600), true, true, 0);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    container->updateLayout(true);
+    TrevalonGraphView* container = openTone(1000.0, 800);
+    ASSERT_NE(container, nullptr);
 
     using Item = TrevalonGraphView::Item;
     EXPECT_NE(dynamic_cast<FreqViewTimeScale*>(container->view(Item::FreqViewTimeScaleItem)), nullptr);

@@ -117,6 +117,27 @@ protected:
 
     GraphDocumentView* activeDocument() const { return dynamic_cast<GraphDocumentView*>(window->activeView()); }
 
+    // Opens a tone of seconds at kRate through the main window and waits until its document's
+    // views exist (the spectrogram and the item given); null when it did not open or lay out.
+    GraphDocumentView* openTone(const char* name, double hz, int seconds, int item)
+    {
+        const auto wav = temp.file(name);
+        TestSupport::writeWav(
+            wav, TestSupport::sine(hz, kRate, seconds * kRate, 0.5), 1, kRate, TestSupport::SampleFormat::Pcm16);
+        if (!window->openFile(QString::fromStdString(wav.string()), 0, 0))
+            return nullptr;
+        GraphDocumentView* document = activeDocument();
+        if (!document)
+            return nullptr;
+        QTest::qWait(150);
+        waitForPlacement();
+        TrevalonGraphView& container = document->container();
+        const bool laidOut = waitFor([&] {
+            return container.view(TrevalonGraphView::PrimaryFrequencyItem) && container.view(item);
+        });
+        return laidOut ? document : nullptr;
+    }
+
     // What the user sees: the main window with the graph window's frame over its placeholder.
     QImage screen() const
     {
@@ -131,21 +152,10 @@ protected:
 TEST_F(MainWindowViews, AnOpenedToneShowsAsItsSpectrogramRowInTheDocumentsTab)
 {
     start();
-    const auto wav = temp.file("tone.wav");
-    TestSupport::writeWav(
-        wav, TestSupport::sine(1000.0, kRate, 4 * kRate, 0.5), 1, kRate, TestSupport::SampleFormat::Pcm16);
-    ASSERT_TRUE(window->openFile(QString::fromStdString(wav.string()), 0, 0));
-    GraphDocumentView* document = activeDocument();
-    ASSERT_NE(document, nullptr);
+    GraphDocumentView* document = openTone("tone.wav", 1000.0, 4, TrevalonGraphView::WaveViewItem);
+    ASSERT_NE(document, nullptr) << "the graph window lays out the document's pane and its views follow";
     EXPECT_EQ(window->documentPanes()->tabs()->tabBar(0)->tabText(0), QStringLiteral("tone.wav"));
-    QTest::qWait(150);
-    waitForPlacement();
-
     TrevalonGraphView& container = document->container();
-    ASSERT_TRUE(waitFor([&] {
-        return container.view(TrevalonGraphView::PrimaryFrequencyItem)
-            && container.view(TrevalonGraphView::WaveViewItem);
-    })) << "the graph window lays out the document's pane and its views follow";
     const QRect spectrogram = container.view(TrevalonGraphView::PrimaryFrequencyItem)->geometry();
     const QPoint origin = window->documentPanes()->graphWindow()->geometry().topLeft();
     ASSERT_GT(spectrogram.width(), 300);
@@ -177,19 +187,9 @@ TEST_F(MainWindowViews, TheFrequencyScaleMarksTheTonesBandBesideTheStaffAndAfter
     // The keyboard and the staff beside the analyzer, as the program shows them by default.
     engine.getOptions().windowLayout.windowVisibility |= 1u | 2u;
     start();
-    const auto wav = temp.file("a440.wav");
-    TestSupport::writeWav(
-        wav, TestSupport::sine(440.0, kRate, 4 * kRate, 0.5), 1, kRate, TestSupport::SampleFormat::Pcm16);
-    ASSERT_TRUE(window->openFile(QString::fromStdString(wav.string()), 0, 0));
-    GraphDocumentView* document = activeDocument();
+    GraphDocumentView* document = openTone("a440.wav", 440.0, 4, TrevalonGraphView::AmbitusItem);
     ASSERT_NE(document, nullptr);
-    QTest::qWait(150);
-    waitForPlacement();
     TrevalonGraphView& container = document->container();
-    ASSERT_TRUE(waitFor([&] {
-        return container.view(TrevalonGraphView::PrimaryFrequencyItem)
-            && container.view(TrevalonGraphView::AmbitusItem);
-    }));
     const QRect spectrogram = container.view(TrevalonGraphView::PrimaryFrequencyItem)->geometry();
     const QPoint origin = window->documentPanes()->graphWindow()->geometry().topLeft();
     auto* scale = dynamic_cast<FreqViewFrequencyScale*>(container.view(TrevalonGraphView::FrequencyScaleItem));
@@ -245,19 +245,9 @@ TEST_F(MainWindowViews, TheStatusBarShowsTheReadoutOfTheViewUnderThePointer)
     } uninstall;
     start();
     ASSERT_NE(window->statusValueLabel(0), nullptr);
-    const auto wav = temp.file("tone.wav");
-    TestSupport::writeWav(
-        wav, TestSupport::sine(1000.0, kRate, 4 * kRate, 0.5), 1, kRate, TestSupport::SampleFormat::Pcm16);
-    ASSERT_TRUE(window->openFile(QString::fromStdString(wav.string()), 0, 0));
-    GraphDocumentView* document = activeDocument();
+    GraphDocumentView* document = openTone("tone.wav", 1000.0, 4, TrevalonGraphView::FrequencyScaleItem);
     ASSERT_NE(document, nullptr);
-    QTest::qWait(150);
-    waitForPlacement();
     TrevalonGraphView& container = document->container();
-    ASSERT_TRUE(waitFor([&] {
-        return container.view(TrevalonGraphView::PrimaryFrequencyItem)
-            && container.view(TrevalonGraphView::FrequencyScaleItem);
-    }));
     QWindow* graph = window->documentPanes()->graphWindow();
     const QRect spectrogram = container.view(TrevalonGraphView::PrimaryFrequencyItem)->geometry();
     const QRect scale = container.view(TrevalonGraphView::FrequencyScaleItem)->geometry();

@@ -1,11 +1,10 @@
 #include "App/Views/Session/WindowScaleSession.h"
 
 #include "App/Views/Session/WindowViewSession.h"
-#include "App/Views/Session/WindowWaveSession.h"
-#include "Views/Frequency/Atlas/StatusbarSource.h"
 #include "Engine/Facade/MainApp.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
+#include "Views/Frequency/Atlas/StatusbarSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +51,7 @@ bool WindowScaleSession::popupContextMenu(int menuId, QPoint position, QObject* 
 
 HoverCursorInfo* WindowScaleSession::hoverReadout()
 {
-    return &m_window.waveSession().hoverCursorInfo();
+    return m_window.hoverReadout();
 }
 
 void WindowScaleSession::statusbarChanged(QObject* source)

@@ -24,6 +24,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// One file under two spellings: links resolved, letter case ignored.
+bool isSameFile(const QString& a, const QString& b)
+{
+    return AppLocations::comparablePath(a) == AppLocations::comparablePath(b);
+}
+
+} // namespace
+
 ExportAudioDialog* ExportAudioDialog::s_instance = nullptr;
 
 ExportAudioDialog::ExportAudioDialog(QWidget* parent)
@@ -197,7 +207,7 @@ bool ExportAudioDialog::canExport()
     const QString path = m_fileNamesController->outputFilePath();
     const QString own = QString::fromStdString(document->filePath());
     if (!own.isEmpty() && QFileInfo::exists(path)
-        && AppLocations::comparablePath(path) == AppLocations::comparablePath(own)) {
+        && isSameFile(path, own)) {
         const QString name = QFileInfo(path).fileName();
         const QString text = m_options.contentMode == 1
             ? tr("\"%1\" is open in this session and cannot be replaced by the \"What you hear\" export.\n"
@@ -230,7 +240,7 @@ bool ExportAudioDialog::doExport()
         // file as the document's store requires; everything else goes through a temporary file.
         const std::string own = document->filePath();
         const bool isSave = !asHeard && range.isEmpty() && !own.empty()
-            && AppLocations::comparablePath(path) == AppLocations::comparablePath(QString::fromStdString(own));
+            && isSameFile(path, QString::fromStdString(own));
         return isSave ? write(path.toStdString()) : ExportFileReplacement::writeThroughTemporary(path, write);
     }, tr("There was an error exporting the audio: %1"));
 }
