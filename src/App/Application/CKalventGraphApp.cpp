@@ -38,6 +38,7 @@
 #include "Markers/Database/MarkerDB.h"
 #include "Markers/Engine/MarkerDBAppInstances.h"
 #include "Markers/Engine/MarkerSessionDatabase.h"
+#include "Online/Updates/RenameCleanup.h"
 #include "Online/WebLink/WebLinkServices.h"
 #include "Profiles/AmbitusDataTable.h"
 #include "Profiles/FontAndColorSchema.h"
@@ -254,7 +255,8 @@ bool CKalventGraphApp::removeUserData(QStringList& report)
         if (IO::moveToTrash(data)) {
             report << QStringLiteral("moved '%1' to %2").arg(data, QStringLiteral("the Trash"));
         } else {
-            report << QStringLiteral("ERROR: could not move '%1' to %2").arg(data, QStringLiteral("the Trash"));
+            report
+                << QStringLiteral("ERROR: could not move '%1' to %2").arg(data, QStringLiteral("the Trash"));
             ok = false;
         }
     } else {
@@ -266,11 +268,13 @@ bool CKalventGraphApp::removeUserData(QStringList& report)
     const QString userFolder = QStringLiteral("tonaspect-%1").arg(::geteuid());
     const QString bases[] = {
         IO::tempPath() + QLatin1Char('/') + userFolder,
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QLatin1Char('/') + userFolder,
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QLatin1Char('/')
+            + userFolder,
     };
     for (const QString& base : bases) {
         for (const char* suffix : { "-Temp", "-Cache" })
-            removeFolder(QDir::cleanPath(base + QStringLiteral("/wendo-tqx") + QLatin1String(suffix)), report, ok);
+            removeFolder(
+                QDir::cleanPath(base + QStringLiteral("/wendo-tqx") + QLatin1String(suffix)), report, ok);
     }
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!cache.isEmpty())
@@ -305,6 +309,7 @@ bool CKalventGraphApp::initialize()
         SessionEnvironment environment;
         environment.makeSliderPart = [] { return std::make_unique<SliderData>(); };
         environment.viewRestoreOverride = &AppRemoteDocumentWindow::restoreOverride;
+        environment.makeSoundRenderer = &ToneGeneratorSetup::makeSoundRenderer;
         if (m_markerDatabase) {
             m_sessionDatabase = std::make_unique<MarkerSessionDatabase>(*m_markerDatabase);
             environment.database = m_sessionDatabase.get();
@@ -324,7 +329,8 @@ bool CKalventGraphApp::initialize()
     // Downloads of the dialogs go through the program's downloader; their help buttons open the
     // manual.
     WebLinkServices::install();
-    DialogHelpButton::setOpener([this](const QString& helpId, QWidget*) { showHelp(helpId.toUtf8().constData()); });
+    DialogHelpButton::setOpener(
+        [this](const QString& helpId, QWidget*) { showHelp(helpId.toUtf8().constData()); });
     // The sliders' pixel sizes follow every measurement of the screen.
     CDPI::setScaledSizes(&SliderMetrics::instance());
     if (engine && engine->implementation()) {
@@ -401,8 +407,9 @@ void CKalventGraphApp::removeLeftoverTempFolder(AppEngine& engine)
     // The takes of runs that ended unexpectedly stay until those runs are restored or dropped.
     std::vector<int64_t> abandoned;
     if (engine.listAbandonedAppInstances(abandoned) > 0) {
-        logMessageQString(QStringLiteral("the cache's temp folder is kept for %1 earlier run(s) that did not end normally")
-                              .arg(abandoned.size()));
+        logMessageQString(
+            QStringLiteral("the cache's temp folder is kept for %1 earlier run(s) that did not end normally")
+                .arg(abandoned.size()));
         return;
     }
     const QString temp = QDir::cleanPath(engine.getCacheFiles().cacheFolder() + QStringLiteral("/temp"));
@@ -428,6 +435,8 @@ void CKalventGraphApp::clearCacheOnBuildChange(AppEngine& engine)
 void CKalventGraphApp::onStartupDeferred()
 {
     QSettings().setValue(QStringLiteral("Settings/BuildNumber"), AppVersion::buildNumber);
+    RenameCleanup::onPostStartup(
+        mainWindow, !CommandLineOptions::instance().remoteName.isEmpty(), RenameCleanup::formerBundleNames());
     AppEngine* engine = AppEngine::current();
     m_startupDeferredDone = true;
     const QStringList files = std::exchange(commandLineFiles, {}) + std::exchange(pendingOpenFiles, {});
@@ -535,12 +544,14 @@ void CKalventGraphApp::setUpTempFolder(DeviceOptionsManager& devices)
             return;
         }
         if (!shared)
-            logWarningQString(QStringLiteral("the temporary folder '%1' is not a private folder of this user; using '%2'")
-                                  .arg(QString::fromStdString(devices.getTempFolder()), base));
+            logWarningQString(
+                QStringLiteral("the temporary folder '%1' is not a private folder of this user; using '%2'")
+                    .arg(QString::fromStdString(devices.getTempFolder()), base));
         devices.setRecordingTempFolder(base.toUtf8().constData());
     }
     if (!PrivateFolder::ensure(QString::fromStdString(devices.getTempFolder())))
-        logErrorQString(QStringLiteral("the temporary folder '%1' could not be made").arg(QString::fromStdString(devices.getTempFolder())));
+        logErrorQString(QStringLiteral("the temporary folder '%1' could not be made")
+                            .arg(QString::fromStdString(devices.getTempFolder())));
 }
 
 void CKalventGraphApp::registerUserSettingsParts()
@@ -602,7 +613,8 @@ void CKalventGraphApp::applySettingsSchema(const SettingsSchema& schema)
             return;
         }
         Options::KalventGraphOptions& options = engine->getOptions();
-        profile.addElementToProfile(SettingsSchema::AnalyzerDisplayType, &options.analyzerDisplayType(), &document);
+        profile.addElementToProfile(
+            SettingsSchema::AnalyzerDisplayType, &options.analyzerDisplayType(), &document);
         profile.addElementToProfile(SettingsSchema::AnalyzerSettings, &options.analyzerData, &document);
         profile.addElementToProfile(SettingsSchema::EggSettings, &options.tqOptions, &document);
     };
@@ -631,14 +643,16 @@ void CKalventGraphApp::loadUserSettings()
     QString error;
     try {
         if (m_userSettings->loadUserFile(&error) == UserSettingsFile::ReadResult::Unreadable) {
-            showWarning(QStringLiteral("Error opening '%1':\n%2\n\nThe file is kept as '%3' when the settings are "
-                                       "next saved; the built-in settings are used.")
-                            .arg(QString::fromLatin1(UserSettingsFile::kFileName), error,
-                                m_userSettings->unreadablePath()));
+            showWarning(
+                QStringLiteral("Error opening '%1':\n%2\n\nThe file is kept as '%3' when the settings are "
+                               "next saved; the built-in settings are used.")
+                    .arg(QString::fromLatin1(UserSettingsFile::kFileName), error,
+                        m_userSettings->unreadablePath()));
         }
     } catch (const std::exception& exception) {
-        showWarning(QStringLiteral("Error opening '%1':\n%2")
-                        .arg(QString::fromLatin1(UserSettingsFile::kFileName), QString::fromUtf8(exception.what())));
+        showWarning(
+            QStringLiteral("Error opening '%1':\n%2")
+                .arg(QString::fromLatin1(UserSettingsFile::kFileName), QString::fromUtf8(exception.what())));
     }
     applyCurrentSchemas();
 }
@@ -670,6 +684,7 @@ void CKalventGraphApp::shutdown()
         logMessageQString(later);
     saveSettings();
     closeInstanceRow();
+    RenameCleanup::atShutdown(RenameCleanup::formerBundleNames());
 }
 
 void CKalventGraphApp::closeInstanceRow()
@@ -684,7 +699,8 @@ void CKalventGraphApp::setContinuousUpdates(bool) { }
 
 void CKalventGraphApp::invalidateViewLayout(const char* reason, const char* file, int line)
 {
-    Logger::logf(Logger::Debug, "view layout invalidated (%s) at %s:%d", reason ? reason : "", file ? file : "", line);
+    Logger::logf(
+        Logger::Debug, "view layout invalidated (%s) at %s:%d", reason ? reason : "", file ? file : "", line);
 }
 
 void CKalventGraphApp::newDocumentWindow()

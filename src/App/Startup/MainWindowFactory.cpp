@@ -1,10 +1,12 @@
 #include "App/Startup/MainWindowFactory.h"
 
 #include "App/Application/CKalventGraphApp.h"
+#include "App/Languages/LanguageManager.h"
 #include "App/Remote/AppRemoteDocumentWindow.h"
 #include "App/Remote/AppRemoteUserInterface.h"
 #include "App/Samples/AppSampleLibraryHost.h"
 #include "App/Startup/CommandLineOptions.h"
+#include "App/Tone/AppToneGeneratorWindowHost.h"
 #include "App/Tone/ToneGeneratorSetup.h"
 #include "App/VowelChart/AppVowelChartHost.h"
 #include "App/WebLink/MainWindowWebLinkHost.h"
@@ -77,6 +79,23 @@ public:
         return dialog.exec() == QDialog::Accepted ? dialog.fileToOpen() : QString();
     }
 
+    void openToneGenerator(MainWindow& window) override { toneWindowHost().openWindow(window); }
+    bool isToneGeneratorShown() const override
+    {
+        return m_toneWindowHost && m_toneWindowHost->isWindowShown();
+    }
+    void closeToneGenerator() override
+    {
+        if (m_toneWindowHost)
+            m_toneWindowHost->closeWindow();
+    }
+
+    QUrl supportPageUrl() const override
+    {
+        LanguageManager* languages = LanguageManager::instance();
+        return languages ? QUrl(languages->getWebsiteUrl(QStringLiteral("support/"))) : QUrl();
+    }
+
     bool webLinksEnabled() const override { return WebLinkSwitch::isEnabled(); }
 
     void openWebLink(MainWindow& window) override
@@ -99,7 +118,8 @@ public:
         extensions.userInterface = m_remoteInterface.get();
         if (CKalventGraphApp* app = CKalventGraphApp::instance(); app && app->toneSetup())
             extensions.toneHost = &app->toneSetup()->dispatcher();
-        RemoteControlHost* host = ::startRemoteControl(*m_remoteWindow, AppEngine::current(), name, extensions);
+        RemoteControlHost* host
+            = ::startRemoteControl(*m_remoteWindow, AppEngine::current(), name, extensions);
         if (!host)
             return;
         m_remoteHost = host;
@@ -111,6 +131,13 @@ public:
     }
 
 private:
+    AppToneGeneratorWindowHost& toneWindowHost()
+    {
+        if (!m_toneWindowHost)
+            m_toneWindowHost = std::make_unique<AppToneGeneratorWindowHost>(*AppEngine::current());
+        return *m_toneWindowHost;
+    }
+
     // The main window as remote control sees it.
     class RemoteMainWindow : public RemoteHostWindow {
     public:
@@ -128,6 +155,7 @@ private:
     };
 
     QStringList m_commandLineFiles;
+    std::unique_ptr<AppToneGeneratorWindowHost> m_toneWindowHost;
     // The host is a child of its window; the adapters outlive it.
     QPointer<RemoteControlHost> m_remoteHost;
     std::unique_ptr<RemoteMainWindow> m_remoteWindow;

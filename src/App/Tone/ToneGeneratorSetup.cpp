@@ -5,6 +5,7 @@
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
+#include "ToneGenerator/Engine/GeneratedSoundRenderer.h"
 #include "ToneGenerator/Live/SoundGeneratorPlayer2.h"
 
 ToneGeneratorSetup::ToneGeneratorSetup(AppEngine& engine)
@@ -40,4 +41,13 @@ ToneGeneratorSetup::~ToneGeneratorSetup()
         implementation->toneGenerator().setPlayerMaker(nullptr);
     }
     m_dispatcher.clearPlayers();
+}
+
+std::unique_ptr<SoundRenderer> ToneGeneratorSetup::makeSoundRenderer(int sampleRate, int channels)
+{
+    AppEngine* current = AppEngine::current();
+    if (!current || !current->implementation() || sampleRate <= 0)
+        return nullptr;
+    return std::make_unique<GeneratedSoundRenderer>(
+        current->implementation()->toneGenerator().settings(), sampleRate, channels, nullptr);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Engine/States/SoundRenderer.h"
 #include "ToneGenerator/Recorder/ToneGeneratorInputRecorderMaker.h"
 #include "ToneGenerator/Selection/ToneDispatcher.h"
+
+#include <memory>
 
 class AppEngine;
 
@@ -19,6 +22,10 @@ public:
     ToneGeneratorSetup& operator=(const ToneGeneratorSetup&) = delete;
 
     ToneDispatcher& dispatcher() { return m_dispatcher; }
+
+    // The documents' renderer of generated sound: the current engine's generator preset at the
+    // document's rate and channels; null without an engine.
+    static std::unique_ptr<SoundRenderer> makeSoundRenderer(int sampleRate, int channels);
 
 private:
     AppEngine& m_engine;

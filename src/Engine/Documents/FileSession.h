@@ -107,6 +107,9 @@ public:
     void videoOrientation(
         const Options::VideoOptions& options, bool live, double& rotation, bool& mirrored) const;
 
+    // Zooms the window's time axis around frame by delta wheel notches (positive: in).
+    virtual void zoomTimeAround(int32_t /*frame*/, int /*delta*/) { }
+
     // Whether the window sounds the frequencies selected in its views.
     virtual void setPlaySelectedFrequencies(bool /*play*/) { }
 };

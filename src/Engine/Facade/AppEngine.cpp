@@ -2,6 +2,7 @@
 
 #include "Core/Listeners/AppEngineListener.h"
 #include "Engine/Camera/LivePreview.h"
+#include "Engine/Documents/FileSession.h"
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Documents/FileSessionOperation.h"
 #include "Engine/Facade/AppEngineImplementation.h"
@@ -10,7 +11,9 @@
 #include "Engine/States/AppEngineState.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
 
+#include <cmath>
 #include <exception>
+#include <utility>
 
 namespace {
 AppEngine* s_current = nullptr;
@@ -51,8 +54,8 @@ void AppEngine::createImplementation(std::unique_ptr<FileSessionFactory> session
     std::unique_ptr<EngineAudioFactory> audio, CacheFileDB* cacheDatabase)
 {
     AppEngineImplementation::installFileManagerCreator();
-    m_implementation
-        = std::make_unique<AppEngineImplementation>(this, std::move(sessions), std::move(audio), cacheDatabase);
+    m_implementation = std::make_unique<AppEngineImplementation>(
+        this, std::move(sessions), std::move(audio), cacheDatabase);
     m_implementation->initialize();
 }
 
@@ -506,6 +509,35 @@ void AppEngine::zoomIntensityRange(
     bool normalized, double anchor, double pointer, double delta, double extent)
 {
     m_implementation->zoomIntensityRange(normalized, anchor, pointer, delta, extent);
+}
+
+void AppEngine::zoomIn(int32_t centreFrame)
+{
+    zoomTime(centreFrame, 120);
+}
+
+void AppEngine::zoomOut(int32_t centreFrame)
+{
+    zoomTime(centreFrame, -120);
+}
+
+void AppEngine::zoomTime(int32_t centreFrame, int delta)
+{
+    FileSession* session = getActiveSession();
+    if (!session)
+        return;
+    if (centreFrame < 0)
+        centreFrame = std::exchange(m_zoomCentre, -1);
+    if (centreFrame < 0) {
+        const FrameRange shown = session->viewRange();
+        const int32_t cursor = session->playbackCursor();
+        if (cursor >= shown.start && cursor < shown.end)
+            centreFrame = cursor;
+        else
+            centreFrame = static_cast<int32_t>(std::lround((double(shown.start) + double(shown.end)) / 2.0));
+    }
+    session->zoomTimeAround(centreFrame, delta);
+    updateViews();
 }
 
 void AppEngine::applyLoadedSettings()

@@ -135,6 +135,12 @@ public:
     void commitFrequencyRangeChange(const LinLogConverter& scale);
     void zoomFrequencyRange(const LinLogConverter& scale, double anchor, double pointer, double delta);
     void zoomIntensityRange(bool normalized, double anchor, double pointer, double delta, double extent);
+    // Zooms the active window's time axis in (a notch) or out around centreFrame; a negative
+    // centre takes the centre set by setZoomCentre (once), else the playback cursor when it is
+    // in view, else the middle of the view. Nothing without an active document.
+    void zoomIn(int32_t centreFrame);
+    void zoomOut(int32_t centreFrame);
+    void setZoomCentre(int32_t frame) { m_zoomCentre = frame; }
 
     // Updates.
     void beginFileOperation();
@@ -219,5 +225,8 @@ public:
     void notifyPlaybackStatus(bool playing);
 
 private:
+    void zoomTime(int32_t centreFrame, int delta);
+
     std::unique_ptr<AppEngineImplementation> m_implementation;
+    int32_t m_zoomCentre = -1;
 };

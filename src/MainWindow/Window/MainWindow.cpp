@@ -707,8 +707,6 @@ KGViewBase* MainWindow::getViewCommands()
     return nullptr;
 }
 
-void MainWindow::createMenuHeader(QMenu*, QPointer<QLabel>&) { }
-
 bool MainWindow::event(QEvent* event)
 {
     if (event->type() == startupEventType()) {

@@ -171,6 +171,9 @@ public:
     int rescuedSessionCount() const { return m_rescuedSessionCount; }
     const QString& lastRescueFolder() const { return m_lastRescueFolder; }
 
+    // The refresh rate of the screen that shows the window; 60 without one.
+    double displayRefreshRate() const;
+
     // CDPI::WindowSource: the screen metrics are those of this window's screen.
     QWindow* mainWindow() const override;
 

@@ -7,12 +7,6 @@ void MainWindow::onFileExportaudio() { }
 void MainWindow::onFileExportvideo() { }
 void MainWindow::onFileSavescreenshot() { }
 void MainWindow::onFileExportanimation() { }
-void MainWindow::onEditPaste() { }
-void MainWindow::onUpdateEditPaste(QAction*) { }
-void MainWindow::onEditClear() { }
-void MainWindow::onUpdateEditClear(QAction*) { }
-void MainWindow::onEditClearAll() { }
-void MainWindow::onUpdateEditClearAll(QAction*) { }
 void MainWindow::onEditSetselection() { }
 void MainWindow::onEditNormalizevolume() { }
 void MainWindow::onEditReverse() { }
@@ -22,9 +16,6 @@ void MainWindow::onEditSplitStereo() { }
 void MainWindow::onUpdateEditSplitStereo(QAction*) { }
 void MainWindow::onEditConvertFormat() { }
 void MainWindow::onUpdateEditConvertFormat(QAction*) { }
-void MainWindow::onEditGeneratesound() { }
-void MainWindow::onToolsZoomin() { }
-void MainWindow::onToolsZoomout() { }
 void MainWindow::onViewPiano() { }
 void MainWindow::onUpdateViewPiano(QAction*) { }
 void MainWindow::onViewAmbitusview() { }
@@ -47,8 +38,6 @@ void MainWindow::onViewFilterlist() { }
 void MainWindow::onUpdateViewFilterlist(QAction*) { }
 void MainWindow::onViewPractice() { }
 void MainWindow::onUpdateViewPractice(QAction*) { }
-void MainWindow::onViewSoundgenerator() { }
-void MainWindow::onUpdateViewSoundgenerator(QAction*) { }
 void MainWindow::onViewSecondarytimescales() { }
 void MainWindow::onUpdateViewSecondarytimescales(QAction*) { }
 void MainWindow::onViewColorlegend() { }
@@ -104,7 +93,6 @@ void MainWindow::onUpdateHelpShowGestureOverlay(QAction*) { }
 void MainWindow::onHelpEditTranslation() { }
 void MainWindow::onHelpReloadTranslation() { }
 void MainWindow::onHelpSendsupportrequest() { }
-void MainWindow::onHelpSupportWebsite() { }
 void MainWindow::onHelpCheckfornewversion() { }
 void MainWindow::onAppAbout() { }
 void MainWindow::onSlidersPianoSetsSlider() { }
@@ -125,8 +113,6 @@ void MainWindow::onToolbarAnalyzerSpectrum() { }
 void MainWindow::onUpdateToolbarAnalyzerSpectrum(QAction*) { }
 void MainWindow::onToolbarAnalyzerSpectrogram() { }
 void MainWindow::onUpdateToolbarAnalyzerSpectrogram(QAction*) { }
-void MainWindow::onZoominCurrent() { }
-void MainWindow::onZoomoutCurrent() { }
 void MainWindow::onOptionsAudio() { }
 void MainWindow::onOptionsDevice() { }
 void MainWindow::onOptionsAnalyzer() { }
@@ -139,19 +125,13 @@ void MainWindow::onMarkerSearch() { }
 void MainWindow::onMarkerEditcurrent() { }
 void MainWindow::onMarkersZoomtopreviousmarker() { }
 void MainWindow::onMarkersZoomtonextmarker() { }
-void MainWindow::onToolsRewindStartOfFile() { }
-void MainWindow::onToolsForwardEndOfFile() { }
 void MainWindow::onVolumeIncreaseinput() { }
 void MainWindow::onVolumeDecreaseinput() { }
 void MainWindow::onVolumeIncreaseoutput() { }
 void MainWindow::onVolumeDecreaseoutput() { }
 void MainWindow::onSoundgeneratorStartplayback() { }
 void MainWindow::onUpdateSoundgeneratorStartplayback(QAction*) { }
-void MainWindow::onSoundgeneratorStop() { }
-void MainWindow::onSoundgeneratorRecord() { }
 void MainWindow::onUpdateSoundgeneratorRecord(QAction*) { }
-void MainWindow::onWindowNext() { }
-void MainWindow::onWindowPrevious() { }
 void MainWindow::onDisplaySmoothedSpectrum() { }
 void MainWindow::onUpdateDisplaySmoothedSpectrum(QAction*) { }
 void MainWindow::onDisplaySmoothedAverageSpectra() { }
@@ -280,5 +260,3 @@ void MainWindow::onCopySliders() { }
 void MainWindow::onCopyAllFrequencyItems() { }
 void MainWindow::onCopyMarkers() { }
 void MainWindow::onCopyAllOverlayItems() { }
-void MainWindow::onCopyAudioOnly() { }
-void MainWindow::onUpdateCopyAudioOnly(QAction*) { }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 class MainWindow;
 class MarkerDB;
@@ -39,6 +40,14 @@ public:
         (void)window;
         return QString();
     }
+    // The tone generator window, one for the program: made with window as parent or shown,
+    // raised and activated; without a document that can take a recording nothing is shown.
+    virtual void openToneGenerator(MainWindow& window) { (void)window; }
+    // The window exists and is visible.
+    virtual bool isToneGeneratorShown() const { return false; }
+    virtual void closeToneGenerator() { }
+    // The support page of the product web site in the user-interface language; empty: none.
+    virtual QUrl supportPageUrl() const { return QUrl(); }
     // Web links are switched on for this machine and the program can download them.
     virtual bool webLinksEnabled() const { return false; }
     // The open-web-link command: the dialog, the download and the opening of the media.

@@ -225,6 +225,9 @@ public:
     void silenceSelection(FileSessionViewData& window);
     void reverseSelection(FileSessionViewData& window);
     void insertSilence(FileSessionViewData& window, double seconds);
+    // Appends the tone generator's sound at the document's end (undoable); false when nothing
+    // can be rendered.
+    bool insertGeneratedSound();
     // The frequency filter list the filter command applies.
     FrequencyFilterData& frequencyFilter();
 
@@ -384,7 +387,7 @@ public:
     void onFramesInserted(const FrameRange& range) override;
     void onFramesDeleted(const FrameRange& range) override;
     void requestSelection(const FrameRange* range, int flag) override;
-    std::unique_ptr<SoundRenderer> createSoundRenderer() override { return nullptr; }
+    std::unique_ptr<SoundRenderer> createSoundRenderer() override;
     WaveViewLoadListener* progressReporter() override { return nullptr; }
     FrameRange activeViewFrameRange() const override;
     void setActiveViewFrameRange(const FrameRange& range) override;

@@ -3,11 +3,13 @@
 #include "Session/Loading/NoteSliderPart.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class AudioCacheFolder;
 class CacheFileDB;
 class PaneLayout;
+class SoundRenderer;
 class SessionDatabase;
 
 // What documents need of the program around them, given to the session factory at start-up.
@@ -26,4 +28,7 @@ struct SessionEnvironment {
     std::function<int()> viewRestoreOverride;
     // Makes the slider part that takes a file's embedded slider settings; none: they are skipped.
     NoteSliderPartMaker makeSliderPart;
+    // Renders the tone generator's current sound for an insert at a document's rate and channel
+    // count; none: nothing can be generated into documents.
+    std::function<std::unique_ptr<SoundRenderer>(int sampleRate, int channels)> makeSoundRenderer;
 };

@@ -372,6 +372,11 @@ void SessionHandle::silenceSelection()
     m_document->silenceSelection(*m_viewData);
 }
 
+bool SessionHandle::insertGeneratedSound()
+{
+    return m_document->insertGeneratedSound();
+}
+
 void SessionHandle::reverseSelection()
 {
     m_document->reverseSelection(*m_viewData);

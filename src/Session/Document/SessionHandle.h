@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,7 @@ public:
     void silenceSelection();
     void reverseSelection();
     void insertSilence(double seconds);
+    bool insertGeneratedSound();
     // Saves the document as the file at path; see FileSessionImplementation::saveDocument.
     bool saveFile(const std::string& path, MediaProgressListener* listener, bool takeRecord);
     // Project folders; trailing '/' and '\' are dropped from the path (its first character stays).
@@ -155,8 +157,16 @@ public:
     void syncPlaybackCursor() override;
     double videoRotation() const override;
     int videoMirroring() const override;
+    void zoomTimeAround(int32_t frame, int delta) override
+    {
+        if (m_timeZoom)
+            m_timeZoom(frame, delta);
+    }
+    // The window's views install how their time axis zooms; empty: the command does nothing.
+    void setTimeZoom(std::function<void(int32_t frame, int delta)> zoom) { m_timeZoom = std::move(zoom); }
 
 private:
     std::shared_ptr<FileSessionImplementation> m_document;
     std::unique_ptr<FileSessionViewData> m_viewData;
+    std::function<void(int32_t, int)> m_timeZoom;
 };

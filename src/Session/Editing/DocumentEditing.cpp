@@ -6,6 +6,7 @@
 #include "Engine/Commands/AudioFileCopyCommand.h"
 #include "Engine/Commands/AudioFileCutCommand.h"
 #include "Engine/Commands/AudioFileFadeInOutCommand.h"
+#include "Engine/Commands/AudioFileInsertGeneratedSoundCommand.h"
 #include "Engine/Commands/AudioFileInsertSilenceCommand.h"
 #include "Engine/Commands/AudioFileNormalizeCommand.h"
 #include "Engine/Commands/AudioFilePasteIntoCommand.h"
@@ -83,14 +84,16 @@ void FileSessionImplementation::pasteAudio(FileSessionViewData& window)
     m_engine.stopRecordingAndPlayback(true);
     const FrameRange selection = window.timeLine.selection;
     if (!selection.isEmpty()) {
-        execute(new FileManagerCommands::AudioFilePasteOverCommand(*this, selection.start, selection.end, *m_copyBuffer));
+        execute(new FileManagerCommands::AudioFilePasteOverCommand(
+            *this, selection.start, selection.end, *m_copyBuffer));
         return;
     }
     const int32_t position = std::max(0, std::min(m_primary->getEndFrame(), window.timeLine.playbackCursor));
     execute(new FileManagerCommands::AudioFilePasteIntoCommand(*this, position, *m_copyBuffer));
 }
 
-void FileSessionImplementation::normalizeSelection(FileSessionViewData& window, bool perChannel, float levelDb)
+void FileSessionImplementation::normalizeSelection(
+    FileSessionViewData& window, bool perChannel, float levelDb)
 {
     const FrameRange range = selectionOrDocumentRange(window);
     if (range.isEmpty())
@@ -98,7 +101,8 @@ void FileSessionImplementation::normalizeSelection(FileSessionViewData& window, 
     const double target = std::pow(10.0, levelDb * 0.05);
     const std::vector<float> peaks = channelPeaks(*m_primary, range);
     const double overall = *std::max_element(peaks.begin(), peaks.end());
-    const auto gainFor = [target](double peak) { return peak > 0.0 ? static_cast<float>(target / peak) : 0.0f; };
+    const auto gainFor
+        = [target](double peak) { return peak > 0.0 ? static_cast<float>(target / peak) : 0.0f; };
     float gain1 = gainFor(overall);
     float gain2 = gain1;
     if (perChannel && peaks.size() == 2) {
@@ -122,7 +126,8 @@ void FileSessionImplementation::filterSelection(FileSessionViewData& window)
     if (range.isEmpty())
         return;
     m_engine.stopRecordingAndPlayback(true);
-    execute(new FileManagerCommands::AudioFileSpectralFilterCommand(*m_transformTarget, range.start, range.end));
+    execute(
+        new FileManagerCommands::AudioFileSpectralFilterCommand(*m_transformTarget, range.start, range.end));
 }
 
 void FileSessionImplementation::fadeSelection(FileSessionViewData& window, bool fadeIn)
@@ -131,7 +136,8 @@ void FileSessionImplementation::fadeSelection(FileSessionViewData& window, bool 
     if (range.isEmpty())
         return;
     m_engine.stopRecordingAndPlayback(true);
-    execute(new FileManagerCommands::AudioFileFadeInOutCommand(*m_transformTarget, range.start, range.end, fadeIn));
+    execute(new FileManagerCommands::AudioFileFadeInOutCommand(
+        *m_transformTarget, range.start, range.end, fadeIn));
 }
 
 void FileSessionImplementation::silenceSelection(FileSessionViewData& window)
@@ -171,6 +177,26 @@ void FileSessionImplementation::insertSilence(FileSessionViewData& window, doubl
     const int32_t position = std::min(m_primary->getEndFrame(), window.timeLine.playbackCursor);
     execute(new FileManagerCommands::AudioFileInsertSilenceCommand(
         *this, static_cast<int32_t>(frames), std::max(position, 0), true));
+}
+
+std::unique_ptr<SoundRenderer> FileSessionImplementation::createSoundRenderer()
+{
+    if (!m_environment.makeSoundRenderer)
+        return nullptr;
+    return m_environment.makeSoundRenderer(
+        static_cast<int>(m_primary->getSampleRate()), std::max(1, m_primary->getChannelCount()));
+}
+
+bool FileSessionImplementation::insertGeneratedSound()
+{
+    const std::unique_ptr<SoundRenderer> renderer = createSoundRenderer();
+    if (!renderer || renderer->totalFrames() < 1 || renderer->totalFrames() > INT32_MAX)
+        return false;
+    m_engine.stopRecordingAndPlayback(true);
+    const int32_t end = m_primary->getEndFrame();
+    execute(new FileManagerCommands::AudioFileInsertGeneratedSoundCommand(
+        *this, static_cast<int32_t>(renderer->totalFrames()), end, 0, true));
+    return true;
 }
 
 FrequencyFilterData& FileSessionImplementation::frequencyFilter()

@@ -1,6 +1,7 @@
 #include "ProgramWindowFixture.h"
 
 #include "App/Startup/MainWindowFactory.h"
+#include "App/Tone/ToneGeneratorSetup.h"
 #include "EngineDoubles.h"
 #include "Rhi/Base/RhiRenderLock.h"
 #include "Rhi/Window/RhiGraphEngine.h"
@@ -39,6 +40,7 @@ void writeTone(const std::filesystem::path& path, double seconds)
 
 ProgramWindowFixture::ProgramWindowFixture()
 {
+    environment.makeSoundRenderer = &ToneGeneratorSetup::makeSoundRenderer;
     TestSupport::createDocumentEngine(
         engine, environment, cacheFolder, temp, std::make_unique<FakeAudioFactory>(false));
     RhiRenderLock::install(&services);

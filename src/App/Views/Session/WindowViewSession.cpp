@@ -34,10 +34,16 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
     // The frequency views show frequency upwards.
     m_handle.viewData().drawTables.setFrequencyAxisFlags(true, true);
     configureAnalysis();
+    m_handle.setTimeZoom([this](int32_t frame, int delta) {
+        const int rate = sampleRate();
+        if (rate > 0)
+            zoomTime(double(frame) / rate, delta, false);
+    });
 }
 
 WindowViewSession::~WindowViewSession()
 {
+    m_handle.setTimeZoom({});
     m_analysis.stop();
 }
 

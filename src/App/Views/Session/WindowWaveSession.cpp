@@ -58,14 +58,18 @@ WindowWaveSession::~WindowWaveSession() = default;
 
 void WindowWaveSession::rebuildLaneOutputs()
 {
-    m_laneOutputs.clear();
-    m_rulerLaneOutputs.clear();
+    // The views keep the outputs they were made with: outputs are added for new lanes and never
+    // freed while the session lives, so that a document whose length or channels change does not
+    // leave a view with a freed output.
     const int lanes = laneCount();
-    for (int lane = 0; lane < lanes; ++lane) {
+    while (int(m_laneOutputs.size()) < lanes) {
         m_laneOutputs.push_back(std::make_unique<WaveViewModelOutput>(m_summary.get()));
-        m_laneOutputs.back()->setChannel(std::max(0, channelOfLane(lane)));
         m_rulerLaneOutputs.push_back(std::make_unique<WaveViewModelOutput>(m_summary.get()));
-        m_rulerLaneOutputs.back()->setChannel(std::max(0, channelOfLane(lane)));
+    }
+    m_laneCount = lanes;
+    for (int lane = 0; lane < lanes; ++lane) {
+        m_laneOutputs[size_t(lane)]->setChannel(std::max(0, channelOfLane(lane)));
+        m_rulerLaneOutputs[size_t(lane)]->setChannel(std::max(0, channelOfLane(lane)));
     }
 }
 
@@ -229,14 +233,14 @@ void WindowWaveSession::setAnalysisCursorFrame(int32_t frame)
 
 WaveViewModelOutput* WindowWaveSession::laneOutputModel(int lane)
 {
-    if (m_laneOutputs.size() < 2 || lane < 0 || lane >= int(m_laneOutputs.size()))
+    if (m_laneCount < 2 || lane < 0 || lane >= m_laneCount)
         return nullptr;
     return m_laneOutputs[size_t(lane)].get();
 }
 
 WaveViewModelOutput* WindowWaveSession::timeRulerOutputModel(int lane)
 {
-    if (lane < 0 || lane >= int(m_rulerLaneOutputs.size()))
+    if (lane < 0 || lane >= m_laneCount)
         return nullptr;
     return m_rulerLaneOutputs[size_t(lane)].get();
 }

@@ -144,6 +144,8 @@ private:
     WaveViewModelOutput m_rulerOutput;
     std::vector<std::unique_ptr<WaveViewModelOutput>> m_laneOutputs;
     std::vector<std::unique_ptr<WaveViewModelOutput>> m_rulerLaneOutputs;
+    // The lanes in use; the output vectors may hold more.
+    int m_laneCount = 0;
     HoverCursorInfo m_hoverInfo;
     std::vector<WaveViewRangeListener*> m_rangeListeners;
     std::vector<TimeRulerListener*> m_rulerListeners;

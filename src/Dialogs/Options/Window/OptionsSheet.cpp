@@ -10,6 +10,7 @@
 #include "Dialogs/Options/Tabs/NavigationOptionsParent.h"
 #include "Dialogs/Options/Tabs/RecordingSettingsParent.h"
 #include "Dialogs/Options/Window/DeviceOptionsDialogListener.h"
+#include "Dialogs/Options/Window/OptionsPageMakers.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Widgets/Cursors/UICursor.h"
@@ -36,6 +37,15 @@ AppEngine& engine()
 OptionsPage* placeholder(const char* context, const char* title, const char* helpId, QWidget* parent)
 {
     return new PlaceholderOptionsPage(QCoreApplication::translate(context, title), helpId, parent);
+}
+
+// The installed page of pageId, else its placeholder.
+OptionsPage* customPage(
+    int pageId, const char* context, const char* title, const char* helpId, QWidget* parent)
+{
+    if (OptionsPage* page = OptionsPageMakers::make(pageId, parent))
+        return page;
+    return placeholder(context, title, helpId, parent);
 }
 
 // Every page that applies its edits by a timer, tabs included.
@@ -73,22 +83,22 @@ OptionsSheet::OptionsSheet(const QString& title, QWidget* parent, int pageId)
     addPage(3, analyzer, "analyzer_opt");
     addPage(4, new AnalyzerViewSettingsParent(this), "analyzer_view");
     addPage(
-        5, placeholder("ColorSchemeDialog", "Colormap Editor", "ref-settings-colormap", this), "colorscheme");
+        5, customPage(5, "ColorSchemeDialog", "Colormap Editor", "ref-settings-colormap", this), "colorscheme");
     addPage(6, placeholder("ScaleOptionsDialog", "Frequency Scale", "ref-settings-scale", this), "scale");
     addPage(7, placeholder("SliderOptionsDialog", "Note Sliders", "ref-settings-sliders", this), "notes");
     addPage(10,
-        placeholder(
+        customPage(10,
             "CustomizeAmbitusViewDialog", "Fundamental Ranges", "ref-settings-fundamentalRanges", this),
         "ambitus");
     addPage(13, new NavigationOptionsParent(this), "navigation");
-    addPage(8, placeholder("CustomizeHotkeysDialog", "Keyboard Shortcuts", "ref-settings-keyboard", this),
+    addPage(8, customPage(8, "CustomizeHotkeysDialog", "Keyboard Shortcuts", "ref-settings-keyboard", this),
         "keyboard");
     addPage(9,
-        placeholder(
+        customPage(9,
             "CustomizeFontsAndColorsDialog", "Fonts and Colors", "ref-settings-fonts-and-colors", this),
         "fonts");
     OptionsPage* advanced
-        = placeholder("CustomizeOtherDialog", "Advanced Settings", "ref-settings-advanced", this);
+        = customPage(kAdvancedPageId, "CustomizeOtherDialog", "Advanced Settings", "ref-settings-advanced", this);
     addPage(kAdvancedPageId, advanced, "advanced_settings");
 
     for (OptionsPage* page : { recording->audioPage(), playback, analyzer, advanced })

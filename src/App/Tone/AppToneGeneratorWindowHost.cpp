@@ -1,0 +1,194 @@
+#include "App/Tone/AppToneGeneratorWindowHost.h"
+
+#include "App/Application/CKalventGraphApp.h"
+#include "Audio/Devices/DeviceOptionsManager.h"
+#include "AudioFiles/Formats/AudioFormatCodes.h"
+#include "Core/Files/Processes.h"
+#include "Engine/Documents/FileSession.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Engine/Facade/AppEngineImplementation.h"
+#include "Engine/Tone/ToneGeneratorControl.h"
+#include "MainWindow/Documents/DocumentView.h"
+#include "MainWindow/Window/MainWindow.h"
+#include "Profiles/ActionID.h"
+#include "Session/Document/SessionHandle.h"
+#include "Settings/Options/KalventGraphOptions.h"
+#include "ToneGenerator/Window/ToneGeneratorDialogBase.h"
+
+#include <QCoreApplication>
+#include <QToolBar>
+
+AppToneGeneratorWindowHost::AppToneGeneratorWindowHost(AppEngine& engine)
+    : m_engine(engine)
+{
+}
+
+void AppToneGeneratorWindowHost::openWindow(MainWindow& window)
+{
+    m_window = &window;
+    if (!m_engine.getActiveSession()) {
+        // A new document for the generator: mono at the generator's rate, which the device keeps.
+        DeviceOptionsManager& devices = m_engine.getDeviceOptions();
+        const int format = devices.inputChannelFormat3;
+        devices.inputChannelFormat3 = Mono;
+        devices.setSampleRate(devices.waveGeneratorSamplingRate2);
+        prepareRecordingDocument();
+        devices.inputChannelFormat3 = format;
+        if (!m_engine.getActiveSession())
+            return;
+    }
+    if (ToneGeneratorDialogBase* open = ToneGeneratorDialogBase::openInstance()) {
+        open->show();
+        open->showNormal();
+        open->activateWindow();
+        open->raise();
+        return;
+    }
+    (new ToneGeneratorDialogBase(*this, &window))->show();
+}
+
+bool AppToneGeneratorWindowHost::isWindowShown() const
+{
+    ToneGeneratorDialogBase* open = ToneGeneratorDialogBase::openInstance();
+    return open && open->isVisible();
+}
+
+void AppToneGeneratorWindowHost::closeWindow()
+{
+    if (ToneGeneratorDialogBase* open = ToneGeneratorDialogBase::openInstance())
+        open->close();
+}
+
+Options::ToneGeneratorOptions& AppToneGeneratorWindowHost::toneGeneratorOptions()
+{
+    return m_engine.implementation()->toneGenerator().settings();
+}
+
+Options::KalventGraphOptions& AppToneGeneratorWindowHost::mainOptions()
+{
+    return m_engine.getOptions();
+}
+
+Options::AnalyzerData& AppToneGeneratorWindowHost::analyzerOptions()
+{
+    return m_engine.getOptions().analyzerData;
+}
+
+DeviceOptionsManager& AppToneGeneratorWindowHost::deviceOptions()
+{
+    return m_engine.getDeviceOptions();
+}
+
+void AppToneGeneratorWindowHost::updateToneGenerator(bool, bool restart)
+{
+    // The live player reads the preset as it renders; a restart starts it over in its mode.
+    ToneGeneratorControl& tone = m_engine.implementation()->toneGenerator();
+    if (restart && tone.mode() != 0) {
+        const int mode = tone.mode();
+        m_engine.stopToneGenerator();
+        m_engine.startToneGenerator(mode);
+    }
+}
+
+void AppToneGeneratorWindowHost::applyToneGeneratorOptions()
+{
+    m_engine.applyToneGeneratorSampleRate();
+    updateToneGenerator(true, true);
+}
+
+void AppToneGeneratorWindowHost::toneGeneratorOptionsChanged()
+{
+    m_engine.updateViews();
+}
+
+void AppToneGeneratorWindowHost::applyDeviceSettings()
+{
+    m_engine.onInputSettingsChanged();
+}
+
+void AppToneGeneratorWindowHost::stopRecordingAndPlayback()
+{
+    m_engine.stopRecordingAndPlayback(true);
+}
+
+void AppToneGeneratorWindowHost::useToneGeneratorInput()
+{
+    m_engine.recordToneGenerator(false);
+}
+
+void AppToneGeneratorWindowHost::startToneGenerator(int mode)
+{
+    m_engine.startToneGenerator(mode);
+}
+
+bool AppToneGeneratorWindowHost::prepareRecordingDocument()
+{
+    FileSession* active = m_engine.getActiveSession();
+    if (!active && m_window)
+        m_window->newView(true, QString(), nullptr);
+    return m_engine.getActiveSession() != nullptr;
+}
+
+std::uintptr_t AppToneGeneratorWindowHost::activeDocument() const
+{
+    return reinterpret_cast<std::uintptr_t>(m_engine.getActiveSession());
+}
+
+void AppToneGeneratorWindowHost::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+bool AppToneGeneratorWindowHost::prepareDocumentForInsert()
+{
+    FileSession* active = m_engine.getActiveSession();
+    if (!active)
+        return false;
+    active->dropRedoTail();
+    return active->prepareRecording();
+}
+
+void AppToneGeneratorWindowHost::insertGeneratedSound()
+{
+    if (auto* session = dynamic_cast<SessionHandle*>(m_engine.getActiveSession()))
+        session->insertGeneratedSound();
+}
+
+void AppToneGeneratorWindowHost::startPlayback()
+{
+    m_engine.startPlayback(false);
+}
+
+void AppToneGeneratorWindowHost::clearActiveDocumentRulers()
+{
+    // Documents keep no frequency rulers of their own here; the generator is refreshed.
+    updateToneGenerator(true, false);
+}
+
+void AppToneGeneratorWindowHost::showHelp(const QString& helpId)
+{
+    if (CKalventGraphApp* app = CKalventGraphApp::instance())
+        app->showHelp(helpId.toUtf8().constData());
+}
+
+void AppToneGeneratorWindowHost::revealFile(const QString& path)
+{
+    IO::revealInFinder(path);
+}
+
+QList<QAction*> AppToneGeneratorWindowHost::transportActions()
+{
+    QList<QAction*> actions;
+    if (!m_window)
+        return actions;
+    for (int id : { ActionID::ID_TOOLS_REWIND, ActionID::ID_TOOLS_PLAY, ActionID::ID_TOOLS_STOPANALYZER })
+        if (QAction* action = m_window->getAction(id))
+            actions.append(action);
+    return actions;
+}
+
+QSize AppToneGeneratorWindowHost::mainToolBarIconSize() const
+{
+    const QToolBar* bar = m_window ? m_window->findChild<QToolBar*>() : nullptr;
+    return bar ? bar->iconSize() : QSize(24, 24);
+}

@@ -1,0 +1,216 @@
+// The commands that act on the engine, the active document or the window itself: zoom, jumps
+// to the ends, the tone generator window, clearing, copying and pasting audio, moving between
+// document windows and the support page.
+#include "AudioFiles/Store/ClipboardManager.h"
+#include "Engine/Facade/AppEngine.h"
+#include "MainWindow/Documents/DocumentPanes.h"
+#include "MainWindow/Documents/DocumentView.h"
+#include "MainWindow/Window/MainWindow.h"
+#include "MainWindow/Window/MainWindowServices.h"
+#include "Rhi/Window/RhiMdiParentWindow.h"
+#include "Session/Document/SessionHandle.h"
+#include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Time/Layout/MdiPaneTilingManager.h"
+#include "Widgets/Cursors/WaitCursor.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFont>
+#include <QLabel>
+#include <QMenu>
+#include <QPointingDevice>
+#include <QScreen>
+#include <QWheelEvent>
+#include <QWidgetAction>
+
+namespace {
+
+// A wheel notch at the mouse cursor, delivered to the graph window as the mouse would.
+void zoomAtMouse(RhiMdiParentWindow* graph, int angle)
+{
+    if (!graph)
+        return;
+    const QPoint global = QCursor::pos();
+    const QPointF local = graph->mapFromGlobal(QPointF(global));
+    if (!QRectF(QPointF(0, 0), QSizeF(graph->size())).contains(local))
+        return;
+    QWheelEvent wheel(local, QPointF(global), QPoint(0, 0), QPoint(0, angle), Qt::MiddleButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized,
+        QPointingDevice::primaryPointingDevice());
+    QCoreApplication::sendEvent(graph, &wheel);
+}
+
+} // namespace
+
+void MainWindow::onZoominCurrent()
+{
+    zoomAtMouse(m_panes ? m_panes->graphWindow() : nullptr, 120);
+}
+
+void MainWindow::onZoomoutCurrent()
+{
+    zoomAtMouse(m_panes ? m_panes->graphWindow() : nullptr, -120);
+}
+
+void MainWindow::onToolsZoomin()
+{
+    if (AppEngine* e = engine())
+        e->zoomIn(-1);
+}
+
+void MainWindow::onToolsZoomout()
+{
+    if (AppEngine* e = engine())
+        e->zoomOut(-1);
+}
+
+void MainWindow::onToolsRewindStartOfFile()
+{
+    if (AppEngine* e = engine())
+        e->goToStart(true);
+}
+
+void MainWindow::onToolsForwardEndOfFile()
+{
+    if (AppEngine* e = engine())
+        e->goToEnd(true);
+}
+
+void MainWindow::onEditGeneratesound()
+{
+    m_services.openToneGenerator(*this);
+    scheduleActionUpdate();
+}
+
+void MainWindow::onViewSoundgenerator()
+{
+    if (m_services.isToneGeneratorShown())
+        m_services.closeToneGenerator();
+    else
+        onEditGeneratesound();
+    scheduleActionUpdate();
+}
+
+void MainWindow::onUpdateViewSoundgenerator(QAction* action)
+{
+    action->setCheckable(true);
+    action->setChecked(m_services.isToneGeneratorShown());
+}
+
+void MainWindow::onSoundgeneratorStop()
+{
+    AppEngine* e = engine();
+    if (!e)
+        return;
+    e->onStopCommand();
+    e->stopRecordingAndPlayback(true);
+    updateActions();
+}
+
+void MainWindow::onSoundgeneratorRecord()
+{
+    if (AppEngine* e = engine())
+        e->recordToneGenerator(true);
+}
+
+void MainWindow::onEditPaste()
+{
+    DocumentView* view = activeView();
+    if (!view)
+        return;
+    {
+        WaitCursor wait;
+        // The clipboard file holds the latest copy of any document; the document's own copy
+        // serves when the clipboard has none.
+        if (!view->session().pasteFromClipboardFile())
+            view->session().pasteAudio();
+    }
+    updateActions();
+}
+
+void MainWindow::onUpdateEditPaste(QAction* action)
+{
+    action->setEnabled(m_startupFinished && activeView() && ClipboardManager::hasClipboardAudio(nullptr));
+}
+
+void MainWindow::onEditClear()
+{
+    if (DocumentView* view = activeView())
+        view->session().deleteSelection();
+}
+
+void MainWindow::onUpdateEditClear(QAction* action)
+{
+    DocumentView* view = activeView();
+    action->setEnabled(view && !view->session().selection().isEmpty());
+}
+
+void MainWindow::onEditClearAll()
+{
+    if (DocumentView* view = activeView())
+        view->session().clearAll();
+}
+
+void MainWindow::onUpdateEditClearAll(QAction* action)
+{
+    DocumentView* view = activeView();
+    action->setEnabled(view && !view->session().isEmpty());
+}
+
+void MainWindow::onCopyAudioOnly()
+{
+    // The whole document when nothing is selected, onto the system clipboard, audio only.
+    if (DocumentView* view = activeView())
+        view->session().copyFromFile(true, 1, 1);
+    scheduleActionUpdate();
+}
+
+void MainWindow::onUpdateCopyAudioOnly(QAction* action)
+{
+    DocumentView* view = activeView();
+    action->setEnabled(view && !view->session().isEmpty());
+}
+
+void MainWindow::onWindowNext()
+{
+    if (m_panes)
+        m_panes->tiling().activateNextWindow();
+}
+
+void MainWindow::onWindowPrevious()
+{
+    if (m_panes)
+        m_panes->tiling().activatePreviousWindow();
+}
+
+void MainWindow::onHelpSupportWebsite()
+{
+    const QUrl url = m_services.supportPageUrl();
+    if (url.isValid())
+        QDesktopServices::openUrl(url);
+}
+
+void MainWindow::createMenuHeader(QMenu* menu, QPointer<QLabel>& header)
+{
+    AppEngine* e = engine();
+    if (!menu || !e || !e->getOptions().showContextMenuTitles)
+        return;
+    auto* label = new QLabel;
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setWeight(QFont::Bold);
+    label->setFont(font);
+    auto* action = new QWidgetAction(this);
+    action->setDefaultWidget(label);
+    menu->addAction(action);
+    header = label;
+}
+
+double MainWindow::displayRefreshRate() const
+{
+    const QWindow* native = windowHandle();
+    const QScreen* screen = native ? native->screen() : nullptr;
+    return screen ? screen->refreshRate() : 60.0;
+}
