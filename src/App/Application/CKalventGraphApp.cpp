@@ -11,6 +11,7 @@
 #include "App/Settings/SettingsSchemaApplication.h"
 #include "App/Settings/UserSettingsFile.h"
 #include "App/Startup/CommandLineOptions.h"
+#include "App/Support/AppSupportRequestHost.h"
 #include "App/Tone/ToneGeneratorSetup.h"
 #include "App/Views/Engine/EngineRhiServices.h"
 #include "App/Views/Factory/WindowViewFactory.h"
@@ -329,6 +330,7 @@ bool CKalventGraphApp::initialize()
     // Downloads of the dialogs go through the program's downloader; their help buttons open the
     // manual.
     WebLinkServices::install();
+    AppSupportRequestHost::installProgramHost();
     DialogHelpButton::setOpener(
         [this](const QString& helpId, QWidget*) { showHelp(helpId.toUtf8().constData()); });
     // The sliders' pixel sizes follow every measurement of the screen.

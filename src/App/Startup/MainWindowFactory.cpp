@@ -18,6 +18,8 @@
 #include "MainWindow/Window/MainWindow.h"
 #include "MainWindow/Window/MainWindowServices.h"
 #include "Online/Samples/Library/SampleLibraryDialog.h"
+#include "Online/Support/SendSupportRequestDialog.h"
+#include "Online/Updates/UpdateCheck.h"
 #include "Online/WebLink/WebLinkOpener.h"
 #include "Online/WebLink/WebLinkRunner.h"
 #include "Online/WebLink/WebLinkSwitch.h"
@@ -96,6 +98,21 @@ public:
         return languages ? QUrl(languages->getWebsiteUrl(QStringLiteral("support/"))) : QUrl();
     }
 
+    void sendSupportRequest(MainWindow& window) override
+    {
+        SendSupportRequestDialog dialog(&window);
+        dialog.exec();
+    }
+
+    void checkForUpdates(MainWindow&) override
+    {
+        LanguageManager* languages = LanguageManager::instance();
+        const QString language = languages ? languages->getLanguageCode().left(2) : QStringLiteral("en");
+        UpdateCheck::checkForUpdates(m_updater,
+            CommandLineOptions::instance().helpServer == CommandLineOptions::Staging, language,
+            UpdateCheck::config());
+    }
+
     bool webLinksEnabled() const override { return WebLinkSwitch::isEnabled(); }
 
     void openWebLink(MainWindow& window) override
@@ -156,6 +173,7 @@ private:
 
     QStringList m_commandLineFiles;
     std::unique_ptr<AppToneGeneratorWindowHost> m_toneWindowHost;
+    std::unique_ptr<Updater> m_updater;
     // The host is a child of its window; the adapters outlive it.
     QPointer<RemoteControlHost> m_remoteHost;
     std::unique_ptr<RemoteMainWindow> m_remoteWindow;

@@ -1,6 +1,6 @@
 // The commands that act on the engine, the active document or the window itself: zoom, jumps
 // to the ends, the tone generator window, clearing, copying and pasting audio, moving between
-// document windows and the support page.
+// document windows, the support page, the support request and the update check.
 #include "AudioFiles/Store/ClipboardManager.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentPanes.h"
@@ -213,4 +213,14 @@ double MainWindow::displayRefreshRate() const
     const QWindow* native = windowHandle();
     const QScreen* screen = native ? native->screen() : nullptr;
     return screen ? screen->refreshRate() : 60.0;
+}
+
+void MainWindow::onHelpSendsupportrequest()
+{
+    m_services.sendSupportRequest(*this);
+}
+
+void MainWindow::onHelpCheckfornewversion()
+{
+    m_services.checkForUpdates(*this);
 }

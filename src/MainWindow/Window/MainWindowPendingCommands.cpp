@@ -92,8 +92,6 @@ void MainWindow::onHelpShowGestureOverlay() { }
 void MainWindow::onUpdateHelpShowGestureOverlay(QAction*) { }
 void MainWindow::onHelpEditTranslation() { }
 void MainWindow::onHelpReloadTranslation() { }
-void MainWindow::onHelpSendsupportrequest() { }
-void MainWindow::onHelpCheckfornewversion() { }
 void MainWindow::onAppAbout() { }
 void MainWindow::onSlidersPianoSetsSlider() { }
 void MainWindow::onUpdateSlidersPianoSetsSlider(QAction*) { }

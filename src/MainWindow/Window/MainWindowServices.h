@@ -48,6 +48,10 @@ public:
     virtual void closeToneGenerator() { }
     // The support page of the product web site in the user-interface language; empty: none.
     virtual QUrl supportPageUrl() const { return QUrl(); }
+    // The support request dialog, modally over window.
+    virtual void sendSupportRequest(MainWindow& window) { (void)window; }
+    // The user-initiated check for a newer version.
+    virtual void checkForUpdates(MainWindow& window) { (void)window; }
     // Web links are switched on for this machine and the program can download them.
     virtual bool webLinksEnabled() const { return false; }
     // The open-web-link command: the dialog, the download and the opening of the media.
