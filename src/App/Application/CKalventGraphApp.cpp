@@ -8,6 +8,7 @@
 #include "App/Instances/ProcessTable.h"
 #include "App/Languages/LanguageManager.h"
 #include "App/Remote/AppRemoteDocumentWindow.h"
+#include "App/Settings/CustomizePages.h"
 #include "App/Settings/SettingsSchemaApplication.h"
 #include "App/Settings/UserSettingsFile.h"
 #include "App/Startup/CommandLineOptions.h"
@@ -27,6 +28,7 @@
 #include "Core/Ui/CDPI.h"
 #include "Core/Ui/SearchHistoryData.h"
 #include "Diagnostics/System/SystemInfoQt.h"
+#include "Dialogs/Customize/ColourMaps/ColorMapTable.h"
 #include "Dialogs/Export/Help/DialogHelpButton.h"
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Facade/AppEngine.h"
@@ -36,6 +38,7 @@
 #include "Guides/Sliders/Data/SliderData.h"
 #include "Guides/Sliders/Geometry/SliderMetrics.h"
 #include "Guides/VowelChart/IPAChartSchemaManager.h"
+#include "MainWindow/Notifier/PowerAndDeviceNotifier.h"
 #include "Markers/Database/MarkerDB.h"
 #include "Markers/Engine/MarkerDBAppInstances.h"
 #include "Markers/Engine/MarkerSessionDatabase.h"
@@ -331,6 +334,9 @@ bool CKalventGraphApp::initialize()
     // manual.
     WebLinkServices::install();
     AppSupportRequestHost::installProgramHost();
+    CustomizePages::install();
+    m_powerNotifier = std::make_unique<PowerAndDeviceNotifier>();
+    m_powerNotifier->start();
     DialogHelpButton::setOpener(
         [this](const QString& helpId, QWidget*) { showHelp(helpId.toUtf8().constData()); });
     // The sliders' pixel sizes follow every measurement of the screen.
@@ -570,8 +576,12 @@ void CKalventGraphApp::applyCurrentSchemas()
 {
     AmbitusDataTable::instance().applyCurrentToActive();
     AppEngine* engine = AppEngine::current();
-    const FontAndColorSchema* scheme = FontAndColorSchema::globalManager().current();
-    if (scheme && engine && engine->implementation())
+    if (!engine || !engine->implementation())
+        return;
+    // The spectrogram's colours are the chosen colour map's, its linked colours the scheme's.
+    if (const ColorGradientModel* map = ColorMapTable::instance().current())
+        engine->getOptions().colorGradient() = *map;
+    if (const FontAndColorSchema* scheme = FontAndColorSchema::globalManager().current())
         scheme->apply(engine->getOptions().colorGradient().linkedColors);
 }
 
@@ -591,6 +601,7 @@ bool CKalventGraphApp::registerAllSettingsParts(Profile& document)
     document.addElement(&options.videoOptions());
     document.addElement(&engine->getDeviceOptions());
     document.addElement(&AmbitusDataTable::instance());
+    document.addElement(&ColorMapTable::instance());
     document.addElement(&IPAChartSchemaManager::instance());
     document.addElement(&FontAndColorSchema::globalManager());
     document.addElement(&HotkeySchema::globalManager());
@@ -598,6 +609,18 @@ bool CKalventGraphApp::registerAllSettingsParts(Profile& document)
     document.addElement(&engine->implementation()->toneGenerator().settings());
     document.addElement(&ToneGeneratorPresetTable::instance());
     return true;
+}
+
+void CKalventGraphApp::registerSchemaParts(const SettingsSchema& schema, Profile& document)
+{
+    if (schema.isIncluded(SettingsSchema::AllUserSettings)) {
+        registerAllSettingsParts(document);
+        return;
+    }
+    Options::KalventGraphOptions& options = AppEngine::current()->getOptions();
+    schema.addElementToProfile(SettingsSchema::AnalyzerDisplayType, &options.analyzerDisplayType(), &document);
+    schema.addElementToProfile(SettingsSchema::AnalyzerSettings, &options.analyzerData, &document);
+    schema.addElementToProfile(SettingsSchema::EggSettings, &options.tqOptions, &document);
 }
 
 void CKalventGraphApp::applySettingsSchema(const SettingsSchema& schema)
@@ -609,18 +632,24 @@ void CKalventGraphApp::applySettingsSchema(const SettingsSchema& schema)
     target.setUpdatesSuspended = [engine](bool suspended) { engine->setUpdatesSuspended(suspended); };
     target.requestUpdate = [engine](int level) { engine->requestUpdate(level, false); };
     target.options = &engine->getOptions();
-    target.registerParts = [this, engine](const SettingsSchema& profile, Profile& document) {
-        if (profile.isIncluded(SettingsSchema::AllUserSettings)) {
-            registerAllSettingsParts(document);
-            return;
-        }
-        Options::KalventGraphOptions& options = engine->getOptions();
-        profile.addElementToProfile(
-            SettingsSchema::AnalyzerDisplayType, &options.analyzerDisplayType(), &document);
-        profile.addElementToProfile(SettingsSchema::AnalyzerSettings, &options.analyzerData, &document);
-        profile.addElementToProfile(SettingsSchema::EggSettings, &options.tqOptions, &document);
+    target.registerParts = [this](const SettingsSchema& profile, Profile& document) {
+        registerSchemaParts(profile, document);
     };
     ::applySettingsSchema(schema, target);
+}
+
+void CKalventGraphApp::storeSettingsIntoSchema(SettingsSchema& schema)
+{
+    AppEngine* engine = AppEngine::current();
+    if (!engine || !engine->implementation())
+        return;
+    std::string previous;
+    schema.saveToText(previous);
+    // The profile's parts are those it includes, written from the live settings; a changed
+    // profile gets a new tag.
+    schema.clearProfile();
+    registerSchemaParts(schema, schema.profile);
+    schema.writeObjectsToProfile(&previous);
 }
 
 void CKalventGraphApp::loadUserSettings()

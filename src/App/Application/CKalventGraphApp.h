@@ -35,6 +35,7 @@ class QWidget;
 class SettingsSchema;
 class StringTableQt;
 class UserSettingsFile;
+class PowerAndDeviceNotifier;
 class VideoDecoderManager;
 
 class CKalventGraphApp : public QApplication, public MainApp, public AppSingleton {
@@ -95,6 +96,8 @@ public:
     bool saveSettings();
     // Applies a saved settings profile to the live settings.
     void applySettingsSchema(const SettingsSchema& schema);
+    // Writes the live settings of the parts the profile includes into it.
+    void storeSettingsIntoSchema(SettingsSchema& schema);
 
     // Lets go of the marker database, the instance lock and the log, then moves the
     // data folder to the Trash, deletes the temporary and cache folders and clears
@@ -153,6 +156,8 @@ private:
     void clearCacheOnBuildChange(AppEngine& engine);
     // The parts of a document that holds all settings; false without the engine's.
     bool registerAllSettingsParts(Profile& document);
+    // The live parts that a profile includes, registered in document.
+    void registerSchemaParts(const SettingsSchema& schema, Profile& document);
 
     QByteArray m_appFolder;
     QString m_bundleFolder;
@@ -166,6 +171,8 @@ private:
     bool m_instanceRowClosed = false;
     bool m_startupDeferredDone = false;
     std::unique_ptr<UserSettingsFile> m_userSettings;
+    // Device-list changes and sleep and wake, passed to the main window.
+    std::unique_ptr<PowerAndDeviceNotifier> m_powerNotifier;
     std::unique_ptr<MarkerDB> m_markerDatabase;
     std::unique_ptr<ProcessTable> m_processTable;
     std::unique_ptr<MarkerDBAppInstances> m_appInstances;

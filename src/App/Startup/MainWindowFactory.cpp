@@ -5,10 +5,12 @@
 #include "App/Remote/AppRemoteDocumentWindow.h"
 #include "App/Remote/AppRemoteUserInterface.h"
 #include "App/Samples/AppSampleLibraryHost.h"
+#include "App/Settings/AppDialogHosts.h"
 #include "App/Startup/CommandLineOptions.h"
 #include "App/Tone/AppToneGeneratorWindowHost.h"
 #include "App/Tone/ToneGeneratorSetup.h"
 #include "App/VowelChart/AppVowelChartHost.h"
+#include "App/Window/AppMainWindowCommandHost.h"
 #include "App/WebLink/MainWindowWebLinkHost.h"
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/AppEngine.h"
@@ -190,6 +192,12 @@ public:
         AppVowelChartHost& vowelChart = AppVowelChartHost::installProgramHost();
         auto window = std::make_unique<MainWindow>(m_services, m_views, m_prompts);
         vowelChart.setWindow(window.get());
+        AppDialogHosts::installFor(*window);
+        AppMainWindowCommandHost::installFor(*window);
+        // The profile selector follows the profile list's language.
+        if (CKalventGraphApp* app = CKalventGraphApp::instance())
+            QObject::connect(app, &CKalventGraphApp::schemaListsRetranslated, window.get(),
+                [target = window.get()] { target->fillProfileSelector(); });
         window->initialize();
         return window;
     }

@@ -8,10 +8,12 @@
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
+#include "Guides/VowelChart/IPAChartViewFrame.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Profiles/ActionID.h"
 #include "Session/Document/SessionHandle.h"
+#include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "ToneGenerator/Window/ToneGeneratorDialogBase.h"
 
@@ -191,4 +193,23 @@ QSize AppToneGeneratorWindowHost::mainToolBarIconSize() const
 {
     const QToolBar* bar = m_window ? m_window->findChild<QToolBar*>() : nullptr;
     return bar ? bar->iconSize() : QSize(24, 24);
+}
+
+bool AppToneGeneratorWindowHost::resonanceCurveShown() const
+{
+    return m_engine.getOptions().analyzerDisplayType().getResonanceCurve();
+}
+
+void AppToneGeneratorWindowHost::setResonanceCurve(bool on)
+{
+    m_engine.getOptions().analyzerDisplayType().setResonanceCurve(on);
+    m_engine.requestUpdate(3, false);
+}
+
+void AppToneGeneratorWindowHost::showVowelChart()
+{
+    if (m_window && !m_window->vowelChart())
+        m_window->onViewVowelchart();
+    else if (m_window && m_window->vowelChart())
+        m_window->vowelChart()->show();
 }

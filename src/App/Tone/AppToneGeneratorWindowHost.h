@@ -43,6 +43,9 @@ public:
     void revealFile(const QString& path) override;
     QList<QAction*> transportActions() override;
     QSize mainToolBarIconSize() const override;
+    bool resonanceCurveShown() const override;
+    void setResonanceCurve(bool on) override;
+    void showVowelChart() override;
 
 private:
     AppEngine& m_engine;

@@ -7,6 +7,7 @@
 #include "Engine/Tone/ToneGeneratorControl.h"
 #include "ToneGenerator/Engine/GeneratedSoundRenderer.h"
 #include "ToneGenerator/Live/SoundGeneratorPlayer2.h"
+#include "ToneGenerator/Window/Modulation/StepCurvePitchStepCounter.h"
 
 ToneGeneratorSetup::ToneGeneratorSetup(AppEngine& engine)
     : m_engine(engine)
@@ -25,10 +26,13 @@ ToneGeneratorSetup::ToneGeneratorSetup(AppEngine& engine)
     devices.createTonePlayers();
     WindowGuideSession::installToneHost(&m_dispatcher);
     ToneGeneratorRecorderMaker::install(&m_recorderMaker);
+    // Step counts of the generator's pitch curves come from its own step curve.
+    Options::PitchStepCounter::install(&StepCurvePitchStepCounter::instance());
 }
 
 ToneGeneratorSetup::~ToneGeneratorSetup()
 {
+    Options::PitchStepCounter::install(nullptr);
     ToneGeneratorRecorderMaker::install(nullptr);
     WindowGuideSession::installToneHost(nullptr);
     // At the program's end the engine goes first; it leaves the dispatcher alone as it goes.

@@ -52,6 +52,9 @@ public:
     // The formats the selected input can record.
     void setValidFormats(
         std::vector<int> sampleRates, std::vector<int> channelFormats, std::vector<int> bitDepths);
+    const std::vector<int>& validSampleRates() const { return m_validSampleRates; }
+    const std::vector<int>& validChannelFormats() const { return m_validChannelFormats; }
+    const std::vector<int>& validBitDepths() const { return m_validBitDepths; }
 
     int getSelectedInputIndex() const;
     QString getSelectedInputDeviceName() const;
@@ -72,6 +75,8 @@ public:
     std::string getSelectedMidiOutName() const;
     std::string getSelectedMidiInName() const;
     int getSelectedMidiOutIndex() const { return m_midiOutIndex; }
+    const std::vector<std::string>& midiOutNames() const { return m_midiOutNames; }
+    const std::vector<std::string>& midiInNames() const { return m_midiInNames; }
     int getSelectedMidiInIndex() const { return m_midiInIndex; }
 
     void setSampleRate(int rate);

@@ -39,6 +39,29 @@ void SoundFilePlayer::play()
     m_player->waitUntilStopped();
 }
 
+void SoundFilePlayer::start()
+{
+    if (m_hasFormat)
+        m_player->start(true);
+}
+
+bool SoundFilePlayer::isPlaying()
+{
+    return m_hasFormat && m_player->isPlaying(true);
+}
+
+void SoundFilePlayer::stop()
+{
+    m_player->stop(true);
+}
+
+double SoundFilePlayer::durationSeconds() const
+{
+    return m_hasFormat && m_file.info().samplerate > 0
+        ? static_cast<double>(m_file.info().frames) / m_file.info().samplerate
+        : 0.0;
+}
+
 bool SoundFilePlayer::renderSamples(float* buffer, int floatCount)
 {
     const int channels = m_hasFormat ? m_format.channels : 1;

@@ -12,8 +12,8 @@ class DeviceOptionsManager;
 class PlayerBase;
 
 // Plays one sound file through a device player of its own (the speaker test).
-// Threads: open, play and the destructor run on one caller thread; play blocks it until the file
-// has played. render runs on the audio output thread under the player mutex. The options are not
+// Threads: open, play, start, isPlaying, stop and the destructor run on one caller thread; play
+// blocks it until the file has played, start returns at once. render runs on the audio output thread under the player mutex. The options are not
 // owned.
 class SoundFilePlayer : public PlayerSource {
 public:
@@ -22,6 +22,12 @@ public:
 
     bool open(const QString& path);
     void play();
+    // Starts playing and returns; isPlaying tells when the file has ended, stop ends it sooner.
+    void start();
+    bool isPlaying();
+    void stop();
+    // The open file's length; 0 when none is open.
+    double durationSeconds() const;
 
     bool renderSamples(float* buffer, int floatCount) override;
     const StreamFormat* getFormat() const override { return m_hasFormat ? &m_format : nullptr; }

@@ -2,7 +2,7 @@
 
 #include "MainWindow/Texts/MacPlatformTexts.h"
 #include "Profiles/ActionID.h"
-#include "MainWindow/Base/KGViewBase.h"
+#include "Views/Graph/Container/KGViewBase.h"
 
 #include <QAction>
 #include <QLabel>

@@ -5,11 +5,13 @@
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/DocumentView.h"
+#include "MainWindow/Documents/GraphDocumentView.h"
 #include "MainWindow/Window/MainWindowServices.h"
 #include "Profiles/ActionID.h"
 #include "Profiles/HotkeyTable.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Graph/Container/TrevalonGraphView.h"
 #include "Views/Graph/Tabs/MdiParentWidget.h"
 #include "Widgets/Cursors/UICursor.h"
 #include "Widgets/Icons/IconTile.h"
@@ -82,6 +84,8 @@ MainWindow::MainWindow(
 
 MainWindow::~MainWindow()
 {
+    if (SystemMonitor::registeredClient() == this)
+        SystemMonitor::registerClient(nullptr);
     CDPI::setWindowSource(nullptr);
     if (StatusbarHost::current() == this)
         StatusbarHost::install(nullptr);
@@ -137,6 +141,7 @@ void MainWindow::initialize()
 
     createActions();
     createMenuBar();
+    setUpCommandTimers();
     createToolBars();
     createStatusBar();
     createMenuTitles();
@@ -308,6 +313,7 @@ void MainWindow::updateWindowTitle()
 void MainWindow::updateActions()
 {
     updateActionStates();
+    updateUndoRedoButtons();
 }
 
 void MainWindow::scheduleActionUpdate()
@@ -636,13 +642,9 @@ void MainWindow::createMenuTitles()
     MainWindow_StatusTips::createMenuTitles();
     // The status bar's captions follow the language with the menu titles.
     updateStatusCaptions();
+    updateToolbarWidgetTips();
     if (QAction* about = getAction(ID_APP_ABOUT))
         about->setText(tr("&About %1").arg(QString::fromLatin1(applicationName)));
-}
-
-bool MainWindow::getToolbarWidgetInfo(int, QString&, QIcon&)
-{
-    return false;
 }
 
 void MainWindow::registerMenu(QMenu* menu)
@@ -703,8 +705,8 @@ void MainWindow::addWindowListActions()
 
 KGViewBase* MainWindow::getViewCommands()
 {
-    // The document views do not take the view commands yet.
-    return nullptr;
+    auto* graph = dynamic_cast<GraphDocumentView*>(activeView());
+    return graph ? &graph->container() : nullptr;
 }
 
 bool MainWindow::event(QEvent* event)

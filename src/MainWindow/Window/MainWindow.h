@@ -1,21 +1,31 @@
 #pragma once
 
 #include "Core/Listeners/AppEngineListener.h"
+#include "Core/Listeners/DeviceChangeListener.h"
+#include "Core/Listeners/RecordingStatusListener.h"
 #include "Core/Ui/CDPI.h"
 #include "MainWindow/Documents/RecentFileList.h"
+#include "MainWindow/Notifier/SystemMonitor.h"
 #include "MainWindow/Texts/MainWindow_StatusTips.h"
+#include "MainWindow/Toolbars/ToolbarWidgets.h"
 #include "MainWindow/Window/PlaybackSpeedMenu.h"
 #include "MainWindow/Window/RecordingNamer.h"
 #include "MainWindow/Window/ZoomActionProxy.h"
+#include "Settings/Options/OptionsChangeListener.h"
+#include "Settings/Options/OutputZoomListener.h"
 #include "Views/Frequency/Atlas/StatusbarSource.h"
+
+#include <QElapsedTimer>
 
 #include <QAction>
 #include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -31,7 +41,10 @@ class DocumentViewFactory;
 class FileSession;
 class IPAChartViewFrame;
 class MainWindowServices;
+class LinLogConverter;
+class QComboBox;
 class QLabel;
+class ToolTipLabel;
 class QMenu;
 class SessionHandle;
 struct SessionFileEntry;
@@ -52,7 +65,12 @@ struct SessionFileEntry;
 class MainWindow : public MainWindow_StatusTips,
                    public AppEngineListener,
                    public CDPI::WindowSource,
-                   public StatusbarHost {
+                   public StatusbarHost,
+                   public Options::OptionsChangeListener,
+                   public Options::OutputZoomListener,
+                   public SystemMonitor::Client,
+                   public DeviceChangeListener,
+                   public RecordingStatusListener {
     Q_OBJECT
 
 public:
@@ -120,6 +138,13 @@ public:
     DocumentPanes* documentPanes() const { return m_panes.get(); }
     // The vowel chart's dock in the right dock area; null until the chart is first shown.
     IPAChartViewFrame* vowelChart() const;
+    // The chart view while the dock is shown: its own rectangle (a null one when hidden or not
+    // on screen) and the widget (else null); showing the dock raises it.
+    QRect vowelChartViewRect() const;
+    QWidget* vowelChartView() const;
+    void showVowelChart(bool show);
+    // update runs when the chart view's size or the dock's visibility changes.
+    void connectVowelChartVisibility(QObject* receiver, const std::function<void()>& update);
     // A new or reused document window; null when none could be made. createFile starts a new
     // empty recording named name, or newRecordingName when name is empty.
     DocumentView* newView(bool createFile, const QString& name, FileSession* shared);
@@ -489,6 +514,77 @@ public:
     void onCopyAudioOnly() override;
     void onUpdateCopyAudioOnly(QAction* action) override;
 
+    // Toolbars: built from the current toolbar schema by createToolBars, which tears down what
+    // it built before. Their widgets are reached through guarded pointers.
+    // The icon edge for "toolbarIconSize" 0 to 4 (9, 13, 17, 26, 34), else 17.
+    static int toolbarIconSize();
+    bool toolbarWidgetInfo(int id, QString& name, QIcon& icon) { return getToolbarWidgetInfo(id, name, icon); }
+    const ToolbarWidgets& toolbarWidgets() const { return m_toolbar; }
+    void updateToolbarWidgetTips();
+    // Brightness and contrast from the colour-map options, without their signals.
+    void syncAnalyzerSliders();
+    void fillProfileSelector();
+    void showProfileAppliedMessage();
+    void onProfileMessageTimeout();
+    ToolTipLabel* messageLabel() const;
+    void onPlaybackSpeedEdited(double speed);
+    // One step of the active document's undo history; nothing without a document.
+    void undoLastStep();
+    void redoLastStep();
+
+    // Option, volume and vowel-chart commands, and the toolbar widgets kept in step with the
+    // options.
+    // A new settings window at that page, or the open one raised on its own page.
+    void showOptionsSheet(int page);
+    QWidget* optionsSheet() const { return m_optionsSheet; }
+    void setPlaybackSpeed(double speed);
+    void syncSliderCountEditor();
+    void syncScaleNoteCombos();
+    void syncScaleFrequencyEditors();
+    void syncVolumeSliders();
+    void setInputVolume(int volume);
+    void changeInputVolume(int delta);
+    void changeOutputVolume(int delta);
+    void onOutputVolumeSliderMoved();
+    void syncBrightnessContrastSliders();
+    void refreshScaleWidgets();
+    static void setComboIndexQuietly(const QPointer<QComboBox>& combo, int index);
+    void refreshVowelChartActions();
+    // Options::OptionsChangeListener and Options::OutputZoomListener.
+    void optionsChanged() override;
+    void colorMapRangeChanged() override;
+    void frequencyRangeChanged() override;
+    // DeviceChangeListener: a new device list refreshes the volume sliders.
+    void devicesChanged(bool listChanged, bool formatChanged) override;
+    // RecordingStatusListener: the action states follow the recording.
+    void recordingStatusChanged(bool recording) override;
+
+    // SystemMonitor::Client: device-list changes start the device-change timer, power events
+    // go to the engine.
+    void onDeviceListChanged() override;
+    void onPowerEvent(int event) override;
+    int deviceChangeInterval() const { return m_deviceChangeTimer.interval(); }
+    bool isDeviceChangePending() const { return m_deviceChangeTimer.isActive(); }
+    bool isSleeping() const { return m_sleeping; }
+    // Installed on the application: focus clean-up, Escape for floating dialogs and open
+    // menus, Space for the focused control, the pop-up of the combo box shown last.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public slots:
+    void createToolBars() override;
+    void commitChangeNumSliders(double value);
+    void onSliderChangeDynRangeTop(int value);
+    void onSliderChangeOutputZoom(int ivalue);
+    void updateSliderLabels();
+    void resetFocus();
+    void OnSelectProfile();
+    void DoUndo(int numActions);
+    void DoRedo(int numActions);
+    void commitScaleChange();
+
+signals:
+    void volumeHasChanged();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -513,6 +609,24 @@ protected:
     void createMenuHeader(QMenu* menu, QPointer<QLabel>& header) override;
 
 private:
+    // Toolbar building.
+    void addSliderWidget(QToolBar* toolbar, QWidget* slider, const QIcon& icon, int maximumWidth);
+    void setToolbuttonStyle(QToolBar* toolbar, QAction* action);
+    void setToolbuttonStyle(QToolBar* toolbar, int id);
+    bool addActionById(QToolBar* toolbar, int id);
+    void setupPlayButton(QToolBar* toolbar);
+    void addUndoRedoButton(QToolBar* toolbar, bool redo);
+    void updateUndoRedoButtons();
+    void tearDownToolbars();
+    // Flips one bit of the marker-type filter; the views update only when whether any type is
+    // shown changed.
+    void toggleMarkerType(uint32_t bit);
+    // Makes new documents until two are open; false when one could not be made.
+    bool ensureTwoDocuments();
+    void tileDocuments(int mode);
+    // Intervals, single-shot flags and targets of the command timers; once, from initialize.
+    void setUpCommandTimers();
+
     AppEngine* engine() const;
     // A drop-down menu of the given commands (NoCommand: a separator) on a toolbar action.
     void addDropDownMenu(int id, std::initializer_list<int> entries);
@@ -569,6 +683,21 @@ private:
     QPointer<QMenu> m_openMenu;
     QPointer<QAction> m_closeOtherTabsAction;
     QPointer<QAction> m_showInFolderAction;
+
+    ToolbarWidgets m_toolbar;
+    QPointer<ToolTipLabel> m_messageLabel;
+    QTimer m_focusResetTimer;
+    QTimer m_profileMessageTimer;
+    // The frequency axis the range widgets edit; committed to the engine on each change.
+    std::shared_ptr<LinLogConverter> m_scaleEdit;
+    QPointer<QWidget> m_optionsSheet;
+    QPointer<QComboBox> m_lastShownCombo;
+    bool m_volumeUpdating = false;
+    bool m_deleteNodeIconState = false;
+    QTimer m_deviceChangeTimer;
+    // Restarted on each wake; invalid until the first.
+    QElapsedTimer m_resumeClock;
+    bool m_sleeping = false;
 
     bool m_actionsConnected = false;
     bool m_opening = false;

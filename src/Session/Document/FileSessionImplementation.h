@@ -77,6 +77,7 @@ public:
     void refreshAfterTrackChange();
     // The slider part read with the last opened file; null when it carried none.
     const NoteSliderPart* sliders() const { return m_sliders.get(); }
+    NoteSliderPart* sliders() { return m_sliders.get(); }
 
     // Windows, in order of attachment.
     void attachWindow(SessionHandle& window);

@@ -76,6 +76,8 @@ public:
     const std::list<Slider>& sliders() const { return m_sliders; }
     std::list<Slider>& sliders() { return m_sliders; }
     Slider* selectedSlider() const { return m_selected; }
+    // Makes one of sliders(), or none, the selection.
+    void selectSlider(Slider* slider) { m_selected = slider; }
     bool hasRememberedColor() const { return m_hasRememberedColor; }
 
     std::vector<ColorSegment> segments;

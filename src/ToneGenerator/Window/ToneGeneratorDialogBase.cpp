@@ -3,12 +3,17 @@
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "ToneGenerator/Window/CustomButtonStyle.h"
+#include "ToneGenerator/Window/Fundamental/ToneGeneratorFundamental.h"
+#include "ToneGenerator/Window/Modulation/ToneGeneratorModulation.h"
 #include "ToneGenerator/Window/Profiles/ToneGeneratorProfiles.h"
+#include "ToneGenerator/Window/Resonances/ResonancePathTimeline.h"
+#include "ToneGenerator/Window/Resonances/ToneGeneratorResonances.h"
 #include "ToneGenerator/Window/ToneGeneratorSettings.h"
 #include "ToneGenerator/Window/ToneGeneratorWindowHost.h"
 #include "Widgets/Editors/NumericEditSpinBox.h"
 #include "Widgets/Editors/NumericEditWidget.h"
 #include "Widgets/Tabs/CustomTabWidget.h"
+#include "Widgets/Windows/WindowUtilities.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,6 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QToolBar>
@@ -84,6 +90,9 @@ ToneGeneratorDialogBase::ToneGeneratorDialogBase(ToneGeneratorWindowHost& host, 
     setWindowFlags(windowFlags() & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMaximizeButtonHint));
     setAttribute(Qt::WA_DeleteOnClose);
 
+    m_fundamentalPage = new ToneGeneratorFundamental(host, &m_preset);
+    m_modulationPage = new ToneGeneratorModulation(&m_preset);
+    m_resonancesPage = new ToneGeneratorResonances(host, &m_preset);
     m_settingsPage = new ToneGeneratorSettings(host);
     s_openInstance = this;
     setWindowIcon(style()->standardIcon(QStyle::SP_MediaVolume));
@@ -98,8 +107,12 @@ ToneGeneratorDialogBase::ToneGeneratorDialogBase(ToneGeneratorWindowHost& host, 
     m_enableTransparency->setChecked(options.enableSoundGeneratorTransparency);
     m_transparencySlider->setValue(options.soundGeneratorTransparency);
 
+    m_tabWidget->addTab(m_fundamentalPage, tr("Fundamental && Overtones"));
+    m_tabWidget->addTab(m_modulationPage, tr("Modulation"));
+    m_tabWidget->addTab(m_resonancesPage, tr("Resonances"));
     m_tabWidget->addTab(m_settingsPage, style()->standardIcon(QStyle::SP_FileDialogDetailedView), QString());
     loadPagesFromOptions();
+    enableToolTipWrapping(this);
     QSettings settings;
     settings.beginGroup(QLatin1String(kSettingsGroup));
     restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
@@ -115,10 +128,42 @@ ToneGeneratorDialogBase::ToneGeneratorDialogBase(ToneGeneratorWindowHost& host, 
     connect(m_generateButton, &QPushButton::clicked, this, [this] { onGenerateClicked(); });
     connect(m_enableLivePlayback, &QCheckBox::clicked, this, [this] { onLivePlaybackClicked(); });
     connect(m_enableTransparency, &QCheckBox::toggled, this, [this](bool on) { onTransparencyToggled(on); });
-    connect(m_transparencySlider, &QSlider::valueChanged, this, [this](int value) { onTransparencyChanged(value); });
-    connect(m_duration, &NumericEditWidget::valueChanged, this, [this](double value) { onDurationChanged(value); });
+    connect(m_transparencySlider, &QSlider::valueChanged, this,
+        [this](int value) { onTransparencyChanged(value); });
+    connect(m_duration, &NumericEditWidget::valueChanged, this,
+        [this](double value) { onDurationChanged(value); });
+    connectPages();
     m_generateGuard.setInterval(300);
     m_generateGuard.setSingleShot(true);
+}
+
+void ToneGeneratorDialogBase::connectPages()
+{
+    connect(m_fundamentalPage, &ToneGeneratorFundamental::hasChangedLayout, this,
+        [this] { scheduleShrinkToFit(); });
+    connect(m_fundamentalPage, &ToneGeneratorFundamental::hasChanged, this, [this] { onPageChanged(); });
+    connect(m_fundamentalPage, &ToneGeneratorFundamental::hasChangedFundamentalFrequency, this,
+        [this] { onFundamentalFrequencyChanged(); });
+    // The harmonic editor has stored its amplitudes itself.
+    connect(m_fundamentalPage, &ToneGeneratorFundamental::hasChangedHarmonics, this, [this] {
+        if (!m_suppressWriteBack)
+            m_host.updateToneGenerator(false, false);
+    });
+    connect(m_fundamentalPage, &ToneGeneratorFundamental::hasChangedFundamentalType, m_modulationPage,
+        [this] { m_modulationPage->onFundamentalTypeChanged(); });
+    connect(m_modulationPage, &ToneGeneratorModulation::hasChanged, this, [this] { onPageChanged(); });
+    connect(m_resonancesPage, &ToneGeneratorResonances::hasChangedLayout, this,
+        [this] { scheduleShrinkToFit(); });
+    connect(m_resonancesPage, &ToneGeneratorResonances::hasChanged, this, [this] { onPageChanged(); });
+    connect(m_resonancesPage->applyResonancesBox(), &QCheckBox::toggled, this,
+        [this](bool on) { onApplyResonancesToggled(on); });
+    connect(m_fundamentalPage->resonancesAppliedAction(), &QAction::triggered, this, [this](bool on) {
+        {
+            const QSignalBlocker blocker(m_resonancesPage->applyResonancesBox());
+            m_resonancesPage->applyResonancesBox()->setChecked(on);
+        }
+        onApplyResonancesToggled(on);
+    });
 }
 
 ToneGeneratorDialogBase::~ToneGeneratorDialogBase()
@@ -237,8 +282,8 @@ void ToneGeneratorDialogBase::buildTransportBar(QHBoxLayout* row)
     holder->setContextMenuPolicy(Qt::NoContextMenu);
     auto* bar = new QToolBar(holder);
     bar->setMovable(false);
-    bar->setStyleSheet(QStringLiteral(
-        "QToolBar { border: 0px solid black; margin: 0; padding: 0; }  QToolButton { margin: 0; padding: 0; }"));
+    bar->setStyleSheet(QStringLiteral("QToolBar { border: 0px solid black; margin: 0; padding: 0; }  "
+                                      "QToolButton { margin: 0; padding: 0; }"));
     bar->setContentsMargins(0, 0, 0, 0);
     bar->layout()->setSpacing(0);
     for (QAction* action : m_host.transportActions()) {
@@ -259,7 +304,8 @@ void ToneGeneratorDialogBase::buildProfileMenu()
     m_profileMenu = new QMenu(m_manageProfileButton);
     m_reloadAction = m_profileMenu->addAction(tr("Reload"));
     m_saveAction = m_profileMenu->addAction(tr("Save"));
-    m_renameCopyAction = m_profileMenu->addAction(QCoreApplication::translate("SchemaEditorTexts", "Rename / Copy"));
+    m_renameCopyAction
+        = m_profileMenu->addAction(QCoreApplication::translate("SchemaEditorTexts", "Rename / Copy"));
     m_deleteAction = m_profileMenu->addAction(QCoreApplication::translate("SchemaEditorTexts", "Delete"));
     m_readOnlyAction = m_profileMenu->addAction(tr("Is read-only"));
     m_readOnlyAction->setCheckable(true);
@@ -301,6 +347,9 @@ void ToneGeneratorDialogBase::resetProfileCombo()
 void ToneGeneratorDialogBase::loadPagesFromOptions()
 {
     FlagGuard suppress(m_suppressWriteBack);
+    m_fundamentalPage->loadFromOptions();
+    m_modulationPage->readFromOptions();
+    m_resonancesPage->refresh();
     m_settingsPage->readOptions();
     m_duration->setValue(m_preset.duration);
 }
@@ -309,6 +358,9 @@ void ToneGeneratorDialogBase::storePagesToOptions()
 {
     if (m_suppressWriteBack)
         return;
+    m_fundamentalPage->storeToOptions();
+    m_modulationPage->storeNormalization();
+    m_resonancesPage->storeFilters();
     m_settingsPage->writeOptions();
     m_preset.duration = m_duration->spinBox()->value();
 }
@@ -318,12 +370,25 @@ void ToneGeneratorDialogBase::onPageChanged()
     if (m_suppressWriteBack)
         return;
     storePagesToOptions();
+    m_modulationPage->updatePitchModifiersEnabled();
     m_host.updateToneGenerator(false, false);
+}
+
+void ToneGeneratorDialogBase::onFundamentalFrequencyChanged()
+{
+    if (m_suppressWriteBack)
+        return;
+    storePagesToOptions();
+    m_host.updateToneGenerator(true, false);
 }
 
 void ToneGeneratorDialogBase::onApplyResonancesToggled(bool on)
 {
     m_preset.applyFormantFilter = on;
+    {
+        const QSignalBlocker blocker(m_fundamentalPage->resonancesAppliedAction());
+        m_fundamentalPage->resonancesAppliedAction()->setChecked(on);
+    }
     onPageChanged();
     if (!on)
         m_host.clearActiveDocumentRulers();
@@ -345,6 +410,7 @@ void ToneGeneratorDialogBase::updateGenerateButton()
         m_generateButton->setDefault(true);
         m_generateButton->setAutoDefault(true);
     }
+    m_fundamentalPage->addSlidersBox()->setEnabled(!m_enableLivePlayback->isChecked());
 }
 
 void ToneGeneratorDialogBase::onGenerateClicked()
@@ -425,12 +491,21 @@ void ToneGeneratorDialogBase::onTransparencyChanged(int value)
 void ToneGeneratorDialogBase::onDurationChanged(double seconds)
 {
     m_preset.duration = seconds;
+    if (ResonancePathTimeline* timeline = m_resonancesPage->pathTimeline())
+        timeline->layoutTimeline();
     onPageChanged();
 }
 
 QString ToneGeneratorDialogBase::helpId() const
 {
-    if (m_tabWidget->currentWidget() == m_settingsPage)
+    const QWidget* page = m_tabWidget->currentWidget();
+    if (page == m_fundamentalPage)
+        return QStringLiteral("sound-generator-fundamental");
+    if (page == m_modulationPage)
+        return QStringLiteral("sound-generator-modulation#") + m_modulationPage->helpAnchor();
+    if (page == m_resonancesPage)
+        return QStringLiteral("sound-generator-resonances");
+    if (page == m_settingsPage)
         return QStringLiteral("sound-generator-settings");
     return QStringLiteral("sound-generator");
 }
@@ -453,7 +528,8 @@ void ToneGeneratorDialogBase::commitSchemas()
     static_cast<ToneGeneratorProfileList&>(ToneGeneratorPresetTable::instance()) = manager();
 }
 
-void ToneGeneratorDialogBase::itemAdded(int index, const std::string&, const Options::ToneGeneratorOptions& profile)
+void ToneGeneratorDialogBase::itemAdded(
+    int index, const std::string&, const Options::ToneGeneratorOptions& profile)
 {
     if (!profile.description.empty())
         comboBox()->setItemData(index, QString::fromStdString(profile.description), kDescriptionRole);

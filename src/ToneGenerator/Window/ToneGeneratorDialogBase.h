@@ -19,6 +19,9 @@ class QHBoxLayout;
 class QMenu;
 class QPushButton;
 class QSlider;
+class ToneGeneratorFundamental;
+class ToneGeneratorModulation;
+class ToneGeneratorResonances;
 class ToneGeneratorSettings;
 class ToneGeneratorWindowHost;
 
@@ -45,6 +48,7 @@ public:
     void loadPagesFromOptions();
     void storePagesToOptions();
     void onPageChanged();
+    void onFundamentalFrequencyChanged();
     void onApplyResonancesToggled(bool on);
     void updateGenerateButton();
     void onGenerateClicked();
@@ -68,6 +72,9 @@ public:
     QSlider* transparencySlider() const { return m_transparencySlider; }
     NumericEditWidget* durationEditor() const { return m_duration; }
     CustomTabWidget* tabWidget() const { return m_tabWidget; }
+    ToneGeneratorFundamental* fundamentalPage() const { return m_fundamentalPage; }
+    ToneGeneratorModulation* modulationPage() const { return m_modulationPage; }
+    ToneGeneratorResonances* resonancesPage() const { return m_resonancesPage; }
     ToneGeneratorSettings* settingsPage() const { return m_settingsPage; }
     QMenu* profileMenu() const { return m_profileMenu; }
     QAction* reloadAction() const { return m_reloadAction; }
@@ -97,6 +104,7 @@ private:
     void onDurationChanged(double seconds);
     void onLivePlaybackClicked();
     void scheduleShrinkToFit();
+    void connectPages();
 
     static ToneGeneratorDialogBase* s_openInstance;
 
@@ -112,6 +120,9 @@ private:
     NumericEditWidget* m_duration = nullptr;
     QCheckBox* m_enableLivePlayback = nullptr;
     QPushButton* m_generateButton = nullptr;
+    ToneGeneratorFundamental* m_fundamentalPage = nullptr;
+    ToneGeneratorModulation* m_modulationPage = nullptr;
+    ToneGeneratorResonances* m_resonancesPage = nullptr;
     ToneGeneratorSettings* m_settingsPage = nullptr;
 
     QMenu* m_profileMenu = nullptr;

@@ -5,9 +5,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
+class AppEngineListener;
 class DeviceOptionsManager;
 class QAction;
+class QWidget;
+class ResonancePathTimeline;
 
 namespace Options {
 class AnalyzerData;
@@ -35,6 +39,12 @@ public:
     virtual void updateToneGenerator(bool frequencyChanged, bool restart) = 0;
     // Applies the preset to the generators and every engine listener.
     virtual void applyToneGeneratorOptions() = 0;
+    // The same, told to every engine listener except the originator; by
+    // default told to all.
+    virtual void applyToneGeneratorOptionsFrom(const AppEngineListener* /*originator*/)
+    {
+        applyToneGeneratorOptions();
+    }
     // Tells the engine listeners that the preset's resonances changed, except
     // the resonance editor that made the change.
     virtual void toneGeneratorOptionsChanged() = 0;
@@ -60,6 +70,35 @@ public:
     // Empties the frequency rulers of the active document's note sliders and
     // refreshes the generator; nothing without an active document.
     virtual void clearActiveDocumentRulers() = 0;
+
+    // The services below do nothing by default (no note published, no
+    // document, no path editor); the program overrides them.
+
+    // Publishes the note the generator plays (0: none) to the note views.
+    virtual void setGeneratorNote(int /*note*/) { }
+    // Copies the active document's note sliders into the preset's
+    // "CustomSteps"; false without an active document.
+    virtual bool loadCustomStepsFromActiveDocument(Options::ToneGeneratorOptions& /*preset*/)
+    {
+        return false;
+    }
+    // A slider frequency's label as the note sliders draw it (note name or Hz).
+    virtual QString sliderLabel(float frequency) const { return QString::number(double(frequency), 'f', 1); }
+    // The dB levels of harmonics 1, 2, ... of the pitch at the cursor in the
+    // active document's spectrum; empty when they cannot be sampled.
+    virtual std::vector<double> harmonicLevelsAtCursor() { return {}; }
+
+    // The resonance curve of the current analyzer display type.
+    virtual bool resonanceCurveShown() const { return false; }
+    virtual void setResonanceCurve(bool /*on*/) { }
+    virtual void showVowelChart() { }
+    virtual void loadDefaultResonances() { }
+    // Fits the current node's filters to the active document's long-term
+    // spectrum; false without an active document.
+    virtual bool matchResonancesToSpectrum() { return false; }
+    // The resonance path editor over the preset's nodes, owned by the parent;
+    // null where none is available.
+    virtual ResonancePathTimeline* createPathTimeline(QWidget* /*parent*/) { return nullptr; }
 
     virtual void showHelp(const QString& helpId) = 0;
     // Shows an exported file in the file manager (IO::revealInFinder).

@@ -71,7 +71,8 @@ TEST(ProgramRun, TheWebLinkSwitchWritesTheMachinesSettings)
     ProgramHome home;
     const ProgramHome::Result result = home.run({ "--disableWeblinks" });
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_TRUE(result.out.contains(QStringLiteral("Opening weblinks was disabled"))) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("Opening weblinks was disabled")))
+        << result.out.toStdString();
     QFile file(home.systemConfigFolder() + QStringLiteral("/Wendo Software/Tonaspect Video.conf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("EnableWebLinks=0"));
@@ -147,13 +148,15 @@ TEST(ProgramRun, SettingsAfterANormalExitHaveTheirPartsInOrder)
     QFile file(home.file("UserSettings.tsy"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::string text = file.readAll().toStdString();
-    EXPECT_NE(text.find("<TonalrixSurveyor releaseVersion=\"7\" build=\"10487\""), std::string::npos) << text.substr(0, 300);
+    EXPECT_NE(text.find("<TonalrixSurveyor releaseVersion=\"7\" build=\"10487\""), std::string::npos)
+        << text.substr(0, 300);
     const std::vector<std::string> names = rootChildren(text);
     // The program's parts are written in the byte order of their names, after the
     // children that no part of this build claims, which are kept as they were.
-    const std::vector<std::string> parts { "AmbitusDataTable", "AnalyzerData", "AnalyzerDisplayType", "DeviceOptions",
-        "EggDisplaySettings", "EggOptions", "ExpansionState2", "FontAndColorTable", "HotkeySchemaTable", "IPAChartTable", "Options",
-        "SearchTerms", "ToneGeneratorOptions", "ToneGeneratorOptionsTable", "ToolbarSchemaTable", "VibratoSettings",
+    const std::vector<std::string> parts { "AmbitusDataTable", "AnalyzerData", "AnalyzerDisplayType",
+        "ColorGradientTable", "DeviceOptions", "EggDisplaySettings", "EggOptions", "ExpansionState2",
+        "FontAndColorTable", "HotkeySchemaTable", "IPAChartTable", "Options", "SearchTerms",
+        "ToneGeneratorOptions", "ToneGeneratorOptionsTable", "ToolbarSchemaTable", "VibratoSettings",
         "VideoOptions", "WindowLayout" };
     ASSERT_GE(names.size(), parts.size());
     EXPECT_EQ(std::vector<std::string>(names.end() - static_cast<long>(parts.size()), names.end()), parts);
@@ -233,7 +236,8 @@ TEST(ProgramRun, ExceptionLeavingStartUpIsLoggedAndShutsDownInOrder)
     EXPECT_LT(exceptionAt, engineShutdownAt);
     EXPECT_TRUE(QFile::exists(home.file("UserSettings.tsy"))) << "the settings are saved";
     EXPECT_TRUE(home.instanceLocks().isEmpty()) << "the instance lock is released";
-    EXPECT_EQ(openInstanceRows(home).size(), 1u) << "the row stays for the restoration of the run's documents";
+    EXPECT_EQ(openInstanceRows(home).size(), 1u)
+        << "the row stays for the restoration of the run's documents";
 }
 
 } // namespace
@@ -242,7 +246,7 @@ namespace {
 
 mode_t modeOf(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     ::lstat(QFile::encodeName(path).constData(), &info);
     return info.st_mode & 07777;
 }
@@ -269,7 +273,8 @@ TEST(ProgramRun, PlantedLinkInTheSharedTempFolderIsNotFollowed)
     ASSERT_TRUE(home.waitForLog(1, "completed initialization"));
     ASSERT_TRUE(terminateAndWait(*program));
     EXPECT_TRUE(QDir(planted).isEmpty()) << "nothing is made through the link";
-    const QString fallback = home.cacheFolder().section(QLatin1Char('/'), 0, -4) + QStringLiteral("/tonaspect-%1/wendo-tqx-Temp").arg(::geteuid());
+    const QString fallback = home.cacheFolder().section(QLatin1Char('/'), 0, -4)
+        + QStringLiteral("/tonaspect-%1/wendo-tqx-Temp").arg(::geteuid());
     EXPECT_EQ(modeOf(fallback), 0700u) << fallback.toStdString();
 }
 
@@ -301,7 +306,8 @@ TEST(ProgramRun, UninstallRemovesTheUsersDataAndASecondRunSucceeds)
     EXPECT_FALSE(QFileInfo::exists(data));
     EXPECT_FALSE(QFileInfo::exists(temp));
     EXPECT_FALSE(QFileInfo::exists(cache));
-    EXPECT_TRUE(QFileInfo::exists(home.dataFolder().section(QLatin1Char('/'), 0, -4) + QStringLiteral("/Trash/files/Tonaspect Video")));
+    EXPECT_TRUE(QFileInfo::exists(
+        home.dataFolder().section(QLatin1Char('/'), 0, -4) + QStringLiteral("/Trash/files/Tonaspect Video")));
 
     // The second run's own start made a data folder again (its log and instance
     // lock); there are no temporary or cache folders left to delete.
@@ -318,8 +324,9 @@ TEST(ProgramRun, UninstallWhileAnotherInstanceRunsRemovesNothing)
     ASSERT_TRUE(home.waitForLog(1, "completed initialization"));
     const ProgramHome::Result result = home.run({ QStringLiteral("--uninstall") });
     EXPECT_EQ(result.exitCode, 255);
-    EXPECT_EQ(result.out, QStringLiteral("ERROR: app already running!\nPlease close all running instances of 'Tonaspect "
-                                         "Video' before uninstalling.\n"));
+    EXPECT_EQ(result.out,
+        QStringLiteral("ERROR: app already running!\nPlease close all running instances of 'Tonaspect "
+                       "Video' before uninstalling.\n"));
     EXPECT_TRUE(QFileInfo::exists(home.file("tsyMetaData.db")));
     ASSERT_TRUE(terminateAndWait(*running));
 }

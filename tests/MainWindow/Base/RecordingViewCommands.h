@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainWindow/Base/KGViewBase.h"
+#include "Views/Graph/Container/KGViewBase.h"
 
 #include <string>
 #include <vector>

@@ -4,12 +4,26 @@
 #include "Settings/Analyzer/AnalyzerData.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Settings/Options/ToneGeneratorOptions.h"
+#include "ToneGenerator/Window/Resonances/ResonancePathTimeline.h"
 #include "ToneGenerator/Window/ToneGeneratorWindowHost.h"
 
 #include <QAction>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
+#include <vector>
+
+// A path timeline that counts its layouts and keeps the page's selection handler.
+class FakePathTimeline : public QWidget, public ResonancePathTimeline {
+public:
+    using QWidget::QWidget;
+    QWidget* widget() override { return this; }
+    void layoutTimeline() override { ++layouts; }
+    void setSelectionHandler(std::function<void()> handler) override { selected = std::move(handler); }
+    int layouts = 0;
+    std::function<void()> selected;
+};
 
 // A host over real settings records that logs what the window asks of the
 // engine and the document.
@@ -25,6 +39,11 @@ public:
         calls << QStringLiteral("update(%1,%2)").arg(frequencyChanged).arg(restart);
     }
     void applyToneGeneratorOptions() override { calls << QStringLiteral("applyTone"); }
+    void applyToneGeneratorOptionsFrom(const AppEngineListener* originator) override
+    {
+        calls << QStringLiteral("applyToneFrom");
+        lastOriginator = originator;
+    }
     void toneGeneratorOptionsChanged() override { calls << QStringLiteral("toneChanged"); }
     void applyDeviceSettings() override { calls << QStringLiteral("applyDevices"); }
     void stopRecordingAndPlayback() override { calls << QStringLiteral("stop"); }
@@ -54,6 +73,34 @@ public:
     void insertGeneratedSound() override { calls << QStringLiteral("insert"); }
     void startPlayback() override { calls << QStringLiteral("play"); }
     void clearActiveDocumentRulers() override { calls << QStringLiteral("clearRulers"); }
+    void setGeneratorNote(int note) override { generatorNotes.push_back(note); }
+    bool loadCustomStepsFromActiveDocument(Options::ToneGeneratorOptions& target) override
+    {
+        calls << QStringLiteral("loadSliders");
+        if (document == 0)
+            return false;
+        target.customSteps = documentSliders;
+        return true;
+    }
+    QString sliderLabel(float frequency) const override { return QString::number(double(frequency)) + " Hz"; }
+    std::vector<double> harmonicLevelsAtCursor() override { return harmonicLevels; }
+    bool resonanceCurveShown() const override { return resonanceCurve; }
+    void setResonanceCurve(bool on) override
+    {
+        resonanceCurve = on;
+        calls << QStringLiteral("curve(%1)").arg(on);
+    }
+    void showVowelChart() override { calls << QStringLiteral("vowelChart"); }
+    void loadDefaultResonances() override { calls << QStringLiteral("defaultResonances"); }
+    bool matchResonancesToSpectrum() override
+    {
+        calls << QStringLiteral("matchResonances");
+        return document != 0;
+    }
+    ResonancePathTimeline* createPathTimeline(QWidget* parent) override
+    {
+        return makeTimeline ? makeTimeline(parent) : nullptr;
+    }
     void showHelp(const QString& helpId) override { calls << QStringLiteral("help:") + helpId; }
     void revealFile(const QString& path) override { calls << QStringLiteral("reveal:") + path; }
     QList<QAction*> transportActions() override { return { &rewind, &play, &stopAction }; }
@@ -72,6 +119,12 @@ public:
     std::uintptr_t document = 0;
     bool insertPreparable = true;
     std::function<void()> duringEvents;
+    std::vector<int> generatorNotes;
+    const AppEngineListener* lastOriginator = nullptr;
+    std::vector<float> documentSliders;
+    std::vector<double> harmonicLevels;
+    bool resonanceCurve = false;
+    std::function<ResonancePathTimeline*(QWidget*)> makeTimeline;
     int formatSeenByPrepare = -1;
     int rateSeenByPrepare = -1;
 };

@@ -1,7 +1,12 @@
 #include "ToneGenerator/Window/ToneGeneratorDialogBase.h"
 
+#include "../ToneAnalysis.h"
 #include "FakeToneGeneratorWindowHost.h"
+#include "ToneGenerator/Table/FilterParamEditor.h"
+#include "ToneGenerator/Window/Fundamental/ToneGeneratorFundamental.h"
+#include "ToneGenerator/Window/Modulation/ToneGeneratorModulation.h"
 #include "ToneGenerator/Window/Profiles/ToneGeneratorProfiles.h"
+#include "ToneGenerator/Window/Resonances/ToneGeneratorResonances.h"
 #include "ToneGenerator/Window/ToneGeneratorSettings.h"
 #include "Widgets/Editors/NumericEditSpinBox.h"
 #include "Widgets/Editors/NumericEditWidget.h"
@@ -10,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -17,9 +23,12 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -187,6 +196,18 @@ TEST_F(ToneGeneratorDialogBaseTest, DurationEditsReachThePresetAndTheGenerator)
     EXPECT_EQ(host.preset.duration, 60.0);
 }
 
+TEST_F(ToneGeneratorDialogBaseTest, ANewDurationLaysThePathOutAgain)
+{
+    FakePathTimeline* timeline = nullptr;
+    host.makeTimeline = [&timeline](QWidget* parent) { return timeline = new FakePathTimeline(parent); };
+    open();
+    ASSERT_NE(timeline, nullptr);
+    const int before = timeline->layouts;
+    window->durationEditor()->spinBox()->setValue(7);
+    EXPECT_EQ(host.preset.duration, 7.0);
+    EXPECT_EQ(timeline->layouts, before + 1);
+}
+
 TEST_F(ToneGeneratorDialogBaseTest, OpensOpaqueAndBecomesTransparentOnTheFirstChange)
 {
     host.options.enableSoundGeneratorTransparency = true;
@@ -298,11 +319,142 @@ TEST_F(ToneGeneratorDialogBaseTest, ApplyResonancesOffClearsTheDocumentRulers)
 TEST_F(ToneGeneratorDialogBaseTest, HelpOpensTheCurrentTabsTopic)
 {
     open();
-    window->tabWidget()->setCurrentWidget(window->settingsPage());
     auto* help = window->findChild<QPushButton*>("m_helpButtonWin");
     ASSERT_NE(help, nullptr);
-    QTest::mouseClick(help, Qt::LeftButton);
-    EXPECT_EQ(host.calls, QStringList({ "help:sound-generator-settings" }));
+    const std::pair<QWidget*, QString> cases[] = {
+        { window->fundamentalPage(), "help:sound-generator-fundamental" },
+        { window->modulationPage(), "help:sound-generator-modulation#sg-modulation-irregularity" },
+        { window->resonancesPage(), "help:sound-generator-resonances" },
+        { window->settingsPage(), "help:sound-generator-settings" },
+    };
+    window->modulationPage()->tree()->setCurrentItem(window->modulationPage()->itemOfNode(13));
+    for (const auto& [page, topic] : cases) {
+        host.calls.clear();
+        window->tabWidget()->setCurrentWidget(page);
+        QTest::mouseClick(help, Qt::LeftButton);
+        EXPECT_EQ(host.calls, QStringList({ topic }));
+    }
+}
+
+// Each page's edit reaches the preset and the running generator; frequency
+// edits update only the frequencies.
+TEST_F(ToneGeneratorDialogBaseTest, PageEditsReachThePresetAndTheGenerator)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ToneGeneratorDialogBase&)> edit;
+        std::function<bool(const Options::ToneGeneratorOptions&)> stored;
+        QString update;
+    };
+    const Case cases[] = {
+        { "waveform",
+            [](ToneGeneratorDialogBase& w) {
+                w.fundamentalPage()->findChild<QComboBox*>("m_waveformTypeCombo")->setCurrentIndex(1);
+            },
+            [](const Options::ToneGeneratorOptions& p) { return p.waveformType == 1; }, "update(0,0)" },
+        { "start frequency",
+            [](ToneGeneratorDialogBase& w) {
+                auto* field = w.fundamentalPage()->findChild<NumericEditWidget*>("m_editSpinScaleMin");
+                field->spinBox()->setValue(330.0);
+                emit field->valueChanged(330.0);
+            },
+            [](const Options::ToneGeneratorOptions& p) { return std::abs(p.fundamentalFrom - 330.0) < 0.01; },
+            "update(1,0)" },
+        { "modifier check box",
+            [](ToneGeneratorDialogBase& w) {
+                w.modulationPage()->itemOfNode(13)->setCheckState(0, Qt::Checked);
+            },
+            [](const Options::ToneGeneratorOptions& p) { return p.isModifierEnabled(13); }, "update(0,0)" },
+        { "formant model",
+            [](ToneGeneratorDialogBase& w) {
+                QComboBox* model = w.resonancesPage()->filterEditor()->modelCombo();
+                model->setCurrentIndex(model->findData(int(Options::ToneGeneratorOptions::CosModel)));
+            },
+            [](const Options::ToneGeneratorOptions& p) {
+                return p.formantModelType == Options::ToneGeneratorOptions::CosModel;
+            },
+            "update(0,0)" },
+    };
+    for (const Case& c : cases) {
+        host.preset = Options::ToneGeneratorOptions();
+        host.preset.defaultNode.filters.resize(2); // the table shows its model row with rows only
+        open();
+        c.edit(*window);
+        EXPECT_TRUE(c.stored(host.preset)) << c.what;
+        EXPECT_TRUE(host.calls.contains(c.update)) << c.what << " " << host.calls.join(' ').toStdString();
+        delete window.data();
+    }
+}
+
+TEST_F(ToneGeneratorDialogBaseTest, DrawnHarmonicsUpdateTheGeneratorWithoutAStore)
+{
+    open();
+    auto* breath = window->fundamentalPage()->findChild<NumericEditWidget*>("m_editSpinBreathiness");
+    breath->setValue(40.0);
+    emit window->fundamentalPage()->hasChangedHarmonics();
+    EXPECT_EQ(host.calls, QStringList({ "update(0,0)" }));
+    EXPECT_EQ(host.preset.breathiness, 0.0) << "the other controls are not stored";
+}
+
+TEST_F(ToneGeneratorDialogBaseTest, ResonancesAppliedActionAndBoxStayInStep)
+{
+    open();
+    QAction* applied = window->fundamentalPage()->resonancesAppliedAction();
+    QCheckBox* box = window->resonancesPage()->applyResonancesBox();
+    applied->trigger();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(host.preset.applyFormantFilter);
+    box->setChecked(false);
+    EXPECT_FALSE(applied->isChecked());
+    EXPECT_FALSE(host.preset.applyFormantFilter);
+    EXPECT_TRUE(host.calls.contains("clearRulers"));
+}
+
+TEST_F(ToneGeneratorDialogBaseTest, LivePlaybackDisablesSlidersPerNote)
+{
+    host.options.startPlaybackOnGenerate = false;
+    open();
+    QCheckBox* sliders = window->fundamentalPage()->addSlidersBox();
+    EXPECT_TRUE(sliders->isEnabled());
+    QTest::mouseClick(window->livePlaybackBox(), Qt::LeftButton);
+    EXPECT_FALSE(sliders->isEnabled());
+}
+
+TEST_F(ToneGeneratorDialogBaseTest, LoadingAProfileShowsItOnThePages)
+{
+    Options::ToneGeneratorOptions profile;
+    profile.waveformType = Options::ToneGeneratorOptions::WhiteNoise;
+    profile.magnitudeType = 2;
+    addProfile("Noise", profile);
+    open();
+    choose("Noise");
+    EXPECT_EQ(window->fundamentalPage()->findChild<QComboBox*>("m_waveformTypeCombo")->currentIndex(), 1);
+    EXPECT_TRUE(window->modulationPage()->findChild<QAbstractButton*>("m_dontNormalizeButton")->isChecked());
+    EXPECT_FALSE(host.calls.contains("update(1,0)")) << "reloading the pages writes nothing back";
+}
+
+TEST_F(ToneGeneratorDialogBaseTest, HidingTheWindowClearsTheGeneratorNoteSwitchingTabsDoesNot)
+{
+    open();
+    ASSERT_FALSE(host.generatorNotes.empty());
+    const int note = host.generatorNotes.back();
+    EXPECT_GT(note, 0);
+    window->tabWidget()->setCurrentWidget(window->modulationPage());
+    EXPECT_EQ(host.generatorNotes.back(), note);
+    window->hide();
+    EXPECT_EQ(host.generatorNotes.back(), 0);
+}
+
+// What the window stores is what the generator sounds.
+TEST_F(ToneGeneratorDialogBaseTest, TheStoredStartFrequencyIsThePitchRendered)
+{
+    open();
+    auto* field = window->fundamentalPage()->findChild<NumericEditWidget*>("m_editSpinScaleMin");
+    field->spinBox()->setValue(247.0);
+    emit field->valueChanged(247.0);
+    host.preset.duration = 0.5;
+    const std::vector<float> sound = ToneTest::renderPreset(host.preset);
+    EXPECT_NEAR(ToneTest::cents(ToneTest::pitchAt(sound, 8000, host.preset.sampleRate), 247.0), 0.0, 1.0);
 }
 
 TEST_F(ToneGeneratorDialogBaseTest, ClosingStoresThePagesAndTheGeometry)

@@ -1,6 +1,10 @@
 #include "Dialogs/Options/Tabs/AnalyzerViewSettingsParent.h"
 
-#include "Dialogs/Options/Base/PlaceholderOptionsPage.h"
+#include "Dialogs/Options/AnalyzerView/AnalyzerOutputOptionsDialog.h"
+#include "Dialogs/Options/Egg/EggSettingsDialog.h"
+#include "Dialogs/Options/Peaks/SpectrogramPeaksSettings.h"
+#include "Dialogs/Options/Vibrato/VibratoSettingsDialog.h"
+#include "Dialogs/Options/Waveform/WaveformSettingsPage.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
@@ -18,8 +22,11 @@ int* storedTab()
 
 AnalyzerViewSettingsParent::AnalyzerViewSettingsParent(QWidget* parent)
     : TabbedOptionsPage(parent, tr("Analyzer View"), tr("Analyzer View"), storedTab())
-    , m_acousticPage(new PlaceholderOptionsPage(tr("Acoustic"), "ref-settings-display"))
-    , m_waveformPage(new PlaceholderOptionsPage(tr("Waveform"), "ref-settings-display-waveform"))
+    , m_acousticPage(new AnalyzerOutputOptionsDialog)
+    , m_waveformPage(new WaveformSettingsPage)
+    , m_peaksPage(new SpectrogramPeaksSettings(this))
+    , m_eggPage(new EggSettingsDialog(this))
+    , m_vibratoPage(new VibratoSettingsDialog(this))
 {
     setObjectName(QStringLiteral("AnalyzerViewSettingsParent"));
     m_acousticPage->setObjectName(QStringLiteral("m_acousticSettings"));
@@ -27,6 +34,10 @@ AnalyzerViewSettingsParent::AnalyzerViewSettingsParent(QWidget* parent)
     tabs()->setContentsMargins(0, 0, 0, 0);
     addTab(m_acousticPage, tr("Acoustic"));
     addTab(m_waveformPage, tr("Waveform"));
+    m_peaksPage->hide();
+    m_eggPage->setObjectName(QStringLiteral("m_eggSettings"));
+    m_eggPage->hide();
+    m_vibratoPage->hide();
     tabs()->setCurrentIndex(1);
     selectStoredTab();
 }

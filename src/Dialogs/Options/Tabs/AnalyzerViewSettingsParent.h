@@ -2,7 +2,8 @@
 
 #include "Dialogs/Options/Tabs/TabbedOptionsPage.h"
 
-// The "Analyzer View" page: the tabs "Acoustic" and "Waveform".
+// The "Analyzer View" page: the tabs "Acoustic" and "Waveform". The "Peaks", vibrato and EGG pages
+// are made with them but not shown, and the page's apply, read and live-apply steps do not reach it.
 //
 // Threads: main thread only.
 class AnalyzerViewSettingsParent : public TabbedOptionsPage {
@@ -12,8 +13,14 @@ public:
     explicit AnalyzerViewSettingsParent(QWidget* parent = nullptr);
 
     OptionsPage* acousticPage() const { return m_acousticPage; }
+    OptionsPage* peaksPage() const { return m_peaksPage; }
+    OptionsPage* eggPage() const { return m_eggPage; }
+    OptionsPage* vibratoPage() const { return m_vibratoPage; }
 
 private:
     OptionsPage* m_acousticPage;
     OptionsPage* m_waveformPage;
+    OptionsPage* m_peaksPage;
+    OptionsPage* m_eggPage;
+    OptionsPage* m_vibratoPage;
 };

@@ -1,7 +1,7 @@
 #include "Dialogs/Options/Tabs/NavigationOptionsParent.h"
 
-#include "Dialogs/Options/Base/PlaceholderOptionsPage.h"
 #include "Dialogs/Options/Navigation/NavigationOptionsDialog.h"
+#include "Dialogs/Options/Trackpad/TrackpadDialog.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
@@ -23,7 +23,6 @@ NavigationOptionsParent::NavigationOptionsParent(QWidget* parent)
     // The tab bar would take a single "&" as a mnemonic marker.
     addTab(new NavigationOptionsDialog(parentWidget()),
         QString(pointer).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    addTab(
-        new PlaceholderOptionsPage(tr("Trackpad"), "ref-settings-trackpad", parentWidget()), tr("Trackpad"));
+    addTab(new TrackpadDialog(parentWidget()), tr("Trackpad"));
     selectStoredTab();
 }

@@ -1,6 +1,7 @@
 #include "Dialogs/Options/Tabs/RecordingSettingsParent.h"
 
 #include "Dialogs/Options/Base/PlaceholderOptionsPage.h"
+#include "Dialogs/Options/Recording/RecordingSettingsDialog.h"
 #include "Dialogs/Options/Window/DeviceOptionsDialogParent.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -18,7 +19,7 @@ int* storedTab()
 RecordingSettingsParent::RecordingSettingsParent(DeviceOptionsDialogParent* parent)
     : TabbedOptionsPage(
         dynamic_cast<QWidget*>(parent), tr("Recording"), tr("Recording Settings"), storedTab())
-    , m_audioPage(new PlaceholderOptionsPage(tr("Audio"), "ref-settings-recording"))
+    , m_audioPage(new RecordingSettingsDialog(parent))
     , m_videoPage(new PlaceholderOptionsPage(tr("Video"), "ref-settings-recording-video"))
 {
     setObjectName(QStringLiteral("RecordingSettingsParent"));

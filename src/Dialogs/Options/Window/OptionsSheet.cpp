@@ -5,6 +5,9 @@
 #include "Dialogs/Options/Base/PlaceholderOptionsPage.h"
 #include "Dialogs/Options/Help/OSXHelpButton.h"
 #include "Dialogs/Options/Help/OptionsHost.h"
+#include "Dialogs/Options/Playback/PlaybackSettingsDialog.h"
+#include "Dialogs/Options/Scale/ScaleOptionsDialog.h"
+#include "Dialogs/Options/Sliders/SliderOptionsDialog.h"
 #include "Dialogs/Options/Selector/OptionsSelectorWnd.h"
 #include "Dialogs/Options/Tabs/AnalyzerViewSettingsParent.h"
 #include "Dialogs/Options/Tabs/NavigationOptionsParent.h"
@@ -77,15 +80,15 @@ OptionsSheet::OptionsSheet(const QString& title, QWidget* parent, int pageId)
 
     auto* recording = new RecordingSettingsParent(this);
     addPage(1, recording, "record_opt");
-    OptionsPage* playback = placeholder("PlaybackSettingsForm", "Playback", "ref-settings-playback", this);
+    OptionsPage* playback = new PlaybackSettingsDialog(this);
     addPage(2, playback, "playback_opt");
     OptionsPage* analyzer = new AnalyzerInputOptionsDialog(this);
     addPage(3, analyzer, "analyzer_opt");
     addPage(4, new AnalyzerViewSettingsParent(this), "analyzer_view");
     addPage(
         5, customPage(5, "ColorSchemeDialog", "Colormap Editor", "ref-settings-colormap", this), "colorscheme");
-    addPage(6, placeholder("ScaleOptionsDialog", "Frequency Scale", "ref-settings-scale", this), "scale");
-    addPage(7, placeholder("SliderOptionsDialog", "Note Sliders", "ref-settings-sliders", this), "notes");
+    addPage(6, new ScaleOptionsDialog(this), "scale");
+    addPage(7, new SliderOptionsDialog(this), "notes");
     addPage(10,
         customPage(10,
             "CustomizeAmbitusViewDialog", "Fundamental Ranges", "ref-settings-fundamentalRanges", this),

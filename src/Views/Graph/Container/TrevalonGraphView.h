@@ -17,9 +17,11 @@
 #include "Rhi/Panes/MultiRhiWindow.h"
 #include "Rhi/Panes/RhiPaneSession.h"
 #include "Session/Views/MainView.h"
+#include "Views/Graph/Container/KGViewBase.h"
 #include "Views/Frequency/Input/GuiControllerQt.h"
 #include "Views/Time/Layout/WindowLayoutManager.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -44,6 +46,7 @@ class KGViewLayoutBase { };
 
 class TrevalonGraphView : public QObject,
                           public MainView,
+                          public KGViewBase,
                           public KGViewLayoutBase,
                           public MultiRhiWindow::MultiOpenGLParentView {
 public:
@@ -174,7 +177,206 @@ public:
     int closestLayoutSize(
         const LayoutCallback& layout, bool widthFlag, int target, int guess, int otherDimension);
 
+    // KGViewBase: the window's commands.
+    void OnUpdateFileAddAudioTrack(QAction* action) override;
+    void OnFileProjectMedia() override;
+    void OnUpdateFileProjectMedia(QAction* action) override;
+    void OnEditUndo() override;
+    void OnUpdateEditUndo(QAction* action) override;
+    void OnEditRedo() override;
+    void OnUpdateEditRedo(QAction* action) override;
+    void OnEditCut() override;
+    void OnUpdateEditCut(QAction* action) override;
+    void OnEditCopy() override;
+    void OnUpdateEditCopy(QAction* action) override;
+    void OnEditCropToSelection() override;
+    void OnUpdateEditCropToSelection(QAction* action) override;
+    void OnEditSelectAll() override;
+    void OnUpdateEditSelectAll(QAction* action) override;
+    void OnSelectVisibleRange() override;
+    void OnToolsClearSelection() override;
+    void OnEditDragSelects() override;
+    void OnUpdateEditDragSelects(QAction* action) override;
+    void OnUpdateEditNormalizeVolume(QAction* action) override;
+    void OnEditReplaceWithSilence() override;
+    void OnUpdateEditReplaceWithSilence(QAction* action) override;
+    void OnEditInsertSilence() override;
+    void OnEditFadeIn() override;
+    void OnEditFadeOut() override;
+    void OnToolsZoomToSelection() override;
+    void OnViewZoomOutFully() override;
+    void OnViewTimeRuler() override;
+    void OnUpdateViewTimeRuler(QAction* action) override;
+    void OnViewWaveView() override;
+    void OnUpdateViewWaveView(QAction* action) override;
+    void OnViewVideo() override;
+    void OnUpdateViewVideo(QAction* action) override;
+    void OnViewFrequencyScale() override;
+    void OnUpdateViewFrequencyScale(QAction* action) override;
+    void OnViewIntensityScale() override;
+    void OnUpdateViewIntensityScale(QAction* action) override;
+    void OnViewFreqViewScale() override;
+    void OnUpdateViewFreqViewScale(QAction* action) override;
+    void OnViewTimelineTimeScale() override;
+    void OnUpdateViewTimelineTimeScale(QAction* action) override;
+    void OnFilterAddFilter() override;
+    void OnFilterDeleteAll() override;
+    void OnFilterEnableAll() override;
+    void OnFilterDisableAll() override;
+    void OnFilterFilterPlayback() override;
+    void OnUpdateFilterFilterPlayback(QAction* action) override;
+    void OnFilterApplyFilters() override;
+    void OnUpdateFilterApplyFilters(QAction* action) override;
+    void OnFilterIsInclusive() override;
+    void OnUpdateFilterIsInclusive(QAction* action) override;
+    void OnFilterIsExclusive() override;
+    void OnUpdateFilterIsExclusive(QAction* action) override;
+    void OnFilterShapeRectangles() override;
+    void OnUpdateFilterShapeRectangles(QAction* action) override;
+    void OnFilterShapeFormants() override;
+    void OnUpdateFilterShapeFormants(QAction* action) override;
+    void OnFilterShowResponseCurve() override;
+    void OnUpdateFilterShowResponseCurve(QAction* action) override;
+    void OnFreqScaleDeleteAllRulers() override;
+    void OnMarkerAdd() override;
+    void OnMarkerAddAndEdit() override;
+    void OnMarkerThumbUp() override;
+    void OnMarkerThumbDown() override;
+    void OnMarkersMerge() override;
+    void OnUpdateMarkersMerge(QAction* action) override;
+    void OnMarkerDelete() override;
+    void OnUpdateMarkerDelete(QAction* action) override;
+    void OnMarkersExportMarkers() override;
+    void OnToolsStartToneGenerator() override;
+    void OnToolsStopToneGenerator() override;
+    void OnToolsDeselectAllTones() override;
+    void OnSlidersShowSliders() override;
+    void OnUpdateSlidersShowSliders(QAction* action) override;
+    void OnToolbarFixSlidersOnScreen() override;
+    void OnUpdateToolbarFixSlidersOnScreen(QAction* action) override;
+    void OnUseTranscribeTool() override;
+    void OnUpdateUseTranscribeTool(QAction* action) override;
+    void OnInsertNoteSlider() override;
+    void OnUpdateInsertNoteSlider(QAction* action) override;
+    void OnToolsDeleteNoteSlider() override;
+    void OnUpdateToolsDeleteNoteSlider(QAction* action) override;
+    void OnToolsSpaceSlidersEvenlyAcrossSelection() override;
+    void OnUpdateToolsSpaceSlidersEvenlyAcrossSelection(QAction* action) override;
+    void OnSlidersSortAscending() override;
+    void OnUpdateSlidersSortAscending(QAction* action) override;
+    void OnSlidersUseLowestUndertoneAsFundamental() override;
+    void OnUpdateSlidersUseLowestUndertoneAsFundamental(QAction* action) override;
+    void OnFileLoadSliderLayout() override;
+    void OnFileSaveSliderLayout() override;
+    void OnFileImportSlidersFromMidiFile() override;
+    void OnFileExportNoteSlidersAsMidi() override;
+    void OnToolsRewindToStart() override;
+    void OnToolsPlay() override;
+    void OnToolsStopAnalyzer() override;
+    void OnToolsStartAnalyzer() override;
+    void OnToolsForwardToEnd() override;
+    void OnToolsLoopSelection() override;
+    void OnUpdateToolsLoopSelection(QAction* action) override;
+    void OnReplayLastTake() override;
+    void OnSnapOptionsSnapToMusicNotes() override;
+    void OnUpdateSnapOptionsSnapToMusicNotes(QAction* action) override;
+    void OnSnapOptionsSnapToSpectralPeaks() override;
+    void OnUpdateSnapOptionsSnapToSpectralPeaks(QAction* action) override;
+    void OnToolbarShowNoteName() override;
+    void OnUpdateToolbarShowNoteName(QAction* action) override;
+    void OnToolbarShowFrequency() override;
+    void OnUpdateToolbarShowFrequency(QAction* action) override;
+    void OnUseSharpAccidental() override;
+    void OnUpdateUseSharpAccidental(QAction* action) override;
+    void OnToolbarDrawTransparent() override;
+    void OnUpdateToolbarDrawTransparent(QAction* action) override;
+    void OnToolbarDrawTempered() override;
+    void OnUpdateToolbarDrawTempered(QAction* action) override;
+    void OnToolbarSnapToTempered() override;
+    void OnUpdateToolbarSnapToTempered(QAction* action) override;
+    void OnEditReinsertSilence() override;
+    void OnToolsCenterOnReticule() override;
+    void OnFileSaveDataPoint() override;
+    void OnMarkerInsertRangeMarker() override;
+    void OnMarkerEditFileDescription() override;
+    void OnToolsRewindPage() override;
+    void OnToolsRewind() override;
+    void OnToolsForward() override;
+    void OnToolsForwardPage() override;
+    void OnNormalizeSpectrum() override;
+    void OnDisplayAnalyzerOff() override;
+    void OnDisplayShowOnlySpectrogram() override;
+    void OnDisplayShowOnlySpectrum() override;
+    void OnDisplayShowSpectrogramSpectrum() override;
+    void OnViewResetWindowLayout() override;
+    void OnDisplaySpectrum() override;
+    void OnUpdateDisplaySpectrum(QAction* action) override;
+    void OnDisplayAverageSpectrum() override;
+    void OnUpdateDisplayAverageSpectrum(QAction* action) override;
+    void OnDisplayPitchOnSpectrum() override;
+    void OnUpdateDisplayPitchOnSpectrum(QAction* action) override;
+    void OnFreqScaleNewRuler() override;
+    void OnFreqScaleNewFilter() override;
+    void OnSpectrumContextNormalizeSpectrum() override;
+    void OnUpdateSpectrumContextNormalizeSpectrum(QAction* action) override;
+    void OnDisplaySpectrogram() override;
+    void OnUpdateDisplaySpectrogram(QAction* action) override;
+    void OnDisplayPitchOnSpectrogram() override;
+    void OnUpdateDisplayPitchOnSpectrogram(QAction* action) override;
+    void OnRepeatAllOctaves() override;
+    void OnUpdateRepeatAllOctaves(QAction* action) override;
+    void OnDisplayStaffLinesAndClef() override;
+    void OnUpdateDisplayStaffLinesAndClef(QAction* action) override;
+    void OnVerticalScaleText() override;
+    void OnUpdateVerticalScaleText(QAction* action) override;
+    void OnNoteSliderContextSetFrequency() override;
+    void OnNoteSliderContextSelectTimeRangeOfThisSlider() override;
+    void OnUpdateNoteSliderContextSelectTimeRangeOfThisSlider(QAction* action) override;
+    void OnNoteSliderContextDeleteThisNoteSlider() override;
+    void OnUpdateNoteSliderContextDeleteThisNoteSlider(QAction* action) override;
+    void OnNoteSliderContextLockLabelFormat() override;
+    void OnUpdateNoteSliderContextLockLabelFormat(QAction* action) override;
+    void OnFreqScaleDeleteRuler() override;
+    void OnAmplitudeScaleNewRuler() override;
+    void OnAmplitudeScaleDeleteRuler() override;
+    void OnWaveformSymmetricLinear() override;
+    void OnUpdateWaveformSymmetricLinear(QAction* action) override;
+    void OnWaveformSymmetricDecibel() override;
+    void OnUpdateWaveformSymmetricDecibel(QAction* action) override;
+    void OnWaveformSkylineLinear() override;
+    void OnUpdateWaveformSkylineLinear(QAction* action) override;
+    void OnWaveformSkylineDecibel() override;
+    void OnUpdateWaveformSkylineDecibel(QAction* action) override;
+    void OnViewHideAmplitudeScale() override;
+    void OnShowStereoChannelsSeparately() override;
+    void OnUpdateShowStereoChannelsSeparately(QAction* action) override;
+    void OnChannelIsAudio() override;
+    void OnUpdateChannelIsAudio(QAction* action) override;
+    void OnChannelIsEgg() override;
+    void OnUpdateChannelIsEgg(QAction* action) override;
+    void OnHideThisTrack() override;
+    void OnUpdateHideThisTrack(QAction* action) override;
+    void OnAlignThisTrack() override;
+    void OnUpdateAlignThisTrack(QAction* action) override;
+    void OnShowAllHiddenTracks() override;
+    void OnUpdateShowAllHiddenTracks(QAction* action) override;
+    void OnRemoveSecondaryAudioTrack() override;
+    void OnUpdateRemoveSecondaryAudioTrack(QAction* action) override;
+
+    // The analyzer panes: 0 none, 1 spectrum, 2 spectrogram, 3 both.
+    void setAnalyzerDisplayMode(unsigned mode);
+    void setWaveformStyle(bool symmetric, bool decibel);
+    void setShowStereoChannelsSeparately(bool on);
+
 private:
+    bool hasSelection() const;
+    void refreshActions();
+    void requestViewLayoutUpdate(const char* reason);
+    void toggleVisibility(uint32_t bit, const char* reason);
+    void updateVisibility(QAction* action, uint32_t bit);
+    // The edit commands' stop of recording and playback before the document changes.
+    void stopForEdit();
+
     // The pane's view of this window for the graph window.
     class PaneSession : public RhiPaneSession {
     public:
@@ -257,4 +459,6 @@ private:
     QImage m_frameH;
     QImage m_frameV;
     QRect m_overlayRect;
+    // Debounces the Play command; invalid until the first one.
+    QElapsedTimer m_playTimer;
 };

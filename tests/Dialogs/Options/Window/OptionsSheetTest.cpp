@@ -216,14 +216,16 @@ TEST_F(OptionsSheetTest, ClosingCallsOnOKOnEveryPage)
 TEST_F(OptionsSheetTest, AnEditWaitingForItsTimerIsAppliedBeforeTheReRead)
 {
     open(2);
-    PlaceholderOptionsPage* playback = qobject_cast<PlaceholderOptionsPage*>(page(2));
-    PlaceholderOptionsPage* video = qobject_cast<PlaceholderOptionsPage*>(page(1)->tabWidget(1));
-    video->SetModified();
-    EXPECT_TRUE(video->isModified());
+    // Pages that no maker replaced stay placeholders here.
+    PlaceholderOptionsPage* untouched = qobject_cast<PlaceholderOptionsPage*>(page(9));
+    PlaceholderOptionsPage* edited = qobject_cast<PlaceholderOptionsPage*>(page(5));
+    ASSERT_TRUE(untouched && edited);
+    edited->SetModified();
+    EXPECT_TRUE(edited->isModified());
     options().notifyOptionsChanged(nullptr);
-    EXPECT_EQ(video->applyCount, 1);
-    EXPECT_FALSE(video->isModified());
-    EXPECT_EQ(playback->applyCount, 0);
+    EXPECT_EQ(edited->applyCount, 1);
+    EXPECT_FALSE(edited->isModified());
+    EXPECT_EQ(untouched->applyCount, 0);
     // The re-read marks nothing, and live apply is on again afterwards.
     for (OptionsPage* p : leaves()) {
         EXPECT_FALSE(p->isModified());

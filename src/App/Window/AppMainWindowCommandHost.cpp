@@ -1,0 +1,134 @@
+#include "App/Window/AppMainWindowCommandHost.h"
+
+#include "App/Dialogs/WelcomeDialogTQX.h"
+#include "Dialogs/Customize/Profiles/ProfileList.h"
+#include "Dialogs/Customize/Toolbars/CustomizeToolbarsDialog.h"
+#include "Dialogs/Export/Edits/NormalizeDialog.h"
+#include "Dialogs/Options/Window/OptionsSheet.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Guides/Sliders/Data/SliderData.h"
+#include "MainWindow/Documents/DocumentView.h"
+#include "MainWindow/Window/MainWindow.h"
+#include "Profiles/SettingsSchema.h"
+#include "Session/Document/FileSessionImplementation.h"
+#include "Session/Document/SessionHandle.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+AppMainWindowCommandHost::~AppMainWindowCommandHost() = default;
+
+void AppMainWindowCommandHost::installFor(MainWindow& window)
+{
+    static AppMainWindowCommandHost host;
+    host.m_window = &window;
+    MainWindowCommandHost::install(&host);
+}
+
+SliderData* AppMainWindowCommandHost::activeSliders() const
+{
+    DocumentView* view = m_window ? m_window->activeView() : nullptr;
+    return view ? dynamic_cast<SliderData*>(view->session().document().sliders()) : nullptr;
+}
+
+int AppMainWindowCommandHost::sliderCount() const
+{
+    const SliderData* sliders = activeSliders();
+    return sliders ? sliders->numSliders : 0;
+}
+
+int AppMainWindowCommandHost::maxSliderCount() const
+{
+    const SliderData* sliders = activeSliders();
+    return sliders ? sliders->maxSliders : SliderData::kDefaultMaxSliders;
+}
+
+bool AppMainWindowCommandHost::slidersHoldNotes() const
+{
+    const SliderData* sliders = activeSliders();
+    return sliders && sliders->hasNoteSequence();
+}
+
+void AppMainWindowCommandHost::setSliderCount(int count)
+{
+    SliderData* sliders = activeSliders();
+    AppEngine* engine = AppEngine::current();
+    if (!sliders || !engine)
+        return;
+    if (sliders->hasNoteSequence())
+        sliders->setNoteSliderMode(false);
+    sliders->setNumSliders(count, true);
+    engine->updateViews();
+    engine->notifySlidersChanged();
+}
+
+void AppMainWindowCommandHost::fillProfileSelector(QComboBox& combo)
+{
+    ProfileList list(&combo);
+    m_profileRows[&combo] = list.rowNames();
+}
+
+const SettingsSchema* AppMainWindowCommandHost::profileAt(QComboBox& combo, int& index)
+{
+    const auto rows = m_profileRows.find(&combo);
+    if (rows == m_profileRows.end())
+        return nullptr;
+    return ProfileList::selectedProfile(rows->second, &combo, nullptr, &index);
+}
+
+bool AppMainWindowCommandHost::inputVolumeSettable() const
+{
+    // The input device's volume is the system mixer's; the program sets none of its own.
+    return false;
+}
+
+int AppMainWindowCommandHost::inputVolume() const
+{
+    return 0;
+}
+
+void AppMainWindowCommandHost::setInputVolume(int) { }
+
+QWidget* AppMainWindowCommandHost::makeOptionsSheet(QWidget* window, int page)
+{
+    return new OptionsSheet(QCoreApplication::translate("MainWindow", "Settings"), window, page);
+}
+
+void AppMainWindowCommandHost::runCustomizeToolbars(QWidget* window)
+{
+    CustomizeToolbarsDialog dialog(*this, window);
+    dialog.exec();
+}
+
+void AppMainWindowCommandHost::runWelcomeDialog(QWidget* window)
+{
+    WelcomeDialogTQX dialog(window);
+    dialog.exec();
+}
+
+bool AppMainWindowCommandHost::askNormalize(QWidget* window, double& level, int& channelOption)
+{
+    DocumentView* view = m_window ? m_window->activeView() : nullptr;
+    NormalizeDialog dialog(view ? &view->session() : nullptr, window);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    level = dialog.level();
+    channelOption = dialog.independent() ? 1 : 0;
+    return true;
+}
+
+QAction* AppMainWindowCommandHost::getAction(int id)
+{
+    return m_window ? m_window->getAction(id) : nullptr;
+}
+
+bool AppMainWindowCommandHost::getToolbarControlInfo(int id, QString& name, QIcon& icon)
+{
+    return m_window && m_window->toolbarWidgetInfo(id, name, icon);
+}
+
+void AppMainWindowCommandHost::rebuildToolbars()
+{
+    if (m_window)
+        m_window->createToolBars();
+}

@@ -1,0 +1,15 @@
+#include "Dialogs/Customize/Profiles/ProfileHost.h"
+
+namespace {
+ProfileHost* s_host = nullptr;
+}
+
+void ProfileHost::install(ProfileHost* host)
+{
+    s_host = host;
+}
+
+ProfileHost* ProfileHost::installed()
+{
+    return s_host;
+}

@@ -1,0 +1,3 @@
+#include "Dialogs/Customize/PropertyBrowser/QtAbstractEditorFactoryBase.h"
+
+QtAbstractEditorFactoryBase::~QtAbstractEditorFactoryBase() = default;

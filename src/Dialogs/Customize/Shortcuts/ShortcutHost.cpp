@@ -1,0 +1,15 @@
+#include "Dialogs/Customize/Shortcuts/ShortcutHost.h"
+
+namespace {
+ShortcutHost* s_host = nullptr;
+}
+
+void ShortcutHost::install(ShortcutHost* host)
+{
+    s_host = host;
+}
+
+ShortcutHost* ShortcutHost::installed()
+{
+    return s_host;
+}

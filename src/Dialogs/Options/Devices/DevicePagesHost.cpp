@@ -1,0 +1,20 @@
+#include "Dialogs/Options/Devices/DevicePagesHost.h"
+
+#include "Dialogs/Options/Devices/EngineDevicePagesHost.h"
+
+namespace {
+
+DevicePagesHost* g_host = nullptr;
+
+} // namespace
+
+void DevicePagesHost::install(DevicePagesHost* host)
+{
+    g_host = host;
+}
+
+DevicePagesHost& DevicePagesHost::current()
+{
+    static EngineDevicePagesHost fallback;
+    return g_host ? *g_host : fallback;
+}

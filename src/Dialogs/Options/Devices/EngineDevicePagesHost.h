@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Dialogs/Options/Devices/DevicePagesHost.h"
+
+// The pages' host over the current engine alone: no input volume control, no document display
+// change and no main windows to tell; free space comes from the file system.
+//
+// Threads: main thread only.
+class EngineDevicePagesHost : public DevicePagesHost {
+public:
+    bool inputVolumeSettable() const override { return false; }
+    int inputVolume() const override { return 0; }
+    void setInputVolume(int) override { }
+    void enumerateDevices() override;
+    int64_t availableBytes(const QString& path) const override;
+    bool setActiveDisplayMode(int) override { return false; }
+    void notifyVolumeChanged() override { }
+    void watchVolume(QObject*, std::function<void()>) override { }
+    void stopSelectedFrequencyPlayback() override;
+};

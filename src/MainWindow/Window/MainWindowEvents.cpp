@@ -1,0 +1,113 @@
+// The application-wide event filter of the main window: the focus-return timer of the toolbar
+// editors, focus clean-up and the pop-up of the combo box shown last on mouse presses, Escape for
+// open menus and floating dialogs, and Space for the focused control instead of the window's
+// Play shortcut.
+#include "MainWindow/Window/MainWindow.h"
+#include "Widgets/Editors/NumericEditWidget.h"
+#include "Widgets/Windows/ModelessDialog.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+namespace {
+
+bool isInside(const QObject* watched, const QWidget* widget)
+{
+    const auto* w = qobject_cast<const QWidget*>(watched);
+    return widget && w && (w == widget || widget->isAncestorOf(w));
+}
+
+bool outside(const QWidget* widget, const QPointF& globalPosition)
+{
+    const QRect global(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return !global.contains(globalPosition.toPoint());
+}
+
+// The floating dialog activated last, when it is the active window.
+ModelessDialog* activeModelessDialog()
+{
+    const std::vector<ModelessDialog*>& dialogs = ModelessDialog::openDialogs();
+    if (dialogs.empty() || QApplication::activePopupWidget())
+        return nullptr;
+    ModelessDialog* last = dialogs.back();
+    return last == QApplication::activeWindow() ? last : nullptr;
+}
+
+// Controls that take Space themselves: buttons, combo boxes, trees, item views in dialogs.
+bool takesSpace(QWidget* focus)
+{
+    if (qobject_cast<QAbstractButton*>(focus) || qobject_cast<QComboBox*>(focus)
+        || qobject_cast<QTreeWidget*>(focus))
+        return true;
+    if (qobject_cast<QAbstractItemView*>(focus)) {
+        const QWidget* top = focus->window();
+        return top && (top->windowFlags() & Qt::WindowType_Mask) == Qt::Dialog;
+    }
+    return false;
+}
+
+} // namespace
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && m_focusResetTimer.isActive()
+        && (isInside(watched, m_toolbar.sliderCount) || isInside(watched, m_toolbar.playbackSpeed)))
+        m_focusResetTimer.start();
+
+    switch (type) {
+    case QEvent::MouseButtonPress: {
+        const QPointF global = static_cast<QMouseEvent*>(event)->globalPosition();
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->isVisible() && outside(focus, global))
+            focus->clearFocus();
+        if (m_lastShownCombo && outside(m_lastShownCombo, global))
+            m_lastShownCombo->hidePopup();
+        break;
+    }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool cancel = key->matches(QKeySequence::Cancel);
+        if (cancel && m_openMenu) {
+            m_openMenu->hide();
+        } else if (cancel) {
+            if (ModelessDialog* dialog = activeModelessDialog()) {
+                dialog->close();
+                return true;
+            }
+        }
+        break;
+    }
+    case QEvent::ShortcutOverride: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Cancel) && activeModelessDialog()) {
+            key->accept();
+            return true;
+        }
+        QWidget* focus = QApplication::focusWidget();
+        if (key->key() == Qt::Key_Space && focus && focus != this && focus->focusPolicy() != Qt::NoFocus
+            && takesSpace(focus)) {
+            key->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::Show:
+        if (auto* combo = qobject_cast<QComboBox*>(watched))
+            m_lastShownCombo = combo;
+        break;
+    case QEvent::Hide:
+        if (qobject_cast<QComboBox*>(watched))
+            m_lastShownCombo = nullptr;
+        break;
+    default:
+        break;
+    }
+    return MainWindow_StatusTips::eventFilter(watched, event);
+}

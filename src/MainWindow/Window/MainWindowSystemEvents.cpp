@@ -1,0 +1,57 @@
+// Device-list changes and power events from the system monitor: device changes wait for the
+// device-change timer (longer right after a wake, while devices settle), power events go to the
+// engine.
+#include "Core/Log/Logger.h"
+#include "Engine/Facade/AppEngine.h"
+#include "MainWindow/Notifier/PowerAndDeviceNotifier.h"
+#include "MainWindow/Window/MainWindow.h"
+
+#include <QString>
+
+namespace {
+
+constexpr int kDeviceChangeDelayMs = 1500;
+constexpr int kSettlingDelayMs = 8000;
+constexpr qint64 kSettlingPeriodMs = 30000;
+
+} // namespace
+
+void MainWindow::onDeviceListChanged()
+{
+    if (m_resumeClock.isValid() && m_resumeClock.elapsed() < kSettlingPeriodMs) {
+        m_deviceChangeTimer.setInterval(kSettlingDelayMs);
+        logMessageQString(QStringLiteral(" starting device change timer (settling after resume, %1 ms)")
+                              .arg(kSettlingDelayMs));
+    } else {
+        m_deviceChangeTimer.setInterval(kDeviceChangeDelayMs);
+        logMessageText(" starting device change timer");
+    }
+    m_deviceChangeTimer.start();
+}
+
+void MainWindow::onPowerEvent(int event)
+{
+    logMessageQString(
+        QStringLiteral("Received power event %1:%2").arg(event).arg(QLatin1String(powerEventName(event))));
+    AppEngine* e = engine();
+    switch (event) {
+    case Suspend:
+    case DisplayOff:
+        m_sleeping = true;
+        if (e)
+            event == Suspend ? e->onSystemSuspend() : e->onDisplayOff();
+        break;
+    case Resume:
+    case DisplayOn:
+        // A wake that follows no sleep does not count as one for the settling delay.
+        if (m_sleeping) {
+            m_sleeping = false;
+            m_resumeClock.start();
+        }
+        if (e)
+            event == Resume ? e->onSystemResume() : e->onDisplayOn();
+        break;
+    default:
+        break;
+    }
+}
