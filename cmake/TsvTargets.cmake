@@ -56,7 +56,7 @@ function(tsv_add_library folder)
 endfunction()
 
 function(tsv_add_test_suite subsystem)
-  cmake_parse_arguments(ARG "GUI;AUDIO_DEVICES" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;OFFSCREEN;AUDIO_DEVICES" "" "DEPS" ${ARGN})
   set(target "${subsystem}_tests")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -75,12 +75,18 @@ function(tsv_add_test_suite subsystem)
   if(ARG_AUDIO_DEVICES)
     set(lock RESOURCE_LOCK audio_devices)
   endif()
+  # An OFFSCREEN suite draws but shows no windows: it keeps off the shared display, where a short
+  # test's exit while its X connection thread starts can crash the leak checker's tracer.
+  set(platform "")
+  if(ARG_OFFSCREEN)
+    set(platform ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     NO_PRETTY_VALUES
     TEST_PREFIX "${subsystem}."
-    PROPERTIES ENVIRONMENT "TSV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" ${lock})
+    PROPERTIES ENVIRONMENT "TSV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" ${lock} ${platform})
 endfunction()
 
 function(tsv_add_render_test_runs subsystem)

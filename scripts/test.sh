@@ -81,5 +81,7 @@ if [[ "${TSV_FUZZ:-$fuzz_default}" == 1 ]]; then
   [[ $fuzz_status -eq 0 ]] || echo "Fuzz targets failed (status $fuzz_status)" >&2
 fi
 
-ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 "$@"
+# A test that fails is run once more: the leak checker's tracer can crash on a loaded machine
+# (seen as "Tracer caught signal 11" after a passing test), and a second failure still fails.
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 --repeat until-pass:2 "$@"
 exit $fuzz_status

@@ -5,11 +5,11 @@
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/EngineAudioFactory.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Support/BenchApplication.h"
 #include "Widgets/Texts/StringTableQt.h"
 
 #include <QApplication>
 #include <QPixmap>
-#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
@@ -17,14 +17,7 @@ namespace {
 
 QApplication& application()
 {
-    static int argc = 1;
-    static char name[] = "bench_DialogsOptions";
-    static char* argv[] = { name, nullptr };
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    static QApplication app(argc, argv);
-    return app;
+    return benchApplication("bench_DialogsOptions");
 }
 
 struct Environment {

@@ -2,6 +2,9 @@
 
 #include "App/Application/CKalventGraphApp.h"
 #include "Core/Files/Processes.h"
+#include "Dialogs/Export/Edits/InsertSilenceDialog.h"
+#include "Dialogs/Export/Media/EditTrackOffsetDialog.h"
+#include "Dialogs/Export/Project/ProjectMediaBrowser.h"
 #include "MainWindow/Window/MainWindow.h"
 
 void AppDialogHosts::installFor(MainWindow& window)
@@ -11,6 +14,7 @@ void AppDialogHosts::installFor(MainWindow& window)
     ShortcutHost::install(&hosts);
     ProfileHost::install(&hosts);
     MediaDialogHost::install(&hosts);
+    ViewCommandsHost::install(&hosts);
 }
 
 void AppDialogHosts::updateShortcuts()
@@ -61,4 +65,29 @@ double AppDialogHosts::videoFrameRate(SessionHandle&) const
 {
     // Documents keep no video store of their own yet.
     return 0.0;
+}
+
+void AppDialogHosts::refreshActions()
+{
+    if (m_window)
+        m_window->updateActions();
+}
+
+void AppDialogHosts::requestViewLayoutUpdate(const char* reason)
+{
+    if (CKalventGraphApp* app = CKalventGraphApp::instance())
+        app->requestViewLayoutUpdate(reason);
+}
+
+void AppDialogHosts::runInsertSilenceDialog(SessionHandle& session)
+{
+    InsertSilenceDialog dialog(&session, m_window);
+    dialog.exec();
+}
+
+void AppDialogHosts::runProjectMediaDialog(SessionHandle& session)
+{
+    ProjectMediaBrowser browser(m_window, &session);
+    if (browser.exec() == ProjectMediaBrowser::AdjustOffsets)
+        EditTrackOffsetDialog::showDialog(browser.offsetStream());
 }

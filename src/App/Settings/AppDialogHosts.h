@@ -3,17 +3,19 @@
 #include "Dialogs/Customize/Profiles/ProfileHost.h"
 #include "Dialogs/Customize/Shortcuts/ShortcutHost.h"
 #include "Dialogs/Export/Media/MediaDialogHost.h"
+#include "Views/Graph/Container/ViewCommandsHost.h"
 
 #include <QPointer>
 
 class MainWindow;
 
-// The program's side of the customisation and media dialogs: shortcuts applied to the main
-// window's actions, settings profiles applied, stored and saved through the application object,
-// the project-export choices kept for the run, and the main window as the dialogs' parent.
+// The program's side of the customisation and media dialogs and of the document windows'
+// commands: shortcuts applied to the main window's actions, settings profiles applied, stored and
+// saved through the application object, the project-export choices kept for the run, the main
+// window as the dialogs' parent, the insert-silence and project-media dialogs.
 //
 // Threads: main thread only. One object for the run; installed once the main window exists.
-class AppDialogHosts : public ShortcutHost, public ProfileHost, public MediaDialogHost {
+class AppDialogHosts : public ShortcutHost, public ProfileHost, public MediaDialogHost, public ViewCommandsHost {
 public:
     // Installs the program's hosts over window.
     static void installFor(MainWindow& window);
@@ -27,6 +29,10 @@ public:
     void revealFile(const QString& path) override;
     QWidget* mainWindow() override;
     double videoFrameRate(SessionHandle& document) const override;
+    void refreshActions() override;
+    void requestViewLayoutUpdate(const char* reason) override;
+    void runInsertSilenceDialog(SessionHandle& session) override;
+    void runProjectMediaDialog(SessionHandle& session) override;
 
 private:
     QPointer<MainWindow> m_window;

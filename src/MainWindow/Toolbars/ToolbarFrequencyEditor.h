@@ -5,8 +5,8 @@
 
 #include <functional>
 
-// A frequency editor of the toolbar: the number editor with its Hz unit, as the scale widget
-// controller drives it.
+// A frequency editor of the toolbar and of the scale settings: the number editor with its Hz unit, as
+// the frequency-range controller drives it.
 // Threads: main thread only.
 class ToolbarFrequencyEditor : public NumericEditWidget, public FrequencyEdit {
     Q_OBJECT

@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -126,14 +125,14 @@ TEST(FrameCode, TransformedPainterStillStampsDevicePixels)
 
 TEST(FrameCode, SurvivesLossyCompression)
 {
-    if (!QImageReader::supportedImageFormats().contains("jpg"))
-        GTEST_SKIP() << "no JPEG support";
     QImage image = grayImage(640, 360);
     stampFrameCodeOnImage(image, 0x9C3A1, 0);
     stampFrameCodeOnImage(image, 0x2, 1);
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    ASSERT_TRUE(image.save(&buffer, "JPG", 30));
+    // Only the JPEG plugin is loaded: listing the supported formats would load every image plugin.
+    if (!image.save(&buffer, "JPG", 30))
+        GTEST_SKIP() << "no JPEG support";
     const QImage decoded = QImage::fromData(bytes, "JPG");
     ASSERT_FALSE(decoded.isNull());
     EXPECT_EQ(readFrameCode(decoded, 0), 0x9C3A1);

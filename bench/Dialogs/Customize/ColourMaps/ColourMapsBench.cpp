@@ -13,6 +13,8 @@
 #include "Widgets/Texts/StringTableQt.h"
 
 #include <QAbstractItemView>
+#include "../CustomizeBenchApplication.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -28,14 +30,7 @@ using Slider = ColorGradientModel::Slider;
 
 QApplication& application()
 {
-    static int argc = 1;
-    static char name[] = "bench_DialogsCustomize";
-    static char* argv[] = { name, nullptr };
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    static QApplication app(argc, argv);
-    return app;
+    return customizeBenchApplication();
 }
 
 struct Environment {

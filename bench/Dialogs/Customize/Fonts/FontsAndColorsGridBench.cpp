@@ -4,6 +4,8 @@
 #include "Dialogs/Customize/Fonts/CustomizeFontsAndColorsCtrl.h"
 #include "Widgets/Texts/StringTableQt.h"
 
+#include "../CustomizeBenchApplication.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -13,14 +15,7 @@ namespace {
 
 QApplication& application()
 {
-    static int argc = 1;
-    static char name[] = "bench_DialogsCustomize";
-    static char* argv[] = { name, nullptr };
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    static QApplication app(argc, argv);
-    return app;
+    return customizeBenchApplication();
 }
 
 FontAndColorSchema scheme(uint32_t salt)

@@ -7,6 +7,8 @@
 #include "Profiles/MainWindowTexts.h"
 #include "Profiles/SettingsSchema.h"
 
+#include "../CustomizeBenchApplication.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QStandardPaths>
@@ -19,15 +21,7 @@ namespace {
 
 void ensureApplication()
 {
-    if (QApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "bench_DialogsCustomize";
-    static char* argv[] = { name, nullptr };
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    static QApplication app(argc, argv);
+    customizeBenchApplication();
 }
 
 class Texts : public MainWindowTexts {

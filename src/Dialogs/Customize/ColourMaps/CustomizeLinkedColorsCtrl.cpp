@@ -35,12 +35,7 @@ void CustomizeLinkedColorsCtrl::populate(
     const ColorTable::ColorTableInstance& base, const ColorTable::ColorTableInstance& linked)
 {
     UpdatingGuard updating(*this);
-    clear();
-    m_manager->clear();
-    qDeleteAll(m_bindings);
-    m_bindings.clear();
-    ClearPropertyIds();
-    ClearPropertyOrder();
+    clearGrid();
     m_properties.fill(nullptr);
     m_base = base;
     m_linked = linked;

@@ -208,6 +208,16 @@ void CustomizeUIPropertyCtrl::ClearPropertyOrder()
     m_nextOrder = 0;
 }
 
+void CustomizeUIPropertyCtrl::clearGrid()
+{
+    clear();
+    m_manager->clear();
+    qDeleteAll(m_bindings);
+    m_bindings.clear();
+    ClearPropertyIds();
+    ClearPropertyOrder();
+}
+
 QtProperty* CustomizeUIPropertyCtrl::FindParentProperty(QtProperty* child) const
 {
     for (QtProperty* property : m_manager->properties()) {

@@ -165,6 +165,8 @@ protected:
     };
 
     QtVariantProperty* attach(QtProperty* parent, QtVariantProperty* property);
+    // Empties the grid before a refill: rows, the manager's properties, bindings, ids and order.
+    void clearGrid();
     static QString text(StringTable::StringID textId);
 
     QtVariantPropertyManager* m_manager = nullptr;

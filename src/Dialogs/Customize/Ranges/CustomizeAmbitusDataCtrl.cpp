@@ -40,12 +40,7 @@ void CustomizeAmbitusDataCtrl::SetData(const Options::AmbitusData& data, const s
         tr("Start color to end color"), tr("Transparent") };
 
     UpdatingGuard updating(*this);
-    clear();
-    m_manager->clear();
-    qDeleteAll(m_bindings);
-    m_bindings.clear();
-    ClearPropertyIds();
-    ClearPropertyOrder();
+    clearGrid();
     m_rangeGroups.clear();
     m_nameRows.clear();
     if (&data != &m_data)

@@ -41,6 +41,19 @@ QToolButton* rangeButton(const QString& text, const char* symbol, QWidget* paren
     return button;
 }
 
+// Two buttons side by side in the middle of a row.
+QHBoxLayout* centredButtonPair(int topMargin, QWidget* first, QWidget* second)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, topMargin, 0, 6);
+    row->setSpacing(6);
+    row->addStretch(1);
+    row->addWidget(first);
+    row->addWidget(second);
+    row->addStretch(1);
+    return row;
+}
+
 } // namespace
 
 CustomizeAmbitusViewDialog::CustomizeAmbitusViewDialog(QWidget* parent)
@@ -143,26 +156,12 @@ void CustomizeAmbitusViewDialog::buildForm()
     groupBox = new QGroupBox(tr("Range"), profilePanel);
     auto* groupLayout = new QVBoxLayout(groupBox);
     groupLayout->setContentsMargins(6, 0, 6, 0);
-    auto* addRow = new QHBoxLayout;
-    addRow->setContentsMargins(0, 8, 0, 6);
-    addRow->setSpacing(6);
     addButton = rangeButton(tr("Add"), "plus", groupBox);
     removeButton = rangeButton(tr("Remove"), "minus", groupBox);
-    addRow->addStretch(1);
-    addRow->addWidget(addButton);
-    addRow->addWidget(removeButton);
-    addRow->addStretch(1);
-    auto* moveRow = new QHBoxLayout;
-    moveRow->setContentsMargins(0, 0, 0, 6);
-    moveRow->setSpacing(6);
+    groupLayout->addLayout(centredButtonPair(8, addButton, removeButton));
     moveUpButton = rangeButton(tr("Move Up"), "chevron.up", groupBox);
     moveDownButton = rangeButton(tr("Move Down"), "chevron.down", groupBox);
-    moveRow->addStretch(1);
-    moveRow->addWidget(moveUpButton);
-    moveRow->addWidget(moveDownButton);
-    moveRow->addStretch(1);
-    groupLayout->addLayout(addRow);
-    groupLayout->addLayout(moveRow);
+    groupLayout->addLayout(centredButtonPair(0, moveUpButton, moveDownButton));
     panel->addWidget(groupBox);
     panel->addStretch(1);
     body->addWidget(profilePanel);

@@ -1,5 +1,6 @@
 #include "Dialogs/Customize/Shortcuts/CustomizeHotkeysDialog.h"
 
+#include "Dialogs/Customize/Schemas/SchemeButtons.h"
 #include "Dialogs/Customize/Shortcuts/ShortcutHost.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Profiles/SchemaEditorTexts.h"
@@ -137,15 +138,10 @@ void CustomizeHotkeysDialog::buildForm()
     schemeListCombo->setObjectName(QStringLiteral("schemeListCombo"));
     verticalLayout->addWidget(schemeListCombo);
     verticalLayout_5->addLayout(verticalLayout);
-    renameCopyButton = new QPushButton(QStringLiteral("Rename / Copy"), profilePanel);
-    renameCopyButton->setObjectName(QStringLiteral("renameCopyButton"));
-    verticalLayout_5->addWidget(renameCopyButton);
-    deleteButton = new QPushButton(QStringLiteral("Delete"), profilePanel);
-    deleteButton->setObjectName(QStringLiteral("deleteButton"));
-    verticalLayout_5->addWidget(deleteButton);
-    isReadOnlyCheckBox = new QCheckBox(QStringLiteral("Read-only"), profilePanel);
-    isReadOnlyCheckBox->setObjectName(QStringLiteral("isReadOnlyCheckBox"));
-    verticalLayout_5->addWidget(isReadOnlyCheckBox);
+    const SchemeButtons schemeButtons = addSchemeButtons(profilePanel, verticalLayout_5);
+    renameCopyButton = schemeButtons.renameCopy;
+    deleteButton = schemeButtons.remove;
+    isReadOnlyCheckBox = schemeButtons.readOnly;
     verticalLayout_5->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Fixed));
     verticalLayout_6->addLayout(verticalLayout_5);
 

@@ -1,5 +1,6 @@
 #include "Dialogs/Customize/Toolbars/CustomizeToolbarsDialog.h"
 
+#include "Dialogs/Customize/Schemas/SchemeButtons.h"
 #include "Dialogs/Customize/Toolbars/CustomDelegate.h"
 #include "Dialogs/Customize/Toolbars/ToolbarEditorHost.h"
 #include "Dialogs/Customize/Toolbars/ToolbarElementItems.h"
@@ -183,15 +184,10 @@ void CustomizeToolbarsDialog::buildForm()
     schemeListCombo = new FontStyleComboBox(profilePanel);
     schemeListCombo->setObjectName(QStringLiteral("schemeListCombo"));
     panel->addWidget(schemeListCombo);
-    renameCopyButton = new QPushButton(QStringLiteral("Rename / Copy"), profilePanel);
-    renameCopyButton->setObjectName(QStringLiteral("renameCopyButton"));
-    panel->addWidget(renameCopyButton);
-    deleteButton = new QPushButton(QStringLiteral("Delete"), profilePanel);
-    deleteButton->setObjectName(QStringLiteral("deleteButton"));
-    panel->addWidget(deleteButton);
-    isReadOnlyCheckBox = new QCheckBox(QStringLiteral("Read-only"), profilePanel);
-    isReadOnlyCheckBox->setObjectName(QStringLiteral("isReadOnlyCheckBox"));
-    panel->addWidget(isReadOnlyCheckBox);
+    const SchemeButtons schemeButtons = addSchemeButtons(profilePanel, panel);
+    renameCopyButton = schemeButtons.renameCopy;
+    deleteButton = schemeButtons.remove;
+    isReadOnlyCheckBox = schemeButtons.readOnly;
     panel->addSpacing(20);
     auto* rows = new QHBoxLayout;
     auto* label_5 = new QLabel(text("Rows:"), profilePanel);

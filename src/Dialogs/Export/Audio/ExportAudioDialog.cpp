@@ -7,6 +7,7 @@
 #include "Dialogs/Export/Base/ExportHost.h"
 #include "Dialogs/Export/Base/ExportTarget.h"
 #include "Dialogs/Export/Base/NamedWidget.h"
+#include "Dialogs/Export/Base/ShowRaised.h"
 #include "Dialogs/Export/Progress/FileProgressDialog.h"
 #include "Platform/AppLocations/AppLocations.h"
 #include "Widgets/Controls/SettingsCheckBox.h"
@@ -160,10 +161,7 @@ ExportAudioDialog* ExportAudioDialog::showDialog()
     if (!host || !host->activeTarget())
         return nullptr;
     if (s_instance) {
-        s_instance->show();
-        s_instance->setWindowState(s_instance->windowState() & ~Qt::WindowMinimized);
-        s_instance->activateWindow();
-        s_instance->raise();
+        showRaised(s_instance);
         return s_instance;
     }
     auto* dialog = new ExportAudioDialog(host->mainWindow());

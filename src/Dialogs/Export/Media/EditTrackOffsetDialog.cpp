@@ -4,6 +4,7 @@
 #include "Core/Log/Logger.h"
 #include "Core/Text/LocaleNumberText.h"
 #include "Dialogs/Export/Base/NamedWidget.h"
+#include "Dialogs/Export/Base/ShowRaised.h"
 #include "Dialogs/Export/Help/DialogHelpButton.h"
 #include "Dialogs/Export/Media/MediaDialogHost.h"
 #include "Dialogs/Export/Progress/FileProgressDialog.h"
@@ -50,10 +51,7 @@ EditTrackOffsetDialog* EditTrackOffsetDialog::s_instance = nullptr;
 EditTrackOffsetDialog* EditTrackOffsetDialog::showDialog(uint32_t checkMask)
 {
     if (s_instance) {
-        s_instance->show();
-        s_instance->setWindowState(s_instance->windowState() & ~Qt::WindowMinimized);
-        s_instance->activateWindow();
-        s_instance->raise();
+        showRaised(s_instance);
         return s_instance;
     }
     MediaDialogHost* host = MediaDialogHost::installed();

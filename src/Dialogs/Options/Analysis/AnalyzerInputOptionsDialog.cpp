@@ -108,10 +108,6 @@ void AnalyzerInputOptionsDialog::buildForm()
     setTitleLabel(title);
     layout->addWidget(title);
 
-    auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
 
     auto* spectral = named(new QGroupBox(formTr("Spectral Analysis"), frame), "groupBox_spectral");
     auto* grid = new QGridLayout(spectral);

@@ -1,5 +1,6 @@
 #include "Dialogs/Options/AnalyzerView/AnalyzerOutputOptionsDialog.h"
 
+#include "Dialogs/Options/Base/OptionsFormAccess.h"
 #include "Dialogs/Options/Display/DisplayPagesHost.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Settings/Analyzer/AnalyzerDisplayMode.h"
@@ -24,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace OptionsForm;
+
 namespace {
 
 constexpr uint32_t kLongTermPane = 1u << 1;
@@ -36,16 +39,6 @@ QString formTr(const char* text)
     return QCoreApplication::translate("AnalyzerOutputOptionsForm", text);
 }
 
-AppEngine& engine()
-{
-    return *AppEngine::current();
-}
-
-Options::KalventGraphOptions& options()
-{
-    return engine().getOptions();
-}
-
 Options::AnalyzerDisplayType& display()
 {
     return options().analyzerDisplayType();
@@ -54,12 +47,6 @@ Options::AnalyzerDisplayType& display()
 Options::WindowLayout& windowLayout()
 {
     return options().windowLayout;
-}
-
-void setChecked(QAbstractButton* button, bool checked)
-{
-    const QSignalBlocker blocker(button);
-    button->setChecked(checked);
 }
 
 void keepSizeWhenHidden(QWidget* widget)
@@ -109,10 +96,6 @@ void AnalyzerOutputOptionsDialog::buildForm()
     setObjectName(QStringLiteral("AnalyzerOutputOptionsForm"));
     setWindowTitle(formTr("Form"));
     resize(671, 552);
-    auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
     DisplayPagesHost& host = DisplayPagesHost::current();
     auto swatch = [&](QWidget* parent, int entry, const char* name) {
         QWidget* widget = host.makeColourSwatch(parent, entry);

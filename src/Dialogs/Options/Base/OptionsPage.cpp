@@ -1,7 +1,9 @@
 #include "Dialogs/Options/Base/OptionsPage.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
+#include <QVBoxLayout>
 
 OptionsPage::OptionsPage(QWidget* parent)
     : QWidget(parent)
@@ -76,6 +78,18 @@ void OptionsPage::appendLabelPadding(QLabel* label)
 {
     if (label)
         label->setText(label->text() + QStringLiteral("  "));
+}
+
+OptionsPage::Form OptionsPage::beginForm(const char* objectName, const QString& title, int width, int height)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(title);
+    resize(width, height);
+    auto* outer = new QVBoxLayout(this);
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(frame);
+    return {frame, new QVBoxLayout(frame)};
 }
 
 void OptionsPage::changeEvent(QEvent* event)

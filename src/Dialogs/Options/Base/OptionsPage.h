@@ -5,7 +5,9 @@
 
 #include <string>
 
+class QFrame;
 class QLabel;
+class QVBoxLayout;
 
 // The base of every page of the settings window and of every inner tab of its
 // tabbed pages. A page reads the option records into its controls
@@ -52,6 +54,22 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+
+    // The unframed frame that fills a page's form, and the layout the form is built in.
+    struct Form {
+        QFrame* frame;
+        QVBoxLayout* layout;
+    };
+    // Names, titles and sizes the page and lays its form frame over it.
+    Form beginForm(const char* objectName, const QString& title, int width, int height);
+
+    // Gives a form control the object name it is found by.
+    template <typename Widget>
+    static Widget* named(Widget* widget, const char* name)
+    {
+        widget->setObjectName(QString::fromLatin1(name));
+        return widget;
+    }
 
 private:
     bool m_liveApply = false;

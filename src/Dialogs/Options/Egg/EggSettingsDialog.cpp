@@ -1,10 +1,10 @@
 #include "Dialogs/Options/Egg/EggSettingsDialog.h"
 
+#include "Dialogs/Options/Base/OptionsFormAccess.h"
 #include "Dialogs/Options/Display/DisplayPagesHost.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Settings/Colors/ColorTable.h"
 #include "Settings/Options/KalventGraphOptions.h"
-#include "Widgets/Editors/NumericEditSpinBox.h"
 #include "Widgets/Editors/NumericEditWidget.h"
 
 #include <QCheckBox>
@@ -18,32 +18,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using namespace OptionsForm;
+
 namespace {
 
 QString formTr(const char* text)
 {
     return QCoreApplication::translate("EggSettingsDialog", text);
-}
-
-AppEngine& engine()
-{
-    return *AppEngine::current();
-}
-
-Options::KalventGraphOptions& options()
-{
-    return engine().getOptions();
-}
-
-void setValue(NumericEditWidget* editor, double value)
-{
-    const QSignalBlocker blocker(editor);
-    editor->setValue(value);
-}
-
-double valueOf(const NumericEditWidget* editor)
-{
-    return editor->spinBox()->value();
 }
 
 } // namespace
@@ -83,10 +64,6 @@ void EggSettingsDialog::buildForm()
     setObjectName(QStringLiteral("EggSettingsDialog"));
     setWindowTitle(formTr("Dialog"));
     resize(660, 883);
-    auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
     DisplayPagesHost& host = DisplayPagesHost::current();
     auto row = [&](QGridLayout* grid, int r, QCheckBox* box, int colourEntry) {
         grid->addWidget(box, r, 0);

@@ -1,11 +1,11 @@
 #include "Dialogs/Options/Peaks/SpectrogramPeaksSettings.h"
 
+#include "Dialogs/Options/Base/OptionsFormAccess.h"
 #include "Dialogs/Options/Display/DisplayPagesHost.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Colors/ColorTable.h"
 #include "Settings/Options/KalventGraphOptions.h"
-#include "Widgets/Editors/NumericEditSpinBox.h"
 #include "Widgets/Editors/NumericEditWidget.h"
 
 #include <QCheckBox>
@@ -15,26 +15,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using namespace OptionsForm;
+
 namespace {
 
 QString formTr(const char* text)
 {
     return QCoreApplication::translate("SpectrogramPeaksSettings", text);
-}
-
-AppEngine& engine()
-{
-    return *AppEngine::current();
-}
-
-Options::KalventGraphOptions& options()
-{
-    return engine().getOptions();
-}
-
-double valueOf(const NumericEditWidget* editor)
-{
-    return editor->spinBox()->value();
 }
 
 } // namespace
@@ -45,10 +32,6 @@ SpectrogramPeaksSettings::SpectrogramPeaksSettings(QWidget* parent)
     setObjectName(QStringLiteral("SpectrogramPeaksSettings"));
     setWindowTitle(formTr("Peaks"));
     resize(400, 536);
-    auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
     auto* outer = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     m_displaySpectrogramPeaks

@@ -4,6 +4,7 @@
 #include "Audio/Midi/ToneSelection.h"
 #include "Audio/Playback/WavePlayerAdapter.h"
 #include "Core/Files/StandardFolders.h"
+#include "Dialogs/Options/Base/OptionsFormAccess.h"
 #include "Dialogs/Options/Devices/DevicePagesHost.h"
 #include "Dialogs/Options/Playback/SpeakerTest.h"
 #include "Dialogs/Options/Window/DeviceOptionsDialogParent.h"
@@ -30,16 +31,13 @@
 
 #include <vector>
 
+using namespace OptionsForm;
+
 namespace {
 
 QString formTr(const char* text)
 {
     return QCoreApplication::translate("PlaybackSettingsForm", text);
-}
-
-AppEngine& engine()
-{
-    return *AppEngine::current();
 }
 
 EngineDevices* engineDevices()
@@ -162,18 +160,9 @@ PlaybackSettingsDialog::~PlaybackSettingsDialog() = default;
 
 void PlaybackSettingsDialog::buildForm()
 {
-    setObjectName(QStringLiteral("PlaybackSettingsForm"));
-    setWindowTitle(formTr("Playback"));
-    resize(713, 547);
-    auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
-    auto* outer = new QVBoxLayout(this);
-    auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(frame);
-    auto* layout = new QVBoxLayout(frame);
+    const Form form = beginForm("PlaybackSettingsForm", formTr("Playback"), 713, 547);
+    auto* frame = form.frame;
+    auto* layout = form.layout;
     layout->setContentsMargins(6, 0, 6, 6);
     m_titleLabel = named(new QLabel(formTr("Playback Settings"), frame), "m_titleLabel");
     layout->addWidget(m_titleLabel);

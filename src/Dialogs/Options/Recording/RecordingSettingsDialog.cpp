@@ -5,6 +5,7 @@
 #include "AudioFiles/Store/FileManager.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Files/Paths.h"
+#include "Dialogs/Options/Base/OptionsFormAccess.h"
 #include "Dialogs/Options/Devices/DevicePagesHost.h"
 #include "Dialogs/Options/Recording/FreeSpaceText.h"
 #include "Dialogs/Options/Window/DeviceOptionsDialogParent.h"
@@ -32,16 +33,13 @@
 
 #include <algorithm>
 
+using namespace OptionsForm;
+
 namespace {
 
 QString formTr(const char* text)
 {
     return QCoreApplication::translate("RecordingSettingsForm", text);
-}
-
-AppEngine& engine()
-{
-    return *AppEngine::current();
 }
 
 int positionOf(const std::vector<int>& list, int value)
@@ -94,18 +92,9 @@ RecordingSettingsDialog::RecordingSettingsDialog(DeviceOptionsDialogParent* pare
 
 void RecordingSettingsDialog::buildForm()
 {
-    setObjectName(QStringLiteral("RecordingSettingsForm"));
-    setWindowTitle(formTr("Recording"));
-    resize(687, 684);
-    auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
-    auto* outer = new QVBoxLayout(this);
-    auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(frame);
-    auto* layout = new QVBoxLayout(frame);
+    const Form form = beginForm("RecordingSettingsForm", formTr("Recording"), 687, 684);
+    auto* frame = form.frame;
+    auto* layout = form.layout;
 
     auto* inputGroup = named(new QGroupBox(formTr("Recording"), frame), "inputDeviceGroup");
     auto* inputGrid = new QGridLayout(inputGroup);

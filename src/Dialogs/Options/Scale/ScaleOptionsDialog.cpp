@@ -1,11 +1,12 @@
 #include "Dialogs/Options/Scale/ScaleOptionsDialog.h"
 
 #include "Analysis/Display/FrequencyConverter.h"
+#include "Dialogs/Options/Base/OptionsFormAccess.h"
 #include "Dialogs/Options/Display/DisplayPagesHost.h"
-#include "Dialogs/Options/Scale/FrequencyEditWidget.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Guides/Range/ScaleWidgetController.h"
+#include "MainWindow/Toolbars/ToolbarFrequencyEditor.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
@@ -29,6 +30,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using namespace OptionsForm;
+
 namespace {
 
 constexpr int kFixedIncrements = 2;
@@ -38,16 +41,6 @@ constexpr int kLabelIconStrip = 10;
 QString formTr(const char* text)
 {
     return QCoreApplication::translate("ScaleOptionsForm", text);
-}
-
-AppEngine& engine()
-{
-    return *AppEngine::current();
-}
-
-Options::KalventGraphOptions& options()
-{
-    return engine().getOptions();
 }
 
 FrequencyConverter& notes()
@@ -144,18 +137,9 @@ const LinLogConverter& ScaleOptionsDialog::engineAxis() const
 
 void ScaleOptionsDialog::buildForm()
 {
-    setObjectName(QStringLiteral("ScaleOptionsForm"));
-    setWindowTitle(formTr("Frequency Scale"));
-    resize(515, 577);
-    auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
-    auto* outer = new QVBoxLayout(this);
-    auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(frame);
-    auto* layout = new QVBoxLayout(frame);
+    const Form form = beginForm("ScaleOptionsForm", formTr("Frequency Scale"), 515, 577);
+    auto* frame = form.frame;
+    auto* layout = form.layout;
     m_titleLabel = named(new QLabel(formTr("Frequency Scale"), frame), "m_titleLabel");
     layout->addWidget(m_titleLabel);
 
@@ -164,8 +148,8 @@ void ScaleOptionsDialog::buildForm()
     auto* rangeGrid = new QGridLayout(range);
     m_minNoteCombo = named(new FontStyleComboBox(range), "m_minNoteCombo");
     m_maxNoteCombo = named(new FontStyleComboBox(range), "m_maxNoteCombo");
-    m_editSpinScaleMin = named(new FrequencyEditWidget(range), "m_editSpinScaleMin");
-    m_editSpinScaleMax = named(new FrequencyEditWidget(range), "m_editSpinScaleMax");
+    m_editSpinScaleMin = named(new ToolbarFrequencyEditor(range), "m_editSpinScaleMin");
+    m_editSpinScaleMax = named(new ToolbarFrequencyEditor(range), "m_editSpinScaleMax");
     rangeGrid->addWidget(named(new QLabel(formTr("from:"), range), "label_2"), 0, 0);
     rangeGrid->addWidget(named(new QLabel(formTr("to:"), range), "label_3"), 0, 2);
     rangeGrid->addWidget(m_minNoteCombo, 1, 0);

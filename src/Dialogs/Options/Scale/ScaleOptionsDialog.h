@@ -8,7 +8,6 @@
 
 class ColourMapChoice;
 class FontStyleComboBox;
-class FrequencyEditWidget;
 class NumericEditWidget;
 class QCheckBox;
 class QComboBox;
@@ -17,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class ScaleWidgetController;
+class ToolbarFrequencyEditor;
 
 // The "Frequency Scale" page: the range and mapping of the frequency axis, note naming (slider
 // labels, accidental, concert pitch, notation system), the background lines of the frequency
@@ -43,8 +43,8 @@ public:
     QLabel* m_titleLabel;
     FontStyleComboBox* m_minNoteCombo;
     FontStyleComboBox* m_maxNoteCombo;
-    FrequencyEditWidget* m_editSpinScaleMin;
-    FrequencyEditWidget* m_editSpinScaleMax;
+    ToolbarFrequencyEditor* m_editSpinScaleMin;
+    ToolbarFrequencyEditor* m_editSpinScaleMax;
     QRadioButton* m_scaleLinearButton;
     QRadioButton* m_scaleLogButton;
     QCheckBox* m_displayNote;

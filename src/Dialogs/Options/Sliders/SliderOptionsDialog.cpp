@@ -1,5 +1,6 @@
 #include "Dialogs/Options/Sliders/SliderOptionsDialog.h"
 
+#include "Dialogs/Options/Base/OptionsFormAccess.h"
 #include "Dialogs/Options/Display/DisplayPagesHost.h"
 #include "Dialogs/Options/Navigation/NavigationOptionsDialog.h"
 #include "Engine/Facade/AppEngine.h"
@@ -21,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using namespace OptionsForm;
+
 namespace {
 
 constexpr int kIconStrip = 10;
@@ -28,22 +31,6 @@ constexpr int kIconStrip = 10;
 QString formTr(const char* text)
 {
     return QCoreApplication::translate("SliderOptionsForm", text);
-}
-
-AppEngine& engine()
-{
-    return *AppEngine::current();
-}
-
-Options::KalventGraphOptions& options()
-{
-    return engine().getOptions();
-}
-
-void setChecked(QAbstractButton* button, bool checked)
-{
-    const QSignalBlocker blocker(button);
-    button->setChecked(checked);
 }
 
 int maxSliders()
@@ -103,18 +90,9 @@ SliderOptionsDialog::SliderOptionsDialog(QWidget* parent)
 
 void SliderOptionsDialog::buildForm()
 {
-    setObjectName(QStringLiteral("SliderOptionsForm"));
-    setWindowTitle(formTr("Note Sliders"));
-    resize(581, 480);
-    auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
-    auto* outer = new QVBoxLayout(this);
-    auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(frame);
-    auto* layout = new QVBoxLayout(frame);
+    const Form form = beginForm("SliderOptionsForm", formTr("Note Sliders"), 581, 480);
+    auto* frame = form.frame;
+    auto* layout = form.layout;
     m_titleLabel = named(new QLabel(formTr("Note Sliders"), frame), "m_titleLabel");
     layout->addWidget(m_titleLabel);
 

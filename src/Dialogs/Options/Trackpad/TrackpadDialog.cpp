@@ -68,18 +68,9 @@ TrackpadDialog::TrackpadDialog(QWidget* parent)
 
 void TrackpadDialog::buildForm()
 {
-    setObjectName(QStringLiteral("TrackpadForm"));
-    setWindowTitle(formTr("Trackpad"));
-    resize(587, 360);
-    auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
-    auto* outer = new QVBoxLayout(this);
-    auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(frame);
-    auto* layout = new QVBoxLayout(frame);
+    const Form form = beginForm("TrackpadForm", formTr("Trackpad"), 587, 360);
+    auto* frame = form.frame;
+    auto* layout = form.layout;
     layout->setContentsMargins(6, 6, 6, 0);
 
     auto* pinch = named(new QGroupBox(formTr("Pinch to Zoom"), frame), "pinchGroupBox");

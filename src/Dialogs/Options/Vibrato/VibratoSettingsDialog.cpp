@@ -1,11 +1,11 @@
 #include "Dialogs/Options/Vibrato/VibratoSettingsDialog.h"
 
+#include "Dialogs/Options/Base/OptionsFormAccess.h"
 #include "Dialogs/Options/Display/DisplayPagesHost.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Colors/ColorTable.h"
 #include "Settings/Options/KalventGraphOptions.h"
-#include "Widgets/Editors/NumericEditSpinBox.h"
 #include "Widgets/Editors/NumericEditWidget.h"
 
 #include <QCheckBox>
@@ -15,24 +15,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+using namespace OptionsForm;
 
 namespace {
 
 QString formTr(const char* text)
 {
     return QCoreApplication::translate("VibratoSettingsDialog", text);
-}
-
-AppEngine& engine()
-{
-    return *AppEngine::current();
-}
-
-Options::KalventGraphOptions& options()
-{
-    return engine().getOptions();
 }
 
 Options::VibratoDisplaySettings& vibrato()
@@ -43,23 +34,6 @@ Options::VibratoDisplaySettings& vibrato()
 bool vibratoViewShown()
 {
     return (options().windowLayout.windowVisibility & Options::WindowLayout::VibratoViewBit) != 0;
-}
-
-double valueOf(const NumericEditWidget* editor)
-{
-    return editor->spinBox()->value();
-}
-
-void setValue(NumericEditWidget* editor, double value)
-{
-    const QSignalBlocker blocker(editor);
-    editor->setValue(value);
-}
-
-void setChecked(QCheckBox* box, bool checked)
-{
-    const QSignalBlocker blocker(box);
-    box->setChecked(checked);
 }
 
 } // namespace
@@ -99,10 +73,6 @@ void VibratoSettingsDialog::buildForm()
 {
     setObjectName(QStringLiteral("VibratoSettingsDialog"));
     setWindowTitle(formTr("Form"));
-    auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
     DisplayPagesHost& host = DisplayPagesHost::current();
     auto swatch = [&](QWidget* parent, int entry, const char* name) {
         QWidget* widget = host.makeColourSwatch(parent, entry);

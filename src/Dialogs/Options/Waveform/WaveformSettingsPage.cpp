@@ -1,5 +1,6 @@
 #include "Dialogs/Options/Waveform/WaveformSettingsPage.h"
 
+#include "Dialogs/Options/Base/OptionsFormAccess.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
@@ -21,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace OptionsForm;
+
 namespace {
 
 constexpr QSize kLayoutIconSize(96, 44);
@@ -31,11 +34,6 @@ constexpr QPalette::ColorRole kAccent = QPalette::Highlight;
 QString pageTr(const char* text)
 {
     return QCoreApplication::translate("WaveformSettingsPage", text);
-}
-
-AppEngine& engine()
-{
-    return *AppEngine::current();
 }
 
 Options::WindowLayout& windowLayout()
@@ -174,10 +172,6 @@ void WaveformSettingsPage::buildForm()
 {
     setObjectName(QStringLiteral("WaveformSettingsPage"));
     setWindowTitle(pageTr("Form"));
-    auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 0);
     auto* grid = new QGridLayout;
@@ -237,13 +231,19 @@ void WaveformSettingsPage::buildForm()
         label->setAlignment(Qt::AlignCenter);
         return label;
     };
-    m_layoutGroup = named(new QGroupBox(pageTr("Waveform Layout"), this), "m_layoutGroup");
-    auto* layoutGrid = new QGridLayout(m_layoutGroup);
-    layoutGrid->setHorizontalSpacing(8);
-    layoutGrid->setVerticalSpacing(6);
-    layoutGrid->setContentsMargins(6, 6, 6, 6);
-    m_layoutHintLabel = named(
-        new QLabel(pageTr("Applies to the Waveform and the Timeline."), m_layoutGroup), "m_layoutHintLabel");
+    // A group box over a grid whose first row holds a hint.
+    auto hintedGroup = [&](QGroupBox*& group, const char* title, const char* name, QLabel*& hintLabel,
+                           const char* hint, const char* hintName) {
+        group = named(new QGroupBox(pageTr(title), this), name);
+        auto* groupGrid = new QGridLayout(group);
+        groupGrid->setHorizontalSpacing(8);
+        groupGrid->setVerticalSpacing(6);
+        groupGrid->setContentsMargins(6, 6, 6, 6);
+        hintLabel = named(new QLabel(pageTr(hint), group), hintName);
+        return groupGrid;
+    };
+    auto* layoutGrid = hintedGroup(m_layoutGroup, "Waveform Layout", "m_layoutGroup", m_layoutHintLabel,
+                                   "Applies to the Waveform and the Timeline.", "m_layoutHintLabel");
     m_linearLabel = centred(m_layoutGroup, "Linear", "m_linearLabel");
     m_decibelLabel = centred(m_layoutGroup, "Decibel", "m_decibelLabel");
     m_symmetricLabel = named(new QLabel(pageTr("Symmetric"), m_layoutGroup), "m_symmetricLabel");
@@ -264,13 +264,8 @@ void WaveformSettingsPage::buildForm()
     layoutGrid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
     grid->addWidget(m_layoutGroup, 1, 0);
 
-    m_stereoGroup = named(new QGroupBox(pageTr("Stereo Channels"), this), "m_stereoGroup");
-    auto* stereoGrid = new QGridLayout(m_stereoGroup);
-    stereoGrid->setHorizontalSpacing(8);
-    stereoGrid->setVerticalSpacing(6);
-    stereoGrid->setContentsMargins(6, 6, 6, 6);
-    m_stereoHintLabel = named(
-        new QLabel(pageTr("Applies to files with two channels."), m_stereoGroup), "m_stereoHintLabel");
+    auto* stereoGrid = hintedGroup(m_stereoGroup, "Stereo Channels", "m_stereoGroup", m_stereoHintLabel,
+                                   "Applies to files with two channels.", "m_stereoHintLabel");
     m_stereoCombinedLabel = centred(m_stereoGroup, "Combined", "m_stereoCombinedLabel");
     m_stereoSeparateLabel = centred(m_stereoGroup, "Separate", "m_stereoSeparateLabel");
     m_stereoCombinedButton = toolButton(m_stereoGroup, "m_stereoCombinedButton");

@@ -2,6 +2,7 @@
 
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "Dialogs/Options/Analysis/AnalyzerInputOptionsDialog.h"
+#include "Dialogs/Options/Base/OptionsFormAccess.h"
 #include "Dialogs/Options/Base/PlaceholderOptionsPage.h"
 #include "Dialogs/Options/Help/OSXHelpButton.h"
 #include "Dialogs/Options/Help/OptionsHost.h"
@@ -27,15 +28,12 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+using namespace OptionsForm;
+
 namespace {
 
 constexpr int kAdvancedPageId = 11;
 constexpr int kAdvancedEntryPageId = 12;
-
-AppEngine& engine()
-{
-    return *AppEngine::current();
-}
 
 OptionsPage* placeholder(const char* context, const char* title, const char* helpId, QWidget* parent)
 {

@@ -94,6 +94,8 @@ void TrevalonGraphView::OnEditCut()
     if (!hasSelection())
         return;
     EditCursor cursor;
+    // The document's cut keeps the audio only for its undo: copy it first, so that it pastes.
+    m_handle->copyFromFile(false, 1, 7);
     m_handle->cutSelection();
     refreshActions();
 }

@@ -1,12 +1,12 @@
 #include "Dialogs/Customize/Profiles/ProfileManagerDlg.h"
 
-#include "../Shortcuts/MessageBoxAnswerer.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 #include "Dialogs/Customize/Profiles/ProfileImportFileChooser.h"
 #include "Dialogs/Customize/Schemas/SchemaExportFileChooser.h"
 #include "Dialogs/Customize/Shortcuts/ShortcutHost.h"
 #include "ProfileTestSupport.h"
 #include "Profiles/HotkeySchema.h"
-#include "Profiles/SaveSchemaDialogRunner.h"
+#include "../Schemas/SaveSchemaRunnerDouble.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "TestSupport/TempDir.h"
 #include "Widgets/Controls/ClickableLabel.h"
@@ -24,19 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RunnerDouble : public SaveSchemaDialogRunner {
-public:
-    RunnerDouble() { install(this); }
-    ~RunnerDouble() override { install(nullptr); }
-    Result run(const Request& request) override
-    {
-        requests.push_back(request);
-        return answer;
-    }
-    Result answer;
-    std::vector<Request> requests;
-};
 
 class FileChoosers : public ProfileImportFileChooser, public SchemaExportFileChooser {
 public:
@@ -115,7 +102,7 @@ protected:
     ProfileListFixture profiles;
     ProfileHostDouble host;
     ShortcutHostDouble shortcuts;
-    RunnerDouble runner;
+    SaveSchemaRunnerDouble runner;
     FileChoosers files;
     MessageBoxAnswerer answerer;
     TestSupport::TempDir temp;

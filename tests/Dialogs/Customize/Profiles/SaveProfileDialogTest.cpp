@@ -1,6 +1,6 @@
 #include "Dialogs/Customize/Profiles/SaveProfileDialog.h"
 
-#include "../Shortcuts/MessageBoxAnswerer.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 #include "ProfileTestSupport.h"
 
 #include <QDialogButtonBox>

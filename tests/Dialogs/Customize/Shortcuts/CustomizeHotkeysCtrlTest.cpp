@@ -1,6 +1,6 @@
 #include "Dialogs/Customize/Shortcuts/CustomizeHotkeysCtrl.h"
 
-#include "MessageBoxAnswerer.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 #include "Settings/Layout/ExpansionState.h"
 #include "ShortcutTestSupport.h"
 

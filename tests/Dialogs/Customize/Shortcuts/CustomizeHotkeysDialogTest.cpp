@@ -4,8 +4,8 @@
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/EngineAudioFactory.h"
-#include "MessageBoxAnswerer.h"
-#include "Profiles/SaveSchemaDialogRunner.h"
+#include "TestSupport/MessageBoxAnswerer.h"
+#include "../Schemas/SaveSchemaRunnerDouble.h"
 #include "Settings/Layout/ExpansionState.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "ShortcutTestSupport.h"
@@ -43,19 +43,6 @@ public:
     }
     int updates = 0;
     QAction* action = nullptr;
-};
-
-class RunnerDouble : public SaveSchemaDialogRunner {
-public:
-    RunnerDouble() { install(this); }
-    ~RunnerDouble() override { install(nullptr); }
-    Result run(const Request& request) override
-    {
-        requests.push_back(request);
-        return answer;
-    }
-    Result answer;
-    std::vector<Request> requests;
 };
 
 class HotkeysPageTest : public ::testing::Test {
@@ -102,7 +89,7 @@ protected:
     AppEngine engine { false, true };
     MainWindowTextsDouble texts;
     ShortcutHostDouble host;
-    RunnerDouble runner;
+    SaveSchemaRunnerDouble runner;
     MessageBoxAnswerer answerer;
     std::unique_ptr<CustomizeHotkeysDialog> m_page;
 };

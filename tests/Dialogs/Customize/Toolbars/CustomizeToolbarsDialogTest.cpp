@@ -1,6 +1,6 @@
 #include "Dialogs/Customize/Toolbars/CustomizeToolbarsDialog.h"
 
-#include "../Shortcuts/MessageBoxAnswerer.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 #include "Dialogs/Customize/Toolbars/ToolbarEditorHost.h"
 #include "Dialogs/Customize/Toolbars/ToolbarElementItems.h"
 #include "Engine/Documents/FileSessionFactory.h"

@@ -1,7 +1,7 @@
 #include "Dialogs/Export/Audio/ExportAudioDialog.h"
 
 #include "Base/ExportDoubles.h"
-#include "Base/ModalAnswerer.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 #include "Dialogs/Export/Audio/AudioCompressionController.h"
 #include "Dialogs/Export/Help/DialogHelpButton.h"
 #include "Support/QStringPrinter.h"
@@ -134,7 +134,7 @@ TEST_F(ExportAudioDialogTest, ExistingFileAsksAndNoChangesNothing)
 {
     TestSupport::writeFile(temp.file("out.wav"), "old");
     ASSERT_TRUE(open());
-    ModalAnswerer answerer;
+    MessageBoxAnswerer answerer;
     answerer.queue(QMessageBox::No);
     exportNow();
     ASSERT_EQ(answerer.texts.size(), 1);
@@ -169,7 +169,7 @@ TEST_F(ExportAudioDialogTest, FailureAndCancelLeaveNoFileAndKeepTheOldOne)
     ASSERT_TRUE(open());
     for (const Case& c : cases) {
         document.outcome = c.outcome;
-        ModalAnswerer answerer;
+        MessageBoxAnswerer answerer;
         answerer.queue(QMessageBox::Yes);
         exportNow();
         EXPECT_TRUE(dialog && dialog->isVisible());
@@ -197,7 +197,7 @@ TEST_F(ExportAudioDialogTest, FileSizeLimitMidWriteLeavesNoPartialFile)
     rlimit limit = old;
     limit.rlim_cur = 256 * 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    ModalAnswerer answerer;
+    MessageBoxAnswerer answerer;
     exportNow();
     setrlimit(RLIMIT_FSIZE, &old);
     sigaction(SIGXFSZ, &previous, nullptr);
@@ -229,7 +229,7 @@ TEST_F(ExportAudioDialogTest, OwnFileIsRefusedForPartOrHeardAndSavedWhole)
     for (const Case& c : cases) {
         child<QRadioButton>(c.rangeRadio)->click();
         child<QRadioButton>(c.contentRadio)->click();
-        ModalAnswerer answerer;
+        MessageBoxAnswerer answerer;
         exportNow();
         ASSERT_EQ(answerer.texts.size(), 1);
         EXPECT_EQ(answerer.titles[0], QStringLiteral("Export Audio"));
@@ -239,7 +239,7 @@ TEST_F(ExportAudioDialogTest, OwnFileIsRefusedForPartOrHeardAndSavedWhole)
     // The whole edited recording over its own file is the document's Save, on the real path.
     child<QRadioButton>("m_entireRange")->click();
     child<QRadioButton>("m_contentEditedFileRadio")->click();
-    ModalAnswerer answerer;
+    MessageBoxAnswerer answerer;
     answerer.queue(QMessageBox::Yes);
     exportNow();
     ASSERT_EQ(document.calls.size(), 1u);
@@ -286,7 +286,7 @@ TEST_F(ExportAudioDialogTest, FollowsAnotherDocumentAndItsRanges)
     EXPECT_EQ(other.listeners.count(dialog.data()), 1u);
     dialog->targetClosing(&other);
     EXPECT_TRUE(other.listeners.empty());
-    ModalAnswerer answerer;
+    MessageBoxAnswerer answerer;
     exportNow();
     ASSERT_EQ(answerer.texts.size(), 1);
     EXPECT_EQ(answerer.texts[0], QStringLiteral("There is no open recording to export."));
@@ -335,7 +335,7 @@ TEST_F(ExportAudioDialogTest, OpenFolderRevealsTheFileOnce)
         host.revealed.clear();
         ASSERT_TRUE(open());
         child<QCheckBox>("m_openDestFolder")->setChecked(c.open);
-        ModalAnswerer answerer;
+        MessageBoxAnswerer answerer;
         answerer.queue(QMessageBox::Yes);
         exportNow();
         QTest::qWait(20);

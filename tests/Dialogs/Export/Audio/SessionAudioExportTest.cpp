@@ -2,7 +2,7 @@
 #include "Dialogs/Export/Audio/ExportAudioDialog.h"
 
 #include "Base/ExportDoubles.h"
-#include "Base/ModalAnswerer.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 #include "Dialogs/Export/Base/SessionExportTarget.h"
 #include "SessionDatabaseDouble.h"
 #include "SessionFixture.h"
@@ -106,7 +106,7 @@ TEST_F(SessionAudioExportTest, EveryFormatIsWrittenAndReadsBack)
         child<QComboBox>("m_formatCombo")->setCurrentIndex(c.format);
         child<QRadioButton>(c.rangeRadio)->click();
         child<QRadioButton>(c.contentRadio)->click();
-        ModalAnswerer answerer;
+        MessageBoxAnswerer answerer;
         exportAs(QString::fromLatin1(c.name));
         EXPECT_TRUE(answerer.texts.isEmpty()) << answerer.texts.join(QLatin1Char('|')).toStdString();
         const std::string path = temp.file(c.name).string();
@@ -124,7 +124,7 @@ TEST_F(SessionAudioExportTest, ReplacingTheOwnFileWholeIsASave)
     host.audio.format = 0;
     dialog = ExportAudioDialog::showDialog();
     ASSERT_TRUE(dialog);
-    ModalAnswerer answerer;
+    MessageBoxAnswerer answerer;
     answerer.queue(QMessageBox::Yes);
     exportAs(QStringLiteral("voice.wav"));
     QTest::qWait(20);
@@ -148,7 +148,7 @@ TEST_F(SessionAudioExportTest, AnotherOpenDocumentsFileIsReplacedWhileItsStoreKe
     dialog = ExportAudioDialog::showDialog();
     ASSERT_TRUE(dialog);
     child<QRadioButton>("m_contentWhatYouHearRadio")->click();
-    ModalAnswerer answerer;
+    MessageBoxAnswerer answerer;
     answerer.queue(QMessageBox::Yes);
     exportAs(QStringLiteral("other.wav"));
     ASSERT_EQ(answerer.titles, QStringList { "Confirm Export" });

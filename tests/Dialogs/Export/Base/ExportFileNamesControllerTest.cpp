@@ -1,6 +1,6 @@
 #include "Dialogs/Export/Base/ExportFileNamesController.h"
 
-#include "Base/ModalAnswerer.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 #include "Dialogs/Export/Base/RecentItemList.h"
 #include "Platform/AppLocations/AppLocations.h"
 #include "Settings/Export/AudioExportOptions.h"
@@ -88,7 +88,7 @@ TEST_F(ExportFileNamesControllerTest, ValidationRefusesBadFoldersAndNames)
             QStringLiteral("The file name must not contain") },
     };
     for (const Case& c : cases) {
-        ModalAnswerer answerer;
+        MessageBoxAnswerer answerer;
         combo->setEditText(c.folder);
         nameEdit->setText(c.name);
         EXPECT_EQ(controller->validate(QStringLiteral("Missing!")), c.accepted) << c.folder.toStdString() << " "
@@ -149,7 +149,7 @@ TEST_F(ExportFileNamesControllerTest, SaveChooserRefusesProtectedFolderAndAsksAg
             starts << start;
             return answers.takeFirst();
         });
-    ModalAnswerer answerer;
+    MessageBoxAnswerer answerer;
     const QString chosen = ExportFileNamesController::getSaveFileName(
         &parent, QStringLiteral("Save As"), root + QStringLiteral("/x.wav"), {}, nullptr, {});
     EXPECT_EQ(chosen, root + QStringLiteral("/take.wav"));

@@ -1,7 +1,7 @@
 #include "Dialogs/Export/Base/ExportDialogBase.h"
 #include "Dialogs/Export/Base/ExportHotkeyDialog.h"
 
-#include "Base/ModalAnswerer.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 #include "Profiles/HotkeyTable.h"
 #include "Support/QStringPrinter.h"
 
@@ -36,7 +36,7 @@ TEST_F(ExportShortcutTest, ButtonNamesTheKeyAndAMissingKeyWarns)
     for (const Case& c : cases) {
         ExportDialogBase::setShortcutButtonText(&button, c.command);
         EXPECT_EQ(button.text(), QStringLiteral("Export with Keyboard Shortcut (none)"));
-        ModalAnswerer answerer;
+        MessageBoxAnswerer answerer;
         EXPECT_FALSE(ExportDialogBase::checkShortcutAssigned(nullptr, c.command, QStringLiteral("Set one: [%1]")));
         ASSERT_EQ(answerer.titles, QStringList { "No Keyboard Shortcut Set" });
         EXPECT_TRUE(answerer.texts[0].startsWith(QStringLiteral("Set one: [")));

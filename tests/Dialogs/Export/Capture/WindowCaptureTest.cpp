@@ -104,6 +104,14 @@ public:
     QStringList revealed;
 };
 
+// Screen captures read what the shared display shows: the windows stand near its lower right
+// corner, away from where the windows of other tests appear.
+QRect captureWindowRect()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    return QRect(screen.right() - 340, screen.bottom() - 220, 320, 200);
+}
+
 class WindowCaptureTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -115,7 +123,7 @@ protected:
         options.useRecordingFolder = true;
         options.useRecordingFilename = true;
         options.makeNamesUnique = true;
-        window.setGeometry(200, 150, 320, 200);
+        window.setGeometry(captureWindowRect());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         scope = { &window, &host, &options };
@@ -213,10 +221,11 @@ TEST_F(WindowCaptureTest, MenuStripIsStackedAboveTheWindow)
     setFormat(Options::ImageExportOptions::Png);
     PanelWidget bar(QColor(0x60, 0x10, 0x80));
     bar.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    bar.setGeometry(0, 0, 400, 24);
+    const QRect stripRect(window.geometry().left(), window.geometry().top() - 60, 400, 24);
+    bar.setGeometry(stripRect);
     bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
-    host.strip = QRect(0, 0, window.frameGeometry().width(), 24);
+    host.strip = QRect(stripRect.topLeft(), QSize(window.frameGeometry().width(), 24));
     options.includeMenu = true;
     QString report;
     ASSERT_TRUE(WindowCapture::captureAndSaveImage(scope, &window, options, false, report)) << report.toStdString();
@@ -284,7 +293,7 @@ TEST_F(WindowCaptureTest, FormatsAreWrittenWithTheirQuality)
     // The quality reaches the JPEG writer.
     setFormat(Options::ImageExportOptions::Jpeg);
     options.makeNamesUnique = false;
-    window.setGeometry(200, 150, 320, 200);
+    window.setGeometry(captureWindowRect());
     qint64 sizes[2] = { 0, 0 };
     const int qualities[2] = { 5, 100 };
     for (int i = 0; i < 2; ++i) {

@@ -2,7 +2,7 @@
 // generation read back with libsndfile and ffprobe.
 #include "Dialogs/Export/Drift/ClockDriftGeneratorDialog.h"
 
-#include "Base/ModalAnswerer.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 #include "Support/QStringPrinter.h"
 #include "TestSupport/TempDir.h"
 #include "Widgets/Editors/NumericEditSpinBox.h"
@@ -111,7 +111,7 @@ TEST_F(ClockDriftGeneratorDialogTest, ALongRunIsConfirmedFirst)
     set("60", 2160, "120", 1, true, true, 0);
     EXPECT_EQ(text("m_fileSize"), QStringLiteral("15.7 GB"));
     EXPECT_EQ(text("m_generationTime"), QStringLiteral("11.1 h"));
-    ModalAnswerer answerer;
+    MessageBoxAnswerer answerer;
     answerer.queue(QMessageBox::Cancel);
     generate()->click();
     ASSERT_EQ(answerer.texts.size(), 1);
@@ -126,7 +126,7 @@ TEST_F(ClockDriftGeneratorDialogTest, GeneratesTheClipAndTheClickTrack)
 {
     // Three seconds of 720p at 30 fps.
     set("0.05", 720, "30", 0, true, true, 0);
-    ModalAnswerer answerer;
+    MessageBoxAnswerer answerer;
     generate()->click();
     EXPECT_TRUE(answerer.texts.isEmpty()) << answerer.texts.join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(dialog->result(), QDialog::Accepted);

@@ -1,7 +1,7 @@
 // The mono-to-stereo chooser over real open documents.
 #include "Dialogs/Export/Edits/CombineMonoToStereoDialog.h"
 
-#include "Base/ModalAnswerer.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 #include "SessionFixture.h"
 #include "Support/QStringPrinter.h"
 
@@ -53,7 +53,7 @@ TEST_F(CombineMonoToStereoDialogTest, ListsOnlyMonoDocumentsInTitleOrder)
     EXPECT_EQ(secondaryText(right), QStringLiteral("16000 Hz"));
 
     // Differing rates are refused and the dialog stays open.
-    ModalAnswerer answerer;
+    MessageBoxAnswerer answerer;
     ok(dialog);
     EXPECT_EQ(answerer.texts, QStringList { "Please select files with the same sampling rate." });
     EXPECT_EQ(answerer.titles, QStringList { "Tonaspect Video" });

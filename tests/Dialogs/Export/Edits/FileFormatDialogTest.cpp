@@ -1,7 +1,7 @@
 // The convert-format dialog over a real document: its choices, the OK button and the question.
 #include "Dialogs/Export/Edits/FileFormatDialog.h"
 
-#include "Base/ModalAnswerer.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 #include "SessionFixture.h"
 #include "Support/QStringPrinter.h"
 
@@ -96,7 +96,7 @@ TEST_F(FileFormatDialogTest, TheQuestionSummarisesTheChangeAndWhatIsLost)
         choose(dialog, "m_newSamplingRate", c.rate);
         choose(dialog, "m_newBitDepth", c.bits);
         choose(dialog, "m_newChannelFormat", c.channels);
-        ModalAnswerer answerer;
+        MessageBoxAnswerer answerer;
         answerer.queue(QMessageBox::Cancel);
         ok(dialog)->click();
         ASSERT_EQ(answerer.texts.size(), 1);

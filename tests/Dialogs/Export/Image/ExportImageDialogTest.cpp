@@ -3,7 +3,7 @@
 #include "Dialogs/Export/Image/ExportImageDialog.h"
 
 #include "Base/ExportDoubles.h"
-#include "Base/ModalAnswerer.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 #include "Dialogs/Export/Image/ImageExportHost.h"
 #include "Dialogs/Export/Image/ImageExportOptions.h"
 #include "Dialogs/Export/Image/SetWindowSizeDialog.h"
@@ -214,7 +214,7 @@ TEST_F(ExportImageDialogTest, NoCheckedViewWarnsAndExportsNothing)
 {
     ExportImageDialog* dialog = open();
     child<QRadioButton>(dialog, "m_exportSelectedViewsControl")->click();
-    ModalAnswerer answerer;
+    MessageBoxAnswerer answerer;
     child<QPushButton>(dialog, "m_exportNowButton")->click();
     EXPECT_EQ(answerer.texts, QStringList({ "Please select a window area to be exported." }));
     EXPECT_EQ(answerer.titles, QStringList({ "Export Image" }));

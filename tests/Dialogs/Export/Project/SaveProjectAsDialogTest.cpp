@@ -2,7 +2,7 @@
 // what it writes back.
 #include "Dialogs/Export/Project/SaveProjectAsDialog.h"
 
-#include "Base/ModalAnswerer.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 #include "Media/MediaHostDouble.h"
 #include "SessionDatabaseDouble.h"
 #include "SessionFixture.h"
@@ -70,7 +70,7 @@ TEST_F(SaveProjectAsDialogTest, NamesGetTheProjectSuffix)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         SaveProjectAsDialog dialog(nullptr, window.get());
-        ModalAnswerer answerer;
+        MessageBoxAnswerer answerer;
         ASSERT_EQ(save(dialog, QString::fromLatin1(c.typed), true), QDialog::Accepted);
         EXPECT_TRUE(answerer.texts.isEmpty());
         EXPECT_EQ(dialog.projectPath(), folder + QLatin1Char('/') + QLatin1String(c.path));
@@ -86,7 +86,7 @@ TEST_F(SaveProjectAsDialogTest, AnExistingTargetIsReplacedOnlyWhenTheUserAgrees)
     QDir(folder).mkpath(QStringLiteral("old.tqproj"));
     {
         SaveProjectAsDialog dialog(nullptr, window.get());
-        ModalAnswerer answerer;
+        MessageBoxAnswerer answerer;
         answerer.queue(QMessageBox::No);
         EXPECT_NE(save(dialog, QStringLiteral("old.tqproj")), QDialog::Accepted);
         ASSERT_EQ(answerer.texts.size(), 1);
@@ -98,7 +98,7 @@ TEST_F(SaveProjectAsDialogTest, AnExistingTargetIsReplacedOnlyWhenTheUserAgrees)
         EXPECT_EQ(host.projectStores, 1);
     }
     SaveProjectAsDialog dialog(nullptr, nullptr);
-    ModalAnswerer answerer;
+    MessageBoxAnswerer answerer;
     answerer.queue(QMessageBox::Yes);
     EXPECT_EQ(save(dialog, QStringLiteral("old")), QDialog::Accepted);
     EXPECT_EQ(answerer.texts.size(), 1);
@@ -111,7 +111,7 @@ TEST_F(SaveProjectAsDialogTest, TheDocumentsOwnProjectIsSavedWithoutAsking)
     ASSERT_TRUE(window->saveProject(project, nullptr, false));
     ASSERT_TRUE(window->isProject());
     SaveProjectAsDialog dialog(nullptr, window.get());
-    ModalAnswerer answerer;
+    MessageBoxAnswerer answerer;
     EXPECT_EQ(save(dialog, QStringLiteral("own.tqproj")), QDialog::Accepted);
     EXPECT_TRUE(answerer.texts.isEmpty());
     EXPECT_EQ(dialog.projectPath().toStdString(), project);

@@ -1,7 +1,7 @@
 #include "Dialogs/Export/Video/ExportVideoDialog.h"
 
 #include "Base/ExportDoubles.h"
-#include "Base/ModalAnswerer.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 #include "Support/QStringPrinter.h"
 #include "TestSupport/TempDir.h"
 
@@ -134,7 +134,7 @@ TEST_F(ExportVideoDialogTest, NoVideoFailureAndCancelGiveTheirAnswers)
     for (const Case& c : cases) {
         video.video = c.hasVideo;
         video.outcome = c.outcome;
-        ModalAnswerer answerer;
+        MessageBoxAnswerer answerer;
         exportNow();
         EXPECT_EQ(answerer.texts, c.message.isEmpty() ? QStringList() : QStringList { c.message });
         EXPECT_TRUE(dialog && dialog->isVisible());

@@ -1,6 +1,7 @@
 #include "Dialogs/Options/Analysis/AnalyzerInputOptionsDialog.h"
 
 #include "Audio/Devices/DeviceOptionsManager.h"
+#include "Dialogs/Options/Base/LivePageTest.h"
 #include "Dialogs/Options/Window/DeviceOptionsDialogParent.h"
 #include "Dialogs/Options/Window/OptionsSheet.h"
 #include "Engine/Documents/FileSessionFactory.h"
@@ -65,14 +66,6 @@ protected:
         window->show();
         page->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    static void type(NumericEditWidget* editor, const QString& text)
-    {
-        NumericEditSpinBox* spin = editor->spinBox();
-        spin->setFocus();
-        spin->selectAll();
-        QTest::keyClicks(spin, text);
-        QTest::keyClick(spin, Qt::Key_Return);
     }
 
     AppEngine engine { false, true };
@@ -181,21 +174,21 @@ TEST_F(AnalyzerPageTest, EachControlReachesTheLiveRecordHalfASecondAfterItsEdit)
             } },
         { "window format", [](auto& p) { p.m_timeResolutionType->setCurrentIndex(2); },
             [](const auto& r) { return r.windowSizeType == 2 && r.spectrumWindow.windowSizeType == 2; } },
-        { "updates per second", [](auto& p) { type(p.m_updatesPerSecondCtrl, "25"); },
+        { "updates per second", [](auto& p) { typeInto(p.m_updatesPerSecondCtrl, "25"); },
             [](const auto& r) { return std::abs(r.updatesPerSecond - 25.0) < 1e-9; } },
         { "link", [](auto& p) { QTest::mouseClick(p.m_linkTimeWindows, Qt::LeftButton); },
             [](const auto& r) { return !r.linkWindowSizes; } },
         { "window function", [](auto& p) { p.m_windowFunction->setCurrentIndex(3); },
             [](const auto& r) { return r.windowFunction2 == 2; } },
-        { "averaging", [](auto& p) { type(p.m_avgSpectrumPitchDuration, "350"); },
+        { "averaging", [](auto& p) { typeInto(p.m_avgSpectrumPitchDuration, "350"); },
             [](const auto& r) { return std::abs(r.ltasDuration - 0.35) < 1e-9; } },
         { "pitch window", [](auto& p) { p.m_pitchResolutionCombo->setCurrentIndex(0); },
             [](const auto& r) { return std::abs(r.pitchUpdatesPerSecond - 44100.0 / 256.0) < 1e-9; } },
-        { "lowest", [](auto& p) { type(p.m_lowestFrequency, "80"); },
+        { "lowest", [](auto& p) { typeInto(p.m_lowestFrequency, "80"); },
             [](const auto& r) { return r.lowestFrequency == 80.0; } },
-        { "clarity", [](auto& p) { type(p.m_minimumClarity, "40"); },
+        { "clarity", [](auto& p) { typeInto(p.m_minimumClarity, "40"); },
             [](const auto& r) { return std::abs(r.minimumClarity - 0.4) < 1e-9; } },
-        { "intensity", [](auto& p) { type(p.m_minimumIntensity, "-30"); },
+        { "intensity", [](auto& p) { typeInto(p.m_minimumIntensity, "-30"); },
             [](const auto& r) { return r.minimumIntensity == -30.0; } },
         { "prefer harmonic",
             [](auto& p) { QTest::mouseClick(p.m_preferHarmonicFundamental, Qt::LeftButton); },
@@ -234,7 +227,7 @@ TEST_F(AnalyzerPageTest, AHighestFrequencyBelowTheLowestExchangesThem)
 {
     AnalyzerInputOptionsDialog& p = makePage();
     showPage();
-    type(p.m_highestFrequency, "50");
+    typeInto(p.m_highestFrequency, "50");
     EXPECT_EQ(p.m_lowestFrequency->spinBox()->value(), 50.0);
     EXPECT_EQ(p.m_highestFrequency->spinBox()->value(), 65.0);
 }

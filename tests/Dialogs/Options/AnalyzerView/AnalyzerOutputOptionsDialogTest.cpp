@@ -1,5 +1,6 @@
 #include "Dialogs/Options/AnalyzerView/AnalyzerOutputOptionsDialog.h"
 
+#include "Dialogs/Options/Base/LivePageTest.h"
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/EngineAudioFactory.h"
@@ -22,11 +23,10 @@ namespace {
 using Page = AnalyzerOutputOptionsDialog;
 using Display = Options::AnalyzerDisplayType;
 
-class AnalyzerDisplayPageTest : public ::testing::Test {
+class AnalyzerDisplayPageTest : public LivePageTest<Page> {
 protected:
     AnalyzerDisplayPageTest()
     {
-        engine.createImplementation(nullptr, nullptr);
         options().analyzerDisplayMode = 3;
         options().windowLayout.spectrogramFrequencyVertical = true;
         options().windowLayout.spectrumFrequencyVertical = false;
@@ -34,17 +34,7 @@ protected:
         display().displaySpectrum = true;
         display().displayPitch = 3;
     }
-    Options::KalventGraphOptions& options() { return engine.getOptions(); }
     Display& display() { return engine.getOptions().analyzerDisplayType(); }
-    Page& makePage()
-    {
-        page = std::make_unique<Page>();
-        page->setLiveApply(true);
-        return *page;
-    }
-
-    AppEngine engine { false, true };
-    std::unique_ptr<Page> page;
 };
 
 TEST_F(AnalyzerDisplayPageTest, LiveBoxesChangeTheOptionsAtOnce)

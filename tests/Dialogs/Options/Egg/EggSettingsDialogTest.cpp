@@ -1,5 +1,6 @@
 #include "Dialogs/Options/Egg/EggSettingsDialog.h"
 
+#include "Dialogs/Options/Base/LivePageTest.h"
 #include "Dialogs/Options/Display/ColourMapChoice.h"
 #include "Dialogs/Options/Tabs/AnalyzerViewSettingsParent.h"
 #include "Engine/Documents/FileSessionFactory.h"
@@ -22,11 +23,10 @@ namespace {
 using Page = EggSettingsDialog;
 using Egg = Options::EggDisplaySettings;
 
-class EggPageTest : public ::testing::Test {
+class EggPageTest : public LivePageTest<Page> {
 protected:
     EggPageTest()
     {
-        engine.createImplementation(nullptr, nullptr);
         Egg& egg = options().eggDisplaySettings;
         egg.eggHistoryShowCQ = true;
         egg.eggHistoryShowMin = false;
@@ -41,16 +41,6 @@ protected:
         options().windowLayout.setEggHistoryVisible(true);
         options().windowLayout.setShortTermViewsVisible(false);
     }
-    Options::KalventGraphOptions& options() { return engine.getOptions(); }
-    Page& makePage()
-    {
-        page = std::make_unique<Page>();
-        page->setLiveApply(true);
-        return *page;
-    }
-
-    AppEngine engine { false, true };
-    std::unique_ptr<Page> page;
 };
 
 TEST_F(EggPageTest, AnApplyKeepsTheStoredValuesOfUntouchedControls)

@@ -1,5 +1,6 @@
 #include "Dialogs/Options/Peaks/SpectrogramPeaksSettings.h"
 
+#include "Dialogs/Options/Base/LivePageTest.h"
 #include "Dialogs/Options/Tabs/AnalyzerViewSettingsParent.h"
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Facade/AppEngine.h"
@@ -18,11 +19,10 @@
 
 namespace {
 
-class PeaksPageTest : public ::testing::Test {
+class PeaksPageTest : public LivePageTest<SpectrogramPeaksSettings> {
 protected:
     PeaksPageTest()
     {
-        engine.createImplementation(nullptr, nullptr);
         Options::AnalyzerData& data = options().analyzerData;
         data.numSpectrogramPeaks = 2;
         data.minPeakIntensity = -60.0;
@@ -30,24 +30,6 @@ protected:
         data.maxPeakFrequency = 5000.0;
         options().analyzerDisplayType().displaySpectrogramPeaks = false;
     }
-    Options::KalventGraphOptions& options() { return engine.getOptions(); }
-    SpectrogramPeaksSettings& makePage()
-    {
-        page = std::make_unique<SpectrogramPeaksSettings>();
-        page->setLiveApply(true);
-        return *page;
-    }
-    static void typeInto(NumericEditWidget* editor, const QString& text)
-    {
-        NumericEditSpinBox* spin = editor->spinBox();
-        spin->setFocus();
-        spin->selectAll();
-        QTest::keyClicks(spin, text);
-        QTest::keyClick(spin, Qt::Key_Return);
-    }
-
-    AppEngine engine { false, true };
-    std::unique_ptr<SpectrogramPeaksSettings> page;
 };
 
 TEST_F(PeaksPageTest, OnOKStoresEachControl)

@@ -2,6 +2,7 @@
 
 #include "Audio/Devices/DeviceInfoPortAudio.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
+#include "Dialogs/Options/Base/LivePageTest.h"
 #include "Dialogs/Options/Devices/DevicePagesHostDouble.h"
 #include "Dialogs/Options/Window/DeviceOptionsDialogParent.h"
 #include "Engine/Documents/FileSessionFactory.h"
@@ -52,11 +53,10 @@ private:
     AppEngine& m_engine;
 };
 
-class PlaybackPageTest : public ::testing::Test {
+class PlaybackPageTest : public LivePageTest<PlaybackSettingsDialog> {
 protected:
     PlaybackPageTest()
     {
-        engine.createImplementation(nullptr, nullptr);
         DeviceOptionsManager& devices = engine.getDeviceOptions();
         devices.playbackVolume = 1.0f;
         devices.pianoVolume = 1.0f;
@@ -66,19 +66,10 @@ protected:
         window = std::make_unique<WindowDouble>(engine);
     }
     DeviceOptionsManager& devices() { return engine.getDeviceOptions(); }
-    Options::KalventGraphOptions& options() { return engine.getOptions(); }
-    PlaybackSettingsDialog& makePage()
-    {
-        page = std::make_unique<PlaybackSettingsDialog>(window.get());
-        // Edits count as such only while live apply is on, as in the settings window.
-        page->setLiveApply(true);
-        return *page;
-    }
+    PlaybackSettingsDialog& makePage() { return LivePageTest::makePage(window.get()); }
 
-    AppEngine engine { false, true };
     DevicePagesHostDouble host;
     std::unique_ptr<WindowDouble> window;
-    std::unique_ptr<PlaybackSettingsDialog> page;
 };
 
 TEST_F(PlaybackPageTest, EachVolumeSliderStoresItsFraction)

@@ -5,6 +5,7 @@
 #include "Audio/Devices/DeviceInfoSoundGenerator.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "Core/Files/Paths.h"
+#include "Dialogs/Options/Base/LivePageTest.h"
 #include "Dialogs/Options/Devices/DevicePagesHostDouble.h"
 #include "Dialogs/Options/Recording/FreeSpaceText.h"
 #include "Dialogs/Options/Window/DeviceOptionsDialogParent.h"
@@ -83,11 +84,10 @@ QStringList itemTexts(const QComboBox* combo)
     return texts;
 }
 
-class RecordingPageTest : public ::testing::Test {
+class RecordingPageTest : public LivePageTest<RecordingSettingsDialog> {
 protected:
     RecordingPageTest()
     {
-        engine.createImplementation(nullptr, nullptr);
         DeviceOptionsManager& devices = engine.getDeviceOptions();
         devices.inputSamplingRate2 = 44100;
         devices.inputChannelFormat3 = 0;
@@ -108,26 +108,22 @@ protected:
     }
     RecordingSettingsDialog& makePage()
     {
-        page = std::make_unique<RecordingSettingsDialog>(window.get());
-        page->askYesNo = [this](const QString& question) {
+        RecordingSettingsDialog& made = LivePageTest::makePage(window.get());
+        made.askYesNo = [this](const QString& question) {
             questions << question;
             return answer;
         };
-        page->warn = [this](const QString&, const QString& text) { warnings << text; };
-        // Edits count as such only while live apply is on, as in the settings window.
-        page->setLiveApply(true);
-        return *page;
+        made.warn = [this](const QString&, const QString& text) { warnings << text; };
+        return made;
     }
     QString folderOf(const std::filesystem::path& path) const
     {
         return QString::fromStdString(IO::withTrailingSlash(path.string()));
     }
 
-    AppEngine engine { false, true };
     DevicePagesHostDouble host;
     TestSupport::TempDir dir;
     std::unique_ptr<WindowDouble> window;
-    std::unique_ptr<RecordingSettingsDialog> page;
     QStringList questions;
     QStringList warnings;
     bool answer = true;

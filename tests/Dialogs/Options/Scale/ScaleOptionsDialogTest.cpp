@@ -1,12 +1,13 @@
 #include "Dialogs/Options/Scale/ScaleOptionsDialog.h"
 
 #include "Analysis/Display/FrequencyConverter.h"
-#include "Dialogs/Options/Display/DisplayPagesHost.h"
-#include "Dialogs/Options/Scale/FrequencyEditWidget.h"
+#include "Dialogs/Options/Base/LivePageTest.h"
+#include "Dialogs/Options/Display/DisplayPagesHostDouble.h"
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Facade/EngineAudioFactory.h"
+#include "MainWindow/Toolbars/ToolbarFrequencyEditor.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
@@ -50,17 +51,8 @@ private:
     std::string m_name;
 };
 
-class HostDouble : public DisplayPagesHost {
+class HostDouble : public DisplayPagesHostDouble {
 public:
-    HostDouble() { install(this); }
-    ~HostDouble() override { install(nullptr); }
-    SliderData* activeSliderData() override { return nullptr; }
-    void clearActiveModifiedFlags() override { }
-    bool sliderLabelsShowNoteName() const override { return noteNames; }
-    bool sliderLabelsShowFrequency() const override { return frequencies; }
-    void triggerCommand(int command) override { commands.push_back(command); }
-    void updateMainWindowControls() override { ++controlUpdates; }
-    int controlUpdates = 0;
     std::unique_ptr<ColourMapChoice> makeColourMapChoice(QWidget* parent) override
     {
         auto choice = std::make_unique<ColourMapDouble>(parent);
@@ -72,18 +64,14 @@ public:
         swatchEntry = entry;
         return new QWidget(parent);
     }
-    bool noteNames = true;
-    bool frequencies = false;
-    std::vector<int> commands;
     ColourMapDouble* colourMap = nullptr;
     int swatchEntry = -1;
 };
 
-class ScalePageTest : public ::testing::Test {
+class ScalePageTest : public LivePageTest<ScaleOptionsDialog> {
 protected:
     ScalePageTest()
     {
-        engine.createImplementation(nullptr, nullptr);
         saved = { notes().a1Freq, notes().notation, notes().useSharpAccidental };
         notes().a1Freq = 440.0;
         notes().setNotationSystem(1);
@@ -100,7 +88,6 @@ protected:
         notes().recalculateAllTables();
     }
     static FrequencyConverter& notes() { return FrequencyConverter::getInstance(); }
-    Options::KalventGraphOptions& options() { return engine.getOptions(); }
     const LinLogConverter& engineAxis() { return engine.implementation()->frequencyScale(); }
     void setEngineRange(int mode, double from, double to)
     {
@@ -109,24 +96,8 @@ protected:
         axis.setRange(false, from, to);
         engine.commitFrequencyRangeChange(axis);
     }
-    ScaleOptionsDialog& makePage()
-    {
-        page = std::make_unique<ScaleOptionsDialog>(nullptr);
-        page->setLiveApply(true);
-        return *page;
-    }
-    static void typeInto(NumericEditWidget* editor, const QString& text)
-    {
-        NumericEditSpinBox* spin = editor->spinBox();
-        spin->setFocus();
-        spin->selectAll();
-        QTest::keyClicks(spin, text);
-        QTest::keyClick(spin, Qt::Key_Return);
-    }
 
-    AppEngine engine { false, true };
     HostDouble host;
-    std::unique_ptr<ScaleOptionsDialog> page;
     struct {
         double a1;
         int notation;

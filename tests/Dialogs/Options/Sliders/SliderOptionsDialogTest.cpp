@@ -1,6 +1,7 @@
 #include "Dialogs/Options/Sliders/SliderOptionsDialog.h"
 
-#include "Dialogs/Options/Display/DisplayPagesHost.h"
+#include "Dialogs/Options/Base/LivePageTest.h"
+#include "Dialogs/Options/Display/DisplayPagesHostDouble.h"
 #include "Dialogs/Options/Navigation/NavigationOptionsDialog.h"
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Facade/AppEngine.h"
@@ -22,56 +23,26 @@
 namespace {
 
 // Two documents' sliders, one of them active.
-class HostDouble : public DisplayPagesHost {
+class HostDouble : public DisplayPagesHostDouble {
 public:
-    HostDouble() { install(this); }
-    ~HostDouble() override { install(nullptr); }
     SliderData* activeSliderData() override { return active; }
-    void clearActiveModifiedFlags() override { ++flagClears; }
-    bool sliderLabelsShowNoteName() const override { return true; }
-    bool sliderLabelsShowFrequency() const override { return false; }
-    void triggerCommand(int command) override { commands.push_back(command); }
-    void updateMainWindowControls() override { ++controlUpdates; }
-    int controlUpdates = 0;
-    std::unique_ptr<ColourMapChoice> makeColourMapChoice(QWidget*) override { return nullptr; }
-    QWidget* makeColourSwatch(QWidget*, int) override { return nullptr; }
 
     SliderData first;
     SliderData second;
     SliderData* active = &first;
-    int flagClears = 0;
-    std::vector<int> commands;
 };
 
-class SliderPageTest : public ::testing::Test {
+class SliderPageTest : public LivePageTest<SliderOptionsDialog> {
 protected:
     SliderPageTest()
     {
-        engine.createImplementation(nullptr, nullptr);
         host.first.temporal = false;
         host.first.setNumSliders(5, true);
         host.second.temporal = false;
         host.second.setNumSliders(2, true);
     }
-    Options::KalventGraphOptions& options() { return engine.getOptions(); }
-    SliderOptionsDialog& makePage()
-    {
-        page = std::make_unique<SliderOptionsDialog>(nullptr);
-        page->setLiveApply(true);
-        return *page;
-    }
-    static void typeInto(NumericEditWidget* editor, const QString& text)
-    {
-        NumericEditSpinBox* spin = editor->spinBox();
-        spin->setFocus();
-        spin->selectAll();
-        QTest::keyClicks(spin, text);
-        QTest::keyClick(spin, Qt::Key_Return);
-    }
 
-    AppEngine engine { false, true };
     HostDouble host;
-    std::unique_ptr<SliderOptionsDialog> page;
 };
 
 TEST_F(SliderPageTest, EachSliderBoxIsStoredOnOK)

@@ -1,6 +1,7 @@
 #include "Dialogs/Options/Trackpad/TrackpadDialog.h"
 
-#include "Dialogs/Options/Display/DisplayPagesHost.h"
+#include "Dialogs/Options/Base/LivePageTest.h"
+#include "Dialogs/Options/Display/DisplayPagesHostDouble.h"
 #include "Dialogs/Options/Navigation/NavigationOptionsDialog.h"
 #include "Dialogs/Options/Trackpad/TrackpadPinchSetting.h"
 #include "Engine/Documents/FileSessionFactory.h"
@@ -23,42 +24,17 @@ namespace {
 
 using Value = TrackpadPinchSetting::Value;
 
-class HostDouble : public DisplayPagesHost {
-public:
-    HostDouble() { install(this); }
-    ~HostDouble() override { install(nullptr); }
-    SliderData* activeSliderData() override { return nullptr; }
-    void clearActiveModifiedFlags() override { }
-    bool sliderLabelsShowNoteName() const override { return true; }
-    bool sliderLabelsShowFrequency() const override { return false; }
-    void triggerCommand(int) override { }
-    void updateMainWindowControls() override { ++controlUpdates; }
-    std::unique_ptr<ColourMapChoice> makeColourMapChoice(QWidget*) override { return nullptr; }
-    QWidget* makeColourSwatch(QWidget*, int) override { return nullptr; }
-    int controlUpdates = 0;
-};
-
-class TrackpadPageTest : public ::testing::Test {
+class TrackpadPageTest : public LivePageTest<TrackpadDialog> {
 protected:
     TrackpadPageTest()
     {
-        engine.createImplementation(nullptr, nullptr);
         options().enableDirectionalPinch = true;
         options().pinchSensitivityPercent = 100;
         options().showTouchGestureHelp = false;
     }
     ~TrackpadPageTest() override { TrackpadPinchSetting::installReader(nullptr); }
-    Options::KalventGraphOptions& options() { return engine.getOptions(); }
-    TrackpadDialog& makePage()
-    {
-        page = std::make_unique<TrackpadDialog>();
-        page->setLiveApply(true);
-        return *page;
-    }
 
-    AppEngine engine { false, true };
-    HostDouble host;
-    std::unique_ptr<TrackpadDialog> page;
+    DisplayPagesHostDouble host;
 };
 
 TEST(TrackpadPinchSetting, CountsMissingValuesAsOn)

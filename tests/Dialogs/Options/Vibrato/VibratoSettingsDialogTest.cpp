@@ -1,5 +1,6 @@
 #include "Dialogs/Options/Vibrato/VibratoSettingsDialog.h"
 
+#include "Dialogs/Options/Base/LivePageTest.h"
 #include "Dialogs/Options/Tabs/AnalyzerViewSettingsParent.h"
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Facade/AppEngine.h"
@@ -21,34 +22,15 @@ namespace {
 
 using Page = VibratoSettingsDialog;
 
-class VibratoPageTest : public ::testing::Test {
+class VibratoPageTest : public LivePageTest<Page> {
 protected:
     VibratoPageTest()
     {
-        engine.createImplementation(nullptr, nullptr);
         options().vibratoDisplaySettings.setDefaults();
         options().analyzerData.vibratoTimeResolution = 100.0;
         options().windowLayout.setVibratoViewVisible(true);
     }
-    Options::KalventGraphOptions& options() { return engine.getOptions(); }
     Options::VibratoDisplaySettings& vibrato() { return engine.getOptions().vibratoDisplaySettings; }
-    Page& makePage()
-    {
-        page = std::make_unique<Page>();
-        page->setLiveApply(true);
-        return *page;
-    }
-    static void typeInto(NumericEditWidget* editor, const QString& text)
-    {
-        NumericEditSpinBox* spin = editor->spinBox();
-        spin->setFocus();
-        spin->selectAll();
-        QTest::keyClicks(spin, text);
-        QTest::keyClick(spin, Qt::Key_Return);
-    }
-
-    AppEngine engine { false, true };
-    std::unique_ptr<Page> page;
 };
 
 TEST_F(VibratoPageTest, EditorsStoreTheirFieldsInTheirUnits)
