@@ -1,5 +1,4 @@
 #include "Audio/Midi/FSMidiOutDevice.h"
-#include "Audio/Devices/DeviceInfoPortAudio.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "Audio/Playback/PlayerBase.h"
 #include "Audio/Playback/PlayerListener.h"
@@ -7,6 +6,7 @@
 #include "Core/Files/FileDigests.h"
 #include "Core/Log/Logger.h"
 #include "TestSupport/PrivateNullSink.h"
+#include "TestSupport/PulseOutput.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TempDir.h"
 
@@ -112,15 +112,7 @@ protected:
     {
         ASSERT_TRUE(sink.ok());
         ASSERT_EQ(Pa_Initialize(), paNoError);
-        for (PaDeviceIndex i = 0; i < Pa_GetDeviceCount(); ++i) {
-            const PaDeviceInfo* info = Pa_GetDeviceInfo(i);
-            if (QString::fromUtf8(info->name) != QStringLiteral("pulse"))
-                continue;
-            DeviceOptionsManager::DeviceList outputs;
-            outputs.push_back(std::make_unique<DeviceInfoPortAudio>(
-                QStringLiteral("pulse"), Pa_GetHostApiInfo(info->hostApi)->type, rate, i));
-            options.setOutputDevices(std::move(outputs));
-        }
+        TestSupport::usePulseOutput(options, rate);
         options.waveGeneratorSamplingRate2 = rate;
         Logger::getInstance()->open(QString::fromStdString(log.string()), Logger::Debug, true);
         soundFontPath = debianFont;

@@ -1,7 +1,7 @@
 #include "Audio/Playback/SoundFilePlayer.h"
-#include "Audio/Devices/DeviceInfoPortAudio.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "TestSupport/PrivateNullSink.h"
+#include "TestSupport/PulseOutput.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
@@ -15,15 +15,7 @@ protected:
     {
         ASSERT_TRUE(sink.ok());
         ASSERT_EQ(Pa_Initialize(), paNoError);
-        for (PaDeviceIndex i = 0; i < Pa_GetDeviceCount(); ++i) {
-            const PaDeviceInfo* info = Pa_GetDeviceInfo(i);
-            if (QString::fromUtf8(info->name) != QStringLiteral("pulse"))
-                continue;
-            DeviceOptionsManager::DeviceList outputs;
-            outputs.push_back(std::make_unique<DeviceInfoPortAudio>(
-                QStringLiteral("pulse"), Pa_GetHostApiInfo(info->hostApi)->type, 48000, i));
-            options.setOutputDevices(std::move(outputs));
-        }
+        TestSupport::usePulseOutput(options, 48000);
     }
     void TearDown() override { Pa_Terminate(); }
 

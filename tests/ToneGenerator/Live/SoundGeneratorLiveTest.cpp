@@ -1,9 +1,9 @@
 #include "AllocationCounter.h"
-#include "Audio/Devices/DeviceInfoPortAudio.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "Audio/Playback/PlayerBase.h"
 #include "Settings/Options/ToneGeneratorOptions.h"
 #include "TestSupport/PrivateNullSink.h"
+#include "TestSupport/PulseOutput.h"
 #include "ToneAnalysis.h"
 #include "ToneGenerator/Live/SoundGeneratorDataSource.h"
 #include "ToneGenerator/Live/SoundGeneratorPlayer2.h"
@@ -131,15 +131,7 @@ protected:
     {
         ASSERT_TRUE(sink.ok());
         ASSERT_EQ(Pa_Initialize(), paNoError);
-        for (PaDeviceIndex i = 0; i < Pa_GetDeviceCount(); ++i) {
-            const PaDeviceInfo* info = Pa_GetDeviceInfo(i);
-            if (QString::fromUtf8(info->name) != QStringLiteral("pulse"))
-                continue;
-            DeviceOptionsManager::DeviceList outputs;
-            outputs.push_back(std::make_unique<DeviceInfoPortAudio>(
-                QStringLiteral("pulse"), Pa_GetHostApiInfo(info->hostApi)->type, 44100, i));
-            options.setOutputDevices(std::move(outputs));
-        }
+        TestSupport::usePulseOutput(options, 44100);
         options.waveGeneratorSamplingRate2 = 44100;
     }
     void TearDown() override { Pa_Terminate(); }
