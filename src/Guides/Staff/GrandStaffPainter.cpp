@@ -2,6 +2,7 @@
 
 #include "Analysis/Display/FrequencyConverter.h"
 #include "Analysis/Display/LinLogConverter.h"
+#include "Core/Text/UnsharedFont.h"
 #include "Guides/Staff/AmbitusViewSizeCalculator.h"
 #include "Guides/Staff/StaffGlyphs.h"
 
@@ -133,7 +134,7 @@ void GrandStaffPainter::drawNote(QPainter& painter, const NotePlacement& placeme
     painter.setPen(QPen(color, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     for (const LedgerLine& line : placement.ledgers)
         painter.drawLine(QPointF(line.x1, line.y), QPointF(line.x2, line.y));
-    painter.setFont(m_metrics.musicFont);
+    painter.setFont(unsharedFont(m_metrics.musicFont));
     if (placement.scaled && m_metrics.horizontalScale < 1.0)
         painter.scale(m_metrics.horizontalScale, 1.0);
     painter.drawText(placement.origin, placement.glyph);
@@ -149,7 +150,7 @@ void GrandStaffPainter::paintColumns(QPainter& painter, const QColor& text, doub
         const double y = ypos(staffPosition(note) + 2);
         painter.drawLine(QPointF(0, y), QPointF(m_width, y));
     }
-    painter.setFont(m_metrics.musicFont);
+    painter.setFont(unsharedFont(m_metrics.musicFont));
     const bool squeeze = m_metrics.horizontalScale < 1.0;
     auto drawClef = [&](const QString& glyph, int note) {
         painter.save();
@@ -178,7 +179,7 @@ double GrandStaffPainter::fClefX() const
 void GrandStaffPainter::paintDots(
     QPainter& painter, double right, double baseline, double firstDotY, double leftLimit) const
 {
-    const QFontMetrics small(m_metrics.smallMusicFont);
+    const QFontMetrics small(unsharedFont(m_metrics.smallMusicFont));
     const double gap = std::round(3.2 * small.boundingRect(StaffGlyphs::octaveDot()).width());
     if (gap < 1)
         return;
@@ -206,7 +207,7 @@ void GrandStaffPainter::paintRows(QPainter& painter, const QColor& text) const
         painter.drawLine(
             QPointF(xpos(staffPosition(42)), stepY(k)), QPointF(xpos(staffPosition(100)), stepY(k)));
 
-    painter.setFont(m_metrics.musicFont);
+    painter.setFont(unsharedFont(m_metrics.musicFont));
     painter.drawText(QPointF(xpos(staffPosition(42)), stepY(32)), StaffGlyphs::gClef());
     painter.drawText(QPointF(fClefX(), stepY(24)), StaffGlyphs::fClef());
 
@@ -216,8 +217,9 @@ void GrandStaffPainter::paintRows(QPainter& painter, const QColor& text) const
     }
 
     // Octave signs with their dotted lines.
-    painter.setFont(m_metrics.smallMusicFont);
-    const QFontMetrics small(m_metrics.smallMusicFont);
+    const QFont smallFont = unsharedFont(m_metrics.smallMusicFont);
+    painter.setFont(smallFont);
+    const QFontMetrics small(smallFont);
     const int smallAscent = small.ascent();
     const QRect alta = small.boundingRect(StaffGlyphs::ottavaAlta());
     const double altaX = xpos(staffPosition(81) + 2) - m_metrics.halfNoteWidth;

@@ -1,5 +1,6 @@
 #include "Guides/Staff/StaffSpriteOverlay.h"
 
+#include "Core/Text/UnsharedFont.h"
 #include "Guides/Staff/AmbitusViewSizeCalculator.h"
 #include "Guides/Staff/StaffGlyphs.h"
 #include "Rhi/Base/RhiRenderContext.h"
@@ -47,7 +48,7 @@ void StaffSpriteOverlay::setGlyphs(const AmbitusViewSizeCalculator& metrics, con
     QPainter painter(&m_atlas);
     painter.fillRect(m_pieces[LinePiece], color);
     painter.setPen(color);
-    painter.setFont(metrics.musicFont);
+    painter.setFont(unsharedFont(metrics.musicFont));
     const QString glyphs[3] = { StaffGlyphs::noteHead(), StaffGlyphs::sharpNote(), StaffGlyphs::flatNote() };
     int x = kLineSide + kGap;
     for (int i = 0; i < 3; ++i) {

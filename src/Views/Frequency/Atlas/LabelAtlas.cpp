@@ -1,5 +1,6 @@
 #include "Views/Frequency/Atlas/LabelAtlas.h"
 
+#include "Core/Text/UnsharedFont.h"
 #include "Profiles/FontData.h"
 #include "Profiles/FontTable.h"
 #include "Settings/Colors/ColorTable.h"
@@ -267,8 +268,9 @@ QRect LabelAtlas::takeDirtyRect()
     return dirty;
 }
 
-void LabelAtlas::drawFitted(QPainter& painter, const QFont& font, const QString& text, const QRect& rect)
+void LabelAtlas::drawFitted(QPainter& painter, const QFont& shared, const QString& text, const QRect& rect)
 {
+    const QFont font = unsharedFont(shared);
     const QFontMetrics metrics(font);
     const QRect tight = metrics.tightBoundingRect(text);
     const int advance = metrics.horizontalAdvance(text);

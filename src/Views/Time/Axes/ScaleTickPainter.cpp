@@ -2,6 +2,7 @@
 
 #include "Analysis/Display/LinLogConverter.h"
 #include "AudioFiles/Formats/FrameNumberFormatter.h"
+#include "Core/Text/UnsharedFont.h"
 #include "Core/Ui/CDPI.h"
 #include "Profiles/FontData.h"
 #include "Profiles/FontTable.h"
@@ -163,7 +164,7 @@ void ScaleTickPainter::prepareDrawing(QPainter& painter, Context& context)
     QPen drawingPen(QBrush(ColorTable::getQColor(ColorTable::ScaleFont)),
         scaled ? std::floor(CDPI::uiScaleFactor) : 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter.setPen(drawingPen);
-    painter.setFont(font);
+    painter.setFont(unsharedFont(font));
     context.ascent = painter.fontMetrics().ascent();
     context.fontId = LabelTextCache::instance().fontId(painter.font());
 }

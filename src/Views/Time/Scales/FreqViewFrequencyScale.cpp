@@ -1,5 +1,6 @@
 #include "Views/Time/Scales/FreqViewFrequencyScale.h"
 
+#include "Core/Text/UnsharedFont.h"
 #include "Rhi/Panes/MultiRhiWindow.h"
 #include "Settings/Guides/Line.h"
 #include "Views/Frequency/Atlas/HoverCursorInfo.h"
@@ -266,7 +267,7 @@ void FreqViewFrequencyScale::paint(QPainter& painter)
         return;
     const QPen previous = painter.pen();
     painter.setPen(tickPainter.pen);
-    painter.setFont(tickPainter.font);
+    painter.setFont(unsharedFont(tickPainter.font));
     int n = 1;
     for (const RulerData::Ruler& ruler : list->boundRulers) {
         const int y = int(std::trunc(positionOf(ruler.value)));
