@@ -9,6 +9,7 @@
 #include "Rhi/Shaders/RhiGraphicsFailure.h"
 #include "Rhi/Shaders/SystemInfo.h"
 #include "Rhi/Viewport/RhiRenderClient.h"
+#include "Rhi/Window/RhiNativeBridge.h"
 #include "Rhi/Viewport/RhiViewport.h"
 
 #include <QQuickWindow>
@@ -60,6 +61,8 @@ void RhiRenderer::synchronize()
         if (!g_reportsWritten.exchange(true)) {
             SystemInfo::logRhiInfo(rhi);
             logFramebufferAndSwapchainInfo(m_window);
+            if (RhiNativeBridge* bridge = RhiNativeBridge::installed())
+                bridge->logMetalLayerProperties(m_window);
         }
     }
 

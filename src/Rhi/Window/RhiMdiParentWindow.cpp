@@ -112,6 +112,7 @@ RhiMdiParentWindow::~RhiMdiParentWindow()
 {
     if (g_graphWindow == this)
         g_graphWindow.clear();
+    m_touchMonitor.reset();
     // Hiding waits for the render thread to leave the window, so that no
     // frame in flight still draws the sinks destroyed below.
     hide();
@@ -223,11 +224,15 @@ void RhiMdiParentWindow::resizeEvent(QResizeEvent* event)
 void RhiMdiParentWindow::showEvent(QShowEvent* event)
 {
     if (!m_touchMonitorInstalled) {
-        // Trackpad touches arrive as ordinary touch events here; there is no native monitor.
+        if (RhiNativeBridge* bridge = RhiNativeBridge::installed()) {
+            bridge->enableIndirectTouches(this);
+            m_touchMonitor = bridge->installTouchMonitor(this, [this](int count) { m_gestures.setAppKitTouchCount(count); });
+        }
         m_touchMonitorInstalled = true;
         if (Logger::getInstance()->isEnabled(Logger::Gesture))
             Logger::getInstance()->writeText(Logger::Gesture,
-                "[gesture] indirect touches enabled on the RHI view, AppKit touch monitor MISSING");
+                m_touchMonitor ? "[gesture] indirect touches enabled on the RHI view, AppKit touch monitor installed"
+                               : "[gesture] indirect touches enabled on the RHI view, AppKit touch monitor MISSING");
     }
     QQuickView::showEvent(event);
 }

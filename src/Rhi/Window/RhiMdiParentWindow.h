@@ -28,6 +28,7 @@
 #include "Rhi/Viewport/RhiRenderClient.h"
 #include "Rhi/Window/MdiParentWindow.h"
 #include "Rhi/Window/OverlayDataModel.h"
+#include "Rhi/Window/RhiNativeBridge.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -244,6 +245,7 @@ private:
     // Read on the render thread when a frame was swapped.
     std::atomic<bool> m_continuousUpdates { false };
     bool m_touchMonitorInstalled = false;
+    std::unique_ptr<RhiNativeBridge::TouchMonitor> m_touchMonitor;
     RhiParentWindowStates::Machine m_gestures;
     int m_pendingHorizontal = 0;
     int m_pendingVertical = 0;

@@ -120,6 +120,21 @@ protected:
         return image;
     }
 
+    // Grabs until the image satisfies done or 5 s have passed: fades run on frames, which come
+    // late on a loaded machine.
+    template <typename Done>
+    QImage grabWhen(const char* name, Done done)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QImage image = grab(name);
+        while (!done(image) && timer.elapsed() < 5000) {
+            waitMs(50);
+            image = grab(name);
+        }
+        return image;
+    }
+
     void waitMs(int ms)
     {
         QElapsedTimer timer;
@@ -234,15 +249,19 @@ TEST_F(OverlayScene, GestureHelpBadgeOverItsTarget)
     ASSERT_NE(help, nullptr);
     const QImage before = grab("overlay-gesture-none");
     help->show(false, QRectF(40, 40, 240, 120), GestureHelpModel::kHorizontal, 1, 1, 2, false, QString());
-    waitMs(400);
-    const QImage shown = grab("overlay-gesture-badge");
-    const QColor centre = shown.pixelColor(160, 100);
-    EXPECT_LT(centre.lightness(), background().lightness() - 40) << "the dark badge";
-    EXPECT_GT(countPixels(shown, QRect(100, 60, 120, 80), [](QColor c) { return c.lightness() > 200; }), 20)
-        << "its arrow and texts";
+    const auto dark = [&](const QImage& image) {
+        return image.pixelColor(160, 100).lightness() < background().lightness() - 40;
+    };
+    const auto lightMarks = [](const QImage& image) {
+        return countPixels(image, QRect(100, 60, 120, 80), [](QColor c) { return c.lightness() > 200; });
+    };
+    const QImage shown
+        = grabWhen("overlay-gesture-badge", [&](const QImage& image) { return dark(image) && lightMarks(image) > 20; });
+    EXPECT_TRUE(dark(shown)) << "the dark badge";
+    EXPECT_GT(lightMarks(shown), 20) << "its arrow and texts";
     help->hide();
-    waitMs(400);
-    const QImage hidden = grab("overlay-gesture-hidden");
+    const QImage hidden = grabWhen("overlay-gesture-hidden",
+        [&](const QImage& image) { return near(image.pixelColor(160, 100), before.pixelColor(160, 100)); });
     EXPECT_TRUE(near(hidden.pixelColor(160, 100), before.pixelColor(160, 100)));
 }
 
