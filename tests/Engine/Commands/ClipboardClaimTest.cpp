@@ -1,5 +1,5 @@
 #include "AudioFiles/Store/ClipboardManager.h"
-#include "ClipboardTestLock.h"
+#include "TestSupport/ClipboardLock.h"
 
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
@@ -62,7 +62,7 @@ std::string flacClaiming(std::string bytes, uint64_t frames)
 class ClipboardClaimTest : public testing::Test {
 protected:
     void TearDown() override { ClipboardManager::clearClipboard(); }
-    ClipboardTestLock lock;
+    TestSupport::ClipboardLock lock;
     TestSupport::TempDir dir;
 };
 

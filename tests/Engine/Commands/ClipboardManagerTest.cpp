@@ -1,5 +1,5 @@
 #include "AudioFiles/Store/ClipboardManager.h"
-#include "ClipboardTestLock.h"
+#include "TestSupport/ClipboardLock.h"
 
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Formats/DeviceFormatSource.h"
@@ -70,7 +70,7 @@ void putOnClipboard(const char* type, const QByteArray& bytes)
 class ClipboardTest : public testing::Test {
 protected:
     void TearDown() override { ClipboardManager::clearClipboard(); }
-    ClipboardTestLock lock;
+    TestSupport::ClipboardLock lock;
     void open(int frames, int channels, int subtype)
     {
         const std::string path = dir.file("doc.wav").string();

@@ -1,5 +1,5 @@
 #include "AudioFiles/Store/ClipboardManager.h"
-#include "ClipboardTestLock.h"
+#include "TestSupport/ClipboardLock.h"
 #include "EditDocumentDouble.h"
 #include "Engine/Commands/AudioFileAddTrackCommand.h"
 #include "Engine/Commands/AudioFileCopyCommand.h"
@@ -475,7 +475,7 @@ protected:
         doc.withSecondTrack = false;
     }
     void TearDown() override { ClipboardManager::clearClipboard(); }
-    ClipboardTestLock lock;
+    TestSupport::ClipboardLock lock;
     TestSupport::TempDir dir;
     Document doc;
 };

@@ -1,10 +1,10 @@
-#include "ClipboardTestLock.h"
 #include "SessionFixture.h"
 
 #include "AudioFiles/Store/ClipboardManager.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Core/Text/UiTextProvider.h"
 #include "Session/Document/FileSessionImplementation.h"
+#include "TestSupport/ClipboardLock.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/WavFixture.h"
 
@@ -51,7 +51,7 @@ protected:
 
     TextsDouble texts;
     // Test processes share the display's clipboard.
-    ClipboardTestLock clipboardLock;
+    TestSupport::ClipboardLock clipboardLock;
 
     static void copy(SessionHandle& window, const FrameRange& range, uint32_t toClipboard = 0)
     {

@@ -1,4 +1,4 @@
-#include "TestSupport/PointerLock.h"
+#include "TestSupport/DisplayLock.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -13,13 +13,13 @@ namespace TestSupport {
 
 namespace {
 
-// One lock per display, in the run's own runtime folder when it has one.
-std::string lockPath()
+// In the run's own runtime folder when it has one.
+std::string lockPath(const char* resource)
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const char* display = std::getenv("DISPLAY");
     std::string path = runtime && *runtime ? runtime : "/tmp";
-    path += "/tsv-pointer-";
+    path += std::string("/tsv-") + resource + "-";
     for (const char* c = display ? display : ""; *c; ++c)
         path += (*c == '/' || *c == ':') ? '_' : *c;
     return path + ".lock";
@@ -27,20 +27,20 @@ std::string lockPath()
 
 } // namespace
 
-PointerLock::PointerLock()
-    : m_fd(::open(lockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+DisplayLock::DisplayLock(const char* resource)
+    : m_fd(::open(lockPath(resource).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
 {
     if (m_fd < 0)
-        throw std::runtime_error("cannot open the pointer lock " + lockPath());
+        throw std::runtime_error("cannot open the lock " + lockPath(resource));
     while (::flock(m_fd, LOCK_EX) != 0) {
         if (errno != EINTR) {
             ::close(m_fd);
-            throw std::runtime_error("cannot take the pointer lock " + lockPath());
+            throw std::runtime_error("cannot take the lock " + lockPath(resource));
         }
     }
 }
 
-PointerLock::~PointerLock()
+DisplayLock::~DisplayLock()
 {
     ::close(m_fd); // releases the lock
 }
