@@ -4,6 +4,7 @@
 #include "AudioFiles/Formats/WaveFormat.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "Core/Frames/FrameRange.h"
+#include "Core/Listeners/CustomUIListenerList.h"
 #include "Engine/Documents/FileSessionManagerBase.h"
 #include "Engine/Facade/DeviceOptionsFormatSource.h"
 #include "Engine/Facade/WheelZoomGesture.h"
@@ -253,6 +254,9 @@ private:
     void storeSelection(const FrameRange& range, bool notify);
     void stopSessionTones();
 
+    // The current customisation listener list while the engine lives: made first and gone last,
+    // so that the views of its sessions register and leave in it.
+    CustomUIListenerList m_customUIListeners;
     AppEngine* m_facade;
     MainApp* m_mainApp = nullptr;
     bool m_initialised = false;

@@ -11,6 +11,7 @@
 // may come on any thread and only marks the bitmap dirty and asks for a frame; mouse handling
 // runs on the main thread. Ownership: the pane owns the keyboard; the keyboard owns its keys.
 
+#include "Core/Listeners/CustomUIListener.h"
 #include "Guides/Piano/ToneSelectionHost.h"
 #include "Rhi/Panes/RhiBitmapChildWindow.h"
 
@@ -26,7 +27,7 @@ class FrequencyConverter;
 class GuideViewSession;
 class LinLogConverter;
 
-class Keyboard : public RhiBitmapChildWindow, public MidiInputSource {
+class Keyboard : public RhiBitmapChildWindow, public MidiInputSource, public CustomUIListener {
     Q_OBJECT
 
 public:
@@ -52,7 +53,7 @@ public:
     RhiChildWindowInput* createInput() override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-    virtual void customUIChanged();
+    void customUIChanged() override;
     void onTonesChanged() override;
 
     // Mouse handling of the input object (positions in view pixels).

@@ -10,6 +10,7 @@
 // may come on any thread and only asks for a frame; everything else runs on the main thread.
 // Ownership: the pane owns the view; the session and its tone holder are not owned and outlive it.
 
+#include "Core/Listeners/CustomUIListener.h"
 #include "Guides/Piano/ToneSelectionHost.h"
 #include "Guides/Staff/AmbitusViewSizeCalculator.h"
 #include "Guides/Staff/StaffSpriteOverlay.h"
@@ -30,7 +31,8 @@ struct HoverCursorInfo;
 class AmbitusView : public RhiBitmapChildWindow,
                     public MidiInputSource,
                     public AmbitusViewSizeCalculator,
-                    public Options::OptionsChangeListener {
+                    public Options::OptionsChangeListener,
+                    public CustomUIListener {
     Q_OBJECT
 
 public:
@@ -75,7 +77,7 @@ public:
     // Paints whatever the bitmap state; reports whether anything was painted.
     bool paintNow();
     // Colours and label font again from the palette, colour table and font table.
-    virtual void customUIChanged();
+    void customUIChanged() override;
     void optionsChanged() override;
     void onTonesChanged() override;
 

@@ -8,6 +8,7 @@
 // Threads: main thread only. Ownership: a child of the toolbar model; the session outlives it;
 // the value tip is a child of the main window, hidden between drags.
 
+#include "Core/Listeners/CustomUIListener.h"
 #include "Profiles/SchemaEditorBase.h"
 #include "Profiles/SchemaKinds.h"
 #include "Settings/Guides/AmbitusData.h"
@@ -22,6 +23,7 @@ class GuideViewSession;
 class StaffToolbarModel;
 
 class AmbitusViewSchemaController : public QObject,
+                                    public CustomUIListener,
                                     public SchemaEditorBase<Options::AmbitusData, QComboBox,
                                         SchemaManager<Options::AmbitusData, IsCategorized, TranslateNames>> {
     Q_OBJECT
@@ -33,7 +35,7 @@ public:
     ~AmbitusViewSchemaController() override;
 
     void refresh();
-    virtual void customUIChanged() { refresh(); }
+    void customUIChanged() override { refresh(); }
 
     // SchemaEditorBase.
     void applySchema(const Options::AmbitusData& record) override;

@@ -11,6 +11,7 @@
 // Threads: main thread only. Ownership: the view, the panel and the background area are children
 // of the dock's content; the host is installed by the application.
 
+#include "Core/Listeners/CustomUIListener.h"
 #include "Guides/VowelChart/IPAChartSchemaManager.h"
 #include "Profiles/SchemaEditorBase.h"
 
@@ -25,7 +26,9 @@ class VowelChartPanel;
 
 using IPAChartSchemaList = SchemaManager<IPAChartData, IsCategorized, TranslateNames>;
 
-class IPAChartViewFrame : public QDockWidget, public SchemaEditorBase<IPAChartData, QComboBox, IPAChartSchemaList> {
+class IPAChartViewFrame : public QDockWidget,
+                          public CustomUIListener,
+                          public SchemaEditorBase<IPAChartData, QComboBox, IPAChartSchemaList> {
     Q_OBJECT
 
 public:
@@ -36,7 +39,7 @@ public:
     void toggleEditing();
     void updateAspectLayout();
     // The user-interface customisation changed.
-    void customUIChanged() { applySettings(); }
+    void customUIChanged() override { applySettings(); }
     // After a change of the user-interface language.
     void onSchemaListsRetranslated();
 

@@ -18,6 +18,7 @@
 // Ownership: the window owns its sinks, models and gesture machine; the
 // pane manager and the panes are not owned.
 
+#include "Core/Listeners/CustomUIListener.h"
 #include "Rhi/Base/RhiCleanupHook.h"
 #include "Rhi/Gestures/GestureWindow.h"
 #include "Rhi/Gestures/RhiParentWindowStates.h"
@@ -56,6 +57,7 @@ class VideoControlsModel;
 struct AtlasQuad;
 
 class RhiMdiParentWindow : public QQuickView,
+                           public CustomUIListener,
                            public MdiParentWindow,
                            public RhiRenderClient,
                            public GestureWindow {
@@ -72,7 +74,7 @@ public:
     void setRenderingEnabled(bool on) override;
     void requestUpdate() override;
     void setGeometry(const QRect& rect) override;
-    virtual void customUIChanged();
+    void customUIChanged() override;
     virtual void optionsChanged();
 
     void requestUpdateFromThread();

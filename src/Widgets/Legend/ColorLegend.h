@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Listeners/CustomUIListener.h"
 #include "Rhi/Panes/RhiBitmapChildWindow.h"
 #include "Settings/Colors/ColorGradientModel.h"
 #include "Settings/Colors/ColorGradientTable.h"
@@ -11,7 +12,7 @@
 // colour-map range and the colours on every repaint.
 // Threads: as RhiBitmapChildWindow (paintBitmap on the render thread while the main thread waits).
 // Ownership: the view container.
-class ColorLegend : public RhiBitmapChildWindow {
+class ColorLegend : public RhiBitmapChildWindow, public CustomUIListener {
 public:
     ColorLegend(QObject* container, MultiRhiWindow* pane, int viewId);
     ~ColorLegend() override;
@@ -21,7 +22,7 @@ public:
 
     // Re-measures the labels; called when the interface customisation changes.
     virtual int updateLabelWidth();
-    void customUIChanged() { updateLabelWidth(); }
+    void customUIChanged() override { updateLabelWidth(); }
 
     const QRect& barRect() const { return m_bar; }
     const AxisMapping& mapping() const { return m_mapping; }

@@ -7,16 +7,17 @@
 // Threads: main thread only. Installed once by the program (GraphPaneLayout::install); it owns
 // its calculators.
 
+#include "Core/Listeners/CustomUIListener.h"
 #include "Views/Graph/Layout/GraphPaneLayout.h"
 #include "Views/Time/Scales/ScaleWindowSizeCalculator.h"
 
-class BuilderPaneLayout : public GraphPaneLayout {
+class BuilderPaneLayout : public GraphPaneLayout, public CustomUIListener {
 public:
     BuilderPaneLayout();
 
     uint32_t layoutPanes(const GraphPaneLayoutInput& input, WindowLayoutManager& manager) override;
     // Calculators follow a changed scale font or user-interface scale.
-    void customUIChanged();
+    void customUIChanged() override;
 
 private:
     ScaleWindowSizeCalculator m_time { 0 };

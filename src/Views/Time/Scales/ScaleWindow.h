@@ -12,6 +12,7 @@
 // painter and input object; the session, converter and formatter are not
 // owned and outlive it.
 
+#include "Core/Listeners/CustomUIListener.h"
 #include "Views/Frequency/Atlas/StatusbarSource.h"
 #include "Rhi/Panes/RhiBitmapChildWindow.h"
 #include "Session/Views/UICursorListener.h"
@@ -34,7 +35,11 @@ class ScaleWindowInput;
 class GuiControllerQt;
 struct HoverCursorInfo;
 
-class ScaleWindow : public RhiBitmapChildWindow, public UICursorListener, public StatusbarSource, public ScaleWindowBase {
+class ScaleWindow : public RhiBitmapChildWindow,
+                    public UICursorListener,
+                    public StatusbarSource,
+                    public ScaleWindowBase,
+                    public CustomUIListener {
 public:
     ScaleWindow(ScaleSession* session, const LinLogConverter* frequencyConverter,
         const FrameNumberFormatter* timeFormatter, int initialState, MultiRhiWindow* pane, int windowId);
@@ -56,7 +61,7 @@ public:
     // Follows the scale font, the scale options and the cursor colours.
     // Registers the window's input states on the controller.
     virtual void createStates(GuiControllerQt& controller);
-    virtual void customUIChanged();
+    void customUIChanged() override;
     // The pixel across the axis of the hover line (x or y); below 1 draws none.
     virtual void setHoverPosition(QPoint position);
     virtual void clearHoverPosition() { setHoverPosition(QPoint(-1, -1)); }

@@ -12,6 +12,7 @@
 // Ownership: the pane owns the view; the view owns its painter and its input object; the session
 // and the models are not owned and outlive the view.
 
+#include "Core/Listeners/CustomUIListener.h"
 #include "Views/Frequency/Atlas/StatusbarSource.h"
 #include "Analysis/Display/LinLogConverter.h"
 #include "Settings/Options/AmplitudeChangeListener.h"
@@ -45,7 +46,10 @@ struct WaveViewColourIds {
     int background = 0;
 };
 
-class WaveViewBase : public RangedViewBase, public Options::AmplitudeChangeListener, public StatusbarSource {
+class WaveViewBase : public RangedViewBase,
+                     public Options::AmplitudeChangeListener,
+                     public StatusbarSource,
+                     public CustomUIListener {
     Q_OBJECT
 
 public:
@@ -83,7 +87,7 @@ public:
     void fillHoverCursorInfo(HoverCursorInfo& info) override;
     virtual void updateSize();
     virtual void updateOverlayPositions(bool force, const AxisMapping* mapping);
-    virtual void customUIChanged();
+    void customUIChanged() override;
     virtual void applyAmplitudeSettings();
     virtual bool isShownByLayout() { return true; }
     virtual bool showsSpectrogramRange() = 0;
