@@ -6,17 +6,26 @@
 #include "App/Documents/StartupFileOpener.h"
 #include "App/Help/OnlineHelp.h"
 #include "App/Instances/ProcessTable.h"
+#include "App/Languages/AppMacPlatformTexts.h"
 #include "App/Languages/LanguageManager.h"
+#include "App/Profiles/AppScreenshotProfiles.h"
 #include "App/Remote/AppRemoteDocumentWindow.h"
+#include "App/Settings/AppSettingsSheetVideoHost.h"
 #include "App/Settings/CustomizePages.h"
 #include "App/Settings/SettingsSchemaApplication.h"
 #include "App/Settings/UserSettingsFile.h"
 #include "App/Startup/CommandLineOptions.h"
 #include "App/Support/AppSupportRequestHost.h"
 #include "App/Tone/ToneGeneratorSetup.h"
+#include "App/Video/AppVideoStoreFactory.h"
 #include "App/Views/Engine/EngineRhiServices.h"
 #include "App/Views/Factory/WindowViewFactory.h"
 #include "App/Views/Notes/FrequencyConverterNotes.h"
+#include "App/Views/Sliders/AppDefaultSliderLayout.h"
+#include "App/Views/Sliders/AppSliderFileDialogs.h"
+#include "App/Views/Video/EngineVideoHost.h"
+#include "App/Views/Video/ProgramVideoHost.h"
+#include "App/Views/Video/WindowVideoViews.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "AudioFiles/Cache/PrivateFolder.h"
@@ -30,15 +39,21 @@
 #include "Diagnostics/System/SystemInfoQt.h"
 #include "Dialogs/Customize/ColourMaps/ColorMapTable.h"
 #include "Dialogs/Export/Help/DialogHelpButton.h"
+#include "Dialogs/Export/ProfileApply/ExportProfileApplier.h"
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Facade/DeviceAudioFactory.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
-#include "Guides/Sliders/Data/SliderData.h"
+#include "Guides/Sliders/Commands/SliderDataCommandTarget.h"
+#include "App/Views/Sliders/AppFreqViewSliderEditor.h"
+#include "Rhi/Window/RhiMdiParentWindow.h"
+#include "Views/Frequency/States/FreqViewSliderEditor.h"
+#include "Guides/Sliders/Files/SliderDataFileSupport.h"
 #include "Guides/Sliders/Geometry/SliderMetrics.h"
 #include "Guides/VowelChart/IPAChartSchemaManager.h"
 #include "MainWindow/Notifier/PowerAndDeviceNotifier.h"
+#include "MainWindow/Window/MainWindowVideoHost.h"
 #include "Markers/Database/MarkerDB.h"
 #include "Markers/Engine/MarkerDBAppInstances.h"
 #include "Markers/Engine/MarkerSessionDatabase.h"
@@ -59,7 +74,9 @@
 #include "Settings/Video/VideoOptions.h"
 #include "Video/Decode/FFmpegLogForwarding.h"
 #include "Video/Decode/VideoDecoderManager.h"
+#include "Views/Graph/Files/SliderFileDialogs.h"
 #include "Views/Graph/Layout/BuilderPaneLayout.h"
+#include "Views/Graph/Native/NativeBridge.h"
 #include "Widgets/Texts/StringTableQt.h"
 
 #include <QDir>
@@ -148,6 +165,7 @@ CKalventGraphApp::~CKalventGraphApp()
     m_toneSetup.reset();
     DialogHelpButton::setOpener(nullptr);
     if (m_rhiServices) {
+        RhiVideoHost::install(nullptr);
         RhiGraphEngine::install(nullptr);
         RhiRenderLock::install(nullptr);
         m_rhiServices.reset();
@@ -311,9 +329,16 @@ bool CKalventGraphApp::initialize()
     if (engine && !engine->implementation()) {
         // The environment leaves the folders to the engine (see SessionFactory).
         SessionEnvironment environment;
-        environment.makeSliderPart = [] { return std::make_unique<SliderData>(); };
+        environment.makeSliderPart = &AppDefaultSliderLayout::makeSliderPart;
+        environment.sliderFiles = &SliderDataFileSupport::instance();
+        SliderCommandTarget::install(&SliderDataCommandTarget::instance());
+        SliderFileDialogs::install(&AppSliderFileDialogs::instance());
+        FreqViewSliderEditor::install(&AppFreqViewSliderEditor::instance());
         environment.viewRestoreOverride = &AppRemoteDocumentWindow::restoreOverride;
         environment.makeSoundRenderer = &ToneGeneratorSetup::makeSoundRenderer;
+        environment.makeVideoStore = &AppVideoStoreFactory::makeStore;
+        environment.showVideoStream = &WindowVideoViews::showInProgramViews;
+        environment.exportVideoTimeline = &AppVideoStoreFactory::exportTimeline;
         if (m_markerDatabase) {
             m_sessionDatabase = std::make_unique<MarkerSessionDatabase>(*m_markerDatabase);
             environment.database = m_sessionDatabase.get();
@@ -324,6 +349,8 @@ bool CKalventGraphApp::initialize()
     // The views of the document windows and their pane layout live for the rest of the run.
     static WindowViewFactory viewFactory;
     GraphViewFactory::install(&viewFactory);
+    static ProgramVideoHost videoHost(viewFactory.videoViews());
+    MainWindowVideoHost::install(&videoHost);
     static BuilderPaneLayout paneLayout;
     GraphPaneLayout::install(&paneLayout);
     // Frequency labels name their notes in the user's tuning and notation.
@@ -335,6 +362,7 @@ bool CKalventGraphApp::initialize()
     WebLinkServices::install();
     AppSupportRequestHost::installProgramHost();
     CustomizePages::install();
+    AppSettingsSheetVideoHost::install();
     m_powerNotifier = std::make_unique<PowerAndDeviceNotifier>();
     m_powerNotifier->start();
     DialogHelpButton::setOpener(
@@ -345,11 +373,16 @@ bool CKalventGraphApp::initialize()
         // The active document's video decoder, and FFmpeg's messages in the log.
         installFFmpegLogForwarding();
         m_videoDecoders = new VideoDecoderManager(this);
+        WindowVideoViews::installDecoderManager(m_videoDecoders);
+        static EngineVideoHost videoOverlayHost(*engine);
+        RhiVideoHost::install(&videoOverlayHost);
         m_videoDecoders->setHardwareDecoding(engine->getOptions().videoHardwareDecoding);
         engine->implementation()->setVideoDecoderControl(m_videoDecoders);
         m_rhiServices = std::make_unique<EngineRhiServices>(*engine);
         RhiRenderLock::install(m_rhiServices.get());
         RhiGraphEngine::install(m_rhiServices.get());
+        static NativeBridge nativeBridge;
+        RhiNativeBridge::install(&nativeBridge);
         m_toneSetup = std::make_unique<ToneGeneratorSetup>(*engine);
         engine->setMainApp(this);
         engine->setProcessTable(m_processTable.get());
@@ -360,6 +393,7 @@ bool CKalventGraphApp::initialize()
     }
     m_languageManager = new LanguageManager(this);
     m_languageManager->loadSettings();
+    m_macTexts = std::make_unique<AppMacPlatformTexts>(*m_languageManager);
 
     const bool safeMode = CommandLineOptions::instance().safeMode;
     if (safeMode) {
@@ -628,6 +662,11 @@ void CKalventGraphApp::applySettingsSchema(const SettingsSchema& schema)
     AppEngine* engine = AppEngine::current();
     if (!engine || !engine->implementation())
         return;
+    // A screenshot profile in the list brings back the picture it was written for.
+    if (ExportProfileApply::isExportProfile(schema.profile)) {
+        AppScreenshotProfiles::applyExportProfileFromList(schema.profile);
+        return;
+    }
     SettingsSchemaTarget target;
     target.setUpdatesSuspended = [engine](bool suspended) { engine->setUpdatesSuspended(suspended); };
     target.requestUpdate = [engine](int level) { engine->requestUpdate(level, false); };
@@ -686,6 +725,9 @@ void CKalventGraphApp::loadUserSettings()
                 .arg(QString::fromLatin1(UserSettingsFile::kFileName), QString::fromUtf8(exception.what())));
     }
     applyCurrentSchemas();
+    QString layoutError;
+    if (!AppDefaultSliderLayout::load(m_dataFolder, &layoutError) && !layoutError.isEmpty())
+        showWarning(layoutError);
 }
 
 bool CKalventGraphApp::saveSettings()
@@ -726,7 +768,12 @@ void CKalventGraphApp::closeInstanceRow()
     }
 }
 
-void CKalventGraphApp::setContinuousUpdates(bool) { }
+void CKalventGraphApp::setContinuousUpdates(bool on)
+{
+    // The graph window's frames drive the engine tick while playing, recording or animating.
+    if (RhiMdiParentWindow* graph = RhiMdiParentWindow::instance())
+        graph->enableContinuousUpdates(on);
+}
 
 void CKalventGraphApp::invalidateViewLayout(const char* reason, const char* file, int line)
 {

@@ -24,6 +24,7 @@ class AppEngine;
 class DeviceOptionsManager;
 class EngineRhiServices;
 class ToneGeneratorSetup;
+class AppMacPlatformTexts;
 class LanguageManager;
 class MarkerDB;
 class MarkerDBAppInstances;
@@ -183,6 +184,7 @@ private:
     std::unique_ptr<ToneGeneratorSetup> m_toneSetup;
     // A child of this object.
     LanguageManager* m_languageManager = nullptr;
+    std::unique_ptr<AppMacPlatformTexts> m_macTexts;
     // A child of this object; the engine's video decoder control while it lives.
     VideoDecoderManager* m_videoDecoders = nullptr;
     QTimer m_pingTimer;

@@ -2,7 +2,10 @@
 
 #include "App/Application/CKalventGraphApp.h"
 #include "App/Crash/CrashTest.h"
+#include "App/Export/AppExportHost.h"
+#include "App/Export/AppRemoteCapture.h"
 #include "App/Languages/LanguageManager.h"
+#include "App/Profiles/AppRemoteProfileApplier.h"
 #include "App/Startup/CommandLineOptions.h"
 #include "MainWindow/Window/MainWindow.h"
 
@@ -20,7 +23,13 @@ LanguageManager* languages()
 
 AppRemoteUserInterface::AppRemoteUserInterface(MainWindow& window)
     : m_window(window)
+    , m_settingsSheet(window)
 {
+}
+
+QWidget* AppRemoteUserInterface::optionsSheet() const
+{
+    return m_window.optionsSheet();
 }
 
 QMainWindow* AppRemoteUserInterface::mainWindow()
@@ -75,4 +84,16 @@ void AppRemoteUserInterface::applyLanguage(int number)
     manager->setLanguage(number);
     app->applyLanguage(true);
     app->invalidateViewLayout("language changed", __FILE__, __LINE__);
+}
+
+RemoteCapture* AppRemoteUserInterface::capture()
+{
+    AppExportHost* host = AppExportHost::current();
+    return host && host->window() == &m_window ? &host->remoteCapture() : nullptr;
+}
+
+RemoteProfileApplier* AppRemoteUserInterface::profileApplier()
+{
+    static AppRemoteProfileApplier applier;
+    return &applier;
 }

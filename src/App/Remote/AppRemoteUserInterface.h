@@ -1,14 +1,15 @@
 #pragma once
 
+#include "App/Settings/AppSettingsSheet.h"
 #include "Remote/Gui/RemoteUserInterface.h"
 
 class MainWindow;
 
 // The main window and the application object as the remote control's user-interface methods see
 // them: the window's actions, the debug-mode switch of the command line, the crash test, and the
-// language manager with the application's language switch. There is no Settings sheet, capture
-// or screenshot-profile applier in this build. Without an application object the language is the
-// system's and applyLanguage does nothing.
+// language manager with the application's language switch, the Settings sheet, the window and
+// view capture and the screenshot-profile applier. Without an application object the language is
+// the system's and applyLanguage does nothing.
 // Threads: GUI thread only. The window outlives this object.
 class AppRemoteUserInterface : public RemoteUserInterface {
 public:
@@ -23,8 +24,14 @@ public:
     QString languageName(int number) const override;
     QString languageCode() const override;
     void applyLanguage(int number) override;
-    QWidget* optionsSheet() const override { return nullptr; }
+    QWidget* optionsSheet() const override;
+    RemoteSettingsSheet* settingsSheet() override { return &m_settingsSheet; }
+    // The program's window and view capture.
+    RemoteCapture* capture() override;
+    // The program's screenshot-profile applier.
+    RemoteProfileApplier* profileApplier() override;
 
 private:
     MainWindow& m_window;
+    AppSettingsSheet m_settingsSheet;
 };

@@ -1,6 +1,8 @@
 #include "App/Settings/CustomizePages.h"
 
-#include "App/Application/CKalventGraphApp.h"
+#include "App/Settings/AppAdvancedSettingsHost.h"
+#include "Core/Listeners/CustomUIListenerList.h"
+#include "Dialogs/Customize/Advanced/CustomizeOtherDialog.h"
 #include "Dialogs/Customize/ColourMaps/ColorSchemeDialog.h"
 #include "Dialogs/Customize/Fonts/CustomizeFontsAndColorsDialog.h"
 #include "Dialogs/Customize/Grid/CustomizeUIChanges.h"
@@ -8,26 +10,16 @@
 #include "Dialogs/Customize/Schemas/SaveSchemaDialogRunnerQt.h"
 #include "Dialogs/Customize/Shortcuts/CustomizeHotkeysDialog.h"
 #include "Dialogs/Options/Window/OptionsPageMakers.h"
-#include "Guides/VowelChart/IPAChartViewFrame.h"
-#include "MainWindow/Documents/DocumentPanes.h"
-#include "MainWindow/Window/MainWindow.h"
-#include "Rhi/Window/RhiMdiParentWindow.h"
 
 namespace {
 
-// The customised colours and fonts reach the views of the main window: its graph window and
-// the vowel chart; the engine update that follows redraws them.
+// The customised colours and fonts reach every customisation listener (the graph window and its
+// views, the vowel chart, the staff, the keyboard and the tone generator's path timeline); the
+// engine update that follows redraws them.
 void notifyCustomUIListeners()
 {
-    CKalventGraphApp* app = CKalventGraphApp::instance();
-    auto* window = app ? qobject_cast<MainWindow*>(app->mainWindow) : nullptr;
-    if (!window)
-        return;
-    if (DocumentPanes* panes = window->documentPanes())
-        if (RhiMdiParentWindow* graph = panes->graphWindow())
-            graph->customUIChanged();
-    if (IPAChartViewFrame* chart = window->vowelChart())
-        chart->customUIChanged();
+    if (CustomUIListenerList* listeners = CustomUIListenerList::current())
+        listeners->notifyAll();
 }
 
 } // namespace
@@ -43,6 +35,8 @@ void install()
     OptionsPageMakers::install(8, [](QWidget* parent) { return new CustomizeHotkeysDialog(parent); });
     OptionsPageMakers::install(9, [](QWidget* parent) { return new CustomizeFontsAndColorsDialog(parent); });
     OptionsPageMakers::install(10, [](QWidget* parent) { return new CustomizeAmbitusViewDialog(parent); });
+    AppAdvancedSettingsHost::install();
+    OptionsPageMakers::install(11, [](QWidget* parent) { return new CustomizeOtherDialog(parent); });
 }
 
 } // namespace CustomizePages

@@ -1,6 +1,7 @@
 #include "App/Startup/MainWindowFactory.h"
 
 #include "App/Application/CKalventGraphApp.h"
+#include "App/Export/AppExportHost.h"
 #include "App/Languages/LanguageManager.h"
 #include "App/Remote/AppRemoteDocumentWindow.h"
 #include "App/Remote/AppRemoteUserInterface.h"
@@ -11,6 +12,9 @@
 #include "App/Tone/ToneGeneratorSetup.h"
 #include "App/VowelChart/AppVowelChartHost.h"
 #include "App/Window/AppMainWindowCommandHost.h"
+#include "App/Window/AppMainWindowHelpHost.h"
+#include "App/Window/AppNewDocumentDialogs.h"
+#include "App/Window/AppSoundFontHost.h"
 #include "App/WebLink/MainWindowWebLinkHost.h"
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/AppEngine.h"
@@ -193,7 +197,11 @@ public:
         auto window = std::make_unique<MainWindow>(m_services, m_views, m_prompts);
         vowelChart.setWindow(window.get());
         AppDialogHosts::installFor(*window);
+        AppExportHost::installFor(*window);
         AppMainWindowCommandHost::installFor(*window);
+        AppNewDocumentDialogs::install();
+        AppSoundFontHost::install();
+        AppMainWindowHelpHost::install();
         // The profile selector follows the profile list's language.
         if (CKalventGraphApp* app = CKalventGraphApp::instance())
             QObject::connect(app, &CKalventGraphApp::schemaListsRetranslated, window.get(),

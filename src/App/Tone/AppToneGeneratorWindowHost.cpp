@@ -1,6 +1,7 @@
 #include "App/Tone/AppToneGeneratorWindowHost.h"
 
 #include "App/Application/CKalventGraphApp.h"
+#include "App/Tone/AppFormantPathTimeline.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "Core/Files/Processes.h"
@@ -212,4 +213,11 @@ void AppToneGeneratorWindowHost::showVowelChart()
         m_window->onViewVowelchart();
     else if (m_window && m_window->vowelChart())
         m_window->vowelChart()->show();
+}
+
+ResonancePathTimeline* AppToneGeneratorWindowHost::createPathTimeline(QWidget* parent)
+{
+    // The scrub preview rewrites the default resonances: the generator and every listener hear it.
+    return new AppFormantPathTimeline(
+        parent, &toneGeneratorOptions(), [this] { applyToneGeneratorOptionsFrom(nullptr); });
 }

@@ -46,6 +46,7 @@ public:
     bool resonanceCurveShown() const override;
     void setResonanceCurve(bool on) override;
     void showVowelChart() override;
+    ResonancePathTimeline* createPathTimeline(QWidget* parent) override;
 
 private:
     AppEngine& m_engine;

@@ -1,6 +1,7 @@
 #include "App/Window/AppMainWindowCommandHost.h"
 
 #include "App/Dialogs/WelcomeDialogTQX.h"
+#include "Dialogs/Customize/Advanced/CustomizeOtherDialog.h"
 #include "Dialogs/Customize/Profiles/ProfileList.h"
 #include "Dialogs/Customize/Toolbars/CustomizeToolbarsDialog.h"
 #include "Dialogs/Export/Edits/NormalizeDialog.h"
@@ -91,7 +92,12 @@ void AppMainWindowCommandHost::setInputVolume(int) { }
 
 QWidget* AppMainWindowCommandHost::makeOptionsSheet(QWidget* window, int page)
 {
-    return new OptionsSheet(QCoreApplication::translate("MainWindow", "Settings"), window, page);
+    auto* sheet = new OptionsSheet(QCoreApplication::translate("MainWindow", "Settings"), window, page);
+    // Page 12 is the advanced page scrolled to its vowel-chart options.
+    if (page == 12)
+        if (auto* advanced = qobject_cast<CustomizeOtherDialog*>(sheet->currentPage()))
+            advanced->scrollToVowelChartOptions();
+    return sheet;
 }
 
 void AppMainWindowCommandHost::runCustomizeToolbars(QWidget* window)

@@ -456,6 +456,10 @@ void FileManager::reset(bool keepFormat)
     m_recordingFile = nullptr;
     m_files.clear();
     m_documentPath.clear();
+    // The video of a file goes with it.
+    m_hasVideo = false;
+    m_videoWidth = 0;
+    m_videoHeight = 0;
     m_openedDocument = false;
     m_writable = true;
     m_nextFileNumber = 2;

@@ -56,6 +56,7 @@ void AppEngine::createImplementation(std::unique_ptr<FileSessionFactory> session
     AppEngineImplementation::installFileManagerCreator();
     m_implementation = std::make_unique<AppEngineImplementation>(
         this, std::move(sessions), std::move(audio), cacheDatabase);
+    m_implementation->enumerateDevices();
     m_implementation->initialize();
 }
 

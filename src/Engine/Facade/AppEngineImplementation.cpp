@@ -133,6 +133,12 @@ AppEngineImplementation::~AppEngineImplementation()
     logMessageText("AppEngine destroyed");
 }
 
+void AppEngineImplementation::enumerateDevices()
+{
+    if (m_audioFactory)
+        m_audioFactory->enumerateDevices(m_deviceOptions, false);
+}
+
 void AppEngineImplementation::initialize()
 {
     if (m_initialised || m_shutDown)

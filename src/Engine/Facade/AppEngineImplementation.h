@@ -74,6 +74,9 @@ public:
     static bool isFileManagerCreatorInstalled();
 
     // Lifecycle.
+    // Lists the sound devices through the audio factory; the players and the recorder that
+    // initialize makes open the chosen ones.
+    void enumerateDevices();
     void initialize();
     void stopAllThreads();
     void resumeAfterAbortedClose();

@@ -72,7 +72,7 @@ IPAChartView::IPAChartView(QWidget* parent)
     m_stopButton->hide();
 
     applySettings();
-    rebuildNodes();
+    rebuildFromOptions();
     setMouseTracking(true);
 }
 
@@ -106,7 +106,7 @@ void IPAChartView::updatePlotLayout()
     setLinearMap(m_f2Map, m_f2Min, m_f2Max, m_plotHeight, m_plotHeight / 2.0);
 }
 
-QPointF IPAChartView::frequenciesToScene(float f1, float f2) const
+QPointF IPAChartView::nodePositionFor(float f1, float f2) const
 {
     const double x = m_axisWidth + m_f1Axis.frequencyToPixel(f1);
     const double y = (m_f2Axis.pixelLength() - 1) - m_f2Axis.frequencyToPixel(f2);
@@ -137,9 +137,9 @@ void IPAChartView::repositionNodes()
 {
     m_repositioning = true;
     for (Node* node : resonanceNodes())
-        node->setPos(frequenciesToScene(node->f1(), node->f2()));
-    for (Node* node : m_vowelNodes)
-        node->setPos(frequenciesToScene(node->f1(), node->f2()));
+        node->setPos(nodePositionFor(node->f1(), node->f2()));
+    for (Node* node : m_fixedNodes)
+        node->setPos(nodePositionFor(node->f1(), node->f2()));
     m_repositioning = false;
 }
 
@@ -339,8 +339,8 @@ void IPAChartView::onToneGeneratorChanged(int rebuild)
 void IPAChartView::updateFromToneGenerator(bool rebuild)
 {
     if (rebuild)
-        rebuildNodes();
-    syncSelection();
+        rebuildFromOptions();
+    selectNodeFromOptions();
     const Options::ToneGeneratorOptions& options = *toneGeneratorOptions();
     const Options::ToneGeneratorOptions::Node& current
         = options.currentNodeIndex >= 0 && options.currentNodeIndex < int(options.nodes.size())

@@ -15,7 +15,7 @@
 
 #include "Analysis/Display/LinLogConverter.h"
 #include "Core/Listeners/AppEngineListener.h"
-#include "Guides/VowelChart/GraphWidget.h"
+#include "Guides/NodeGraph/GraphWidget.h"
 #include "Settings/Guides/IntervalLines.h"
 #include "Views/Frequency/Request/AxisMapping.h"
 #include "Views/Time/Axes/ScaleTickPainter.h"
@@ -82,7 +82,7 @@ public:
     // The view's own wheel zoom about a point (Control keeps F1, Shift keeps F2).
     void wheelZoomAt(QPointF point, int angleDeltaY, Qt::KeyboardModifiers modifiers);
 
-    QPointF frequenciesToScene(float f1, float f2) const override;
+    QPointF nodePositionFor(float f1, float f2) const override;
     // The exact inverse: F1 of a scene x, F2 of a scene y.
     double f1AtX(double x) const;
     double f2AtY(double y) const;
@@ -90,11 +90,11 @@ public:
     int roundedX(double f1) const;
     int flippedY(double f2) const;
 
-    void prepareNodePainter(QPainter& painter) override;
-    void itemMoved(Node* node) override;
+    void prepareNodeLabelPainter(QPainter& painter) override;
+    void nodeMoved(Node* node) override;
 
     // Settings and node list as the frame reads them.
-    const QList<Node*>& vowelNodes() const { return m_vowelNodes; }
+    const QList<Node*>& vowelNodes() const { return m_fixedNodes; }
     QPushButton* stopButton() const { return m_stopButton; }
     void setStoredSizeHint(QSize size) { m_storedSizeHint = size; }
     QSize sizeHint() const override;

@@ -353,7 +353,7 @@ void IPAChartView::drawReadout(QPainter& painter, const QRectF& exposed, float f
     row(c1, t1, h1);
 }
 
-void IPAChartView::prepareNodePainter(QPainter& painter)
+void IPAChartView::prepareNodeLabelPainter(QPainter& painter)
 {
     painter.setFont(m_vowelFont);
     painter.setPen(QColor::fromRgb(ColorTable::getColorRgb(ColorTable::ScaleFont) & 0xFFFFFF));

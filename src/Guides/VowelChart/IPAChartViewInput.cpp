@@ -32,7 +32,7 @@ QPointF IPAChartView::constrainedPoint(QPointF position) const
     const double a = f1AtX(position.x());
     const double b = f2AtY(position.y());
     if (a > b)
-        return frequenciesToScene(float(b), float(b));
+        return nodePositionFor(float(b), float(b));
     return position;
 }
 
@@ -143,7 +143,7 @@ void IPAChartView::mouseReleaseEvent(QMouseEvent* event)
 
 void IPAChartView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (insertMode()) {
+    if (toolActive()) {
         GraphWidget::mouseDoubleClickEvent(event);
         return;
     }
@@ -204,7 +204,7 @@ bool IPAChartView::snapToHarmonic(QPointF& point) const
     return found;
 }
 
-void IPAChartView::itemMoved(Node* node)
+void IPAChartView::nodeMoved(Node* node)
 {
     if (m_repositioning)
         return;
@@ -238,7 +238,7 @@ void IPAChartView::addVowelNode(const QString& symbol, float f1, float f2)
     node->setPos(m_axisWidth + roundedX(f1), flippedY(f2));
     m_repositioning = false;
     node->setFrequencies(f1, f2);
-    m_vowelNodes.append(node);
+    m_fixedNodes.append(node);
 }
 
 void IPAChartView::stopEditingVowels()
@@ -247,10 +247,10 @@ void IPAChartView::stopEditingVowels()
         return;
     if (m_stopButton)
         m_stopButton->hide();
-    selectNode(nullptr);
+    setSelectedNode(nullptr);
     setPressedNode(nullptr);
-    const QList<Node*> nodes = m_vowelNodes;
-    m_vowelNodes.clear();
+    const QList<Node*> nodes = m_fixedNodes;
+    m_fixedNodes.clear();
     qDeleteAll(nodes);
     m_editing = false;
     redrawChartLayer();

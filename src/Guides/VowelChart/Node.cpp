@@ -56,13 +56,13 @@ void Node::setColor(uint32_t rgb)
 
 QRectF Node::boundingRect() const
 {
-    const double s = m_graph->itemScale();
+    const double s = m_graph->nodeScale();
     return QRectF(-15 * s, -15 * s, 30 * s, 30 * s);
 }
 
 QPainterPath Node::shape() const
 {
-    const double s = m_graph->itemScale();
+    const double s = m_graph->nodeScale();
     QPainterPath path;
     path.addEllipse(QRectF(-10 * s, -10 * s, 20 * s, 20 * s));
     return path;
@@ -70,7 +70,7 @@ QPainterPath Node::shape() const
 
 void Node::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const double s = m_graph->itemScale();
+    const double s = m_graph->nodeScale();
     painter->setBrush(Qt::NoBrush);
     painter->setPen(QPen(m_color, 2.5 * s, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->drawEllipse(QRectF(-10 * s, -10 * s, 20 * s, 20 * s));
@@ -89,7 +89,7 @@ void Node::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 void Node::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     m_graph->setPressedNode(this);
-    m_graph->selectNode(this);
+    m_graph->setSelectedNode(this);
     update();
     QGraphicsItem::mousePressEvent(event);
 }
@@ -107,7 +107,7 @@ QVariant Node::itemChange(GraphicsItemChange change, const QVariant& value)
             setPos(pos().x(), m_fixedY);
         for (NodeEdge* edge : m_edges)
             edge->adjust();
-        m_graph->itemMoved(this);
+        m_graph->nodeMoved(this);
     }
     return QGraphicsItem::itemChange(change, value);
 }

@@ -14,14 +14,14 @@ class NodeGraph {
 public:
     virtual ~NodeGraph() = default;
 
-    virtual double itemScale() const = 0;
+    virtual double nodeScale() const = 0;
     virtual int resonanceNodeCount() const = 0;
     virtual Node* selectedNode() const = 0;
     virtual void setPressedNode(Node* node) = 0;
-    virtual void selectNode(Node* node) = 0;
-    virtual void itemMoved(Node* node) = 0;
+    virtual void setSelectedNode(Node* node) = 0;
+    virtual void nodeMoved(Node* node) = 0;
     // Font and pen for a node's text.
-    virtual void prepareNodePainter(QPainter& painter) = 0;
+    virtual void prepareNodeLabelPainter(QPainter& painter) = 0;
 };
 
 // A line between two nodes. Deleting one removes it from both of its nodes.

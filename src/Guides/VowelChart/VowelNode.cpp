@@ -13,7 +13,7 @@ VowelNode::VowelNode(NodeGraph* graph, const QString& symbol)
 
 void VowelNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    graph()->prepareNodePainter(*painter);
+    graph()->prepareNodeLabelPainter(*painter);
     const QFontMetrics metrics(painter->font());
     const QRect r = metrics.boundingRect(m_symbol);
     painter->drawText(QPoint(-(r.width() / 2), metrics.descent() / 2), m_symbol);

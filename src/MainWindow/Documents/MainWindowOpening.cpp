@@ -8,6 +8,7 @@
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentPrompts.h"
 #include "MainWindow/Documents/DocumentView.h"
+#include "MainWindow/Window/MainWindowExportHost.h"
 #include "MainWindow/Window/MainWindowServices.h"
 #include "Session/Document/SessionHandle.h"
 #include "Widgets/Cursors/WaitCursor.h"
@@ -56,8 +57,12 @@ bool MainWindow::openFile(const QString& givenPath, const QString& companionAudi
         return false;
     const QString path = IO::withoutTrailingSlash(givenPath);
     if (QFileInfo(path).suffix().compare(screenshotProfileSuffix, Qt::CaseInsensitive) == 0) {
-        logWarningQString(QStringLiteral("screenshot profiles cannot be applied in this build: '%1'").arg(path));
-        return false;
+        MainWindowExportHost* host = MainWindowExportHost::installed();
+        if (!host) {
+            logWarningQString(QStringLiteral("screenshot profiles cannot be applied in this build: '%1'").arg(path));
+            return false;
+        }
+        return host->openScreenshotProfile(path);
     }
     const FlagScope opening(m_opening);
     if (!QFileInfo::exists(path))

@@ -98,6 +98,7 @@ void MainWindow::onStartupDeferred()
             }
         }
     }
+    downloadSoundFont();
     QTimer::singleShot(0, this, [this] {
         if (m_rescuedSessionCount >= 1)
             showRescueNotice();

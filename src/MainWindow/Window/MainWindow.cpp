@@ -719,6 +719,10 @@ bool MainWindow::event(QEvent* event)
         runSecondStartupStage();
         return true;
     }
+    if (event->type() == QEvent::StatusTip) {
+        showStatusTip(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
     return MainWindow_StatusTips::event(event);
 }
 

@@ -41,6 +41,10 @@ class DocumentViewFactory;
 class FileSession;
 class IPAChartViewFrame;
 class MainWindowServices;
+class NumericEditWidget;
+class QListWidget;
+class QWidgetAction;
+class VideoViewBase;
 class LinLogConverter;
 class QComboBox;
 class QLabel;
@@ -48,6 +52,9 @@ class ToolTipLabel;
 class QMenu;
 class SessionHandle;
 struct SessionFileEntry;
+namespace Options {
+class AuxWindowLayout;
+}
 
 // The program's one top-level window: the document panes with one tab per document window,
 // the menus of its base layers, the recent-file and window lists, the window state in the
@@ -130,6 +137,8 @@ public:
     QLabel* statusCaptionLabel(int field) const;
     QLabel* statusValueLabel(int field) const;
     BusyIndicator* busyIndicator() const;
+    // A status tip, its first line only, while the status bar is shown; else nothing.
+    void showStatusTip(const QString& tip);
 
     // Document windows.
     DocumentView* activeView() const;
@@ -145,6 +154,19 @@ public:
     void showVowelChart(bool show);
     // update runs when the chart view's size or the dock's visibility changes.
     void connectVowelChartVisibility(QObject* receiver, const std::function<void()>& update);
+    // Image and video export through the installed export host: the main window (or the dialog
+    // in front) into an image file, the active document's views into an MP4 file.
+    void exportImage(bool fromHotkey);
+    void exportVideo();
+    void onScreenshotHotkey();
+    void exportDialogImage(QWidget* dialog);
+    // The translucent mark over the vowel chart while it is a capture source.
+    void setVowelChartCaptureMark(bool marked);
+    void clearVowelChartCaptureMark();
+    int vowelChartCaptureMark() const { return m_vowelChartCaptureMark; }
+    // The dock and toolbar arrangement (QMainWindow state, version 0) as Base64 text.
+    void saveWindowStateToRecord(Options::AuxWindowLayout& record) const;
+    void restoreWindowStateFromRecord(const Options::AuxWindowLayout& record);
     // A new or reused document window; null when none could be made. createFile starts a new
     // empty recording named name, or newRecordingName when name is empty.
     DocumentView* newView(bool createFile, const QString& name, FileSession* shared);
@@ -184,6 +206,12 @@ public:
 
     // Deferred start-up.
     void onStartupDeferred();
+    // The sound font, when the start-up search found no valid copy: downloaded from its host (with
+    // a retry question) until it verifies, then the MIDI devices open again. Nothing in safe mode,
+    // without a sound-font host or without the published digest.
+    void downloadSoundFont();
+    void downloadSoundFont(const QString& url, int32_t expectedSize, const char* expectedDigest);
+    static QString soundFontDownloadUrl();
     bool restoreCrashedSessions();
     void reopenSessionFiles();
     void discardCrashedSessions();
@@ -505,6 +533,17 @@ public:
     void onVideoviewcontextShowfilmstrips() override;
     void onUpdateVideoviewcontextShowfilmstrips(QAction* action) override;
     void onViewHideVideoview() override;
+    // The active document window's video view; null without one.
+    VideoViewBase* activeVideoView() const;
+    // Store an orientation: in the video options while the view shows the live camera and the
+    // document sets none of that kind, else in the document.
+    void storeVideoRotation(double angle);
+    void storeVideoMirroring(bool mirrored);
+    // Complete the video view's context menu before it shows: the rotation editor before Reset
+    // Orientation, the placement menu before Rotate Left, Fit Frame to Video only while floating.
+    void addVideoRotationEditor(QMenu* menu);
+    void addVideoPlacementMenu(QMenu* menu);
+    void updateFitFrameAction();
     void onCopyRulers() override;
     void onCopyFilters() override;
     void onCopySliders() override;
@@ -655,6 +694,7 @@ private:
 
     MainWindowServices& m_services;
     QPointer<IPAChartViewFrame> m_vowelChart;
+    int m_vowelChartCaptureMark = 0;
     // The status bar's fields: 0 time, 1 frequency, 2 note, 3 intensity.
     bool m_statusBarBuilt = false;
     QPointer<QLabel> m_statusCaptions[4];
@@ -692,6 +732,11 @@ private:
     std::shared_ptr<LinLogConverter> m_scaleEdit;
     QPointer<QWidget> m_optionsSheet;
     QPointer<QComboBox> m_lastShownCombo;
+    // The video context menu's rotation editor and placement menu, made on first use.
+    QPointer<NumericEditWidget> m_videoRotationEditor;
+    QPointer<QWidgetAction> m_videoRotationAction;
+    QPointer<QMenu> m_videoPlacementMenu;
+    QPointer<QListWidget> m_videoPlacementList;
     bool m_volumeUpdating = false;
     bool m_deleteNodeIconState = false;
     QTimer m_deviceChangeTimer;

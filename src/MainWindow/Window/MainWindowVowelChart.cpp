@@ -89,7 +89,7 @@ void MainWindow::onUpdateVowelchartcontextLockAspectratio(QAction* action)
 void MainWindow::onVowelchartAddnodes()
 {
     if (IPAChartViewFrame* chart = shownVowelChart())
-        chart->view()->setInsertMode(true);
+        chart->view()->onActivateTool();
 }
 
 void MainWindow::onUpdateVowelchartAddnodes(QAction* action)
@@ -100,7 +100,7 @@ void MainWindow::onUpdateVowelchartAddnodes(QAction* action)
 void MainWindow::onVowelchartDeletenode()
 {
     if (IPAChartViewFrame* chart = shownVowelChart()) {
-        chart->view()->deleteSelectedNode();
+        chart->view()->onDeleteItem();
         chart->view()->updateGraphicsScene();
     }
     scheduleActionUpdate();

@@ -79,6 +79,7 @@ FileSessionImplementation::~FileSessionImplementation()
 {
     saveCacheFiles(true, true);
     m_primary->getDataManager().setClosing(true);
+    releaseVideoStore();
     // The commands refer to the stores' edit lists: they go first.
     m_history.clear();
     m_copyBuffer.reset();
@@ -339,7 +340,7 @@ bool FileSessionImplementation::openIntoStore(FileManager& store, const std::str
 
 bool FileSessionImplementation::hasVideoContent() const
 {
-    return m_primary->hasVideo() || m_pastedVideo;
+    return m_primary->hasVideo() || m_pastedVideo || hasVideoTrack();
 }
 
 QString FileSessionImplementation::trackDisplayName(int track) const
@@ -363,7 +364,8 @@ void FileSessionImplementation::applyFileFormat()
     m_videoMirror = m_fileFormat.mirrored >= 0 ? (m_fileFormat.mirrored > 0 ? 1 : 0) : -1;
 }
 
-bool FileSessionImplementation::finishLoading(FileSessionViewData& window, bool keepSliders, bool modified)
+bool FileSessionImplementation::finishLoading(
+    FileSessionViewData& window, bool keepSliders, bool modified, bool keepVideo)
 {
     writeSessionRow(modified);
     if (!keepSliders)
@@ -383,8 +385,7 @@ bool FileSessionImplementation::finishLoading(FileSessionViewData& window, bool 
         setModified();
     else
         setClean();
-    if (!m_primary->hasVideo())
-        m_pastedVideo = false;
+    applyLoadedVideo(window, keepVideo);
     m_engine.notifyFileOpened(&window.owner());
     setSessionName(m_cache && !m_cache->path.isEmpty() ? QFileInfo(m_cache->path).fileName() : displayName());
     applyFirstWindowView(window.owner());
@@ -746,9 +747,12 @@ void FileSessionImplementation::adjustOtherWindowsAfterEdit(
 
 std::vector<DataManager*> FileSessionImplementation::otherTrackEditLists()
 {
+    std::vector<DataManager*> lists;
     if (m_second && m_second->getEndFrame() > 0)
-        return { &m_second->getDataManager() };
-    return {};
+        lists.push_back(&m_second->getDataManager());
+    if (m_videoStore && hasVideoContent())
+        lists.push_back(&m_videoStore->editList());
+    return lists;
 }
 
 double FileSessionImplementation::frameDuration() const
@@ -879,6 +883,8 @@ std::vector<StreamPlacements::Stream> FileSessionImplementation::streams() const
     std::vector<StreamPlacements::Stream> list { { 1, &m_primary->getDataManager(), m_primary.get() } };
     if (m_second && m_second->getDataManager().endFrame() > 0)
         list.push_back({ 2, &m_second->getDataManager(), m_second.get() });
+    if (m_videoStore && hasVideoContent() && m_videoStore->editList().endFrame() >= 1)
+        list.push_back({ 65536, &m_videoStore->editList(), nullptr });
     return list;
 }
 
@@ -989,6 +995,12 @@ void FileSessionImplementation::swapTracks(
     current.withSecondStore = layout.withSecondStore;
     current.firstOffset = streamOffset(1);
     current.secondOffset = streamOffset(2);
+    current.withVideo = layout.withVideo;
+    const bool exchangeVideo = layout.withVideo && m_videoStore && hasVideoContent();
+    if (exchangeVideo) {
+        current.videoTable = m_videoStore->editList().table();
+        current.videoOffset = streamOffset(65536);
+    }
     std::swap(m_primary, held);
     if (layout.withSecondStore)
         std::swap(m_second, heldSecond);
@@ -1007,6 +1019,11 @@ void FileSessionImplementation::swapTracks(
         restorePlacement(m_placements, 2, layout.secondOffset);
     else if (!m_second)
         m_placements.erase(2);
+    if (exchangeVideo) {
+        m_videoStore->editList().table() = layout.videoTable;
+        m_videoStore->setSampleRate(m_primary->getSampleRate());
+        restorePlacement(m_placements, 65536, layout.videoOffset);
+    }
     applyPlacements();
     layout = current;
     refreshAfterTrackChange();

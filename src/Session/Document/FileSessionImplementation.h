@@ -5,6 +5,7 @@
 #include "Audio/Recorders/RecordingDestCache.h"
 #include "AudioFiles/Formats/FileFormatData.h"
 #include "AudioFiles/Formats/FrameNumberFormatter.h"
+#include "AudioFiles/Store/DataManager.h"
 #include "AudioFiles/Store/FilePairListener.h"
 #include "Engine/Commands/CommandProcessor.h"
 #include "Engine/Commands/SliderDataAccess.h"
@@ -15,8 +16,10 @@
 #include "Session/Streams/StreamPlacements.h"
 #include "Session/Takes/LagEstimate.h"
 #include "Session/Tracks/StoreDestination.h"
+#include "Session/Video/DocumentVideoStore.h"
 #include "Session/ViewState/FileViewState.h"
 
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -31,6 +34,7 @@ class FileManagerReader;
 class MediaProgressListener;
 namespace Options {
 class AudioExportOptions;
+class VideoExportOptions;
 }
 class CacheGeneratorBase;
 class DocumentTransformTarget;
@@ -41,6 +45,7 @@ class AudioFileCopyCommand;
 class Command;
 class FileSessionViewData;
 class NoteSliderPart;
+class ProjectFile;
 class SessionHandle;
 class WaveViewLoadListener;
 struct WaveFormat;
@@ -171,7 +176,8 @@ public:
     // earlier audio then and is clean.
     bool openFile(FileSessionViewData& window, const std::string& path, WaveViewLoadListener* listener);
     void createNewFile(FileSessionViewData& window);
-    bool finishLoading(FileSessionViewData& window, bool keepSliders, bool modified);
+    // keepVideo: the video store stays when it holds files (an opened project's video).
+    bool finishLoading(FileSessionViewData& window, bool keepSliders, bool modified, bool keepVideo = false);
     void activate(SessionHandle& window);
 
     // Remembered views. The document view is the last capture from the windows; the restored
@@ -219,6 +225,10 @@ public:
     void pasteAudio(FileSessionViewData& window);
     const FileManagerCommands::AudioFileCopyCommand* copyBuffer() const { return m_copyBuffer.get(); }
     void resetCopyBuffer();
+    // The copy buffer moves out and back in, so that a command can copy through it and leave the
+    // user's copy as it was.
+    std::unique_ptr<FileManagerCommands::AudioFileCopyCommand> takeCopyBuffer();
+    void restoreCopyBuffer(std::unique_ptr<FileManagerCommands::AudioFileCopyCommand> buffer);
     // To levelDb (dBFS) of the peak; perChannel gives each of two channels its own gain.
     void normalizeSelection(FileSessionViewData& window, bool perChannel, float levelDb);
     void filterSelection(FileSessionViewData& window);
@@ -231,6 +241,18 @@ public:
     bool insertGeneratedSound();
     // The frequency filter list the filter command applies.
     FrequencyFilterData& frequencyFilter();
+
+    // Note-slider layout files (".tsy": the sliders and the window's frequency axis 0) and MIDI
+    // files. Loading throws NMException (IOException for an unreadable file) and a runtime
+    // error "Unrecognized file type" for a settings file without sliders; the sliders and axes
+    // stay as they were then. Saving throws NMException; a failed save keeps an earlier file.
+    void loadSliderLayoutFile(FileSessionViewData& window, const std::string& path);
+    void saveSliderLayoutFile(const FileSessionViewData& window, const std::string& path);
+    // The sliders take the file's notes and the document becomes at least as long as they are;
+    // false, with nothing changed, when the file cannot be read.
+    bool importMidiFile(FileSessionViewData& window, const QString& path);
+    // False when the document has no sliders or no file was written.
+    bool exportMidiFile(const std::string& path);
 
     // Take files and resampled copies. newStore: an empty store with the program's temp folder.
     std::unique_ptr<FileManager> newStore() const;
@@ -282,6 +304,25 @@ public:
     // Seconds; 0 without video files.
     double videoDuration() const;
 
+    // The video store, made on first request at the primary store's rate (44100 when that is
+    // 0); null when the program installed no video store factory.
+    DocumentVideoStore* videoStore();
+    // The video store's edit list (made with the store); null without a factory.
+    DataManager* videoDataManager();
+    // The edit list's blocks and length become the table's.
+    static void setVideoBlocks(DataManager& editList, const DataManager::BlockIndexTable& table);
+    // The file that shows the document's video, with its frame size: the primary store's own
+    // video file, else the first file with a path among the video blocks; false when there is none.
+    bool videoSource(QString& path, QSize& frameSize);
+    // Another document's video blocks renumbered for this document's store (made when missing),
+    // rebased to start at frame 0: files the source owns temporarily are copied in once, the
+    // others referred to, numbers without a file get new numbers without a file.
+    DataManager::BlockIndexTable importVideoBlocks(
+        const DataManager::BlockIndexTable& table, DocumentVideoStore& sourceStore);
+    // Copies a file another document owns temporarily into the temp folder as "pastedVideo_<n>"
+    // and registers it as temporary; -1 (logged) when the copy fails or there is no store.
+    int copyOwnedVideo(const QString& sourcePath);
+
     // Paste between documents. The source's copy becomes this document's copy buffer (mode 7: every
     // channel; 2 and 3: one, and an empty document becomes mono); false when the source holds no
     // copy or the formats differ (warning 57).
@@ -316,6 +357,12 @@ public:
     // nothing could be rendered or written.
     bool renderWhatYouHearWav(
         const FrameRange& range, const std::string& path, int& frames, int& rate, MediaProgressListener* listener);
+    // The video timeline over the range (empty: all of it) as a video file, with the edited audio
+    // or what the user hears as its sound; without options the size and frame rate given (0: the
+    // source's) and the edited audio. False without video, for a range that misses the video or
+    // when the exporter fails; a temporary audio file beside the target is removed afterwards.
+    bool exportVideo(const std::string& path, int width, int height, MediaProgressListener* listener,
+        const Options::VideoExportOptions* options, FrameRange range, double frameRate);
     // The same mix over the range (all of the document when empty) in the format of the export
     // options; false for the document's own file.
     bool exportAudio(const std::string& path, MediaProgressListener* listener,
@@ -380,10 +427,10 @@ public:
     // CommandDocument.
     FileManager& firstStore() override { return *m_primary; }
     std::vector<DataManager*> otherTrackEditLists() override;
-    DataManager* videoEditList() override { return nullptr; }
+    DataManager* videoEditList() override;
     double frameDuration() const override;
     const FrameNumberFormatter& frameNumberFormatter() const override { return m_formatter; }
-    SliderDataAccess* sliderData() override { return nullptr; }
+    SliderDataAccess* sliderData() override;
     void addStreamOffsetChange(DataManager& editList, int32_t change) override;
     void onFramesInserted(const FrameRange& range) override;
     void onFramesDeleted(const FrameRange& range) override;
@@ -396,7 +443,7 @@ public:
 
     // EditDocument.
     void onFramesReplaced(const FrameRange& range, int32_t newLength) override;
-    bool hasVideoTrack() const override { return false; }
+    bool hasVideoTrack() const override;
     void goToStart() override;
     void showWholeDocument() override;
     void commitChangesAndUpdateViews() override { }
@@ -439,8 +486,20 @@ private:
     static QString canonicalLowerCase(const std::string& path);
     // A project needs the slider record; false (logged) when none can be made.
     bool ensureSliders();
+    // The layout-file part of the sliders (made when the document has none yet); throws
+    // NMException without the slider layer's file support.
+    std::unique_ptr<LoadableFromXML> makeSliderLayoutPart();
     // The tracks a project stores masks for.
     uint32_t projectTrackMask() const;
+    // The video store goes with the commands and the copy that refer to its edit list.
+    void releaseVideoStore();
+    // After a load: the video store stays or goes, and the window's player shows the video.
+    void applyLoadedVideo(FileSessionViewData& window, bool keepVideo);
+    // Project video: the files go into the folder or are referred to (false, logged, when one
+    // cannot be embedded); an open reads the edit list into a fresh store and registers the files.
+    bool saveProjectVideo(const std::string& folder, bool copySources, ProjectFile& project);
+    void prepareProjectVideo(ProjectFile& project);
+    void openProjectVideo(const std::string& folder, const ProjectFile& project);
     // The primary store changed: the sources read the new one.
     void rebindPrimarySources();
     bool executeMove(FileManagerCommands::AudioFileMoveStreamsCommand* command);
@@ -471,6 +530,8 @@ private:
     std::unique_ptr<StoreDestination> m_secondSource;
     std::unique_ptr<RecordingDestCache> m_secondCache;
     std::unique_ptr<MixedPlaybackDataSource> m_mixed;
+    // Made on first request, after the stores so that it goes first.
+    std::unique_ptr<DocumentVideoStore> m_videoStore;
     std::vector<float> m_monoScratch;
     std::vector<float> m_channelScratch;
     std::string m_primarySourcePath;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Session/Loading/NoteSliderPart.h"
+#include "Session/Video/DocumentVideoStore.h"
+#include "Session/Video/VideoTimelineExport.h"
 
 #include <functional>
 #include <memory>
@@ -11,6 +13,8 @@ class CacheFileDB;
 class PaneLayout;
 class SoundRenderer;
 class SessionDatabase;
+class SessionHandle;
+class SliderFileSupport;
 
 // What documents need of the program around them, given to the session factory at start-up.
 // None of the pointers is owned; each may be null (then that service is not used) and must
@@ -28,7 +32,16 @@ struct SessionEnvironment {
     std::function<int()> viewRestoreOverride;
     // Makes the slider part that takes a file's embedded slider settings; none: they are skipped.
     NoteSliderPartMaker makeSliderPart;
+    // Reads and writes the sliders' layout and MIDI files; none: documents cannot.
+    SliderFileSupport* sliderFiles = nullptr;
     // Renders the tone generator's current sound for an insert at a document's rate and channel
     // count; none: nothing can be generated into documents.
     std::function<std::unique_ptr<SoundRenderer>(int sampleRate, int channels)> makeSoundRenderer;
+    // Makes a document's video store at its sample rate; none: documents hold no video files.
+    DocumentVideoStoreMaker makeVideoStore;
+    // Gives the window's video player (made when missing) the document's video file and frame
+    // size; none: the window finds the video when its views next refresh.
+    std::function<void(SessionHandle& window, const QString& path, const QSize& frameSize)> showVideoStream;
+    // Writes a document's video timeline; none: documents export no video.
+    VideoTimelineExporter exportVideoTimeline;
 };

@@ -452,6 +452,22 @@ double SessionHandle::videoDuration() const
     return m_document->videoDuration();
 }
 
+DocumentVideoStore* SessionHandle::videoMedia()
+{
+    return m_document->videoStore();
+}
+
+DataManager* SessionHandle::videoDataManager()
+{
+    return m_document->videoDataManager();
+}
+
+bool SessionHandle::exportVideo(const std::string& path, int width, int height, MediaProgressListener* listener,
+    const Options::VideoExportOptions* options, FrameRange range, double frameRate)
+{
+    return m_document->exportVideo(path, width, height, listener, options, range, frameRate);
+}
+
 bool SessionHandle::pasteEmbeddedSettings(SessionHandle& source, int mode)
 {
     return m_document->pasteEmbeddedSettings(source.document(), mode);

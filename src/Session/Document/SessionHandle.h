@@ -18,6 +18,7 @@ class MainView;
 class MediaProgressListener;
 namespace Options {
 class AudioExportOptions;
+class VideoExportOptions;
 }
 class WaveViewLoadListener;
 
@@ -122,6 +123,12 @@ public:
     bool registerRecordedVideoTake(int32_t startFrame, const std::string& videoPath);
     bool hasVideoOrNoAudio() const;
     double videoDuration() const;
+    // The document's video store (made on first use; null without the program's factory), its
+    // edit list, and the export of its video timeline.
+    DocumentVideoStore* videoMedia();
+    DataManager* videoDataManager();
+    bool exportVideo(const std::string& path, int width, int height, MediaProgressListener* listener,
+        const Options::VideoExportOptions* options, FrameRange range, double frameRate);
     bool pasteEmbeddedSettings(SessionHandle& source, int mode);
     bool pasteFromClipboardFile();
 

@@ -107,7 +107,15 @@ bool FileSessionImplementation::pasteEmbeddedSettings(FileSessionImplementation&
     }
     // The new file is read back for playback and analysis.
     m_primary->syncFiles(true, false);
+    // The copied video comes along, its files made this document's before the copy is made.
+    const FileManagerCommands::DataCopyCommand* videoPart = model.videoPart();
+    const bool withVideo = source.hasVideoContent() && source.m_videoStore && videoPart;
+    DataManager::BlockIndexTable videoTable;
+    if (withVideo)
+        videoTable = importVideoBlocks(videoPart->savedTable(), *source.m_videoStore);
     std::unique_ptr<FileManagerCommands::AudioFileCopyCommand> copy = copyOfFile(*this, file, frames, &model);
+    if (withVideo)
+        copy->setVideoTable(videoTable);
     if (wasEmpty) {
         applyPastedSliderText(copy->sliderText(), "Paste failed to parse embedded XML: %s");
         m_fileFormat.setChannelType(m_primary->getFileChannelFormat());

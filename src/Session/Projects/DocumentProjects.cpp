@@ -74,8 +74,6 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
     FileManager& primary = *m_primary;
     if (!ensureSliders())
         return false;
-    // Copying sources concerns outside video files only, and the document keeps none yet.
-    (void)copySources;
     m_engine.stopRecordingAndPlayback(true);
 
     // The file the document came from, kept across later saves of the project.
@@ -127,6 +125,9 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
 
     ProjectFile project(primary.getDataManager(), *m_sliders, nullptr);
     project.media = media;
+    // Copying sources concerns outside video files only.
+    if (!saveProjectVideo(folder, copySources, project))
+        return false;
 
     if (m_second && m_second->getEndFrame() > 0) {
         project.referenceFormat.setChannelType(m_second->getFileChannelFormat());
@@ -183,6 +184,7 @@ bool FileSessionImplementation::openProject(
     FileManager& primary = *m_primary;
     primary.getDataManager().clear();
     ProjectFile project(primary.getDataManager(), *m_sliders, nullptr);
+    prepareProjectVideo(project);
 
     dropSecondTrack();
     m_second = newStore();
@@ -302,9 +304,11 @@ bool FileSessionImplementation::openProject(
         rebuildAnalysisSource();
     }
 
+    openProjectVideo(folder, project);
+
     m_isProject = true;
     m_documentPath = folder;
     applyPlacements();
     chooseRememberedView(window.owner(), project.view, folder);
-    return finishLoading(window, true, modified);
+    return finishLoading(window, true, modified, !project.videoMedia.entries.empty());
 }

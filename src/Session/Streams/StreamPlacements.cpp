@@ -139,6 +139,23 @@ void StreamPlacements::apply(const std::vector<Stream>& streams, FileManager& pr
     primary.setMinimumEndFrame(documentLength(streams));
 }
 
+int32_t StreamPlacements::measureVideo(const DataManager& editList)
+{
+    // The video starts with its first block that shows a file.
+    FileManagerBase* files = editList.owner();
+    if (!files)
+        return 0;
+    QMutexLocker lock(&files->mutex());
+    for (const Block& block : editList.table().blocks) {
+        if (files->filePath(block.filen).empty())
+            continue;
+        if (block.start > 0)
+            return block.start;
+        return block.start == 0 && block.offst > 0 ? -block.offst : 0;
+    }
+    return editList.table().blocks.empty() ? 0 : editList.endFrame();
+}
+
 int32_t StreamPlacements::documentLength(const std::vector<Stream>& streams)
 {
     int64_t length = 0;
@@ -150,7 +167,7 @@ int32_t StreamPlacements::documentLength(const std::vector<Stream>& streams)
 int32_t StreamPlacements::measure(const Stream& stream)
 {
     if (!stream.store)
-        return 0;
+        return measureVideo(*stream.editList);
     FileManager& store = *stream.store;
     QMutexLocker lock(&store.mutex());
     const DataManager& editList = *stream.editList;

@@ -45,6 +45,9 @@ public:
     // Leading exact zeros of an audio stream; for sound at frame 0 the negated file offset of a
     // first block that starts into its file.
     static int32_t measure(const Stream& stream);
+    // The start of the video's first block that shows a file (its length when none does); for a
+    // first such block at frame 0 the negated file offset.
+    static int32_t measureVideo(const DataManager& editList);
 
 private:
     int32_t baseOf(int32_t id) const;

@@ -1,6 +1,4 @@
 // Takes handed over by the recording state, camera take files and whether a document holds video.
-// The document keeps no video files yet: a camera take is reported as not playable and the audio
-// take is kept.
 #include "Session/Document/FileSessionImplementation.h"
 
 #include "AudioFiles/Store/FileManager.h"
@@ -8,6 +6,7 @@
 #include "Engine/Commands/AudioFileRecordCommand.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Session/Document/FileSessionViewData.h"
+#include "Session/Document/ModificationScope.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
 #include <QMutexLocker>
@@ -46,35 +45,58 @@ bool FileSessionImplementation::registerRecordedVideoTake(
     const int32_t file = m_primary->getRecordingFileNumber();
     const int32_t fileFrames = file < 0 ? 0 : m_primary->fileSize(file);
 
+    const bool hadVideo = hasVideo();
     bool result = true;
     int32_t videoFile = -1;
     if (!videoPath.empty()) {
-        Logger::logf(1, "Recorded video take could not be opened for playback");
-        result = false;
+        DocumentVideoStore* store = videoStore();
+        const QString path = QString::fromStdString(videoPath);
+        videoFile = store ? store->addFile(path, true) : -1;
+        if (videoFile < 0) {
+            Logger::logf(1, "Recorded video take could not be opened for playback");
+            result = false;
+        } else {
+            const DocumentVideoStore::StreamInfo info = store->streamInfo(videoFile);
+            Logger::logf(3, "Recorded video take registered: '%s' (%dx%d, %.2fs -> %d data-frames)",
+                videoPath.c_str(), info.width, info.height, info.duration, store->fileSize(videoFile));
+        }
     }
     // The take's frames end the recording file; a take longer than the file is not registered.
     const int32_t takeFrames = length - startFrame;
-    if (takeFrames < 1 || file < 0 || fileFrames < takeFrames)
+    if (takeFrames >= 1 && file >= 0 && fileFrames >= takeFrames) {
+        // The modification cycle waits for the update threads, which may wait for the store's
+        // mutex: it runs once the lock is released.
+        ModificationScope scope(*this);
+        QMutexLocker lock(&m_primary->mutex());
+        execute(new FileManagerCommands::AudioFileRecordCommand(*this, file, startFrame - length + fileFrames,
+            fileFrames, startFrame, ++m_takeCounter, true, videoFile));
+    }
+    if (videoFile < 0)
         return result;
-    QMutexLocker lock(&m_primary->mutex());
-    execute(new FileManagerCommands::AudioFileRecordCommand(*this, file, startFrame - length + fileFrames,
-        fileFrames, startFrame, ++m_takeCounter, true, videoFile));
+    QString streamPath;
+    QSize frameSize;
+    if (m_environment.showVideoStream && videoSource(streamPath, frameSize))
+        m_environment.showVideoStream(window.owner(), streamPath, frameSize);
+    if (!hadVideo && hasVideo())
+        m_engine.requestUpdate(3, false);
     return result;
 }
 
 bool FileSessionImplementation::hasVideo() const
 {
-    return m_primary->hasVideo();
+    return m_primary->hasVideo() || (m_videoStore && m_videoStore->hasFiles());
 }
 
 bool FileSessionImplementation::hasVideoOrNoAudio() const
 {
     if (!m_primary->hasLoadedFile() && !m_primary->hasRecordingFile())
         return true;
-    return m_primary->hasVideo() || m_pastedVideo;
+    return hasVideoContent();
 }
 
 double FileSessionImplementation::videoDuration() const
 {
-    return 0.0;
+    if (!m_videoStore || m_videoStore->sampleRate() <= 0.0)
+        return 0.0;
+    return m_videoStore->editList().endFrame() / m_videoStore->sampleRate();
 }

@@ -142,6 +142,10 @@ bool FileSessionImplementation::addTake(const std::string& path, MediaProgressLi
     const auto rateDoc = static_cast<int>(m_primary->getSampleRate());
     TrackLayout record;
     record.withVideo = hasVideoContent();
+    if (record.withVideo && m_videoStore) {
+        record.videoTable = m_videoStore->editList().table();
+        record.videoOffset = placementOf(65536);
+    }
     record.firstOffset = placementOf(1);
     record.secondOffset = placementOf(2);
     const std::string docPath = m_documentPath.empty() ? m_primary->getDocumentPath() : m_documentPath;

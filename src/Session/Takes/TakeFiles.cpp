@@ -189,8 +189,11 @@ std::string FileSessionImplementation::prepareTakeFile(const std::string& path, 
     return target;
 }
 
-void FileSessionImplementation::retime(int /*rate*/, double factor)
+void FileSessionImplementation::retime(int rate, double factor)
 {
-    // The document keeps no video files yet: only the placements follow.
     scalePlacements(factor);
+    if (m_videoStore && hasVideoContent()) {
+        m_videoStore->editList().scaleFrames(factor);
+        m_videoStore->setSampleRate(rate);
+    }
 }

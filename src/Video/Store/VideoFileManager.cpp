@@ -103,6 +103,19 @@ VideoFileManager::StreamInfo VideoFileManager::streamInfo(int number) const
     return file ? file->info : StreamInfo {};
 }
 
+void VideoFileManager::setSampleRate(double rate)
+{
+    QMutexLocker lock(&m_mutex);
+    if (rate > 0.0)
+        m_sampleRate = rate;
+}
+
+int VideoFileManager::fileCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return static_cast<int>(m_files.size());
+}
+
 double VideoFileManager::firstFrameRate() const
 {
     QMutexLocker lock(&m_mutex);
@@ -135,10 +148,15 @@ int32_t VideoFileManager::lengthOf(const FileEntry& file) const
 
 void VideoFileManager::removeRanges(int32_t, const Stretches&) { }
 
-int32_t VideoFileManager::createTempFile()
+int VideoFileManager::newFileNumber()
 {
     QMutexLocker lock(&m_mutex);
     return m_nextFileNumber++;
+}
+
+int32_t VideoFileManager::createTempFile()
+{
+    return newFileNumber();
 }
 
 void VideoFileManager::copyFrames(int32_t, int32_t, int32_t, int32_t, int32_t, TransferProgress*) { }

@@ -10,7 +10,7 @@
 // exporter) takes through mutex() around its reads.
 
 #include "AudioFiles/Store/DataManager.h"
-#include "AudioFiles/Store/FileManagerBase.h"
+#include "Session/Video/DocumentVideoStore.h"
 
 #include <QRecursiveMutex>
 #include <QSize>
@@ -18,15 +18,9 @@
 
 #include <map>
 
-class VideoFileManager : public FileManagerBase {
+class VideoFileManager : public DocumentVideoStore {
 public:
-    struct StreamInfo {
-        int width = 0;
-        int height = 0;
-        double duration = 0.0;
-        double frameRate = 0.0;
-        bool valid = false;
-    };
+    using StreamInfo = DocumentVideoStore::StreamInfo;
     struct FileEntry {
         QString path;
         bool flag = true;
@@ -42,21 +36,24 @@ public:
 
     // Probes the file and registers it under the next number; -1 when it is
     // not a video that opens. Temporary and owned follow `owned`.
-    int addFile(const QString& path, bool owned = false);
+    int addFile(const QString& path, bool owned = false) override;
     int addOwnedFile(const QString& path) { return addFile(path, true); }
     // Registers under a given number (loading a project); never temporary.
-    int addFileWithNumber(int number, const QString& path, bool owned);
+    int addFileWithNumber(int number, const QString& path, bool owned) override;
     // The file now lives at path (a project save moved it): kept, owned.
-    void setFilePath(int number, const QString& path);
+    void setFilePath(int number, const QString& path) override;
+    int newFileNumber() override;
 
-    QString filePathOf(int number) const;
-    bool hasFile(int number) const;
-    bool isOwnedFile(int number) const;
-    StreamInfo streamInfo(int number) const;
+    QString filePathOf(int number) const override;
+    bool hasFile(int number) const override;
+    bool isOwnedFile(int number) const override;
+    StreamInfo streamInfo(int number) const override;
+    int fileCount() const override;
     double firstFrameRate() const;
     QSize firstFrameSize() const;
-    double sampleRate() const { return m_sampleRate; }
-    DataManager& editList() { return m_editList; }
+    double sampleRate() const override { return m_sampleRate; }
+    void setSampleRate(double rate) override;
+    DataManager& editList() override { return m_editList; }
 
     // FileManagerBase.
     void removeRanges(int32_t file, const Stretches& stretches) override;

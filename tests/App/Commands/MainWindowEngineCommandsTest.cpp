@@ -8,6 +8,7 @@
 #include "MainWindow/Window/MainWindow.h"
 #include "Profiles/ActionID.h"
 #include "Session/Document/SessionHandle.h"
+#include "TestSupport/ClipboardLock.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/WavFixture.h"
 #include "ToneGenerator/Window/ToneGeneratorDialogBase.h"
@@ -112,6 +113,7 @@ TEST_F(MainWindowEngineCommands, ClearTakesTheSelectionAndClearAllTheWholeDocume
 
 TEST_F(MainWindowEngineCommands, AudioCopiedFromOneDocumentPastesIntoAnother)
 {
+    TestSupport::ClipboardLock clipboard;
     start();
     SessionHandle* source = openTone("source.wav", 1.0);
     ASSERT_NE(source, nullptr);

@@ -1,15 +1,11 @@
 // A real client on the remote-control socket drives the program's main window: the window
 // methods reach its document handling, the user-interface methods its actions and switches.
-#include "App/Startup/CommandLineOptions.h"
+#include "RemoteProgramFixture.h"
+
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentView.h"
-#include "Platform/PeerProcess/PeerProcess.h"
 #include "Profiles/ActionID.h"
-#include "Remote/Host/RemoteControlHost.h"
-#include "Remote/Server/RemoteControlBundle.h"
-#include "RemoteTestSupport.h"
 #include "Session/Document/SessionHandle.h"
-#include "Window/ProgramWindowFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,26 +23,8 @@ int errorCode(const QJsonObject& reply)
     return reply.value("error").toObject().value("code").toInt();
 }
 
-QString nativePath(const std::filesystem::path& path)
-{
-    return QDir::toNativeSeparators(QString::fromStdString(path.string()));
-}
-
-class AppRemoteControl : public ProgramWindowFixture {
+class AppRemoteControl : public RemoteProgramFixture {
 protected:
-    void SetUp() override
-    {
-        CommandLineOptions::instance().remoteName = RemoteTest::uniqueName();
-        CommandLineOptions::instance().debugMode = false;
-        start();
-        host = window->findChild<RemoteControlHost*>();
-        ASSERT_NE(host, nullptr);
-        // This process's clients are served without the approval question.
-        const int64_t self = QCoreApplication::applicationPid();
-        host->bundle().server.setLauncher(self, PeerProcess::startTime(self));
-        ASSERT_TRUE(client.connectTo(host->bundle().server.socketPath()));
-    }
-    void TearDown() override { CommandLineOptions::instance().remoteName.clear(); }
 
     QJsonObject openTone(const char* name)
     {
@@ -56,8 +34,6 @@ protected:
     }
 
     RemoteTest::LogCapture log;
-    RemoteControlHost* host = nullptr;
-    RemoteTest::Client client;
 };
 
 TEST_F(AppRemoteControl, FileOpenShowsTheFileInATabAndSessionListReportsIt)

@@ -1,6 +1,7 @@
 // The document window's commands as the main window forwards them to the active window's view
 // container, on the program's own window with real documents: undo and redo of edits, the
 // selection commands and their enabled states, and the display toggles with their check marks.
+#include "Core/Listeners/CustomUIListener.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Base/MainWindowBase.h"
 #include "MainWindow/Documents/DocumentView.h"
@@ -8,7 +9,9 @@
 #include "Profiles/ActionID.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
+#include "Settings/Guides/AmbitusData.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "TestSupport/ClipboardLock.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/WavFixture.h"
 #include "Views/Graph/Container/KGViewBase.h"
@@ -131,6 +134,7 @@ TEST_F(DocumentViewCommands, SelectionCommandsEnableOnlyWithASelection)
 
 TEST_F(DocumentViewCommands, CutTakesTheSelectionForPastingAndCropKeepsOnlyIt)
 {
+    TestSupport::ClipboardLock clipboard;
     start();
     SessionHandle* session = openTone("tone.wav", 3.0);
     ASSERT_NE(session, nullptr);
@@ -377,3 +381,37 @@ TEST_F(DocumentViewCommands, PlayCommandsInQuickSuccessionReachTheEngineOnce)
 }
 
 } // namespace
+
+TEST_F(DocumentViewCommands, StaffCommandsFlipTheVoiceRangeFlagsAndTellTheCustomisationListeners)
+{
+    start();
+    ASSERT_NE(openTone("tone.wav", 1.0), nullptr);
+    struct Counter : CustomUIListener {
+        void customUIChanged() override { ++calls; }
+        int calls = 0;
+    } counter;
+    Options::AmbitusData& staff = Options::AmbitusData::active();
+    const Options::AmbitusData saved = staff;
+    staff.displayNoteLines = true;
+    staff.repeatAllOctaves = false;
+    staff.ranges.resize(1);
+    staff.ranges[0].center = 0.0;
+
+    EXPECT_FALSE(enabled(ActionID::ID_REPEATALLOCTAVES)) << "no range has a centre to repeat";
+    staff.ranges[0].center = 220.0;
+    EXPECT_TRUE(enabled(ActionID::ID_REPEATALLOCTAVES));
+    trigger(ActionID::ID_REPEATALLOCTAVES);
+    EXPECT_TRUE(staff.repeatAllOctaves);
+    EXPECT_TRUE(checked(ActionID::ID_REPEATALLOCTAVES));
+    EXPECT_EQ(counter.calls, 1);
+
+    EXPECT_TRUE(checked(ActionID::ID_DISPLAYSTAFFLINESANDCLEF));
+    trigger(ActionID::ID_DISPLAYSTAFFLINESANDCLEF);
+    EXPECT_FALSE(staff.displayNoteLines);
+    EXPECT_FALSE(checked(ActionID::ID_DISPLAYSTAFFLINESANDCLEF));
+    EXPECT_EQ(counter.calls, 2);
+
+    trigger(ActionID::ID_VERTICALSCALETEXT);
+    EXPECT_EQ(counter.calls, 3);
+    staff = saved;
+}

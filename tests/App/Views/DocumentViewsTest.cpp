@@ -374,10 +374,14 @@ TEST_F(DocumentViewsRender, TheViewsOfAWindowShareOneSessionThatEndsWithThem)
     WindowViewSession* session = windowSession();
     RhiChildWindow* spectrum = factory.createSpectrum(*handle, pane.get(), 3, true);
     EXPECT_EQ(windowSession(), session);
-    EXPECT_EQ(factory.createVideoView(*handle, pane.get(), 60), nullptr);
+    // The video view has a session of its own.
+    RhiChildWindow* video = factory.createVideoView(*handle, pane.get(), 60);
+    EXPECT_NE(video, nullptr);
+    EXPECT_EQ(windowSession(), session);
     {
         QMutexLocker locker(&renderLock.updateMutex());
         renderLock.bumpGeneration();
+        delete video;
         delete spectrogram;
         EXPECT_EQ(windowSession(), session);
         delete spectrum;

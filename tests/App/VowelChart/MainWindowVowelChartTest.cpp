@@ -57,7 +57,7 @@ TEST_F(MainWindowVowelChart, TheDockShowsTheChartOnTheRight)
 TEST_F(MainWindowVowelChart, AClickAppliesTheVowelToTheToneGenerator)
 {
     IPAChartView* view = chart->view();
-    const QPoint at = view->mapFromScene(view->frequenciesToScene(400.0f, 1800.0f));
+    const QPoint at = view->mapFromScene(view->nodePositionFor(400.0f, 1800.0f));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
 
     EXPECT_NEAR(view->currentF1(), 400.0, 15.0);
@@ -79,7 +79,7 @@ TEST_F(MainWindowVowelChart, TheChartsCommandsReachItsView)
     EXPECT_NE(engine.getOptions().vowelChartLockAspectRatio, locked);
 
     window->getAction(ActionID::ID_VOWELCHART_ADDNODES)->trigger();
-    EXPECT_TRUE(chart->view()->insertMode());
+    EXPECT_TRUE(chart->view()->toolActive());
 
     window->getAction(ActionID::ID_VIEW_HIDE_VOWEL_CHART)->trigger();
     EXPECT_FALSE(chart->isVisible());

@@ -2,7 +2,10 @@
 
 #include "App/Startup/MainWindowFactory.h"
 #include "App/Tone/ToneGeneratorSetup.h"
+#include "App/Video/AppVideoStoreFactory.h"
 #include "EngineDoubles.h"
+#include "Guides/Sliders/Data/SliderData.h"
+#include "Guides/Sliders/Files/SliderDataFileSupport.h"
 #include "Rhi/Base/RhiRenderLock.h"
 #include "Rhi/Window/RhiGraphEngine.h"
 #include "TestSupport/Documents/DocumentEngineSetup.h"
@@ -38,9 +41,15 @@ void writeTone(const std::filesystem::path& path, double seconds)
 
 } // namespace ProgramWindowTest
 
-ProgramWindowFixture::ProgramWindowFixture()
+ProgramWindowFixture::ProgramWindowFixture(Sliders sliders)
 {
+    if (sliders == Sliders::Program) {
+        environment.makeSliderPart = [] { return std::make_unique<SliderData>(); };
+        environment.sliderFiles = &SliderDataFileSupport::instance();
+    }
     environment.makeSoundRenderer = &ToneGeneratorSetup::makeSoundRenderer;
+    environment.makeVideoStore = &AppVideoStoreFactory::makeStore;
+    environment.exportVideoTimeline = &AppVideoStoreFactory::exportTimeline;
     TestSupport::createDocumentEngine(
         engine, environment, cacheFolder, temp, std::make_unique<FakeAudioFactory>(false));
     RhiRenderLock::install(&services);

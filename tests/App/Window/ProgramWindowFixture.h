@@ -29,7 +29,9 @@ void writeTone(const std::filesystem::path& path, double seconds = 1.0);
 
 class ProgramWindowFixture : public ::testing::Test {
 protected:
-    ProgramWindowFixture();
+    enum class Sliders { None, Program };
+    // With Sliders::Program the documents get the program's own note sliders and slider files.
+    explicit ProgramWindowFixture(Sliders sliders = Sliders::None);
     ~ProgramWindowFixture() override;
 
     // Makes, shows and starts the window.

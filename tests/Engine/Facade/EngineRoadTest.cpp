@@ -138,4 +138,13 @@ TEST(EngineRoad, PortAudioLivesFromInitialisationToShutdown)
     EXPECT_EQ(Pa_GetDeviceCount(), paNotInitialized);
 }
 
+TEST(EngineRoad, TheProgramsEngineListsTheSoundDevicesWhenItIsMade)
+{
+    // The real audio factory, as the program makes the engine: the players open the chosen output,
+    // so without the list nothing could play.
+    AppEngine engine(true, false);
+    EXPECT_GT(engine.getDeviceOptions().getOutputDeviceCount(), 0);
+    engine.shutdown();
+}
+
 } // namespace

@@ -37,7 +37,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     }
 
-    QPointF at(float f1, float f2) const { return view->frequenciesToScene(f1, f2); }
+    QPointF at(float f1, float f2) const { return view->nodePositionFor(f1, f2); }
 
     void mouse(QEvent::Type type, Qt::MouseButton button, QPointF point, Qt::KeyboardModifiers modifiers = {})
     {

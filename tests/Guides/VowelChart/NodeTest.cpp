@@ -18,13 +18,13 @@ namespace {
 
 class FakeGraph : public NodeGraph {
 public:
-    double itemScale() const override { return 1.0; }
+    double nodeScale() const override { return 1.0; }
     int resonanceNodeCount() const override { return count; }
     Node* selectedNode() const override { return selected; }
     void setPressedNode(Node* node) override { pressed = node; }
-    void selectNode(Node* node) override { selected = node; }
-    void itemMoved(Node* node) override { moved.push_back(node); }
-    void prepareNodePainter(QPainter& painter) override
+    void setSelectedNode(Node* node) override { selected = node; }
+    void nodeMoved(Node* node) override { moved.push_back(node); }
+    void prepareNodeLabelPainter(QPainter& painter) override
     {
         ++prepared;
         painter.setPen(Qt::black);

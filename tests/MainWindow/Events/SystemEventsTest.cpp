@@ -4,6 +4,7 @@
 #include "MainWindow/Notifier/SystemMonitor.h"
 
 #include "Profiles/ActionID.h"
+#include "TestSupport/PrivateBus.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -149,13 +150,9 @@ class FakeLogind {
 public:
     FakeLogind()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+        if (m_bus.address().isEmpty())
             return;
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address") });
-        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
-            return;
-        address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        address = m_bus.address();
         QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("window-fake-logind"));
         if (!bus.isConnected() || !bus.registerService(QStringLiteral("org.freedesktop.login1")))
             address.clear();
@@ -163,8 +160,6 @@ public:
     ~FakeLogind()
     {
         QDBusConnection::disconnectFromBus(QStringLiteral("window-fake-logind"));
-        m_daemon.terminate();
-        m_daemon.waitForFinished(3000);
     }
     bool prepareForSleep(bool sleeping)
     {
@@ -176,7 +171,7 @@ public:
     QString address;
 
 private:
-    QProcess m_daemon;
+    TestSupport::PrivateBus m_bus;
 };
 
 QString pactl(const QStringList& arguments)

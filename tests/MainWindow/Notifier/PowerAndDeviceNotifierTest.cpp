@@ -1,5 +1,6 @@
 #include "MainWindow/Notifier/PowerAndDeviceNotifier.h"
 #include "MainWindow/Notifier/SystemMonitor.h"
+#include "TestSupport/PrivateBus.h"
 
 #include <gtest/gtest.h>
 
@@ -57,29 +58,6 @@ protected:
     RecordingClient client;
 };
 
-// A private bus daemon that stands in for the system bus of this process.
-class PrivateSystemBus {
-public:
-    PrivateSystemBus()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
-            return;
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address") });
-        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
-            return;
-        address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~PrivateSystemBus()
-    {
-        m_daemon.terminate();
-        m_daemon.waitForFinished(3000);
-    }
-    QString address;
-
-private:
-    QProcess m_daemon;
-};
 
 std::string pactl(const QStringList& arguments)
 {
@@ -142,12 +120,12 @@ TEST_F(NotifierTest, EventsFromAnotherThreadArriveOnTheMainThread)
 
 TEST_F(NotifierTest, SleepAndWakeFromLogindAreReportedOnce)
 {
-    PrivateSystemBus bus;
-    if (bus.address.isEmpty())
+    TestSupport::PrivateBus bus;
+    if (bus.address().isEmpty())
         GTEST_SKIP() << "dbus-daemon is not available";
     // Must be set before this process first opens the system bus.
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.address.toUtf8());
-    QDBusConnection logind = QDBusConnection::connectToBus(bus.address, QStringLiteral("fake-logind"));
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.address().toUtf8());
+    QDBusConnection logind = QDBusConnection::connectToBus(bus.address(), QStringLiteral("fake-logind"));
     ASSERT_TRUE(logind.isConnected());
     ASSERT_TRUE(logind.registerService(QStringLiteral("org.freedesktop.login1")));
     {

@@ -8,6 +8,7 @@
 #include "Online/WebLink/WebLinkRunner.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Support/QStringPrinter.h"
+#include "TestSupport/ClipboardLock.h"
 #include "TestSupport/TempDir.h"
 #include "WebLinkFakes.h"
 #include "Widgets/Combos/MediaFormatComboBox.h"
@@ -39,7 +40,7 @@ namespace {
 
 using namespace WebLinkTest;
 
-// The X clipboard is shared with the other test processes on the display:
+// Other test processes may still hold the clipboard they set before this one took the lock:
 // set it again until it reads back.
 bool setClipboard(const QString& text)
 {
@@ -400,6 +401,7 @@ TEST_F(OpenVideolinkDialogTest, SaveAsSetsFolderAndName)
 
 TEST_F(OpenVideolinkDialogTest, PasteTakesOnlyWebLinks)
 {
+    TestSupport::ClipboardLock clipboard;
     auto dialog = makeDialog();
     ASSERT_TRUE(setClipboard(QStringLiteral("--exec=id")));
     QString error;
@@ -421,6 +423,7 @@ TEST_F(OpenVideolinkDialogTest, PasteTakesOnlyWebLinks)
 
 TEST_F(OpenVideolinkDialogTest, TheClipboardIsTakenOnlyWhenAskedAndOnlyAWebLink)
 {
+    TestSupport::ClipboardLock clipboard;
     AppEngine engine { false, true };
     ASSERT_EQ(AppEngine::current(), &engine);
     engine.createImplementation(nullptr, nullptr);

@@ -1,4 +1,5 @@
 #include "Platform/AppKit/PowerEventNotifier.h"
+#include "TestSupport/PrivateBus.h"
 
 #include <gtest/gtest.h>
 
@@ -18,29 +19,6 @@ struct Events : AppKit::PowerEventHandler {
     std::vector<AppKit::PowerEvent> seen;
 };
 
-// A private bus daemon that stands in for the system bus of this process.
-class PrivateSystemBus {
-public:
-    PrivateSystemBus()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
-            return;
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address") });
-        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
-            return;
-        address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~PrivateSystemBus()
-    {
-        m_daemon.terminate();
-        m_daemon.waitForFinished(3000);
-    }
-    QString address;
-
-private:
-    QProcess m_daemon;
-};
 
 void processEventsFor(int ms)
 {
@@ -68,12 +46,12 @@ TEST(PowerEventNotifier, LogindSleepSignalBecomesSleepAndWake)
     char name[] = "PlatformAppKit_tests";
     char* argv[] = { name, nullptr };
     QCoreApplication app(argc, argv); // the bus delivers signals through the event loop
-    PrivateSystemBus bus;
-    if (bus.address.isEmpty())
+    TestSupport::PrivateBus bus;
+    if (bus.address().isEmpty())
         GTEST_SKIP() << "dbus-daemon is not available";
     // Must be set before this process first opens the system bus.
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.address.toUtf8());
-    QDBusConnection logind = QDBusConnection::connectToBus(bus.address, QStringLiteral("logind-double"));
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.address().toUtf8());
+    QDBusConnection logind = QDBusConnection::connectToBus(bus.address(), QStringLiteral("logind-double"));
     ASSERT_TRUE(logind.isConnected());
     ASSERT_TRUE(logind.registerService(QStringLiteral("org.freedesktop.login1")));
 

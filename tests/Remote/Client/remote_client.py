@@ -180,6 +180,14 @@ def run(program, root):
         expect(abs(selected["selection"]["startSec"] - 0.25) < 0.01, f"selection: {selected['selection']}")
         client.result("transport.seek", {"sec": 0.1})
         client.result("transport.play")
+        # The graph window's frames drive the engine while it plays: the cursor moves on.
+        status = client.result("transport.status")
+        for _ in range(50):
+            if status.get("playbackSec", 0.0) > 0.15 or not status["playing"]:
+                break
+            time.sleep(0.02)
+            status = client.result("transport.status")
+        expect(status.get("playbackSec", 0.0) > 0.15, f"the playback cursor moves while playing: {status}")
         client.result("transport.stop")
         expect(client.result("transport.status")["playing"] is False, "stopped")
 

@@ -20,7 +20,8 @@ void createDocumentEngine(AppEngine& engine, SessionEnvironment& environment, Au
     std::filesystem::create_directories(temp.file("work"));
     environment.tempFolder = temp.file("work").string();
     environment.cacheFolder = &cacheFolder;
-    environment.makeSliderPart = [] { return std::make_unique<NoSliders>(); };
+    if (!environment.makeSliderPart)
+        environment.makeSliderPart = [] { return std::make_unique<NoSliders>(); };
     engine.createImplementation(std::make_unique<SessionFactory>(engine, environment), std::move(audio));
 }
 

@@ -29,7 +29,8 @@ public:
 };
 
 // Points environment and cacheFolder at "work" and "cache" below temp and gives the engine a
-// session factory over them and the audio factory (may be null). All outlive the engine's use.
+// session factory over them and the audio factory (may be null); documents get no note sliders
+// unless the environment already names a maker. All outlive the engine's use.
 void createDocumentEngine(AppEngine& engine, SessionEnvironment& environment, AudioCacheFolder& cacheFolder,
     const TempDir& temp, std::unique_ptr<EngineAudioFactory> audio);
 

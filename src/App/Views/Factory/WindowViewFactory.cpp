@@ -161,9 +161,9 @@ RhiChildWindow* WindowViewFactory::createIntensityScale(FileSession& session, Mu
     return new SessionBoundView<FreqViewIntensityScale>(shared, &shared->scaleSession(), pane, item);
 }
 
-RhiChildWindow* WindowViewFactory::createVideoView(FileSession&, MultiRhiWindow*, int)
+RhiChildWindow* WindowViewFactory::createVideoView(FileSession& session, MultiRhiWindow* pane, int item)
 {
-    return nullptr;
+    return m_videoViews.createVideoView(session, pane, item);
 }
 
 RhiChildWindow* WindowViewFactory::createWaveFilmstrip(FileSession&, MultiRhiWindow*, int)

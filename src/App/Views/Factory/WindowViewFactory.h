@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Views/Video/WindowVideoViews.h"
 #include "Views/Graph/Container/GraphViewFactory.h"
 
 #include <map>
@@ -11,9 +12,9 @@ class WindowViewSession;
 // The program's view factory: makes the views of a document window over the window's
 // WindowViewSession, one per handle, shared by the views and kept while any of them lives: the
 // spectrogram, the spectra, the wave view, the time ruler, the amplitude, frequency, intensity
-// and time scales, the staff view, the keyboard, the colour legend and filler panels. Video
-// views and filmstrips are not made here yet (null), nor is anything for a session that is not
-// a document window. The layout links change nothing yet.
+// and time scales, the staff view, the keyboard, the colour legend and filler panels; its
+// WindowVideoViews make the video views. Filmstrips are not made here yet (null), nor is anything
+// for a session that is not a document window. The layout links change nothing yet.
 // Threads: main thread only.
 class WindowViewFactory : public GraphViewFactory {
 public:
@@ -22,6 +23,8 @@ public:
 
     // The window session of a handle while one of its views lives; null otherwise.
     WindowViewSession* existingSession(FileSession& session);
+    // The video views of the windows and their players.
+    WindowVideoViews& videoViews() { return m_videoViews; }
 
     RhiChildWindow* createSpectrogram(FileSession& session, MultiRhiWindow* pane, int item) override;
     RhiChildWindow* createSpectrum(
@@ -64,4 +67,5 @@ private:
     std::shared_ptr<WindowViewSession> sessionFor(FileSession& session);
 
     std::map<SessionHandle*, std::weak_ptr<WindowViewSession>> m_sessions;
+    WindowVideoViews m_videoViews;
 };

@@ -18,6 +18,7 @@
 #include "Widgets/Controls/ClickableLabel.h"
 #include "Widgets/Controls/SettingsCheckBox.h"
 #include "Widgets/Cursors/UICursor.h"
+#include "Widgets/Windows/WindowOpacityScope.h"
 #include "Widgets/Windows/WindowUtilities.h"
 
 #include <QAction>
@@ -79,25 +80,6 @@ Options::ImageExportOptions& fallbackRecord()
     static Options::ImageExportOptions record;
     return record;
 }
-
-// Restores each window's own opacity when the entire-window capture is over.
-class OpacityRestorer {
-public:
-    void hide(QWidget* window)
-    {
-        m_windows.emplace_back(window, window->windowOpacity());
-        window->setWindowOpacity(0.0);
-    }
-    ~OpacityRestorer()
-    {
-        for (auto& [window, opacity] : m_windows)
-            if (window)
-                window->setWindowOpacity(opacity);
-    }
-
-private:
-    std::vector<std::pair<QPointer<QWidget>, double>> m_windows;
-};
 
 } // namespace
 
@@ -854,7 +836,7 @@ void ExportImageDialog::exportImage(bool now)
     host->setVowelChartHighlight(false);
     if (m_record->sourceMode == 0) {
         {
-            OpacityRestorer opacities;
+            WindowOpacityScope opacities;
             for (ModelessDialog* dialog : ModelessDialog::openDialogs())
                 if (dialog->isVisible())
                     opacities.hide(dialog);

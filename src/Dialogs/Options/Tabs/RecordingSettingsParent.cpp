@@ -1,7 +1,7 @@
 #include "Dialogs/Options/Tabs/RecordingSettingsParent.h"
 
-#include "Dialogs/Options/Base/PlaceholderOptionsPage.h"
 #include "Dialogs/Options/Recording/RecordingSettingsDialog.h"
+#include "Dialogs/Options/Video/VideoSettingsPage.h"
 #include "Dialogs/Options/Window/DeviceOptionsDialogParent.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -20,7 +20,7 @@ RecordingSettingsParent::RecordingSettingsParent(DeviceOptionsDialogParent* pare
     : TabbedOptionsPage(
         dynamic_cast<QWidget*>(parent), tr("Recording"), tr("Recording Settings"), storedTab())
     , m_audioPage(new RecordingSettingsDialog(parent))
-    , m_videoPage(new PlaceholderOptionsPage(tr("Video"), "ref-settings-recording-video"))
+    , m_videoPage(new VideoSettingsPage)
 {
     setObjectName(QStringLiteral("RecordingSettingsParent"));
     addTab(m_audioPage, tr("Audio"));

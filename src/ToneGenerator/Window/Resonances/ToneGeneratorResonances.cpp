@@ -1,6 +1,7 @@
 #include "ToneGenerator/Window/Resonances/ToneGeneratorResonances.h"
 
 #include "Core/Text/LocaleNumberText.h"
+#include "Guides/PathTimeline/SelectedPathNodeImage.h"
 #include "Settings/Options/ToneGeneratorOptions.h"
 #include "ToneGenerator/Modifiers/StepCurve.h"
 #include "ToneGenerator/Table/FilterParamEditor.h"
@@ -143,9 +144,8 @@ void ToneGeneratorResonances::buildForm()
     auto* nodeRow = new QHBoxLayout;
     m_selectedNodeLabel = new QLabel(tr("Selected:"), group);
     m_selectedNodeLabel->setObjectName(QStringLiteral("m_selectedNodeLabel"));
-    m_selectedNodeImage = new QLabel(group);
+    m_selectedNodeImage = new SelectedPathNodeImage(group);
     m_selectedNodeImage->setObjectName(QStringLiteral("m_selectedNodeImage"));
-    m_selectedNodeImage->setFixedSize(14, 14);
     m_selectedNodeTime = new QLabel(tr("(5.0 s)"), group);
     m_selectedNodeTime->setObjectName(QStringLiteral("m_selectedNodeTime"));
     auto* smoothnessLabel = new QLabel(tr("Transition Smoothness:"), group);
@@ -222,9 +222,8 @@ void ToneGeneratorResonances::showSelectedNode()
         return;
     }
     const Options::ToneGeneratorNode& node = m_options->nodes[size_t(index)];
-    QPixmap swatch(m_selectedNodeImage->size());
-    swatch.fill(QColor::fromRgb(node.color & 0xffffffu));
-    m_selectedNodeImage->setPixmap(swatch);
+    m_selectedNodeImage->m_color = QColor::fromRgb(node.color & 0xffffffu);
+    m_selectedNodeImage->update();
     m_selectedNodeTime->setText(
         tr("%1s").arg(numberLocale().toString(m_options->duration * node.timeFraction, 'f', 2)));
     m_editSpinTransitionSmoothness->setValue(node.smoothness);

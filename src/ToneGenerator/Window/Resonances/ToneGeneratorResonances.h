@@ -13,6 +13,7 @@ class NumericEditWidget;
 class QAction;
 class QCheckBox;
 class QLabel;
+class SelectedPathNodeImage;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
@@ -78,7 +79,7 @@ private:
     QToolButton* m_showVowelChartButtonWin = nullptr;
     QPushButton* m_showVowelChartButtonMac = nullptr;
     QLabel* m_selectedNodeLabel = nullptr;
-    QLabel* m_selectedNodeImage = nullptr;
+    SelectedPathNodeImage* m_selectedNodeImage = nullptr;
     QLabel* m_selectedNodeTime = nullptr;
     NumericEditWidget* m_editSpinTransitionSmoothness = nullptr;
     QToolButton* m_applyPitchTimeStepsWin = nullptr;

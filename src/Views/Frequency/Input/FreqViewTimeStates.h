@@ -14,9 +14,14 @@ namespace FreqViewStates {
 // State numbers of FrequencyViewInput.
 enum StateNumber : unsigned {
     kWait = 0,
+    kSliderFrequency = 1,
+    kOvertoneLimit = 2,
+    kUndertoneLimit = 3,
     kEnterDragSelect = 5,
     kDragSelect = 6,
     kModifyDragSelect = 7,
+    kResizeSlider = 8,
+    kRepositionSlider = 9,
     kTraceSpectrum = 14,
     kMoveCursor = 15,
 };

@@ -6,6 +6,7 @@
 #include "Views/Frequency/Input/GuiControllerQt.h"
 #include "Views/Frequency/Input/TimeAxisOps.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
+#include "Views/Frequency/States/FreqViewSliderEditor.h"
 #include "Views/Frequency/View/FrequencyView.h"
 #include "Views/Frequency/View/FrequencyViewSession.h"
 
@@ -39,9 +40,36 @@ int FreqViewWaitState::classify(int modifiers, QPoint p)
     const int coordinate = timeCoordinate(p);
     if (coordinate < t || coordinate > timeAxisLength() - 1 - t)
         return target.kind;
+    if (FreqViewSliderEditor* sliders = FreqViewSliderEditor::current();
+        sliders && sliders->sliderCount(view()) > 0 && sliders->hitTest(view(), p, target)) {
+        const bool edge
+            = target.kind == PointerTarget::kSliderStartEdge || target.kind == PointerTarget::kSliderEndEdge;
+        if (edge && TimeAxisOps::controlHeld(modifiers))
+            target.clear();
+        return target.kind;
+    }
     if (!TimeAxisOps::controlHeld(modifiers) && view().isNearSelectionEdge(p))
         target.kind = PointerTarget::kSelectionEdge;
     return target.kind;
+}
+
+int FreqViewWaitState::sliderStateFor(int kind)
+{
+    switch (kind) {
+    case PointerTarget::kSliderLine:
+        return kSliderFrequency;
+    case PointerTarget::kSliderStartEdge:
+    case PointerTarget::kSliderEndEdge:
+        return kResizeSlider;
+    case PointerTarget::kSliderGrip:
+        return kRepositionSlider;
+    case PointerTarget::kSliderOvertoneHandle:
+        return kOvertoneLimit;
+    case PointerTarget::kSliderUndertoneHandle:
+        return kUndertoneLimit;
+    default:
+        return -1;
+    }
 }
 
 bool FreqViewWaitState::onMouseMove(int modifiers, QPoint p)
@@ -70,6 +98,10 @@ bool FreqViewWaitState::onMousePress(int modifiers, QPoint p)
         return true;
     }
     GuiControllerQt& owner = controller();
+    if (const int sliderState = sliderStateFor(kind); sliderState >= 0) {
+        owner.setState(unsigned(sliderState));
+        return true;
+    }
     if (!view().isSpectrogramView()) {
         if (view().tracesSpectrum())
             owner.setState(kTraceSpectrum);

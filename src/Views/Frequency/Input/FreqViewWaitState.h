@@ -24,6 +24,8 @@ public:
 
     // Stores the target under p in the view and returns its kind.
     int classify(int modifiers, QPoint p);
+    // The state a press on a slider part of that kind enters; -1 for other kinds.
+    static int sliderStateFor(int kind);
     // The hit tolerance: 3.5 x the user-interface scale factor.
     static double hitTolerance();
 };

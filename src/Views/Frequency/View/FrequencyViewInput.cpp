@@ -2,6 +2,10 @@
 
 #include "Views/Frequency/Input/FreqViewTimeStates.h"
 #include "Views/Frequency/Input/FreqViewWaitState.h"
+#include "Views/Frequency/States/FreqViewMoveState.h"
+#include "Views/Frequency/States/MoveLimitState.h"
+#include "Views/Frequency/States/RepositionSlider.h"
+#include "Views/Frequency/States/ResizeSlider.h"
 #include "Views/Frequency/View/FrequencyView.h"
 
 using namespace FreqViewStates;
@@ -28,6 +32,11 @@ FrequencyViewInput::FrequencyViewInput(FrequencyView* view)
     m_controller.registerState(kModifyDragSelect, new ModifyDragSelect(&m_controller, view));
     m_controller.registerState(kTraceSpectrum, new TraceSpectrum(&m_controller, view));
     m_controller.registerState(kMoveCursor, new MoveCursor(&m_controller, view));
+    m_controller.registerState(kSliderFrequency, new FreqViewMoveState(&m_controller, view));
+    m_controller.registerState(kOvertoneLimit, new MoveOvertoneLimitState(&m_controller, view));
+    m_controller.registerState(kUndertoneLimit, new MoveUndertoneLimitState(&m_controller, view));
+    m_controller.registerState(kResizeSlider, new ResizeSlider(&m_controller, view));
+    m_controller.registerState(kRepositionSlider, new RepositionSlider(&m_controller, view));
     m_controller.setState(kWait);
     installEventFilter(&m_controller);
 }

@@ -6,6 +6,13 @@
 // marker (index its id). A plain value of the view.
 struct PointerTarget {
     static constexpr int kNothing = 0;
+    static constexpr int kSliderBody = 2;
+    static constexpr int kSliderLine = 3;
+    static constexpr int kSliderStartEdge = 4;
+    static constexpr int kSliderEndEdge = 5;
+    static constexpr int kSliderGrip = 6;
+    static constexpr int kSliderOvertoneHandle = 7;
+    static constexpr int kSliderUndertoneHandle = 8;
     static constexpr int kSelectionEdge = 9;
     static constexpr int kFileMarker = 13;
 

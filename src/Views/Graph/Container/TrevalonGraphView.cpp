@@ -215,7 +215,9 @@ bool TrevalonGraphView::eventFilter(QObject* watched, QEvent* event)
 
 bool TrevalonGraphView::videoHasContent() const
 {
-    if (m_session && m_session->isEmpty())
+    // An empty window shows the video view's hint; a document with video gets its view before
+    // the view has a frame.
+    if (m_session && (m_session->isEmpty() || m_session->hasVideo()))
         return true;
     RhiChildWindow* video = view(VideoItem);
     return video && video->hasVideoContent();

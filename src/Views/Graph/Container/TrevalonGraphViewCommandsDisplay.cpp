@@ -1,17 +1,21 @@
 // The display commands of a document window: analyzer panes and what they draw, the visibility
-// toggles of the window layout, snapping, the waveform style and the scale texts.
+// toggles of the window layout, snapping, the waveform style, the scale texts and the staff.
 #include "Views/Graph/Container/TrevalonGraphView.h"
 
+#include "Core/Listeners/CustomUIListenerList.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
+#include "Settings/Guides/AmbitusData.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Graph/Container/ViewCommandsHost.h"
 
 #include <QAction>
+
+#include <algorithm>
 
 using Options::WindowLayout;
 
@@ -30,6 +34,12 @@ void setChecked(QAction* action, bool checked)
 {
     action->setCheckable(true);
     action->setChecked(checked);
+}
+
+void notifyCustomUIListeners()
+{
+    if (CustomUIListenerList* listeners = CustomUIListenerList::current())
+        listeners->notifyAll();
 }
 
 } // namespace
@@ -268,6 +278,7 @@ void TrevalonGraphView::OnVerticalScaleText()
     if (!layout)
         return;
     layout->useVerticalScaleText = !layout->useVerticalScaleText;
+    notifyCustomUIListeners();
     engine()->requestUpdate(kRedrawViews, false);
 }
 
@@ -275,6 +286,39 @@ void TrevalonGraphView::OnUpdateVerticalScaleText(QAction* action)
 {
     const Options::WindowLayout* layout = windowLayout();
     setChecked(action, layout && layout->useVerticalScaleText);
+}
+
+void TrevalonGraphView::OnRepeatAllOctaves()
+{
+    Options::AmbitusData& staff = Options::AmbitusData::active();
+    staff.repeatAllOctaves = !staff.repeatAllOctaves;
+    notifyCustomUIListeners();
+    if (AppEngine* app = engine())
+        app->requestUpdate(kRedrawViews, false);
+}
+
+void TrevalonGraphView::OnUpdateRepeatAllOctaves(QAction* action)
+{
+    const Options::AmbitusData& staff = Options::AmbitusData::active();
+    setChecked(action, staff.repeatAllOctaves);
+    // Only ranges with a centre repeat in other octaves.
+    action->setEnabled(std::any_of(staff.ranges.begin(), staff.ranges.end(),
+        [](const Options::AmbitusData::Range& range) { return range.center > 0.0; }));
+}
+
+void TrevalonGraphView::OnDisplayStaffLinesAndClef()
+{
+    Options::AmbitusData& staff = Options::AmbitusData::active();
+    staff.displayNoteLines = !staff.displayNoteLines;
+    refreshActions();
+    notifyCustomUIListeners();
+    if (AppEngine* app = engine())
+        app->requestUpdate(kRedrawViews, false);
+}
+
+void TrevalonGraphView::OnUpdateDisplayStaffLinesAndClef(QAction* action)
+{
+    setChecked(action, Options::AmbitusData::active().displayNoteLines);
 }
 
 void TrevalonGraphView::OnSnapOptionsSnapToMusicNotes()

@@ -11,6 +11,10 @@ class QWidget;
 class SliderFileDialogs {
 public:
     virtual ~SliderFileDialogs() = default;
+    // The dialogs the document windows use: the installed ones, else plain Qt file dialogs and
+    // message boxes. Null uninstalls; the installed object is not owned and must outlive its use.
+    static SliderFileDialogs& current();
+    static void install(SliderFileDialogs* dialogs);
     virtual QString getOpenFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
     virtual QString getSaveFileName(
         QWidget* parent, const QString& caption, const QString& proposedPath, const QString& filter)

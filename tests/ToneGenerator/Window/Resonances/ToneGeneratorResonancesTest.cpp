@@ -2,6 +2,7 @@
 
 #include "../../ToneAnalysis.h"
 #include "../FakeToneGeneratorWindowHost.h"
+#include "Guides/PathTimeline/SelectedPathNodeImage.h"
 #include "ToneGenerator/Table/FilterParamEditor.h"
 #include "ToneGenerator/Window/Resonances/ResonancePathTimeline.h"
 #include "Widgets/Editors/NumericEditWidget.h"
@@ -81,9 +82,9 @@ TEST_F(ToneGeneratorResonancesTest, WithoutACurrentNodeTheTableEditsTheDefaultNo
     make();
     ASSERT_EQ(page->editorData().filterParams.size(), 2u);
     EXPECT_DOUBLE_EQ(page->editorData().filterParams[1].frequency, 1500.0);
-    EXPECT_TRUE(child<QLabel>("m_selectedNodeImage")->isHidden());
+    EXPECT_TRUE(child<SelectedPathNodeImage>("m_selectedNodeImage")->isHidden());
     EXPECT_TRUE(child<QLabel>("m_selectedNodeTime")->isHidden());
-    EXPECT_TRUE(child<QLabel>("m_selectedNodeImage")->sizePolicy().retainSizeWhenHidden());
+    EXPECT_TRUE(child<SelectedPathNodeImage>("m_selectedNodeImage")->sizePolicy().retainSizeWhenHidden());
     EXPECT_FALSE(child<NumericEditWidget>("m_editSpinTransitionSmoothness")->isEnabled());
     EXPECT_GE(timeline->layouts, 2);
 
@@ -104,12 +105,12 @@ TEST_F(ToneGeneratorResonancesTest, SelectedNodeShowsItsTimeAndSmoothness)
         withPath(c.current);
         make();
         EXPECT_EQ(child<QLabel>("m_selectedNodeTime")->text(), c.time);
-        EXPECT_FALSE(child<QLabel>("m_selectedNodeImage")->isHidden());
+        EXPECT_FALSE(child<SelectedPathNodeImage>("m_selectedNodeImage")->isHidden());
         EXPECT_EQ(
             child<NumericEditWidget>("m_editSpinTransitionSmoothness")->isEnabled(), c.smoothnessEnabled);
         EXPECT_DOUBLE_EQ(page->editorData().filterParams[0].frequency,
             host.preset.nodes[size_t(c.current)].filters[0].frequency);
-        const QImage swatch = child<QLabel>("m_selectedNodeImage")->grab().toImage();
+        const QImage swatch = child<SelectedPathNodeImage>("m_selectedNodeImage")->grab().toImage();
         EXPECT_EQ(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2), QColor(0xff0000)) << c.current;
     }
 }

@@ -1,0 +1,95 @@
+#include "App/Export/AppViewVideoDocument.h"
+
+#include "App/Export/AppExportHost.h"
+#include "AudioFiles/Store/FileManager.h"
+#include "Dialogs/Export/Capture/WindowCapture.h"
+#include "Dialogs/Export/Capture/WindowCaptureScope.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Rhi/Window/RhiMdiParentWindow.h"
+#include "Session/Document/SessionHandle.h"
+#include "Settings/Options/KalventGraphOptions.h"
+
+#include <QCoreApplication>
+
+AppViewVideoDocument::AppViewVideoDocument(AppExportHost& host, SessionHandle& session)
+    : m_host(host)
+    , m_session(session)
+{
+}
+
+bool AppViewVideoDocument::hasView() const
+{
+    return m_session.viewListener() != nullptr;
+}
+
+const ExportDocument* AppViewVideoDocument::exportDocument() const
+{
+    return m_host.activeDocument();
+}
+
+int32_t AppViewVideoDocument::length() const
+{
+    return m_session.constFileManager().getEndFrame();
+}
+
+int32_t AppViewVideoDocument::sampleRate() const
+{
+    return m_session.sampleRate();
+}
+
+double AppViewVideoDocument::secondsPerFrame() const
+{
+    return m_session.frameDuration();
+}
+
+double AppViewVideoDocument::playbackSpeed() const
+{
+    return m_host.playbackSpeed();
+}
+
+void AppViewVideoDocument::stopRecordingAndPlayback()
+{
+    if (AppEngine* engine = AppEngine::current())
+        engine->stopRecordingAndPlayback(false);
+}
+
+int32_t AppViewVideoDocument::playbackCursor() const
+{
+    return m_session.playbackCursor();
+}
+
+void AppViewVideoDocument::setPlaybackCursor(int32_t frame)
+{
+    m_session.setPlaybackCursor(frame, false);
+    if (AppEngine* engine = AppEngine::current())
+        engine->updateViews();
+    QCoreApplication::processEvents();
+}
+
+void AppViewVideoDocument::clearVowelChartHighlight()
+{
+    m_host.setVowelChartHighlight(false);
+}
+
+void AppViewVideoDocument::hideExportOverlay()
+{
+    m_host.hideExportOverlay();
+}
+
+QImage AppViewVideoDocument::captureExportImage(const Options::ImageExportOptions& options)
+{
+    WindowCaptureScope scope;
+    scope.mainWindow = m_host.mainWindow();
+    scope.host = &m_host;
+    scope.options = &m_host.imageOptions();
+    m_host.prepareExportArea();
+    return WindowCapture::captureExportImage(scope, options);
+}
+
+bool AppViewVideoDocument::renderWhatYouHearWav(
+    const FrameRange& range, const std::string& path, MediaProgressListener* listener)
+{
+    int frames = 0;
+    int rate = 0;
+    return m_session.renderWhatYouHearWav(range, path, frames, rate, listener);
+}

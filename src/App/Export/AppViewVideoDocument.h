@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Dialogs/Export/ViewVideo/ViewVideoDocument.h"
+
+class AppExportHost;
+class SessionHandle;
+
+// The active document window as the view video export walks it: its time line and export
+// view, the engine's playback speed, the picture of the image export's selected area and the
+// audible mix of the document. Documents hold no video view yet, so the video hooks report
+// none; the analysis threads keep running, and each frame waits for the views to be drawn.
+// Threads: main thread only. Made on the exporting caller's stack; host and session outlive it.
+class AppViewVideoDocument : public ViewVideoDocument {
+public:
+    AppViewVideoDocument(AppExportHost& host, SessionHandle& session);
+
+    bool hasView() const override;
+    const ExportDocument* exportDocument() const override;
+    int32_t length() const override;
+    int32_t sampleRate() const override;
+    double secondsPerFrame() const override;
+    double playbackSpeed() const override;
+    double videoFrameRate() const override { return 0.0; }
+    void beginKeepAwake() override { }
+    void endKeepAwake() override { }
+    void stopRecordingAndPlayback() override;
+    bool hasVideoView() const override { return false; }
+    void setVideoExportMode(bool) override { }
+    bool waitForSeekFrame(int) override { return true; }
+    int reticuleSyncMode() const override { return m_reticuleMode; }
+    void setReticuleSyncMode(int mode) override { m_reticuleMode = mode; }
+    void setExportUpdates(bool) override { }
+    int32_t playbackCursor() const override;
+    void setPlaybackCursor(int32_t frame) override;
+    void clearVowelChartHighlight() override;
+    void hideExportOverlay() override;
+    QImage captureExportImage(const Options::ImageExportOptions& options) override;
+    bool renderWhatYouHearWav(
+        const FrameRange& range, const std::string& path, MediaProgressListener* listener) override;
+
+private:
+    AppExportHost& m_host;
+    SessionHandle& m_session;
+    int m_reticuleMode = 0;
+};

@@ -1,0 +1,107 @@
+#include "App/Settings/AppAdvancedSettingsHost.h"
+
+#include "App/Application/CKalventGraphApp.h"
+#include "App/Languages/LanguageManager.h"
+#include "Core/Files/Processes.h"
+#include "Core/Log/Logger.h"
+#include "Engine/Facade/AppEngine.h"
+#include "MainWindow/Window/MainWindow.h"
+#include "Settings/Options/KalventGraphOptions.h"
+#include "Video/Decode/VideoDecoderManager.h"
+
+#include <QFile>
+
+#include <exception>
+
+namespace {
+
+MainWindow* mainWindow()
+{
+    CKalventGraphApp* app = CKalventGraphApp::instance();
+    return app ? qobject_cast<MainWindow*>(app->mainWindow) : nullptr;
+}
+
+LanguageManager* languages()
+{
+    CKalventGraphApp* app = CKalventGraphApp::instance();
+    return app ? app->languageManager() : nullptr;
+}
+
+} // namespace
+
+void AppAdvancedSettingsHost::install()
+{
+    static AppAdvancedSettingsHost host;
+    AdvancedSettingsHost::install(&host);
+}
+
+int AppAdvancedSettingsHost::language() const
+{
+    const LanguageManager* manager = languages();
+    return manager ? manager->getLanguage() : 0;
+}
+
+QString AppAdvancedSettingsHost::languageName(int index) const
+{
+    const LanguageManager* manager = languages();
+    return manager ? manager->getLanguageName(index) : QString();
+}
+
+void AppAdvancedSettingsHost::setLanguage(int index)
+{
+    CKalventGraphApp* app = CKalventGraphApp::instance();
+    LanguageManager* manager = languages();
+    if (!app || !manager)
+        return;
+    manager->setLanguage(index);
+    manager->saveSettings();
+    app->applyLanguage(false);
+}
+
+void AppAdvancedSettingsHost::loadDefaultOptions(Options::KalventGraphOptions& options)
+{
+    QFile defaults(QStringLiteral(":/res/DefaultSettings.tsy"));
+    if (!defaults.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray text = defaults.readAll();
+    try {
+        options.loadFromText(text.constData(), "Options", static_cast<size_t>(text.size()));
+    } catch (const std::exception& exception) {
+        logErrorQString(
+            QStringLiteral("Error reading the default options: %1").arg(QString::fromUtf8(exception.what())));
+    }
+}
+
+void AppAdvancedSettingsHost::rebuildToolbars()
+{
+    if (MainWindow* window = mainWindow())
+        window->createToolBars();
+}
+
+void AppAdvancedSettingsHost::updateSpectrogramOrientationActions()
+{
+    if (MainWindow* window = mainWindow())
+        window->updateSpectrogramOrientationActions();
+}
+
+void AppAdvancedSettingsHost::recreateMenus()
+{
+    if (MainWindow* window = mainWindow()) {
+        MainWindowBase& base = *window;
+        base.createMenus();
+        base.createMenuTitles();
+    }
+}
+
+void AppAdvancedSettingsHost::setHardwareVideoDecoding(bool enabled)
+{
+    // The application object owns the decoder manager as its child.
+    if (CKalventGraphApp* app = CKalventGraphApp::instance())
+        if (auto* decoders = app->findChild<VideoDecoderManager*>(QString(), Qt::FindDirectChildrenOnly))
+            decoders->setHardwareDecoding(enabled);
+}
+
+void AppAdvancedSettingsHost::revealInFileManager(const QString& path)
+{
+    IO::revealInFinder(path);
+}

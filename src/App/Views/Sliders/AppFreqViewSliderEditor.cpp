@@ -1,0 +1,248 @@
+#include "App/Views/Sliders/AppFreqViewSliderEditor.h"
+
+#include "App/Views/Session/WindowViewSession.h"
+#include "App/Views/Sliders/AppSliderEditWindow.h"
+#include "Audio/Devices/DeviceContext.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Guides/Sliders/Commands/SliderCommand.h"
+#include "Guides/Sliders/Data/SliderData.h"
+#include "Guides/Sliders/Model/SliderHarmonicRef.h"
+#include "Session/Document/FileSessionImplementation.h"
+#include "Session/Document/SessionHandle.h"
+#include "Views/Frequency/View/FrequencyView.h"
+#include "Views/Frequency/View/PointerTarget.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The view's geometry for the slider layout and hit tests: frequencies map to the view's own
+// pixels along its frequency axis, as the pointer sees them. It draws nothing.
+class ViewDeviceContext : public DeviceContext {
+public:
+    explicit ViewDeviceContext(FrequencyView& view)
+        : DeviceContext(view.frequencyAxis())
+        , m_view(&view)
+    {
+        width = view.viewWidth();
+        height = view.viewHeight();
+        vertical = view.isFrequencyVertical();
+    }
+    int mapValue(double value) override { return int(std::lround(m_view->pixelOfFrequency(value))); }
+
+private:
+    FrequencyView* m_view;
+};
+
+WindowViewSession* windowSession(FrequencyView& view)
+{
+    return dynamic_cast<WindowViewSession*>(view.frequencySession());
+}
+
+}
+
+AppFreqViewSliderEditor& AppFreqViewSliderEditor::instance()
+{
+    static AppFreqViewSliderEditor editor;
+    return editor;
+}
+
+SliderData* AppFreqViewSliderEditor::sliderData(FrequencyView& view)
+{
+    WindowViewSession* session = windowSession(view);
+    return session ? dynamic_cast<SliderData*>(session->handle().document().sliders()) : nullptr;
+}
+
+SliderLine* AppFreqViewSliderEditor::slider(FrequencyView& view, int index)
+{
+    SliderData* data = sliderData(view);
+    return data ? data->sliderAt(index) : nullptr;
+}
+
+bool AppFreqViewSliderEditor::hitTest(FrequencyView& view, QPoint p, PointerTarget& target)
+{
+    SliderData* data = sliderData(view);
+    if (!data || !data->options.showSliders)
+        return false;
+    ViewDeviceContext dc(view);
+    data->draw(dc, false);
+    const SliderHarmonicRef hit = data->hitTest(p, dc);
+    if (!hit.slider || hit.kind < PointerTarget::kSliderBody
+        || hit.kind > PointerTarget::kSliderUndertoneHandle)
+        return false;
+    if (hit.kind == PointerTarget::kSliderStartEdge || hit.kind == PointerTarget::kSliderEndEdge)
+        data->hitEdges(p, dc);
+    target.kind = hit.kind;
+    target.subKind = hit.harmonic;
+    target.index = hit.sliderIndex;
+    target.object = hit.slider;
+    return true;
+}
+
+int AppFreqViewSliderEditor::sliderCount(FrequencyView& view)
+{
+    SliderData* data = sliderData(view);
+    return data ? data->lineCount() : 0;
+}
+
+int AppFreqViewSliderEditor::activeSlider(FrequencyView& view)
+{
+    SliderData* data = sliderData(view);
+    return data ? data->currentSlider : -1;
+}
+
+void AppFreqViewSliderEditor::beginEdit(FrequencyView& view)
+{
+    SliderData* data = sliderData(view);
+    if (!data)
+        return;
+    data->takeSnapshot(m_before);
+    m_editing = &view;
+}
+
+void AppFreqViewSliderEditor::endEdit(FrequencyView& view, int kind)
+{
+    WindowViewSession* session = windowSession(view);
+    if (!session || m_editing != &view)
+        return;
+    m_editing.clear();
+    FileSessionImplementation& document = session->handle().document();
+    auto window = std::make_shared<AppSliderEditWindow>(document, &view);
+    document.execute(new FileManagerCommands::SliderCommand(window, m_before, uint32_t(kind)));
+}
+
+float AppFreqViewSliderEditor::harmonicFrequency(FrequencyView& view, int index, int harmonic)
+{
+    SliderLine* line = slider(view, index);
+    return line ? SliderHarmonicRef(index, line, harmonic).frequency() : 0.0f;
+}
+
+void AppFreqViewSliderEditor::setHarmonicFrequency(
+    FrequencyView& view, int index, int harmonic, bool snap, float f)
+{
+    SliderData* data = sliderData(view);
+    SliderLine* line = data ? data->sliderAt(index) : nullptr;
+    if (!line)
+        return;
+    SliderHarmonicRef ref(index, line, harmonic);
+    data->setHarmonicFrequency(ref, snap, f);
+    data->changed = true;
+}
+
+std::vector<float> AppFreqViewSliderEditor::harmonicFrequencies(FrequencyView& view, int index)
+{
+    std::vector<float> out;
+    SliderLine* line = slider(view, index);
+    if (!line)
+        return out;
+    for (int n = -line->numUndertones; n <= line->numOvertones; ++n)
+        out.push_back(SliderHarmonicRef(index, line, n).frequency());
+    return out;
+}
+
+float AppFreqViewSliderEditor::fundamental(FrequencyView& view, int index)
+{
+    SliderLine* line = slider(view, index);
+    return line ? line->frequency : 0.0f;
+}
+
+float AppFreqViewSliderEditor::overtoneLimit(FrequencyView& view, int index)
+{
+    SliderLine* line = slider(view, index);
+    return line ? line->topOvertoneFrequency() : 0.0f;
+}
+
+float AppFreqViewSliderEditor::undertoneLimit(FrequencyView& view, int index)
+{
+    SliderLine* line = slider(view, index);
+    return line ? line->lowestUndertoneFrequency() : 0.0f;
+}
+
+void AppFreqViewSliderEditor::setOvertoneLimit(FrequencyView& view, int index, float f)
+{
+    if (SliderData* data = sliderData(view)) {
+        data->setOvertoneLimit(data->sliderAt(index), f);
+        data->changed = true;
+    }
+}
+
+void AppFreqViewSliderEditor::setUndertoneLimit(FrequencyView& view, int index, float f)
+{
+    if (SliderData* data = sliderData(view)) {
+        data->setUndertoneLimit(data->sliderAt(index), f);
+        data->changed = true;
+    }
+}
+
+void AppFreqViewSliderEditor::setLimitDragValue(FrequencyView& view, float f)
+{
+    if (SliderData* data = sliderData(view))
+        data->limitDragFrequency = f;
+}
+
+void AppFreqViewSliderEditor::setHighlight(FrequencyView& view, int index, uint32_t bits, bool on)
+{
+    if (SliderLine* line = slider(view, index))
+        line->handleFlags = on ? (line->handleFlags | bits) : (line->handleFlags & ~bits);
+}
+
+void AppFreqViewSliderEditor::setDragMark(FrequencyView& view, int index, int mark)
+{
+    // The slider data marks a dragged slider as its hovered one with the grip as the part.
+    SliderData* data = sliderData(view);
+    SliderLine* line = data ? data->sliderAt(index) : nullptr;
+    if (line)
+        data->setHovered(mark ? line : nullptr, uint32_t(mark));
+}
+
+float AppFreqViewSliderEditor::lateralCentre(FrequencyView& view, int index)
+{
+    SliderLine* line = slider(view, index);
+    return line ? (line->extentStart + line->extentEnd) * 0.5f : 0.0f;
+}
+
+void AppFreqViewSliderEditor::setLateralCentre(FrequencyView& view, int index, float fraction)
+{
+    SliderData* data = sliderData(view);
+    SliderLine* line = data ? data->sliderAt(index) : nullptr;
+    if (!line)
+        return;
+    SliderHarmonicRef ref(index, line, 0);
+    data->moveSlider(ref, false, ViewDeviceContext(view), fraction);
+    data->changed = true;
+}
+
+void AppFreqViewSliderEditor::dragEdge(FrequencyView& view, float fraction)
+{
+    if (SliderData* data = sliderData(view)) {
+        data->dragEdges(false, ViewDeviceContext(view), fraction);
+        data->changed = true;
+    }
+}
+
+void AppFreqViewSliderEditor::endEdgeDrags(FrequencyView& view)
+{
+    if (SliderData* data = sliderData(view))
+        data->endEdgeDrags();
+}
+
+float AppFreqViewSliderEditor::spectralPeak(FrequencyView&, QPoint, float)
+{
+    // The window's spectrogram model answers no peak queries yet: peak snapping leaves f.
+    return 0.0f;
+}
+
+void AppFreqViewSliderEditor::relayoutLabels(FrequencyView& view)
+{
+    if (SliderData* data = sliderData(view)) {
+        ViewDeviceContext dc(view);
+        data->drawLabelsAgain(dc, false);
+    }
+}
+
+void AppFreqViewSliderEditor::notifyChanged(FrequencyView& view)
+{
+    if (WindowViewSession* session = windowSession(view))
+        session->engine().notifySlidersChanged();
+}

@@ -1,0 +1,238 @@
+#include "App/Views/Video/WindowVideoSession.h"
+
+#include "Analysis/Updates/PlaybackCursorListener.h"
+#include "App/Video/AppVideoStoreFactory.h"
+#include "Audio/Devices/DeviceOptionsManager.h"
+#include "AudioFiles/Store/FileManager.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Engine/Facade/MainApp.h"
+#include "Session/Document/FileSessionImplementation.h"
+#include "Session/Document/SessionHandle.h"
+#include "Video/Player/VideoPlayerRhi.h"
+#include "Video/Store/VideoFileManager.h"
+#include "Video/View/VideoViewRhi.h"
+#include "Widgets/Cursors/UICursor.h"
+
+#include <QSize>
+
+#include <algorithm>
+#include <cmath>
+
+WindowVideoSession::WindowVideoSession(SessionHandle& handle, AppEngine& engine, VideoDecoderManager* decoders)
+    : m_handle(handle)
+    , m_engine(engine)
+    , m_decoders(decoders)
+    , m_wasActive(engine.getActiveSession() == &handle)
+{
+    m_player = std::make_unique<VideoPlayerRhi>(*this);
+}
+
+WindowVideoSession::~WindowVideoSession()
+{
+    m_player.reset();
+}
+
+void WindowVideoSession::attachView(VideoViewRhi* view)
+{
+    m_view = view;
+    m_videoPath.clear();
+    refreshVideo();
+}
+
+void WindowVideoSession::detachView(VideoViewRhi* view)
+{
+    if (m_view == view)
+        m_view = nullptr;
+}
+
+QString WindowVideoSession::resolveVideo(VideoFileManager*& files)
+{
+    files = nullptr;
+    // The document's video store, when its video track holds blocks.
+    FileSessionImplementation& document = m_handle.document();
+    if (!document.hasVideo()) {
+        m_ownFiles.reset();
+        return QString();
+    }
+    if (VideoFileManager* own = documentVideoFiles(document); own && !own->editList().table().blocks.empty()) {
+        QString path;
+        QSize frameSize;
+        if (document.videoSource(path, frameSize) && !path.isEmpty()) {
+            m_ownFiles.reset();
+            files = own;
+            return path;
+        }
+    }
+    FileManager& store = m_handle.fileManager();
+    if (!store.hasVideo() || store.getDocumentPath().empty() || m_handle.sampleRate() <= 0) {
+        m_ownFiles.reset();
+        return QString();
+    }
+    // The sound of a video file: one block of the file under the whole document.
+    const QString path = QString::fromStdString(store.getDocumentPath());
+    if (!m_ownFiles || m_ownFiles->sampleRate() != m_handle.sampleRate() || m_ownFiles->filePathOf(0) != path) {
+        m_ownFiles = std::make_unique<VideoFileManager>(double(m_handle.sampleRate()));
+        if (m_ownFiles->addFile(path) != 0) {
+            m_ownFiles.reset();
+            return QString();
+        }
+    }
+    DataManager& list = m_ownFiles->editList();
+    list.table().blocks = { Block { 0, 0, 0 } };
+    list.table().endFrame = std::max<int32_t>(m_handle.endFrame(), 1);
+    list.setLeadIn(0);
+    files = m_ownFiles.get();
+    return path;
+}
+
+void WindowVideoSession::refreshVideo()
+{
+    VideoFileManager* files = nullptr;
+    const QString path = resolveVideo(files);
+    m_files = files;
+    if (!m_view || path == m_videoPath)
+        return;
+    m_videoPath = path;
+    m_player->openFile(path.toStdString(), 0);
+}
+
+void WindowVideoSession::pollCursor()
+{
+    if (m_ownFiles && m_files == m_ownFiles.get())
+        m_ownFiles->editList().table().endFrame = std::max<int32_t>(m_handle.endFrame(), 1);
+    const int32_t cursor = m_handle.playbackCursor();
+    if (cursor == m_lastCursor)
+        return;
+    m_lastCursor = cursor;
+    for (PlaybackCursorListener* listener : std::vector<PlaybackCursorListener*>(m_cursorListeners))
+        listener->playbackCursorChanged();
+}
+
+int WindowVideoSession::windowId() const
+{
+    return m_handle.windowId();
+}
+
+double WindowVideoSession::secondsPerFrame() const
+{
+    return m_handle.frameDuration();
+}
+
+int32_t WindowVideoSession::playbackCursor() const
+{
+    return m_handle.playbackCursor();
+}
+
+bool WindowVideoSession::isEmpty() const
+{
+    return m_handle.isEmpty();
+}
+
+bool WindowVideoSession::isActiveSession() const
+{
+    return m_engine.getActiveSession() == &m_handle;
+}
+
+bool WindowVideoSession::hasActiveSession() const
+{
+    return m_engine.hasActiveSession();
+}
+
+VideoFileManager* WindowVideoSession::videoFiles()
+{
+    return m_files;
+}
+
+double WindowVideoSession::videoRotation() const
+{
+    const double rotation = m_handle.videoRotation();
+    return std::fabs(rotation) <= 360.0 ? rotation : 0.0;
+}
+
+bool WindowVideoSession::isVideoMirrored() const
+{
+    return m_handle.videoMirroring() > 0;
+}
+
+VideoViewState WindowVideoSession::videoViewState() const
+{
+    const FileSessionImplementation::VideoFraming& framing = m_handle.document().videoFraming();
+    return VideoViewState { framing.zoom, framing.centerX, framing.centerY };
+}
+
+void WindowVideoSession::setVideoViewState(const VideoViewState& state)
+{
+    m_handle.document().setVideoFraming({ state.zoom, state.centerX, state.centerY });
+}
+
+void WindowVideoSession::seekPlaybackCursor(double seconds)
+{
+    const double spf = secondsPerFrame();
+    if (!(spf > 0.0) || !isActiveSession())
+        return;
+    const auto frame = int32_t(std::clamp<double>(std::llround(std::max(seconds, 0.0) / spf), 0.0,
+        double(std::max<int32_t>(m_handle.endFrame(), 0))));
+    m_engine.setCursorPosition(frame, false, false, true);
+}
+
+void WindowVideoSession::showContextMenu(QPoint position, VideoViewRhi* view)
+{
+    if (MainApp* app = m_engine.getMainApp())
+        app->popupContextMenu(27, view ? view->mapToGlobal(position, false) : position, view, 0);
+}
+
+void WindowVideoSession::restoreCursor()
+{
+    setUICursor(0);
+}
+
+VideoViewBase* WindowVideoSession::videoView()
+{
+    return m_view;
+}
+
+DeviceOptionsManagerBase* WindowVideoSession::deviceOptions()
+{
+    return &m_engine.getDeviceOptions();
+}
+
+void WindowVideoSession::setVideoRotationIfUnset(double degrees)
+{
+    m_handle.setVideoRotationIfUnset(degrees);
+}
+
+void WindowVideoSession::addPlaybackCursorListener(PlaybackCursorListener* listener)
+{
+    if (listener && std::find(m_cursorListeners.begin(), m_cursorListeners.end(), listener) == m_cursorListeners.end())
+        m_cursorListeners.push_back(listener);
+}
+
+void WindowVideoSession::removePlaybackCursorListener(PlaybackCursorListener* listener)
+{
+    m_cursorListeners.erase(
+        std::remove(m_cursorListeners.begin(), m_cursorListeners.end(), listener), m_cursorListeners.end());
+}
+
+void WindowVideoSession::onActiveSessionChanged(FileSession* session)
+{
+    const bool active = session == &m_handle;
+    if (active == m_wasActive)
+        return;
+    m_wasActive = active;
+    if (active)
+        m_player->onSessionActivated();
+    else
+        m_player->onSessionDeactivated();
+}
+
+void WindowVideoSession::onFileOpened(FileSession* session)
+{
+    if (session == &m_handle)
+        refreshVideo();
+}
+
+void WindowVideoSession::onDataModified(FileSession* session)
+{
+    if (session == &m_handle)
+        refreshVideo();
+}

@@ -1,0 +1,86 @@
+#include "Dialogs/Options/Video/EngineVideoPageHost.h"
+
+#include "Engine/Facade/AppEngine.h"
+#include "Platform/AVFoundation/CaptureAuthorization.h"
+
+namespace {
+
+VideoPageHost* g_installed = nullptr;
+
+AppEngine& engine()
+{
+    return *AppEngine::current();
+}
+
+bool engineRunning()
+{
+    AppEngine* current = AppEngine::current();
+    return current && current->implementation();
+}
+
+} // namespace
+
+VideoPageHost& VideoPageHost::current()
+{
+    static EngineVideoPageHost fallback;
+    return g_installed ? *g_installed : fallback;
+}
+
+void VideoPageHost::install(VideoPageHost* host)
+{
+    g_installed = host;
+}
+
+Options::KalventGraphOptions& EngineVideoPageHost::options()
+{
+    return engine().getOptions();
+}
+
+void EngineVideoPageHost::applyVideoOptions()
+{
+    if (engineRunning())
+        engine().applyActiveVideoOrientation();
+}
+
+void EngineVideoPageHost::onCameraSettingsChanged()
+{
+    if (engineRunning())
+        engine().onCameraSettingsChanged();
+}
+
+void EngineVideoPageHost::setLivePreviewActive(bool active)
+{
+    if (engineRunning())
+        engine().setSharedCameraRequested(active);
+}
+
+void EngineVideoPageHost::requestUpdate(int level, bool defer)
+{
+    if (engineRunning())
+        engine().requestUpdate(level, defer);
+}
+
+VideoPageHost::CameraPermission EngineVideoPageHost::requestCameraPermission(std::function<void()>)
+{
+    // This platform asks no question, so there is never an answer to wait for.
+    switch (AVFoundation::cameraAuthorizationStatus()) {
+    case AVFoundation::AuthorizationStatus::Authorized:
+        return CameraPermission::Granted;
+    case AVFoundation::AuthorizationStatus::NotDetermined:
+        return CameraPermission::Undetermined;
+    case AVFoundation::AuthorizationStatus::Denied:
+    case AVFoundation::AuthorizationStatus::Restricted:
+        break;
+    }
+    return CameraPermission::Denied;
+}
+
+bool EngineVideoPageHost::cameraDevice(QByteArray&, QString&)
+{
+    return false;
+}
+
+bool EngineVideoPageHost::runCameraSettings(const QByteArray&, const QString&, QWidget*)
+{
+    return false;
+}
