@@ -17,18 +17,9 @@ bool AppVideoStoreFactory::exportTimeline(DocumentVideoStore& store, const DataM
     auto* files = dynamic_cast<VideoFileManager*>(&store);
     if (!files)
         return false;
-    VideoExporter::Options options;
-    options.frameRate = request.frameRate;
-    options.width = request.width;
-    options.height = request.height;
-    options.speed = request.speed;
-    options.audioPath = request.audioPath;
-    options.quality = request.quality;
-    options.losslessAudio = request.alac;
-    options.audioBitrateKbps = request.audioBitrateKbps;
     // The export dialogs' progress display is both kinds of listener.
     VideoExporter exporter;
-    return exporter.exportTimeline(*files, blocks, path, options, dynamic_cast<WaveViewLoadListener*>(listener));
+    return exporter.exportTimeline(*files, blocks, path, request, dynamic_cast<WaveViewLoadListener*>(listener));
 }
 
 VideoFileManager* documentVideoFiles(FileSessionImplementation& document)

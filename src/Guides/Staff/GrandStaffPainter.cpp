@@ -28,6 +28,8 @@ GrandStaffPainter::GrandStaffPainter(
     , m_width(width)
     , m_height(height)
     , m_stave(stave)
+    , m_musicFont(unsharedFont(metrics.musicFont))
+    , m_smallMusicFont(unsharedFont(metrics.smallMusicFont))
 {
 }
 
@@ -134,7 +136,7 @@ void GrandStaffPainter::drawNote(QPainter& painter, const NotePlacement& placeme
     painter.setPen(QPen(color, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     for (const LedgerLine& line : placement.ledgers)
         painter.drawLine(QPointF(line.x1, line.y), QPointF(line.x2, line.y));
-    painter.setFont(unsharedFont(m_metrics.musicFont));
+    painter.setFont(m_musicFont);
     if (placement.scaled && m_metrics.horizontalScale < 1.0)
         painter.scale(m_metrics.horizontalScale, 1.0);
     painter.drawText(placement.origin, placement.glyph);
@@ -150,7 +152,7 @@ void GrandStaffPainter::paintColumns(QPainter& painter, const QColor& text, doub
         const double y = ypos(staffPosition(note) + 2);
         painter.drawLine(QPointF(0, y), QPointF(m_width, y));
     }
-    painter.setFont(unsharedFont(m_metrics.musicFont));
+    painter.setFont(m_musicFont);
     const bool squeeze = m_metrics.horizontalScale < 1.0;
     auto drawClef = [&](const QString& glyph, int note) {
         painter.save();
@@ -179,7 +181,7 @@ double GrandStaffPainter::fClefX() const
 void GrandStaffPainter::paintDots(
     QPainter& painter, double right, double baseline, double firstDotY, double leftLimit) const
 {
-    const QFontMetrics small(unsharedFont(m_metrics.smallMusicFont));
+    const QFontMetrics small(m_smallMusicFont);
     const double gap = std::round(3.2 * small.boundingRect(StaffGlyphs::octaveDot()).width());
     if (gap < 1)
         return;
@@ -207,7 +209,7 @@ void GrandStaffPainter::paintRows(QPainter& painter, const QColor& text) const
         painter.drawLine(
             QPointF(xpos(staffPosition(42)), stepY(k)), QPointF(xpos(staffPosition(100)), stepY(k)));
 
-    painter.setFont(unsharedFont(m_metrics.musicFont));
+    painter.setFont(m_musicFont);
     painter.drawText(QPointF(xpos(staffPosition(42)), stepY(32)), StaffGlyphs::gClef());
     painter.drawText(QPointF(fClefX(), stepY(24)), StaffGlyphs::fClef());
 
@@ -217,9 +219,8 @@ void GrandStaffPainter::paintRows(QPainter& painter, const QColor& text) const
     }
 
     // Octave signs with their dotted lines.
-    const QFont smallFont = unsharedFont(m_metrics.smallMusicFont);
-    painter.setFont(smallFont);
-    const QFontMetrics small(smallFont);
+    painter.setFont(m_smallMusicFont);
+    const QFontMetrics small(m_smallMusicFont);
     const int smallAscent = small.ascent();
     const QRect alta = small.boundingRect(StaffGlyphs::ottavaAlta());
     const double altaX = xpos(staffPosition(81) + 2) - m_metrics.halfNoteWidth;

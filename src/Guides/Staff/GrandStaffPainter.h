@@ -7,9 +7,11 @@
 // frequency of its note. placeNote gives the geometry of one note, which the sounding-note marks
 // share.
 //
-// Threads: wherever its painter may run; it reads the metrics and the axis, which outlive it.
+// Threads: wherever its painter may run; it reads the metrics and the axis, which outlive it, and
+// draws with fonts of its own, made where it is made (see unsharedFont).
 
 #include <QColor>
+#include <QFont>
 #include <QPointF>
 #include <QString>
 
@@ -76,4 +78,6 @@ private:
     int m_width;
     int m_height;
     int m_stave;
+    QFont m_musicFont;
+    QFont m_smallMusicFont;
 };

@@ -13,11 +13,12 @@ class DocumentVideoStore;
 class MediaProgressListener;
 
 struct VideoTimelineRequest {
-    // <= 0: the source's frame rate.
+    // <= 0: the source rate x speed, kept within 1 to 120.
     double frameRate = 0.0;
-    // 0: derived from the source size.
+    // <= 0: derived from the source size.
     int width = 0;
     int height = 0;
+    // <= 0 counts as 1.
     double speed = 1.0;
     // Empty: video only.
     QString audioPath;

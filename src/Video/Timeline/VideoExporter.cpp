@@ -186,7 +186,7 @@ bool VideoExporter::exportTimeline(VideoFileManager& fileManager, const DataMana
         return true;
 
     auto* progress = dynamic_cast<MediaProgressListener*>(listener);
-    const bool muxed = options.losslessAudio
+    const bool muxed = options.alac
         ? FFmpegCommandLine::muxWithCodec(videoPath, options.audioPath, output, QStringLiteral("alac"), progress)
         : FFmpegCommandLine::muxWithAac(
               videoPath, options.audioPath, output, progress, options.audioBitrateKbps, lengthSeconds);

@@ -10,6 +10,7 @@
 // frame source decodes on a thread of its own. The exporter keeps no state between calls.
 
 #include "AudioFiles/Store/DataManager.h"
+#include "Session/Video/VideoTimelineExport.h"
 
 #include <QImage>
 #include <QSize>
@@ -20,20 +21,8 @@ class WaveViewLoadListener;
 
 class VideoExporter {
 public:
-    struct Options {
-        // <= 0: the source rate x speed, kept within 1 to 120.
-        double frameRate = 0.0;
-        // <= 0: derived from the source size.
-        int width = 0;
-        int height = 0;
-        // <= 0 counts as 1.
-        double speed = 1.0;
-        // Empty exports the video only.
-        QString audioPath;
-        int quality = 2;
-        bool losslessAudio = false;
-        int audioBitrateKbps = 0;
-    };
+    // The document layer's request, read as it says.
+    using Options = VideoTimelineRequest;
 
     // True when the output was written completely. The listener may be null; when it also is a
     // MediaProgressListener the mux reports through it.
