@@ -11,26 +11,16 @@
 #include "Dialogs/Customize/Shortcuts/CustomizeHotkeysDialog.h"
 #include "Dialogs/Options/Window/OptionsPageMakers.h"
 
-namespace {
-
-// The customised colours and fonts reach every customisation listener (the graph window and its
-// views, the vowel chart, the staff, the keyboard and the tone generator's path timeline); the
-// engine update that follows redraws them.
-void notifyCustomUIListeners()
-{
-    if (CustomUIListenerList* listeners = CustomUIListenerList::current())
-        listeners->notifyAll();
-}
-
-} // namespace
-
 namespace CustomizePages {
 
 void install()
 {
     static SaveSchemaDialogRunnerQt saveSchemaDialogs;
     SaveSchemaDialogRunner::install(&saveSchemaDialogs);
-    CustomizeUIChanges::installNotifier(&notifyCustomUIListeners);
+    // Customised colours and fonts reach every customisation listener (the graph window and its
+    // views, the vowel chart, the staff, the keyboard and the path timeline); the engine update
+    // that follows redraws them.
+    CustomizeUIChanges::installNotifier(&CustomUIListenerList::notifyCurrent);
     OptionsPageMakers::install(5, [](QWidget* parent) { return new ColorSchemeDialog(parent); });
     OptionsPageMakers::install(8, [](QWidget* parent) { return new CustomizeHotkeysDialog(parent); });
     OptionsPageMakers::install(9, [](QWidget* parent) { return new CustomizeFontsAndColorsDialog(parent); });

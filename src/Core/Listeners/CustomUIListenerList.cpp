@@ -28,3 +28,9 @@ void CustomUIListenerList::notifyAll()
 {
     m_listeners.forEach([](CustomUIListener& listener) { listener.customUIChanged(); });
 }
+
+void CustomUIListenerList::notifyCurrent()
+{
+    if (CustomUIListenerList* list = current())
+        list->notifyAll();
+}

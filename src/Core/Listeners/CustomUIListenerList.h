@@ -25,6 +25,8 @@ public:
     bool contains(const CustomUIListener* listener) const { return m_listeners.contains(listener); }
     // customUIChanged on every listener, in the order they registered.
     void notifyAll();
+    // notifyAll on the current list; nothing while no list exists.
+    static void notifyCurrent();
 
 private:
     ListenerList<CustomUIListener> m_listeners;

@@ -40,10 +40,7 @@ protected:
         const auto wav = temp.file(name);
         TestSupport::writeWav(wav, TestSupport::sine(440.0, kRate, int(seconds * kRate), 0.5), 1, kRate,
             TestSupport::SampleFormat::Pcm16);
-        if (!window->openFile(QString::fromStdString(wav.string()), 0, 0) || !window->activeView())
-            return nullptr;
-        SessionHandle& session = window->activeView()->session();
-        return waitFor([&] { return session.viewRange().length() > 0; }) ? &session : nullptr;
+        return openDocument(wav);
     }
 
     void trigger(int id)

@@ -29,8 +29,6 @@ namespace {
 
 constexpr int kRate = 44100;
 
-using ProgramWindowTest::waitFor;
-
 class DialogsDouble : public MainWindowNewDocumentDialogs {
 public:
     class ProgressDouble : public Progress {
@@ -98,10 +96,7 @@ protected:
     {
         const auto wav = temp.file(name);
         TestSupport::writeWav(wav, samples, channels, kRate, format);
-        if (!window->openFile(QString::fromStdString(wav.string()), 0, 0) || !window->activeView())
-            return nullptr;
-        SessionHandle& session = window->activeView()->session();
-        return waitFor([&] { return session.viewRange().length() > 0; }) ? &session : nullptr;
+        return openDocument(wav);
     }
 
     void trigger(int id)

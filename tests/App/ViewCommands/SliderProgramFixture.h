@@ -62,12 +62,8 @@ protected:
     {
         const auto wav = temp.file("tone.wav");
         ProgramWindowTest::writeTone(wav, 2.0);
-        if (!window->openFile(QString::fromStdString(wav.string()), 0, 0) || !window->activeView())
-            return nullptr;
-        SessionHandle& session = window->activeView()->session();
-        if (!ProgramWindowTest::waitFor([&] { return session.viewRange().length() > 0; }))
-            return nullptr;
-        return dynamic_cast<SliderData*>(session.document().sliders());
+        SessionHandle* session = openDocument(wav);
+        return session ? dynamic_cast<SliderData*>(session->document().sliders()) : nullptr;
     }
 
     void trigger(int id)

@@ -8,10 +8,13 @@
 #include "App/Views/Factory/DocumentTimeRulerView.h"
 #include "App/Views/Factory/DocumentWaveView.h"
 #include "App/Views/Factory/WindowViewFactory.h"
+#include "App/Views/Session/WindowGuideSession.h"
 #include "App/Views/Session/WindowScaleSession.h"
 #include "App/Views/Session/WindowViewSession.h"
 #include "App/Views/Session/WindowWaveSession.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
+#include "Core/Listeners/CustomUIListener.h"
+#include "Core/Listeners/CustomUIListenerList.h"
 #include "Engine/Facade/AppEngine.h"
 #include "EngineDoubles.h"
 #include "Rhi/Base/RhiRenderLock.h"
@@ -440,6 +443,27 @@ TEST_F(DocumentViewsRender, TheWaveSummaryHasTheStoresChannels)
     EXPECT_EQ(session.summary().channelCount(), 2);
     EXPECT_EQ(session.laneCount(), stereo->document().laneCount());
     EXPECT_NE(windowSession(), factory.existingSession(*stereo));
+    QMutexLocker locker(&renderLock.updateMutex());
+    renderLock.bumpGeneration();
+    delete wave;
+}
+
+// A lane header's hide-track button and a staff schema change announce themselves to the
+// customisation listeners (the other windows' views re-read their layouts).
+TEST_F(DocumentViewsRender, WaveAndStaffChangesReachTheCustomisationListeners)
+{
+    struct Counter : CustomUIListener {
+        int changes = 0;
+        void customUIChanged() override { ++changes; }
+    };
+    ASSERT_NE(CustomUIListenerList::current(), nullptr);
+    RhiChildWindow* wave = factory.createWaveView(*handle, pane.get(), 52);
+    ASSERT_NE(wave, nullptr);
+    Counter counter;
+    windowSession()->waveSession().notifyCustomUIChanged();
+    EXPECT_EQ(counter.changes, 1);
+    windowSession()->guideSession().notifyCustomUIChanged();
+    EXPECT_EQ(counter.changes, 2);
     QMutexLocker locker(&renderLock.updateMutex());
     renderLock.bumpGeneration();
     delete wave;

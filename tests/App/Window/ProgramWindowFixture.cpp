@@ -6,8 +6,10 @@
 #include "EngineDoubles.h"
 #include "Guides/Sliders/Data/SliderData.h"
 #include "Guides/Sliders/Files/SliderDataFileSupport.h"
+#include "MainWindow/Documents/DocumentView.h"
 #include "Rhi/Base/RhiRenderLock.h"
 #include "Rhi/Window/RhiGraphEngine.h"
+#include "Session/Document/SessionHandle.h"
 #include "TestSupport/Documents/DocumentEngineSetup.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/WavFixture.h"
@@ -76,4 +78,12 @@ void ProgramWindowFixture::start()
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     ASSERT_TRUE(ProgramWindowTest::waitFor(
         [this] { return window->isStartupFinished() && window->areActionsConnected(); }));
+}
+
+SessionHandle* ProgramWindowFixture::openDocument(const std::filesystem::path& file)
+{
+    if (!window->openFile(QString::fromStdString(file.string()), 0, 0) || !window->activeView())
+        return nullptr;
+    SessionHandle& session = window->activeView()->session();
+    return ProgramWindowTest::waitFor([&] { return session.viewRange().length() > 0; }) ? &session : nullptr;
 }

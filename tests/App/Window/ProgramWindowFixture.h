@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+class SessionHandle;
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -36,6 +38,9 @@ protected:
 
     // Makes, shows and starts the window.
     void start();
+    // Opens the file into a document window and waits until its view has a range; null when it
+    // does not open.
+    SessionHandle* openDocument(const std::filesystem::path& file);
 
     TestSupport::TempDir temp;
     AudioCacheFolder cacheFolder { nullptr, nullptr };

@@ -1,6 +1,7 @@
 #include "App/Views/Session/WindowGuideSession.h"
 
 #include "App/Views/Session/WindowViewSession.h"
+#include "Core/Listeners/CustomUIListenerList.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/MainApp.h"
 #include "Session/Document/SessionHandle.h"
@@ -71,6 +72,11 @@ void WindowGuideSession::requestFrameFromThread()
 void WindowGuideSession::repaintStaffViews()
 {
     m_window.updateViews();
+}
+
+void WindowGuideSession::notifyCustomUIChanged()
+{
+    CustomUIListenerList::notifyCurrent();
 }
 
 void WindowGuideSession::requestUpdate(int level)

@@ -30,7 +30,7 @@ public:
     void hideStaffToolbar() override { }
     void requestFrameFromThread() override;
     void repaintStaffViews() override;
-    void notifyCustomUIChanged() override { }
+    void notifyCustomUIChanged() override;
     void requestUpdate(int level) override;
     QWidget* mainWindowWidget() override;
     QPointF mapToGlobal(QPointF windowPoint) override;

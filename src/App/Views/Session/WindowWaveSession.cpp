@@ -6,6 +6,7 @@
 #include "App/Views/Session/WindowViewSession.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Store/FileManager.h"
+#include "Core/Listeners/CustomUIListenerList.h"
 #include "Engine/Facade/MainApp.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
@@ -411,6 +412,11 @@ void WindowWaveSession::zoomTimeByWheel(int delta)
 {
     const FrameRange frames = m_window.freqViewModelInput().visibleFrames();
     m_window.zoomTime((frames.start + frames.end) / 2.0 * secondsPerFrame(), delta, false);
+}
+
+void WindowWaveSession::notifyCustomUIChanged()
+{
+    CustomUIListenerList::notifyCurrent();
 }
 
 void WindowWaveSession::requestEngineUpdate(int)

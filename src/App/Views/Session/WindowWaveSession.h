@@ -102,7 +102,7 @@ public:
     void zoomTime(int delta, int x, bool control, double seconds) override;
     void zoomTimeByWheel(int delta) override;
     void requestEngineUpdate(int level) override;
-    void notifyCustomUIChanged() override { }
+    void notifyCustomUIChanged() override;
     FrameRange freqViewMarkerRange() const override { return m_markerRange; }
     void setFreqViewMarkerRange(const FrameRange& range) override { m_markerRange = range; }
     void setFreqViewMarkerRect(const QRect& rect) override { m_markerRect = rect; }

@@ -36,12 +36,6 @@ void setChecked(QAction* action, bool checked)
     action->setChecked(checked);
 }
 
-void notifyCustomUIListeners()
-{
-    if (CustomUIListenerList* listeners = CustomUIListenerList::current())
-        listeners->notifyAll();
-}
-
 } // namespace
 
 void TrevalonGraphView::requestViewLayoutUpdate(const char* reason)
@@ -278,7 +272,7 @@ void TrevalonGraphView::OnVerticalScaleText()
     if (!layout)
         return;
     layout->useVerticalScaleText = !layout->useVerticalScaleText;
-    notifyCustomUIListeners();
+    CustomUIListenerList::notifyCurrent();
     engine()->requestUpdate(kRedrawViews, false);
 }
 
@@ -292,7 +286,7 @@ void TrevalonGraphView::OnRepeatAllOctaves()
 {
     Options::AmbitusData& staff = Options::AmbitusData::active();
     staff.repeatAllOctaves = !staff.repeatAllOctaves;
-    notifyCustomUIListeners();
+    CustomUIListenerList::notifyCurrent();
     if (AppEngine* app = engine())
         app->requestUpdate(kRedrawViews, false);
 }
@@ -311,7 +305,7 @@ void TrevalonGraphView::OnDisplayStaffLinesAndClef()
     Options::AmbitusData& staff = Options::AmbitusData::active();
     staff.displayNoteLines = !staff.displayNoteLines;
     refreshActions();
-    notifyCustomUIListeners();
+    CustomUIListenerList::notifyCurrent();
     if (AppEngine* app = engine())
         app->requestUpdate(kRedrawViews, false);
 }
