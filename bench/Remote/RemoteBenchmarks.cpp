@@ -1,7 +1,11 @@
 // Round trips through the real remote-control server on its Unix socket, with a client on the
-// same event loop: a single ping, pipelined pings from one and from eight connections, and a
-// request line of one MiB. Also the window methods that walk a dialog: the clipped-text report and
-// a dialog's capture.
+// same event loop: a single ping (with the Debug log line per request and reply off and on),
+// pipelined pings from one and from eight connections, a request line of one MiB, and the session
+// list of an engine with 50 open sessions. Also the window methods that walk a dialog: the
+// clipped-text report and a dialog's capture.
+#include "Core/Log/Logger.h"
+#include "Engine/RemoteEngineDoubles.h"
+#include "Remote/Engine/RemoteEngineCommands.h"
 #include "Remote/Gui/RemoteGuiCommands.h"
 #include "Remote/Gui/RemoteUserInterface.h"
 #include "Remote/Protocol/JsonRpcDispatcher.h"
@@ -41,10 +45,12 @@ QCoreApplication& application()
 }
 
 struct Fixture {
-    Fixture()
+    // Without ping, the caller registers the methods it measures.
+    explicit Fixture(bool ping = true)
     {
         application();
-        dispatcher.addMethod("app.ping", "", [](const QJsonObject&) { return QJsonValue(QJsonObject()); });
+        if (ping)
+            dispatcher.addMethod("app.ping", "", [](const QJsonObject&) { return QJsonValue(QJsonObject()); });
         server.setLauncher(0, 0);
         server.listen(QStringLiteral("tsv-remote-bench-%1").arg(QCoreApplication::applicationPid()));
     }
@@ -75,9 +81,24 @@ struct Fixture {
 
 const QByteArray kPing = "{\"jsonrpc\":\"2.0\",\"method\":\"app.ping\",\"id\":1}\n";
 
+// Arg 1: the log is open at the Debug level, so the server writes a line per request and reply.
+struct DebugLogScope {
+    explicit DebugLogScope(bool on)
+    {
+        if (!on)
+            return;
+        Logger::getInstance()->open(folder.filePath(QStringLiteral("remote.log")), Logger::Debug, true);
+    }
+    ~DebugLogScope() { Logger::getInstance()->level = previous; }
+
+    int previous = Logger::getInstance()->level.load();
+    QTemporaryDir folder;
+};
+
 void PingRoundTrip(benchmark::State& state)
 {
     Fixture fixture;
+    const DebugLogScope log(state.range(0) != 0);
     auto socket = fixture.connect();
     std::vector<QLocalSocket*> sockets { socket.get() };
     std::vector<double> micros;
@@ -93,7 +114,7 @@ void PingRoundTrip(benchmark::State& state)
     state.counters["p50_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
 }
-BENCHMARK(PingRoundTrip)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PingRoundTrip)->ArgName("debugLog")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void PipelinedPings(benchmark::State& state)
 {
@@ -131,6 +152,41 @@ void OneMebibyteLine(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * line.size());
 }
 BENCHMARK(OneMebibyteLine)->Unit(benchmark::kMillisecond);
+
+// session.list of an engine with 50 sessions over empty documents, as a client asks for it.
+void SessionListOf50(benchmark::State& state)
+{
+    Fixture fixture(false);
+    AppEngine engine { false, false };
+    engine.createImplementation(std::make_unique<RemoteTest::EmptySessionFactory>(engine),
+        std::make_unique<RemoteTest::SilentAudioFactory>());
+    RemoteTest::AccessDouble access(engine);
+    RemoteEngineCommands commands(&engine, QStringLiteral("bench"), QStringLiteral("1"), [] { return true; });
+    commands.setSessionAccess(&access);
+    commands.registerInto(fixture.dispatcher);
+    for (int i = 0; i < 50; ++i) {
+        FileSession* session = engine.createSession(false, nullptr, nullptr);
+        access.stored[session->windowId()].displayName = QStringLiteral("take %1.wav").arg(i);
+        engine.activateSession(session, false);
+    }
+    auto socket = fixture.connect();
+    std::vector<QLocalSocket*> sockets { socket.get() };
+    const QByteArray request = "{\"jsonrpc\":\"2.0\",\"method\":\"session.list\",\"id\":1}\n";
+    std::vector<double> micros;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        socket->write(request);
+        socket->flush();
+        Fixture::awaitReplies(sockets, 1);
+        micros.push_back(clock.nsecsElapsed() / 1000.0);
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["p50_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    engine.shutdown();
+}
+BENCHMARK(SessionListOf50)->Unit(benchmark::kMicrosecond);
 
 // A settings-like page: 60 rows of a label, a check box and a combo box, some too narrow.
 struct WindowFixture {

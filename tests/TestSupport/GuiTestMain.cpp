@@ -4,6 +4,7 @@
 #include "TestSupport/ProcessSetup.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -18,5 +19,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Wendo Software Tests"));
     QApplication::setApplicationName(QStringLiteral("Tonaspect Video Tests"));
+    // The program's start-up asks the update service; in tests it asks the loopback, where
+    // nothing listens on port 1, and fails silently.
+    QSettings services;
+    services.beginGroup(QStringLiteral("OnlineServices"));
+    for (const char* key : { "apiHost", "stagingApiHost" })
+        services.setValue(QLatin1String(key), QStringLiteral("127.0.0.1:1"));
     return RUN_ALL_TESTS();
 }

@@ -3,7 +3,9 @@
 #include "Analysis/Display/FrequencyConverter.h"
 #include "App/Application/AppVersion.h"
 #include "App/Application/LibraryReport.h"
+#include "App/Camera/ProgramCamera.h"
 #include "App/Documents/StartupFileOpener.h"
+#include "App/Export/AppExportHost.h"
 #include "App/Help/OnlineHelp.h"
 #include "App/Instances/ProcessTable.h"
 #include "App/Languages/AppMacPlatformTexts.h"
@@ -23,6 +25,7 @@
 #include "App/Views/Notes/FrequencyConverterNotes.h"
 #include "App/Views/Sliders/AppDefaultSliderLayout.h"
 #include "App/Views/Sliders/AppSliderFileDialogs.h"
+#include "App/Views/Video/DocumentWindowsLayout.h"
 #include "App/Views/Video/EngineVideoHost.h"
 #include "App/Views/Video/ProgramVideoHost.h"
 #include "App/Views/Video/WindowVideoViews.h"
@@ -46,7 +49,11 @@
 #include "Engine/Facade/DeviceAudioFactory.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
 #include "Guides/Sliders/Commands/SliderDataCommandTarget.h"
+#include "App/Views/Filters/AppFreqViewFilterEditor.h"
+#include "App/Views/Rulers/AppFreqViewRulerEditor.h"
 #include "App/Views/Sliders/AppFreqViewSliderEditor.h"
+#include "App/Views/Sliders/AppFreqViewTonePlayer.h"
+#include "App/Views/Sliders/AppFreqViewTranscriber.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Views/Frequency/States/FreqViewSliderEditor.h"
 #include "Guides/Sliders/Files/SliderDataFileSupport.h"
@@ -324,7 +331,6 @@ bool CKalventGraphApp::initialize()
 {
     logMessageText("no process-wide GUI thread id in this build: the thread is logged above");
     std::setlocale(LC_ALL, "");
-    logMessageText("no full-application flag in this build: recorded video takes are not registered");
     AppEngine* engine = AppEngine::current();
     if (engine && !engine->implementation()) {
         // The environment leaves the folders to the engine (see SessionFactory).
@@ -334,6 +340,10 @@ bool CKalventGraphApp::initialize()
         SliderCommandTarget::install(&SliderDataCommandTarget::instance());
         SliderFileDialogs::install(&AppSliderFileDialogs::instance());
         FreqViewSliderEditor::install(&AppFreqViewSliderEditor::instance());
+        FreqViewFilterEditor::install(&AppFreqViewFilterEditor::instance());
+        FreqViewRulerEditor::install(&AppFreqViewRulerEditor::instance());
+        FreqViewTonePlayer::install(&AppFreqViewTonePlayer::instance());
+        FreqViewTranscriber::install(&AppFreqViewTranscriber::instance());
         environment.viewRestoreOverride = &AppRemoteDocumentWindow::restoreOverride;
         environment.makeSoundRenderer = &ToneGeneratorSetup::makeSoundRenderer;
         environment.makeVideoStore = &AppVideoStoreFactory::makeStore;
@@ -384,6 +394,7 @@ bool CKalventGraphApp::initialize()
         static NativeBridge nativeBridge;
         RhiNativeBridge::install(&nativeBridge);
         m_toneSetup = std::make_unique<ToneGeneratorSetup>(*engine);
+        ProgramCamera::install(*engine, viewFactory.videoViews());
         engine->setMainApp(this);
         engine->setProcessTable(m_processTable.get());
         if (m_markerDatabase) {
@@ -557,7 +568,8 @@ void CKalventGraphApp::requestViewLayoutUpdate(const char*)
 bool CKalventGraphApp::event(QEvent* event)
 {
     if (event->type() == QEvent::ApplicationActivate) {
-        if (mainWindow)
+        // A popup menu that just took the focus stays above the window it belongs to.
+        if (mainWindow && !activePopupWidget())
             mainWindow->raise();
         if (QWidget* modal = activeModalWidget()) {
             modal->raise();
@@ -604,6 +616,7 @@ void CKalventGraphApp::registerUserSettingsParts()
     Options::KalventGraphOptions& options = AppEngine::current()->getOptions();
     document.addElement(&options.searchTerms());
     document.addElement(&options.expansionState());
+    AppExportHost::registerSettingsParts(document);
 }
 
 void CKalventGraphApp::applyCurrentSchemas()
@@ -779,6 +792,8 @@ void CKalventGraphApp::invalidateViewLayout(const char* reason, const char* file
 {
     Logger::logf(
         Logger::Debug, "view layout invalidated (%s) at %s:%d", reason ? reason : "", file ? file : "", line);
+    if (AppEngine* engine = AppEngine::current())
+        relayoutDocumentWindows(*engine);
 }
 
 void CKalventGraphApp::newDocumentWindow()

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -114,6 +115,9 @@ public:
     void invalidateViewLayout(const char* reason, const char* file, int line) override;
     void newDocumentWindow() override;
     double refreshRate() const override;
+    void popupContextMenu(int menuId, QPoint globalPos, QObject* source, int flag) override;
+    // The object on which the last context menu opened; null when none or when it is gone.
+    QObject* lastContextMenuSource() const { return m_lastContextMenuSource; }
 
     QByteArray getAppFolder() const { return m_appFolder; }
     bool mainWindowSetUpAllowed() const { return true; }
@@ -171,6 +175,7 @@ private:
     int64_t m_instanceId = 0;
     bool m_instanceRowClosed = false;
     bool m_startupDeferredDone = false;
+    QPointer<QObject> m_lastContextMenuSource;
     std::unique_ptr<UserSettingsFile> m_userSettings;
     // Device-list changes and sleep and wake, passed to the main window.
     std::unique_ptr<PowerAndDeviceNotifier> m_powerNotifier;

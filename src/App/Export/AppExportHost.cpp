@@ -22,6 +22,7 @@
 #include "MainWindow/Window/MainWindow.h"
 #include "MainWindow/WindowTable/WindowTable.h"
 #include "Profiles/HotkeyTable.h"
+#include "Profiles/Profile.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Session/Document/SessionHandle.h"
 #include "Session/Views/MainView.h"
@@ -84,9 +85,23 @@ AppExportHost::~AppExportHost()
     }
 }
 
-AppExportHost& AppExportHost::installFor(MainWindow& window)
+AppExportHost& AppExportHost::programHost()
 {
     static AppExportHost host;
+    return host;
+}
+
+void AppExportHost::registerSettingsParts(Profile& document)
+{
+    AppExportHost& host = programHost();
+    document.addElement(&host.m_audio);
+    document.addElement(&host.m_video);
+    document.addElement(&host.m_image);
+}
+
+AppExportHost& AppExportHost::installFor(MainWindow& window)
+{
+    AppExportHost& host = programHost();
     host.m_window = &window;
     g_current = &host;
     MainWindowExportHost::install(&host);

@@ -16,12 +16,13 @@
 class AppExportProfileSource;
 class AppRemoteCapture;
 class MainWindow;
+class Profile;
 class SessionExportTarget;
 class SessionHandle;
 
 // The program's side of the export dialogs and of the main window's export commands: the
-// export choices kept for the run (audio, video, image), the active document's export view,
-// the main window's frame, its graph window's export area, the vowel chart mark, the window and
+// export choices (audio, video, image; stored with the user settings), the active document's
+// export view, the main window's frame, its graph window's export area, the vowel chart mark, the window and
 // view capture and the view video export under a progress dialog, and the screenshot hotkey.
 // It also installs the export-profile source and owns the remote capture.
 //
@@ -37,6 +38,9 @@ public:
 
     // Installs the program's export hosts over window (again for a new window).
     static AppExportHost& installFor(MainWindow& window);
+    // Registers the export choices (audio, video, image) as parts of the user settings document,
+    // so that they are read at start and written with the settings.
+    static void registerSettingsParts(Profile& document);
     // The installed host, or null.
     static AppExportHost* current();
 
@@ -107,6 +111,8 @@ public:
     bool showExportedFilesInExplorer() const override;
 
 private:
+    // The one host of the run.
+    static AppExportHost& programHost();
     SessionExportTarget* targetOf(SessionHandle* session) const;
 
     QPointer<MainWindow> m_window;

@@ -5,6 +5,7 @@
 #include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Window/MainWindow.h"
+#include "Online/Samples/Library/SampleLibraryDialog.h"
 #include "Session/Document/FileSessionViewData.h"
 #include "Session/Document/SessionHandle.h"
 #include "Session/Views/MainView.h"
@@ -102,4 +103,9 @@ uint32_t AppShotViewsSource::visibleMarkerTypes() const
 {
     AppEngine* engine = AppEngine::current();
     return engine ? engine->getOptions().searchTerms().types : 0;
+}
+
+QString AppShotViewsSource::sampleIdForFile(const QString& path) const
+{
+    return SampleLibraryDialog::sampleIdForPath(path);
 }

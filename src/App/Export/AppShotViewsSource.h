@@ -23,6 +23,7 @@ public:
     void describeFrequencyView(const SessionHandle& window, ShotViewState& view) const override;
     uint32_t visibleMarkerTypes() const override;
     int activeAnalysisTab() const override { return 0; }
+    QString sampleIdForFile(const QString& path) const override;
 
 private:
     MainWindow& m_window;

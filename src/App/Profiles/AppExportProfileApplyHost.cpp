@@ -1,11 +1,13 @@
 #include "App/Profiles/AppExportProfileApplyHost.h"
 
+#include "Analysis/Display/FrequencyConverter.h"
 #include "App/Application/AppVersion.h"
 #include "App/Application/CKalventGraphApp.h"
 #include "App/Export/AppExportHost.h"
 #include "App/Export/AppShotViewsSource.h"
 #include "App/Languages/LanguageManager.h"
 #include "App/Profiles/AppProfileProxies.h"
+#include "Core/Listeners/CustomUIListenerList.h"
 #include "Core/Ui/CDPI.h"
 #include "Core/Ui/SearchHistoryData.h"
 #include "Dialogs/Export/ProfileApply/ShotViews.h"
@@ -13,6 +15,7 @@
 #include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Window/MainWindow.h"
+#include "Online/Samples/Library/SampleLibraryDialog.h"
 #include "Session/Document/FileSessionViewData.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -51,14 +54,21 @@ std::vector<ShotMediaHost::OpenView> AppExportProfileApplyHost::openViews() cons
     return views;
 }
 
-std::optional<QString> AppExportProfileApplyHost::sampleLocalPath(const QString&) const
+std::optional<QString> AppExportProfileApplyHost::sampleLocalPath(const QString& sample) const
 {
-    return std::nullopt;
+    SampleCatalogEntry entry;
+    if (!SampleLibraryDialog::findSample(sample, entry))
+        return std::nullopt;
+    return SampleLibraryDialog::localPathOf(entry);
 }
 
-QString AppExportProfileApplyHost::ensureSampleDownloaded(const QString&, QString&)
+QString AppExportProfileApplyHost::ensureSampleDownloaded(const QString& sample, QString& fileName)
 {
-    return {};
+    SampleCatalogEntry entry;
+    if (!SampleLibraryDialog::findSample(sample, entry))
+        return {};
+    fileName = entry.url;
+    return SampleLibraryDialog::ensureSampleAvailable(mainWindow(), entry);
 }
 
 bool AppExportProfileApplyHost::openFile(const QString& path)
@@ -129,16 +139,21 @@ void AppExportProfileApplyHost::setUpdatesSuspended(bool suspended)
 
 void AppExportProfileApplyHost::registerPresentationParts(Profile& profile)
 {
-    AppProfileProxies::instance().registerExportProfileParts(profile);
+    AppProfileProxies::instance().registerExportProfileParts(profile, true);
 }
 
 void AppExportProfileApplyHost::presentationApplied(bool toolbarsChanged)
 {
+    if (AppEngine* engine = AppEngine::current())
+        FrequencyConverter::getInstance().drawAmbitus = engine->getOptions().drawAmbitus;
     MainWindow* window = mainWindow();
     if (window && toolbarsChanged)
         window->createToolBars();
     if (window)
         window->updateActions();
+    // Fonts, colours and the lists of voice-range sets and vowel charts were read: the controls
+    // that show them take them again.
+    CustomUIListenerList::notifyCurrent();
     if (AppEngine* engine = AppEngine::current())
         engine->requestUpdate(4, false);
     if (CKalventGraphApp* app = CKalventGraphApp::instance())

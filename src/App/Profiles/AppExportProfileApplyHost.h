@@ -8,7 +8,7 @@
 // Threads: main thread only. Stateless; made where it is needed.
 class AppExportProfileApplyHost : public ExportProfileApplyHost {
 public:
-    // ShotMediaHost. The sample library is not consulted: samples must be open already.
+    // ShotMediaHost. Samples are looked up in the sample library's catalogue and folder.
     std::vector<OpenView> openViews() const override;
     std::optional<QString> sampleLocalPath(const QString& sample) const override;
     QString ensureSampleDownloaded(const QString& sample, QString& fileName) override;

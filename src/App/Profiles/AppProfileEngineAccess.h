@@ -17,6 +17,9 @@ public:
     void setMainWindow(MainWindow* window);
     // The slider data the proxies read and write.
     SliderData& currentSliders() const;
+    // The rulers of the engine's own slider data, which serve every document when the rulers are
+    // kept in step across windows.
+    RulerData& defaultRulers() { return m_defaultSliders.rulers; }
 
     bool hasMainApp() const override;
     void restoreAuxWindowLayout(const Options::AuxWindowLayout& layout) override;

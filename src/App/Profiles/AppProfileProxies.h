@@ -1,6 +1,8 @@
 #pragma once
 
+#include "App/Profiles/AppFrequencyScalePart.h"
 #include "App/Profiles/AppProfileEngineAccess.h"
+#include "Profiles/PresetTables.h"
 #include "Profiles/ProfileProxies/AuxWindowLayoutProxy.h"
 #include "Profiles/ProfileProxies/RulerLayout.h"
 #include "Profiles/ProfileProxies/SliderLayout.h"
@@ -31,10 +33,13 @@ public:
     ProfileProxies::RulerLayout& rulerLayout() { return m_rulerLayout; }
     ProfileProxies::AuxWindowLayoutProxy& auxWindowLayout() { return m_auxWindowLayout; }
 
-    // The presentation parts of an export profile: the option records that shape the picture,
-    // the current colour map, font and colour scheme and toolbar layout (as schema references)
-    // and the dock and toolbar arrangement.
-    void registerExportProfileParts(Profile& profile);
+    // The presentation parts of an export profile: the presentation subsets of the option set
+    // and of the image export options, the display records as references to their presets, the
+    // further option records, the note names and the frequency axis, the engine's rulers when
+    // they serve every document (or, with withShotRulers, when the profile's document holds
+    // them), the current colour map, font and colour scheme, voice-range set and toolbar layout
+    // (as schema references), the dock and toolbar arrangement and the current vowel chart.
+    void registerExportProfileParts(Profile& profile, bool withShotRulers = false);
 
 private:
     AppProfileProxies();
@@ -45,4 +50,7 @@ private:
     ProfileProxies::SliderLayout m_sliderLayout { m_access };
     ProfileProxies::RulerLayout m_rulerLayout { m_access };
     ProfileProxies::AuxWindowLayoutProxy m_auxWindowLayout { m_access };
+    AppFrequencyScalePart m_frequencyScale;
+    // The engine keeps no preset tables: these hold the built-in "Standard" presets.
+    PresetTables m_presetTables;
 };

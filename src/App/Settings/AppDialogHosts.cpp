@@ -5,7 +5,11 @@
 #include "Dialogs/Export/Edits/InsertSilenceDialog.h"
 #include "Dialogs/Export/Media/EditTrackOffsetDialog.h"
 #include "Dialogs/Export/Project/ProjectMediaBrowser.h"
+#include "Guides/Sliders/Data/SliderData.h"
 #include "MainWindow/Window/MainWindow.h"
+#include "Session/Document/FileSessionImplementation.h"
+#include "Session/Document/SessionHandle.h"
+#include "ToneGenerator/Window/SetSliderFrequencyDialog.h"
 
 void AppDialogHosts::installFor(MainWindow& window)
 {
@@ -90,4 +94,34 @@ void AppDialogHosts::runProjectMediaDialog(SessionHandle& session)
     ProjectMediaBrowser browser(m_window, &session);
     if (browser.exec() == ProjectMediaBrowser::AdjustOffsets)
         EditTrackOffsetDialog::showDialog(browser.offsetStream());
+}
+
+void AppDialogHosts::runTrackOffsetDialog(SessionHandle&, uint32_t trackMask)
+{
+    EditTrackOffsetDialog::showDialog(trackMask);
+}
+
+bool AppDialogHosts::runSliderFrequencyDialog(
+    SessionHandle& session, int slider, int harmonic, float& frequency)
+{
+    auto* sliders = dynamic_cast<SliderData*>(session.document().sliders());
+    if (!sliders || slider < 0 || slider >= static_cast<int>(sliders->sliders.size()))
+        return false;
+    SetSliderFrequencyDialog dialog(
+        SliderHarmonicRef(slider, &sliders->sliders[size_t(slider)], harmonic), m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    frequency = dialog.frequency();
+    return true;
+}
+
+bool AppDialogHosts::isMenuOpen()
+{
+    return m_window && m_window->isMenuOpen();
+}
+
+QObject* AppDialogHosts::lastContextMenuSource()
+{
+    CKalventGraphApp* app = CKalventGraphApp::instance();
+    return app ? app->lastContextMenuSource() : nullptr;
 }

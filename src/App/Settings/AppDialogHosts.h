@@ -33,6 +33,11 @@ public:
     void requestViewLayoutUpdate(const char* reason) override;
     void runInsertSilenceDialog(SessionHandle& session) override;
     void runProjectMediaDialog(SessionHandle& session) override;
+    void runTrackOffsetDialog(SessionHandle& session, uint32_t trackMask) override;
+    bool runSliderFrequencyDialog(
+        SessionHandle& session, int slider, int harmonic, float& frequency) override;
+    bool isMenuOpen() override;
+    QObject* lastContextMenuSource() override;
 
 private:
     QPointer<MainWindow> m_window;

@@ -8,6 +8,7 @@
 #include "App/Samples/AppSampleLibraryHost.h"
 #include "App/Settings/AppDialogHosts.h"
 #include "App/Startup/CommandLineOptions.h"
+#include "App/Startup/UpdateOverrides.h"
 #include "App/Tone/AppToneGeneratorWindowHost.h"
 #include "App/Tone/ToneGeneratorSetup.h"
 #include "App/VowelChart/AppVowelChartHost.h"
@@ -15,7 +16,9 @@
 #include "App/Window/AppMainWindowHelpHost.h"
 #include "App/Window/AppNewDocumentDialogs.h"
 #include "App/Window/AppSoundFontHost.h"
+#include "App/Window/AppUpdateHost.h"
 #include "App/WebLink/MainWindowWebLinkHost.h"
+#include "Dialogs/Export/Project/ProgramSaveDialogs.h"
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentView.h"
@@ -114,9 +117,10 @@ public:
     {
         LanguageManager* languages = LanguageManager::instance();
         const QString language = languages ? languages->getLanguageCode().left(2) : QStringLiteral("en");
-        UpdateCheck::checkForUpdates(m_updater,
-            CommandLineOptions::instance().helpServer == CommandLineOptions::Staging, language,
-            UpdateCheck::config());
+        // The update test switch selects the staging hosts too.
+        const bool staging = CommandLineOptions::instance().helpServer == CommandLineOptions::Staging
+            || UpdateOverrides::instance().forceUpdate;
+        UpdateCheck::checkForUpdates(m_updater, staging, language, UpdateCheck::config());
     }
 
     bool webLinksEnabled() const override { return WebLinkSwitch::isEnabled(); }
@@ -200,7 +204,9 @@ public:
         AppExportHost::installFor(*window);
         AppMainWindowCommandHost::installFor(*window);
         AppNewDocumentDialogs::install();
+        ProgramSaveDialogs::install();
         AppSoundFontHost::install();
+        AppUpdateHost::install();
         AppMainWindowHelpHost::install();
         // The profile selector follows the profile list's language.
         if (CKalventGraphApp* app = CKalventGraphApp::instance())

@@ -117,6 +117,22 @@ void PlaybackRateProxy::addRateMark(double rate)
     m_marks.push_back(mark);
 }
 
+void PlaybackRateProxy::addJumpMark(int32_t sourceFrame)
+{
+    const double rate = std::max(getRate(), minimumRate);
+    QMutexLocker locker(&m_mapMutex);
+    RateMark mark;
+    mark.outputFrame = std::max(static_cast<int64_t>(m_producedFrames.load()) + getOutputLatency()
+            + static_cast<int64_t>(std::ceil(getInputLatency() / rate)),
+        m_anchorOutputFrame);
+    if (!m_marks.empty())
+        mark.outputFrame = std::max(mark.outputFrame, m_marks.back().outputFrame);
+    mark.rate = m_marks.empty() ? m_currentRate : m_marks.back().rate;
+    mark.sourceFrame = sourceFrame;
+    mark.absolute = true;
+    m_marks.push_back(mark);
+}
+
 void PlaybackRateProxy::clearMarksAndRestartProduction()
 {
     QMutexLocker locker(&m_mapMutex);

@@ -53,6 +53,8 @@ public:
 
     // Producer side: a new rate applies from the output where audio at that rate starts.
     void addRateMark(double rate);
+    // The source jumped to sourceFrame (a loop wrap): what is produced from now on comes from there.
+    void addJumpMark(int32_t sourceFrame);
     // Producer side, on a flush: forgets the marks; production restarts from what was delivered.
     void clearMarksAndRestartProduction();
     void addProducedFrames(uint64_t frames) { m_producedFrames.fetch_add(frames); }

@@ -1,10 +1,12 @@
 #include "Engine/AppEngineStates/PlaybackFile.h"
 
 #include "Audio/Playback/PlayerBase.h"
+#include "Audio/Stretch/PlaybackRateProxy.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Core/Log/Logger.h"
-#include "Engine/Facade/AppEngineImplementation.h"
+#include "Engine/AppEngineStates/PlaybackFileRateStage.h"
 #include "Engine/Documents/FileSession.h"
+#include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Facade/MainApp.h"
 
 #include <QMutexLocker>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 namespace AppEngineStates {
@@ -28,6 +31,57 @@ PlaybackFile::PlaybackFile(AppEngineImplementation* engine)
     , m_fades(this)
     , m_playerEnds([this](int64_t message) { onPlayerEndedMessage(message); })
 {
+}
+
+PlaybackFile::~PlaybackFile() = default;
+
+bool PlaybackFile::isNormalSpeed(double speed)
+{
+    // The margin of one rounding step keeps a speed typed as 1 +- 1e-12 at normal speed.
+    return std::abs(speed - 1.0)
+        <= 1e-12 * std::min(std::abs(speed), 1.0) + std::numeric_limits<double>::epsilon();
+}
+
+PlaybackRateProxy* PlaybackFile::rateProxy() const
+{
+    return m_rateStage ? &m_rateStage->proxy() : nullptr;
+}
+
+void PlaybackFile::setUpRateStage(std::unique_ptr<PlaybackFileRateStage>& retired)
+{
+    const double speed = m_engine->options().playbackSpeed;
+    m_rateMode = !isNormalSpeed(speed);
+    if (!m_rateMode) {
+        m_filePlayer->setSource(&m_fades);
+        retired = std::move(m_rateStage);
+        return;
+    }
+    auto stage = std::make_unique<PlaybackFileRateStage>(m_fades, m_engine->filePlayerMutex(),
+        m_streamFormat.channels, static_cast<int>(m_streamFormat.sampleRate()), speed,
+        m_engine->options().useTimeStretchPlayback, [this](int reason) { postPlayerEnd(reason); });
+    retired = std::move(m_rateStage);
+    if (!stage->isActive()) {
+        // The converter logged why; the document still plays, at normal speed.
+        // Its producer never started: nothing to join under the mutex.
+        stage.reset();
+        m_rateMode = false;
+        m_filePlayer->setSource(&m_fades);
+        return;
+    }
+    m_rateStage = std::move(stage);
+    m_rateStage->proxy().resetPositionMap(m_proxyBasePosition);
+    m_lastProxyPosition = m_proxyBasePosition;
+    m_proxyRate = m_rateStage->proxy().getRate();
+    m_filePlayer->setSource(m_rateStage.get());
+}
+
+void PlaybackFile::rebaseRateStage(int32_t frame)
+{
+    m_proxyBasePosition = m_lastProxyPosition = frame;
+    if (!m_rateStage)
+        return;
+    m_rateStage->proxy().flush();
+    m_rateStage->proxy().resetPositionMap(frame);
 }
 
 float PlaybackFile::gain() const
@@ -67,6 +121,7 @@ void PlaybackFile::applyFades(FadeSetup& setup, bool seekToCursor)
     if (seekToCursor)
         m_fades.seek(setup.cursor, m_windowId, 0);
     m_fades.setGain(setup.gain);
+    m_loop = setup.loop;
     m_fades.setLoop(setup.loop);
     m_fades.setPlayRange(m_playRange);
 }
@@ -88,6 +143,7 @@ bool PlaybackFile::enter()
     FadeSetup setup = prepareFades(*session);
     const int32_t endFrame = session->endFrame();
     const FrameRange selection = session->selection();
+    std::unique_ptr<PlaybackFileRateStage> retired;
     {
         QMutexLocker locker(&m_engine->filePlayerMutex());
         m_session = session;
@@ -100,10 +156,12 @@ bool PlaybackFile::enter()
         m_playing = true;
         applyFades(setup, true);
         m_fades.restart(false);
+        m_proxyBasePosition = m_lastProxyPosition = m_fades.reportedPosition();
         m_fit.reset();
         ++m_generation;
-        m_filePlayer->setSource(&m_fades);
+        setUpRateStage(retired);
     }
+    retired.reset();
     m_filePlayer->start(true);
     m_engine->playbackTimer().restart();
     if (MainApp* app = m_engine->mainApp())
@@ -139,13 +197,20 @@ void PlaybackFile::leave()
     if (MainApp* app = m_engine->mainApp())
         app->setContinuousUpdates(false);
     FileSession* session = nullptr;
+    std::unique_ptr<PlaybackFileRateStage> retired;
     {
         QMutexLocker locker(&m_engine->filePlayerMutex());
         session = m_session;
         m_session = nullptr;
         m_source.setStore(nullptr);
         m_playing = false;
+        if (m_filePlayer)
+            m_filePlayer->setSource(&m_fades);
+        retired = std::move(m_rateStage);
+        m_rateMode = false;
     }
+    // The player has stopped: the producer is joined with nothing left to pull it.
+    retired.reset();
     if (session)
         session->endPlayback();
     m_engine->playCommandTimer().restart();
@@ -171,6 +236,13 @@ void PlaybackFile::prepareStop()
 {
     QMutexLocker locker(&m_engine->filePlayerMutex());
     m_stopRequested = true;
+    if (m_rateMode && m_rateStage) {
+        // What the stage holds lies ahead of what is heard: it is dropped, and the fade-out starts
+        // where the listener is.
+        PlaybackRateProxy& proxy = m_rateStage->proxy();
+        m_fades.seek(static_cast<int32_t>(proxy.currentSourceFrame()), m_windowId, 0);
+        proxy.flush();
+    }
     // The player goes on rendering the fade-out from the controller and then ends its stream.
     m_fades.fadeOutAndStop();
     m_endFrame = m_fades.reportedPosition();
@@ -192,6 +264,7 @@ void PlaybackFile::setPlaybackPosition(int32_t frame, bool restart)
         m_session = active;
         applyFades(setup, false);
         m_fades.seek(frame, m_windowId, m_fades.fadeLength());
+        rebaseRateStage(frame);
         return;
     }
     QMutexLocker locker(&m_engine->filePlayerMutex());
@@ -199,9 +272,31 @@ void PlaybackFile::setPlaybackPosition(int32_t frame, bool restart)
     m_fit.reset();
     if (frame != m_fades.reportedPosition()) {
         m_fades.seek(frame, m_windowId, 0);
+        rebaseRateStage(frame);
         if (restart)
             m_started = false;
     }
+}
+
+void PlaybackFile::onPlaybackSettingsChanged()
+{
+    if (!m_session || !m_filePlayer)
+        return;
+    std::unique_ptr<PlaybackFileRateStage> retired;
+    {
+        QMutexLocker locker(&m_engine->filePlayerMutex());
+        const double speed = m_engine->options().playbackSpeed;
+        if (!isNormalSpeed(speed) && !m_rateMode) {
+            m_proxyBasePosition = m_fades.reportedPosition();
+            setUpRateStage(retired);
+        }
+        // Back at speed 1 the stage plays on at rate 1 until playback starts again.
+        if (m_rateStage)
+            m_rateStage->proxy().setRate(speed);
+        m_fit.reset();
+    }
+    retired.reset();
+    m_engine->playbackTimer().restart();
 }
 
 void PlaybackFile::onCursorMoved()
@@ -243,7 +338,8 @@ void PlaybackFile::setPlayRange(const FrameRange& range)
 void PlaybackFile::applyLoopSetting()
 {
     QMutexLocker locker(&m_engine->filePlayerMutex());
-    m_fades.setLoop(m_engine->options().loopSelection);
+    m_loop = m_engine->options().loopSelection;
+    m_fades.setLoop(m_loop);
 }
 
 int32_t PlaybackFile::position()
@@ -271,8 +367,27 @@ bool PlaybackFile::tick(int64_t elapsedNs)
         QMutexLocker locker(&m_engine->filePlayerMutex());
         if (m_stopRequested || m_session != session)
             return false;
-        const int32_t p = m_fades.reportedPosition();
-        if (!playerRunning || !m_fades.isPlaying()) {
+        int32_t p = m_fades.reportedPosition();
+        // With a rate stage the controller runs ahead of what is heard by what the stage holds,
+        // and the stream ends when the player has played that too.
+        bool sourceEnded = !m_fades.isPlaying();
+        if (m_rateMode && m_rateStage) {
+            PlaybackRateProxy& proxy = m_rateStage->proxy();
+            p = static_cast<int32_t>(proxy.currentSourceFrame());
+            const double r = proxy.getRate();
+            if (r != m_proxyRate) {
+                m_fit.reset();
+                m_proxyRate = r;
+            }
+            if (p < m_lastProxyPosition) {
+                // The loop wrapped.
+                m_jumped = true;
+                m_fit.reset();
+            }
+            m_lastProxyPosition = p;
+            sourceEnded = false;
+        }
+        if (!playerRunning || sourceEnded) {
             ended = true;
         } else {
             if (m_stopped)
@@ -312,23 +427,30 @@ void PlaybackFile::onPlayerThreadEnded(int code)
     if (code == PlayerBase::RestartedByOwner) {
         FadeSetup setup = prepareFades(*m_session);
         const int32_t endFrame = m_session->endFrame();
+        std::unique_ptr<PlaybackFileRateStage> retired;
         {
             QMutexLocker locker(&m_engine->filePlayerMutex());
             m_endFrame = endFrame;
             applyFades(setup, false);
             m_fades.restart(false);
+            m_proxyBasePosition = m_lastProxyPosition = m_fades.reportedPosition();
+            setUpRateStage(retired);
             m_fit.reset();
             m_playing = true;
             m_stopped = false;
             m_started = true;
         }
+        retired.reset();
         m_filePlayer->start(true);
         return;
     }
     int32_t position = 0;
     {
         QMutexLocker locker(&m_engine->filePlayerMutex());
-        position = m_fades.reportedPosition();
+        // A controller that still plays has run ahead of the stage; one that ended has returned to
+        // the range start.
+        position = m_rateMode && m_rateStage && m_fades.isPlaying() ? m_lastProxyPosition
+                                                                    : m_fades.reportedPosition();
     }
     m_session->setPlaybackCursor(position, false);
     m_session->updateTimeRuler(true);
@@ -346,11 +468,29 @@ void PlaybackFile::stopPlayback()
 
 void PlaybackFile::onPlaybackWrapped()
 {
+    if (m_rateMode && m_rateStage) {
+        // Producer thread: the wrap is heard only when the stage has played what it holds. The
+        // return to the range start at the end of a pass without loop is no wrap.
+        if (!m_loop)
+            return;
+        const int32_t loopStart = m_playRange.start < m_playRange.end ? m_playRange.start : 0;
+        m_rateStage->proxy().addJumpMark(loopStart);
+        return;
+    }
     m_jumped = true;
     m_fit.reset();
 }
 
 void PlaybackFile::onPlaybackEnded(int reason)
+{
+    // With a rate stage the controller ends on the producer thread while the stage still holds
+    // what is to be heard; the player's own end comes through the stage.
+    if (m_rateMode && m_rateStage)
+        return;
+    postPlayerEnd(reason);
+}
+
+void PlaybackFile::postPlayerEnd(int reason)
 {
     // Audio output thread: the main thread takes it from here, unless a later start made it stale.
     const auto generation = static_cast<int64_t>(m_generation.load() & 0x7fffffffffffffULL);

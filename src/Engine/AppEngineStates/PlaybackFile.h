@@ -10,12 +10,16 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 class FileManager;
 class FileSession;
 class PlayerBase;
+class PlaybackRateProxy;
 
 namespace AppEngineStates {
+
+class PlaybackFileRateStage;
 
 // The state that plays the active document: a fade controller over the document's audio store
 // feeds the engine's file player; the tick turns the reported position into a smooth,
@@ -28,9 +32,14 @@ namespace AppEngineStates {
 // allocation of fade curves, happen before the mutex is taken or after it is released, so the
 // output callback never waits on them. The player is never started, stopped or asked whether it
 // plays while that mutex is held (the player takes it).
+// At a speed other than 1 a rate stage sits between the controller and the player; its producer
+// thread renders the controller under the same mutex, and the loop-wrap notice then comes from
+// that thread. The stage is made under the mutex (its producer waits for the mutex) but always
+// destroyed after the mutex is released, since destroying it joins the producer.
 class PlaybackFile : public AppEngineState, public PlaybackControllerListener {
 public:
     explicit PlaybackFile(AppEngineImplementation* engine);
+    ~PlaybackFile() override;
 
     bool enter() override;
     void leave() override;
@@ -47,11 +56,18 @@ public:
     void restart() override;
     void onOutputVolumeChanged() override;
     bool tick(int64_t elapsedNs) override;
+    void onPlaybackSettingsChanged() override;
+
+    // A speed this close to 1 plays without a rate stage.
+    static bool isNormalSpeed(double speed);
 
     void setPlayRange(const FrameRange& range);
     void applyLoopSetting();
     FileSession* session() const { return m_session; }
     int32_t position();
+    // Main thread, while this state plays.
+    bool rateMode() const { return m_rateMode; }
+    PlaybackRateProxy* rateProxy() const;
 
     void stopPlayback() override;
     void onFadedOut() override { }
@@ -77,8 +93,16 @@ private:
     // Under the file-player mutex; the setup keeps the old curves, to be freed after it.
     void applyFades(FadeSetup& setup, bool seekToCursor);
     void onPlayerEndedMessage(int64_t message);
+    // Output thread: hands a player end to the main thread.
+    void postPlayerEnd(int reason);
     float gain() const;
     bool waitForPlayerToStop(int limitMs);
+    // Under the file-player mutex. At speed 1 the controller becomes the player's source;
+    // otherwise a new rate stage, based at m_proxyBasePosition, does. A stage taken out goes to
+    // retired, to be destroyed after the mutex is released.
+    void setUpRateStage(std::unique_ptr<PlaybackFileRateStage>& retired);
+    // Under the file-player mutex: the stage restarts its position map at frame after a seek.
+    void rebaseRateStage(int32_t frame);
 
     bool m_jumped = false;
     bool m_stopped = false;
@@ -94,6 +118,13 @@ private:
     PlayerBase* m_filePlayer = nullptr;
     bool m_stopRequested = false;
     bool m_playing = false;
+    // The loop setting given to the controller.
+    bool m_loop = false;
+    bool m_rateMode = false;
+    int32_t m_proxyBasePosition = 0;
+    int32_t m_lastProxyPosition = 0;
+    double m_proxyRate = 1.0;
+    std::unique_ptr<PlaybackFileRateStage> m_rateStage;
     PositionFit m_fit;
     // Counts starts, so that an end reported by an earlier playback is ignored.
     std::atomic<uint64_t> m_generation { 0 };

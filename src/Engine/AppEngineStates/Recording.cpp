@@ -3,10 +3,17 @@
 #include "Audio/Recorders/RecorderBase.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Core/Log/Logger.h"
+#include "Engine/Camera/CameraRecorder.h"
+#include "Engine/Camera/LivePreview.h"
+#include "Engine/Camera/LiveVideoView.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/MainApp.h"
+#include "Settings/Layout/WindowLayout.h"
+#include "Settings/Video/VideoOptions.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QThread>
 
 #include <algorithm>
@@ -78,8 +85,28 @@ bool Recording::enter()
     m_samplesPerDisplayFrame = store.getSampleRate() / m_frameRate;
     m_anchorFrame = store.getEndFrame();
     m_anchorTime = -1.0;
+    m_cameraStarted = false;
+    m_videoViewShown = false;
+    m_cameraError.clear();
+    if (m_engine->options().useVideo)
+        startCameraTake();
+    if (!m_cameraStarted) {
+        m_engine->livePreview().stopSharedCamera();
+        if (m_engine->livePreview().videoViewOf(*session))
+            m_engine->requestUpdate(3, false);
+    }
     if (!recorder->start()) {
         logErrorText("Failed to start recording");
+        // No take follows: the camera's file belongs to nothing.
+        const std::string cameraFile = stopCameraTake();
+        if (!cameraFile.empty())
+            QFile::remove(QString::fromStdString(cameraFile));
+        if (m_videoViewShown) {
+            m_engine->options().windowLayout.setVideoViewVisible(false);
+            m_engine->requestUpdate(3, false);
+            m_videoViewShown = false;
+        }
+        m_cameraError.clear();
         session->setIsRecording(false);
         m_session = nullptr;
         return false;
@@ -109,18 +136,103 @@ void Recording::leave()
     if (MainApp* app = m_engine->mainApp())
         app->setContinuousUpdates(false);
     m_engine->forEachSession([](FileSession& s) { s.setIsRecording(false); }, true);
+    const std::string cameraFile = stopCameraTake();
     Logger::logf(Logger::Message, "Stopping recording on thread %llx", currentThreadNumber());
     if (m_session) {
         // The take's frames become readable for playback.
         m_session->fileManager().syncFiles(true, false);
-        if (AppEngineImplementation::isFileManagerCreatorInstalled()
-            && !m_session->registerRecordedTake(m_startFrame))
+        bool committed = true;
+        if (AppEngineImplementation::isFileManagerCreatorInstalled())
+            committed = m_session->registerRecordedVideoTake(m_startFrame, cameraFile);
+        if (!committed && cameraFile.empty())
             logErrorText("Recording: the take could not be committed");
         m_engine->notifyInputLevels(-1);
         m_session->updateTimeRuler(false);
+        warnAboutVideo(committed, cameraFile);
     }
+    m_cameraError.clear();
+    m_videoViewShown = false;
     m_session = nullptr;
     m_engine->notifyRecordingStatus(false);
+}
+
+void Recording::startCameraTake()
+{
+    LivePreview& preview = m_engine->livePreview();
+    std::string device;
+    int width = 0;
+    int height = 0;
+    double frameRate = 0.0;
+    if (!preview.selectedCamera(device, width, height, frameRate)) {
+        m_cameraError = QCoreApplication::translate("Recording", "no camera is available");
+        logErrorText("Recording: video recording is on, but no camera is available - recording audio only");
+        return;
+    }
+    const std::string path = m_session->newVideoTakePath();
+    CameraRecorder* camera = preview.getCameraRecorder();
+    const std::string audioInput = m_engine->deviceOptions().getSelectedInputDeviceName().toStdString();
+    m_cameraStarted = camera && !path.empty()
+        && camera->startRecording(path, device, width, height, audioInput, frameRate);
+    if (!m_cameraStarted) {
+        const std::string error = camera ? camera->lastError() : std::string();
+        m_cameraError = error.empty() ? QCoreApplication::translate("Recording", "the camera could not be started")
+                                      : QString::fromStdString(error);
+        logErrorQString(QStringLiteral("Recording: no video for this take - %1").arg(m_cameraError));
+        return;
+    }
+    // Only a document that gets video needs an orientation: setting it marks the document modified.
+    const Options::VideoOptions& video = m_engine->options().videoOptions();
+    m_session->applyDefaultVideoOrientation(video.rotationAngle, video.mirrorCameraRecordings);
+    Options::WindowLayout& layout = m_engine->options().windowLayout;
+    if (m_engine->options().autoShowVideoOnRecord && (layout.windowVisibility & Options::WindowLayout::VideoViewBit) == 0) {
+        layout.setVideoViewVisible(true);
+        m_engine->requestUpdate(3, false);
+        m_videoViewShown = true;
+    }
+    if (LiveVideoView* view = preview.videoViewOf(*m_session)) {
+        view->setLiveSource(camera);
+        preview.applyVideoOrientation(*m_session);
+    }
+}
+
+std::string Recording::stopCameraTake()
+{
+    if (!m_cameraStarted)
+        return {};
+    m_cameraStarted = false;
+    LivePreview& preview = m_engine->livePreview();
+    CameraRecorder* camera = preview.getCameraRecorder();
+    const int window = m_session ? m_session->windowId() : -1;
+    // The camera may wait for its file in a nested event loop, in which the window can close.
+    const std::string file = camera ? camera->stopRecording(preview.keepsCamera()) : std::string();
+    if (m_session && m_engine->lookupSession(window) != m_session)
+        m_session = nullptr;
+    if (m_session) {
+        if (LiveVideoView* view = preview.videoViewOf(*m_session))
+            view->removeLiveSource();
+    }
+    return file;
+}
+
+void Recording::warnAboutVideo(bool committed, const std::string& cameraFile)
+{
+    if (!committed && !cameraFile.empty()) {
+        if (m_videoViewShown) {
+            m_engine->options().windowLayout.setVideoViewVisible(false);
+            m_engine->requestUpdate(3, false);
+            m_videoViewShown = false;
+        }
+        showWarning(QCoreApplication::translate("Recording",
+            "The camera take could not be saved, so no video was added. Your audio recording was saved.\n\n"
+            "Check that the camera is available and not used by another application, then try again. Details "
+            "were written to the log."));
+    } else if (!m_cameraError.isEmpty()) {
+        showWarning(QCoreApplication::translate("Recording",
+            "The video recording could not be started: %1. Your audio recording was saved.\n\n"
+            "Check that the camera is connected, allowed for this application and not used by another one, or "
+            "switch video recording off. Details were written to the log.")
+                        .arg(m_cameraError));
+    }
 }
 
 void Recording::goToStart()

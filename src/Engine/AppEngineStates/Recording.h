@@ -9,16 +9,18 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 class FileSession;
 
 namespace AppEngineStates {
 
-// The state of a running take. Entering it picks the document, opens its recording file and
-// starts the recorder; the engine tick moves what arrived into the document, feeds the level
-// meter and moves the recording cursor smoothly; leaving it commits the take as an undoable
-// command.
+// The state of a running take. Entering it picks the document, opens its recording file, starts
+// a camera take beside the audio when video is recorded and starts the recorder; the engine tick
+// moves what arrived into the document, feeds the level meter and moves the recording cursor
+// smoothly; leaving it ends the camera take and commits the take, with the camera's file as its
+// video, as an undoable command.
 // Threads: onNewBuffer runs on the recorder's audio thread and only copies the bytes into storage
 // reserved on the main thread (no allocation, conversion, file access or notification there).
 // Everything else runs on the main thread; storage grows on the tick.
@@ -48,12 +50,17 @@ public:
 
     FileSession* session() const { return m_session; }
     bool isRecording() const { return m_recording; }
+    bool isCameraTakeRunning() const { return m_cameraStarted; }
     // Input bytes dropped because a tick came too late; reset at every enter.
     uint64_t droppedBytes() const { return m_droppedBytes; }
 
 private:
     void appendTaken(int64_t elapsedNs, int32_t& endFrame, bool& full);
     void stopAtFrameLimit();
+    void startCameraTake();
+    // The camera's file; empty without a camera take.
+    std::string stopCameraTake();
+    void warnAboutVideo(bool committed, const std::string& cameraFile);
 
     InputByteQueue m_queue;
     std::vector<char> m_taken;
@@ -67,6 +74,11 @@ private:
     double m_anchorTime = -1.0;
     int32_t m_clearLength = 0;
     uint64_t m_droppedBytes = 0;
+    bool m_cameraStarted = false;
+    // This take showed the hidden video view.
+    bool m_videoViewShown = false;
+    // Why the camera take did not start; empty when it did or was not asked for.
+    QString m_cameraError;
     bool m_recording = false;
 };
 

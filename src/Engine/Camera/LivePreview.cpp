@@ -38,6 +38,11 @@ LivePreview::LivePreview(AppEngineImplementation& engine)
 
 LivePreview::~LivePreview() = default;
 
+LiveVideoView* LivePreview::videoViewOf(FileSession& session) const
+{
+    return m_viewFinder ? m_viewFinder(session) : session.videoView();
+}
+
 CameraRecorder* LivePreview::getCameraRecorder()
 {
     if (!m_camera && m_maker)
@@ -60,6 +65,22 @@ bool LivePreview::isPreviewWindow(const FileSession& session) const
     return m_running && isEngineUp() && session.windowId() == m_window && isVideoViewVisible();
 }
 
+bool LivePreview::selectedCamera(std::string& name, int& width, int& height, double& frameRate)
+{
+    Options::VideoOptions& video = m_engine.options().videoOptions();
+    if (video.devices.empty())
+        video.enumerateDevices();
+    const Options::VideoOptions::CaptureDevice* device = video.currentDevice();
+    if (!device)
+        return false;
+    const Options::VideoOptions::CaptureFormat* format = device->getFormat(device->selectedFormat);
+    name = device->name;
+    width = format ? format->width : device->width;
+    height = format ? format->height : device->height;
+    frameRate = format ? format->maxFrameRate : device->fps;
+    return true;
+}
+
 bool LivePreview::startSharedCamera()
 {
     if (!isEngineUp())
@@ -75,30 +96,28 @@ bool LivePreview::startSharedCamera()
         logWarningText("Live preview: camera access denied");
         return false;
     }
-    Options::VideoOptions& video = m_engine.options().videoOptions();
-    if (video.devices.empty())
-        video.enumerateDevices();
-    Options::VideoOptions::CaptureDevice* device = video.currentDevice();
-    if (!device) {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    double frameRate = 0.0;
+    if (!selectedCamera(name, width, height, frameRate)) {
         logWarningText("Live preview: no camera configured");
         return false;
     }
-    const Options::VideoOptions::CaptureFormat* format = device->getFormat(device->selectedFormat);
     CameraRecorder* camera = getCameraRecorder();
     if (!camera)
         return false;
-    return camera->openPreview(device->name, format ? format->width : device->width,
-        format ? format->height : device->height, format ? format->maxFrameRate : device->fps);
+    return camera->openPreview(name, width, height, frameRate);
 }
 
 void LivePreview::detachLivePreview()
 {
     FileSession* session = m_engine.lookupSession(m_window);
-    LiveVideoView* view = session ? session->videoView() : nullptr;
+    LiveVideoView* view = session ? videoViewOf(*session) : nullptr;
     if (!view)
         return;
     view->removeLiveSource();
-    if (LiveVideoView* still = session->videoView())
+    if (LiveVideoView* still = videoViewOf(*session))
         showOrientation(*still, *session, m_engine.options().videoOptions());
 }
 
@@ -116,7 +135,7 @@ bool LivePreview::startLivePreviewInWindow()
         return false;
     if (!startSharedCamera())
         return false;
-    if (LiveVideoView* view = session->videoView()) {
+    if (LiveVideoView* view = videoViewOf(*session)) {
         view->setLiveSource(getCameraRecorder());
         showOrientation(*view, *session, m_engine.options().videoOptions());
     }
@@ -240,7 +259,7 @@ void LivePreview::onSessionClosing(FileSession& session)
 
 void LivePreview::applyVideoOrientation(FileSession& session)
 {
-    if (LiveVideoView* view = session.videoView())
+    if (LiveVideoView* view = videoViewOf(session))
         showOrientation(*view, session, m_engine.options().videoOptions());
 }
 

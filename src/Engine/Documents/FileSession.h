@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 class FileManager;
 class LinLogConverter;
@@ -90,6 +91,15 @@ public:
     // Makes the take's undoable record command for the frames from startFrame to the store's end;
     // false when the take could not be committed.
     virtual bool registerRecordedTake(int32_t startFrame) = 0;
+    // Commits the take as registerRecordedTake does (with the silence asked for after a take) and,
+    // given a camera file, adds it as the take's video; false only when that video could not be
+    // opened for playback. The audio take is kept in every case.
+    virtual bool registerRecordedVideoTake(int32_t startFrame, const std::string& videoPath)
+    {
+        return registerRecordedTake(startFrame) && videoPath.empty();
+    }
+    // The file of the document's next camera take; empty when the document keeps no video.
+    virtual std::string newVideoTakePath() { return {}; }
     // Deletes the selection as one undoable command.
     virtual void deleteSelectedRange() = 0;
 
@@ -102,6 +112,8 @@ public:
     virtual LiveVideoView* videoView() { return nullptr; }
     virtual double videoRotation() const { return 1000.0; }
     virtual int videoMirroring() const { return -1; }
+    // A camera take starts: the document takes the given orientation where it sets none of its own.
+    virtual void applyDefaultVideoOrientation(double /*rotation*/, bool /*mirrored*/) { }
     // The orientation to show: for the live camera the options' defaults stand in for what the
     // document does not set; for recorded video the document's own, else none.
     void videoOrientation(

@@ -17,6 +17,7 @@ class AppEngineState;
 class AppInstanceStore;
 class AudioCacheFolder;
 class CacheFileDB;
+class CameraRecorder;
 class InstanceProcessTable;
 class DeviceFormatSource;
 class DeviceOptionsManager;
@@ -141,6 +142,20 @@ public:
     void zoomIn(int32_t centreFrame);
     void zoomOut(int32_t centreFrame);
     void setZoomCentre(int32_t frame) { m_zoomCentre = frame; }
+    // Scrolling the active window's time axis by steps of a tenth of its visible length (pages of
+    // 9.5 steps), clamped to the document. A command repeated within 0.65 s of the last one (while
+    // that step would still be moving) is 1.025 times faster, up to 25 times.
+    void scrollForward();
+    void scrollBack();
+    void scrollPageForward();
+    void scrollPageBack();
+    // Kind 0 a page forward, 1 and 2 a step forward, 3 a page back, 4 a step back.
+    void scrollTimeStep(int kind);
+    // The active window keeps the length of its visible range and centres it on the playback cursor.
+    void centerOnReticule();
+    // The frequency (Hz) under the pointer in a frequency view or scale; 0 or less when none.
+    void setHoverFrequency(double frequency) { m_hoverFrequency = frequency; }
+    double getHoverFrequency() const { return m_hoverFrequency; }
 
     // Updates.
     void beginFileOperation();
@@ -157,6 +172,12 @@ public:
     void stopToneGenerator();
     void recordToneGenerator(bool stopIfRecording);
     void setToneGeneratorRecorderSource(int kind);
+    // The selected frequencies of every window stop sounding (immediate: without a fade out).
+    void stopSelectedFrequencyPlayback(bool immediate);
+    // As stopSelectedFrequencyPlayback, and the tone selection forgets its tones.
+    void deselectAllTones();
+    // The engine listeners hear that the tone generator's settings (rulers included) changed.
+    void refreshToneGenerator();
 
     // The camera's live preview.
     void toggleLivePreview(int unused = 0);
@@ -169,6 +190,8 @@ public:
     bool isLivePreviewShown() const;
     bool canToggleLivePreview() const;
     bool isLivePreviewRunning() const;
+    // The shared camera, made on first use; null while no camera maker is installed.
+    CameraRecorder* getCameraRecorder();
 
     // Settings and app instances.
     void applyLoadedSettings();
@@ -229,4 +252,9 @@ private:
 
     std::unique_ptr<AppEngineImplementation> m_implementation;
     int32_t m_zoomCentre = -1;
+    double m_hoverFrequency = -1.0;
+    // The speed of repeated scroll commands and when the last one came (steady clock, ns).
+    double m_scrollSpeed = 1.0;
+    int64_t m_lastScrollNs = 0;
+    bool m_scrolled = false;
 };

@@ -43,7 +43,19 @@ void AmbitusViewSchemaController::selectPreset(int row)
     QComboBox* combo = comboBox();
     if (!combo || row < 0 || row >= combo->count())
         return;
-    combo->setCurrentIndex(row);
+    // The row is one of the list the toolbar shows, which may be older than the global table (a
+    // profile or another window may have changed it since): the entry is chosen by name in a
+    // fresh copy, so that applying it writes back nothing stale.
+    if (combo->itemData(row, SchemaComboRoles::NotSelectable).toBool() && row + 1 < combo->count())
+        ++row;
+    const QString name = combo->itemData(row, SchemaComboRoles::EntryName).toString();
+    if (name.isEmpty())
+        return;
+    refresh();
+    const int fresh = combo->findData(name, SchemaComboRoles::EntryName);
+    if (fresh < 0)
+        return;
+    combo->setCurrentIndex(fresh);
     select(true);
     refresh();
 }

@@ -1,5 +1,6 @@
 #include "Guides/VowelChart/IPAChartViewFrame.h"
 
+#include "Core/Xml/XmlElement.h"
 #include "Guides/VowelChart/IPAChartView.h"
 #include "Guides/VowelChart/VowelChartHost.h"
 #include "Guides/VowelChart/VowelChartPanel.h"
@@ -16,6 +17,9 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,6 +38,19 @@ void activateLayoutsRecursively(QWidget* widget)
     }
 }
 
+// Every profile with its flags, the current name and the hidden names, built-in profiles too.
+std::string listText(const IPAChartSchemaList& list)
+{
+    XmlDocument document(list.elementName());
+    XmlElement root = document.root();
+    list.writeToElement(root);
+    std::vector<std::string> names;
+    for (const auto& entry : list.schemas())
+        names.push_back(entry.first);
+    list.writeSelectedSchemas(root, names);
+    return document.toText();
+}
+
 double span(double minimum, double maximum, bool logarithmic)
 {
     if (!logarithmic)
@@ -48,6 +65,7 @@ double span(double minimum, double maximum, bool logarithmic)
 IPAChartViewFrame::IPAChartViewFrame(QWidget* parent)
     : QDockWidget(parent)
     , SchemaEditorBase(IPAChartSchemaManager::instance())
+    , m_seenList(listText(IPAChartSchemaManager::instance()))
 {
     m_view = new IPAChartView();
     m_view->setWindowTitle(tr("Vowel Chart"));
@@ -145,6 +163,31 @@ void IPAChartViewFrame::itemAdded(int row, const std::string&, const IPAChartDat
 void IPAChartViewFrame::publish()
 {
     static_cast<IPAChartSchemaList&>(IPAChartSchemaManager::instance()) = manager();
+    m_seenList = listText(manager());
+}
+
+bool IPAChartViewFrame::adoptGlobalChanges(const std::string& keep)
+{
+    const IPAChartSchemaList& global = IPAChartSchemaManager::instance();
+    std::string text = listText(global);
+    if (text == m_seenList)
+        return false;
+    manager() = global;
+    m_seenList = std::move(text);
+    if (!keep.empty())
+        manager().setCurrentName(keep);
+    reload(false);
+    return true;
+}
+
+std::string IPAChartViewFrame::profileNameAt(int row) const
+{
+    QComboBox* combo = comboBox();
+    if (!combo || row < 0 || row >= combo->count())
+        return {};
+    if (combo->itemData(row, SchemaComboRoles::NotSelectable).toBool())
+        ++row;
+    return combo->itemData(row, SchemaComboRoles::EntryName).toString().toStdString();
 }
 
 void IPAChartViewFrame::applySchema(const IPAChartData& record)
@@ -156,6 +199,7 @@ void IPAChartViewFrame::applySchema(const IPAChartData& record)
 
 void IPAChartViewFrame::applySettings()
 {
+    adoptGlobalChanges();
     reload(true);
     m_view->applySettings();
     updateAspectLayout();
@@ -165,6 +209,16 @@ void IPAChartViewFrame::onProfileActivated(int index)
 {
     const int count = comboBox()->count();
     if (index < count - 2) {
+        // The row belongs to the list as shown; a list changed meanwhile is taken again first,
+        // and the profile found in it by name, so that publishing it loses nothing.
+        const std::string name = profileNameAt(index);
+        if (adoptGlobalChanges()) {
+            const int row = comboBox()->findData(QString::fromStdString(name), SchemaComboRoles::EntryName);
+            if (name.empty() || row < 0)
+                return;
+            const QSignalBlocker blocker(comboBox());
+            comboBox()->setCurrentIndex(row);
+        }
         if (m_view->isEditingVowels()) {
             m_view->stopEditingVowels();
             select(false);
@@ -193,6 +247,7 @@ void IPAChartViewFrame::toggleEditing()
 
 void IPAChartViewFrame::storeEditedVowels()
 {
+    adoptGlobalChanges(profileNameAt(comboBox()->currentIndex()));
     IPAChartData edited;
     if (const IPAChartData* current = manager().current()) {
         edited.description = current->description;
@@ -219,6 +274,7 @@ void IPAChartViewFrame::storeEditedVowels()
 
 void IPAChartViewFrame::OnBnClickedReadOnly()
 {
+    adoptGlobalChanges(profileNameAt(comboBox()->currentIndex()));
     IPAChartData* current = manager().current();
     if (!current)
         return;
@@ -229,16 +285,19 @@ void IPAChartViewFrame::OnBnClickedReadOnly()
 
 void IPAChartViewFrame::OnBnClickedDeleteScheme()
 {
+    adoptGlobalChanges(profileNameAt(comboBox()->currentIndex()));
     deleteCurrent();
 }
 
 void IPAChartViewFrame::OnBnClickedSaveScheme()
 {
+    adoptGlobalChanges(profileNameAt(comboBox()->currentIndex()));
     renameOrCopy();
 }
 
 void IPAChartViewFrame::onSchemaListsRetranslated()
 {
+    adoptGlobalChanges();
     IPAChartSchemaManager list;
     static_cast<IPAChartSchemaList&>(list) = manager();
     list.retranslateTexts();
@@ -319,6 +378,7 @@ void IPAChartViewFrame::resizeEvent(QResizeEvent* event)
 void IPAChartViewFrame::showEvent(QShowEvent* event)
 {
     QDockWidget::showEvent(event);
+    adoptGlobalChanges();
     updateAspectLayout();
     emit onChangeVisibility(true);
 }

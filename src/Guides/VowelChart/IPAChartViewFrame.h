@@ -2,7 +2,8 @@
 
 // The dock window of the vowel chart: the panel (profile combo, profile bar, tool bar) above the
 // chart view, which sits centred in a background area so that it can keep the aspect ratio of
-// its formant ranges. It edits the vowel chart profiles on a working copy of the global list:
+// its formant ranges. It edits the vowel chart profiles on a working copy of the global list,
+// taken again whenever something else (a profile, the settings) changed that list:
 // the chosen profile is published to the global list and to the chart the engine shows, and
 // vowels moved in the chart are stored into the current profile (a read-only one is copied
 // under a free name first). The last two combo rows are the commands "Edit Vowel Chart" and
@@ -74,6 +75,15 @@ protected:
 private:
     void connectControls();
     void publish();
+    // Takes the global list again when something else changed it since the frame last read or
+    // published it (a profile applied, settings read), and refills the combo; keep, when the list
+    // still holds it, stays the current profile. True when the list was taken again.
+    bool adoptGlobalChanges(const std::string& keep = {});
+    // The entry name of a combo row; a category row gives the profile below it.
+    std::string profileNameAt(int row) const;
+
+    // The global list as the frame last read or published it.
+    std::string m_seenList;
 
     IPAChartView* m_view = nullptr;
     QWidget* m_content = nullptr;

@@ -1,16 +1,22 @@
 #include "MainWindow/Documents/GraphDocumentView.h"
 
+#include "Core/Files/ApplicationFolders.h"
 #include "Core/Files/Paths.h"
+#include "Core/Files/StandardFolders.h"
 #include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentPrompts.h"
+#include "MainWindow/Documents/DocumentSaveDialogs.h"
+#include "MainWindow/Window/MainWindow.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Rhi/Panes/RhiChildWindow.h"
 #include "Views/Graph/Container/TrevalonGraphView.h"
 
-#include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
+#include <QSettings>
+#include <QStringList>
 
 #include <exception>
 
@@ -41,6 +47,12 @@ bool GraphDocumentView::isModified() const
 
 bool GraphDocumentView::queryClose()
 {
+    // A save runs its dialogs and its progress window in nested event loops, where a queued close
+    // (a remote request, a tab's close button) would delete this window under it.
+    if (m_saving) {
+        logWarningText("A document that is being saved stays open.");
+        return false;
+    }
     AppEngine* engine = AppEngine::current();
     if (engine && engine->implementation() && engine->getOptions().closeFilesWithoutConfirmation)
         return true;
@@ -49,10 +61,81 @@ bool GraphDocumentView::queryClose()
     return save(false, true);
 }
 
+namespace {
+
+bool isWritableAudioSuffix(const QString& suffix)
+{
+    static const QStringList suffixes { QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("flac"),
+        QStringLiteral("ogg"), QStringLiteral("oga") };
+    return suffixes.contains(suffix, Qt::CaseInsensitive);
+}
+
+// An existing file that may not be written, or one in the applications folder.
+bool isReadOnlyTarget(const QString& path)
+{
+    const QFileInfo file(path);
+    return (file.exists() && !file.isWritable())
+        || path.startsWith(IO::withTrailingSlash(getApplicationsFolder()));
+}
+
+Options::KalventGraphOptions* engineOptions()
+{
+    AppEngine* engine = AppEngine::current();
+    return engine && engine->implementation() ? &engine->getOptions() : nullptr;
+}
+
+// Where a document without a file is first offered to be saved.
+QString defaultSaveFolder()
+{
+    if (const Options::KalventGraphOptions* options = engineOptions()) {
+        const QString folder = QString::fromStdString(options->defaultRecordingFolder);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return documentsFolder();
+}
+
+QString defaultSaveExtension()
+{
+    const Options::KalventGraphOptions* options = engineOptions();
+    return QString::fromStdString(options ? options->getDefaultFileExtension() : std::string("wav"));
+}
+
+} // namespace
+
+QStringList GraphDocumentView::audioSaveFilters()
+{
+    return { tr("Wav - uncompressed (*.wav)"), tr("Flac - lossless compression (*.flac)"),
+        tr("MP3 - lossy compression (*.mp3)"), tr("Ogg - lossy compression (*.ogg *.oga)") };
+}
+
 bool GraphDocumentView::save(bool saveAs, bool askFirst)
+{
+    if (m_saving)
+        return false;
+    const QScopedValueRollback<bool> saving(m_saving, true);
+    return saveDocument(saveAs, askFirst);
+}
+
+bool GraphDocumentView::saveDocument(bool saveAs, bool askFirst)
 {
     if (m_session.needsProjectToSave())
         return saveAsProject(saveAs, askFirst);
+    QString path = m_session.windowFilePath();
+    bool needsDialog = saveAs;
+    if (path.isEmpty()) {
+        path = IO::withTrailingSlash(IO::toForwardSlashes(defaultSaveFolder())) + m_session.displayName();
+        needsDialog = true;
+    }
+    const QFileInfo file(path);
+    if (file.exists() && !file.isWritable())
+        needsDialog = true;
+    if (!isWritableAudioSuffix(file.suffix())) {
+        path = IO::replaceSuffix(path, defaultSaveExtension());
+        needsDialog = true;
+    }
+    if (!needsDialog && !m_session.isModified())
+        return true;
     if (askFirst) {
         const DocumentPrompts::SaveAnswer answer
             = m_prompts.askSaveChanges(m_dialogParent, m_session.displayName());
@@ -61,15 +144,19 @@ bool GraphDocumentView::save(bool saveAs, bool askFirst)
         if (answer == DocumentPrompts::SaveAnswer::Discard)
             return true;
     }
-    QString path = m_session.windowFilePath();
-    if (saveAs || path.isEmpty()) {
-        const QString suggested = path.isEmpty() ? m_session.displayName() + QStringLiteral(".wav") : path;
-        path = m_prompts.askSavePath(m_dialogParent, tr("Save As"), suggested,
-            tr("Audio Files (*.wav *.flac *.ogg *.opus *.mp3)"));
-        if (path.isEmpty())
+    while (needsDialog) {
+        const QString chosen = m_prompts.askSavePath(
+            m_dialogParent, tr("Save As"), path, audioSaveFilters().join(QStringLiteral(";;")));
+        if (chosen.isEmpty())
+            return false;
+        path = IO::absoluteFilePath(chosen);
+        if (!isReadOnlyTarget(path))
+            break;
+        DocumentSaveDialogs* dialogs = DocumentSaveDialogs::installed();
+        if (!dialogs || !dialogs->askForAnotherName(m_dialogParent))
             return false;
     }
-    return writeTo(path);
+    return writeTo(path, needsDialog);
 }
 
 bool GraphDocumentView::saveAsProject(bool saveAs, bool askFirst)
@@ -86,56 +173,100 @@ bool GraphDocumentView::saveAsProject(bool saveAs, bool askFirst)
             return true;
     }
     QString path = m_session.windowFilePath();
+    bool copyMedia = false;
     if (saveAs || !isProject) {
-        const QString suggested = QFileInfo(path).completeBaseName().isEmpty()
-            ? m_session.displayName() + QStringLiteral(".tqproj")
-            : QFileInfo(path).absolutePath() + QLatin1Char('/') + QFileInfo(path).completeBaseName()
-                + QStringLiteral(".tqproj");
-        path = m_prompts.askSavePath(m_dialogParent, tr("Save Project"), suggested, tr("Tonaspect Project (*.tqproj)"));
-        if (path.isEmpty())
+        DocumentSaveDialogs* dialogs = DocumentSaveDialogs::installed();
+        if (!dialogs) {
+            logWarningText("Save Project: no project dialog is installed; the document was not saved.");
             return false;
-        if (QFileInfo(path).suffix().compare(QLatin1String("tqproj"), Qt::CaseInsensitive) != 0)
-            path += QStringLiteral(".tqproj");
+        }
+        if (!isProject)
+            showProjectSaveNudge();
+        if (!dialogs->askProjectPath(m_dialogParent, m_session, path, copyMedia))
+            return false;
+        path = IO::absoluteFilePath(path);
     }
-    return writeProjectTo(IO::absoluteFilePath(path));
+    return writeProjectTo(path, copyMedia);
 }
 
-bool GraphDocumentView::writeProjectTo(const QString& folder)
+void GraphDocumentView::showProjectSaveNudge()
 {
-    bool saved = false;
+    DocumentSaveDialogs* dialogs = DocumentSaveDialogs::installed();
+    QSettings settings;
+    if (!dialogs || settings.value(QStringLiteral("hideProjectSaveNudge"), false).toBool())
+        return;
+    if (dialogs->showProjectSaveNudge(m_dialogParent, m_session.hasVideo()))
+        settings.setValue(QStringLiteral("hideProjectSaveNudge"), true);
+}
+
+bool GraphDocumentView::writeProjectTo(const QString& folder, bool copyMedia)
+{
+    const QString path = IO::toForwardSlashes(folder);
+    const bool newLocation = IO::toForwardSlashes(m_session.windowFilePath()) != path;
+    DocumentSaveDialogs::Result result = DocumentSaveDialogs::Result::Failed;
     try {
-        saved = m_session.saveProject(QDir::fromNativeSeparators(folder).toStdString(), nullptr, false);
+        if (DocumentSaveDialogs* dialogs = DocumentSaveDialogs::installed())
+            result = dialogs->saveProject(m_dialogParent, m_session, path, copyMedia);
+        else if (m_session.saveProject(path.toStdString(), nullptr, copyMedia))
+            result = DocumentSaveDialogs::Result::Saved;
     } catch (const std::exception& error) {
         // project.xml could not be written (a full disk, a folder without write access).
         logErrorText(error.what());
     }
-    if (!saved) {
-        m_prompts.showWarning(
-            m_dialogParent, tr("Save Error"), tr("There was an error saving the project: %1").arg(folder));
+    if (!reportFailure(result, tr("There was an error saving the project: %1").arg(path)))
         return false;
-    }
     updateTitle();
+    if (newLocation)
+        documentRenamed(path);
     return true;
+}
+
+void GraphDocumentView::documentRenamed(const QString& path)
+{
+    if (auto* window = qobject_cast<MainWindow*>(m_dialogParent.data()))
+        window->onDocumentRenamed(path);
+}
+
+bool GraphDocumentView::reportFailure(DocumentSaveDialogs::Result result, const QString& message)
+{
+    // A save the user cancelled is not reported.
+    if (result == DocumentSaveDialogs::Result::Failed)
+        m_prompts.showWarning(m_dialogParent, tr("Save Error"), message);
+    return result == DocumentSaveDialogs::Result::Saved;
 }
 
 bool GraphDocumentView::saveFile()
 {
+    if (m_saving)
+        return false;
+    const QScopedValueRollback<bool> saving(m_saving, true);
     if (m_session.needsProjectToSave())
-        return m_session.isProject() ? writeProjectTo(m_session.windowFilePath()) : saveAsProject(true, false);
+        return m_session.isProject() ? writeProjectTo(m_session.windowFilePath(), false)
+                                     : saveAsProject(true, false);
     const QString path = m_session.windowFilePath();
-    return path.isEmpty() ? save(true, false) : writeTo(path);
+    return path.isEmpty() ? saveDocument(true, false) : writeTo(path, false);
 }
 
-bool GraphDocumentView::writeTo(const QString& path)
+bool GraphDocumentView::writeTo(const QString& path, bool usedDialog)
 {
     // The document saves itself: recording and playback stop, the view travels in the file, and
     // the document becomes that file.
-    if (!m_session.saveFile(path.toStdString(), nullptr, true)) {
-        m_prompts.showWarning(
-            m_dialogParent, tr("Save Error"), tr("There was an error saving the file: %1").arg(path));
-        return false;
+    DocumentSaveDialogs::Result result = DocumentSaveDialogs::Result::Failed;
+    try {
+        if (DocumentSaveDialogs* dialogs = DocumentSaveDialogs::installed())
+            result = dialogs->saveAudioFile(m_dialogParent, m_session, path, usedDialog);
+        else if (m_session.saveFile(path.toStdString(), nullptr, true))
+            result = DocumentSaveDialogs::Result::Saved;
+    } catch (const std::exception& error) {
+        logErrorText(error.what());
     }
+    if (!reportFailure(result, tr("There was an error saving the file: %1").arg(path)))
+        return false;
+    if (Options::KalventGraphOptions* options = engineOptions())
+        options->defaultRecordingFolder = IO::toForwardSlashes(QFileInfo(path).absolutePath()).toStdString();
     updateTitle();
+    if (usedDialog)
+        documentRenamed(path);
     return true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "MainWindow/Documents/DocumentSaveDialogs.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "Rhi/Input/RhiInputSession.h"
 #include "Views/Time/Layout/TiledWindow.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class DocumentPrompts;
@@ -44,6 +46,11 @@ public:
     MultiRhiWindow* paneWindow() override;
     FileSession* fileSession() override;
 
+    // Once, until the user asks not to see it again: why the document is saved as a project.
+    void showProjectSaveNudge();
+    // The filters of the audio save dialog: WAV, FLAC, MP3, Ogg.
+    static QStringList audioSaveFilters();
+
     // How the graph window's input finds this window's views.
     RhiInputSession& inputSession() { return m_input; }
 
@@ -63,10 +70,15 @@ private:
         GraphDocumentView& m_view;
     };
 
-    bool writeTo(const QString& path);
+    bool saveDocument(bool saveAs, bool askFirst);
+    bool writeTo(const QString& path, bool usedDialog);
     // A document that one audio file cannot keep is saved as a project folder (".tqproj").
     bool saveAsProject(bool saveAs, bool askFirst);
-    bool writeProjectTo(const QString& folder);
+    bool writeProjectTo(const QString& folder, bool copyMedia);
+    // Tells the main window that the document was saved under a new name.
+    void documentRenamed(const QString& path);
+    // True when saved; shows message in the "Save Error" box when the save failed.
+    bool reportFailure(DocumentSaveDialogs::Result result, const QString& message);
 
     SessionHandle& m_session;
     DocumentPrompts& m_prompts;
@@ -74,5 +86,7 @@ private:
     QWidget m_host;
     TrevalonGraphView* m_container;
     QString m_title;
+    // While a save runs: closes are refused and a second save is not started.
+    bool m_saving = false;
     InputSession m_input { *this };
 };

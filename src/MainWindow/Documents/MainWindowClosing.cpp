@@ -1,6 +1,7 @@
 // The main window's side of saving and closing documents and of closing itself.
 #include "MainWindow/Window/MainWindow.h"
 
+#include "Core/Files/Paths.h"
 #include "Core/Files/Processes.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentView.h"
@@ -38,6 +39,17 @@ bool MainWindow::saveFile()
     const bool saved = view->saveFile();
     refreshLayout();
     return saved;
+}
+
+void MainWindow::onDocumentRenamed(const QString& path)
+{
+    const QString forward = IO::toForwardSlashes(path);
+    DocumentView* active = activeView();
+    if (active && IO::toForwardSlashes(active->session().windowFilePath()) == forward)
+        setWindowFilePath(forward);
+    m_recentFiles.add(forward);
+    updateRecentFileActions();
+    updateWindowTitle();
 }
 
 void MainWindow::onFileClose()
@@ -79,10 +91,15 @@ bool MainWindow::closeSessions(bool includeActive)
     const bool ask = !(e && e->getOptions().closeFilesWithoutConfirmation);
     std::set<int64_t> offered;
     for (DocumentView* view : closing) {
-        if (!offered.insert(view->session().documentId()).second)
-            continue;
-        if (ask && view->isModified() && !view->save(false, true))
+        const bool first = offered.insert(view->session().documentId()).second;
+        if (first && ask && view->isModified()) {
+            if (!view->save(false, true))
+                return false;
+        } else if (!view->queryClose()) {
+            // A window without a question to ask may still refuse: one whose save runs in a
+            // nested event loop would be deleted under it.
             return false;
+        }
     }
     for (DocumentView* view : closing)
         closeView(view);

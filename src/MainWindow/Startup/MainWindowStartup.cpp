@@ -99,6 +99,7 @@ void MainWindow::onStartupDeferred()
         }
     }
     downloadSoundFont();
+    startVersionCheck(0);
     QTimer::singleShot(0, this, [this] {
         if (m_rescuedSessionCount >= 1)
             showRescueNotice();

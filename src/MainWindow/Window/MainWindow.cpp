@@ -144,6 +144,7 @@ void MainWindow::initialize()
     setUpCommandTimers();
     createToolBars();
     createStatusBar();
+    createPlaceholderDock();
     createMenuTitles();
     if (!safeMode)
         restoreWindowState();
@@ -666,6 +667,11 @@ void MainWindow::onMenuAboutToShow()
 void MainWindow::onMenuAboutToHide()
 {
     m_openMenu = nullptr;
+    // A frequency hovered before the menu opened is no longer under the pointer.
+    QTimer::singleShot(0, this, [this] {
+        if (AppEngine* e = engine())
+            e->setHoverFrequency(0.0);
+    });
 }
 
 void MainWindow::createRecentFileActions()

@@ -45,6 +45,9 @@ class NumericEditWidget;
 class QListWidget;
 class QWidgetAction;
 class VideoViewBase;
+class VersionCheckClient;
+class PlaceholderWidget;
+class QDialog;
 class LinLogConverter;
 class QComboBox;
 class QLabel;
@@ -173,6 +176,9 @@ public:
     // One more window on an open document; its window id, -1 on failure.
     int createAnotherView(FileSession* document);
     void setCurrentFile(const QString& path);
+    // After a document was saved under a new name (a file or a project folder): the recent files,
+    // the window's file path when it is the active document's, the titles and the tabs.
+    void onDocumentRenamed(const QString& path);
     void closeView(DocumentView* view);
     RecentFileList& recentFiles() { return m_recentFiles; }
     // Applies the window layout's fullScreen flag; the status bar comes back only when the
@@ -203,6 +209,8 @@ public:
     bool closeSessions(bool includeActive);
     // The context menu of a document tab; the caller shows and owns it.
     QMenu* tabContextMenu();
+    // Whether one of the registered menus (menu bar or context menu) is showing.
+    bool isMenuOpen() const { return !m_openMenu.isNull(); }
 
     // Deferred start-up.
     void onStartupDeferred();
@@ -212,6 +220,13 @@ public:
     void downloadSoundFont();
     void downloadSoundFont(const QString& url, int32_t expectedSize, const char* expectedDigest);
     static QString soundFontDownloadUrl();
+    // The placeholder dock; null without one.
+    PlaceholderWidget* placeholderDock() const;
+    // The version query of the update check (0 automatic, 1 manual); its answer arrives later and
+    // may offer the newest build through the updater.
+    void startVersionCheck(int mode);
+    // Hands the update feed to the updater, which shows the newest release.
+    void checkForUpdates();
     bool restoreCrashedSessions();
     void reopenSessionFiles();
     void discardCrashedSessions();
@@ -691,6 +706,12 @@ private:
 
     // The vowel chart's commands reach its view only while the dock is shown.
     IPAChartViewFrame* shownVowelChart() const;
+    void onVersionCheckFinished();
+    void onVersionCheckNetworkError();
+    // The placeholder dock, when the settings key "PlaceholderWidget" is set, with its status-bar
+    // spacer; the spacer is added whenever both the dock and the status bar exist.
+    void createPlaceholderDock();
+    void addPlaceholderSpacer();
 
     MainWindowServices& m_services;
     QPointer<IPAChartViewFrame> m_vowelChart;
@@ -753,4 +774,9 @@ private:
     bool m_screenScaleChanged = false;
     int m_rescuedSessionCount = 0;
     QString m_lastRescueFolder;
+    QPointer<VersionCheckClient> m_versionCheck;
+    // Open while Check for New Version shows it.
+    QPointer<QDialog> m_newVersionDialog;
+    QPointer<PlaceholderWidget> m_placeholderDock;
+    QPointer<QWidget> m_placeholderSpacer;
 };

@@ -220,7 +220,3 @@ void MainWindow::onHelpSendsupportrequest()
     m_services.sendSupportRequest(*this);
 }
 
-void MainWindow::onHelpCheckfornewversion()
-{
-    m_services.checkForUpdates(*this);
-}

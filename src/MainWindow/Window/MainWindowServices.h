@@ -50,7 +50,7 @@ public:
     virtual QUrl supportPageUrl() const { return QUrl(); }
     // The support request dialog, modally over window.
     virtual void sendSupportRequest(MainWindow& window) { (void)window; }
-    // The user-initiated check for a newer version.
+    // Hands the update feed to the updater, which shows the newest release.
     virtual void checkForUpdates(MainWindow& window) { (void)window; }
     // Web links are switched on for this machine and the program can download them.
     virtual bool webLinksEnabled() const { return false; }

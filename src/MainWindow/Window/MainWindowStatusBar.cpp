@@ -61,6 +61,7 @@ void MainWindow::createStatusBar()
     busy->hide();
     m_busyIndicator = busy;
     bar->addPermanentWidget(busy);
+    addPlaceholderSpacer();
     bar->show();
 }
 

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -142,6 +143,27 @@ bool get(const QUrl& url, QByteArray& out, int timeoutMs)
         logErrorQString(text);
     }
     return ok;
+}
+
+void getJsonAsync(const QUrl& url, int timeoutMs, QObject* context,
+    std::function<void(bool reached, const QJsonObject& answer)> done)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(timeoutMs);
+    QNetworkReply* reply = sharedManager()->get(request);
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
+        if (reply->error() != QNetworkReply::NoError) {
+            logErrorQString(QStringLiteral("Network Error: %1 (%2)")
+                                .arg(reply->errorString(), reply->url().toString(QUrl::RemoveQuery)));
+            done(false, {});
+            return;
+        }
+        const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+        done(true, document.isObject() ? document.object() : QJsonObject());
+    });
+    // Also when the context ended first.
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 
 bool awaitLoggedReply(QNetworkReply* answer, int timeoutMs, const QString& url, QJsonObject& reply)

@@ -20,6 +20,7 @@
 #include <functional>
 
 class QNetworkAccessManager;
+class QObject;
 class QNetworkReply;
 
 namespace HttpClient {
@@ -35,6 +36,12 @@ QByteArray formEncode(const Parameters& parameters);
 
 // GET through the shared manager; out is left unchanged on failure.
 bool get(const QUrl& url, QByteArray& out, int timeoutMs);
+
+// GET through the shared manager without waiting: done runs on the main thread when the reply
+// finishes, never after context is destroyed. reached is false for a network or HTTP error or a
+// timeout (logged); answer is the reply's JSON object, empty when the body is none.
+void getJsonAsync(const QUrl& url, int timeoutMs, QObject* context,
+    std::function<void(bool reached, const QJsonObject& answer)> done);
 
 // Waits until the reply finishes; the timer (timeout + 2000 ms) restarts
 // whenever data moves. False when it had to abort the reply.

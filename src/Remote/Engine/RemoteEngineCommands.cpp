@@ -630,7 +630,8 @@ QJsonValue RemoteEngineCommands::waitIdle(const QJsonObject& params) const
         if (idle && settled > 0)
             break;
         settled = idle ? settled + 1 : 0;
-        if (clock.elapsed() > timeoutMs)
+        // A settled check always gets its confirming turn, however long the first check took.
+        if (!idle && clock.elapsed() > timeoutMs)
             throw RemoteError(-32005,
                 QStringLiteral("the app did not become idle within %1 ms").arg(timeoutMs),
                 QJsonObject { { QStringLiteral("timeoutMs"), timeoutMs } });

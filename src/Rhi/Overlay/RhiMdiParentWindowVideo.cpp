@@ -17,9 +17,13 @@ namespace {
 
 constexpr double kSkipSeconds = 10.0;
 
-// Geometry, clip and outer rectangle, and a local rectangle at the origin.
+// Geometry, clip and outer rectangle, and a local rectangle at the origin. Only a change is
+// stored: a new geometry repaints the view, which would ask for a frame from every frame.
 void placeChild(RhiChildWindow* child, const QRect& rectPx)
 {
+    if (child->geometry() == rectPx && child->clipRect() == rectPx && child->outerRect() == rectPx
+        && child->localRect() == QRect(0, 0, rectPx.width(), rectPx.height()))
+        return;
     child->setGeometry(rectPx);
 }
 

@@ -5,7 +5,10 @@
 #include "AudioFiles/Store/FileManager.h"
 #include "Core/Log/Logger.h"
 #include "Engine/Commands/AudioFileCopyCommand.h"
+#include "Engine/Facade/AppEngine.h"
 #include "Session/Document/FileSessionViewData.h"
+#include "Session/Views/MainView.h"
+#include "Settings/Options/KalventGraphOptions.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -149,6 +152,15 @@ void FileSessionImplementation::applyLoadedVideo(FileSessionViewData& window, bo
             const int number = store->addFile(QString::fromStdString(m_primary->getDocumentPath()), false);
             if (number >= 0)
                 store->editList().resetToFile(number, store->fileSize(number));
+        }
+    }
+    // A document with video shows its video view: the window lays its views out again with it.
+    Options::WindowLayout& layout = m_engine.getOptions().windowLayout;
+    if ((layout.windowVisibility & Options::WindowLayout::VideoViewBit) == 0) {
+        layout.setVideoViewVisible(true);
+        if (MainView* view = window.viewListener()) {
+            view->invalidateLayout();
+            view->updateLayout(true);
         }
     }
     QString path;

@@ -327,6 +327,11 @@ void SessionHandle::setVideoRotationIfUnset(double degrees)
         m_document->setVideoOrientation(true, degrees, false, false);
 }
 
+void SessionHandle::applyDefaultVideoOrientation(double rotation, bool mirrored)
+{
+    m_document->setVideoOrientation(!hasVideoRotation(), rotation, videoMirroring() < 0, mirrored);
+}
+
 bool SessionHandle::renderWhatYouHearWav(
     const FrameRange& range, const std::string& path, int& frames, int& rate, MediaProgressListener* listener)
 {

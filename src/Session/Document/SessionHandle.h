@@ -13,6 +13,7 @@
 #include <string>
 
 class AppEngine;
+class FrequencyFilterData;
 class FileSessionImplementation;
 class MainView;
 class MediaProgressListener;
@@ -115,12 +116,20 @@ public:
     // for this window.
     bool addTake(const std::string& path, MediaProgressListener* listener);
     bool removeSecondTrack();
+    // Plays the most recent take still in the undo history (before its position) as the selection,
+    // from its start; false, after stopping, when there is none.
+    bool replayLastTake();
+    // The document's audio (the selection, else all of it) passes through filters as one undoable
+    // edit; the filters are switched off then, so that the result is not filtered twice. False
+    // when there was nothing to filter.
+    bool applyFilters(FrequencyFilterData& filters);
     LagEstimate measureTakeLag(MediaProgressListener* listener);
     LagEstimate alignAddedTake(MediaProgressListener* listener);
     LagEstimate autoAlign(MediaProgressListener* listener);
     LagEstimate addTakeAndAlign(const std::string& path, MediaProgressListener* listener);
-    std::string newVideoTakePath();
-    bool registerRecordedVideoTake(int32_t startFrame, const std::string& videoPath);
+    std::string newVideoTakePath() override;
+    bool registerRecordedVideoTake(int32_t startFrame, const std::string& videoPath) override;
+    void applyDefaultVideoOrientation(double rotation, bool mirrored) override;
     bool hasVideoOrNoAudio() const;
     double videoDuration() const;
     // The document's video store (made on first use; null without the program's factory), its

@@ -9,7 +9,6 @@
 #include "Session/Projects/MediaFileInfo.h"
 #include "Session/Projects/ProjectFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -25,20 +24,6 @@ std::string videoEntryPath(const char* kind, int number, const QString& source)
 bool makeParentFolder(const std::string& path)
 {
     return IO::makePath(QFileInfo(QString::fromStdString(path)).absolutePath());
-}
-
-// The file an embedded entry names inside the folder; empty when the entry's path is absolute or
-// leads out of the folder.
-std::string embeddedPath(const std::string& folder, const std::string& relative)
-{
-    const QString entry = QString::fromStdString(relative);
-    if (entry.isEmpty() || QDir::isAbsolutePath(entry) || entry.startsWith(QLatin1Char('\\')))
-        return {};
-    const QString base = QDir::cleanPath(QDir(QString::fromStdString(folder)).absolutePath());
-    const QString path = QDir::cleanPath(base + QLatin1Char('/') + entry);
-    if (!path.startsWith(base + QLatin1Char('/')))
-        return {};
-    return path.toStdString();
 }
 
 } // namespace
@@ -114,7 +99,7 @@ void FileSessionImplementation::openProjectVideo(const std::string& folder, cons
         if (entry.reference) {
             path = resolveMediaPath(entry.srcPath, folder, entry.path);
         } else {
-            path = embeddedPath(folder, entry.path);
+            path = embeddedMediaPath(folder, entry.path);
             if (path.empty()) {
                 Logger::logf(2, "Project '%s': the video entry '%s' lies outside the project folder; it is skipped.",
                     folder.c_str(), entry.path.c_str());

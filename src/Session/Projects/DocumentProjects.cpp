@@ -14,6 +14,7 @@
 #include "Session/Loading/NoteSliderPart.h"
 #include "Session/Projects/MediaFileInfo.h"
 #include "Session/Projects/ProjectFile.h"
+#include "Session/Projects/ProjectFolderBackup.h"
 #include "Session/Tracks/ChannelSetup.h"
 
 #include <QDir>
@@ -53,6 +54,17 @@ void describeLoadedFile(MediaManifest& manifest, FileManager& store)
     manifest.samplingRate = int32_t(store.getSampleRate());
 }
 
+// The file of an embedded audio entry inside the folder; empty, with a warning, for an entry that
+// is absolute or leads out of the folder.
+std::string embeddedAudioPath(const std::string& folder, const std::string& relative)
+{
+    std::string path = embeddedMediaPath(folder, relative);
+    if (path.empty())
+        Logger::logf(2, "Project '%s': the audio entry '%s' lies outside the project folder; it is refused.",
+            folder.c_str(), relative.c_str());
+    return path;
+}
+
 } // namespace
 
 bool FileSessionImplementation::ensureSliders()
@@ -83,6 +95,11 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
         m_sourceFile = source.empty() || suffix == "wav" || suffix == "flac" ? MediaFileInfo(std::string())
                                                                              : MediaFileInfo(source);
     }
+
+    // A save over an earlier project in the folder keeps that project's files until it succeeds.
+    ProjectFolderBackup earlier(folder);
+    if (!earlier.isReady())
+        return false;
 
     MediaManifest media;
     const bool importedTake = m_second && m_second->getEndFrame() > 0 && !m_primarySourcePath.empty()
@@ -164,6 +181,7 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
     const std::string projectXml = inFolder(folder, "project.xml");
     makeParentFolder(projectXml);
     project.saveToFile(projectXml);
+    earlier.commit();
 
     m_documentPath = folder;
     primary.setDocumentPath(folder);
@@ -211,8 +229,8 @@ bool FileSessionImplementation::openProject(
     if (!project.referenceMedia.entries.empty()) {
         std::vector<FileManager::SavedFile> files;
         for (const MediaManifest::FileEntry& entry : project.referenceMedia.entries) {
-            const std::string path = IO::absoluteFilePath(inFolder(folder, entry.path));
-            if (IO::fileExists(path))
+            const std::string path = embeddedAudioPath(folder, entry.path);
+            if (!path.empty() && IO::fileExists(path))
                 files.push_back({ entry.fileNumber, path, false });
         }
         bool grown = false;
@@ -265,8 +283,8 @@ bool FileSessionImplementation::openProject(
             takeUnresolved = true;
             continue;
         }
-        const std::string path = IO::absoluteFilePath(inFolder(folder, entry.path));
-        if (!IO::fileExists(path))
+        const std::string path = embeddedAudioPath(folder, entry.path);
+        if (path.empty() || !IO::fileExists(path))
             return false;
         files.push_back({ entry.fileNumber, path, false });
     }
@@ -280,8 +298,11 @@ bool FileSessionImplementation::openProject(
         if (!referenceLoaded)
             return false;
         files.clear();
-        for (const MediaManifest::FileEntry& entry : project.referenceMedia.entries)
-            files.push_back({ entry.fileNumber, IO::absoluteFilePath(inFolder(folder, entry.path)), false });
+        for (const MediaManifest::FileEntry& entry : project.referenceMedia.entries) {
+            const std::string path = embeddedAudioPath(folder, entry.path);
+            if (!path.empty())
+                files.push_back({ entry.fileNumber, path, false });
+        }
         primary.getDataManager() = m_second->getDataManager();
         const bool restored = primary.restore(folder, files, project.referenceMedia.loadedFile,
             project.referenceMedia.recordedFile, project.referenceMedia.recordedSize, modified);

@@ -62,3 +62,15 @@ std::string resolveMediaPath(const std::string& absolute, const std::string& bas
         return absolute;
     return candidate.toStdString();
 }
+
+std::string embeddedMediaPath(const std::string& projectFolder, const std::string& relative)
+{
+    const QString entry = QString::fromStdString(relative);
+    if (entry.isEmpty() || QDir::isAbsolutePath(entry) || entry.startsWith(QLatin1Char('\\')))
+        return {};
+    const QString base = QDir::cleanPath(QDir(QString::fromStdString(projectFolder)).absolutePath());
+    const QString path = QDir::cleanPath(base + QLatin1Char('/') + entry);
+    if (!path.startsWith(base + QLatin1Char('/')))
+        return {};
+    return path.toStdString();
+}

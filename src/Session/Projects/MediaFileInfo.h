@@ -23,3 +23,6 @@ QString volumeRootOf(const QString& path);
 // Where a recorded file is now: the file at the relative path from the base folder when it
 // exists (the absolute path when that is the same file), else the absolute path.
 std::string resolveMediaPath(const std::string& absolute, const std::string& baseFolder, const std::string& relative);
+// The file that an embedded entry names inside the project folder; empty when the entry is empty
+// or absolute, or when it leads out of the folder (".." or a drive or root prefix).
+std::string embeddedMediaPath(const std::string& projectFolder, const std::string& relative);

@@ -516,6 +516,14 @@ void VideoViewRhi::synchronizeRenderThread(RhiRenderContext& ctx)
             window->addTextRecord(2, QPoint(0, 0), hintText(), this, true, p->paneIndex(), geometry());
 }
 
+void VideoViewRhi::enqueueDrawables(RhiRenderContext& ctx)
+{
+    // The pane draws a docked view in its own synchronisation; the graph window's final pass
+    // calls only this, with the geometry it has just given the floating or maximized view.
+    if (isDrawnByWindow())
+        synchronizeRenderThread(ctx);
+}
+
 bool VideoViewRhi::isFloatingFrame() const
 {
     return isDrawnByWindow() && !fillsPane();

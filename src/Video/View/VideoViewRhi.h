@@ -86,13 +86,15 @@ public:
     bool showsExternalContent() override;
 
     // RhiChildWindow
-    bool drawsWithRhi() override { return true; }
+    // Floating, the graph window draws the view after the panes (enqueueDrawables) instead of the pane.
+    bool drawsWithRhi() override { return !isDrawnByWindow(); }
     bool isVideoView() override { return true; }
     bool hasVideoContent() override { return hasVisibleContent(); }
     bool showsPlaceholder() override { return !hasVisibleContent(); }
     void stepFrames(int frames) override;
     void setFloatingResizeState(bool resizing, int mode) override { setInteractiveResize(resizing, mode); }
     void synchronizeRenderThread(RhiRenderContext& ctx) override;
+    void enqueueDrawables(RhiRenderContext& ctx) override;
     RhiChildWindowInput* createInput() override;
     void onResize(int width, int height) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

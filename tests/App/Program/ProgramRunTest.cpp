@@ -154,10 +154,10 @@ TEST(ProgramRun, SettingsAfterANormalExitHaveTheirPartsInOrder)
     // The program's parts are written in the byte order of their names, after the
     // children that no part of this build claims, which are kept as they were.
     const std::vector<std::string> parts { "AmbitusDataTable", "AnalyzerData", "AnalyzerDisplayType",
-        "ColorGradientTable", "DeviceOptions", "EggDisplaySettings", "EggOptions", "ExpansionState2",
-        "FontAndColorTable", "HotkeySchemaTable", "IPAChartTable", "Options", "SearchTerms",
-        "ToneGeneratorOptions", "ToneGeneratorOptionsTable", "ToolbarSchemaTable", "VibratoSettings",
-        "VideoOptions", "WindowLayout" };
+        "AudioExport", "ColorGradientTable", "DeviceOptions", "EggDisplaySettings", "EggOptions",
+        "ExpansionState2", "FontAndColorTable", "HotkeySchemaTable", "IPAChartTable", "ImageExport", "Options",
+        "SearchTerms", "ToneGeneratorOptions", "ToneGeneratorOptionsTable", "ToolbarSchemaTable",
+        "VibratoSettings", "VideoExport", "VideoOptions", "WindowLayout" };
     ASSERT_GE(names.size(), parts.size());
     EXPECT_EQ(std::vector<std::string>(names.end() - static_cast<long>(parts.size()), names.end()), parts);
     QFile defaults(QStringLiteral(":/res/DefaultSettings.tsy"));

@@ -1,55 +1,13 @@
 #include "EngineFixture.h"
 
-#include "Engine/Camera/CameraRecorder.h"
+#include "Camera/CameraDouble.h"
 #include "Engine/Camera/LivePreview.h"
-#include "Engine/Camera/LiveVideoView.h"
 #include "Settings/Layout/WindowLayout.h"
 #include "Settings/Video/VideoOptions.h"
 
 #include <string>
 
 namespace {
-
-struct CameraDouble : CameraRecorder {
-    bool openPreview(const std::string& id, int w, int h, double fps) override
-    {
-        ++opens;
-        deviceId = id;
-        width = w;
-        height = h;
-        frameRate = fps;
-        open = openResult && !takeRunning;
-        return open;
-    }
-    void closeCamera() override
-    {
-        ++closes;
-        if (!takeRunning)
-            open = false;
-    }
-    bool isPreviewOpen() const override { return open; }
-    bool isTakeRunning() const override { return takeRunning; }
-    bool openResult = true;
-    bool open = false;
-    bool takeRunning = false;
-    int opens = 0;
-    int closes = 0;
-    std::string deviceId;
-    int width = 0;
-    int height = 0;
-    double frameRate = 0.0;
-};
-
-struct ViewDouble : LiveVideoView {
-    void setLiveSource(CameraRecorder* camera) override { source = camera; }
-    void removeLiveSource() override { source = nullptr; }
-    bool isLive() const override { return source != nullptr; }
-    void setRotation(double degrees) override { rotation = degrees; }
-    void setMirrored(bool on) override { mirrored = on; }
-    CameraRecorder* source = nullptr;
-    double rotation = -1.0;
-    bool mirrored = false;
-};
 
 class LivePreviewTest : public EngineTest {
 protected:
@@ -72,7 +30,7 @@ protected:
     }
     Options::WindowLayout& layout() { return engine.getOptions().windowLayout; }
     bool videoViewVisible() { return (layout().windowVisibility & Options::WindowLayout::VideoViewBit) != 0; }
-    DocumentDouble* documentWithView(ViewDouble& view)
+    DocumentDouble* documentWithView(LiveViewDouble& view)
     {
         DocumentDouble* doc = newDocument();
         doc->liveView = &view;
@@ -84,7 +42,7 @@ protected:
 
 TEST_F(LivePreviewTest, ToggleShowsTheCameraInTheEmptyActiveWindow)
 {
-    ViewDouble view;
+    LiveViewDouble view;
     DocumentDouble* doc = documentWithView(view);
     engine.toggleLivePreview();
     ASSERT_TRUE(engine.isLivePreviewRunning());
@@ -109,7 +67,7 @@ TEST_F(LivePreviewTest, ToggleShowsTheCameraInTheEmptyActiveWindow)
 
 TEST_F(LivePreviewTest, AnActiveWindowWithAudioGetsANewWindowForThePreview)
 {
-    ViewDouble view;
+    LiveViewDouble view;
     DocumentDouble* withAudio = documentWithView(view);
     withAudio->appendSilence(480);
     engine.toggleLivePreview();
@@ -136,7 +94,7 @@ TEST_F(LivePreviewTest, WithoutACameraThePreviewDoesNotStay)
 {
     engine.getOptions().videoOptions().devices.clear();
     engine.getOptions().videoOptions().current.clear();
-    ViewDouble view;
+    LiveViewDouble view;
     documentWithView(view);
     engine.toggleLivePreview();
     EXPECT_FALSE(engine.isLivePreviewRunning());
@@ -145,7 +103,7 @@ TEST_F(LivePreviewTest, WithoutACameraThePreviewDoesNotStay)
 
 TEST_F(LivePreviewTest, AFailedOpenEndsThePreview)
 {
-    ViewDouble view;
+    LiveViewDouble view;
     documentWithView(view);
     impl().livePreview().getCameraRecorder();
     camera->openResult = false;
@@ -156,7 +114,7 @@ TEST_F(LivePreviewTest, AFailedOpenEndsThePreview)
 
 TEST_F(LivePreviewTest, ClosingThePreviewWindowEndsThePreview)
 {
-    ViewDouble view;
+    LiveViewDouble view;
     DocumentDouble* doc = documentWithView(view);
     engine.toggleLivePreview();
     ASSERT_TRUE(engine.isLivePreviewRunning());
@@ -167,7 +125,7 @@ TEST_F(LivePreviewTest, ClosingThePreviewWindowEndsThePreview)
 
 TEST_F(LivePreviewTest, SharedCameraRequestKeepsTheCameraOpen)
 {
-    ViewDouble view;
+    LiveViewDouble view;
     documentWithView(view);
     engine.setSharedCameraRequested(true);
     ASSERT_NE(camera, nullptr);
@@ -181,7 +139,7 @@ TEST_F(LivePreviewTest, SharedCameraRequestKeepsTheCameraOpen)
 
 TEST_F(LivePreviewTest, StartingARecordingEndsThePreview)
 {
-    ViewDouble view;
+    LiveViewDouble view;
     documentWithView(view);
     engine.toggleLivePreview();
     ASSERT_TRUE(engine.isLivePreviewRunning());

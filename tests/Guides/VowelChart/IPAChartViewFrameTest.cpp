@@ -11,7 +11,7 @@
 #include "Profiles/SaveSchemaDialogRunner.h"
 #include "Profiles/SchemaComboRoles.h"
 #include "TestSupport/TempDir.h"
-#include "VowelChartTestHost.h"
+#include "VowelChartFrameFixture.h"
 
 #include <QContextMenuEvent>
 #include <QTest>
@@ -23,36 +23,8 @@ namespace {
 
 using VowelChartTest::TestHost;
 
-IPAChartSchemaList defaultProfiles()
-{
-    QString text;
-    EXPECT_TRUE(IO::readTextFile(QStringLiteral(":/res/DefaultSettings.tsy"), text));
-    const std::string utf8 = text.toStdString();
-    IPAChartSchemaManager list;
-    Profile profile;
-    CLocaleGuard guard;
-    profile.addElement(&list);
-    profile.loadFromText(utf8.c_str());
-    profile.applyProfileToObjects(true);
-    return list;
-}
-
-class VowelChartFrame : public ::testing::Test {
+class VowelChartFrame : public VowelChartTest::FrameFixture {
 protected:
-    void SetUp() override
-    {
-        static_cast<IPAChartSchemaList&>(IPAChartSchemaManager::instance()) = defaultProfiles();
-        frame = std::make_unique<IPAChartViewFrame>();
-        frame->resize(500, 600);
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        static_cast<IPAChartSchemaList&>(IPAChartSchemaManager::instance()) = IPAChartSchemaList();
-    }
-
     // Drags the node by dx pixels with the left button.
     void drag(Node* node, double dx)
     {
@@ -67,8 +39,6 @@ protected:
 
     QComboBox* combo() const { return frame->panel()->m_schemeList; }
 
-    TestHost host;
-    std::unique_ptr<IPAChartViewFrame> frame;
 };
 
 TEST_F(VowelChartFrame, AppliesTheCurrentBuiltInProfileWhichCannotBeChanged)

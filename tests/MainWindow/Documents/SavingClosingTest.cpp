@@ -1,27 +1,106 @@
 #include "../Window/MainWindowFixture.h"
 
+#include "MainWindow/Documents/DocumentSaveDialogs.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "Profiles/ActionID.h"
 #include "Session/Document/SessionHandle.h"
+#include "Settings/Options/KalventGraphOptions.h"
 #include "TestSupport/WavFixture.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 using namespace ActionID;
 using SaveAnswer = DocumentPrompts::SaveAnswer;
 
 namespace {
 
+// Scripted project dialog and nudge; the saves run for real unless a result is scripted.
+struct SaveDialogsDouble : DocumentSaveDialogs {
+    bool askProjectPath(QWidget*, SessionHandle&, QString& path, bool& includeSourceMedia) override
+    {
+        ++projectQuestions;
+        if (projectPath.isEmpty())
+            return false;
+        path = projectPath;
+        includeSourceMedia = copyMedia;
+        return true;
+    }
+    bool askForAnotherName(QWidget*) override
+    {
+        ++readOnlyBoxes;
+        return anotherName && anotherName();
+    }
+    bool showProjectSaveNudge(QWidget*, bool hasVideo) override
+    {
+        nudges << hasVideo;
+        return hideNudge;
+    }
+    Result saveAudioFile(QWidget*, SessionHandle& document, const QString& path, bool usedDialog) override
+    {
+        audioSaves << path + (usedDialog ? QStringLiteral(" (chosen)") : QString());
+        if (auto hook = std::exchange(duringSave, {}))
+            hook();
+        if (scripted)
+            return *scripted;
+        return document.saveFile(path.toStdString(), nullptr, true) ? Result::Saved : Result::Failed;
+    }
+    Result saveProject(QWidget*, SessionHandle& document, const QString& path, bool copy) override
+    {
+        projectSaves << path + (copy ? QStringLiteral(" (with media)") : QString());
+        if (scripted)
+            return *scripted;
+        return document.saveProject(path.toStdString(), nullptr, copy) ? Result::Saved : Result::Failed;
+    }
+
+    QString projectPath;
+    bool copyMedia = false;
+    bool hideNudge = false;
+    std::optional<Result> scripted;
+    // Runs once inside the next audio save, as queued events do under the progress window.
+    std::function<void()> duringSave;
+    // The answer to the read-only box: true asks for another name.
+    std::function<bool()> anotherName;
+    int readOnlyBoxes = 0;
+    int projectQuestions = 0;
+    QList<bool> nudges;
+    QStringList audioSaves;
+    QStringList projectSaves;
+};
+
 class SavingTest : public MainWindowTest {
 protected:
+    SavingTest() { DocumentSaveDialogs::install(&dialogs); }
+    ~SavingTest() override { DocumentSaveDialogs::install(nullptr); }
+
+    // A document opened from an MP3 file, which only a project can keep, with changes.
+    SessionHandle& openModifiedMp3()
+    {
+        SessionHandle& session = openModified("source.wav");
+        const std::string mp3 = temp.file("take.mp3").string();
+        EXPECT_TRUE(session.saveFileAs(mp3, nullptr, nullptr, FrameRange()));
+        EXPECT_TRUE(window->openFile(QString::fromStdString(mp3), 0, 0));
+        SessionHandle& fromMp3 = window->activeView()->session();
+        EXPECT_TRUE(fromMp3.needsProjectToSave());
+        fromMp3.setModified();
+        window->refreshLayout();
+        return fromMp3;
+    }
+
+    SaveDialogsDouble dialogs;
     SessionHandle& openModified(const std::string& name)
     {
         const QString file = QString::fromStdString(tone(name).string());
-        start();
+        if (!window)
+            start();
         EXPECT_TRUE(window->openFile(file, 0, 0));
         SessionHandle& session = window->activeView()->session();
         session.setModified();
@@ -76,35 +155,39 @@ TEST_F(SavingTest, SaveWritesTheFileAndSaveAsRenamesTheDocument)
 
 TEST_F(SavingTest, ADocumentThatOneAudioFileCannotKeepIsSavedAsAProjectAndOpensAgain)
 {
-    SessionHandle& session = openModified("take.wav");
-    const std::string mp3 = temp.file("take.mp3").string();
-    ASSERT_TRUE(session.saveFileAs(mp3, nullptr, nullptr, FrameRange()));
-    ASSERT_TRUE(window->openFile(QString::fromStdString(mp3), 0, 0));
-    SessionHandle& fromMp3 = window->activeView()->session();
-    ASSERT_TRUE(fromMp3.needsProjectToSave());
-    fromMp3.setModified();
-    window->refreshLayout();
+    SessionHandle& fromMp3 = openModifiedMp3();
 
-    // Save asks where the project goes; the folder takes the project suffix.
-    prompts.savePath = path("song");
+    // Save asks where the project goes, after the explanation, and passes the media choice on.
+    dialogs.projectPath = path("song.tqproj");
+    dialogs.copyMedia = true;
     window->getAction(ID_FILE_SAVE)->trigger();
     settle();
-    ASSERT_FALSE(prompts.suggestedPaths.isEmpty());
-    EXPECT_TRUE(prompts.suggestedPaths.last().endsWith(QStringLiteral("take.tqproj")));
+    EXPECT_EQ(dialogs.nudges, QList<bool> { false });
+    EXPECT_EQ(dialogs.projectSaves, QStringList { path("song.tqproj") + QStringLiteral(" (with media)") });
     const QString project = path("song.tqproj");
     EXPECT_TRUE(SessionHandle::isProjectFolder(project.toStdString()));
     EXPECT_TRUE(fromMp3.isProject());
     EXPECT_FALSE(fromMp3.isModified());
+    EXPECT_TRUE(prompts.suggestedPaths.isEmpty()) << "the audio save dialog is not used";
     EXPECT_TRUE(prompts.warnings.isEmpty()) << prompts.warnings.join(QLatin1Char('\n')).toStdString();
 
     // A later Save writes the project in place without asking.
-    prompts.suggestedPaths.clear();
     fromMp3.setModified();
     window->refreshLayout();
     window->getAction(ID_FILE_SAVE)->trigger();
     settle();
-    EXPECT_TRUE(prompts.suggestedPaths.isEmpty());
+    EXPECT_EQ(dialogs.projectQuestions, 1);
+    EXPECT_EQ(dialogs.projectSaves.value(1), project);
     EXPECT_FALSE(fromMp3.isModified());
+
+    // Save As of a project asks again, without the explanation.
+    dialogs.projectPath = path("copy.tqproj");
+    dialogs.copyMedia = false;
+    window->getAction(ID_FILE_SAVE_AS)->trigger();
+    settle();
+    EXPECT_EQ(dialogs.projectQuestions, 2);
+    EXPECT_EQ(dialogs.nudges.size(), 1);
+    EXPECT_EQ(dialogs.projectSaves.value(2), path("copy.tqproj"));
 
     // The folder opens as a project, also with a trailing separator.
     window->onFileClose();
@@ -112,6 +195,128 @@ TEST_F(SavingTest, ADocumentThatOneAudioFileCannotKeepIsSavedAsAProjectAndOpensA
     ASSERT_TRUE(window->openFile(project + QLatin1Char('/'), 0, 0));
     EXPECT_TRUE(window->activeView()->session().isProject());
     EXPECT_GT(window->activeView()->session().durationSeconds(), 0.05);
+}
+
+TEST_F(SavingTest, TheProjectExplanationShowsUntilTheUserHidesIt)
+{
+    SessionHandle& fromMp3 = openModifiedMp3();
+    // A cancelled project dialog saves nothing.
+    for (const bool hide : { false, true, false }) {
+        dialogs.hideNudge = hide;
+        EXPECT_FALSE(window->activeView()->save(false, false));
+    }
+    EXPECT_EQ(dialogs.nudges.size(), 2);
+    EXPECT_EQ(dialogs.projectQuestions, 3);
+    EXPECT_TRUE(QSettings().value(QStringLiteral("hideProjectSaveNudge")).toBool());
+    EXPECT_TRUE(dialogs.projectSaves.isEmpty());
+    EXPECT_TRUE(fromMp3.isModified());
+    EXPECT_FALSE(fromMp3.isProject());
+}
+
+TEST_F(SavingTest, OnlyAFailedSaveIsReported)
+{
+    using Result = DocumentSaveDialogs::Result;
+    struct Case {
+        bool project;
+        Result result;
+        const char* warning;
+    };
+    const Case cases[] = {
+        { false, Result::Failed, "Save Error: There was an error saving the file: %1" },
+        { false, Result::Cancelled, nullptr },
+        { true, Result::Failed, "Save Error: There was an error saving the project: %1" },
+        { true, Result::Cancelled, nullptr },
+    };
+    SessionHandle& wav = openModified("take.wav");
+    SessionHandle& fromMp3 = openModifiedMp3();
+    dialogs.projectPath = path("song.tqproj");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning ? c.warning : "cancelled");
+        SessionHandle& session = c.project ? fromMp3 : wav;
+        DocumentView* view = nullptr;
+        for (DocumentView* each : window->views())
+            if (&each->session() == &session)
+                view = each;
+        ASSERT_NE(view, nullptr);
+        prompts.warnings.clear();
+        dialogs.scripted = c.result;
+        // Closing asks, the save fails or is cancelled, and the window stays with its changes.
+        prompts.saveAnswers = { SaveAnswer::Save };
+        EXPECT_FALSE(view->queryClose());
+        EXPECT_TRUE(session.isModified());
+        const QString target = c.project ? path("song.tqproj") : path("take.wav");
+        EXPECT_EQ(prompts.warnings,
+            c.warning ? QStringList { QString::fromLatin1(c.warning).arg(target) } : QStringList());
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("song.tqproj")));
+}
+
+TEST_F(SavingTest, ACloseThatArrivesDuringASaveLeavesTheWindowOpen)
+{
+    openModified("take.wav");
+    DocumentView* view = window->activeView();
+    bool closed = true;
+    bool savedAgain = true;
+    dialogs.duringSave = [&] {
+        prompts.saveAnswers = { SaveAnswer::Discard };
+        closed = window->tryCloseView(view);
+        savedAgain = view->save(false, false);
+    };
+    EXPECT_TRUE(view->save(false, false));
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(savedAgain);
+    EXPECT_EQ(window->activeView(), view);
+    EXPECT_EQ(dialogs.audioSaves.size(), 1);
+    EXPECT_FALSE(view->isModified());
+
+    // Afterwards the window closes as usual.
+    EXPECT_TRUE(window->tryCloseView(view));
+    EXPECT_FALSE(tabTexts().contains(QStringLiteral("take.wav")));
+}
+
+TEST_F(SavingTest, AFileInTheApplicationsFolderAsksForAnotherName)
+{
+    openModified("take.wav");
+    prompts.savePath = QStringLiteral("/Applications/take.wav");
+    EXPECT_FALSE(window->activeView()->save(true, false)) << "Cancel ends the save";
+    EXPECT_EQ(dialogs.readOnlyBoxes, 1);
+    EXPECT_TRUE(dialogs.audioSaves.isEmpty());
+
+    dialogs.anotherName = [this] {
+        prompts.savePath = path("mine.wav");
+        return true;
+    };
+    EXPECT_TRUE(window->activeView()->save(true, false));
+    EXPECT_EQ(dialogs.readOnlyBoxes, 2);
+    EXPECT_EQ(prompts.suggestedPaths.size(), 3) << "OK asks again";
+    EXPECT_EQ(dialogs.audioSaves, QStringList { path("mine.wav") + QStringLiteral(" (chosen)") });
+}
+
+TEST_F(SavingTest, ANewDocumentIsOfferedInTheRecordingFolderWithTheDefaultFormat)
+{
+    start();
+    ASSERT_TRUE(QDir().mkpath(path("recordings")));
+    engine.getOptions().defaultRecordingFolder = path("recordings").toStdString();
+    SessionHandle& fresh = window->activeView()->session();
+    ASSERT_TRUE(fresh.windowFilePath().isEmpty());
+    const QString extension = QString::fromStdString(engine.getOptions().getDefaultFileExtension());
+    EXPECT_FALSE(window->activeView()->save(false, false));
+    const QString offered = path("recordings") + QLatin1Char('/') + fresh.displayName() + QLatin1Char('.') + extension;
+    EXPECT_EQ(prompts.suggestedPaths, QStringList { offered });
+
+    // An unchanged file is not written again; Save As still asks.
+    SessionHandle& wav = openModified("take.wav");
+    ASSERT_TRUE(window->activeView()->save(false, false));
+    EXPECT_EQ(dialogs.audioSaves, QStringList { path("take.wav") });
+    EXPECT_TRUE(window->activeView()->save(false, false));
+    EXPECT_EQ(dialogs.audioSaves.size(), 1);
+    prompts.savePath = path("saved/copy.wav");
+    ASSERT_TRUE(QDir().mkpath(path("saved")));
+    EXPECT_TRUE(window->activeView()->save(true, false));
+    EXPECT_EQ(dialogs.audioSaves.value(1), path("saved/copy.wav") + QStringLiteral(" (chosen)"));
+    EXPECT_EQ(wav.windowFilePath(), path("saved/copy.wav"));
+    // The folder of the last save is offered next time.
+    EXPECT_EQ(QString::fromStdString(engine.getOptions().defaultRecordingFolder), path("saved"));
 }
 
 TEST_F(SavingTest, QuittingSavesWhenAskedAndCloses)
@@ -181,4 +386,82 @@ TEST_F(SavingTest, TheTabMenuClosesTheOtherTabs)
     closeOthers->trigger();
     settle();
     EXPECT_EQ(tabTexts(), QStringList { QStringLiteral("b.wav") });
+}
+
+TEST_F(SavingTest, ClosingWindowsDuringASaveKeepsTheSavingWindow)
+{
+    // The save runs its progress window's event loop, where a queued close-all or quit arrives;
+    // the saving document may report no unsaved changes (Save As of an unchanged file, or files
+    // that close without confirmation).
+    struct Case {
+        const char* what;
+        bool withoutConfirmation;
+        std::function<bool(MainWindow&)> close;
+    };
+    const Case cases[] = {
+        { "close all", false, [](MainWindow& w) { return w.closeSessions(true); } },
+        { "close all but the active one", false, [](MainWindow& w) { return w.closeSessions(false); } },
+        { "quit", false, [](MainWindow& w) { return w.close(); } },
+        { "close all without confirmation", true, [](MainWindow& w) { return w.closeSessions(true); } },
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(window->closeSessions(true));
+        engine.getOptions().closeFilesWithoutConfirmation = c.withoutConfirmation;
+        ASSERT_TRUE(window->openFile(QString::fromStdString(tone("take.wav").string()), 0, 0));
+        DocumentView* saving = window->activeView();
+        ASSERT_TRUE(window->openFile(QString::fromStdString(tone("other.wav").string()), 0, 0));
+        ASSERT_NE(window->activeView(), saving);
+        prompts.savePath = path("copy.wav");
+        bool closed = true;
+        dialogs.duringSave = [&] { closed = c.close(*window); };
+
+        EXPECT_TRUE(saving->save(true, false));
+        EXPECT_FALSE(closed);
+        const std::vector<DocumentView*> open = window->views();
+        EXPECT_NE(std::find(open.begin(), open.end(), saving), open.end());
+        EXPECT_FALSE(window->isClosing());
+        EXPECT_EQ(saving->session().windowFilePath().toStdString(), path("copy.wav").toStdString());
+    }
+    engine.getOptions().closeFilesWithoutConfirmation = false;
+    // Afterwards everything closes as usual.
+    EXPECT_TRUE(window->closeSessions(true));
+    EXPECT_TRUE(window->views().empty());
+}
+
+TEST_F(SavingTest, SavingUnderANewNameRenamesTheTabAndTheRecentFile)
+{
+    struct Case {
+        const char* what;
+        // Opens or changes the document and saves it under the new name.
+        std::function<void()> save;
+        QString path;
+        QString tab;
+    };
+    const Case cases[] = {
+        { "Save As of a project",
+            [this] {
+                openModifiedMp3();
+                dialogs.projectPath = path("song.tqproj");
+                window->getAction(ID_FILE_SAVE_AS)->trigger();
+            },
+            path("song.tqproj"), QStringLiteral("song.tqproj") },
+        { "Save As",
+            [this] {
+                openModified("take.wav");
+                prompts.savePath = path("copy.wav");
+                window->getAction(ID_FILE_SAVE_AS)->trigger();
+            },
+            path("copy.wav"), QStringLiteral("copy.wav") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.save();
+        settle();
+        ASSERT_FALSE(window->recentFiles().files().isEmpty());
+        EXPECT_EQ(window->recentFiles().files().first().toStdString(), c.path.toStdString());
+        EXPECT_EQ(window->windowFilePath().toStdString(), c.path.toStdString());
+        EXPECT_TRUE(tabTexts().contains(c.tab)) << tabTexts().join(QLatin1Char(',')).toStdString();
+    }
 }

@@ -39,6 +39,7 @@ struct ServicesDouble : MainWindowServices {
     void startRemoteControl(MainWindow&) override { ++remoteStarts; }
     bool webLinksEnabled() const override { return webLinks; }
     void openWebLink(MainWindow&) override { ++webLinkOpens; }
+    void checkForUpdates(MainWindow&) override { ++updateChecks; }
 
     QStringList files;
     QStringList pending;
@@ -51,6 +52,7 @@ struct ServicesDouble : MainWindowServices {
     int remoteStarts = 0;
     bool webLinks = false;
     int webLinkOpens = 0;
+    int updateChecks = 0;
 };
 
 // Scripted answers; every question and message is recorded.

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QSysInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -35,10 +36,12 @@ protected:
 
     std::deque<bool> probeAnswers;
     int probeCalls = 0;
+    int probeDelayMs = 0;
     bool probeDefault = true;
     AppEngine engine { false, false };
     RemoteEngineCommands commands { &engine, "Tonaspect Video", "6.0.2.10487", [this] {
                                        ++probeCalls;
+                                       QThread::msleep(static_cast<unsigned long>(probeDelayMs));
                                        if (probeAnswers.empty())
                                            return probeDefault;
                                        const bool answer = probeAnswers.front();
@@ -101,6 +104,14 @@ TEST_F(RemoteEngineCommandsTest, WaitIdleNeedsTwoSettledChecksAcrossATurn)
     EXPECT_TRUE(result.value("idle").toBool());
     EXPECT_GE(result.value("waitedMs").toInt(), 19);
     EXPECT_EQ(probeCalls, 2);
+
+    // A first check slower than the timeout still gets its confirming turn.
+    probeCalls = 0;
+    probeDelayMs = 5;
+    const QJsonObject slow = call("app.waitIdle", { { "timeoutMs", 0 } }).value("result").toObject();
+    EXPECT_TRUE(slow.value("idle").toBool());
+    EXPECT_EQ(probeCalls, 2);
+    probeDelayMs = 0;
 
     // Busy between two settled checks: the count starts again.
     probeCalls = 0;

@@ -26,6 +26,7 @@ TEST_F(SessionTest, RecordsThreeSecondsIntoANewDocument)
     options.inputSamplingRate2 = rate;
     options.inputBitDepthType = Bits16;
     options.inputChannelFormat3 = Stereo;
+    engine.getOptions().insertSilenceAfterTake = 0.0;
     engine.startRecording();
     ASSERT_TRUE(engine.isRecording());
     SessionHandle* window = active();
@@ -75,6 +76,7 @@ TEST_F(SessionTest, RecordsThreeSecondsIntoANewDocument)
 TEST_F(SessionTest, DocumentOfTheStartupRecordingNeverCountsAsModified)
 {
     engine.getDeviceOptions().inputSamplingRate2 = rate;
+    engine.getOptions().insertSilenceAfterTake = 0.0;
     engine.startRecording();
     SessionHandle* window = active();
     ASSERT_NE(window, nullptr);

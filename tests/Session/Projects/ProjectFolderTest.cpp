@@ -1,6 +1,7 @@
 #include "SessionFixture.h"
 
 #include "AudioFiles/Store/FileManager.h"
+#include "Core/Files/IOException.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Projects/MediaManifest.h"
 #include "Session/Projects/ProjectFile.h"
@@ -10,7 +11,9 @@
 #include <sndfile.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -42,6 +45,36 @@ struct SavedProject {
     SliderPartDouble sliders;
     ProjectFile file;
     bool loaded = false;
+};
+
+std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void replaceOnce(const std::filesystem::path& file, const std::string& from, const std::string& to)
+{
+    std::string text = readText(file);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// Sliders whose part of project.xml cannot be written while failing is set, as when the disk is full.
+struct FailingSliders : SliderPartDouble {
+    explicit FailingSliders(const bool& fail)
+        : failing(fail)
+    {
+    }
+    void writeToElement(XmlElement& element) const override
+    {
+        if (failing)
+            throw IOException("ERROR: Could not write project.xml");
+        SliderPartDouble::writeToElement(element);
+    }
+    const bool& failing;
 };
 
 class ProjectFolderTest : public SessionTest {
@@ -199,4 +232,70 @@ TEST_F(ProjectFolderTest, AnAddedTakeStaysOutsideAndTheOriginalBecomesTheReferen
     const std::unique_ptr<SessionHandle> alone = reopen(folder);
     EXPECT_EQ(alone->document().trackCount(), 1);
     EXPECT_EQ(alone->document().primaryStore().getEndFrame(), kFrames);
+}
+
+TEST_F(ProjectFolderTest, EmbeddedAudioEntriesOutsideTheProjectAreRefused)
+{
+    const std::filesystem::path take = temp.file("take.wav");
+    TestSupport::writeWav(take, TestSupport::sine(660.0, kRate, kFrames, 0.5), 1, kRate, SampleFormat::Pcm16);
+    const std::filesystem::path single = temp.file("single.tqproj");
+    ASSERT_TRUE(window->saveProject(single.string(), nullptr, false));
+    ASSERT_TRUE(window->addTake(take.string(), nullptr));
+    ASSERT_TRUE(window->saveProject(folder.string(), nullptr, false));
+    const std::filesystem::path outside = temp.file("private.wav");
+    TestSupport::writeWav(
+        outside, TestSupport::sine(220.0, kRate, kFrames / 2, 0.5), 1, kRate, SampleFormat::Pcm16);
+
+    const std::string hostile[] = { "../private.wav", outside.string(), "media/../../private.wav" };
+    int copy = 0;
+    for (const std::string& entry : hostile) {
+        SCOPED_TRACE(entry);
+        // The primary track's embedded file: the project does not open.
+        const std::filesystem::path one = temp.file("one" + std::to_string(++copy) + ".tqproj");
+        std::filesystem::copy(single, one, std::filesystem::copy_options::recursive);
+        replaceOnce(one / "project.xml", "\"media/audio.wav\"", "\"" + entry + "\"");
+        auto primary = std::make_unique<SessionHandle>(engine, environment, nullptr);
+        EXPECT_FALSE(primary->openProject(one.string(), nullptr));
+
+        // The reference track's file: the project opens without it.
+        const std::filesystem::path two = temp.file("two" + std::to_string(copy) + ".tqproj");
+        std::filesystem::copy(folder, two, std::filesystem::copy_options::recursive);
+        replaceOnce(two / "project.xml", "\"media/reference.wav\"", "\"" + entry + "\"");
+        const std::unique_ptr<SessionHandle> reference = reopen(two);
+        EXPECT_EQ(reference->document().trackCount(), 1);
+        EXPECT_EQ(reference->document().secondStore(), nullptr);
+        EXPECT_EQ(reference->document().primaryStore().getEndFrame(), kFrames);
+    }
+}
+
+TEST_F(ProjectFolderTest, AFailedSaveOverAProjectKeepsTheEarlierProject)
+{
+    bool failing = false;
+    environment.makeSliderPart = [&failing] { return std::make_unique<FailingSliders>(failing); };
+    auto edited = std::make_unique<SessionHandle>(engine, environment, nullptr);
+    ASSERT_TRUE(edited->openFile(source.string(), nullptr));
+    ASSERT_TRUE(edited->saveProject(folder.string(), nullptr, false));
+    const std::string earlierXml = readText(folder / "project.xml");
+
+    edited->setSelection(FrameRange(2000, 6000));
+    edited->cutSelection();
+    ASSERT_EQ(edited->fileManager().getEndFrame(), kFrames - 4000);
+    failing = true;
+    EXPECT_THROW(edited->saveProject(folder.string(), nullptr, false), IOException);
+    EXPECT_TRUE(edited->isModified());
+
+    // The folder holds the earlier project whole: its file, its audio, nothing left beside them.
+    EXPECT_EQ(readText(folder / "project.xml"), earlierXml);
+    EXPECT_EQ(framesOf(folder / "media/audio.wav"), kFrames);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        EXPECT_NE(entry.path().extension(), ".previous") << entry.path();
+    failing = false;
+    EXPECT_EQ(reopen(folder)->document().primaryStore().getEndFrame(), kFrames);
+
+    // The document still holds its edit and saves it once the folder can be written.
+    ASSERT_TRUE(edited->saveProject(folder.string(), nullptr, false));
+    EXPECT_EQ(framesOf(folder / "media/audio.wav"), kFrames - 4000);
+    EXPECT_EQ(reopen(folder)->document().primaryStore().getEndFrame(), kFrames - 4000);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        EXPECT_NE(entry.path().extension(), ".previous") << entry.path();
 }

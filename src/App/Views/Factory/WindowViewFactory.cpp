@@ -7,12 +7,14 @@
 #include "App/Views/Factory/DocumentTimeScale.h"
 #include "App/Views/Factory/DocumentWaveView.h"
 #include "App/Views/Factory/SessionBoundView.h"
+#include "App/Views/Filmstrip/DocumentFilmstrips.h"
 #include "App/Views/Session/WindowGuideSession.h"
 #include "App/Views/Session/WindowScaleSession.h"
 #include "App/Views/Session/WindowViewSession.h"
 #include "Guides/Piano/Keyboard.h"
 #include "Guides/Staff/AmbitusView.h"
 #include "Guides/Staff/AmbitusViewSizeCalculator.h"
+#include "Rhi/Panes/RhiChildWindow.h"
 #include "Session/Document/SessionHandle.h"
 #include "Views/Time/Layout/LayoutItem.h"
 #include "Views/Time/Scales/AmplitudeScale.h"
@@ -166,14 +168,24 @@ RhiChildWindow* WindowViewFactory::createVideoView(FileSession& session, MultiRh
     return m_videoViews.createVideoView(session, pane, item);
 }
 
-RhiChildWindow* WindowViewFactory::createWaveFilmstrip(FileSession&, MultiRhiWindow*, int)
+RhiChildWindow* WindowViewFactory::createWaveFilmstrip(FileSession& session, MultiRhiWindow* pane, int item)
 {
-    return nullptr;
+    std::shared_ptr<WindowViewSession> shared = sessionFor(session);
+    if (!shared)
+        return nullptr;
+    AppEngine& engine = shared->engine();
+    return new DocumentWaveFilmstrip(
+        std::make_unique<WindowFilmstripDocument>(std::move(shared), engine, m_videoViews), pane, item);
 }
 
-RhiChildWindow* WindowViewFactory::createTimeRulerFilmstrip(FileSession&, MultiRhiWindow*, int)
+RhiChildWindow* WindowViewFactory::createTimeRulerFilmstrip(FileSession& session, MultiRhiWindow* pane, int item)
 {
-    return nullptr;
+    std::shared_ptr<WindowViewSession> shared = sessionFor(session);
+    if (!shared)
+        return nullptr;
+    AppEngine& engine = shared->engine();
+    return new DocumentTimeRulerFilmstrip(
+        std::make_unique<WindowFilmstripDocument>(std::move(shared), engine, m_videoViews), pane, item);
 }
 
 RhiChildWindow* WindowViewFactory::createColorLegend(FileSession& session, MultiRhiWindow* pane, int item)
@@ -232,4 +244,16 @@ void WindowViewFactory::applyScaleSetting(RhiChildWindow* view, const LayoutItem
     scale->update();
 }
 
-void WindowViewFactory::setVideoFloating(RhiChildWindow*, bool, bool) { }
+void WindowViewFactory::setVideoFloating(RhiChildWindow* videoView, bool floats, bool fullWindow)
+{
+    if (!videoView)
+        return;
+    const bool filling = floats && fullWindow;
+    if (videoView->isDrawnByWindow() == floats && videoView->fillsPane() == filling)
+        return;
+    // The graph window draws a floating video last, above the panes, and places it itself; the
+    // pane sorts it into its lists again when it rebuilds its tables.
+    videoView->setDrawnByWindow(floats);
+    videoView->setFillsPane(filling);
+    videoView->update();
+}

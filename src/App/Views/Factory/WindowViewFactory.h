@@ -13,8 +13,9 @@ class WindowViewSession;
 // WindowViewSession, one per handle, shared by the views and kept while any of them lives: the
 // spectrogram, the spectra, the wave view, the time ruler, the amplitude, frequency, intensity
 // and time scales, the staff view, the keyboard, the colour legend and filler panels; its
-// WindowVideoViews make the video views. Filmstrips are not made here yet (null), nor is anything
-// for a session that is not a document window. The layout links change nothing yet.
+// WindowVideoViews make the video views; the wave and time-ruler filmstrips show the document's
+// video. Nothing is made for a session that is not a document window. The layout links change
+// nothing yet.
 // Threads: main thread only.
 class WindowViewFactory : public GraphViewFactory {
 public:

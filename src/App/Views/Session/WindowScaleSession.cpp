@@ -2,6 +2,7 @@
 
 #include "App/Views/Session/WindowViewSession.h"
 #include "Engine/Facade/MainApp.h"
+#include "Rhi/Panes/RhiChildWindow.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Views/Frequency/Atlas/StatusbarSource.h"
@@ -45,7 +46,9 @@ bool WindowScaleSession::popupContextMenu(int menuId, QPoint position, QObject* 
     MainApp* app = m_window.mainApp();
     if (!app)
         return false;
-    app->popupContextMenu(menuId, position, source, onRuler ? 1 : 0);
+    // The scales give the menu's place in their own coordinates.
+    auto* scale = dynamic_cast<RhiChildWindow*>(source);
+    app->popupContextMenu(menuId, scale ? scale->mapToGlobal(position, false) : position, source, onRuler ? 1 : 0);
     return true;
 }
 

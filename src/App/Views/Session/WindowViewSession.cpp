@@ -82,6 +82,12 @@ AppEngine& WindowViewSession::engine() const
     return m_handle.document().engine();
 }
 
+void WindowViewSession::setHoverFrequency(double frequency)
+{
+    m_hoverFrequency = frequency;
+    engine().setHoverFrequency(frequency);
+}
+
 void WindowViewSession::attachView(RhiChildWindow* view)
 {
     if (std::find(m_views.begin(), m_views.end(), view) == m_views.end())

@@ -109,7 +109,8 @@ public:
     void scrollFrequency(int axisIndex, double pixels) override;
     void zoomIntensity(bool normalized, double pivotDb, int delta) override;
     void setHoverFrame(int32_t frame) override { m_hoverFrame = frame; }
-    void setHoverFrequency(double frequency) override { m_hoverFrequency = frequency; }
+    // The engine keeps it too, for the commands at the pointer.
+    void setHoverFrequency(double frequency) override;
     void bumpUpdateGeneration() override;
     HoverCursorInfo* hoverReadout() override;
 

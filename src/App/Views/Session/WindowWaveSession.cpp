@@ -436,7 +436,8 @@ bool WindowWaveSession::popupContextMenu(int menuId, QPoint position, WaveViewBa
     MainApp* app = m_window.mainApp();
     if (!app)
         return false;
-    app->popupContextMenu(menuId, position, view, m_contextLane);
+    // The wave view gives the menu's place in its own coordinates.
+    app->popupContextMenu(menuId, view ? view->mapToGlobal(position, false) : position, view, m_contextLane);
     return true;
 }
 

@@ -159,6 +159,28 @@ float AppFreqViewSliderEditor::undertoneLimit(FrequencyView& view, int index)
     return line ? line->lowestUndertoneFrequency() : 0.0f;
 }
 
+void AppFreqViewSliderEditor::resetOvertoneLimit(FrequencyView& view, int index)
+{
+    if (SliderData* data = sliderData(view)) {
+        data->removeOvertones(data->sliderAt(index));
+        data->changed = true;
+    }
+}
+
+void AppFreqViewSliderEditor::resetUndertoneLimit(FrequencyView& view, int index)
+{
+    if (SliderData* data = sliderData(view)) {
+        data->removeUndertones(data->sliderAt(index));
+        data->changed = true;
+    }
+}
+
+int AppFreqViewSliderEditor::sliderAtFraction(FrequencyView& view, float fraction)
+{
+    SliderData* data = sliderData(view);
+    return data ? data->sliderIndexAtFraction(fraction) : -1;
+}
+
 void AppFreqViewSliderEditor::setOvertoneLimit(FrequencyView& view, int index, float f)
 {
     if (SliderData* data = sliderData(view)) {

@@ -32,6 +32,9 @@ public:
     float fundamental(FrequencyView& view, int slider) override;
     float overtoneLimit(FrequencyView& view, int slider) override;
     float undertoneLimit(FrequencyView& view, int slider) override;
+    void resetOvertoneLimit(FrequencyView& view, int slider) override;
+    void resetUndertoneLimit(FrequencyView& view, int slider) override;
+    int sliderAtFraction(FrequencyView& view, float fraction) override;
     void setOvertoneLimit(FrequencyView& view, int slider, float f) override;
     void setUndertoneLimit(FrequencyView& view, int slider, float f) override;
     void setLimitDragValue(FrequencyView& view, float f) override;

@@ -15,11 +15,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-// The floating video's size of this run; none stored (0, 0) at start.
-QSizeF s_floatingSize(0.0, 0.0);
-} // namespace
-
 EngineVideoHost::EngineVideoHost(AppEngine& engine)
     : m_engine(engine)
 {
@@ -106,12 +101,18 @@ void EngineVideoHost::setVideoPlacement(int placement)
 
 QSizeF EngineVideoHost::storedFloatingVideoSize()
 {
-    return s_floatingSize;
+    const Options::WindowLayout& layout = m_engine.getOptions().windowLayout;
+    if (!(layout.videoOverlayWidth > 0.0) || !(layout.videoOverlayHeight > 0.0))
+        return QSizeF(0.0, 0.0);
+    return QSizeF(layout.videoOverlayWidth, layout.videoOverlayHeight);
 }
 
 void EngineVideoHost::storeFloatingVideoSize(QSizeF size)
 {
-    s_floatingSize = size;
+    // In the settings, so that the next run opens the frame at the user's size.
+    Options::WindowLayout& layout = m_engine.getOptions().windowLayout;
+    layout.videoOverlayWidth = size.width();
+    layout.videoOverlayHeight = size.height();
 }
 
 bool EngineVideoHost::useVideo()

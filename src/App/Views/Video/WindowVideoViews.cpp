@@ -14,6 +14,7 @@
 #include "Video/View/VideoViewRhi.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -87,7 +88,17 @@ RhiChildWindow* WindowVideoViews::createVideoView(FileSession& session, MultiRhi
         return nullptr;
     if (pane)
         watchGraphWindow(pane->window());
-    return new DocumentVideoView(std::move(shared), pane, item);
+    auto* view = new DocumentVideoView(std::move(shared), pane, item);
+    // The live preview of this window waited for its video view: show it once the layout pass
+    // that makes the view is over.
+    AppEngine* engine = m_engine ? m_engine : AppEngine::current();
+    if (engine && engine->isLivePreviewShownIn(session)) {
+        QTimer::singleShot(0, view, [engine] {
+            if (AppEngineImplementation* impl = engine->implementation())
+                impl->updateLivePreview();
+        });
+    }
+    return view;
 }
 
 WindowVideoSession* WindowVideoViews::existingSession(FileSession& session)

@@ -132,6 +132,8 @@ void Views::addPane(const Source& source, const SessionHandle& window, int tabs,
         MediaReference reference;
         reference.fromSession(window, baseFolder);
         reference.id = int32_t(seen.size());
+        if (reference.kind == MediaReference::File)
+            reference.sample = source.sampleIdForFile(QString::fromStdString(reference.path));
         id = reference.id;
         media.push_back(reference);
     }

@@ -69,6 +69,8 @@ public:
         virtual void describeFrequencyView(const SessionHandle& window, ShotViewState& view) const = 0;
         virtual uint32_t visibleMarkerTypes() const = 0;
         virtual int activeAnalysisTab() const = 0;
+        // The sample-library id of a downloaded, unchanged sample at that path; else empty.
+        virtual QString sampleIdForFile(const QString& path) const = 0;
     };
 
     void captureFromPanes(const Source& source, const std::string& baseFolder);

@@ -1,7 +1,10 @@
 #include "Dialogs/Options/Video/EngineVideoPageHost.h"
 
+#include "Engine/Camera/CameraRecorder.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Platform/AVFoundation/CaptureAuthorization.h"
+#include "Settings/Options/KalventGraphOptions.h"
+#include "Settings/Video/VideoOptions.h"
 
 namespace {
 
@@ -75,9 +78,25 @@ VideoPageHost::CameraPermission EngineVideoPageHost::requestCameraPermission(std
     return CameraPermission::Denied;
 }
 
-bool EngineVideoPageHost::cameraDevice(QByteArray&, QString&)
+QVideoSink* EngineVideoPageHost::cameraSink()
 {
-    return false;
+    // Without a listed camera there is no picture: the camera is not made for nothing.
+    if (!engineRunning() || engine().getOptions().videoOptions().devices.empty())
+        return nullptr;
+    CameraRecorder* camera = engine().getCameraRecorder();
+    return camera ? camera->videoSink() : nullptr;
+}
+
+bool EngineVideoPageHost::cameraDevice(QByteArray& id, QString& name)
+{
+    CameraRecorder* camera = engineRunning() ? engine().getCameraRecorder() : nullptr;
+    std::string deviceId;
+    std::string description;
+    if (!camera || !camera->openDevice(deviceId, description))
+        return false;
+    id = QByteArray::fromStdString(deviceId);
+    name = QString::fromStdString(description);
+    return true;
 }
 
 bool EngineVideoPageHost::runCameraSettings(const QByteArray&, const QString&, QWidget*)

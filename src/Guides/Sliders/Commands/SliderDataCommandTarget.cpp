@@ -209,3 +209,103 @@ bool SliderDataCommandTarget::recordMidiImport(SessionHandle& window, const std:
     // The import marks the document modified itself, with the range of the notes.
     return commitEdit(window, before, SliderCommand::ImportMidi, false);
 }
+
+FrequencyFilterData* SliderDataCommandTarget::filters(NoteSliderPart& sliders)
+{
+    auto* data = dynamic_cast<SliderData*>(&sliders);
+    return data ? &data->frequencyFilter : nullptr;
+}
+
+RulerData* SliderDataCommandTarget::rulers(NoteSliderPart& sliders, bool amplitude)
+{
+    auto* data = dynamic_cast<SliderData*>(&sliders);
+    if (!data)
+        return nullptr;
+    return amplitude ? &data->amplitudeRulers : &data->rulers;
+}
+
+void SliderDataCommandTarget::deselectTones(NoteSliderPart& sliders)
+{
+    if (auto* data = dynamic_cast<SliderData*>(&sliders)) {
+        data->clearHarmonicSelection();
+        data->resetPlaybackMarks();
+        data->changed = true;
+    }
+}
+
+void SliderDataCommandTarget::invalidateLabels(NoteSliderPart& sliders)
+{
+    if (auto* data = dynamic_cast<SliderData*>(&sliders)) {
+        data->invalidateAll();
+        data->changed = true;
+    }
+}
+
+namespace {
+
+SliderLine* sliderAt(NoteSliderPart& sliders, int index)
+{
+    auto* data = dynamic_cast<SliderData*>(&sliders);
+    if (!data || index < 0 || index >= static_cast<int>(data->sliders.size()))
+        return nullptr;
+    return &data->sliders[size_t(index)];
+}
+
+} // namespace
+
+bool SliderDataCommandTarget::sliderTimeRange(NoteSliderPart& sliders, int slider, double& start, double& end)
+{
+    const SliderLine* line = sliderAt(sliders, slider);
+    if (!line)
+        return false;
+    const std::pair<double, double> range = dynamic_cast<SliderData&>(sliders).timeRangeOf(*line);
+    start = range.first;
+    end = range.second;
+    return true;
+}
+
+bool SliderDataCommandTarget::deleteSlider(SessionHandle& window, int slider)
+{
+    SliderData* sliders = documentSliders(window);
+    SliderLine* line = sliders ? sliderAt(*sliders, slider) : nullptr;
+    if (!line)
+        return false;
+    SliderDataSnapshot before;
+    sliders->takeSnapshot(before);
+    sliders->deleteSlider(line);
+    return commitEdit(window, before, SliderCommand::DeleteSlider, true);
+}
+
+bool SliderDataCommandTarget::setSliderFrequency(SessionHandle& window, int slider, float frequency)
+{
+    SliderData* sliders = documentSliders(window);
+    SliderLine* line = sliders ? sliderAt(*sliders, slider) : nullptr;
+    if (!line || !(frequency > 0.0f))
+        return false;
+    SliderDataSnapshot before;
+    sliders->takeSnapshot(before);
+    sliders->setFundamental(line, false, frequency);
+    return commitEdit(window, before, SliderCommand::ChangeFrequency, true);
+}
+
+int SliderDataCommandTarget::labelFormatLocked(NoteSliderPart& sliders, int slider)
+{
+    const SliderLine* line = sliderAt(sliders, slider);
+    if (!line)
+        return -1;
+    return (line->labelOverrides & SliderLine::kOwnFormatBit) != 0 ? 1 : 0;
+}
+
+void SliderDataCommandTarget::setLabelFormatLocked(NoteSliderPart& sliders, int slider, bool locked)
+{
+    SliderLine* line = sliderAt(sliders, slider);
+    if (!line)
+        return;
+    auto& data = dynamic_cast<SliderData&>(sliders);
+    if (locked)
+        data.lockLabelFormat(line);
+    else
+        line->clearLabelOverrides();
+    line->linesDirty = true;
+    data.changed = true;
+}

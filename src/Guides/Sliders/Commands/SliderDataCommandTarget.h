@@ -18,4 +18,13 @@ public:
     void deleteAllRulers(NoteSliderPart& sliders) override;
     bool edit(SessionHandle& window, Edit which) override;
     bool recordMidiImport(SessionHandle& window, const std::function<void()>& change) override;
+    FrequencyFilterData* filters(NoteSliderPart& sliders) override;
+    RulerData* rulers(NoteSliderPart& sliders, bool amplitude) override;
+    void deselectTones(NoteSliderPart& sliders) override;
+    void invalidateLabels(NoteSliderPart& sliders) override;
+    bool sliderTimeRange(NoteSliderPart& sliders, int slider, double& start, double& end) override;
+    bool deleteSlider(SessionHandle& window, int slider) override;
+    bool setSliderFrequency(SessionHandle& window, int slider, float frequency) override;
+    int labelFormatLocked(NoteSliderPart& sliders, int slider) override;
+    void setLabelFormatLocked(NoteSliderPart& sliders, int slider, bool locked) override;
 };

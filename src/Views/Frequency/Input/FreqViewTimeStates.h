@@ -17,13 +17,20 @@ enum StateNumber : unsigned {
     kSliderFrequency = 1,
     kOvertoneLimit = 2,
     kUndertoneLimit = 3,
+    kPlayFocus = 4,
     kEnterDragSelect = 5,
     kDragSelect = 6,
     kModifyDragSelect = 7,
     kResizeSlider = 8,
     kRepositionSlider = 9,
+    kModifyFilter = 10,
+    kFilterStrength = 11,
+    kTranscribeArmed = 12,
+    kTranscribeDrag = 13,
     kTraceSpectrum = 14,
     kMoveCursor = 15,
+    kMoveRuler = 16,
+    kMoveEnvelopePoint = 17,
 };
 
 class EnterDragSelect : public EnterDragSelectTempl<FreqViewState> {

@@ -48,6 +48,11 @@ public:
     virtual float fundamental(FrequencyView& view, int slider) = 0;
     virtual float overtoneLimit(FrequencyView& view, int slider) = 0;
     virtual float undertoneLimit(FrequencyView& view, int slider) = 0;
+    // Back to no overtones or undertones: the limit at the fundamental.
+    virtual void resetOvertoneLimit(FrequencyView& view, int slider) = 0;
+    virtual void resetUndertoneLimit(FrequencyView& view, int slider) = 0;
+    // The slider whose lateral span holds the fraction across the view; -1 when none.
+    virtual int sliderAtFraction(FrequencyView& view, float fraction) = 0;
     // Both keep the limit at least 1 Hz.
     virtual void setOvertoneLimit(FrequencyView& view, int slider, float f) = 0;
     virtual void setUndertoneLimit(FrequencyView& view, int slider, float f) = 0;

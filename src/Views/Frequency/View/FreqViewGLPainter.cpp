@@ -1,6 +1,10 @@
 #include "Views/Frequency/View/FreqViewGLPainter.h"
 
 #include "Analysis/Display/LinLogConverter.h"
+#include "Analysis/Filters/FilterDrawContext.h"
+#include "Analysis/Filters/FilterHandles.h"
+#include "Analysis/Filters/FilterViewGeometry.h"
+#include "Analysis/Filters/FrequencyFilterData.h"
 #include "Analysis/Spectrum/SpectrogramResultSlot.h"
 #include "Rhi/Base/RhiGraphicsGeneration.h"
 #include "Rhi/Base/RhiRenderContext.h"
@@ -21,6 +25,44 @@ bool displaySpectrogram(FrequencyViewSession& session)
 {
     return session.options().analyzerDisplayType().getDisplaySpectrogram();
 }
+
+// The band drawing onto the painter's frame sink (outlines) and filter line sink (lines).
+class FrameSinkFilterContext : public FilterDrawContext {
+public:
+    FrameSinkFilterContext(ThickFrameSinkRhi& frames, LineSinkRhi& lines)
+        : m_frames(frames)
+        , m_pen(lines, true)
+    {
+        m_frames.clear();
+    }
+    void drawFrame(double x1, double y1, double x2, double y2, double lineWidth) override
+    {
+        const double left = x1 - lineWidth / 2;
+        const double top = y1 - lineWidth / 2;
+        m_frames.addFrame(
+            left, top, x2 + lineWidth / 2 - left, y2 + lineWidth / 2 - top, m_pen.color, false, lineWidth);
+    }
+    void drawVerticalLine(double x, double y1, double y2) override { m_pen.verticalSpan(x, y1, y2); }
+    void drawHorizontalLine(double y, double x1, double x2) override { m_pen.horizontalSpan(y, x1, x2); }
+    void setColor(uint32_t packedRgba) override { m_pen.color = argb(packedRgba); }
+    void setLineWidth(double width) override { m_pen.halfWidth = float(width / 2); }
+    void setColorRgba(int red, int green, int blue, int alpha) override
+    {
+        m_pen.color = uint32_t(alpha & 255) << 24 | uint32_t(red & 255) << 16 | uint32_t(green & 255) << 8
+            | uint32_t(blue & 255);
+    }
+    void setSecondColorRgba(int, int, int, int) override { }
+
+private:
+    // The sinks take ARGB; the band drawing gives red in the low byte.
+    static uint32_t argb(uint32_t rgba)
+    {
+        return (rgba & 0xFF000000u) | (rgba & 0xFFu) << 16 | (rgba & 0xFF00u) | (rgba >> 16 & 0xFFu);
+    }
+
+    ThickFrameSinkRhi& m_frames;
+    LineSinkPen m_pen;
+};
 
 }
 
@@ -57,6 +99,8 @@ void FreqViewGLPainter::resize(int width, int height, double ratio)
 {
     m_spectrogram.onResize(width, height, ratio);
     m_selectionSink.onResize(width, height, ratio);
+    m_filterFrames.onResize(width, height, ratio);
+    m_filterLines.onResize(width, height, ratio);
     m_backgroundLines.resize(width, height, ratio);
     m_pitch.resize(width, height, ratio, m_frequencyVertical);
     m_pitchShown = false;
@@ -80,6 +124,8 @@ void FreqViewGLPainter::initialize(RhiRenderContext& ctx)
     if (!ctx.rhi || (m_generation != 0 && m_generation == generation))
         return;
     m_selectionSink.initializeAndUpload(ctx);
+    m_filterFrames.initializeAndUpload(ctx);
+    m_filterLines.initializeAndUpload(ctx);
     m_backgroundLines.initialize(ctx);
     m_pitch.initialize(ctx, m_pitchColoured);
     // A new device starts with an empty ring texture: every column must come again.
@@ -240,4 +286,28 @@ void FreqViewGLPainter::renderOverlays(RhiRenderContext& ctx)
 {
     if (showsSpectrogram())
         m_backgroundLines.draw(m_session.frequencyAxis(0), m_frequencyVertical, ctx, nullptr);
+    drawFilters(ctx);
+}
+
+void FreqViewGLPainter::drawFilters(RhiRenderContext& ctx)
+{
+    FrequencyFilterData* bands = m_parent.drawnFilters();
+    if (!bands || bands->filters.empty()) {
+        m_filterFrames.clear();
+        m_filterLines.clear();
+        return;
+    }
+    FrameSinkFilterContext context(m_filterFrames, m_filterLines);
+    FilterViewGeometry geometry;
+    geometry.axis = &m_session.frequencyAxis(0);
+    geometry.width = m_width;
+    geometry.height = m_height;
+    geometry.orientation = m_frequencyVertical ? 1 : 0;
+    geometry.context = &context;
+    geometry.buttons.init(m_frequencyVertical ? m_width : m_height, geometry.orientation, 0);
+    FilterHandles::drawFilterFrames(*bands, geometry, true);
+    if (m_filterFrames.isInitialized())
+        m_filterFrames.enqueue(*ctx.renderer);
+    if (m_filterLines.isInitialized())
+        m_filterLines.enqueue(*ctx.renderer);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The painter of a frequency view that shows the spectrogram: the spectrogram itself from the
-// window's published columns, the background lines, the selection edges and the view's cursor
-// lines.
+// window's published columns, the background lines, the selection edges, the view's cursor lines
+// and the outlines of the document's frequency-filter bands.
 //
 // Threads: render thread inside the pane's per-frame synchronisation under the global render lock,
 // except the constructor, the first resize and setBackgroundLinePositions (inside the view's
@@ -10,6 +10,7 @@
 
 #include "Core/Frames/FrameRange.h"
 #include "Rhi/Sinks/LineSinkRhi.h"
+#include "Rhi/Sinks/ThickFrameSinkRhi.h"
 #include "Views/Frequency/Painters/BackgroundLinePainter.h"
 #include "Views/Frequency/Painters/PitchTrackPainter.h"
 #include "Views/Frequency/Painters/SpectrogramPainter.h"
@@ -59,6 +60,8 @@ private:
     // Places the record's rows (transform bins) on the window's frequency axis when the axis, the
     // rows or the rate changed.
     void updateAxisLayout(const SpectrogramResultSlot& record);
+    // The parent's frequency-filter bands over the spectrogram.
+    void drawFilters(RhiRenderContext& ctx);
 
     GLPainterParent& m_parent;
     FrequencyViewSession& m_session;
@@ -72,6 +75,8 @@ private:
     uint32_t m_selectionColor = 0;
     float m_selectionWidth = 1.0f;
     LineSinkRhi m_selectionSink { 0 };
+    ThickFrameSinkRhi m_filterFrames;
+    LineSinkRhi m_filterLines { 0 };
     BackgroundLinePainter m_backgroundLines;
     PitchTrackPainter m_pitch;
     const bool m_pitchColoured;

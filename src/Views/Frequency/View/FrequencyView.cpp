@@ -3,11 +3,16 @@
 #include "Engine/Facade/MainApp.h"
 #include "Rhi/Base/RhiRenderLock.h"
 #include "Rhi/Panes/MultiRhiWindow.h"
+#include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Settings/Analyzer/AnalyzerDisplayMode.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Frequency/Input/FreqViewTimeStates.h"
+#include "Views/Frequency/Input/GuiControllerQt.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
+#include "Views/Frequency/States/FreqViewFilterEditor.h"
+#include "Views/Frequency/States/FreqViewSliderEditor.h"
+#include "Views/Frequency/States/FreqViewTranscriber.h"
 #include "Views/Frequency/View/FreqViewGLPainter.h"
 #include "Views/Frequency/View/FrequencyViewInput.h"
 #include "Views/Frequency/View/FrequencyViewSession.h"
@@ -23,6 +28,9 @@ namespace {
 
 constexpr int kSpectrumMenu = 1;
 constexpr int kSpectrogramMenu = 2;
+// Over a note slider: 10, or 11 while a spectrum is drawn.
+constexpr int kSliderMenu = 10;
+constexpr int kSpectrumSliderMenu = 11;
 
 }
 
@@ -95,6 +103,69 @@ void FrequencyView::resetInput()
 {
     if (GuiControllerQt* c = controller())
         c->setState(FreqViewStates::kWait);
+    setPointerShape(0);
+}
+
+bool FrequencyView::isTranscribeToolActive()
+{
+    GuiControllerQt* c = controller();
+    auto* state = c ? dynamic_cast<FreqViewStates::FreqViewState*>(c->currentState()) : nullptr;
+    return state && state->isTranscriptionTool();
+}
+
+void FrequencyView::toggleTranscribeTool()
+{
+    if (isTranscribeToolActive()) {
+        resetInput();
+        return;
+    }
+    if (FreqViewTranscriber* transcriber = FreqViewTranscriber::current())
+        transcriber->makeSlidersTransparent(*this);
+    if (GuiControllerQt* c = controller())
+        c->setState(FreqViewStates::kTranscribeArmed);
+    setPointerShape(12);
+}
+
+FrequencyFilterData* FrequencyView::drawnFilters()
+{
+    FreqViewFilterEditor* editor = FreqViewFilterEditor::current();
+    return editor ? editor->filters(*this) : nullptr;
+}
+
+void FrequencyView::setPointerShape(int id)
+{
+    m_pointerShape = id;
+    MultiRhiWindow* owner = pane();
+    QWindow* window = owner ? owner->window() : nullptr;
+    if (!window)
+        return;
+    switch (id) {
+    case 1:
+        window->setCursor(Qt::SizeVerCursor);
+        break;
+    case 2:
+        window->setCursor(Qt::SizeHorCursor);
+        break;
+    case 4:
+        window->setCursor(Qt::SplitVCursor);
+        break;
+    case 5:
+        window->setCursor(Qt::SplitHCursor);
+        break;
+    case 10:
+        window->setCursor(Qt::PointingHandCursor);
+        break;
+    case 11:
+        window->setCursor(Qt::SizeAllCursor);
+        break;
+    case 12:
+        // The pen of the transcription tool: a cross on this platform.
+        window->setCursor(Qt::CrossCursor);
+        break;
+    default:
+        window->unsetCursor();
+        break;
+    }
 }
 
 void FrequencyView::retirePainter()
@@ -212,7 +283,13 @@ void FrequencyView::contextMenuEvent(QContextMenuEvent* event)
     s.setHoverFrame(int32_t(std::lround(s.freqViewModelInput().frameToPixel.pixelToValue(along))));
     s.setHoverFrequency(hoverFrequency());
     pointerTarget().clear();
-    const int kind = drawsSpectrum() ? kSpectrumMenu : kSpectrogramMenu;
+    m_contextSlider.clear();
+    FreqViewSliderEditor* sliders = FreqViewSliderEditor::current();
+    const bool onSlider = sliders && sliders->hitTest(*this, p, m_contextSlider);
+    if (!onSlider)
+        m_contextSlider.clear();
+    const int kind = onSlider ? (drawsSpectrum() ? kSpectrumSliderMenu : kSliderMenu)
+                              : (drawsSpectrum() ? kSpectrumMenu : kSpectrogramMenu);
     if (MainApp* app = s.mainApp())
         app->popupContextMenu(kind, event->globalPos(), this, 0);
 }

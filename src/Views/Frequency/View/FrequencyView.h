@@ -48,6 +48,9 @@ public:
     void ensurePainter() override;
     QRect viewRect() override { return geometry(); }
 
+    // GLPainterParent: the bands of the installed filter editor.
+    FrequencyFilterData* drawnFilters() override;
+
     // PlaybackCursorListener: the cursor moved.
     void playbackCursorChanged() override { update(); }
 
@@ -62,6 +65,13 @@ public:
     void scrollIntensity(double pixels);
     // Input state 0 and the arrow shape.
     void resetInput();
+    // Arms the transcription tool (transparent sliders, the pen) or, while it is in use, leaves it.
+    void toggleTranscribeTool();
+    bool isTranscribeToolActive();
+    // The pointer shape over the view by cursor id: 0 arrow, 1 vertical resize, 2 horizontal
+    // resize, 4 and 5 splits, 10 pointing hand, 11 size all, 12 transcription pen.
+    void setPointerShape(int id);
+    int pointerShape() const { return m_pointerShape; }
     GuiControllerQt* controller();
     // The pivot of a frequency zoom: the hover frequency's pixel, else the pointer's coordinate
     // along the frequency axis.
@@ -69,6 +79,11 @@ public:
     // Painters replaced since construction (the first one included).
     int painterBuilds() const { return m_painterBuilds; }
     PointerTarget& pointerTarget() { return m_pointerTarget; }
+    // The note slider under the pointer when the last context menu opened (its slider hit; kind
+    // nothing when it opened elsewhere).
+    const PointerTarget& contextSlider() const { return m_contextSlider; }
+    // After the slider went: its index may name another one now.
+    void clearContextSlider() { m_contextSlider.clear(); }
     // Whether a press on empty space traces the spectrum with the hover readout while held.
     virtual bool tracesSpectrum() const { return false; }
 
@@ -81,4 +96,6 @@ private:
 
     int m_painterBuilds = 0;
     PointerTarget m_pointerTarget;
+    PointerTarget m_contextSlider;
+    int m_pointerShape = 0;
 };

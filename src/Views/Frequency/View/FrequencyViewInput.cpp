@@ -2,10 +2,16 @@
 
 #include "Views/Frequency/Input/FreqViewTimeStates.h"
 #include "Views/Frequency/Input/FreqViewWaitState.h"
+#include "Views/Frequency/States/FilterStrengthSlider.h"
+#include "Views/Frequency/States/FreqViewMoveRulerState.h"
 #include "Views/Frequency/States/FreqViewMoveState.h"
+#include "Views/Frequency/States/ModifyFrequencyFilter.h"
+#include "Views/Frequency/States/MoveEnvelopeControlPoint.h"
 #include "Views/Frequency/States/MoveLimitState.h"
+#include "Views/Frequency/States/PlayFocusFrequency.h"
 #include "Views/Frequency/States/RepositionSlider.h"
 #include "Views/Frequency/States/ResizeSlider.h"
+#include "Views/Frequency/States/TranscribeTool.h"
 #include "Views/Frequency/View/FrequencyView.h"
 
 using namespace FreqViewStates;
@@ -37,6 +43,13 @@ FrequencyViewInput::FrequencyViewInput(FrequencyView* view)
     m_controller.registerState(kUndertoneLimit, new MoveUndertoneLimitState(&m_controller, view));
     m_controller.registerState(kResizeSlider, new ResizeSlider(&m_controller, view));
     m_controller.registerState(kRepositionSlider, new RepositionSlider(&m_controller, view));
+    m_controller.registerState(kPlayFocus, new PlayFocusFrequency(&m_controller, view));
+    m_controller.registerState(kModifyFilter, new ModifyFrequencyFilter(&m_controller, view));
+    m_controller.registerState(kFilterStrength, new FilterStrengthSlider(&m_controller, view));
+    m_controller.registerState(kTranscribeArmed, new EnterTranscribeTool(&m_controller, view));
+    m_controller.registerState(kTranscribeDrag, new TranscribeTool(&m_controller, view));
+    m_controller.registerState(kMoveRuler, new FreqViewMoveRulerState(&m_controller, view));
+    m_controller.registerState(kMoveEnvelopePoint, new MoveEnvelopeControlPoint(&m_controller, view));
     m_controller.setState(kWait);
     installEventFilter(&m_controller);
 }

@@ -199,6 +199,7 @@ void FrequencyViewRenderer::setHoverPosition(QPoint p, bool showTime, bool showF
         m_timeLineShown = m_frequencyLineShown = false;
         m_timePixel = m_frequencyPixel = m_hoverFrequency = -1.0;
         m_hoverIntensity = 0.0f;
+        m_session->setHoverFrequency(-1.0);
         m_session->freqViewModelInput().requestUpdate(FreqViewRequestRecord::kCursorMoved);
         update();
         if ((showTime || showFrequency) && m_session->hasViewListener())
@@ -207,6 +208,8 @@ void FrequencyViewRenderer::setHoverPosition(QPoint p, bool showTime, bool showF
         return;
     }
     const double frequency = frequencyAt(p);
+    // The commands that act at the pointer read it from the session.
+    m_session->setHoverFrequency(frequency);
     m_timeLineShown = showTime;
     m_frequencyLineShown = showFrequency;
     m_timePixel = m_frequencyVertical ? p.x() : p.y();

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+class FrequencyFilterData;
 class LineSinkPen;
 
 class GLPainterParent {
@@ -52,4 +53,6 @@ public:
     // The backing image the slider labels are painted into (null image while the view has none).
     virtual const QImage& sliderBitmap() = 0;
     virtual bool filtersDrawn() { return false; }
+    // The document's frequency-filter bands to draw over the view; null for none.
+    virtual FrequencyFilterData* drawnFilters() { return nullptr; }
 };

@@ -14,6 +14,9 @@ struct PointerTarget {
     static constexpr int kSliderOvertoneHandle = 7;
     static constexpr int kSliderUndertoneHandle = 8;
     static constexpr int kSelectionEdge = 9;
+    static constexpr int kFilterBand = 10;
+    static constexpr int kRuler = 11;
+    static constexpr int kRulerFilterPoint = 12;
     static constexpr int kFileMarker = 13;
 
     int kind = kNothing;

@@ -1,13 +1,8 @@
-// Commands of a document window that wait for what they act on: the document's note sliders,
-// filters and rulers, markers, track lanes, the slider-layout and MIDI files, and the dialogs above
-// the graph views. Each does nothing; an update leaves its action as it is.
+// Commands of a document window that have no operation: the filter shapes and response curve,
+// the markers, the data point and the file description. Each does nothing; an update leaves its
+// action as it is.
 #include "Views/Graph/Container/TrevalonGraphView.h"
 
-void TrevalonGraphView::OnFilterAddFilter() { }
-void TrevalonGraphView::OnFilterFilterPlayback() { }
-void TrevalonGraphView::OnUpdateFilterFilterPlayback(QAction*) { }
-void TrevalonGraphView::OnFilterApplyFilters() { }
-void TrevalonGraphView::OnUpdateFilterApplyFilters(QAction*) { }
 void TrevalonGraphView::OnFilterShapeRectangles() { }
 void TrevalonGraphView::OnUpdateFilterShapeRectangles(QAction*) { }
 void TrevalonGraphView::OnFilterShapeFormants() { }
@@ -23,43 +18,6 @@ void TrevalonGraphView::OnUpdateMarkersMerge(QAction*) { }
 void TrevalonGraphView::OnMarkerDelete() { }
 void TrevalonGraphView::OnUpdateMarkerDelete(QAction*) { }
 void TrevalonGraphView::OnMarkersExportMarkers() { }
-void TrevalonGraphView::OnToolsStartToneGenerator() { }
-void TrevalonGraphView::OnToolsStopToneGenerator() { }
-void TrevalonGraphView::OnToolsDeselectAllTones() { }
-void TrevalonGraphView::OnUseTranscribeTool() { }
-void TrevalonGraphView::OnUpdateUseTranscribeTool(QAction*) { }
-void TrevalonGraphView::OnReplayLastTake() { }
-void TrevalonGraphView::OnUseSharpAccidental() { }
-void TrevalonGraphView::OnUpdateUseSharpAccidental(QAction*) { }
-void TrevalonGraphView::OnToolsCenterOnReticule() { }
 void TrevalonGraphView::OnFileSaveDataPoint() { }
 void TrevalonGraphView::OnMarkerInsertRangeMarker() { }
 void TrevalonGraphView::OnMarkerEditFileDescription() { }
-void TrevalonGraphView::OnToolsRewindPage() { }
-void TrevalonGraphView::OnToolsRewind() { }
-void TrevalonGraphView::OnToolsForward() { }
-void TrevalonGraphView::OnToolsForwardPage() { }
-void TrevalonGraphView::OnViewResetWindowLayout() { }
-void TrevalonGraphView::OnFreqScaleNewRuler() { }
-void TrevalonGraphView::OnFreqScaleNewFilter() { }
-void TrevalonGraphView::OnNoteSliderContextSetFrequency() { }
-void TrevalonGraphView::OnNoteSliderContextSelectTimeRangeOfThisSlider() { }
-void TrevalonGraphView::OnUpdateNoteSliderContextSelectTimeRangeOfThisSlider(QAction*) { }
-void TrevalonGraphView::OnNoteSliderContextDeleteThisNoteSlider() { }
-void TrevalonGraphView::OnUpdateNoteSliderContextDeleteThisNoteSlider(QAction*) { }
-void TrevalonGraphView::OnNoteSliderContextLockLabelFormat() { }
-void TrevalonGraphView::OnUpdateNoteSliderContextLockLabelFormat(QAction*) { }
-void TrevalonGraphView::OnFreqScaleDeleteRuler() { }
-void TrevalonGraphView::OnAmplitudeScaleNewRuler() { }
-void TrevalonGraphView::OnAmplitudeScaleDeleteRuler() { }
-void TrevalonGraphView::OnViewHideAmplitudeScale() { }
-void TrevalonGraphView::OnChannelIsAudio() { }
-void TrevalonGraphView::OnUpdateChannelIsAudio(QAction*) { }
-void TrevalonGraphView::OnChannelIsEgg() { }
-void TrevalonGraphView::OnUpdateChannelIsEgg(QAction*) { }
-void TrevalonGraphView::OnHideThisTrack() { }
-void TrevalonGraphView::OnUpdateHideThisTrack(QAction*) { }
-void TrevalonGraphView::OnAlignThisTrack() { }
-void TrevalonGraphView::OnUpdateAlignThisTrack(QAction*) { }
-void TrevalonGraphView::OnShowAllHiddenTracks() { }
-void TrevalonGraphView::OnUpdateShowAllHiddenTracks(QAction*) { }

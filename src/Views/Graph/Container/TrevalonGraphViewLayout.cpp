@@ -124,7 +124,8 @@ void TrevalonGraphView::deleteView(int item)
 RhiChildWindow* TrevalonGraphView::ensureView(Kind kind, int item, bool on, RhiChildWindow* served, int axis)
 {
     const QRect rect = itemRect(item);
-    if (!on || rect.isEmpty()) {
+    const bool placedByWindow = kind == Kind::Video && m_videoFloats;
+    if (!on || (rect.isEmpty() && !placedByWindow)) {
         deleteView(item);
         return nullptr;
     }
@@ -412,9 +413,10 @@ bool TrevalonGraphView::updateLayout(bool force)
         deleteView(FreqViewTimeScaleItem);
     ensureView(Kind::IntensityScale, IntensityScaleItem, has(visibility, 5));
 
-    // Video.
+    // Video. Floating (placements 0 and 5) it has no layout item: the graph window places it.
+    m_videoFloats = record.videoPlacement == 5 || record.videoPlacement == 0;
     RhiChildWindow* video = ensureView(Kind::Video, VideoItem, has(visibility, 11));
-    m_videoFloats = video && (record.videoPlacement == 5 || record.videoPlacement == 0);
+    m_videoFloats = video && m_videoFloats;
     m_videoFullWindow = video && record.videoPlacement == 5;
     if (factory && video)
         factory->setVideoFloating(video, m_videoFloats, m_videoFullWindow);

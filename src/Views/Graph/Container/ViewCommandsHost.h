@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+class QObject;
 class SessionHandle;
 
 // What the view commands of a document window need above the graph views: the main window's
@@ -22,4 +25,18 @@ public:
     // The modal dialogs of the window's commands, for its session.
     virtual void runInsertSilenceDialog(SessionHandle& session) = 0;
     virtual void runProjectMediaDialog(SessionHandle& session) = 0;
+    // The track-offset dialog with the tracks of trackMask chosen.
+    virtual void runTrackOffsetDialog(SessionHandle& /*session*/, uint32_t /*trackMask*/) { }
+    // The frequency dialog of a harmonic of the slider with that index (0 the fundamental); true
+    // when it was accepted, with the slider's new fundamental in Hz.
+    virtual bool runSliderFrequencyDialog(
+        SessionHandle& /*session*/, int /*slider*/, int /*harmonic*/, float& /*frequency*/)
+    {
+        return false;
+    }
+    // Whether one of the main window's menus is open (a command then comes from the menu bar, not
+    // from the pointer's place).
+    virtual bool isMenuOpen() { return false; }
+    // The object on which the last context menu was opened; null when none or unknown.
+    virtual QObject* lastContextMenuSource() { return nullptr; }
 };

@@ -231,14 +231,19 @@ bool KGVWaitState::handleRawEvent(QEvent* event)
         RhiChildWindow* child = view().childWindowAt(point);
         if (!child)
             return false;
-        QContextMenuEvent menu(
-            QContextMenuEvent::Mouse, point, mouse->globalPosition().toPoint(), mouse->modifiers());
+        // The views read the menu's position in their own coordinates, as their mouse events.
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, point - view().windowOrigin(child->id()),
+            mouse->globalPosition().toPoint(), mouse->modifiers());
         return inputOf(child)->event(&menu);
     }
     if (event->type() == QEvent::ContextMenu) {
         auto* menu = static_cast<QContextMenuEvent*>(event);
         RhiChildWindow* child = view().childWindowAt(menu->pos());
-        return child && inputOf(child)->event(menu);
+        if (!child)
+            return false;
+        QContextMenuEvent local(menu->reason(), menu->pos() - view().windowOrigin(child->id()),
+            menu->globalPos(), menu->modifiers());
+        return inputOf(child)->event(&local);
     }
     return false;
 }

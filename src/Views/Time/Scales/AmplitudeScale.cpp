@@ -145,8 +145,11 @@ void AmplitudeScale::contextMenuEvent(QContextMenuEvent* event)
     contextValue = float(valueAt(event->pos()));
     RulerData::Ruler* ruler = nullptr;
     if (session) {
-        if (RulerData* rulers = session->amplitudeRulers())
+        // The ruler under the menu is the one its delete command removes.
+        if (RulerData* rulers = session->amplitudeRulers()) {
             ruler = rulers->findNearestRuler(horizontal ? event->pos().x() : event->pos().y(), 0);
+            rulers->hotRuler = ruler;
+        }
         session->setContextRuler(ruler);
         session->popupContextMenu(15, event->pos(), this, ruler != nullptr);
     }

@@ -125,8 +125,11 @@ void FreqViewFrequencyScale::contextMenuEvent(QContextMenuEvent* event)
     const QPoint at = event->pos();
     const double f = frequencyAt(at);
     RulerData::Ruler* ruler = nullptr;
-    if (RulerData* list = rulers())
+    // The ruler under the menu is the one its delete command removes.
+    if (RulerData* list = rulers()) {
         ruler = list->findNearestRuler(axisCoordinate(at), axisIndex);
+        list->hotRuler = ruler;
+    }
     frequencyScaleSession->setContextRuler(ruler);
     frequencyScaleSession->setHoverFrequency(f);
     frequencyScaleSession->popupContextMenu(12, at, this, ruler && ruler->index < 0);

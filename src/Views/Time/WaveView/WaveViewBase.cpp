@@ -21,6 +21,9 @@
 
 namespace {
 
+// Main thread only, as the context menus.
+int s_contextMenuLane = -1;
+
 double roundHalfAway(double x)
 {
     return std::trunc(x >= 0.0 ? x + 0.5 : x - 0.5);
@@ -43,6 +46,11 @@ uint32_t trackMask(int tracks)
 }
 
 } // namespace
+
+int WaveViewBase::contextMenuLane()
+{
+    return s_contextMenuLane;
+}
 
 int WaveViewBase::laneOfId(int id)
 {
@@ -177,6 +185,7 @@ void WaveViewBase::contextMenuEvent(QContextMenuEvent* event)
     const int x = event->pos().x();
     const AxisMapping mapping = sourceMapping();
     m_session->setHoverFrame(static_cast<int32_t>(std::trunc(mapping.pixelToValue(x))));
+    s_contextMenuLane = m_laneIndex;
     m_session->setContextMenuLane(m_laneIndex);
     m_session->popupContextMenu(contextMenuId(), event->pos(), this);
 }
@@ -588,9 +597,10 @@ void WaveViewBase::headerButtonClicked(int button)
         const LaneHeaderLayout layout = laneHeaderLayout();
         if (!layout.hasMoreOptionsButton)
             return;
+        s_contextMenuLane = -1;
         m_session->setContextMenuLane(-1);
         m_session->popupContextMenu(
-            contextMenuId(), layout.moreOptionsRect.bottomLeft() + geometry().topLeft(), this);
+            contextMenuId(), layout.moreOptionsRect.bottomLeft(), this);
         return;
     }
     default:

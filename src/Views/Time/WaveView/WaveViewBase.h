@@ -55,6 +55,9 @@ class WaveViewBase : public RangedViewBase,
 public:
     // View ids of the lanes: the time ruler 6, 57, 58, 59; the wave view 52 to 55.
     static int laneOfId(int id);
+    // The lane on which the last lane context menu of any wave view was opened; -1 when none (the
+    // menu of a lane header's options button belongs to no lane).
+    static int contextMenuLane();
     static constexpr int kHeaderTimerMs = 1000;
 
     WaveViewBase(WaveViewSession* session, MultiRhiWindow* pane, int id, WaveViewModelOutput* laneOutput,

@@ -1,8 +1,11 @@
 // A note slider dragged with the mouse in the spectrogram of the program's window: the drag moves
 // the slider's frequency and one undo brings it back.
+#include "App/Tone/ToneGeneratorSetup.h"
 #include "App/Views/Sliders/AppFreqViewSliderEditor.h"
+#include "App/Views/Sliders/AppFreqViewTonePlayer.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Guides/Sliders/Data/SliderData.h"
+#include "Guides/Sliders/Model/SliderHarmonicRef.h"
 #include "MainWindow/Documents/GraphDocumentView.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Rhi/Panes/RhiChildWindowInput.h"
@@ -11,10 +14,11 @@
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Frequency/Input/GuiControllerQt.h"
 #include "Views/Frequency/States/FreqViewSliderEditor.h"
+#include "Views/Frequency/States/FreqViewTonePlayer.h"
 #include "Views/Frequency/View/FrequencyView.h"
 #include "Views/Frequency/View/PointerTarget.h"
 #include "Views/Graph/Container/TrevalonGraphView.h"
-#include "Window/ProgramWindowFixture.h"
+#include "Views/Support/SpectrogramProgramFixture.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -27,10 +31,9 @@ namespace {
 
 using ProgramWindowTest::waitFor;
 
-class SpectrogramSliderDrag : public ProgramWindowFixture {
+class SpectrogramSliderDrag : public SpectrogramProgramFixture {
 protected:
     SpectrogramSliderDrag()
-        : ProgramWindowFixture(Sliders::Program)
     {
         FreqViewSliderEditor::install(&AppFreqViewSliderEditor::instance());
     }
@@ -46,21 +49,7 @@ TEST_F(SpectrogramSliderDrag, DraggingASliderLineMovesItAndUndoBringsItBack)
 {
     // No snapping: the slider follows the pointer exactly.
     engine.getOptions().snapMode = 0;
-    start();
-
-    const auto wav = temp.file("tone.wav");
-    ProgramWindowTest::writeTone(wav, 2.0);
-    ASSERT_TRUE(window->openFile(QString::fromStdString(wav.string()), 0, 0));
-    auto* document = dynamic_cast<GraphDocumentView*>(window->activeView());
-    ASSERT_NE(document, nullptr);
-    TrevalonGraphView& container = document->container();
-    ASSERT_TRUE(waitFor([&] { return container.view(TrevalonGraphView::PrimaryFrequencyItem) != nullptr; }));
-    auto* view = dynamic_cast<FrequencyView*>(container.view(TrevalonGraphView::PrimaryFrequencyItem));
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(waitFor([&] { return view->viewWidth() > 100 && view->viewHeight() > 100; }));
-
-    auto* sliders = dynamic_cast<SliderData*>(document->session().document().sliders());
-    ASSERT_NE(sliders, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openTone());
     sliders->setNumSliders(1, true);
     sliders->setFundamental(sliders->sliderAt(0), false, 1000.0f);
 
@@ -80,21 +69,9 @@ TEST_F(SpectrogramSliderDrag, DraggingASliderLineMovesItAndUndoBringsItBack)
     }
     ASSERT_TRUE(onLine.has_value()) << "no slider line at row " << lineRow;
 
-    // The drag goes to the spectrogram's input object: the graph window drops a deferred drag
-    // whenever the engine's update generation moves, which the loading document's analysis does.
-    QObject* input = view->input();
     const QPoint start = *onLine;
     const QPoint end = start + QPoint(0, view->isFrequencyVertical() ? -40 : 40);
-    auto send = [&](QEvent::Type type, QPoint p) {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, QPointF(p), QPointF(p), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(input, &event);
-    };
-    send(QEvent::MouseButtonPress, start);
-    for (int i = 1; i <= 4; ++i)
-        send(QEvent::MouseMove, start + (end - start) * i / 4);
-    send(QEvent::MouseButtonRelease, end);
+    drag(start, end, 4);
     EXPECT_EQ(view->controller()->currentState(), view->controller()->stateAt(0));
 
     const float moved = sliders->sliderAt(0)->frequency;
@@ -105,6 +82,44 @@ TEST_F(SpectrogramSliderDrag, DraggingASliderLineMovesItAndUndoBringsItBack)
     EXPECT_FLOAT_EQ(sliders->sliderAt(0)->frequency, 1000.0f);
     document->session().redo();
     EXPECT_FLOAT_EQ(sliders->sliderAt(0)->frequency, moved);
+}
+
+TEST_F(SpectrogramSliderDrag, PressingASliderBodySoundsItsToneUntilTheRelease)
+{
+    // The program's dispatcher of sounding tones, as its start-up makes it.
+    ToneGeneratorSetup tones(engine);
+    FreqViewTonePlayer::install(&AppFreqViewTonePlayer::instance());
+    ASSERT_NO_FATAL_FAILURE(openTone());
+    sliders->setNumSliders(1, true);
+    sliders->setFundamental(sliders->sliderAt(0), false, 1000.0f);
+
+    // A point of the slider's body, as the hit test finds it.
+    AppFreqViewSliderEditor& editor = AppFreqViewSliderEditor::instance();
+    std::optional<QPoint> onBody;
+    for (int y = 5; y < view->viewHeight() - 5 && !onBody; y += 3) {
+        for (int x = 5; x < view->viewWidth() - 5; x += 5) {
+            PointerTarget target;
+            if (editor.hitTest(*view, QPoint(x, y), target) && target.kind == PointerTarget::kSliderBody) {
+                onBody = QPoint(x, y);
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(onBody.has_value());
+
+    send(QEvent::MouseButtonPress, *onBody);
+    const std::vector<ToneSelection> sounding = tones.dispatcher().selection(1);
+    ASSERT_EQ(sounding.size(), 1u);
+    const float expected
+        = SliderHarmonicRef(0, sliders->sliderAt(0), view->pointerTarget().subKind).frequency();
+    EXPECT_FLOAT_EQ(sounding[0].frequency, expected);
+    EXPECT_TRUE(sliders->playFocused);
+    send(QEvent::MouseButtonRelease, *onBody);
+    EXPECT_TRUE(tones.dispatcher().selection(1).empty());
+    EXPECT_FALSE(sliders->playFocused);
+
+    window.reset();
+    FreqViewTonePlayer::install(nullptr);
 }
 
 }

@@ -4,12 +4,14 @@
 #include "Views/Frequency/Input/FreqViewTimeStates.h"
 #include "Views/Frequency/States/FreqViewMoveState.h"
 #include "Views/Frequency/States/FreqViewSliderEditor.h"
+#include "Views/Frequency/States/FreqViewTonePlayer.h"
 #include "Views/Frequency/States/MoveLimitState.h"
 #include "Views/Frequency/States/RepositionSlider.h"
 #include "Views/Frequency/View/FrequencyViewInput.h"
 #include "Views/Frequency/View/FrequencyViewSpectrogram.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -76,6 +78,19 @@ public:
     float fundamental(FrequencyView&, int slider) override { return sliders.at(slider).fundamental; }
     float overtoneLimit(FrequencyView&, int slider) override { return sliders.at(slider).overtoneLimit; }
     float undertoneLimit(FrequencyView&, int slider) override { return sliders.at(slider).undertoneLimit; }
+    void resetOvertoneLimit(FrequencyView&, int slider) override
+    {
+        sliders.at(slider).overtoneLimit = sliders.at(slider).fundamental;
+    }
+    void resetUndertoneLimit(FrequencyView&, int slider) override
+    {
+        sliders.at(slider).undertoneLimit = sliders.at(slider).fundamental;
+    }
+    int sliderAtFraction(FrequencyView&, float fraction) override
+    {
+        const int i = int(fraction * float(sliders.size()));
+        return i >= 0 && i < int(sliders.size()) ? i : -1;
+    }
     void setOvertoneLimit(FrequencyView&, int slider, float f) override
     {
         sliders.at(slider).overtoneLimit = f;
@@ -113,6 +128,25 @@ public:
     std::vector<std::string> log;
 };
 
+// Logs what the states ask to sound.
+class TonePlayerDouble : public FreqViewTonePlayer {
+public:
+    void playHarmonic(FrequencyView&, int slider, int harmonic) override
+    {
+        log.push_back("play " + std::to_string(slider) + " " + std::to_string(harmonic));
+    }
+    void stopPlaying(FrequencyView&) override { log.push_back("stop"); }
+    void toggleHeldTone(FrequencyView&, int slider, int harmonic) override
+    {
+        log.push_back("toggle " + std::to_string(slider) + " " + std::to_string(harmonic));
+    }
+    void stepActive(FrequencyView&, bool across, bool forward) override
+    {
+        log.push_back(std::string(across ? "across " : "along ") + (forward ? "next" : "previous"));
+    }
+    std::vector<std::string> log;
+};
+
 bool mouse(QObject* target, QEvent::Type type, QPoint p, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
@@ -140,11 +174,13 @@ protected:
         options().snapMode = 0;
         editor.sliders = { { 400.0f, 2000.0f, 200.0f, 0.25f }, { 1000.0f, 3000.0f, 500.0f, 0.75f } };
         FreqViewSliderEditor::install(&editor);
+        FreqViewTonePlayer::install(&player);
     }
     void TearDown() override
     {
         view.resetInput();
         FreqViewSliderEditor::install(nullptr);
+        FreqViewTonePlayer::install(nullptr);
         options().snapMode = savedSnap;
     }
     GuiState* current() { return view.controller()->currentState(); }
@@ -161,6 +197,7 @@ protected:
     FrequencyViewSpectrogram view { &session, nullptr, 1 };
     QObject* input = nullptr;
     SliderEditorDouble editor;
+    TonePlayerDouble player;
     int savedSnap = 0;
 };
 
@@ -340,6 +377,66 @@ TEST_F(SliderStatesTest, EdgeDragFollowsTheLateralFraction)
     EXPECT_FLOAT_EQ(editor.edge, 160.0f / kWidth);
     release(QPoint(160, 100));
     EXPECT_EQ(editor.log, (std::vector<std::string> { "begin", "end 5", "edges cleared" }));
+}
+
+TEST_F(SliderStatesTest, ABodySoundsWhileHeldAndControlTogglesItsHeldTone)
+{
+    editor.forcedKind = PointerTarget::kSliderBody;
+    editor.active = 0;
+    press(QPoint(50, 100));
+    EXPECT_EQ(current(), state(FreqViewStates::kPlayFocus));
+    move(QPoint(55, 100));
+    // Onto another slider's body: that one sounds instead.
+    editor.active = 1;
+    move(QPoint(300, 100));
+    move(QPoint(305, 100));
+    release(QPoint(305, 100));
+    EXPECT_EQ(current(), state(0));
+    EXPECT_EQ(player.log, (std::vector<std::string> { "play 0 0", "play 1 0", "stop" }));
+
+    player.log.clear();
+    press(QPoint(300, 100), Qt::ControlModifier);
+    EXPECT_EQ(current(), state(0));
+    EXPECT_EQ(player.log, (std::vector<std::string> { "toggle 1 0" }));
+}
+
+TEST_F(SliderStatesTest, ArrowKeysStepSlidersAcrossAndHarmonicsAlongTheFrequencyAxis)
+{
+    // Frequency runs vertically in this view.
+    ASSERT_TRUE(view.isFrequencyVertical());
+    for (int key :
+        { int(Qt::Key_Right), int(Qt::Key_Left), int(Qt::Key_Up), int(Qt::Key_Down), int(Qt::Key_A) }) {
+        // Every key is consumed, arrows or not; the release steps nothing more.
+        for (QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+            QKeyEvent event(type, key, Qt::NoModifier);
+            EXPECT_TRUE(QCoreApplication::sendEvent(input, &event)) << key;
+        }
+    }
+    EXPECT_EQ(player.log,
+        (std::vector<std::string> { "across next", "across previous", "along next", "along previous" }));
+}
+
+TEST_F(SliderStatesTest, DoubleClickResetsALimitOrMovesTheSliderAtThePointer)
+{
+    editor.active = 1;
+    editor.forcedKind = PointerTarget::kSliderOvertoneHandle;
+    mouse(input, QEvent::MouseButtonDblClick, QPoint(300, 40));
+    EXPECT_FLOAT_EQ(editor.sliders[1].overtoneLimit, 1000.0f);
+    editor.forcedKind = PointerTarget::kSliderUndertoneHandle;
+    mouse(input, QEvent::MouseButtonDblClick, QPoint(300, 160));
+    EXPECT_FLOAT_EQ(editor.sliders[1].undertoneLimit, 1000.0f);
+    EXPECT_EQ(editor.log, (std::vector<std::string> { "begin", "end 7", "begin", "end 8" }));
+
+    // Off every slider part: the slider whose span holds the pointer's place takes its frequency.
+    editor.forcedKind = 0;
+    editor.log.clear();
+    const QPoint away(300, 30);
+    mouse(input, QEvent::MouseButtonDblClick, away, Qt::ControlModifier);
+    EXPECT_TRUE(editor.log.empty());
+    mouse(input, QEvent::MouseButtonDblClick, away);
+    EXPECT_FLOAT_EQ(editor.sliders[1].fundamental, float(view.frequencyAt(away)));
+    EXPECT_FLOAT_EQ(editor.sliders[0].fundamental, 400.0f);
+    EXPECT_EQ(editor.log, (std::vector<std::string> { "begin", "end 3" }));
 }
 
 }

@@ -193,10 +193,13 @@ TEST_F(LayoutStatesTest, ALayoutPassDuringADragEndsTheForwarding)
 TEST_F(LayoutStatesTest, ARightPressReachesTheViewAsAContextMenu)
 {
     openContainer();
-    QTest::mousePress(
-        window.get(), Qt::RightButton, Qt::NoModifier, itemRect(*container, Item::TimeRulerItem).center());
+    const QRect ruler = itemRect(*container, Item::TimeRulerItem);
+    QTest::mousePress(window.get(), Qt::RightButton, Qt::NoModifier, ruler.center());
     EXPECT_EQ(count(stub(Item::TimeRulerItem)->events, QEvent::ContextMenu), 1);
     EXPECT_EQ(count(stub(Item::TimeRulerItem)->events, QEvent::MouseButtonPress), 0);
+    // In the view's own coordinates, as its mouse events.
+    ASSERT_FALSE(stub(Item::TimeRulerItem)->positions.empty());
+    EXPECT_EQ(stub(Item::TimeRulerItem)->positions.back(), ruler.center() - ruler.topLeft());
     EXPECT_EQ(state(), 0);
 }
 

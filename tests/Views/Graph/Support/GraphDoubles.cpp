@@ -4,6 +4,7 @@
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Time/Layout/WindowLayoutManager.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 int StubView::alive = 0;
@@ -36,6 +37,10 @@ bool StubView::event(QEvent* event)
         event->accept();
         return true;
     }
+    case QEvent::ContextMenu:
+        positions.push_back(static_cast<QContextMenuEvent*>(event)->pos());
+        event->accept();
+        return true;
     default:
         return RhiChildWindow::event(event);
     }

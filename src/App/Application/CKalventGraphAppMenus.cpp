@@ -1,0 +1,23 @@
+// The views' context menus: the main window's numbered menus, popped up for the view that asked.
+#include "App/Application/CKalventGraphApp.h"
+
+#include "MainWindow/Base/MainWindowBase.h"
+#include "Profiles/ActionID.h"
+
+#include <QAction>
+#include <QMenu>
+
+void CKalventGraphApp::popupContextMenu(int menuId, QPoint globalPos, QObject* source, int flag)
+{
+    auto* window = qobject_cast<MainWindowBase*>(mainWindow);
+    QMenu* menu = window ? window->getMenu(menuId) : nullptr;
+    if (!menu)
+        return;
+    // The scales' menus offer Delete Ruler only when opened on a ruler.
+    for (int id : { ActionID::ID_AMPLITUDESCALE_DELETERULER, ActionID::ID_FREQSCALE_DELETERULER }) {
+        if (QAction* action = window->getAction(id))
+            action->setVisible(flag != 0);
+    }
+    m_lastContextMenuSource = source;
+    menu->popup(globalPos);
+}

@@ -1,0 +1,71 @@
+#include "Dialogs/Export/Project/ProgramSaveDialogs.h"
+
+#include "Core/Files/Paths.h"
+#include "Dialogs/Export/Progress/FileProgressDialog.h"
+#include "Dialogs/Export/Project/SaveProjectAsDialog.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("TrevalonGraphView", text);
+}
+
+} // namespace
+
+void ProgramSaveDialogs::install()
+{
+    static ProgramSaveDialogs dialogs;
+    DocumentSaveDialogs::install(&dialogs);
+}
+
+bool ProgramSaveDialogs::askProjectPath(
+    QWidget* parent, SessionHandle& document, QString& path, bool& includeSourceMedia)
+{
+    return SaveProjectAsDialog::getSaveProjectPath(parent, &document, path, includeSourceMedia);
+}
+
+bool ProgramSaveDialogs::askForAnotherName(QWidget* parent)
+{
+    return QMessageBox::information(parent, QCoreApplication::applicationName(),
+               tr("The selected file is read-only and cannot be modified.\nPlease pick a different name."),
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+        == QMessageBox::Ok;
+}
+
+bool ProgramSaveDialogs::showProjectSaveNudge(QWidget* parent, bool hasVideo)
+{
+    QMessageBox box(QMessageBox::Information, tr("Saving as a Project"),
+        tr("Your edits are kept in a project, so your original file stays untouched and you can keep "
+           "editing."),
+        QMessageBox::Ok, parent);
+    box.setInformativeText(hasVideo
+            ? tr("To create a finished video file you can share, use the Export Video command.")
+            : tr("To create a finished audio file you can share, use the Export Audio command."));
+    auto* hide = new QCheckBox(tr("Don't show this again"), &box);
+    box.setCheckBox(hide);
+    box.exec();
+    return hide->isChecked();
+}
+
+DocumentSaveDialogs::Result ProgramSaveDialogs::saveAudioFile(
+    QWidget* parent, SessionHandle& document, const QString& path, bool usedDialog)
+{
+    FileProgressDialog progress(FileProgressDialog::SaveFile, parent, usedDialog);
+    if (progress.saveFile(document, IO::toForwardSlashes(path).toStdString()))
+        return Result::Saved;
+    return progress.isCancelled() ? Result::Cancelled : Result::Failed;
+}
+
+DocumentSaveDialogs::Result ProgramSaveDialogs::saveProject(
+    QWidget* parent, SessionHandle& document, const QString& path, bool copyMedia)
+{
+    FileProgressDialog progress(FileProgressDialog::SaveFile, parent, true);
+    if (progress.saveProject(document, IO::toForwardSlashes(path).toStdString(), copyMedia))
+        return Result::Saved;
+    return progress.isCancelled() ? Result::Cancelled : Result::Failed;
+}

@@ -1,0 +1,74 @@
+#include "Engine/AppEngineStates/PlaybackFileRateStage.h"
+
+#include "Audio/Fades/FadeController.h"
+#include "Audio/Stretch/ResamplerProxy.h"
+#include "Audio/Stretch/TimeStretchProxy.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace AppEngineStates {
+
+PlaybackFileRateStage::LockedInput::LockedInput(FadeController& fades, QMutex& mutex)
+    : m_fades(fades)
+    , m_mutex(mutex)
+{
+}
+
+bool PlaybackFileRateStage::LockedInput::render(float* buffer, int floatCount, int frameCount)
+{
+    QMutexLocker locker(&m_mutex);
+    return m_fades.render(buffer, floatCount, frameCount);
+}
+
+const StreamFormat* PlaybackFileRateStage::LockedInput::getFormat() const
+{
+    return m_fades.getFormat();
+}
+
+PlaybackFileRateStage::PlaybackFileRateStage(FadeController& fades, QMutex& playerMutex, int channels,
+    int sampleRate, double speed, bool keepPitch, EndHandler onEnded)
+    : m_fades(fades)
+    , m_input(fades, playerMutex)
+    , m_keepPitch(keepPitch)
+    , m_onEnded(std::move(onEnded))
+{
+    if (keepPitch)
+        m_proxy = std::make_unique<TimeStretchProxy>(&m_input, channels, sampleRate, speed);
+    else
+        m_proxy = std::make_unique<ResamplerProxy>(&m_input, channels, speed);
+}
+
+PlaybackFileRateStage::~PlaybackFileRateStage() = default;
+
+bool PlaybackFileRateStage::isActive() const
+{
+    return m_proxy->isActive();
+}
+
+bool PlaybackFileRateStage::render(float* buffer, int floatCount, int frameCount)
+{
+    return m_proxy->render(buffer, floatCount, frameCount);
+}
+
+void PlaybackFileRateStage::onStreamFinished(int reason)
+{
+    m_onEnded(reason);
+}
+
+const StreamFormat* PlaybackFileRateStage::getFormat() const
+{
+    return m_fades.getFormat();
+}
+
+int PlaybackFileRateStage::getLatencyMs() const
+{
+    return m_fades.getLatencyMs();
+}
+
+int PlaybackFileRateStage::getFramesPerBuffer() const
+{
+    return m_fades.getFramesPerBuffer();
+}
+
+} // namespace AppEngineStates

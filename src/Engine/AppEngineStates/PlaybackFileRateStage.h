@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Audio/Playback/PlayerSource.h"
+
+#include <functional>
+#include <memory>
+
+class FadeController;
+class PlaybackRateProxy;
+class QMutex;
+
+namespace AppEngineStates {
+
+// Plays the file playback's fade controller at another speed: a rate proxy (resampling, or time
+// stretching that keeps the pitch) pulls the controller on its producer thread, and the file
+// player reads the proxy.
+// Threads: made, re-rated and destroyed on the main thread, never under the player mutex (the
+// destructor joins the producer, which takes that mutex). The producer thread renders the
+// controller under the player mutex, as the output thread would; render runs on the output thread
+// under that mutex and only copies what the producer made. The end of the player's stream goes to
+// the end handler (on the output thread, under the mutex); the producer is stopped by the
+// destructor, not from the output thread.
+// The controller and the mutex are not owned and outlive this object.
+class PlaybackFileRateStage : public PlayerSource {
+public:
+    // keepPitch chooses time stretching over resampling.
+    using EndHandler = std::function<void(int reason)>;
+
+    PlaybackFileRateStage(FadeController& fades, QMutex& playerMutex, int channels, int sampleRate,
+        double speed, bool keepPitch, EndHandler onEnded);
+    ~PlaybackFileRateStage() override;
+
+    // The producer runs; false when the converter could not be set up.
+    bool isActive() const;
+    PlaybackRateProxy& proxy() { return *m_proxy; }
+    bool keepsPitch() const { return m_keepPitch; }
+
+    bool render(float* buffer, int floatCount, int frameCount) override;
+    void onStreamFinished(int reason) override;
+    const StreamFormat* getFormat() const override;
+    int getLatencyMs() const override;
+    int getFramesPerBuffer() const override;
+
+private:
+    // What the producer reads: the controller under the player mutex.
+    class LockedInput : public PlayerSource {
+    public:
+        LockedInput(FadeController& fades, QMutex& mutex);
+        bool render(float* buffer, int floatCount, int frameCount) override;
+        const StreamFormat* getFormat() const override;
+
+    private:
+        FadeController& m_fades;
+        QMutex& m_mutex;
+    };
+
+    FadeController& m_fades;
+    LockedInput m_input;
+    bool m_keepPitch;
+    EndHandler m_onEnded;
+    std::unique_ptr<PlaybackRateProxy> m_proxy;
+};
+
+} // namespace AppEngineStates

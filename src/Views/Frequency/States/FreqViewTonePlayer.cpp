@@ -1,0 +1,15 @@
+#include "Views/Frequency/States/FreqViewTonePlayer.h"
+
+namespace {
+FreqViewTonePlayer* g_player = nullptr;
+}
+
+FreqViewTonePlayer* FreqViewTonePlayer::current()
+{
+    return g_player;
+}
+
+void FreqViewTonePlayer::install(FreqViewTonePlayer* player)
+{
+    g_player = player;
+}
