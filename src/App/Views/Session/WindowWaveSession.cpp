@@ -7,6 +7,7 @@
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Core/Listeners/CustomUIListenerList.h"
+#include "Core/Text/UnsharedFont.h"
 #include "Engine/Facade/MainApp.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
@@ -335,10 +336,12 @@ void WindowWaveSession::setLaneListening(int lane, bool alone)
     m_window.updateViews();
 }
 
+// Called on the render thread while the main thread runs: the application font's
+// copies share their private (and its font engine) with the main thread's.
 int WindowWaveSession::laneNameWidth(const QString& name) const
 {
-    return int(
-        std::lround(QFontMetrics(QGuiApplication::font()).horizontalAdvance(name) * devicePixelRatio()));
+    const QFontMetrics metrics(unsharedFont(QGuiApplication::font()));
+    return int(std::lround(metrics.horizontalAdvance(name) * devicePixelRatio()));
 }
 
 double WindowWaveSession::devicePixelRatio() const
