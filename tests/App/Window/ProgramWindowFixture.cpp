@@ -54,6 +54,7 @@ ProgramWindowFixture::ProgramWindowFixture(Sliders sliders)
     environment.exportVideoTimeline = &AppVideoStoreFactory::exportTimeline;
     TestSupport::createDocumentEngine(
         engine, environment, cacheFolder, temp, std::make_unique<FakeAudioFactory>(false));
+    engine.setMainApp(&app);
     RhiRenderLock::install(&services);
     RhiGraphEngine::install(&services);
     GraphViewFactory::install(&factory);
@@ -63,6 +64,7 @@ ProgramWindowFixture::ProgramWindowFixture(Sliders sliders)
 ProgramWindowFixture::~ProgramWindowFixture()
 {
     window.reset();
+    engine.setMainApp(nullptr);
     GraphPaneLayout::install(nullptr);
     GraphViewFactory::install(nullptr);
     RhiGraphEngine::install(nullptr);

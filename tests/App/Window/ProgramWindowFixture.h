@@ -11,6 +11,7 @@
 #include "Session/Document/SessionEnvironment.h"
 #include "TestSupport/TempDir.h"
 #include "Views/Graph/Layout/BuilderPaneLayout.h"
+#include "Window/LayoutApp.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@ protected:
     AudioCacheFolder cacheFolder { nullptr, nullptr };
     SessionEnvironment environment;
     AppEngine engine { false, true };
+    LayoutApp app { engine };
     EngineRhiServices services { engine };
     WindowViewFactory factory;
     BuilderPaneLayout layout;

@@ -1,0 +1,24 @@
+#pragma once
+
+// The application object's share that the document windows need in tests: an invalidated view
+// layout lays the document windows out again, as the program's does (a document whose tracks
+// change asks for that, and only then shows the lanes of an added take).
+
+#include "App/Views/Video/DocumentWindowsLayout.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Engine/Facade/MainApp.h"
+
+class LayoutApp : public MainApp {
+public:
+    explicit LayoutApp(AppEngine& engine)
+        : m_engine(engine)
+    {
+    }
+    void setContinuousUpdates(bool) override { }
+    void invalidateViewLayout(const char*, const char*, int) override { relayoutDocumentWindows(m_engine); }
+    void newDocumentWindow() override { }
+    double refreshRate() const override { return 60.0; }
+
+private:
+    AppEngine& m_engine;
+};
