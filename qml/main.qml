@@ -441,6 +441,40 @@ Item {
         }
     }
 
+    // The toolbars come from the graph views' resource and are loaded by URL, so that a graph
+    // window made without that resource still loads its scene, only without them.
+
+    // The staff views' toolbar; above the video bars while its list is open.
+    Loader {
+        objectName: "staffToolbarLoader"
+        anchors.fill: parent
+        z: item ? item.z : 450
+        source: "StaffToolbar.qml"
+        onLoaded: {
+            item.objectName = "staffToolbar";
+            item.model = staffToolbarData;
+        }
+    }
+
+    // The transport bars over the videos of pane 0 and pane 1.
+    Repeater {
+        model: [videoControlsData0, videoControlsData1]
+
+        delegate: Loader {
+            readonly property var controls: modelData
+            readonly property int pane: index
+
+            objectName: "videoControlsLoader" + index
+            z: 500
+            source: "VideoControlBar.qml"
+            onLoaded: {
+                item.objectName = "videoControls" + pane;
+                item.frameModel = pane === 0 ? pipOverlayData0 : pipOverlayData1;
+                item.model = controls;
+            }
+        }
+    }
+
     // The trackpad gesture help: the outline of the view acted on and a
     // badge naming the gesture and its effect there.
     Item {

@@ -37,6 +37,8 @@ packages=(
   bubblewrap curl openssl python3 yt-dlp
   # browser cookie export: the public-suffix list and its library
   publicsuffix libpsl-dev
+  # the remote-control comparison: mpv's JSON socket, socat for transcripts
+  mpv socat
 )
 
 missing=()

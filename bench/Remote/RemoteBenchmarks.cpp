@@ -95,17 +95,17 @@ struct DebugLogScope {
     QTemporaryDir folder;
 };
 
-void PingRoundTrip(benchmark::State& state)
+// One request at a time on one connection, each written, flushed and answered before the next;
+// the p50 and p99 of the round trips.
+void timeRoundTrips(benchmark::State& state, Fixture& fixture, const QByteArray& request)
 {
-    Fixture fixture;
-    const DebugLogScope log(state.range(0) != 0);
     auto socket = fixture.connect();
     std::vector<QLocalSocket*> sockets { socket.get() };
     std::vector<double> micros;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        socket->write(kPing);
+        socket->write(request);
         socket->flush();
         Fixture::awaitReplies(sockets, 1);
         micros.push_back(clock.nsecsElapsed() / 1000.0);
@@ -113,6 +113,13 @@ void PingRoundTrip(benchmark::State& state)
     std::sort(micros.begin(), micros.end());
     state.counters["p50_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+}
+
+void PingRoundTrip(benchmark::State& state)
+{
+    Fixture fixture;
+    const DebugLogScope log(state.range(0) != 0);
+    timeRoundTrips(state, fixture, kPing);
 }
 BENCHMARK(PingRoundTrip)->ArgName("debugLog")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -169,21 +176,7 @@ void SessionListOf50(benchmark::State& state)
         access.stored[session->windowId()].displayName = QStringLiteral("take %1.wav").arg(i);
         engine.activateSession(session, false);
     }
-    auto socket = fixture.connect();
-    std::vector<QLocalSocket*> sockets { socket.get() };
-    const QByteArray request = "{\"jsonrpc\":\"2.0\",\"method\":\"session.list\",\"id\":1}\n";
-    std::vector<double> micros;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        socket->write(request);
-        socket->flush();
-        Fixture::awaitReplies(sockets, 1);
-        micros.push_back(clock.nsecsElapsed() / 1000.0);
-    }
-    std::sort(micros.begin(), micros.end());
-    state.counters["p50_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    timeRoundTrips(state, fixture, "{\"jsonrpc\":\"2.0\",\"method\":\"session.list\",\"id\":1}\n");
     engine.shutdown();
 }
 BENCHMARK(SessionListOf50)->Unit(benchmark::kMicrosecond);

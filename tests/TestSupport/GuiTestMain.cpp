@@ -12,6 +12,10 @@
 int main(int argc, char** argv)
 {
     TestSupport::prepareTestProcess();
+    // The scene is a compiled-in resource whose time stamp the reproducible build fixes, so a QML
+    // disk cache of another build of it would pass for current (and test processes side by side
+    // would share one cache): the tests never use it, as the program does not.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     // Settings, caches and data of tests go to Qt's test folders, never the user's own.
     QStandardPaths::setTestModeEnabled(true);
     testing::InitGoogleTest(&argc, argv);

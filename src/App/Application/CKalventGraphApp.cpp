@@ -14,6 +14,9 @@
 #include "App/Remote/AppRemoteDocumentWindow.h"
 #include "App/Settings/AppSettingsSheetVideoHost.h"
 #include "App/Settings/CustomizePages.h"
+#include "App/Profiles/AppFrequencyScalePart.h"
+#include "App/Settings/AppSettingsProfiles.h"
+#include "App/Settings/SettingsProfileParts.h"
 #include "App/Settings/SettingsSchemaApplication.h"
 #include "App/Settings/UserSettingsFile.h"
 #include "App/Startup/CommandLineOptions.h"
@@ -36,6 +39,7 @@
 #include "Core/Files/ApplicationFolders.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Files/Paths.h"
+#include "Core/Listeners/CustomUIListenerList.h"
 #include "Core/Log/Logger.h"
 #include "Core/Ui/CDPI.h"
 #include "Core/Ui/SearchHistoryData.h"
@@ -59,6 +63,7 @@
 #include "Guides/Sliders/Files/SliderDataFileSupport.h"
 #include "Guides/Sliders/Geometry/SliderMetrics.h"
 #include "Guides/VowelChart/IPAChartSchemaManager.h"
+#include "MainWindow/Base/MainWindowBase.h"
 #include "MainWindow/Notifier/PowerAndDeviceNotifier.h"
 #include "MainWindow/Window/MainWindowVideoHost.h"
 #include "Markers/Database/MarkerDB.h"
@@ -67,6 +72,7 @@
 #include "Online/Updates/RenameCleanup.h"
 #include "Online/WebLink/WebLinkServices.h"
 #include "Profiles/AmbitusDataTable.h"
+#include "Profiles/AnalyzerDataTable.h"
 #include "Profiles/FontAndColorSchema.h"
 #include "Profiles/HotkeySchema.h"
 #include "Profiles/SettingsSchema.h"
@@ -86,6 +92,7 @@
 #include "Views/Graph/Native/NativeBridge.h"
 #include "Widgets/Texts/StringTableQt.h"
 
+#include <QDockWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -420,7 +427,7 @@ bool CKalventGraphApp::initialize()
     if (!m_stringTable)
         m_stringTable = std::make_unique<StringTableQt>();
     logMessageText("no check for a read-only location in this build");
-    logMessageText("no settings-profile list in this build: none published");
+    SettingsSchema::publishManager(&AppSettingsProfiles::list());
 
     loadUserSettings();
     if (engine && engine->implementation()) {
@@ -616,7 +623,7 @@ void CKalventGraphApp::registerUserSettingsParts()
     Options::KalventGraphOptions& options = AppEngine::current()->getOptions();
     document.addElement(&options.searchTerms());
     document.addElement(&options.expansionState());
-    AppExportHost::registerSettingsParts(document);
+    document.addElement(&AppSettingsProfiles::list());
 }
 
 void CKalventGraphApp::applyCurrentSchemas()
@@ -634,28 +641,7 @@ void CKalventGraphApp::applyCurrentSchemas()
 
 bool CKalventGraphApp::registerAllSettingsParts(Profile& document)
 {
-    AppEngine* engine = AppEngine::current();
-    if (!engine || !engine->implementation())
-        return false;
-    Options::KalventGraphOptions& options = engine->getOptions();
-    document.addElement(&options);
-    document.addElement(&options.windowLayout);
-    document.addElement(&options.eggDisplaySettings);
-    document.addElement(&options.vibratoDisplaySettings);
-    document.addElement(&options.analyzerData);
-    document.addElement(&options.tqOptions);
-    document.addElement(&options.analyzerDisplayType());
-    document.addElement(&options.videoOptions());
-    document.addElement(&engine->getDeviceOptions());
-    document.addElement(&AmbitusDataTable::instance());
-    document.addElement(&ColorMapTable::instance());
-    document.addElement(&IPAChartSchemaManager::instance());
-    document.addElement(&FontAndColorSchema::globalManager());
-    document.addElement(&HotkeySchema::globalManager());
-    document.addElement(&ToolbarSchema::globalManager());
-    document.addElement(&engine->implementation()->toneGenerator().settings());
-    document.addElement(&ToneGeneratorPresetTable::instance());
-    return true;
+    return SettingsProfileParts::registerAllSettings(document);
 }
 
 void CKalventGraphApp::registerSchemaParts(const SettingsSchema& schema, Profile& document)
@@ -664,10 +650,7 @@ void CKalventGraphApp::registerSchemaParts(const SettingsSchema& schema, Profile
         registerAllSettingsParts(document);
         return;
     }
-    Options::KalventGraphOptions& options = AppEngine::current()->getOptions();
-    schema.addElementToProfile(SettingsSchema::AnalyzerDisplayType, &options.analyzerDisplayType(), &document);
-    schema.addElementToProfile(SettingsSchema::AnalyzerSettings, &options.analyzerData, &document);
-    schema.addElementToProfile(SettingsSchema::EggSettings, &options.tqOptions, &document);
+    SettingsProfileParts::registerParts(schema, document, nullptr);
 }
 
 void CKalventGraphApp::applySettingsSchema(const SettingsSchema& schema)
@@ -684,6 +667,18 @@ void CKalventGraphApp::applySettingsSchema(const SettingsSchema& schema)
     target.setUpdatesSuspended = [engine](bool suspended) { engine->setUpdatesSuspended(suspended); };
     target.requestUpdate = [engine](int level) { engine->requestUpdate(level, false); };
     target.options = &engine->getOptions();
+    target.customisationChanged = &CustomUIListenerList::notifyCurrent;
+    target.rebuildToolbars = [this] {
+        if (auto* window = qobject_cast<MainWindowBase*>(mainWindow))
+            window->createToolBars();
+    };
+    target.closeDockWindows = [this] {
+        if (!mainWindow)
+            return;
+        for (QDockWidget* dock : mainWindow->findChildren<QDockWidget*>())
+            dock->close();
+        mainWindow->update();
+    };
     target.registerParts = [this](const SettingsSchema& profile, Profile& document) {
         registerSchemaParts(profile, document);
     };
@@ -700,7 +695,10 @@ void CKalventGraphApp::storeSettingsIntoSchema(SettingsSchema& schema)
     // The profile's parts are those it includes, written from the live settings; a changed
     // profile gets a new tag.
     schema.clearProfile();
-    registerSchemaParts(schema, schema.profile);
+    if (schema.isIncluded(SettingsSchema::AllUserSettings))
+        registerAllSettingsParts(schema.profile);
+    else
+        SettingsProfileParts::registerParts(schema, schema.profile, &schema.contentDescriptions);
     schema.writeObjectsToProfile(&previous);
 }
 
@@ -712,6 +710,7 @@ void CKalventGraphApp::loadUserSettings()
     FontAndColorSchema::globalManager().setCurrentName(standard);
     HotkeySchema::globalManager().setCurrentName(standard);
     ToolbarSchema::globalManager().setCurrentName(standard);
+    AppSettingsProfiles::list().setCurrentName(standard);
     registerUserSettingsParts();
     QFile defaults(QStringLiteral(":/res/DefaultSettings.tsy"));
     if (defaults.open(QIODevice::ReadOnly)) {
@@ -738,6 +737,7 @@ void CKalventGraphApp::loadUserSettings()
                 .arg(QString::fromLatin1(UserSettingsFile::kFileName), QString::fromUtf8(exception.what())));
     }
     applyCurrentSchemas();
+    CustomUIListenerList::notifyCurrent();
     QString layoutError;
     if (!AppDefaultSliderLayout::load(m_dataFolder, &layoutError) && !layoutError.isEmpty())
         showWarning(layoutError);

@@ -2,6 +2,7 @@
 
 #include "Audio/Midi/SoundFontFiles.h"
 #include "AudioFiles/FFmpeg/FFmpegCommandLine.h"
+#include "Video/Decode/VideoDecoderManager.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -94,8 +95,10 @@ QString build(const QStringList& loaded, const QStringList& pluginFolders)
     s_startupLibraries = frameworks + plugins;
     lines << sndfileLine();
     lines << fluidSynthVersionText();
+    lines << VideoDecoderManager::ffmpegVersionReport();
 
     return QStringLiteral("\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+        + VideoDecoderManager::ffmpegDecoderReport() + QStringLiteral("\n")
         + FFmpegCommandLine::getFfmpegVersionText().trimmed() + QStringLiteral("\n");
 }
 

@@ -258,10 +258,10 @@ QWidget* AppExportHost::mainWindow()
     return m_window;
 }
 
-VideoExportTarget* AppExportHost::videoTargetFor(ExportTarget*)
+VideoExportTarget* AppExportHost::videoTargetFor(ExportTarget* target)
 {
-    // Documents hold no video store of their own yet: there is no recorded video to offer.
-    return nullptr;
+    // The targets handed out are the documents' own, which carry their video track.
+    return dynamic_cast<SessionExportTarget*>(target);
 }
 
 double AppExportHost::playbackSpeed() const

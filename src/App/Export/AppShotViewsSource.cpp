@@ -1,5 +1,7 @@
 #include "App/Export/AppShotViewsSource.h"
 
+#include "App/Views/Factory/WindowViewFactory.h"
+#include "App/Views/Session/WindowViewSession.h"
 #include "Core/Ui/SearchHistoryData.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentPanes.h"
@@ -80,8 +82,13 @@ void AppShotViewsSource::describeFrequencyView(const SessionHandle& window, Shot
 {
     view.framesPerPixel = 0;
     view.timePixels = 0;
-    // The hover cursor belongs to the views, which keep it to themselves.
     view.hoverSec = -1.0;
+    // The hover cursor lives in the window's view session while its views do.
+    auto* factory = dynamic_cast<WindowViewFactory*>(GraphViewFactory::current());
+    if (WindowViewSession* views = factory ? factory->existingSession(const_cast<SessionHandle&>(window)) : nullptr) {
+        if (views->hoverFrame() >= 0)
+            view.hoverSec = views->hoverFrame() * window.frameDuration();
+    }
     MainView* container = window.viewListener();
     QRect spectrogram;
     if (!container)

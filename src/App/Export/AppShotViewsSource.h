@@ -5,7 +5,8 @@
 class MainWindow;
 
 // The main window's panes, windows and frequency views as an export profile's Views record
-// captures them. The analysis panel keeps no active tab, so 0 is recorded.
+// captures them, with the hover cursor of each window's views. The program has no analysis
+// panel, so its tab is recorded as 0.
 // Threads: main thread only. Made for one capture; the window outlives it.
 class AppShotViewsSource : public Views::Source {
 public:

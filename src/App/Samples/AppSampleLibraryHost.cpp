@@ -3,6 +3,7 @@
 #include "App/Application/CKalventGraphApp.h"
 #include "App/Languages/LanguageManager.h"
 #include "App/Startup/CommandLineOptions.h"
+#include "Dialogs/Export/Drift/ClockDriftGeneratorDialog.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Online/Samples/Store/SampleStore.h"
 #include "Session/Document/SessionHandle.h"
@@ -46,9 +47,10 @@ QStringList AppSampleLibraryHost::openDocumentPaths() const
     return paths;
 }
 
-QString AppSampleLibraryHost::generateClockDriftReference(QWidget*)
+QString AppSampleLibraryHost::generateClockDriftReference(QWidget* parent)
 {
-    return QString();
+    ClockDriftGeneratorDialog dialog(parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.generatedFilePath() : QString();
 }
 
 AppSampleLibraryHost& AppSampleLibraryHost::installProgramHost()

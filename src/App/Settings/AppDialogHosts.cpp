@@ -2,6 +2,7 @@
 
 #include "App/Application/CKalventGraphApp.h"
 #include "Core/Files/Processes.h"
+#include "Dialogs/Export/Base/SessionExportTarget.h"
 #include "Dialogs/Export/Edits/InsertSilenceDialog.h"
 #include "Dialogs/Export/Media/EditTrackOffsetDialog.h"
 #include "Dialogs/Export/Project/ProjectMediaBrowser.h"
@@ -65,10 +66,9 @@ QWidget* AppDialogHosts::mainWindow()
     return m_window;
 }
 
-double AppDialogHosts::videoFrameRate(SessionHandle&) const
+double AppDialogHosts::videoFrameRate(SessionHandle& document) const
 {
-    // Documents keep no video store of their own yet.
-    return 0.0;
+    return SessionExportTarget::documentVideoFrameRate(document);
 }
 
 void AppDialogHosts::refreshActions()

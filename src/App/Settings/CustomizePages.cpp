@@ -1,6 +1,8 @@
 #include "App/Settings/CustomizePages.h"
 
 #include "App/Settings/AppAdvancedSettingsHost.h"
+#include "App/Settings/AppDevicePagesHost.h"
+#include "App/Settings/AppDisplayPagesHost.h"
 #include "Core/Listeners/CustomUIListenerList.h"
 #include "Dialogs/Customize/Advanced/CustomizeOtherDialog.h"
 #include "Dialogs/Customize/ColourMaps/ColorSchemeDialog.h"
@@ -26,6 +28,8 @@ void install()
     OptionsPageMakers::install(9, [](QWidget* parent) { return new CustomizeFontsAndColorsDialog(parent); });
     OptionsPageMakers::install(10, [](QWidget* parent) { return new CustomizeAmbitusViewDialog(parent); });
     AppAdvancedSettingsHost::install();
+    AppDevicePagesHost::install();
+    AppDisplayPagesHost::install();
     OptionsPageMakers::install(11, [](QWidget* parent) { return new CustomizeOtherDialog(parent); });
 }
 

@@ -20,9 +20,18 @@ void applySettingsSchema(const SettingsSchema& schema, const SettingsSchemaTarge
     } catch (...) {
         if (options)
             options->iconTheme = iconTheme;
+        // The parts read before the failure are in force.
+        if (target.customisationChanged)
+            target.customisationChanged();
         throw;
     }
     if (options)
         options->iconTheme = iconTheme;
+    if (target.rebuildToolbars && schema.isIncluded(SettingsSchema::Toolbars))
+        target.rebuildToolbars();
+    if (target.closeDockWindows && schema.type == 1)
+        target.closeDockWindows();
+    if (target.customisationChanged)
+        target.customisationChanged();
     target.requestUpdate(4);
 }

@@ -21,6 +21,13 @@ struct SettingsSchemaTarget {
     std::function<void(const SettingsSchema&, Profile&)> registerParts;
     // The option set whose icon theme stays; may be null.
     Options::KalventGraphOptions* options = nullptr;
+    // Builds the toolbars again after a profile that includes them; may be empty.
+    std::function<void()> rebuildToolbars;
+    // Closes the dock windows and refreshes the active view after a profile of type 1; may be empty.
+    std::function<void()> closeDockWindows;
+    // Tells the customisation listeners (the voice-range and vowel-chart lists may have
+    // changed) after the apply, also when a part failed; may be empty.
+    std::function<void()> customisationChanged;
 };
 
 void applySettingsSchema(const SettingsSchema& schema, const SettingsSchemaTarget& target);

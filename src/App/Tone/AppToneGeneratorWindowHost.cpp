@@ -1,25 +1,35 @@
 #include "App/Tone/AppToneGeneratorWindowHost.h"
 
+#include "Analysis/Pitch/DirectPitchFinder.h"
 #include "App/Application/CKalventGraphApp.h"
 #include "App/Tone/AppFormantPathTimeline.h"
+#include "App/Views/Factory/WindowViewFactory.h"
+#include "App/Views/Session/WindowViewSession.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "Core/Files/Processes.h"
+#include "Engine/Devices/EngineDevices.h"
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
+#include "Guides/Sliders/Data/SliderData.h"
 #include "Guides/VowelChart/IPAChartViewFrame.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Profiles/ActionID.h"
+#include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
+#include "Settings/Guides/Line.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "ToneGenerator/Selection/ToneDispatcher.h"
 #include "ToneGenerator/Window/ToneGeneratorDialogBase.h"
 
 #include <QCoreApplication>
 #include <QToolBar>
+
+#include <utility>
 
 AppToneGeneratorWindowHost::AppToneGeneratorWindowHost(AppEngine& engine)
     : m_engine(engine)
@@ -217,7 +227,84 @@ void AppToneGeneratorWindowHost::showVowelChart()
 
 ResonancePathTimeline* AppToneGeneratorWindowHost::createPathTimeline(QWidget* parent)
 {
-    // The scrub preview rewrites the default resonances: the generator and every listener hear it.
-    return new AppFormantPathTimeline(
-        parent, &toneGeneratorOptions(), [this] { applyToneGeneratorOptionsFrom(nullptr); });
+    // The scrub preview rewrites the default resonances at every move: a sounding generator
+    // glides to them (a restart would begin the tone again each time) and the listeners follow.
+    return new AppFormantPathTimeline(parent, &toneGeneratorOptions(), [this] {
+        m_engine.implementation()->toneGenerator().updateResonances();
+        toneGeneratorOptionsChanged();
+    });
+}
+
+SliderData* AppToneGeneratorWindowHost::activeSliders() const
+{
+    auto* session = dynamic_cast<SessionHandle*>(m_engine.getActiveSession());
+    return session ? dynamic_cast<SliderData*>(session->document().sliders()) : nullptr;
+}
+
+void AppToneGeneratorWindowHost::setGeneratorNote(int note)
+{
+    AppEngineImplementation* implementation = m_engine.implementation();
+    if (!implementation)
+        return;
+    if (auto* dispatcher = dynamic_cast<ToneDispatcher*>(implementation->devices().toneSelectionOwner()))
+        dispatcher->setMarkedNote(note);
+}
+
+bool AppToneGeneratorWindowHost::loadCustomStepsFromActiveDocument(Options::ToneGeneratorOptions& preset)
+{
+    const SliderData* sliders = activeSliders();
+    if (!sliders)
+        return false;
+    // The preset keeps the sliders as the document stores them; the notes are read back from that.
+    XmlDocument document("CustomSteps");
+    XmlElement steps = document.root();
+    sliders->writeElement(steps, true, true, false, false, false);
+    preset.setCustomSteps(steps);
+    return true;
+}
+
+QString AppToneGeneratorWindowHost::sliderLabel(float frequency) const
+{
+    const SliderData* sliders = activeSliders();
+    const SliderData::LabelOptions options = sliders ? sliders->options : SliderData::LabelOptions();
+    const bool showFrequency = options.showFrequency;
+    const bool showNote = options.showNoteName || !showFrequency;
+    char buffer[Line::kLabelBufferSize] = {};
+    Line::formatLabel(false, showNote, showFrequency, 0, buffer, false, -1, frequency, 0.0f);
+    const QString label = QString::fromUtf8(buffer).trimmed();
+    return label.isEmpty() ? QString::number(double(frequency), 'f', 1) : label;
+}
+
+std::vector<double> AppToneGeneratorWindowHost::harmonicLevelsAtCursor()
+{
+    auto* session = dynamic_cast<SessionHandle*>(m_engine.getActiveSession());
+    auto* factory = dynamic_cast<WindowViewFactory*>(GraphViewFactory::current());
+    WindowViewSession* window = session && factory ? factory->existingSession(*session) : nullptr;
+    if (!window)
+        return {};
+    // The spectrum the window shows, with the pitch of the frames it was taken from.
+    SpectrumRecord spectrum = window->analysis().spectrum().currentRecord();
+    const FrameRange frames = spectrum.buffer.firstRange;
+    PlaybackDataSource& source = session->document().analysisSource();
+    const int rate = source.getSampleRate();
+    if (!spectrum.buffer.isPresent() || rate <= 0)
+        return {};
+    DirectPitchFinder pitch;
+    pitch.initialize(&source, m_engine.getOptions().analyzerData, nullptr);
+    spectrum.fundamental = pitch.calculatePitch(frames.start + (frames.end - frames.start) / 2);
+    const auto bins = static_cast<int32_t>(spectrum.spectrum().size());
+    std::vector<std::pair<float, float>> harmonics;
+    if (!spectrum.harmonicLevels(bins, 2.0 * bins / rate, harmonics, 0.0f))
+        return {};
+    std::vector<double> levels;
+    levels.reserve(harmonics.size());
+    for (const auto& harmonic : harmonics)
+        levels.push_back(harmonic.second);
+    return levels;
+}
+
+void AppToneGeneratorWindowHost::loadDefaultResonances()
+{
+    if (m_window)
+        m_window->resetResonancesToDefault();
 }

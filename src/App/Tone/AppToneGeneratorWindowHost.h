@@ -4,6 +4,7 @@
 
 class AppEngine;
 class MainWindow;
+class SliderData;
 
 // The tone generator window's view of the program: the engine's live generator preset and
 // options, the active document and the main window's transport actions.
@@ -47,8 +48,16 @@ public:
     void setResonanceCurve(bool on) override;
     void showVowelChart() override;
     ResonancePathTimeline* createPathTimeline(QWidget* parent) override;
+    void setGeneratorNote(int note) override;
+    bool loadCustomStepsFromActiveDocument(Options::ToneGeneratorOptions& preset) override;
+    QString sliderLabel(float frequency) const override;
+    std::vector<double> harmonicLevelsAtCursor() override;
+    void loadDefaultResonances() override;
 
 private:
+    // The note sliders of the active document; null without one.
+    SliderData* activeSliders() const;
+
     AppEngine& m_engine;
     MainWindow* m_window = nullptr;
 };

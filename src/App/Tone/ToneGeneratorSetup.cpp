@@ -5,6 +5,7 @@
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
+#include "Guides/Sliders/Data/SliderData.h"
 #include "ToneGenerator/Engine/GeneratedSoundRenderer.h"
 #include "ToneGenerator/Live/SoundGeneratorPlayer2.h"
 #include "ToneGenerator/Window/Modulation/StepCurvePitchStepCounter.h"
@@ -12,6 +13,7 @@
 ToneGeneratorSetup::ToneGeneratorSetup(AppEngine& engine)
     : m_engine(engine)
 {
+    Options::ToneGeneratorOptions::setCustomStepsReader(&ToneGeneratorSetup::readCustomSteps);
     AppEngineImplementation* implementation = engine.implementation();
     if (!implementation)
         return;
@@ -32,6 +34,7 @@ ToneGeneratorSetup::ToneGeneratorSetup(AppEngine& engine)
 
 ToneGeneratorSetup::~ToneGeneratorSetup()
 {
+    Options::ToneGeneratorOptions::setCustomStepsReader(nullptr);
     Options::PitchStepCounter::install(nullptr);
     ToneGeneratorRecorderMaker::install(nullptr);
     WindowGuideSession::installToneHost(nullptr);
@@ -54,4 +57,14 @@ std::unique_ptr<SoundRenderer> ToneGeneratorSetup::makeSoundRenderer(int sampleR
         return nullptr;
     return std::make_unique<GeneratedSoundRenderer>(
         current->implementation()->toneGenerator().settings(), sampleRate, channels, nullptr);
+}
+
+std::vector<float> ToneGeneratorSetup::readCustomSteps(const XmlElement& sliderPart)
+{
+    SliderData sliders;
+    sliders.readElement(sliderPart, true, true, false, false, false);
+    std::vector<float> notes;
+    for (int i = 0; i < sliders.numSliders && i < static_cast<int>(sliders.sliders.size()); ++i)
+        notes.push_back(sliders.sliders[static_cast<std::size_t>(i)].frequency);
+    return notes;
 }

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "Core/Xml/XmlElement.h"
 #include "Engine/States/SoundRenderer.h"
 #include "ToneGenerator/Recorder/ToneGeneratorInputRecorderMaker.h"
 #include "ToneGenerator/Selection/ToneDispatcher.h"
 
 #include <memory>
+#include <vector>
 
 class AppEngine;
 
 // Joins the tone generator to the engine and the views for the rest of the run: one dispatcher of
 // the sounding tones for the engine's players, MIDI input, the keyboard, the staff view and remote
 // control; the live player as the generator's player over the engine's current generator
-// settings; and the generator as the "Sound Generator" recording input.
+// settings; the generator as the "Sound Generator" recording input; and the reader of the note
+// sliders that presets keep for "Use note sliders".
 // Threads: main thread. Made once at start-up, after the engine's implementation; it outlives the
 // windows, and at the program's end the engine too.
 class ToneGeneratorSetup {
@@ -26,6 +29,8 @@ public:
     // The documents' renderer of generated sound: the current engine's generator preset at the
     // document's rate and channels; null without an engine.
     static std::unique_ptr<SoundRenderer> makeSoundRenderer(int sampleRate, int channels);
+    // The notes (Hz) of the note sliders stored in a preset's "CustomSteps", in slider order.
+    static std::vector<float> readCustomSteps(const XmlElement& sliderPart);
 
 private:
     AppEngine& m_engine;

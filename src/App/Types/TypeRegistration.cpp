@@ -6,6 +6,7 @@
 #include "Engine/Tone/ToneSelectionOwner.h"
 #include "Rhi/Slider/StyledSliderItem.h"
 #include "Rhi/Viewport/RhiViewport.h"
+#include "Views/Graph/Toolbars/OverlayToolbars.h"
 
 #include <QMetaType>
 #include <QtQml>
@@ -28,6 +29,7 @@ void registerTypes()
 
     qmlRegisterType<RhiViewport>("RhiViewport", 1, 0, "RhiViewport");
     qmlRegisterType<StyledSliderItem>("RhiViewport", 1, 0, "StyledSlider");
+    registerOverlayToolbars();
 }
 
 } // namespace TypeRegistration

@@ -6,6 +6,7 @@
 #include "Dialogs/Customize/Toolbars/CustomizeToolbarsDialog.h"
 #include "Dialogs/Export/Edits/NormalizeDialog.h"
 #include "Dialogs/Options/Window/OptionsSheet.h"
+#include "Engine/Devices/EngineInputVolume.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Guides/Sliders/Data/SliderData.h"
 #include "MainWindow/Documents/DocumentView.h"
@@ -13,6 +14,7 @@
 #include "Profiles/SettingsSchema.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
+#include "Widgets/Sliders/EngineVolumeSliderHost.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -24,6 +26,18 @@ void AppMainWindowCommandHost::installFor(MainWindow& window)
     static AppMainWindowCommandHost host;
     host.m_window = &window;
     MainWindowCommandHost::install(&host);
+
+    // The toolbar's level and volume sliders. Their host holds the engine, so it goes with the
+    // window: the next window may run over another engine.
+    static std::unique_ptr<EngineVolumeSliderHost> sliders;
+    static int generation = 0;
+    AppEngine* engine = AppEngine::current();
+    sliders = engine ? std::make_unique<EngineVolumeSliderHost>(*engine) : nullptr;
+    VolumeSliderHost::install(sliders.get());
+    QObject::connect(&window, &QObject::destroyed, [installed = ++generation] {
+        if (installed == generation)
+            VolumeSliderHost::install(nullptr);
+    });
 }
 
 SliderData* AppMainWindowCommandHost::activeSliders() const
@@ -79,16 +93,18 @@ const SettingsSchema* AppMainWindowCommandHost::profileAt(QComboBox& combo, int&
 
 bool AppMainWindowCommandHost::inputVolumeSettable() const
 {
-    // The input device's volume is the system mixer's; the program sets none of its own.
-    return false;
+    return EngineInputVolume::settable();
 }
 
 int AppMainWindowCommandHost::inputVolume() const
 {
-    return 0;
+    return EngineInputVolume::percent();
 }
 
-void AppMainWindowCommandHost::setInputVolume(int) { }
+void AppMainWindowCommandHost::setInputVolume(int volume)
+{
+    EngineInputVolume::set(volume);
+}
 
 QWidget* AppMainWindowCommandHost::makeOptionsSheet(QWidget* window, int page)
 {

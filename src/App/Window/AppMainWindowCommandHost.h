@@ -17,6 +17,8 @@ class SliderData;
 // sliders, the settings-profile selector, the settings window, the toolbar editor, the welcome
 // dialog and the normalise dialog; and the toolbar editor's view of the main window.
 //
+// The input volume is the engine's mixer control's; installing also installs the toolbar sliders'
+// host over the current engine, until the window goes.
 // Threads: main thread only. One object for the run, installed once the main window exists.
 class AppMainWindowCommandHost : public MainWindowCommandHost, public ToolbarEditorHost {
 public:

@@ -1,6 +1,7 @@
 #include "App/Window/AppUpdateHost.h"
 
 #include "App/Dialogs/NewVersionDialog.h"
+#include "App/Samples/AppSampleCatalogCheck.h"
 #include "App/Startup/UpdateOverrides.h"
 #include "Online/Updates/UpdateCheck.h"
 
@@ -17,7 +18,12 @@ bool AppUpdateHost::updateTestSwitch() const
 
 void AppUpdateHost::queryVersion(QObject* context, VersionAnswer done)
 {
-    UpdateCheck::queryVersion(updateTestSwitch(), context, std::move(done));
+    // The service's answer also announces the newest sample catalogue.
+    UpdateCheck::queryVersion(updateTestSwitch(), context, [done = std::move(done)](bool reached, const QJsonObject& answer) {
+        if (const int32_t revision = reached ? AppSampleCatalogCheck::announcedRevision(answer) : -1; revision >= 0)
+            AppSampleCatalogCheck::checkSampleCatalog(revision);
+        done(reached, answer);
+    });
 }
 
 QDialog* AppUpdateHost::createNewVersionDialog(QWidget* parent)

@@ -96,6 +96,7 @@ PlaybackFile::FadeSetup PlaybackFile::prepareFades(FileSession& session)
     FadeSetup setup;
     setup.windowId = session.windowId();
     setup.store = &session.fileManager();
+    setup.source = session.playbackSource();
     setup.format = setup.store->getStreamFormat();
     setup.latencyMs = m_engine->deviceOptions().outputLatency;
     const double fadeSeconds = m_engine->options().fadeInOutTimeMs2 / 1000.0;
@@ -113,7 +114,7 @@ void PlaybackFile::applyFades(FadeSetup& setup, bool seekToCursor)
 {
     m_windowId = setup.windowId;
     m_source.setStore(setup.store);
-    m_fades.setSource(&m_source);
+    m_fades.setSource(setup.source ? setup.source : &m_source);
     m_streamFormat = setup.format;
     m_fades.setFormat(m_streamFormat, setup.latencyMs, 0);
     m_fades.setFadeLength(setup.curves);
@@ -203,6 +204,8 @@ void PlaybackFile::leave()
         session = m_session;
         m_session = nullptr;
         m_source.setStore(nullptr);
+        // The document's own source may go once playback ended.
+        m_fades.setSource(&m_source);
         m_playing = false;
         if (m_filePlayer)
             m_filePlayer->setSource(&m_fades);

@@ -80,6 +80,8 @@ private:
     struct FadeSetup {
         int windowId = -1;
         FileManager* store = nullptr;
+        // What the document streams instead of its store; null: the store.
+        PlaybackDataSource* source = nullptr;
         StreamFormat format;
         int latencyMs = 0;
         int32_t streamLength = 0;

@@ -10,6 +10,7 @@
 class FileManager;
 class LinLogConverter;
 class LiveVideoView;
+class PlaybackDataSource;
 namespace Options {
 class VideoOptions;
 }
@@ -107,6 +108,10 @@ public:
     virtual bool canPlayFormat() const { return true; }
     virtual void syncPlaybackCursor() { }
     virtual void endPlayback() { }
+    // What the player streams, in the store's stream format (as the store would give it), when
+    // the document sounds other than its store (through its frequency filter); null: the store.
+    // Asked on the main thread when playback starts; the source stays while playback runs.
+    virtual PlaybackDataSource* playbackSource() { return nullptr; }
     // Video: the window's video view (null without one), and the document's orientation of its
     // picture: a rotation outside +-360 degrees and a negative mirroring are not set.
     virtual LiveVideoView* videoView() { return nullptr; }

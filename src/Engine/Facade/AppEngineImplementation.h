@@ -128,6 +128,8 @@ public:
     // the flag) or of the active one, when it holds frames; else the device options' format.
     WaveFormat applyInputFormat(bool fromRecordingDocument);
     void openInputVolumeControl();
+    // The selected input device's volume; null while none is open.
+    PortMixerVolumeControl* inputVolumeControl() const { return m_inputVolume.get(); }
     // Not owned; the video layer installs it (null: no decoders to suspend).
     void setVideoDecoderControl(VideoDecoderControl* control) { m_videoDecoders = control; }
     void onSystemSuspend();

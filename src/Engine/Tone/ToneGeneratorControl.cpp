@@ -71,6 +71,12 @@ void ToneGeneratorControl::stop()
         m_player->stop(true);
 }
 
+void ToneGeneratorControl::updateResonances()
+{
+    if (m_mode != Off && m_player)
+        m_player->updateResonances();
+}
+
 void ToneGeneratorControl::record(bool stopIfRecording)
 {
     DeviceOptionsManager& options = m_engine.deviceOptions();

@@ -30,6 +30,9 @@ public:
     // False while the generator still sounds in the other mode, or when it has no player.
     bool start(int mode);
     void stop();
+    // The current node's resonances changed: a sounding generator glides to them; nothing
+    // happens while it is off.
+    void updateResonances();
     void record(bool stopIfRecording);
     void setRecorderSource(int kind);
     // The generator's gain for the output volume v.

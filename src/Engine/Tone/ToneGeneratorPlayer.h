@@ -15,4 +15,7 @@ public:
     virtual void start(float gain) = 0;
     virtual void stop(bool immediate) = 0;
     virtual void setGain(float gain) = 0;
+    // The settings' current resonances changed: a sounding tone glides to them without starting
+    // over.
+    virtual void updateResonances() = 0;
 };

@@ -103,6 +103,18 @@ QString defaultSaveExtension()
 
 } // namespace
 
+int GraphDocumentView::audioSaveFilterIndex(const QString& suffix)
+{
+    const QString lower = suffix.toLower();
+    if (lower == QLatin1String("flac"))
+        return 1;
+    if (lower == QLatin1String("mp3"))
+        return 2;
+    if (lower == QLatin1String("ogg") || lower == QLatin1String("oga"))
+        return 3;
+    return 0;
+}
+
 QStringList GraphDocumentView::audioSaveFilters()
 {
     return { tr("Wav - uncompressed (*.wav)"), tr("Flac - lossless compression (*.flac)"),
@@ -145,8 +157,10 @@ bool GraphDocumentView::saveDocument(bool saveAs, bool askFirst)
             return true;
     }
     while (needsDialog) {
-        const QString chosen = m_prompts.askSavePath(
-            m_dialogParent, tr("Save As"), path, audioSaveFilters().join(QStringLiteral(";;")));
+        const QStringList filters = audioSaveFilters();
+        const QString chosen
+            = m_prompts.askSavePath(m_dialogParent, tr("Save As"), path, filters.join(QStringLiteral(";;")),
+                filters.value(audioSaveFilterIndex(QFileInfo(path).suffix())));
         if (chosen.isEmpty())
             return false;
         path = IO::absoluteFilePath(chosen);
@@ -212,6 +226,12 @@ bool GraphDocumentView::writeProjectTo(const QString& folder, bool copyMedia)
     } catch (const std::exception& error) {
         // project.xml could not be written (a full disk, a folder without write access).
         logErrorText(error.what());
+    }
+    auto* window = qobject_cast<MainWindow*>(m_dialogParent.data());
+    if (result == DocumentSaveDialogs::Result::Failed && window && window->remoteControlOn()) {
+        // No box may wait for a person while a remote client drives the program.
+        logErrorQString(QStringLiteral("There was an error saving the project: %1").arg(path));
+        return false;
     }
     if (!reportFailure(result, tr("There was an error saving the project: %1").arg(path)))
         return false;

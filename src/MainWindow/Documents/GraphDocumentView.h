@@ -50,6 +50,9 @@ public:
     void showProjectSaveNudge();
     // The filters of the audio save dialog: WAV, FLAC, MP3, Ogg.
     static QStringList audioSaveFilters();
+    // The filter the save dialog preselects for a path's suffix: WAV for any suffix but FLAC,
+    // MP3 and Ogg.
+    static int audioSaveFilterIndex(const QString& suffix);
 
     // How the graph window's input finds this window's views.
     RhiInputSession& inputSession() { return m_input; }

@@ -5,6 +5,7 @@
 #include "Core/Files/Processes.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentView.h"
+#include "MainWindow/Window/MainWindowServices.h"
 #include "Profiles/ActionID.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -50,6 +51,11 @@ void MainWindow::onDocumentRenamed(const QString& path)
     m_recentFiles.add(forward);
     updateRecentFileActions();
     updateWindowTitle();
+}
+
+bool MainWindow::remoteControlOn() const
+{
+    return m_services.remoteControlOn();
 }
 
 void MainWindow::onFileClose()

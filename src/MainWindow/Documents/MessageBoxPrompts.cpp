@@ -25,10 +25,11 @@ DocumentPrompts::SaveAnswer MessageBoxPrompts::askSaveChanges(QWidget* parent, c
     return answer == QMessageBox::Discard ? SaveAnswer::Discard : SaveAnswer::Cancel;
 }
 
-QString MessageBoxPrompts::askSavePath(
-    QWidget* parent, const QString& title, const QString& suggestedPath, const QString& filter)
+QString MessageBoxPrompts::askSavePath(QWidget* parent, const QString& title, const QString& suggestedPath,
+    const QString& filter, const QString& selectedFilter)
 {
-    return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+    QString selected = selectedFilter;
+    return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter, &selected);
 }
 
 QStringList MessageBoxPrompts::askOpenFiles(
@@ -55,6 +56,20 @@ void MessageBoxPrompts::showWarning(QWidget* parent, const QString& title, const
 {
     // Not modal, so that a batch of files goes on while the box stands.
     auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+bool MessageBoxPrompts::askYesNo(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+void MessageBoxPrompts::showInformation(QWidget* parent, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();

@@ -7,13 +7,15 @@ class MessageBoxPrompts : public DocumentPrompts {
 public:
     SaveAnswer askSaveChanges(QWidget* parent, const QString& documentName) override;
     QString askSavePath(QWidget* parent, const QString& title, const QString& suggestedPath,
-        const QString& filter) override;
+        const QString& filter, const QString& selectedFilter) override;
     QStringList askOpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
         const QString& filter, QString& folder) override;
     QString askOpenFile(QWidget* parent, const QString& title, const QString& startFolder,
         const QString& filter) override;
     void showWarning(QWidget* parent, const QString& title, const QString& text) override;
     void showCritical(QWidget* parent, const QString& title, const QString& text) override;
+    bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    void showInformation(QWidget* parent, const QString& title, const QString& text) override;
     bool showInformationWithAction(QWidget* parent, const QString& title, const QString& text,
         const QString& actionText) override;
 };

@@ -585,7 +585,7 @@ void MainWindow::createMenus()
     m_speedMenu.reset();
     AppEngine* e = engine();
     if (QMenu* speed = getMenu(28); speed && e)
-        m_speedMenu = std::make_unique<PlaybackSpeedMenu>(*speed, *e, static_cast<const void*>(this));
+        m_speedMenu = std::make_unique<PlaybackSpeedMenu>(*speed, *e, [this](double value) { setPlaybackSpeed(value); });
 }
 
 QMenu* MainWindow::playbackSpeedMenu()

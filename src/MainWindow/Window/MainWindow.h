@@ -157,6 +157,9 @@ public:
     void showVowelChart(bool show);
     // update runs when the chart view's size or the dock's visibility changes.
     void connectVowelChartVisibility(QObject* receiver, const std::function<void()>& update);
+    // The tone generator's default node and current node take the built-in resonances, the path
+    // nodes follow, and the generator and its listeners are told.
+    void resetResonancesToDefault();
     // Image and video export through the installed export host: the main window (or the dialog
     // in front) into an image file, the active document's views into an MP4 file.
     void exportImage(bool fromHotkey);
@@ -179,6 +182,12 @@ public:
     // After a document was saved under a new name (a file or a project folder): the recent files,
     // the window's file path when it is the active document's, the titles and the tabs.
     void onDocumentRenamed(const QString& path);
+    // Adds the audio file as the active document's second track (aligned to the first with
+    // align), under a progress window; false when there is no document with audio or the file
+    // could not be read.
+    bool addSecondAudioTrack(const QString& path, bool align);
+    // Under remote control failures go to the log instead of message boxes.
+    bool remoteControlOn() const;
     void closeView(DocumentView* view);
     RecentFileList& recentFiles() { return m_recentFiles; }
     // Applies the window layout's fullScreen flag; the status bar comes back only when the
@@ -697,6 +706,8 @@ private:
     SessionHandle* sessionShowing(const QString& path) const;
     bool isActiveSessionReusable() const;
     void reportOpenError(const QString& path);
+    // A message of adding a track: to the log under remote control, else in a box.
+    void showAddTrackMessage(const QString& text, bool warning);
     bool loadIntoView(DocumentView& view, const QString& path, const QString& companionAudio);
     // Opens a file handed to the program at start (relative to the launch folder) and logs
     // whether it opened.

@@ -1,6 +1,7 @@
 // The commands that act on the engine, the active document or the window itself: zoom, jumps
 // to the ends, the tone generator window, clearing, copying and pasting audio, moving between
 // document windows, the support page, the support request and the update check.
+#include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Store/ClipboardManager.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentPanes.h"
@@ -112,6 +113,13 @@ void MainWindow::onSoundgeneratorRecord()
 {
     if (AppEngine* e = engine())
         e->recordToneGenerator(true);
+}
+
+void MainWindow::onUpdateSoundgeneratorRecord(QAction* action)
+{
+    AppEngine* e = engine();
+    action->setCheckable(true);
+    action->setChecked(e && e->isRecording() && e->getDeviceOptions().isSoundGeneratorInput());
 }
 
 void MainWindow::onEditPaste()

@@ -2,7 +2,6 @@
 // nothing and their states stay as the base layers made them.
 #include "MainWindow/Window/MainWindow.h"
 
-void MainWindow::onFileAddAudioTrack() { }
 void MainWindow::onEditSetselection() { }
 void MainWindow::onMarkerPrevious() { }
 void MainWindow::onMarkerNext() { }
@@ -17,9 +16,6 @@ void MainWindow::onMarkersZoomtopreviousmarker() { }
 void MainWindow::onMarkersZoomtonextmarker() { }
 void MainWindow::onSoundgeneratorStartplayback() { }
 void MainWindow::onUpdateSoundgeneratorStartplayback(QAction*) { }
-void MainWindow::onUpdateSoundgeneratorRecord(QAction*) { }
-void MainWindow::onVowelchartcontextResetvoice() { }
-void MainWindow::onVowelchartcontextDeleteAllPathnodes() { }
 void MainWindow::onMarkersSelectAll() { }
 void MainWindow::onMarkercontextExploreFolder() { }
 void MainWindow::onMarkercontextDelete() { }

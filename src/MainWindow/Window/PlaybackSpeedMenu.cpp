@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QWidgetAction>
 
+#include <utility>
+
 namespace {
 
 bool isFixedSpeed(double speed)
@@ -21,10 +23,10 @@ bool isFixedSpeed(double speed)
 
 } // namespace
 
-PlaybackSpeedMenu::PlaybackSpeedMenu(QMenu& menu, AppEngine& engine, const void* sender)
+PlaybackSpeedMenu::PlaybackSpeedMenu(QMenu& menu, AppEngine& engine, SpeedSetter setSpeed)
     : m_menu(&menu)
     , m_engine(engine)
-    , m_sender(sender)
+    , m_setSpeed(std::move(setSpeed))
 {
     connect(&menu, &QMenu::aboutToShow, this, [this] {
         build();
@@ -47,7 +49,7 @@ void PlaybackSpeedMenu::build()
         *entry.action = menu.addAction(tr(entry.text));
         (*entry.action)->setCheckable(true);
         const double speed = entry.speed;
-        connect(*entry.action, &QAction::triggered, this, [this, speed] { setPlaybackSpeed(speed); });
+        connect(*entry.action, &QAction::triggered, this, [this, speed] { choose(speed); });
     }
     menu.addSeparator();
 
@@ -63,12 +65,7 @@ void PlaybackSpeedMenu::build()
     m_editor->setToolTip(tr("Playback speed"));
     layout->addWidget(m_editor);
     layout->addStretch();
-    connect(m_editor, &NumericEditWidget::valueChanged, this, [this](double value) {
-        Options::KalventGraphOptions& options = m_engine.getOptions();
-        options.setPlaybackSpeed(value);
-        m_engine.onPlaybackSettingsChanged();
-        options.notifyOptionsChanged(m_sender);
-    });
+    connect(m_editor, &NumericEditWidget::valueChanged, this, [this](double value) { m_setSpeed(value); });
     auto* editorAction = new QWidgetAction(&menu);
     editorAction->setDefaultWidget(row);
     menu.addAction(editorAction);
@@ -77,7 +74,7 @@ void PlaybackSpeedMenu::build()
     m_lastCustom = menu.addAction(QString());
     m_lastCustom->setCheckable(true);
     connect(m_lastCustom, &QAction::triggered, this,
-        [this] { setPlaybackSpeed(m_engine.getOptions().lastCustomPlaybackSpeed); });
+        [this] { choose(m_engine.getOptions().lastCustomPlaybackSpeed); });
     updateLastCustomAction();
     menu.addSeparator();
 
@@ -103,14 +100,9 @@ void PlaybackSpeedMenu::updateChecks()
     m_editor->setValue(speed);
 }
 
-void PlaybackSpeedMenu::setPlaybackSpeed(double speed)
+void PlaybackSpeedMenu::choose(double speed)
 {
-    Options::KalventGraphOptions& options = m_engine.getOptions();
-    if (!isFixedSpeed(options.playbackSpeed))
-        options.lastCustomPlaybackSpeed = options.playbackSpeed;
-    options.setPlaybackSpeed(speed);
-    m_engine.onPlaybackSettingsChanged();
-    options.notifyOptionsChanged(m_sender);
+    m_setSpeed(speed);
     updateLastCustomAction();
 }
 

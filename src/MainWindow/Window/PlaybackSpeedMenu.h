@@ -4,25 +4,27 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class AppEngine;
 class NumericEditWidget;
 class QAction;
 
 // The entries of the "Playback Speed" menu: 2x, 1x and 0.5x, a speed editor, the last custom
 // speed and pitch compensation. The entries are made on the menu's first showing; every showing
-// checks the entry of the speed in force.
+// checks the entry of the speed in force. The speeds chosen are set through the window.
 // Threads: main thread only. The menu owns the entries; the engine outlives the object.
 class PlaybackSpeedMenu : public QObject {
     Q_OBJECT
 
 public:
-    // sender: who the option listeners are told changed the options.
-    PlaybackSpeedMenu(QMenu& menu, AppEngine& engine, const void* sender);
+    // Sets the speed everywhere: options, engine, option listeners and toolbar.
+    using SpeedSetter = std::function<void(double speed)>;
+
+    PlaybackSpeedMenu(QMenu& menu, AppEngine& engine, SpeedSetter setSpeed);
 
     void build();
     void updateChecks();
-    // A speed that is none of the three fixed ones is kept as the last custom speed first.
-    void setPlaybackSpeed(double speed);
 
     QMenu* menu() const { return m_menu; }
     QAction* fastAction() const { return m_fast; }
@@ -34,11 +36,12 @@ public:
 
 private:
     void updateLastCustomAction();
+    void choose(double speed);
     void setPitchCompensation(bool on);
 
     QPointer<QMenu> m_menu;
     AppEngine& m_engine;
-    const void* m_sender;
+    SpeedSetter m_setSpeed;
     QAction* m_fast = nullptr;
     QAction* m_normal = nullptr;
     QAction* m_slow = nullptr;

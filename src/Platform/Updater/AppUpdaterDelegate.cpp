@@ -72,3 +72,11 @@ void AppUpdaterDelegate::didFailToDownloadUpdate(const AppcastItem& item, const 
             .arg(error.code)
             .arg(error.localizedDescription));
 }
+
+void AppUpdaterDelegate::didAbortWithError(const UpdaterError& error)
+{
+    log(QStringLiteral("Sparkle: Update aborted:\n  - Error domain: %1\n  - Error code: %2\n  - Description: %3")
+            .arg(error.domain)
+            .arg(error.code)
+            .arg(error.localizedDescription));
+}

@@ -1,8 +1,9 @@
 #pragma once
 
 // Writes one "Sparkle: " log line per event of an update check. This build
-// never installs, so the install and relaunch events do not occur. The lines go
-// to the program's log at the message level.
+// never installs, so the install and relaunch events do not occur and
+// updateInstallPending stays false. The lines go to the program's log at the
+// message level.
 //
 // Threads: main thread only.
 
@@ -28,4 +29,6 @@ public:
     void didDownloadUpdate(const AppcastItem& item);
     void didFailToCheckForUpdatesWithError(const UpdaterError& error);
     void didFailToDownloadUpdate(const AppcastItem& item, const UpdaterError& error);
+    // After either failure: the update cycle ended without an update.
+    void didAbortWithError(const UpdaterError& error);
 };

@@ -161,6 +161,7 @@ void UpdaterImpl::fail(const UpdaterError& error, bool checking)
         m_delegate.didFailToCheckForUpdatesWithError(error);
     else
         m_delegate.didFailToDownloadUpdate(m_item, error);
+    m_delegate.didAbortWithError(error);
     m_driver->showError(error.localizedDescription);
     end();
 }

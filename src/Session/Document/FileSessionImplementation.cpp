@@ -11,6 +11,8 @@
 #include "Engine/Commands/AudioFileDeleteCommand.h"
 #include "Engine/Commands/AudioFileMoveStreamsCommand.h"
 #include "Engine/Commands/AudioFileRecordCommand.h"
+#include "Analysis/Filters/SpectralFilter.h"
+#include "Audio/Playback/StreamFilterCache.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Profiles/Profile.h"
 #include "Session/Document/FileSessionViewData.h"
@@ -18,6 +20,8 @@
 #include "Session/Document/SessionDatabase.h"
 #include "Session/Document/SessionHandle.h"
 #include "Session/Editing/DocumentTransformTarget.h"
+#include "Session/Filters/DocumentFilterListener.h"
+#include "Session/Filters/FilteredStreamSource.h"
 #include "Session/Loading/NoteSliderPart.h"
 #include "Session/Loading/NoteTimeFrames.h"
 #include "Session/Loading/WarningWatch.h"
@@ -73,10 +77,12 @@ FileSessionImplementation::FileSessionImplementation(AppEngine& engine, const Se
             QString(), m_environment.cacheFolder, m_environment.cacheDatabase);
     if (m_environment.database && m_environment.database->isOpen())
         m_markerSessionId = std::max<int64_t>(m_environment.database->openFileSession(), 0);
+    m_filterListener = std::make_unique<DocumentFilterListener>(*this);
 }
 
 FileSessionImplementation::~FileSessionImplementation()
 {
+    m_filterListener.reset();
     saveCacheFiles(true, true);
     m_primary->getDataManager().setClosing(true);
     releaseVideoStore();
@@ -472,24 +478,29 @@ void FileSessionImplementation::rebindPrimarySources()
 {
     m_primarySource.setStore(m_primary.get());
     m_recordingCache.reset();
+    if (m_filtered)
+        m_filtered->invalidate();
 }
 
 PlaybackDataSource& FileSessionImplementation::analysisSource()
 {
     if (m_mixed)
         return *m_mixed;
+    if (m_filtered)
+        return *m_filtered;
     return m_recordingCache;
 }
 
 void FileSessionImplementation::rebuildAnalysisSource()
 {
     const uint32_t active = activeTrackBits();
+    const PlaybackDataSource* previous = &analysisSource();
     std::unique_ptr<MixedPlaybackDataSource> mix;
     if (active != 1) {
         mix = std::make_unique<MixedPlaybackDataSource>(&m_primarySource);
         bool inputs = false;
         if (active & 1u) {
-            mix->addSource(&m_recordingCache);
+            mix->addSource(m_filtered ? static_cast<PlaybackDataSource*>(m_filtered.get()) : &m_recordingCache);
             inputs = true;
         }
         if ((active & 2u) && m_second && m_secondCache) {
@@ -499,8 +510,14 @@ void FileSessionImplementation::rebuildAnalysisSource()
         if (!inputs)
             mix.reset();
     }
-    // The engine's players read the stores themselves; only the windows' analysis reads the mix.
+    // The engine's players read the stores (or the filtered track 0) themselves; only the
+    // windows' analysis reads the mix. Its threads stop before the source they read goes.
+    const bool changed = mix || m_mixed;
+    if (changed)
+        stopWindowAnalysis();
     m_mixed = std::move(mix);
+    if (changed || previous != &analysisSource())
+        recomputeWindowAnalysis();
     m_engine.updateViews();
 }
 
@@ -523,8 +540,14 @@ void FileSessionImplementation::refreshAfterTrackChange()
     m_primary->setCommandProcessor(&m_history);
     if (m_second)
         m_second->setCommandProcessor(nullptr);
+    // The filter is made again for the new track 0, whose rate may differ.
+    const bool filtering = m_filtered != nullptr;
+    if (filtering)
+        removeFrequencyFilter();
     rebindPrimarySources();
     rebuildSecondTrackSources();
+    if (filtering && m_activeWindow)
+        installFrequencyFilter(*m_activeWindow);
     const int32_t frames = m_primary->getEndFrame();
     for (SessionHandle* window : m_windows) {
         WindowTimeLine& time = window->viewData().timeLine;
@@ -554,6 +577,8 @@ void FileSessionImplementation::appendRecordedData(int32_t firstFrame, int32_t f
         m_recordingCache.appendInterleaved(m_channelScratch.data(), frames, channels, firstFrame + frames);
     }
     m_recordingCache.appendSingleChannel(m_monoScratch.data(), frames, firstFrame + frames);
+    if (m_filtered)
+        m_filtered->invalidate();
     setModified();
 }
 
@@ -610,6 +635,8 @@ void FileSessionImplementation::closeAllFiles()
         m_primary->reset(false);
     }
     m_recordingCache.reset();
+    if (m_filtered)
+        m_filtered->invalidate();
 }
 
 void FileSessionImplementation::execute(Command* command)
@@ -682,6 +709,8 @@ void FileSessionImplementation::onModifyDataThroughCommand()
 
     const int32_t length = m_primary->getEndFrame();
     m_recordingCache.invalidateUnlessEndsAt(length);
+    if (m_filtered)
+        m_filtered->invalidate();
     for (SessionHandle* window : m_windows) {
         WindowTimeLine& time = window->viewData().timeLine;
         time.playbackCursor = std::min(time.playbackCursor, length);

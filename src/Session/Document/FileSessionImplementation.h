@@ -39,6 +39,10 @@ class VideoExportOptions;
 class CacheGeneratorBase;
 class DocumentTransformTarget;
 class FrequencyFilterData;
+class FilteredStreamSource;
+class DocumentFilterListener;
+class SpectralFilter;
+class StreamFilterCache;
 namespace FileManagerCommands {
 class AudioFileCopyCommand;
 }
@@ -70,10 +74,28 @@ public:
     int64_t documentId() const { return m_documentId; }
     int64_t markerSessionId() const { return m_markerSessionId; }
     // What the windows analyse: the mix of the active tracks when more than track 0 is active,
-    // else the readable audio of track 0 with the latest recorded frames kept in memory. Read
+    // else track 0 through the frequency filter while one is on, else the readable audio of
+    // track 0 with the latest recorded frames kept in memory. Read
     // from analysis and playback threads; each source locks itself.
     PlaybackDataSource& analysisSource();
     bool hasMixedSource() const { return m_mixed != nullptr; }
+    // Frequency filtering of track 0: while the sliders' filter list is switched on and has bands,
+    // track 0 is analysed and heard through the filter (with a window's selection, only there).
+    // updateFrequencyFilters follows the sliders for the window: installs, updates or removes.
+    // Installing and removing stop playback (resumed afterwards) and the windows' analysis first.
+    void updateFrequencyFilters(SessionHandle& window);
+    void installFrequencyFilter(SessionHandle& window);
+    void removeFrequencyFilter();
+    // The filter takes the sliders' bands and the window's selection as its range.
+    void applyFrequencyFilterSettings(SessionHandle& window);
+    // After an option change: the filter is made again when its size or rate no longer fits.
+    void followFilterOptions(SessionHandle& window);
+    bool hasFilteredSource() const { return m_filtered != nullptr; }
+    // The filter's FFT size; 0 without a filter.
+    int32_t frequencyFilterFftSize() const;
+    // What the player streams for the window, in the store's stream layout; null while nothing
+    // filters: the store plays itself then.
+    PlaybackDataSource* playbackSourceFor(SessionHandle& window);
     // The mix follows the track masks.
     void rebuildAnalysisSource();
     // The readable audio of track 1 follows the second store; the masks return to track 0.
@@ -502,6 +524,13 @@ private:
     void openProjectVideo(const std::string& folder, const ProjectFile& project);
     // The primary store changed: the sources read the new one.
     void rebindPrimarySources();
+    // The sliders' filter list; null without sliders that have one.
+    FrequencyFilterData* sliderFilters();
+    // No filter, or one of the option's size at the document's rate.
+    bool filterFitsOptions() const;
+    // Every window stops analysing before a source goes, and analyses again once it is in place.
+    void stopWindowAnalysis();
+    void recomputeWindowAnalysis();
     bool executeMove(FileManagerCommands::AudioFileMoveStreamsCommand* command);
     // The slider part of the file the store just opened; a fresh one when the file carries no
     // readable settings, none without a slider maker.
@@ -529,6 +558,11 @@ private:
     RecordingDestCache m_recordingCache { &m_primarySource };
     std::unique_ptr<StoreDestination> m_secondSource;
     std::unique_ptr<RecordingDestCache> m_secondCache;
+    // The filter, the filtered track 0 over it and that audio in the stream's layout; before the
+    // mix, which reads the filtered source.
+    std::unique_ptr<SpectralFilter> m_spectralFilter;
+    std::unique_ptr<StreamFilterCache> m_filtered;
+    std::unique_ptr<FilteredStreamSource> m_filteredStream;
     std::unique_ptr<MixedPlaybackDataSource> m_mixed;
     // Made on first request, after the stores so that it goes first.
     std::unique_ptr<DocumentVideoStore> m_videoStore;
@@ -577,4 +611,6 @@ private:
     bool m_isProject = false;
     // The file a project's document came from; empty for WAV and FLAC files and recordings.
     MediaFileInfo m_sourceFile { std::string() };
+    // Last, so that it stops listening first.
+    std::unique_ptr<DocumentFilterListener> m_filterListener;
 };

@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class MainView;
@@ -56,6 +57,12 @@ public:
 
     // The view waiting for the window's views to be laid out; capturedAt 0 while none waits.
     FileViewState viewState;
+
+    // Set by the window's views (empty without them): stopAnalysis stops the threads that read the
+    // document's analysis source, before the document replaces or drops that source;
+    // recomputeAnalysis analyses everything shown again, after the source or its filter changed.
+    std::function<void()> stopAnalysis;
+    std::function<void()> recomputeAnalysis;
 
     QRect videoRect;
     bool videoRectValid = true;

@@ -227,6 +227,16 @@ void SessionHandle::syncPlaybackCursor()
     m_viewData->playbackFrame = m_viewData->timeLine.playbackCursor;
 }
 
+PlaybackDataSource* SessionHandle::playbackSource()
+{
+    return m_document->playbackSourceFor(*this);
+}
+
+void SessionHandle::commitChangesAndUpdateViews()
+{
+    m_document->followFilterOptions(*this);
+}
+
 double SessionHandle::videoRotation() const
 {
     return m_document->videoRotationValue();

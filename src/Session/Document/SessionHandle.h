@@ -171,6 +171,9 @@ public:
     // The engine's clearing of a long take: the selection goes without stopping the recording.
     void deleteSelectedRange() override;
     void syncPlaybackCursor() override;
+    PlaybackDataSource* playbackSource() override;
+    // The document's frequency filter follows a changed filter size.
+    void commitChangesAndUpdateViews() override;
     double videoRotation() const override;
     int videoMirroring() const override;
     void zoomTimeAround(int32_t frame, int delta) override
@@ -180,9 +183,18 @@ public:
     }
     // The window's views install how their time axis zooms; empty: the command does nothing.
     void setTimeZoom(std::function<void(int32_t frame, int delta)> zoom) { m_timeZoom = std::move(zoom); }
+    // Called on each engine step while this window's document plays (playing) or another one does.
+    void updateTimeRuler(bool playing) override
+    {
+        if (m_playbackStep)
+            m_playbackStep(playing);
+    }
+    // The window's views install how they follow the playback cursor; empty: they do not.
+    void setPlaybackStep(std::function<void(bool playing)> step) { m_playbackStep = std::move(step); }
 
 private:
     std::shared_ptr<FileSessionImplementation> m_document;
     std::unique_ptr<FileSessionViewData> m_viewData;
     std::function<void(int32_t, int)> m_timeZoom;
+    std::function<void(bool)> m_playbackStep;
 };

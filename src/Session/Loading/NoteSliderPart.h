@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+class FrequencyFilterData;
+
 // The note sliders of a document as the document reads them from a file's embedded settings.
 // The note-slider layer implements it. Main thread only.
 class NoteSliderPart : public LoadableFromXML {
@@ -17,6 +19,8 @@ public:
     virtual double lastActiveEntrySeconds() const = 0;
     // The channel set-up and video orientation stored for the file.
     virtual FileFormatData& fileFormat() = 0;
+    // The frequency filter bands drawn over the sliders; null for sliders without them.
+    virtual FrequencyFilterData* frequencyFilters() { return nullptr; }
 };
 
 using NoteSliderPartMaker = std::function<std::unique_ptr<NoteSliderPart>()>;

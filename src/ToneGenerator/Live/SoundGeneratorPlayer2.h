@@ -39,7 +39,7 @@ public:
     // Only the start and end frequencies changed; false when nothing changes now.
     bool changeFundamental();
     // Only the resonances changed.
-    void updateResonances();
+    void updateResonances() override;
     // Anything else changed: the pass starts over from the new settings with a crossfade.
     void restartWithFade();
     // A new pass from the settings, taken over at the next start-over of the output.

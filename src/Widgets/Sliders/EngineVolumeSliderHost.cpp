@@ -3,6 +3,7 @@
 #include "Audio/Devices/DeviceEnumerator.h"
 #include "Audio/Devices/DeviceInfo.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
+#include "Engine/Devices/EngineInputVolume.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
@@ -14,6 +15,16 @@ EngineVolumeSliderHost::EngineVolumeSliderHost(AppEngine& engine)
 int EngineVolumeSliderHost::levelMeterUpdateFrequency() const
 {
     return m_engine.getOptions().levelMeterUpdateFreq;
+}
+
+bool EngineVolumeSliderHost::inputVolumeSettable() const
+{
+    return EngineInputVolume::settable();
+}
+
+int EngineVolumeSliderHost::inputVolumePercent() const
+{
+    return EngineInputVolume::percent();
 }
 
 void EngineVolumeSliderHost::enumerateDevices()

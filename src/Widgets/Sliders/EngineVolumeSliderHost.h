@@ -4,17 +4,16 @@
 
 class AppEngine;
 
-// The sliders' host over the engine and its device options. The engine offers no input volume
-// control here, so the input volume counts as not settable; context menus get no title (the main
-// window adds titles through a subclass).
+// The sliders' host over the engine and its device options; the input volume is the engine's mixer
+// control's. Context menus get no title (the main window adds titles through a subclass).
 // Threads: main thread only. The engine is not owned and outlives the host.
 class EngineVolumeSliderHost : public VolumeSliderHost {
 public:
     explicit EngineVolumeSliderHost(AppEngine& engine);
 
     int levelMeterUpdateFrequency() const override;
-    bool inputVolumeSettable() const override { return false; }
-    int inputVolumePercent() const override { return 0; }
+    bool inputVolumeSettable() const override;
+    int inputVolumePercent() const override;
     void enumerateDevices() override;
     QStringList inputDeviceNames() const override;
     int selectedInputIndex() const override;

@@ -27,6 +27,12 @@ TEST(LibraryReport, ReportAndTheLibrariesLoadedLater)
     EXPECT_FALSE(report.contains(QStringLiteral("Qt plugins loaded so far:")));
     EXPECT_TRUE(report.contains(QStringLiteral("libsndfile")));
     EXPECT_TRUE(report.contains(QStringLiteral("FluidSynth ")));
+    // FFmpeg's libraries with their versions, then the decoders this process has.
+    EXPECT_TRUE(report.contains(QStringLiteral("\n  libavcodec "))) << report.toStdString();
+    const qsizetype decoders = report.indexOf(QStringLiteral("*** In-process FFmpeg decoders (libavcodec "));
+    ASSERT_GE(decoders, 0) << report.toStdString();
+    EXPECT_GT(decoders, report.indexOf(QStringLiteral("FluidSynth ")));
+    EXPECT_GT(report.indexOf(QStringLiteral("H.264"), decoders), decoders);
 
     EXPECT_TRUE(LibraryReport::loadedAfterStartup(atStart, kFolders).isEmpty());
     const QStringList later = atStart + QStringList { "/usr/lib/libQt6Network.so.6", "/opt/app/plugins/tls/libqopensslbackend.so" };

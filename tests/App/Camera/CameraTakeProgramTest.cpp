@@ -277,6 +277,39 @@ TEST_F(CameraProgram, ARecordingWithVideoLeavesAVideoTakeThatTheWindowShows)
     EXPECT_TRUE(landed) << "the take's frame at the cursor, not " << shown << " (grab in /tmp/app-camera-take.png)";
 }
 
+TEST_F(CameraProgram, AVideoViewShownForTheTakeShowsTheCamerasLivePicture)
+{
+    engine.getOptions().useVideo = true;
+    start();
+    ASSERT_EQ(engine.getOptions().windowLayout.windowVisibility & (1u << 11), 0u) << "hidden when the take starts";
+    engine.startRecording();
+    ASSERT_TRUE(engine.isRecording());
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(camera->takeRunning);
+
+    auto* document = dynamic_cast<GraphDocumentView*>(window->activeView());
+    ASSERT_NE(document, nullptr);
+    VideoViewRhi* view = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        view = dynamic_cast<VideoViewRhi*>(document->container().view(TrevalonGraphView::VideoItem));
+        return view && view->geometry().width() > 40 && view->isCameraPreviewActive();
+    })) << "the view made for the take shows the camera";
+    camera->sink.setVideoFrame(filledFrame(QSize(kWidth, kHeight), QColor(20, 200, 40)));
+    const auto centre = [&] {
+        const QImage image = window->documentPanes()->graphWindow()->grabOpaqueImage();
+        return image.pixelColor(view->geometry().center());
+    };
+    EXPECT_TRUE(waitFor([&] {
+        const QColor c = centre();
+        return c.green() > 150 && c.red() < 80 && c.blue() < 90;
+    }, 5000)) << "the camera's frame during the take, not " << centre().name().toStdString();
+
+    recordASecond();
+    engine.onRecordCommand();
+    ASSERT_TRUE(engine.isIdle());
+    EXPECT_FALSE(view->isCameraPreviewActive()) << "the take's end lets the camera go";
+}
+
 TEST_F(CameraProgram, TheVideoPageShowsThePictureOfTheEnginesCamera)
 {
     OneCameraPageHost host;

@@ -153,10 +153,11 @@ TEST(ProgramRun, SettingsAfterANormalExitHaveTheirPartsInOrder)
     const std::vector<std::string> names = rootChildren(text);
     // The program's parts are written in the byte order of their names, after the
     // children that no part of this build claims, which are kept as they were.
-    const std::vector<std::string> parts { "AmbitusDataTable", "AnalyzerData", "AnalyzerDisplayType",
+    const std::vector<std::string> parts { "AmbitusDataTable", "AnalyzerData", "AnalyzerDataTable", "AnalyzerDisplayType",
         "AudioExport", "ColorGradientTable", "DeviceOptions", "EggDisplaySettings", "EggOptions",
-        "ExpansionState2", "FontAndColorTable", "HotkeySchemaTable", "IPAChartTable", "ImageExport", "Options",
-        "SearchTerms", "ToneGeneratorOptions", "ToneGeneratorOptionsTable", "ToolbarSchemaTable",
+        "ExpansionState2", "FontAndColorTable", "Freq", "HotkeySchemaTable", "IPAChartTable", "ImageExport",
+        "LinLog", "Options",
+        "SearchTerms", "SettingsSchemaTable", "ToneGeneratorOptions", "ToneGeneratorOptionsTable", "ToolbarSchemaTable",
         "VibratoSettings", "VideoExport", "VideoOptions", "WindowLayout" };
     ASSERT_GE(names.size(), parts.size());
     EXPECT_EQ(std::vector<std::string>(names.end() - static_cast<long>(parts.size()), names.end()), parts);
@@ -165,6 +166,45 @@ TEST(ProgramRun, SettingsAfterANormalExitHaveTheirPartsInOrder)
     for (const std::string& name : rootChildren(defaults.readAll().toStdString()))
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     EXPECT_NE(text.find("tag=\"{"), std::string::npos);
+}
+
+TEST(ProgramRun, TheFrequencyScaleAndTheSettingsProfilesSurviveARestart)
+{
+    ProgramHome home;
+    const auto runOnce = [&home] {
+        // The next run's log line must not be the previous run's.
+        QFile::remove(home.log(1));
+        auto program = home.startProgram();
+        ASSERT_TRUE(home.waitForLog(1, "completed initialization"));
+        ASSERT_TRUE(terminateAndWait(*program));
+        EXPECT_EQ(program->exitCode(), 0);
+    };
+    runOnce();
+    const std::string path = home.file("UserSettings.tsy").toStdString();
+    std::string text = TestSupport::readFile(path);
+    const std::string logarithmic = "scaleMode=\"1\"";
+    ASSERT_NE(text.find(logarithmic), std::string::npos) << "the axis is logarithmic at first";
+    text.replace(text.find(logarithmic), logarithmic.size(), "scaleMode=\"0\"");
+    const std::string table = "<SettingsSchemaTable";
+    const size_t at = text.find(table);
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = text.find('>', at);
+    // A profile of the user's, kept in the table, ends an empty element or opens a full one.
+    const bool empty = text[end - 1] == '/';
+    const std::string mine = "<SettingsSchema name=\"Mine\" included=\"4096\"><Profile><AnalyzerData "
+                             "colorMapTop=\"-33.0\"/></Profile></SettingsSchema>";
+    if (empty)
+        text.replace(end - 1, 2, ">" + mine + "</SettingsSchemaTable>");
+    else
+        text.insert(end + 1, mine);
+    TestSupport::writeFile(path, text);
+
+    runOnce();
+    text = TestSupport::readFile(path);
+    EXPECT_NE(text.find("scaleMode=\"0\""), std::string::npos) << "the linear axis was read and written back";
+    EXPECT_NE(text.find("name=\"Mine\""), std::string::npos);
+    EXPECT_NE(text.find("colorMapTop=\"-33.0\""), std::string::npos);
+    EXPECT_EQ(text.find("name=\"Tonaspect Lin Layout\""), std::string::npos) << "built-in profiles stay out";
 }
 
 TEST(ProgramRun, SettingsSurviveAKillDuringTheSave)

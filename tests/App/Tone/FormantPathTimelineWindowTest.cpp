@@ -3,6 +3,8 @@
 // space hands the path's resonances to the generator's default node.
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
+#include "Engine/Tone/ToneGeneratorPlayer.h"
+#include "EngineDoubles.h"
 #include "Guides/PathTimeline/FormantPathTimeline2.h"
 #include "Guides/PathTimeline/SelectedPathNodeImage.h"
 #include "Guides/VowelChart/Node.h"
@@ -18,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 Options::ToneGeneratorOptions::Node resonance(double fraction, double f1, double f2)
@@ -31,29 +35,75 @@ Options::ToneGeneratorOptions::Node resonance(double fraction, double f1, double
     return node;
 }
 
+// A sounding generator that records how it is told of changes: starts, stops, and the default
+// node's first resonance at each resonance update.
+struct GeneratorDouble : ToneGeneratorPlayer {
+    GeneratorDouble(DeviceOptionsManager& options, const Options::ToneGeneratorOptions& settings)
+        : output(&options, nullptr)
+        , settings(settings)
+    {
+    }
+    PlayerBase* outputPlayer() override { return &output; }
+    void prepare(int, int) override { }
+    void start(float) override
+    {
+        ++starts;
+        output.playing = true;
+    }
+    void stop(bool) override
+    {
+        ++stops;
+        output.playing = false;
+    }
+    void setGain(float) override { }
+    void updateResonances() override { firstResonances.push_back(settings.defaultNode.filters[0].frequency); }
+
+    StuckPlayer output;
+    const Options::ToneGeneratorOptions& settings;
+    int starts = 0;
+    int stops = 0;
+    std::vector<double> firstResonances;
+};
+
 class FormantPathTimelineWindow : public ProgramWindowFixture {
 protected:
     ~FormantPathTimelineWindow() override { delete ToneGeneratorDialogBase::openInstance(); }
+
+    // The engine's generator settings with two resonance nodes, at 0 and half the duration.
+    Options::ToneGeneratorOptions& twoNodePath()
+    {
+        Options::ToneGeneratorOptions& tone = engine.implementation()->toneGenerator().settings();
+        tone.defaultNode.filters.resize(2);
+        tone.defaultNode.filters[0].enabled = 1;
+        tone.defaultNode.filters[1].enabled = 1;
+        tone.nodes = { resonance(0.0, 300, 2300), resonance(0.5, 750, 1200) };
+        tone.currentNodeIndex = -1;
+        return tone;
+    }
+
+    // Opens the generator window on its resonance page; the timeline once it is laid out.
+    FormantPathTimeline2* openTimeline()
+    {
+        window->getAction(ActionID::ID_EDIT_GENERATESOUND)->trigger();
+        ToneGeneratorDialogBase* generator = ToneGeneratorDialogBase::openInstance();
+        if (!generator || !QTest::qWaitForWindowExposed(generator))
+            return nullptr;
+        auto* timeline = generator->findChild<FormantPathTimeline2*>(QStringLiteral("m_formantPathTimeline"));
+        generator->tabWidget()->setCurrentWidget(generator->resonancesPage());
+        if (!timeline
+            || !ProgramWindowTest::waitFor([&] { return timeline->isVisible() && timeline->width() > 100; }))
+            return nullptr;
+        return timeline;
+    }
 };
 
 TEST_F(FormantPathTimelineWindow, TheGeneratorWindowEditsTheEnginesResonancePath)
 {
     start();
-    Options::ToneGeneratorOptions& tone = engine.implementation()->toneGenerator().settings();
-    tone.defaultNode.filters.resize(2);
-    tone.defaultNode.filters[0].enabled = 1;
-    tone.defaultNode.filters[1].enabled = 1;
-    tone.nodes = { resonance(0.0, 300, 2300), resonance(0.5, 750, 1200) };
-    tone.currentNodeIndex = -1;
-
-    window->getAction(ActionID::ID_EDIT_GENERATESOUND)->trigger();
-    ToneGeneratorDialogBase* generator = ToneGeneratorDialogBase::openInstance();
-    ASSERT_NE(generator, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(generator));
-    auto* timeline = generator->findChild<FormantPathTimeline2*>(QStringLiteral("m_formantPathTimeline"));
+    Options::ToneGeneratorOptions& tone = twoNodePath();
+    FormantPathTimeline2* timeline = openTimeline();
     ASSERT_NE(timeline, nullptr);
-    generator->tabWidget()->setCurrentWidget(generator->resonancesPage());
-    ASSERT_TRUE(ProgramWindowTest::waitFor([&] { return timeline->isVisible() && timeline->width() > 100; }));
+    ToneGeneratorDialogBase* generator = ToneGeneratorDialogBase::openInstance();
     ASSERT_EQ(timeline->resonanceNodes().size(), 2);
     EXPECT_EQ(timeline->toneGeneratorOptions(), &tone);
 
@@ -72,6 +122,48 @@ TEST_F(FormantPathTimelineWindow, TheGeneratorWindowEditsTheEnginesResonancePath
     EXPECT_NEAR(tone.defaultNode.filters[0].frequency, 300.0, 1e-6);
     EXPECT_NEAR(tone.defaultNode.filters[1].frequency, 2300.0, 1e-6);
     QTest::mouseRelease(timeline->viewport(), Qt::LeftButton, {}, { 20, timeline->height() - 2 });
+}
+
+TEST_F(FormantPathTimelineWindow, ScrubbingASoundingGeneratorGlidesToThePathWithoutStartingItOver)
+{
+    start();
+    Options::ToneGeneratorOptions& tone = twoNodePath();
+    GeneratorDouble* sounding = nullptr;
+    engine.implementation()->toneGenerator().setPlayerMaker([&](DeviceOptionsManager& options) {
+        auto made = std::make_unique<GeneratorDouble>(options, tone);
+        sounding = made.get();
+        return made;
+    });
+    ASSERT_TRUE(engine.startToneGenerator(2));
+    ASSERT_NE(sounding, nullptr);
+    FormantPathTimeline2* timeline = openTimeline();
+    ASSERT_NE(timeline, nullptr);
+    const int starts = sounding->starts;
+    const int stops = sounding->stops;
+
+    const int y = timeline->height() - 2;
+    ASSERT_EQ(timeline->resonanceNodes().size(), 2);
+    const int between = (timeline->mapFromScene(timeline->resonanceNodes()[0]->pos()).x()
+                            + timeline->mapFromScene(timeline->resonanceNodes()[1]->pos()).x())
+        / 2;
+    QTest::mousePress(timeline->viewport(), Qt::LeftButton, {}, { 20, y });
+    QTest::mouseMove(timeline->viewport(), { between, y });
+    QTest::mouseMove(timeline->viewport(), { timeline->width() - 4, y });
+    QTest::mouseRelease(timeline->viewport(), Qt::LeftButton, {}, { timeline->width() - 4, y });
+
+    EXPECT_EQ(sounding->starts, starts) << "the tone goes on";
+    EXPECT_EQ(sounding->stops, stops);
+    ASSERT_EQ(sounding->firstResonances.size(), 3u) << "one update for the press and each move";
+    EXPECT_NEAR(sounding->firstResonances.front(), 300.0, 1.0);
+    EXPECT_GE(sounding->firstResonances[1], 300.0);
+    EXPECT_LE(sounding->firstResonances[1], 750.0);
+    EXPECT_NEAR(sounding->firstResonances.back(), 750.0, 1e-6);
+
+    // Off, the generator hears of nothing.
+    engine.stopToneGenerator();
+    QTest::mousePress(timeline->viewport(), Qt::LeftButton, {}, { 20, y });
+    QTest::mouseRelease(timeline->viewport(), Qt::LeftButton, {}, { 20, y });
+    EXPECT_EQ(sounding->firstResonances.size(), 3u);
 }
 
 } // namespace

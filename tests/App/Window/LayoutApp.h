@@ -18,6 +18,15 @@ public:
     void invalidateViewLayout(const char*, const char*, int) override { relayoutDocumentWindows(m_engine); }
     void newDocumentWindow() override { }
     double refreshRate() const override { return 60.0; }
+    // The program pops up the main window's numbered menu; this remembers what was asked.
+    void popupContextMenu(int menuId, QPoint, QObject* source, int) override
+    {
+        lastMenu = menuId;
+        lastMenuSource = source;
+    }
+
+    int lastMenu = -1;
+    QObject* lastMenuSource = nullptr;
 
 private:
     AppEngine& m_engine;

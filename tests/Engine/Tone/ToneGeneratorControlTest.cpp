@@ -58,6 +58,7 @@ struct GeneratorDouble : ToneGeneratorPlayer {
     }
     void stop(bool) override { ++stops; }
     void setGain(float g) override { gain = g; }
+    void updateResonances() override { }
     StuckPlayer output;
     int preparedRate = 0;
     int preparedValue = 0;

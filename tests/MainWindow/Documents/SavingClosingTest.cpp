@@ -1,16 +1,20 @@
 #include "../Window/MainWindowFixture.h"
 
+#include "Core/Log/Logger.h"
 #include "MainWindow/Documents/DocumentSaveDialogs.h"
 #include "MainWindow/Documents/DocumentView.h"
+#include "MainWindow/Documents/GraphDocumentView.h"
 #include "Profiles/ActionID.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "TestSupport/WavFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
@@ -218,20 +222,30 @@ TEST_F(SavingTest, OnlyAFailedSaveIsReported)
     using Result = DocumentSaveDialogs::Result;
     struct Case {
         bool project;
+        bool remote;
         Result result;
         const char* warning;
+        const char* logged;
     };
     const Case cases[] = {
-        { false, Result::Failed, "Save Error: There was an error saving the file: %1" },
-        { false, Result::Cancelled, nullptr },
-        { true, Result::Failed, "Save Error: There was an error saving the project: %1" },
-        { true, Result::Cancelled, nullptr },
+        { false, false, Result::Failed, "Save Error: There was an error saving the file: %1", nullptr },
+        { false, false, Result::Cancelled, nullptr, nullptr },
+        { true, false, Result::Failed, "Save Error: There was an error saving the project: %1", nullptr },
+        { true, false, Result::Cancelled, nullptr, nullptr },
+        // Under remote control no box may wait for a person: the failure goes to the log.
+        { true, true, Result::Failed, nullptr, "There was an error saving the project: %1" },
+        { true, true, Result::Cancelled, nullptr, nullptr },
     };
+    QTemporaryDir logFolder;
+    Logger::getInstance()->open(logFolder.filePath("test.log"), Logger::Debug, true);
+    const std::shared_ptr<void> closeLog(
+        nullptr, [](void*) { Logger::getInstance()->open(QString(), Logger::NoLogging, false); });
     SessionHandle& wav = openModified("take.wav");
     SessionHandle& fromMp3 = openModifiedMp3();
     dialogs.projectPath = path("song.tqproj");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.warning ? c.warning : "cancelled");
+        SCOPED_TRACE(std::string(c.warning ? c.warning : "cancelled") + (c.remote ? " (remote)" : ""));
+        services.remote = c.remote;
         SessionHandle& session = c.project ? fromMp3 : wav;
         DocumentView* view = nullptr;
         for (DocumentView* each : window->views())
@@ -247,6 +261,12 @@ TEST_F(SavingTest, OnlyAFailedSaveIsReported)
         const QString target = c.project ? path("song.tqproj") : path("take.wav");
         EXPECT_EQ(prompts.warnings,
             c.warning ? QStringList { QString::fromLatin1(c.warning).arg(target) } : QStringList());
+        if (c.logged) {
+            Logger::getInstance()->flush();
+            QFile log(logFolder.filePath("test.log"));
+            ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QString::fromLatin1(c.logged).arg(target)));
+        }
     }
     EXPECT_FALSE(QFileInfo::exists(path("song.tqproj")));
 }
@@ -317,6 +337,23 @@ TEST_F(SavingTest, ANewDocumentIsOfferedInTheRecordingFolderWithTheDefaultFormat
     EXPECT_EQ(wav.windowFilePath(), path("saved/copy.wav"));
     // The folder of the last save is offered next time.
     EXPECT_EQ(QString::fromStdString(engine.getOptions().defaultRecordingFolder), path("saved"));
+}
+
+TEST_F(SavingTest, TheSaveDialogPreselectsTheFilterOfThePresentSuffix)
+{
+    const QStringList filters = GraphDocumentView::audioSaveFilters();
+    const std::pair<const char*, int> cases[]
+        = { { "wav", 0 }, { "FLAC", 1 }, { "mp3", 2 }, { "ogg", 3 }, { "Oga", 3 }, { "aiff", 0 }, { "", 0 } };
+    for (const auto& [suffix, index] : cases)
+        EXPECT_EQ(GraphDocumentView::audioSaveFilterIndex(QString::fromLatin1(suffix)), index) << suffix;
+
+    // A document saved as FLAC is offered as FLAC at its next Save As.
+    openModified("take.wav");
+    prompts.savePath = path("take.flac");
+    ASSERT_TRUE(window->activeView()->save(true, false));
+    prompts.savePath.clear();
+    EXPECT_FALSE(window->activeView()->save(true, false));
+    EXPECT_EQ(prompts.selectedFilters, (QStringList { filters[0], filters[1] }));
 }
 
 TEST_F(SavingTest, QuittingSavesWhenAskedAndCloses)

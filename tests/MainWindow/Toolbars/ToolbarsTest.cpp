@@ -4,6 +4,7 @@
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Guides/Range/ScaleWidgetController.h"
 #include "MainWindow/Toolbars/ToolbarFrequencyEditor.h"
+#include "MainWindow/Window/PlaybackSpeedMenu.h"
 #include "Profiles/ActionID.h"
 #include "Profiles/ToolbarSchema.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -261,6 +262,27 @@ TEST_F(ToolbarsTest, ThePlaybackSpeedEditorReadsEitherDecimalMark)
     QTest::keyClicks(box, QStringLiteral("1,5"));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(options().playbackSpeed, 1.5);
+}
+
+TEST_F(ToolbarsTest, TheToolbarSpeedFollowsThePlaybackSpeedMenu)
+{
+    startWith({ { IDC_PLAYBACK_SPEED } });
+    NumericEditWidget* toolbar = window->toolbarWidgets().playbackSpeed;
+    ASSERT_TRUE(toolbar);
+    ASSERT_NE(window->playbackSpeedMenu(), nullptr);
+    PlaybackSpeedMenu& entries = *window->playbackSpeedEntries();
+    options().playbackSpeed = 1.25;
+    options().lastCustomPlaybackSpeed = 1.0;
+
+    entries.slowAction()->trigger();
+    EXPECT_DOUBLE_EQ(options().playbackSpeed, 0.5);
+    EXPECT_DOUBLE_EQ(options().lastCustomPlaybackSpeed, 1.25);
+    EXPECT_DOUBLE_EQ(toolbar->spinBox()->value(), 0.5);
+
+    emit entries.editor()->valueChanged(1.75);
+    EXPECT_DOUBLE_EQ(options().playbackSpeed, 1.75);
+    EXPECT_DOUBLE_EQ(options().lastCustomPlaybackSpeed, 1.75);
+    EXPECT_DOUBLE_EQ(toolbar->spinBox()->value(), 1.75);
 }
 
 TEST_F(ToolbarsTest, TheFocusLeavesAToolbarEditorOnlyOnceTypingIsDone)

@@ -66,9 +66,11 @@ struct PromptsDouble : DocumentPrompts {
         saveAnswers.pop_front();
         return answer;
     }
-    QString askSavePath(QWidget*, const QString&, const QString& suggested, const QString&) override
+    QString askSavePath(
+        QWidget*, const QString&, const QString& suggested, const QString&, const QString& selected) override
     {
         suggestedPaths << suggested;
+        selectedFilters << selected;
         return savePath;
     }
     QStringList askOpenFiles(QWidget*, const QString& title, const QString&, const QString& filter,
@@ -99,11 +101,23 @@ struct PromptsDouble : DocumentPrompts {
         informations << title + QStringLiteral(": ") + text;
         return false;
     }
+    bool askYesNo(QWidget*, const QString& title, const QString& text) override
+    {
+        questions << title + QStringLiteral(": ") + text;
+        return yes;
+    }
+    void showInformation(QWidget*, const QString& title, const QString& text) override
+    {
+        informations << title + QStringLiteral(": ") + text;
+    }
 
     std::deque<SaveAnswer> saveAnswers;
+    QStringList questions;
+    bool yes = false;
     QStringList saveQuestions;
     QString savePath;
     QStringList suggestedPaths;
+    QStringList selectedFilters;
     QStringList openFiles;
     QString openFolder;
     QString openFile;

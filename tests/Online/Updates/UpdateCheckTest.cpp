@@ -182,6 +182,9 @@ TEST_F(UpdateCheckTest, DownloadThatFailsItsSignatureIsNeverSaved)
     EXPECT_TRUE(log.text().contains(
         "Sparkle: Failed to download update:\n  - Update title: Version 6.1\n  - Version: 6.1.0\n"
         "  - Error domain: SUSparkleErrorDomain\n  - Error code: 3002\n"));
+    EXPECT_TRUE(log.text().contains("Sparkle: Update aborted:\n  - Error domain: SUSparkleErrorDomain\n"
+                                    "  - Error code: 3002\n  - Description: The update is improperly signed"));
+    EXPECT_FALSE(updateInstallPending.load());
 }
 
 TEST_F(UpdateCheckTest, EmptyFeedsAndFailuresAreLogged)

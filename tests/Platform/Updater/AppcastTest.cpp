@@ -161,6 +161,7 @@ TEST_F(DelegateLog, LinesOfTheEvents)
     delegate.didFailToCheckForUpdatesWithError({ "SUSparkleErrorDomain", 1000, "bad feed" });
     delegate.didFailToDownloadUpdate(small, { "SUSparkleErrorDomain", 3002, "bad signature" });
     delegate.userDidCancelDownload();
+    delegate.didAbortWithError({ "QNetworkReply", 203, "not found" });
     const QString log = text();
     const char* const expected[] = {
         "(Message) Sparkle: Starting update check from feed URL: "
@@ -181,6 +182,8 @@ TEST_F(DelegateLog, LinesOfTheEvents)
         "(Message) Sparkle: Failed to download update:\n  - Update title: Patch\n  - Version: 6.1.1\n"
         "  - Error domain: SUSparkleErrorDomain\n  - Error code: 3002\n  - Description: bad signature\n",
         "(Message) Sparkle: User cancelled download or download failed to start\n",
+        "(Message) Sparkle: Update aborted:\n  - Error domain: QNetworkReply\n  - Error code: 203\n"
+        "  - Description: not found\n",
     };
     for (const char* line : expected)
         EXPECT_TRUE(log.contains(QString::fromUtf8(line))) << line << "\n---\n" << log.toStdString();

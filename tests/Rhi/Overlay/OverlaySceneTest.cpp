@@ -25,11 +25,6 @@ using namespace RhiTest;
 
 namespace {
 
-// The scene is a compiled-in resource whose time stamp the reproducible
-// build fixes, so a QML disk cache of another build of it would pass for
-// current: the tests of this program never use the cache.
-const bool g_noQmlDiskCache = qputenv("QML_DISABLE_DISK_CACHE", "1");
-
 constexpr int kWidth = 320;
 constexpr int kHeight = 200;
 

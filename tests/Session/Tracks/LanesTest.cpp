@@ -169,3 +169,24 @@ TEST_F(LanesTest, AnalysisSourceMixesTheActiveTracks)
     EXPECT_EQ(analysed(), reference) << "the reference is track 0 again";
     EXPECT_EQ(document.laneCount(), 1);
 }
+
+TEST_F(LanesTest, WindowsStopAnalysingBeforeTheMixGoesAndAnalyseTheNewSource)
+{
+    FileSessionImplementation& document = stereoBesideMono();
+    ASSERT_FALSE(document.windows().empty());
+    FileSessionViewData& window = document.windows().front()->viewData();
+    // Whether a mix existed at each stop and at each recompute.
+    std::vector<bool> stops;
+    std::vector<bool> recomputes;
+    window.stopAnalysis = [&] { stops.push_back(document.hasMixedSource()); };
+    window.recomputeAnalysis = [&] { recomputes.push_back(document.hasMixedSource()); };
+
+    document.setActiveTrackBits(3);
+    EXPECT_EQ(stops, std::vector<bool>({ false }));
+    EXPECT_EQ(recomputes, std::vector<bool>({ true }));
+    document.setActiveTrackBits(1);
+    EXPECT_EQ(stops, std::vector<bool>({ false, true })) << "the old mix is still there when the threads stop";
+    EXPECT_EQ(recomputes, std::vector<bool>({ true, false }));
+    window.stopAnalysis = {};
+    window.recomputeAnalysis = {};
+}

@@ -2,15 +2,11 @@
 
 #include "Analysis/Display/WaveViewInput.h"
 #include "Analysis/Updates/TimeRulerState.h"
-#include "App/Video/AppVideoStoreFactory.h"
 #include "App/Views/Session/WindowViewSession.h"
 #include "App/Views/Session/WindowWaveSession.h"
-#include "App/Views/Video/WindowVideoSession.h"
 #include "App/Views/Video/WindowVideoViews.h"
-#include "AudioFiles/Store/FileManager.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/MainApp.h"
-#include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Colors/ColorTable.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -20,7 +16,6 @@
 #include "Views/Time/Painters/WaveViewPainter.h"
 #include "Views/Time/WaveView/WaveViewModelOutput.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,6 +31,7 @@ WindowFilmstripDocument::WindowFilmstripDocument(
     , m_handle(m_session->handle())
     , m_engine(engine)
     , m_videos(videos)
+    , m_videoFiles(m_handle)
 {
     refreshVideo();
 }
@@ -44,36 +40,8 @@ WindowFilmstripDocument::~WindowFilmstripDocument() = default;
 
 void WindowFilmstripDocument::refreshVideo()
 {
-    m_files = nullptr;
-    FileSessionImplementation& document = m_handle.document();
-    if (!document.hasVideo()) {
-        m_ownFiles.reset();
-        return;
-    }
-    if (VideoFileManager* own = documentVideoFiles(document); own && !own->editList().table().blocks.empty()) {
-        m_ownFiles.reset();
-        m_files = own;
-        return;
-    }
-    FileManager& store = m_handle.fileManager();
-    if (!store.hasVideo() || store.getDocumentPath().empty() || m_handle.sampleRate() <= 0) {
-        m_ownFiles.reset();
-        return;
-    }
-    // The sound of a video file: one block of the file under the whole document.
-    const QString path = QString::fromStdString(store.getDocumentPath());
-    if (!m_ownFiles || m_ownFiles->sampleRate() != m_handle.sampleRate() || m_ownFiles->filePathOf(0) != path) {
-        m_ownFiles = std::make_unique<VideoFileManager>(double(m_handle.sampleRate()));
-        if (m_ownFiles->addFile(path) != 0) {
-            m_ownFiles.reset();
-            return;
-        }
-    }
-    DataManager& list = m_ownFiles->editList();
-    list.table().blocks = { Block { 0, 0, 0 } };
-    list.table().endFrame = std::max<int32_t>(m_handle.endFrame(), 1);
-    list.setLeadIn(0);
-    m_files = m_ownFiles.get();
+    QString path;
+    m_files = m_videoFiles.resolve(path);
 }
 
 int32_t WindowFilmstripDocument::playbackCursor() const
@@ -129,8 +97,8 @@ bool WindowFilmstripDocument::isActiveSession() const
 
 VideoDecoderManager* WindowFilmstripDocument::playbackDecoders() const
 {
-    WindowVideoSession* video = m_videos.existingSession(m_handle);
-    return video ? video->decoderManager() : nullptr;
+    // Shared by every window's player: its open file is matched against the strip's files.
+    return m_videos.sharedDecoderManager();
 }
 
 QString WindowFilmstripDocument::playbackDecoderPath() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Views/Video/WindowVideoFiles.h"
 #include "Core/Listeners/AppEngineListener.h"
 #include "Video/Filmstrip/FilmstripDocument.h"
 
@@ -11,11 +12,9 @@ class VideoDecoderManager;
 class WindowVideoViews;
 class WindowViewSession;
 
-// A filmstrip's document window: the document's video store while its video track holds blocks,
-// else, for a document whose sound was opened from a video file, a store of its own with that one
-// file under the whole document; the wave view's and time ruler's axes of the window's wave
-// session; the engine's recording state, options and active session; and the playback decoder of
-// the window's video views, whose cached frames the strip marks.
+// A filmstrip's document window: the window's video files (WindowVideoFiles); the wave view's and
+// time ruler's axes of the window's wave session; the engine's recording state, options and
+// active session; and the shared playback decoder, whose cached frames the strip marks.
 // Threads: main thread; the FilmstripDocument reads run in the strip's render synchronisation
 // while the main thread waits. Shares the window session (the handle outlives it); the engine
 // and the video views are not owned and outlive it.
@@ -54,6 +53,6 @@ private:
     SessionHandle& m_handle;
     AppEngine& m_engine;
     WindowVideoViews& m_videos;
-    std::unique_ptr<VideoFileManager> m_ownFiles;
+    WindowVideoFiles m_videoFiles;
     VideoFileManager* m_files = nullptr;
 };

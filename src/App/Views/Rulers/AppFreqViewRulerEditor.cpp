@@ -51,6 +51,24 @@ void AppFreqViewRulerEditor::beginEdit(FrequencyView& view)
     }
 }
 
+bool AppFreqViewRulerEditor::moveToneFilter(
+    WindowViewSession& session, const RulerData& rulers, int boundIndex)
+{
+    Options::FilterParam* filter = filterOf(&session, &rulers, boundIndex);
+    if (!filter)
+        return false;
+    filter->frequency = rulers.boundRulers[size_t(boundIndex)].value;
+    refreshToneGenerator(session.engine());
+    return true;
+}
+
+void AppFreqViewRulerEditor::finishToneFilterMove(WindowViewSession& session)
+{
+    if (AppEngineImplementation* implementation = session.engine().implementation())
+        implementation->toneGenerator().settings().selectedFilterIndex = -1;
+    session.engine().requestUpdate(2, false);
+}
+
 void AppFreqViewRulerEditor::endEdit(FrequencyView& view)
 {
     WindowViewSession* session = windowSession(view);
@@ -63,18 +81,19 @@ void AppFreqViewRulerEditor::endEdit(FrequencyView& view)
     auto command = std::make_unique<RulerEditCommand>(document, &view, m_before);
     if (command->changesAnything())
         document.execute(command.release());
-    if (m_toneFilterMoved) {
-        if (AppEngineImplementation* implementation = session->engine().implementation())
-            implementation->toneGenerator().settings().selectedFilterIndex = -1;
-        session->engine().requestUpdate(2, false);
-    }
+    if (m_toneFilterMoved)
+        finishToneFilterMove(*session);
     m_toneFilterMoved = false;
 }
 
 Options::FilterParam* AppFreqViewRulerEditor::filterOf(FrequencyView& view, int boundIndex)
 {
-    WindowViewSession* session = windowSession(view);
-    RulerData* list = rulers(view);
+    return filterOf(windowSession(view), rulers(view), boundIndex);
+}
+
+Options::FilterParam* AppFreqViewRulerEditor::filterOf(
+    WindowViewSession* session, const RulerData* list, int boundIndex)
+{
     AppEngineImplementation* implementation = session ? session->engine().implementation() : nullptr;
     if (!list || !implementation || boundIndex < 0 || boundIndex >= int(list->boundRulers.size()))
         return nullptr;
@@ -85,12 +104,10 @@ Options::FilterParam* AppFreqViewRulerEditor::filterOf(FrequencyView& view, int 
 
 void AppFreqViewRulerEditor::rulerMoved(FrequencyView& view, int boundIndex)
 {
-    Options::FilterParam* filter = filterOf(view, boundIndex);
-    if (!filter)
-        return;
-    filter->frequency = rulers(view)->boundRulers[size_t(boundIndex)].value;
-    m_toneFilterMoved = true;
-    refreshToneGenerator(windowSession(view)->engine());
+    WindowViewSession* session = windowSession(view);
+    RulerData* list = rulers(view);
+    if (session && list && moveToneFilter(*session, *list, boundIndex))
+        m_toneFilterMoved = true;
 }
 
 bool AppFreqViewRulerEditor::toneFilter(FrequencyView& view, int boundIndex, double& bandwidth, double& gain)

@@ -12,9 +12,17 @@
 
 #include <QPointer>
 
+class WindowViewSession;
+
 class AppFreqViewRulerEditor : public FreqViewRulerEditor {
 public:
     static AppFreqViewRulerEditor& instance();
+
+    // The tone generator's filter that bound ruler boundIndex of rulers follows takes the ruler's
+    // frequency; whether there was one. The frequency scale's drags use it too.
+    static bool moveToneFilter(WindowViewSession& session, const RulerData& rulers, int boundIndex);
+    // A drag that moved tone filters ended: the generator re-applies its filters.
+    static void finishToneFilterMove(WindowViewSession& session);
 
     RulerData* rulers(FrequencyView& view) override;
     void beginEdit(FrequencyView& view) override;
@@ -25,6 +33,8 @@ public:
 
 private:
     // The generator's filter that the bound ruler follows; null when none.
+    static Options::FilterParam* filterOf(
+        WindowViewSession* session, const RulerData* rulers, int boundIndex);
     Options::FilterParam* filterOf(FrequencyView& view, int boundIndex);
 
     RulerData m_before;

@@ -24,14 +24,15 @@ bool sameValues(const std::vector<RulerData::Ruler>& a, const std::vector<RulerD
 }
 
 RulerEditCommand::RulerEditCommand(
-    FileSessionImplementation& document, FrequencyView* view, const RulerData& before)
+    FileSessionImplementation& document, FrequencyView* view, const RulerData& before, bool amplitude)
     : m_document(&document)
     , m_view(view)
+    , m_amplitude(amplitude)
     , m_before(before)
     , m_after(before)
 {
     if (SliderData* data = sliderData(document))
-        m_after = data->rulers;
+        m_after = amplitude ? data->amplitudeRulers : data->rulers;
 }
 
 bool RulerEditCommand::changesAnything() const
@@ -53,7 +54,7 @@ void RulerEditCommand::undo()
 void RulerEditCommand::apply(const RulerData& rulers)
 {
     if (SliderData* data = sliderData(*m_document))
-        data->rulers = rulers;
+        (m_amplitude ? data->amplitudeRulers : data->rulers) = rulers;
     if (m_view)
         m_view->requestRedraw();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// An undoable change of a document's frequency rulers kept as whole lists: the rulers before and
-// after the edit, restored into the document's slider data.
+// An undoable change of a document's frequency (or amplitude) rulers kept as whole lists: the rulers
+// before and after the edit, restored into the document's slider data.
 // Threads: main thread only. The document owns the history that holds the command, so it outlives
 // it; the view may go first.
 
@@ -16,7 +16,8 @@ class FrequencyView;
 class RulerEditCommand : public Command {
 public:
     // Built after the edit: the after-state is the document's rulers now.
-    RulerEditCommand(FileSessionImplementation& document, FrequencyView* view, const RulerData& before);
+    RulerEditCommand(FileSessionImplementation& document, FrequencyView* view, const RulerData& before,
+        bool amplitude = false);
 
     // Whether the edit changed a ruler's value or the lists.
     bool changesAnything() const;
@@ -30,6 +31,7 @@ private:
 
     FileSessionImplementation* m_document;
     QPointer<FrequencyView> m_view;
+    bool m_amplitude;
     RulerData m_before;
     RulerData m_after;
 };

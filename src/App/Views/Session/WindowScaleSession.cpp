@@ -1,7 +1,10 @@
 #include "App/Views/Session/WindowScaleSession.h"
 
+#include "App/Views/Rulers/AppFreqViewRulerEditor.h"
+#include "App/Views/Rulers/RulerEditCommand.h"
 #include "App/Views/Session/WindowViewSession.h"
 #include "Engine/Facade/MainApp.h"
+#include "Guides/Sliders/Data/SliderData.h"
 #include "Rhi/Panes/RhiChildWindow.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
@@ -9,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 WindowScaleSession::WindowScaleSession(WindowViewSession& window)
     : m_window(window)
@@ -94,4 +98,73 @@ void WindowScaleSession::zoomFrequency(
 void WindowScaleSession::setHoverFrequency(double frequency)
 {
     m_window.setHoverFrequency(frequency);
+}
+
+RulerData* WindowScaleSession::rulers(bool amplitude)
+{
+    auto* data = dynamic_cast<SliderData*>(m_window.handle().document().sliders());
+    if (!data)
+        return nullptr;
+    return amplitude ? &data->amplitudeRulers : &data->rulers;
+}
+
+RulerData* WindowScaleSession::frequencyRulers()
+{
+    return rulers(false);
+}
+
+RulerData* WindowScaleSession::amplitudeRulers()
+{
+    return rulers(true);
+}
+
+void WindowScaleSession::rulerDragStarted(bool amplitude)
+{
+    RulerData* list = rulers(amplitude);
+    if (!list)
+        return;
+    m_before = *list;
+    m_dragging = amplitude ? 1 : 0;
+    m_toneFilterMoved = false;
+}
+
+void WindowScaleSession::frequencyRulerMoved(RulerData::Ruler& ruler)
+{
+    RulerData* list = rulers(false);
+    if (!list || ruler.index < 0)
+        return;
+    for (size_t i = 0; i < list->boundRulers.size(); ++i) {
+        if (&list->boundRulers[i] == &ruler
+            && AppFreqViewRulerEditor::moveToneFilter(m_window, *list, int(i)))
+            m_toneFilterMoved = true;
+    }
+    m_window.updateViews();
+}
+
+void WindowScaleSession::frequencyRulerDragEnded()
+{
+    endRulerDrag(false);
+}
+
+void WindowScaleSession::amplitudeRulerDragEnded()
+{
+    endRulerDrag(true);
+}
+
+void WindowScaleSession::endRulerDrag(bool amplitude)
+{
+    RulerData* list = rulers(amplitude);
+    if (m_dragging != (amplitude ? 1 : 0) || !list)
+        return;
+    m_dragging = -1;
+    list->sortFreeRulers();
+    FileSessionImplementation& document = m_window.handle().document();
+    auto command
+        = std::make_unique<RulerEditCommand>(document, m_window.frequencyView(), m_before, amplitude);
+    if (command->changesAnything())
+        document.execute(command.release());
+    if (m_toneFilterMoved)
+        AppFreqViewRulerEditor::finishToneFilterMove(m_window);
+    m_toneFilterMoved = false;
+    m_window.updateViews();
 }

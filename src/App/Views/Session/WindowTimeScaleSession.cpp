@@ -88,6 +88,7 @@ void WindowTimeScaleSession::fitFreqViewFrameRange(const FrameRange& frames)
 void WindowTimeScaleSession::freezeFreqViewRange()
 {
     m_window.setFollowState(0);
+    m_window.freezeRange();
 }
 
 FrameRange WindowTimeScaleSession::publishedFreqViewRange()

@@ -23,6 +23,8 @@ public:
     void broadcastUICursor(UICursorListener* sender, int flags, int row, double value, double level) override;
     int laneCount() const override;
     RulerData* amplitudeRulers() override { return nullptr; }
+    void rulerDragStarted(bool) override { }
+    void amplitudeRulerDragEnded() override { }
     void setContextRuler(RulerData::Ruler*) override { }
     bool popupContextMenu(int menuId, QPoint position, QObject* source, bool onRuler) override;
     HoverCursorInfo* hoverReadout() override;

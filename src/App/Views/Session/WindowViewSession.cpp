@@ -10,6 +10,7 @@
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Frequency/View/FrequencyView.h"
 
 #include <algorithm>
 #include <bit>
@@ -34,16 +35,29 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
     // The frequency views show frequency upwards.
     m_handle.viewData().drawTables.setFrequencyAxisFlags(true, true);
     configureAnalysis();
+    m_handle.viewData().stopAnalysis = [this] { m_analysis.stop(); };
+    m_handle.viewData().recomputeAnalysis = [this] {
+        m_record.requestUpdate(FreqViewRequestRecord::kFullRecompute);
+        updateViews();
+        m_analysis.requestSpectrum(analysisFrame(), documentLength(), true);
+    };
     m_handle.setTimeZoom([this](int32_t frame, int delta) {
         const int rate = sampleRate();
         if (rate > 0)
             zoomTime(double(frame) / rate, delta, false);
+    });
+    m_handle.setPlaybackStep([this](bool playing) {
+        if (playing)
+            followPlayback();
     });
 }
 
 WindowViewSession::~WindowViewSession()
 {
     m_handle.setTimeZoom({});
+    m_handle.setPlaybackStep({});
+    m_handle.viewData().stopAnalysis = {};
+    m_handle.viewData().recomputeAnalysis = {};
     m_analysis.stop();
 }
 
@@ -99,6 +113,15 @@ void WindowViewSession::detachView(RhiChildWindow* view)
     m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
 }
 
+FrequencyView* WindowViewSession::frequencyView() const
+{
+    for (RhiChildWindow* view : m_views) {
+        if (auto* frequency = dynamic_cast<FrequencyView*>(view))
+            return frequency;
+    }
+    return nullptr;
+}
+
 int32_t WindowViewSession::documentLength() const
 {
     return std::max<int32_t>(0, m_handle.document().analysisSource().getLength());
@@ -146,7 +169,21 @@ void WindowViewSession::layoutRecord()
     // Asks for the entering columns when the range moved.
     m_record.setColumnRange(FrameRange(first, first + width));
     m_record.selection = selection();
+    m_record.setScrollType(options().scrollType);
     m_record.commit();
+}
+
+void WindowViewSession::followPlayback()
+{
+    const int32_t cursor = m_handle.playbackCursor();
+    if (m_rangeFrozen || m_columns <= 0 || cursor < 0 || documentLength() <= 0)
+        return;
+    m_record.followPlaybackCursor(cursor);
+    if (!m_record.columnRangePending())
+        return;
+    const FrameRange frames = visibleFrames();
+    const int32_t start = m_record.requestedColumns.start * m_record.framesPerColumn;
+    setVisibleFrames(FrameRange(start, start + frames.length()));
 }
 
 void WindowViewSession::setVisibleFrames(FrameRange frames)
@@ -232,12 +269,14 @@ int WindowViewSession::minSelectionSizePx() const
 void WindowViewSession::setCursorPosition(int32_t frame, bool reset, bool restart, bool notify)
 {
     frame = std::clamp(frame, 0, documentLength());
+    // A cursor placed by the user ends a range the user fixed: the views follow again.
+    m_rangeFrozen = false;
     AppEngine& e = engine();
     // The engine's time line is the active window's; another window keeps its own.
     if (e.getActiveSession() == &m_handle) {
-        e.setCursorPosition(frame, reset, restart, m_followState != 0);
+        e.setCursorPosition(frame, reset, restart, m_record.followState != 0);
     } else {
-        m_handle.setPlaybackCursor(frame, m_followState != 0);
+        m_handle.setPlaybackCursor(frame, m_record.followState != 0);
         if (reset)
             m_handle.setSelection(FrameRange());
     }

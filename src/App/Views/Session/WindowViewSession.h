@@ -9,6 +9,7 @@
 #include <vector>
 
 class AppEngine;
+class FrequencyView;
 class RhiChildWindow;
 class SessionHandle;
 class WindowGuideSession;
@@ -54,6 +55,8 @@ public:
     // Views that repaint when the window's data change.
     void attachView(RhiChildWindow* view);
     void detachView(RhiChildWindow* view);
+    // The first frequency view of the window; null when it shows none.
+    FrequencyView* frequencyView() const;
     // The spectrogram is width columns wide and height pixels high (device pixels); the spectrum
     // view's frequency axis is length pixels long.
     void layoutSpectrogram(int width, int height);
@@ -62,7 +65,11 @@ public:
     int32_t analysisFrame() const;
     int32_t hoverFrame() const { return m_hoverFrame; }
     double hoverFrequencyHz() const { return m_hoverFrequency; }
-    int followState() const { return m_followState; }
+    int followState() const { return m_record.followState; }
+    // A range the user chose (the time ruler's box, a time scale) keeps the views from following
+    // the playback cursor until the cursor is placed again.
+    void freezeRange() { m_rangeFrozen = true; }
+    bool rangeFrozen() const { return m_rangeFrozen; }
     int cursorSource() const { return m_cursorSource; }
     // The document's length in frames.
     int32_t documentLength() const;
@@ -79,7 +86,7 @@ public:
         const UICursorListener* sender, int flags, double value, int row, double level) override;
     bool lockSelection() const override;
     int minSelectionSizePx() const override;
-    void setFollowState(int state) override { m_followState = state; }
+    void setFollowState(int state) override { m_record.followState = state; }
     void setCursorSource(int source) override { m_cursorSource = source; }
     void setCursorPosition(int32_t frame, bool reset, bool restart, bool notify) override;
     void notifyCursorMoved(int how) override;
@@ -121,6 +128,8 @@ private:
     FrameRange visibleFrames() const;
     // The record follows the visible frames over the spectrogram's width.
     void layoutRecord();
+    // One engine step while the document plays: the visible range follows the playback cursor.
+    void followPlayback();
     void repaintViews();
 
     SessionHandle& m_handle;
@@ -130,7 +139,7 @@ private:
     int32_t m_analysisCursor = -1;
     int32_t m_hoverFrame = -1;
     double m_hoverFrequency = -1.0;
-    int m_followState = 1;
+    bool m_rangeFrozen = false;
     int m_cursorSource = 0;
     WindowSpectrumPainterSource m_spectrumSource { *this };
     std::unique_ptr<WindowWaveSession> m_waveSession;

@@ -6,11 +6,13 @@
 #include "App/Views/Session/WindowViewSession.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Store/FileManager.h"
+#include "AudioFiles/Store/NoteSliderLines.h"
 #include "Core/Listeners/CustomUIListenerList.h"
 #include "Core/Text/UnsharedFont.h"
 #include "Engine/Facade/MainApp.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
+#include "Session/Loading/NoteSliderPart.h"
 #include "Settings/Analyzer/AnalyzerDisplayMode.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Frequency/Atlas/StatusbarSource.h"
@@ -47,7 +49,6 @@ WindowWaveSession::WindowWaveSession(WindowViewSession& window)
     , m_source(window.handle().document().primaryStore())
     , m_summary(std::make_unique<WaveViewData>(&m_source))
     , m_output(m_summary.get())
-    , m_rulerOutput(m_summary.get())
 {
     // The summary's channels are the store's, set before it starts.
     m_summary->setChannelCount(std::max(1, window.handle().document().primaryStore().getChannelCount()));
@@ -173,6 +174,22 @@ int WindowWaveSession::minSelectionSizePx() const
     return m_window.minSelectionSizePx();
 }
 
+const NoteSliderLines* WindowWaveSession::noteSliderLines() const
+{
+    return dynamic_cast<const NoteSliderLines*>(m_window.handle().document().sliders());
+}
+
+LinLogConverter WindowWaveSession::noteFrequencyAxis() const
+{
+    return m_window.frequencyAxis(0);
+}
+
+void WindowWaveSession::freezeFreqViewRange()
+{
+    m_window.setFollowState(0);
+    m_window.freezeRange();
+}
+
 void WindowWaveSession::setFollowState(int state)
 {
     m_window.setFollowState(state);
@@ -245,6 +262,17 @@ WaveViewModelOutput* WindowWaveSession::timeRulerOutputModel(int lane)
     if (lane < 0 || lane >= m_laneCount)
         return nullptr;
     return m_rulerLaneOutputs[size_t(lane)].get();
+}
+
+AxisMapping WindowWaveSession::timeRulerFrameMapping() const
+{
+    if (m_laneCount > 0 && !m_rulerLaneOutputs.front()->columnRange().isEmpty())
+        return m_rulerLaneOutputs.front()->pixelMapping();
+    // Not drawn yet: the ruler's range over its width.
+    AxisMapping mapping;
+    const FrameRange range = m_ruler.frameRange();
+    mapping.setRanges(range.start, range.end, 0.0, std::max(1, m_ruler.width()));
+    return mapping;
 }
 
 void WindowWaveSession::setTimeRulerViewRange(const FrameRange& range)

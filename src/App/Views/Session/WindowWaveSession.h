@@ -65,12 +65,15 @@ public:
     WaveViewModelOutput* laneOutputModel(int lane) override;
     WaveViewModelOutput* timeRulerOutputModel(int lane) override;
     ::TimeRulerState& timeRulerState() override { return *this; }
-    AxisMapping timeRulerFrameMapping() const override { return m_rulerOutput.pixelMapping(); }
+    // The mapping the ruler's first lane was last drawn with (frames to pixels).
+    AxisMapping timeRulerFrameMapping() const override;
     FrameRange timeRulerViewRange() const override { return m_ruler.frameRange(); }
     void setTimeRulerViewRange(const FrameRange& range) override;
     FrameRange spectrogramFrames() const override;
     int32_t selectionAnchor() const override;
     double secondsPerFrame() const override;
+    const NoteSliderLines* noteSliderLines() const override;
+    LinLogConverter noteFrequencyAxis() const override;
     bool showsSpectrogram() const override;
     bool synchronizesReticule() const override { return false; }
     int followState() const override;
@@ -108,7 +111,7 @@ public:
     void setFreqViewMarkerRect(const QRect& rect) override { m_markerRect = rect; }
     QRect freqViewMarkerRect() const override { return m_markerRect; }
     void setFreqViewMarkerDragged(bool dragged) override { m_markerDragged = dragged; }
-    void freezeFreqViewRange() override { }
+    void freezeFreqViewRange() override;
     void followFreqViewMarker() override { }
     void freqViewRangeChanged(const FrameRange& range, int how, int during) override;
     void endFreqViewRangeDrag() override { m_markerDragged = false; }
@@ -141,7 +144,6 @@ private:
     WaveViewModelInput m_input;
     WaveViewModelOutput m_output;
     RulerWaveInput m_ruler;
-    WaveViewModelOutput m_rulerOutput;
     std::vector<std::unique_ptr<WaveViewModelOutput>> m_laneOutputs;
     std::vector<std::unique_ptr<WaveViewModelOutput>> m_rulerLaneOutputs;
     // The lanes in use; the output vectors may hold more.

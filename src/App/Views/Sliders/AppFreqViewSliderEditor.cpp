@@ -1,9 +1,9 @@
 #include "App/Views/Sliders/AppFreqViewSliderEditor.h"
 
 #include "App/Views/Session/WindowViewSession.h"
-#include "App/Views/Sliders/AppSliderEditWindow.h"
 #include "Audio/Devices/DeviceContext.h"
 #include "Engine/Facade/AppEngine.h"
+#include "Guides/Sliders/Commands/DocumentSliderEditWindow.h"
 #include "Guides/Sliders/Commands/SliderCommand.h"
 #include "Guides/Sliders/Data/SliderData.h"
 #include "Guides/Sliders/Model/SliderHarmonicRef.h"
@@ -11,6 +11,8 @@
 #include "Session/Document/SessionHandle.h"
 #include "Views/Frequency/View/FrequencyView.h"
 #include "Views/Frequency/View/PointerTarget.h"
+
+#include <QPointer>
 
 #include <cmath>
 #include <memory>
@@ -107,8 +109,12 @@ void AppFreqViewSliderEditor::endEdit(FrequencyView& view, int kind)
     if (!session || m_editing != &view)
         return;
     m_editing.clear();
-    FileSessionImplementation& document = session->handle().document();
-    auto window = std::make_shared<AppSliderEditWindow>(document, &view);
+    SessionHandle& handle = session->handle();
+    FileSessionImplementation& document = handle.document();
+    auto window = std::make_shared<DocumentSliderEditWindow>(document, handle, [view = QPointer<FrequencyView>(&view)] {
+        if (view)
+            view->requestRedraw();
+    });
     document.execute(new FileManagerCommands::SliderCommand(window, m_before, uint32_t(kind)));
 }
 

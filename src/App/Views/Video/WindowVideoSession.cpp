@@ -1,9 +1,7 @@
 #include "App/Views/Video/WindowVideoSession.h"
 
 #include "Analysis/Updates/PlaybackCursorListener.h"
-#include "App/Video/AppVideoStoreFactory.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
-#include "AudioFiles/Store/FileManager.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/MainApp.h"
 #include "Session/Document/FileSessionImplementation.h"
@@ -13,8 +11,6 @@
 #include "Video/View/VideoViewRhi.h"
 #include "Widgets/Cursors/UICursor.h"
 
-#include <QSize>
-
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +18,7 @@ WindowVideoSession::WindowVideoSession(SessionHandle& handle, AppEngine& engine,
     : m_handle(handle)
     , m_engine(engine)
     , m_decoders(decoders)
+    , m_videoFiles(handle)
     , m_wasActive(engine.getActiveSession() == &handle)
 {
     m_player = std::make_unique<VideoPlayerRhi>(*this);
@@ -45,51 +42,10 @@ void WindowVideoSession::detachView(VideoViewRhi* view)
         m_view = nullptr;
 }
 
-QString WindowVideoSession::resolveVideo(VideoFileManager*& files)
-{
-    files = nullptr;
-    // The document's video store, when its video track holds blocks.
-    FileSessionImplementation& document = m_handle.document();
-    if (!document.hasVideo()) {
-        m_ownFiles.reset();
-        return QString();
-    }
-    if (VideoFileManager* own = documentVideoFiles(document); own && !own->editList().table().blocks.empty()) {
-        QString path;
-        QSize frameSize;
-        if (document.videoSource(path, frameSize) && !path.isEmpty()) {
-            m_ownFiles.reset();
-            files = own;
-            return path;
-        }
-    }
-    FileManager& store = m_handle.fileManager();
-    if (!store.hasVideo() || store.getDocumentPath().empty() || m_handle.sampleRate() <= 0) {
-        m_ownFiles.reset();
-        return QString();
-    }
-    // The sound of a video file: one block of the file under the whole document.
-    const QString path = QString::fromStdString(store.getDocumentPath());
-    if (!m_ownFiles || m_ownFiles->sampleRate() != m_handle.sampleRate() || m_ownFiles->filePathOf(0) != path) {
-        m_ownFiles = std::make_unique<VideoFileManager>(double(m_handle.sampleRate()));
-        if (m_ownFiles->addFile(path) != 0) {
-            m_ownFiles.reset();
-            return QString();
-        }
-    }
-    DataManager& list = m_ownFiles->editList();
-    list.table().blocks = { Block { 0, 0, 0 } };
-    list.table().endFrame = std::max<int32_t>(m_handle.endFrame(), 1);
-    list.setLeadIn(0);
-    files = m_ownFiles.get();
-    return path;
-}
-
 void WindowVideoSession::refreshVideo()
 {
-    VideoFileManager* files = nullptr;
-    const QString path = resolveVideo(files);
-    m_files = files;
+    QString path;
+    m_files = m_videoFiles.resolve(path);
     if (!m_view || path == m_videoPath)
         return;
     m_videoPath = path;
@@ -98,8 +54,7 @@ void WindowVideoSession::refreshVideo()
 
 void WindowVideoSession::pollCursor()
 {
-    if (m_ownFiles && m_files == m_ownFiles.get())
-        m_ownFiles->editList().table().endFrame = std::max<int32_t>(m_handle.endFrame(), 1);
+    m_videoFiles.followLength();
     const int32_t cursor = m_handle.playbackCursor();
     if (cursor == m_lastCursor)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Views/Video/WindowVideoFiles.h"
 #include "Core/Listeners/AppEngineListener.h"
 #include "Video/Player/VideoPlayerDocument.h"
 #include "Video/View/VideoViewDocument.h"
@@ -20,8 +21,7 @@ class VideoViewRhi;
 
 // The video side of one document window: what its video view and its video player need of the
 // window's SessionHandle and of the engine, and the player itself. The video files are the
-// document's video store while its video track holds blocks; else a document whose audio was
-// opened from a video file gets a store of its own with that one file over the whole document. Activation of the window goes to the player
+// window's WindowVideoFiles. Activation of the window goes to the player
 // (bind or still frame); the playback driver polls the playback cursor and tells the cursor
 // listeners when it moved, and starts, stops and re-anchors the player with the engine's playback.
 // Threads: main thread; playbackCursor, secondsPerFrame and videoFiles are also read in the video
@@ -77,14 +77,11 @@ private:
     void onFileOpened(FileSession* session) override;
     void onDataModified(FileSession* session) override;
 
-    // The path of the window's video and the store it lives in; empty and null without video.
-    QString resolveVideo(VideoFileManager*& files);
-
     SessionHandle& m_handle;
     AppEngine& m_engine;
     VideoDecoderManager* m_decoders;
     VideoViewRhi* m_view = nullptr;
-    std::unique_ptr<VideoFileManager> m_ownFiles;
+    WindowVideoFiles m_videoFiles;
     VideoFileManager* m_files = nullptr;
     QString m_videoPath;
     std::vector<PlaybackCursorListener*> m_cursorListeners;

@@ -4,6 +4,9 @@
 #include "App/Views/Video/DocumentVideoView.h"
 #include "App/Views/Video/WindowVideoSession.h"
 #include "Engine/AppEngineStates/PlaybackFile.h"
+#include "Engine/AppEngineStates/Recording.h"
+#include "Engine/Camera/LivePreview.h"
+#include "Engine/Camera/LiveVideoView.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Rhi/Panes/MultiRhiWindow.h"
@@ -32,6 +35,30 @@ FileSession* playingSession(AppEngine& engine)
         return nullptr;
     return impl->playbackState()->session();
 }
+
+// The camera recording a take into the window; null while it records none.
+CameraRecorder* cameraTakeOf(AppEngine& engine, const FileSession& session)
+{
+    AppEngineImplementation* impl = engine.implementation();
+    AppEngineStates::Recording* recording = impl ? impl->recordingState() : nullptr;
+    if (!recording || impl->currentState() != recording || recording->session() != &session
+        || !recording->isCameraTakeRunning())
+        return nullptr;
+    return impl->livePreview().getCameraRecorder();
+}
+
+// The camera's live picture in the window's video view while the take runs; the take's end
+// removes it.
+void showCameraTake(AppEngine& engine, FileSession& session)
+{
+    CameraRecorder* camera = cameraTakeOf(engine, session);
+    LivePreview& preview = engine.implementation()->livePreview();
+    LiveVideoView* view = camera ? preview.videoViewOf(session) : nullptr;
+    if (!view || view->isLive())
+        return;
+    view->setLiveSource(camera);
+    preview.applyVideoOrientation(session);
+}
 } // namespace
 
 WindowVideoViews::WindowVideoViews(AppEngine* engine)
@@ -58,6 +85,11 @@ VideoDecoderManager* WindowVideoViews::decoderManager()
     if (!m_ownDecoders)
         m_ownDecoders = std::make_unique<VideoDecoderManager>();
     return m_ownDecoders.get();
+}
+
+VideoDecoderManager* WindowVideoViews::sharedDecoderManager() const
+{
+    return s_installedDecoders ? s_installedDecoders.data() : m_ownDecoders.get();
 }
 
 std::shared_ptr<WindowVideoSession> WindowVideoViews::sessionFor(SessionHandle& handle)
@@ -89,14 +121,17 @@ RhiChildWindow* WindowVideoViews::createVideoView(FileSession& session, MultiRhi
     if (pane)
         watchGraphWindow(pane->window());
     auto* view = new DocumentVideoView(std::move(shared), pane, item);
-    // The live preview of this window waited for its video view: show it once the layout pass
-    // that makes the view is over.
+    // The live preview of this window, or the camera take recorded into it (whose start showed
+    // this view), waited for its video view: show the camera once the layout pass that makes the
+    // view is over.
     AppEngine* engine = m_engine ? m_engine : AppEngine::current();
     if (engine && engine->isLivePreviewShownIn(session)) {
         QTimer::singleShot(0, view, [engine] {
             if (AppEngineImplementation* impl = engine->implementation())
                 impl->updateLivePreview();
         });
+    } else if (engine && cameraTakeOf(*engine, session)) {
+        QTimer::singleShot(0, view, [engine, handle] { showCameraTake(*engine, *handle); });
     }
     return view;
 }

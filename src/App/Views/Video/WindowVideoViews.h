@@ -40,6 +40,7 @@ public:
     static void installDecoderManager(VideoDecoderManager* manager);
 
     // The video view of a window on a handle; null for a session that is no handle or without an engine.
+    // A view made while the window's live preview or camera take runs shows the camera.
     RhiChildWindow* createVideoView(FileSession& session, MultiRhiWindow* pane, int item);
     // The window session of a handle while one of its views lives; null otherwise.
     WindowVideoSession* existingSession(FileSession& session);
@@ -52,6 +53,8 @@ public:
     // One step of the driver (the timer's, or right after an engine tick).
     void drive();
     VideoDecoderManager* decoderManager();
+    // The decoder manager the players share, without making one; null while none exists.
+    VideoDecoderManager* sharedDecoderManager() const;
 
 private:
     std::shared_ptr<WindowVideoSession> sessionFor(SessionHandle& handle);

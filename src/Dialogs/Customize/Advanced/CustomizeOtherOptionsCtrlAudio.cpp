@@ -275,6 +275,8 @@ void CustomizeOtherOptionsCtrl::applyDeviceRows()
             options.setFrequencyFilterSize(size);
             if (FileSession* session = engine.getActiveSession())
                 session->commitChangesAndUpdateViews();
+            // Each document's filter follows its filter listener, which rebuilds it for the size.
+            engine.notifyFiltersChanged();
         }
     }
     writeInt(m_fadeDuration, options.fadeInOutTimeMs2);

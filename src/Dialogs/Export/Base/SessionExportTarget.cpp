@@ -5,6 +5,8 @@
 #include "Engine/Facade/AppEngine.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
+#include "AudioFiles/Store/DataManager.h"
+#include "Session/Video/DocumentVideoStore.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
 SessionExportTarget::SessionExportTarget(SessionHandle& window, TimeRulerEventManager* rangeEvents)
@@ -54,4 +56,28 @@ void SessionExportTarget::removeRangeListener(FreqViewRangeListener* listener)
 {
     if (m_rangeEvents)
         m_rangeEvents->removeFreqViewRangeListener(listener);
+}
+
+bool SessionExportTarget::hasVideo() const { return m_window.hasVideo(); }
+
+double SessionExportTarget::videoFrameRate() const { return documentVideoFrameRate(m_window); }
+
+bool SessionExportTarget::exportVideo(const std::string& path, MediaProgressListener* listener,
+    const Options::VideoExportOptions& options, FrameRange range)
+{
+    return m_window.exportVideo(path, 0, 0, listener, &options, range, 0.0);
+}
+
+double SessionExportTarget::documentVideoFrameRate(SessionHandle& window)
+{
+    if (!window.hasVideo())
+        return 0.0;
+    DocumentVideoStore* store = window.videoMedia();
+    if (!store)
+        return 0.0;
+    BlockSegment first;
+    if (!store->editList().flattenedTable().blockAt(0, first))
+        return 0.0;
+    const DocumentVideoStore::StreamInfo info = store->streamInfo(first.filen);
+    return info.valid ? info.frameRate : 0.0;
 }

@@ -22,7 +22,10 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -81,12 +84,19 @@ private:
 
 AnalyzerInputOptionsDialog::AnalyzerInputOptionsDialog(DeviceOptionsDialogParent* parent)
     : OptionsPage(dynamic_cast<QWidget*>(parent))
+    , SchemaEditorBase(AnalyzerDataTable::instance())
     , m_parent(parent)
     , m_options(&AppEngine::current()->getOptions())
     , m_working(m_options->analyzerData)
     , m_deviceOptions(parent->getDeviceOptions())
 {
+    if (!manager().current()) {
+        std::string name = "Default";
+        manager().addSchema(name, m_working, false);
+    }
     buildForm();
+    setComboBox(schemeListCombo);
+    reload(false);
     for (int e = 8; e <= 13; ++e)
         m_sizes.push_back(1 << e);
     initControls();
@@ -187,6 +197,7 @@ void AnalyzerInputOptionsDialog::buildForm()
     pitchGrid->addWidget(m_preferHarmonicFundamental, 3, 0, 1, 2);
     layout->addWidget(pitch);
     layout->addStretch(1);
+    buildProfileRow(layout, frame);
 
     m_frequencyResolution->setToolTip(
         tr("<b>Frequency Resolution = Analyzer Accuracy</b><br/>Smallest difference in Hz "
@@ -248,9 +259,51 @@ void AnalyzerInputOptionsDialog::buildForm()
     setTabOrder(m_highestFrequency, m_minimumClarity);
     setTabOrder(m_minimumClarity, m_minimumIntensity);
     setTabOrder(m_minimumIntensity, m_preferHarmonicFundamental);
+    setTabOrder(m_preferHarmonicFundamental, schemeListCombo);
+    setTabOrder(schemeListCombo, m_manageProfileButton);
 
     m_frequencyResolution->twoColumnLayout = true;
     m_frequencyResolutionHD->twoColumnLayout = true;
+}
+
+void AnalyzerInputOptionsDialog::buildProfileRow(QLayout* layout, QWidget* parent)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QCoreApplication::translate("SchemaEditorTexts", "Profile:"), parent));
+    schemeListCombo = named(new FontStyleComboBox(parent), "schemeListCombo");
+    schemeListCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    row->addWidget(schemeListCombo, 1);
+    m_manageProfileButton = named(new QPushButton(tr("Manage Profile"), parent), "m_manageProfileButton");
+    m_manageProfileButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    row->addWidget(m_manageProfileButton);
+    static_cast<QBoxLayout*>(layout)->addLayout(row);
+
+    schemeListCombo->setToolTip(
+        tr("<b>Profile Selection</b><br/>Predefined or user-defined profiles with settings for a purpose, "
+           "such as singing, speech or non-harmonic instruments."));
+    m_manageProfileButton->setToolTip(
+        tr("<b>Manage Profiles</b><br/>Reload, save, rename, or delete user-defined profiles."));
+
+    auto* menu = new QMenu(m_manageProfileButton);
+    connect(menu->addAction(tr("Reload")), &QAction::triggered, this, [this] {
+        if (const Options::AnalyzerData* current = manager().current())
+            loadSchema(*current);
+    });
+    // What is saved is the record last applied, not the page's unapplied edits.
+    connect(menu->addAction(tr("Save")), &QAction::triggered, this,
+        [this] { saveCurrent(m_options->analyzerData, false); });
+    connect(menu->addAction(QCoreApplication::translate("SchemaEditorTexts", "Rename / Copy")),
+        &QAction::triggered, this, [this] { renameOrCopy(); });
+    connect(menu->addAction(QCoreApplication::translate("SchemaEditorTexts", "Delete")), &QAction::triggered,
+        this, [this] { deleteCurrent(); });
+    m_manageProfileButton->setMenu(menu);
+    connect(schemeListCombo, &QComboBox::activated, this, [this] { select(true); });
+}
+
+void AnalyzerInputOptionsDialog::itemAdded(int row, const std::string&, const Options::AnalyzerData& record)
+{
+    if (!record.description.empty())
+        comboBox()->setItemData(row, QString::fromStdString(record.description), ComboSecondaryTextRole);
 }
 
 void AnalyzerInputOptionsDialog::initControls()
@@ -576,6 +629,8 @@ void AnalyzerInputOptionsDialog::applyToLiveRecord()
 
 void AnalyzerInputOptionsDialog::OnOK()
 {
+    // The profile chosen on the page becomes the program's current one, applied or not.
+    AnalyzerDataTable::instance() = manager();
     if (!isModified())
         return;
     m_applying = true;

@@ -3,17 +3,21 @@
 #include "Core/Listeners/AppEngineListener.h"
 #include "Dialogs/Options/Base/OptionsPage.h"
 #include "Dialogs/Options/Window/DeviceOptionsDialogListener.h"
+#include "Profiles/AnalyzerDataTable.h"
+#include "Profiles/SchemaEditorBase.h"
 #include "Settings/Analyzer/AnalyzerData.h"
+#include "Widgets/Combos/FontStyleComboBox.h"
 
 #include <vector>
 
 class DeviceOptionsDialogParent;
 class DeviceOptionsManager;
-class FontStyleComboBox;
 class NumericEditWidget;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
+class QPushButton;
 namespace Options {
 class KalventGraphOptions;
 }
@@ -24,12 +28,16 @@ class KalventGraphOptions;
 // detector. Every control edits a working copy of the live analysis record;
 // OnOK writes the page's fields back and asks for a scale update of all
 // documents. Beside the controls the page shows what the settings amount to
-// at the sample rate the analysis will run at.
+// at the sample rate the analysis will run at. The profile row at its foot
+// picks, reloads, saves, renames and deletes named analysis profiles in a copy
+// of the program's table, which OnOK puts in force.
 //
 // Threads: main thread only. The analysis threads work on copies of the record.
 class AnalyzerInputOptionsDialog : public OptionsPage,
                                    public DeviceOptionsDialogListener,
-                                   public AppEngineListener {
+                                   public AppEngineListener,
+                                   public SchemaEditorBase<Options::AnalyzerData, FontStyleComboBox,
+                                       AnalyzerDataSchemaManager> {
     Q_OBJECT
 
 public:
@@ -48,6 +56,11 @@ public:
     // Copies the record into the working record and refills the controls.
     void loadSchema(const Options::AnalyzerData& record);
     const Options::AnalyzerData& workingRecord() const { return m_working; }
+
+    // SchemaEditorBase.
+    void applySchema(const Options::AnalyzerData& record) override { loadSchema(record); }
+    void schemaApplied() override { SetModified(); }
+    void itemAdded(int row, const std::string& name, const Options::AnalyzerData& record) override;
 
     // The form's controls, by their object names.
     FontStyleComboBox* m_frequencyResolution;
@@ -72,9 +85,12 @@ public:
     NumericEditWidget* m_minimumClarity;
     NumericEditWidget* m_minimumIntensity;
     QCheckBox* m_preferHarmonicFundamental;
+    FontStyleComboBox* schemeListCombo;
+    QPushButton* m_manageProfileButton;
 
 private:
     void buildForm();
+    void buildProfileRow(QLayout* layout, QWidget* parent);
     void initControls();
     void updateControls();
     void updateResolutionDisplays(bool frequencyPart, bool pitchPart);

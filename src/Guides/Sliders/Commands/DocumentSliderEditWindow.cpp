@@ -6,10 +6,13 @@
 #include "Session/Document/SessionHandle.h"
 
 #include <algorithm>
+#include <utility>
 
-DocumentSliderEditWindow::DocumentSliderEditWindow(FileSessionImplementation& document, SessionHandle& window)
+DocumentSliderEditWindow::DocumentSliderEditWindow(
+    FileSessionImplementation& document, SessionHandle& window, std::function<void()> redrawView)
     : m_document(document)
     , m_window(&window)
+    , m_redrawView(std::move(redrawView))
 {
 }
 
@@ -33,6 +36,9 @@ SliderData* DocumentSliderEditWindow::sliderData()
 
 void DocumentSliderEditWindow::clearModifiedFlags()
 {
+    // The restored sliders are redrawn in full.
+    if (SliderData* sliders = sliderData())
+        sliders->invalidateAll();
     m_document.setModified();
 }
 
@@ -40,6 +46,8 @@ void DocumentSliderEditWindow::requestViewUpdate()
 {
     if (SliderData* sliders = sliderData())
         sliders->changed = true;
+    if (m_redrawView)
+        m_redrawView();
     if (AppEngine* app = AppEngine::current())
         app->notifySlidersChanged();
 }

@@ -217,6 +217,7 @@ public:
     bool hasNoteSequence() const override { return temporal; }
     double lastActiveEntrySeconds() const override;
     FileFormatData& fileFormat() override { return fileFormatData; }
+    FrequencyFilterData* frequencyFilters() override { return &frequencyFilter; }
 
     // SliderDataAccess (the active list).
     std::unique_ptr<SliderSnapshot> takeSnapshot() const override;

@@ -220,6 +220,98 @@ FrameRange FreqViewRequestRecord::nextPageFrames() const
         (2 * visibleColumns.end - visibleColumns.start) * framesPerColumn);
 }
 
+void FreqViewRequestRecord::followPlaybackCursor(int32_t f)
+{
+    subColumnOffset = 0.0;
+    const int32_t w = requestedColumns.end - requestedColumns.start;
+    if (framesPerColumn <= 0 || w <= 0 || f < 0) {
+        lastCursorFrame = f;
+        return;
+    }
+    const int32_t columns = framesPerColumn;
+    int32_t p0 = requestedColumns.start;
+    int32_t p1 = requestedColumns.end;
+    const int32_t h = std::max(w / 2, 1);
+    const int64_t shownFirst = int64_t(p0) * columns;
+    const int64_t shownEnd = int64_t(p1) * columns;
+    const int32_t c = f / columns;
+    const int32_t t = p0 + h;
+    const bool cursorShown = f >= shownFirst && f < shownEnd;
+    const bool selectionShown
+        = !selection.isEmpty() && selection.start >= shownFirst && selection.end <= shownEnd;
+    const auto keepWidthFrom = [&](int32_t first) {
+        p0 = std::max(first, 0);
+        p1 = p0 + w;
+    };
+    const auto centre = [&] {
+        p0 = c - h;
+        p1 = p0 + w;
+        subColumnOffset = static_cast<double>(f) / columns - c;
+        if (p0 < 0)
+            keepWidthFrom(0);
+        else
+            followState = 1;
+    };
+
+    if (!continuousScroll || selectionShown) {
+        followState = 0;
+        const int64_t page = int64_t(visibleColumns.end - visibleColumns.start) * columns;
+        if (!cursorShown && page > 0) {
+            const int64_t k = f / page;
+            const int32_t first = int32_t(k * page / columns);
+            p0 = first;
+            p1 = int32_t((k + 1) * page / columns);
+            if (p0 < 0)
+                keepWidthFrom(0);
+        }
+    } else if (visibleColumns.end >= dataColumns.end && f >= shownFirst) {
+        // The end of the data is in view.
+        followState = 0;
+    } else {
+        // Columns throughout: the cursor passed the centre since the previous step.
+        const int32_t lastColumn = lastCursorFrame / columns;
+        const bool passedCentre = c > t && lastColumn < t;
+        if (c == t || passedCentre || followState != 0 || c < p0 || c >= p1) {
+            centre();
+        } else if (c > t) {
+            const int32_t d = c - t;
+            const int32_t advanced = std::max(c - lastColumn, 0);
+            const int32_t n = nearInt((d * 3.0 / h + 1.1) * advanced);
+            const int32_t shift = n <= advanced ? n + 1 : n;
+            p0 += shift;
+            p1 += shift;
+            if (c <= p0 + h)
+                centre();
+        }
+        // Looping inside a selection wider than the view: the view stays inside the selection.
+        if (!selection.isEmpty() && f >= selection.start && f < selection.end
+            && selection.length() > shownEnd - shownFirst) {
+            const int32_t first = selection.start / columns;
+            const int32_t last = selection.end / columns;
+            if (p0 < first && p0 < visibleColumns.start) {
+                keepWidthFrom(first);
+                followState = 0;
+            } else if (p1 > last) {
+                keepWidthFrom(last - w);
+                followState = 0;
+            }
+        }
+        if (dataColumns.end - dataColumns.start >= w) {
+            if (p1 > dataColumns.end) {
+                keepWidthFrom(dataColumns.end - w);
+                followState = 0;
+            } else if (p0 < 0) {
+                keepWidthFrom(0);
+                followState = 0;
+            }
+        }
+    }
+    requestedColumns = FrameRange(p0, p1);
+    lastCursorFrame = f;
+    if (columnRangePending())
+        requestUpdate(kByRanges);
+}
+
 void FreqViewRequestRecord::setCursorFrame(int32_t frame)
 {
     cursorFrame = frame;

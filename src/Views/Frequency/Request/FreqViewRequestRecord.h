@@ -63,6 +63,12 @@ public:
     void pageAt(int32_t frame, FrameRange& page, FrameRange& next) const;
     FrameRange nextPageFrames() const;
 
+    // Moves requestedColumns so that the view keeps the playback cursor at frame in sight: pages
+    // when paging or when the selection lies inside the view, else glides with the cursor in the
+    // centre column (accelerating towards it first), bounded by a long selection being looped
+    // and by the data. Asks for the new range (kByRanges) when it moved; the caller commits.
+    void followPlaybackCursor(int32_t frame);
+
     void setCursorFrame(int32_t frame);
     void setCursorColumn(int32_t column);
     void setCursorShown(bool shown);
@@ -97,6 +103,8 @@ public:
     bool continuousScroll = true;
     bool continuousScrollPreferred = true;
     int32_t lastCursorFrame = 0;
+    // 0 not following; 1 gliding with the playback cursor in the centre column.
+    int32_t followState = 0;
     // The time line's selection in frames; empty for none.
     FrameRange selection;
     // Set by extendData until the next commit: the model uses pendingDataColumns.

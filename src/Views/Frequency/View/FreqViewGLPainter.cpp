@@ -1,7 +1,6 @@
 #include "Views/Frequency/View/FreqViewGLPainter.h"
 
 #include "Analysis/Display/LinLogConverter.h"
-#include "Analysis/Filters/FilterDrawContext.h"
 #include "Analysis/Filters/FilterHandles.h"
 #include "Analysis/Filters/FilterViewGeometry.h"
 #include "Analysis/Filters/FrequencyFilterData.h"
@@ -13,6 +12,7 @@
 #include "Settings/Colors/ColorTable.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Frequency/Model/SpectrogramColumnModel.h"
+#include "Views/Frequency/Painters/FilterSinkDrawContext.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
 #include "Views/Frequency/View/FrequencyViewSession.h"
 #include "Views/Frequency/View/GLPainterParent.h"
@@ -25,44 +25,6 @@ bool displaySpectrogram(FrequencyViewSession& session)
 {
     return session.options().analyzerDisplayType().getDisplaySpectrogram();
 }
-
-// The band drawing onto the painter's frame sink (outlines) and filter line sink (lines).
-class FrameSinkFilterContext : public FilterDrawContext {
-public:
-    FrameSinkFilterContext(ThickFrameSinkRhi& frames, LineSinkRhi& lines)
-        : m_frames(frames)
-        , m_pen(lines, true)
-    {
-        m_frames.clear();
-    }
-    void drawFrame(double x1, double y1, double x2, double y2, double lineWidth) override
-    {
-        const double left = x1 - lineWidth / 2;
-        const double top = y1 - lineWidth / 2;
-        m_frames.addFrame(
-            left, top, x2 + lineWidth / 2 - left, y2 + lineWidth / 2 - top, m_pen.color, false, lineWidth);
-    }
-    void drawVerticalLine(double x, double y1, double y2) override { m_pen.verticalSpan(x, y1, y2); }
-    void drawHorizontalLine(double y, double x1, double x2) override { m_pen.horizontalSpan(y, x1, x2); }
-    void setColor(uint32_t packedRgba) override { m_pen.color = argb(packedRgba); }
-    void setLineWidth(double width) override { m_pen.halfWidth = float(width / 2); }
-    void setColorRgba(int red, int green, int blue, int alpha) override
-    {
-        m_pen.color = uint32_t(alpha & 255) << 24 | uint32_t(red & 255) << 16 | uint32_t(green & 255) << 8
-            | uint32_t(blue & 255);
-    }
-    void setSecondColorRgba(int, int, int, int) override { }
-
-private:
-    // The sinks take ARGB; the band drawing gives red in the low byte.
-    static uint32_t argb(uint32_t rgba)
-    {
-        return (rgba & 0xFF000000u) | (rgba & 0xFFu) << 16 | (rgba & 0xFF00u) | (rgba >> 16 & 0xFFu);
-    }
-
-    ThickFrameSinkRhi& m_frames;
-    LineSinkPen m_pen;
-};
 
 }
 
@@ -297,7 +259,7 @@ void FreqViewGLPainter::drawFilters(RhiRenderContext& ctx)
         m_filterLines.clear();
         return;
     }
-    FrameSinkFilterContext context(m_filterFrames, m_filterLines);
+    FilterSinkDrawContext context(m_filterFrames, m_filterLines, true);
     FilterViewGeometry geometry;
     geometry.axis = &m_session.frequencyAxis(0);
     geometry.width = m_width;

@@ -7,8 +7,17 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 class LaneHeaderTarget;
 class WaveViewModelOutput;
+
+// One note slider as the time ruler draws it: from left to right (pixels) at row y.
+struct WaveNoteBar {
+    float left = 0.0f;
+    float right = 0.0f;
+    float y = 0.0f;
+};
 
 // What a wave view painter reads of its view for one frame, copied by the view in the render
 // thread's synchronisation step. The output and the header target are not owned and stay valid
@@ -49,4 +58,7 @@ struct WavePaintFrame {
     QString trackOffsetText;
     int paneIndex = 0;
     LaneHeaderTarget* headerTarget = nullptr;
+
+    // The note sliders (time ruler only).
+    std::vector<WaveNoteBar> notes;
 };

@@ -137,8 +137,10 @@ void WaveViewPainter::paint(RhiRenderContext& ctx, const WavePaintFrame& frame)
             drawColumns(ctx, frame);
     }
     drawCursorLines(ctx, frame);
-    if (m_timeRulerMode)
+    if (m_timeRulerMode) {
         drawRangeFrame(ctx, frame);
+        drawNotes(ctx, frame);
+    }
     drawLaneHeader(frame);
 }
 
@@ -291,6 +293,20 @@ void WaveViewPainter::drawRangeFrame(RhiRenderContext& ctx, const WavePaintFrame
         frame.viewRect.height(), m_timeRangeSlider.colour, false, m_timeRangeSlider.width);
     if (m_rangeFrameSink.isInitialized())
         m_rangeFrameSink.enqueue(*ctx.renderer);
+}
+
+void WaveViewPainter::drawNotes(RhiRenderContext& ctx, const WavePaintFrame& frame)
+{
+    m_sliderSink.clear();
+    if (frame.notes.empty())
+        return;
+    for (const WaveNoteBar& note : frame.notes) {
+        // At least one pixel wide, four high, as the note boxes are drawn elsewhere.
+        const float right = std::max(note.right, note.left + 1.0f);
+        m_sliderSink.addRectF(note.left, note.y - 2.0, right - note.left, 4.0, kNoteColour);
+    }
+    if (m_sliderSink.isInitialized())
+        m_sliderSink.enqueue(*ctx.renderer);
 }
 
 void WaveViewPainter::drawLaneHeader(const WavePaintFrame& frame)

@@ -42,11 +42,15 @@ public:
     void setTimeRulerMode(bool on) { m_timeRulerMode = on; }
     bool timeRulerMode() const { return m_timeRulerMode; }
 
+    // The note sliders' bars (ARGB), translucent over the waveform.
+    static constexpr uint32_t kNoteColour = 0xA0D2C8C8u;
+
     // For tests and diagnostics.
     const WaveViewAggregateSink* aggregateSink() const { return m_aggregateSink.get(); }
     const LineNormalSinkContinuous& waveformSink() const { return m_waveformSink; }
     const LineSinkRhi& cursorLineSink() const { return m_cursorLineSink; }
     const ThickFrameSinkRhi& rangeFrameSink() const { return m_rangeFrameSink; }
+    const LineSinkRhi& noteSink() const { return m_sliderSink; }
     uint64_t deviceGeneration() const { return m_deviceGeneration; }
     int colourLoads() const { return m_colourLoads; }
 
@@ -63,6 +67,7 @@ private:
     void drawColumns(RhiRenderContext& ctx, const WavePaintFrame& frame);
     void drawCursorLines(RhiRenderContext& ctx, const WavePaintFrame& frame);
     void drawRangeFrame(RhiRenderContext& ctx, const WavePaintFrame& frame);
+    void drawNotes(RhiRenderContext& ctx, const WavePaintFrame& frame);
     void drawLaneHeader(const WavePaintFrame& frame);
     float mapValue(const WavePaintFrame& frame, float v) const;
 

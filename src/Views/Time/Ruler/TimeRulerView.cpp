@@ -1,6 +1,7 @@
 #include "Views/Time/Ruler/TimeRulerView.h"
 
 #include "Analysis/Updates/TimeRulerState.h"
+#include "AudioFiles/Store/NoteSliderLines.h"
 #include "Core/Ui/CDPI.h"
 #include "Markers/Timeline/RulerWaveInput.h"
 #include "Settings/Colors/ColorTable.h"
@@ -16,6 +17,9 @@
 #include <cmath>
 
 namespace {
+
+// The frequency of note 0 (C0), a semitone being 2^(1/12).
+constexpr double kC0Hertz = 16.351597831287414;
 
 double roundHalfAway(double x)
 {
@@ -60,6 +64,30 @@ AxisMapping TimeRulerView::frameMapping()
 AxisMapping TimeRulerView::sourceMapping() const
 {
     return waveSession().timeRulerFrameMapping();
+}
+
+void TimeRulerView::drawNotes(std::vector<WaveNoteBar>& notes)
+{
+    const NoteSliderLines* lines = waveSession().noteSliderLines();
+    const int height = viewHeight();
+    if (!lines || height <= 0)
+        return;
+    LinLogConverter axis = waveSession().noteFrequencyAxis();
+    axis.setPixelSize(height);
+    const AxisMapping& time = timeMapping();
+    for (int line = 0; line < lines->lineCount(); ++line) {
+        const float begin = lines->lineBegin(line);
+        const float end = lines->lineEnd(line);
+        const std::optional<SliderHarmonicNote> note = lines->harmonic(line, 0);
+        // Sliders without a time span are not notes on the time line.
+        if (!note || !(end > begin))
+            continue;
+        const double hertz = kC0Hertz * std::exp2((note->noteIndex + note->cents / 100.0) / 12.0);
+        const double y = axis.firstPixel() + axis.pixelLength() - 1.0 - axis.frequencyToPixel(hertz);
+        if (!(y >= 0.0 && y < height))
+            continue;
+        notes.push_back({ float(time.valueToPixel(begin)), float(time.valueToPixel(end)), float(y) });
+    }
 }
 
 WaveViewInput& TimeRulerView::sizeModel()

@@ -1,11 +1,11 @@
 #pragma once
 
 // The long-term waveform of one lane: the overview strip that shows a long stretch of the document,
-// the selection and a box marking the stretch the spectrogram shows (in the spectrum-only display
-// a handle at the playback cursor). The box is dragged, resized and swiped through the input
-// states; a swipe moves it and with it the spectrogram's range.
-// Threads: main thread, except the per-frame box placement, which runs in the render thread's
-// synchronisation step while the main thread is blocked.
+// the selection, the note sliders and a box marking the stretch the spectrogram shows (in the
+// spectrum-only display a handle at the playback cursor). The box is dragged, resized and swiped
+// through the input states; a swipe moves it and with it the spectrogram's range.
+// Threads: main thread, except the per-frame box placement and the notes, which run in the render
+// thread's synchronisation step while the main thread is blocked.
 // Ownership: as WaveViewBase; registered with the session as a time ruler listener for its
 // lifetime.
 
@@ -46,6 +46,9 @@ public:
     bool showsSpectrogramRange() override { return true; }
     int contextMenuId() override { return 17; }
     AxisMapping sourceMapping() const override;
+    // The note sliders with times, each at its fundamental on the window's first frequency axis
+    // laid over the view's height.
+    void drawNotes(std::vector<WaveNoteBar>& notes) override;
 
     // TimeRulerListener
     void timeRulerChanged() override;

@@ -138,6 +138,22 @@ double AmplitudeScale::valueAt(QPoint position) const
     return converter.pixelToFrequency(pixel);
 }
 
+RulerData::Ruler* AmplitudeScale::rulerAt(QPoint position)
+{
+    RulerData* rulers = session ? session->amplitudeRulers() : nullptr;
+    if (!rulers)
+        return nullptr;
+    const size_t slot = size_t(std::clamp(rulerAxisIndex(), 0, 2));
+    for (std::vector<RulerData::Ruler>* list : { &rulers->boundRulers, &rulers->freeRulers }) {
+        for (RulerData::Ruler& ruler : *list) {
+            const double pixel = converter.frequencyToPixel(ruler.value);
+            ruler.coordinates[slot] = int(std::trunc(
+                horizontal ? pixel : converter.firstPixel() + converter.pixelLength() - 1.0 - pixel));
+        }
+    }
+    return rulers->findNearestRuler(axisCoordinate(position), int(slot));
+}
+
 void AmplitudeScale::contextMenuEvent(QContextMenuEvent* event)
 {
     if (!event)
@@ -147,7 +163,7 @@ void AmplitudeScale::contextMenuEvent(QContextMenuEvent* event)
     if (session) {
         // The ruler under the menu is the one its delete command removes.
         if (RulerData* rulers = session->amplitudeRulers()) {
-            ruler = rulers->findNearestRuler(horizontal ? event->pos().x() : event->pos().y(), 0);
+            ruler = rulerAt(event->pos());
             rulers->hotRuler = ruler;
         }
         session->setContextRuler(ruler);

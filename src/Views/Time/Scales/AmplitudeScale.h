@@ -51,6 +51,9 @@ public:
 
     // The amplitude at a point of the scale.
     double valueAt(QPoint position) const;
+    // The document's amplitude ruler within reach of position, placed on this scale by its value
+    // first (another lane's scale or a menu command may have added or moved it); null for none.
+    RulerData::Ruler* rulerAt(QPoint position);
     // Lane of a window id: 0 to 3, or -1 for an id without a lane.
     static int laneOfWindowId(int windowId);
 

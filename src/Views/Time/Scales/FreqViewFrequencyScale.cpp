@@ -55,6 +55,19 @@ RulerData* FreqViewFrequencyScale::rulers() const
     return frequencyScaleSession ? frequencyScaleSession->frequencyRulers() : nullptr;
 }
 
+RulerData::Ruler* FreqViewFrequencyScale::rulerAt(QPoint position)
+{
+    RulerData* list = rulers();
+    if (!list)
+        return nullptr;
+    const size_t slot = size_t(std::clamp(rulerAxisIndex(), 0, 2));
+    for (std::vector<RulerData::Ruler>* rulersOfKind : { &list->boundRulers, &list->freeRulers }) {
+        for (RulerData::Ruler& ruler : *rulersOfKind)
+            ruler.coordinates[slot] = int(std::trunc(positionOf(ruler.value)));
+    }
+    return list->findNearestRuler(axisCoordinate(position), int(slot));
+}
+
 double FreqViewFrequencyScale::frequencyAt(QPoint position) const
 {
     if (!converter)
@@ -127,7 +140,7 @@ void FreqViewFrequencyScale::contextMenuEvent(QContextMenuEvent* event)
     RulerData::Ruler* ruler = nullptr;
     // The ruler under the menu is the one its delete command removes.
     if (RulerData* list = rulers()) {
-        ruler = list->findNearestRuler(axisCoordinate(at), axisIndex);
+        ruler = rulerAt(at);
         list->hotRuler = ruler;
     }
     frequencyScaleSession->setContextRuler(ruler);

@@ -57,6 +57,9 @@ public:
     // The axis pixel of a frequency as a row or column of the scale.
     double positionOf(double frequency) const;
     RulerData* rulers() const;
+    // The window's frequency ruler within reach of position, placed on this scale by its
+    // frequency first (the axis may have moved since the views last placed it); null for none.
+    RulerData::Ruler* rulerAt(QPoint position);
     FrequencyScaleSession* frequencySession() const { return frequencyScaleSession; }
     float hoverHertz() const { return hoverFrequency; }
     // Where the ruler labels were drawn in the last paint (top-left corners).

@@ -29,6 +29,11 @@ public:
     virtual int laneCount() const = 0;
     // The document's amplitude rulers; null when it has none.
     virtual RulerData* amplitudeRulers() = 0;
+    // A ruler drag begins: the rulers as they stand now are what undoing the drag restores
+    // (amplitude: the amplitude rulers, else the frequency rulers).
+    virtual void rulerDragStarted(bool amplitude) = 0;
+    // An amplitude ruler drag ended (the ruler may have moved or gone).
+    virtual void amplitudeRulerDragEnded() = 0;
     // The ruler the ruler actions of the context menu act on (null for none).
     virtual void setContextRuler(RulerData::Ruler* ruler) = 0;
     // The main window's context menu by id; false without an application object.

@@ -138,9 +138,7 @@ AmplitudeScaleWaitState::AmplitudeScaleWaitState(GuiControllerQt* controller, Am
 
 RulerData::Ruler* AmplitudeScaleWaitState::rulerAt(QPoint p) const
 {
-    ScaleSession* session = scale->scaleSession();
-    RulerData* rulers = session ? session->amplitudeRulers() : nullptr;
-    return rulers ? rulers->findNearestRuler(scale->axisCoordinate(p), scale->rulerAxisIndex()) : nullptr;
+    return scale->rulerAt(p);
 }
 
 bool AmplitudeScaleWaitState::onMousePress(int modifiers, QPoint p)
@@ -172,6 +170,9 @@ void AmplitudeScaleMoveRulerState::enterState()
 {
     removing = false;
     valueAtEntry = scale->grabbedRuler ? scale->grabbedRuler->value : 0.0;
+    ScaleSession* session = scale->scaleSession();
+    if (session && scale->grabbedRuler)
+        session->rulerDragStarted(true);
 }
 
 bool AmplitudeScaleMoveRulerState::onMouseMove(int modifiers, QPoint p)
@@ -201,6 +202,7 @@ void AmplitudeScaleMoveRulerState::exitState()
         rulers->sortFreeRulers();
     if (changed)
         session->refreshWindows();
+    session->amplitudeRulerDragEnded();
 }
 
 FreqScaleWaitState::FreqScaleWaitState(GuiControllerQt* controller, FreqViewFrequencyScale* scale)
@@ -211,8 +213,7 @@ FreqScaleWaitState::FreqScaleWaitState(GuiControllerQt* controller, FreqViewFreq
 
 RulerData::Ruler* FreqScaleWaitState::rulerAt(QPoint p) const
 {
-    RulerData* rulers = scale->rulers();
-    return rulers ? rulers->findNearestRuler(scale->axisCoordinate(p), scale->rulerAxisIndex()) : nullptr;
+    return scale->rulerAt(p);
 }
 
 bool FreqScaleWaitState::onMousePress(int modifiers, QPoint p)
@@ -245,6 +246,9 @@ void FreqScaleMoveRulerState::enterState()
     rulerList = scale->rulers();
     frequencyAtEntry = scale->grabbedRuler ? scale->grabbedRuler->value : 0.0;
     removing = false;
+    FrequencyScaleSession* session = scale->frequencySession();
+    if (session && scale->grabbedRuler)
+        session->rulerDragStarted(false);
 }
 
 bool FreqScaleMoveRulerState::onMouseMove(int modifiers, QPoint p)

@@ -138,6 +138,7 @@ void WaveViewBase::fillPaintFrame(WavePaintFrame& frame)
     }
     frame.paneIndex = pane() ? std::max(pane()->paneIndex(), 0) : 0;
     frame.headerTarget = m_session->laneHeaderTarget();
+    drawNotes(frame.notes);
 }
 
 RhiChildWindowInput* WaveViewBase::createInput()

@@ -97,6 +97,9 @@ public:
     virtual int contextMenuId() { return 16; }
     // Pixels of this view to frames of the document (the mapping source).
     virtual AxisMapping sourceMapping() const = 0;
+    // The note sliders this view shows (render thread's synchronisation step): none here; the
+    // time ruler draws the document's.
+    virtual void drawNotes(std::vector<WaveNoteBar>& notes) { (void)notes; }
 
     // Options::AmplitudeChangeListener
     void amplitudeChanged() override { applyAmplitudeSettings(); }

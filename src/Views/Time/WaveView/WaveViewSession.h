@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Analysis/Display/LinLogConverter.h"
 #include "AudioFiles/Formats/ChannelRoles.h"
 #include "Core/Frames/FrameRange.h"
 #include "Views/Frequency/Ranged/RangedViewSession.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 
 class LaneHeaderTarget;
+class NoteSliderLines;
 class QWidget;
 class TimeRulerListener;
 class TimeRulerState;
@@ -61,6 +63,10 @@ public:
     // The selection anchor of the active window's time line.
     virtual int32_t selectionAnchor() const = 0;
     virtual double secondsPerFrame() const = 0;
+    // The document's note sliders (null without any) and the window's first frequency axis, for
+    // the notes the time ruler draws.
+    virtual const NoteSliderLines* noteSliderLines() const = 0;
+    virtual LinLogConverter noteFrequencyAxis() const = 0;
 
     // The analyzer display: whether a spectrogram is shown (false only for the spectrum alone),
     // whether the frequency views' cursor is synchronised with the reticule, and how they follow

@@ -4,10 +4,15 @@
 // shows in each thumbnail the frame of its time, and the current frame's amber cell at the cursor.
 // Run on OpenGL and (as App.Vulkan.*) on Vulkan.
 #include "App/Views/Filmstrip/DocumentFilmstrips.h"
+#include "App/Views/Video/WindowVideoViews.h"
+#include "Video/Decode/VideoDecoderManager.h"
 #include "Video/Filmstrip/VideoFilmstripView.h"
 #include "Views/Video/DocumentVideoRender.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +164,69 @@ TEST_F(DocumentVideoRenderFilmstrip, TheCommandsShowStripsWhoseThumbnailsAreTheF
     EXPECT_TRUE(waitFor([&] { return strip(TrevalonGraphView::WaveFilmstripItem) == nullptr; }, 5000))
         << "the hide command deletes the strip";
     EXPECT_NE(strip(TrevalonGraphView::TimeRulerFilmstripItem), nullptr);
+}
+
+TEST_F(DocumentVideoRenderFilmstrip, CachedFramesAreThoseOfTheSharedDecoderWithoutAVideoViewHere)
+{
+    VideoDecoderManager shared;
+    WindowVideoViews::installDecoderManager(&shared);
+    // The window's players hold the manager: the window goes first.
+    const auto cleanup = qScopeGuard([&] {
+        window.reset();
+        WindowVideoViews::installDecoderManager(nullptr);
+    });
+    ASSERT_NO_FATAL_FAILURE(startWithClip());
+    window->getAction(ActionID::ID_VIEW_WAVEFORM_FILMSTRIP)->trigger();
+    window->getAction(ActionID::ID_VIEW_HIDE_VIDEOVIEW)->trigger();
+    ASSERT_TRUE(waitFor([&] {
+        return strip(TrevalonGraphView::WaveFilmstripItem) && !container->view(TrevalonGraphView::VideoItem);
+    })) << "a strip and no video view in this window";
+    auto* wave = dynamic_cast<DocumentWaveFilmstrip*>(strip(TrevalonGraphView::WaveFilmstripItem));
+    ASSERT_NE(wave, nullptr);
+
+    // Another window's player has the same clip open in the shared decoder.
+    const QString clip = q(s_dir->file("numbered.mp4"));
+    shared.openFile(clip);
+    ASSERT_NE(shared.currentDecoder(), nullptr);
+    EXPECT_EQ(wave->filmstripDocument().playbackDecoderPath(), clip);
+}
+
+TEST_F(DocumentVideoRenderFilmstrip, EachStripsContextMenuHidesThatStrip)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithClip());
+    window->getAction(ActionID::ID_VIEW_WAVEFORM_FILMSTRIP)->trigger();
+    window->getAction(ActionID::ID_VIEW_TIMELINE_FILMSTRIP)->trigger();
+    ASSERT_TRUE(waitFor([&] {
+        return strip(TrevalonGraphView::WaveFilmstripItem) && strip(TrevalonGraphView::TimeRulerFilmstripItem);
+    }));
+    const struct {
+        int item;
+        int menu;
+        int hide;
+        int other;
+    } cases[] = {
+        { TrevalonGraphView::WaveFilmstripItem, 25, ActionID::ID_VIEW_HIDE_WAVEFORM_FILMSTRIP,
+            TrevalonGraphView::TimeRulerFilmstripItem },
+        { TrevalonGraphView::TimeRulerFilmstripItem, 26, ActionID::ID_VIEW_HIDE_TIMELINE_FILMSTRIP, -1 },
+    };
+    for (const auto& c : cases) {
+        VideoFilmstripView* view = strip(c.item);
+        ASSERT_NE(view, nullptr) << c.menu;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 5), QPoint(10, 5));
+        view->contextMenuEvent(&event);
+        EXPECT_EQ(app.lastMenu, c.menu);
+        EXPECT_EQ(app.lastMenuSource, view);
+        QMenu* menu = window->getMenu(c.menu);
+        ASSERT_NE(menu, nullptr);
+        QAction* hide = window->getAction(c.hide);
+        ASSERT_TRUE(menu->actions().contains(hide)) << "menu " << c.menu;
+        EXPECT_FALSE(hide->text().isEmpty());
+        hide->trigger();
+        EXPECT_TRUE(waitFor([&] { return strip(c.item) == nullptr; }, 5000)) << "menu " << c.menu;
+        if (c.other >= 0) {
+            EXPECT_NE(strip(c.other), nullptr) << "the other strip stays";
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // drag moves the band, one undo brings it back.
 #include "Analysis/Filters/FilterHandles.h"
 #include "App/Views/Filters/AppFreqViewFilterEditor.h"
+#include "Engine/Facade/AppEngine.h"
 #include "Guides/Sliders/Data/SliderData.h"
 #include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/GraphDocumentView.h"
@@ -49,6 +50,8 @@ protected:
         sliders->setNumSliders(0, true);
         bands = &sliders->frequencyFilter;
         bands->addFilter(1000.0f, 2000.0f);
+        // As the filter commands do: the document analyses through the band from here on.
+        AppEngine::current()->notifyFiltersChanged();
     }
 
     // The point of the view where frequency f lies, at place across the frequency axis.

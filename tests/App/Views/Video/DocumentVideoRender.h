@@ -14,7 +14,6 @@
 #include "App/Views/Video/WindowVideoViews.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "Engine/Facade/AppEngine.h"
-#include "Engine/Facade/MainApp.h"
 #include "EngineDoubles.h"
 #include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/GraphDocumentView.h"
@@ -39,6 +38,7 @@
 #include "Views/Graph/Layout/BuilderPaneLayout.h"
 #include "Views/Graph/Layout/GraphPaneLayout.h"
 #include "Views/Video/ProgramVideoWindow.h"
+#include "Window/LayoutApp.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -62,23 +62,6 @@ using namespace NumberedClips;
 constexpr int kFps = 30;
 constexpr int kClipFrames = 120;
 constexpr int kRate = 48000;
-
-// The application object's share that the views need: an invalidated view layout lays the document
-// windows out again, as the program's does.
-class LayoutApp : public MainApp {
-public:
-    explicit LayoutApp(AppEngine& engine)
-        : m_engine(engine)
-    {
-    }
-    void setContinuousUpdates(bool) override { }
-    void invalidateViewLayout(const char*, const char*, int) override { relayoutDocumentWindows(m_engine); }
-    void newDocumentWindow() override { }
-    double refreshRate() const override { return 60.0; }
-
-private:
-    AppEngine& m_engine;
-};
 
 class DocumentVideoRender : public ::testing::Test {
 protected:

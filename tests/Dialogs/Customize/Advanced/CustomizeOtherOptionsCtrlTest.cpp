@@ -3,6 +3,7 @@
 #include "AdvancedSettingsFixture.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
+#include "Core/Listeners/AppEngineListener.h"
 #include "Dialogs/Customize/Advanced/CustomizeOtherDialog.h"
 #include "Dialogs/Customize/PropertyBrowser/QtBrowserItem.h"
 #include "Settings/Layout/ExpansionState.h"
@@ -466,6 +467,24 @@ TEST_F(AdvancedGridTest, ScrollToVowelChartSelectsItsGroupOnceLaidOut)
     QTreeWidget* tree = grid().treeWidget();
     QTreeWidgetItem* item = grid().treeItem(grid().topLevelItem(grid().vowelChartGroup()));
     EXPECT_EQ(tree->visualItemRect(item).top(), 0);
+}
+
+// The documents' filters are rebuilt through their filter listeners when the size changes.
+TEST_F(AdvancedGridTest, ANewFilterSizeTellsTheFilterListeners)
+{
+    struct FilterListener : AppEngineListener {
+        void onFiltersChanged() override { ++heard; }
+        int heard = 0;
+    } listener;
+    options().frequencyFilterSize = 4096;
+    makePage();
+    row(20)->setValue(5);
+    page->OnOK();
+    EXPECT_EQ(listener.heard, 0);
+    row(61)->setValue(4);
+    page->OnOK();
+    EXPECT_EQ(options().frequencyFilterSize, 16384);
+    EXPECT_EQ(listener.heard, 1);
 }
 
 } // namespace

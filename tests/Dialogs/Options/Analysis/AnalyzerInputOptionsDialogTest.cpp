@@ -7,6 +7,8 @@
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/EngineAudioFactory.h"
+#include "Profiles/AnalyzerDataTable.h"
+#include "Profiles/SaveSchemaDialogRunner.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Widgets/Combos/ComboRoles.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
@@ -16,6 +18,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 
@@ -273,6 +277,135 @@ TEST_F(AnalyzerPageTest, TheWindowPassesRateChangesToTheOtherPages)
     sheet->notifySamplingRateChanged(nullptr);
     EXPECT_EQ(p->m_frequencyResolution->itemText(0), "375.0 Hz");
     delete sheet.data();
+}
+
+// Two built-in analysis profiles, the first current.
+constexpr const char* kProfiles = R"(<AnalyzerDataTable current="Singing">
+  <CategoryOrder w0="Presets"/>
+  <AnalyzerData name="Singing" category="Presets" description="Narrowband" readOnly="true" isDefault="true"
+    isVisible="true" lowestFrequency="65.0" highestFrequency="1400.0" minimumClarity="0.25" colorMapTop="-20.0"/>
+  <AnalyzerData name="Speech" category="Presets" description="High clarity" readOnly="true" isDefault="true"
+    isVisible="true" lowestFrequency="65.0" highestFrequency="400.0" minimumClarity="0.85" colorMapTop="-5.0"/>
+</AnalyzerDataTable>)";
+
+class SaveAnswer : public SaveSchemaDialogRunner {
+public:
+    Result run(const Request& request) override
+    {
+        asked = request;
+        Result result;
+        result.accepted = true;
+        result.name = name;
+        result.overwrite = request.overwriteAllowed;
+        return result;
+    }
+    Request asked;
+    std::string name = "Mine";
+};
+
+class AnalyzerProfileRowTest : public AnalyzerPageTest {
+protected:
+    AnalyzerProfileRowTest()
+    {
+        EXPECT_TRUE(AnalyzerDataTable::instance().loadFromText(kProfiles));
+        live().colorMapTop = -30.0;
+        SaveSchemaDialogRunner::install(&answer);
+    }
+    ~AnalyzerProfileRowTest() override
+    {
+        SaveSchemaDialogRunner::install(nullptr);
+        AnalyzerDataTable::instance() = m_saved;
+    }
+
+    int rowOf(const char* name) const { return page->schemeListCombo->findText(name, Qt::MatchEndsWith); }
+    void choose(const char* name)
+    {
+        const int row = rowOf(name);
+        ASSERT_GE(row, 0) << name;
+        page->schemeListCombo->setCurrentIndex(row);
+        emit page->schemeListCombo->activated(row);
+    }
+    void runMenu(const char* text)
+    {
+        for (QAction* action : page->m_manageProfileButton->menu()->actions())
+            if (action->text() == QLatin1String(text))
+                return action->trigger();
+        ADD_FAILURE() << "no menu entry " << text;
+    }
+
+    AnalyzerDataSchemaManager m_saved { AnalyzerDataTable::instance() };
+    SaveAnswer answer;
+};
+
+TEST_F(AnalyzerProfileRowTest, TheProfilesShowUnderTheirCategoryWithTheirDescriptions)
+{
+    AnalyzerInputOptionsDialog& p = makePage();
+    EXPECT_EQ(p.schemeListCombo->count(), 3); // the "Presets" header and two profiles
+    ASSERT_GE(rowOf("Speech"), 0);
+    EXPECT_EQ(p.schemeListCombo->itemData(rowOf("Speech"), ComboSecondaryTextRole).toString(), "High clarity");
+    EXPECT_EQ(p.schemeListCombo->currentIndex(), rowOf("Singing"));
+    QStringList entries;
+    for (QAction* action : p.m_manageProfileButton->menu()->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, QStringList({ "Reload", "Save", "Rename / Copy", "Delete" }));
+}
+
+TEST_F(AnalyzerProfileRowTest, AChosenProfileReachesTheLiveRecordOnlyThroughOK)
+{
+    AnalyzerInputOptionsDialog& p = makePage();
+    p.setLiveApply(true); // edits count only then, as in the settings window
+    choose("Speech");
+    EXPECT_TRUE(p.isModified());
+    EXPECT_DOUBLE_EQ(p.m_highestFrequency->spinBox()->value(), 400.0);
+    EXPECT_NE(live().highestFrequency, 400.0);
+    EXPECT_EQ(AnalyzerDataTable::instance().currentName(), "Singing");
+
+    p.OnOK();
+    EXPECT_DOUBLE_EQ(live().highestFrequency, 400.0);
+    EXPECT_DOUBLE_EQ(live().minimumClarity, 0.85);
+    EXPECT_DOUBLE_EQ(live().colorMapTop, -30.0) << "a field the page does not show stays";
+    EXPECT_EQ(AnalyzerDataTable::instance().currentName(), "Speech");
+}
+
+TEST_F(AnalyzerProfileRowTest, ReloadBringsBackTheStoredValuesOverAnEdit)
+{
+    AnalyzerInputOptionsDialog& p = makePage();
+    choose("Speech");
+    p.m_highestFrequency->setValue(900.0);
+    EXPECT_DOUBLE_EQ(p.m_highestFrequency->spinBox()->value(), 900.0);
+    runMenu("Reload");
+    EXPECT_DOUBLE_EQ(p.m_highestFrequency->spinBox()->value(), 400.0);
+    EXPECT_DOUBLE_EQ(AnalyzerDataTable::instance().schemas().at("Speech").highestFrequency, 400.0);
+}
+
+TEST_F(AnalyzerProfileRowTest, SaveStoresTheAppliedValuesUnderANewNameForABuiltInProfile)
+{
+    live().highestFrequency = 1200.0;
+    AnalyzerInputOptionsDialog& p = makePage();
+    p.m_highestFrequency->setValue(700.0); // not applied: not saved
+    runMenu("Save");
+    EXPECT_FALSE(answer.asked.overwriteAllowed);
+    EXPECT_EQ(answer.asked.name, "Singing1");
+    ASSERT_TRUE(p.manager().schemas().contains("Mine"));
+    const Options::AnalyzerData& saved = p.manager().schemas().at("Mine");
+    EXPECT_DOUBLE_EQ(saved.highestFrequency, 1200.0);
+    EXPECT_FALSE(saved.readOnly);
+    EXPECT_GE(rowOf("Mine"), 0);
+    EXPECT_FALSE(AnalyzerDataTable::instance().schemas().contains("Mine")) << "the table changes on OK";
+    p.OnOK();
+    EXPECT_TRUE(AnalyzerDataTable::instance().schemas().contains("Mine"));
+}
+
+TEST_F(AnalyzerProfileRowTest, WithoutProfilesAWritableDefaultHoldsTheLiveSettings)
+{
+    ASSERT_TRUE(AnalyzerDataTable::instance().loadFromText("<AnalyzerDataTable/>"));
+    live().highestFrequency = 1100.0;
+    AnalyzerInputOptionsDialog& p = makePage();
+    ASSERT_NE(p.manager().current(), nullptr);
+    EXPECT_EQ(p.manager().currentName(), "Default");
+    EXPECT_FALSE(p.manager().current()->readOnly);
+    EXPECT_DOUBLE_EQ(p.manager().current()->highestFrequency, 1100.0);
+    EXPECT_GE(rowOf("Default"), 0);
 }
 
 } // namespace

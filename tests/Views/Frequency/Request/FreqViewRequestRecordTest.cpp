@@ -153,3 +153,85 @@ TEST(FreqViewRequestRecord, CentredDataEndAndPages)
     EXPECT_EQ(next, FrameRange(3000, 4000));
     EXPECT_EQ(p.nextPageFrames(), FrameRange(1000, 2000));
 }
+
+namespace {
+
+// Steps a gliding view along a cursor from `from` to `to` frames, committing after each step as
+// the window session does.
+void playFromTo(FreqViewRequestRecord& r, int32_t from, int32_t to, int32_t step)
+{
+    for (int32_t f = from; f <= to; f += step) {
+        r.followPlaybackCursor(f);
+        r.commit();
+    }
+}
+
+} // namespace
+
+TEST(FreqViewRequestRecord, PlaybackCursorIsFollowedOnceItReachesTheCentre)
+{
+    FreqViewRequestRecord r = viewOf(100, 10, 100000);
+    playFromTo(r, 0, 490, 10);
+    EXPECT_EQ(r.visibleColumns, FrameRange(0, 100)) << "the view waits for the cursor to reach its centre";
+    EXPECT_EQ(r.followState, 0);
+    playFromTo(r, 500, 3000, 10);
+    EXPECT_EQ(r.visibleColumns, FrameRange(250, 350));
+    EXPECT_EQ(r.followState, 1);
+
+    // Near the end of the data the view stops at the end and the cursor runs on to it.
+    playFromTo(r, 3000, 99990, 10);
+    EXPECT_EQ(r.visibleColumns, FrameRange(9900, 10000));
+    EXPECT_EQ(r.followState, 0);
+}
+
+TEST(FreqViewRequestRecord, CursorAheadOfTheCentreIsCaughtUpWith)
+{
+    FreqViewRequestRecord r = viewOf(100, 10, 100000);
+    // A cursor already right of the centre: the view accelerates towards it, faster than it runs.
+    r.lastCursorFrame = 700;
+    r.followPlaybackCursor(710);
+    EXPECT_GT(r.requestedColumns.start, 1);
+    EXPECT_EQ(r.requestedColumns.length(), 100);
+    r.commit();
+    playFromTo(r, 720, 1500, 10);
+    EXPECT_EQ(r.visibleColumns, FrameRange(100, 200));
+    EXPECT_EQ(r.followState, 1);
+
+    // A cursor that jumps out of the view is centred at once.
+    r.followPlaybackCursor(50000);
+    EXPECT_EQ(r.requestedColumns, FrameRange(4950, 5050));
+}
+
+TEST(FreqViewRequestRecord, PagingAndSelectionsBoundTheFollowingView)
+{
+    struct Case {
+        const char* name;
+        int32_t scrollType;
+        FrameRange selection;
+        int32_t cursor;
+        FrameRange start;
+        FrameRange expected;
+    };
+    // 100 columns of 100 frames span 19 windows of 512, so the scroll type decides; 100 columns of
+    // 10 frames span 1 window and always glide.
+    const Case cases[] = {
+        { "paging keeps a page while the cursor is on it", 1, {}, 9990, { 0, 100 }, { 0, 100 } },
+        { "paging turns to the page of the cursor", 1, {}, 10500, { 0, 100 }, { 100, 200 } },
+        { "a selection inside the view keeps it", 0, { 2000, 4000 }, 6000, { 0, 100 }, { 0, 100 } },
+        { "a selection inside the view pages past it", 0, { 2000, 4000 }, 25000, { 0, 100 }, { 200, 300 } },
+        { "a looped selection ends the view", 0, { 200000, 600000 }, 599000, { 5880, 5980 }, { 5900, 6000 } },
+    };
+    for (const Case& c : cases) {
+        FreqViewRequestRecord r = viewOf(100, 100, 1000000);
+        r.setWindowLength(512, 256);
+        r.setScrollType(c.scrollType);
+        r.selection = c.selection;
+        r.setColumnRange(c.start);
+        r.commit();
+        r.markClean();
+        r.lastCursorFrame = c.cursor - 100;
+        r.followPlaybackCursor(c.cursor);
+        EXPECT_EQ(r.requestedColumns, c.expected) << c.name;
+        EXPECT_EQ(r.updateLevel == FreqViewRequestRecord::kByRanges, c.start != c.expected) << c.name;
+    }
+}

@@ -30,6 +30,7 @@ struct GeneratorDouble : ToneGeneratorPlayer {
         output.playing = false;
     }
     void setGain(float) override { }
+    void updateResonances() override { }
     StuckPlayer output;
     int starts = 0;
     int stops = 0;

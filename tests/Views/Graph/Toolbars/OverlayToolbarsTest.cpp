@@ -22,8 +22,6 @@
 
 namespace {
 
-const bool g_noQmlDiskCache = qputenv("QML_DISABLE_DISK_CACHE", "1");
-
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 

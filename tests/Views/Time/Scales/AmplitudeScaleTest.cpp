@@ -169,8 +169,7 @@ TEST_F(AmplitudeScaleBehaviour, HoverValueIsBroadcastAndReadOut)
 TEST_F(AmplitudeScaleBehaviour, ContextMenuOverARulerOffersTheRulerActions)
 {
     makeScale(false, false);
-    session.rulers.addFreeRuler(0.5f);
-    session.rulers.freeRulers[0].coordinates[0] = 60;
+    session.rulers.addFreeRuler(float(scale->valueAt(QPoint(10, 60))));
     QContextMenuEvent onRuler(QContextMenuEvent::Mouse, QPoint(10, 61));
     scale->contextMenuEvent(&onRuler);
     QContextMenuEvent away(QContextMenuEvent::Mouse, QPoint(10, 150));

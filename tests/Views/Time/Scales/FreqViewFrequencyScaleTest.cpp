@@ -124,14 +124,18 @@ TEST_F(FrequencyScale, ContextMenuFlagsOnlyAFreeRulerUnderThePointer)
     addBoundRuler(500.0f, 0);
     session.frequencyRulerData.addFreeRuler(2000.0f);
     auto scale = makeScale(true, false);
-    session.frequencyRulerData.boundRulers[0].coordinates[0] = 200;
-    session.frequencyRulerData.freeRulers[0].coordinates[0] = 80;
+    // Where a view last placed the rulers does not count: the scale places them by frequency.
+    session.frequencyRulerData.boundRulers[0].coordinates.fill(-1000);
+    session.frequencyRulerData.freeRulers[0].coordinates.fill(-1000);
+    const int bound = int(std::trunc(scale->positionOf(500.0)));
+    const int free = int(std::trunc(scale->positionOf(2000.0)));
     struct Case {
         int y;
         bool flag;
         bool ruler;
     };
-    for (const Case& c : { Case { 81, true, true }, Case { 199, false, true }, Case { 140, false, false } }) {
+    for (const Case& c : { Case { free + 1, true, true }, Case { bound - 1, false, true },
+             Case { (bound + free) / 2, false, false } }) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, c.y));
         scale->contextMenuEvent(&event);
         ASSERT_FALSE(session.popups.empty());
@@ -169,15 +173,15 @@ TEST_F(FrequencyScale, DraggingAFreeRulerOffTheAxisRemovesItButNotALinkedOne)
     addBoundRuler(500.0f, 0);
     session.frequencyRulerData.addFreeRuler(2000.0f);
     auto scale = makeScale(true, false);
-    session.frequencyRulerData.boundRulers[0].coordinates[0] = 200;
-    session.frequencyRulerData.freeRulers[0].coordinates[0] = 80;
+    const int bound = int(std::trunc(scale->positionOf(500.0)));
+    const int free = int(std::trunc(scale->positionOf(2000.0)));
 
-    mouse(*scale, QEvent::MouseButtonPress, QPoint(20, 200));
+    mouse(*scale, QEvent::MouseButtonPress, QPoint(20, bound));
     mouse(*scale, QEvent::MouseMove, QPoint(20, 400));
     mouse(*scale, QEvent::MouseButtonRelease, QPoint(20, 400));
     EXPECT_EQ(session.frequencyRulerData.boundRulers.size(), 1u);
 
-    mouse(*scale, QEvent::MouseButtonPress, QPoint(20, 80));
+    mouse(*scale, QEvent::MouseButtonPress, QPoint(20, free));
     mouse(*scale, QEvent::MouseMove, QPoint(20, 120));
     EXPECT_FLOAT_EQ(session.moved.back(), float(std::round(scale->frequencyAt(QPoint(20, 120)))));
     mouse(*scale, QEvent::MouseMove, QPoint(20, 400));
@@ -185,6 +189,7 @@ TEST_F(FrequencyScale, DraggingAFreeRulerOffTheAxisRemovesItButNotALinkedOne)
     EXPECT_TRUE(session.frequencyRulerData.freeRulers.empty());
     EXPECT_EQ(session.refreshes, 1);
     EXPECT_EQ(session.dragEnds, 2);
+    EXPECT_EQ(session.dragStarts, std::vector<bool>({ false, false }));
 }
 
 } // namespace

@@ -52,6 +52,8 @@ public:
     }
     int laneCount() const override { return lanes; }
     RulerData* amplitudeRulers() override { return &rulers; }
+    void rulerDragStarted(bool amplitude) override { dragStarts.push_back(amplitude); }
+    void amplitudeRulerDragEnded() override { ++amplitudeDragEnds; }
     void setContextRuler(RulerData::Ruler* ruler) override { contextRuler = ruler; }
     bool popupContextMenu(int menuId, QPoint position, QObject*, bool onRuler) override
     {
@@ -64,6 +66,8 @@ public:
 
     std::vector<QObject*> statusbarSources;
     int refreshes = 0;
+    std::vector<bool> dragStarts;
+    int amplitudeDragEnds = 0;
 };
 
 using FakeScaleSession = FakeScaleSessionT<ScaleSession>;

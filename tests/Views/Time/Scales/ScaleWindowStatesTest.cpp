@@ -113,10 +113,11 @@ TEST_F(ScaleStates, WheelOutsideTheAxisIsNotConsumed)
 
 TEST_F(ScaleStates, RulerDraggedOffTheAxisIsRemovedAndInsideItMoves)
 {
-    session.rulers.addFreeRuler(0.5f);
-    session.rulers.addFreeRuler(0.8f);
-    session.rulers.freeRulers[0].coordinates[0] = 100;
-    session.rulers.freeRulers[1].coordinates[0] = 40;
+    // Rulers are found where their values lie on the scale.
+    const float low = float(scale->valueAt(QPoint(10, 100)));
+    const float high = float(scale->valueAt(QPoint(10, 40)));
+    session.rulers.addFreeRuler(low);
+    session.rulers.addFreeRuler(high);
     press(QPoint(10, 101));
     ASSERT_EQ(current(), state(ScaleWindowStates::kAmplitudeMoveRulerState));
     move(QPoint(10, 150));
@@ -132,8 +133,11 @@ TEST_F(ScaleStates, RulerDraggedOffTheAxisIsRemovedAndInsideItMoves)
     release(QPoint(10, 250));
     ASSERT_EQ(session.rulers.freeRulers.size(), 1u);
     EXPECT_EQ(session.refreshes, 2);
-    EXPECT_FLOAT_EQ(session.rulers.freeRulers[0].value, 0.8f);
+    EXPECT_FLOAT_EQ(session.rulers.freeRulers[0].value, high);
     EXPECT_EQ(current(), state(ScaleWindowStates::kAmplitudeWaitState));
+    // Each drag marks its undo point before the ruler moves and says when it ends.
+    EXPECT_EQ(session.dragStarts, std::vector<bool>({ true, true }));
+    EXPECT_EQ(session.amplitudeDragEnds, 2);
 }
 
 } // namespace

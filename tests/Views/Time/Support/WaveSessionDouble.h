@@ -161,6 +161,8 @@ public:
     FrameRange spectrogramFrames() const override { return spectrogram; }
     int32_t selectionAnchor() const override { return anchor; }
     double secondsPerFrame() const override { return 1.0 / kRate; }
+    const NoteSliderLines* noteSliderLines() const override { return notes; }
+    LinLogConverter noteFrequencyAxis() const override { return noteAxis; }
     bool showsSpectrogram() const override { return spectrogramShown; }
     bool synchronizesReticule() const override { return false; }
     int followState() const override { return follow; }
@@ -227,6 +229,8 @@ public:
     bool spectrogramShown = true;
     bool markerDragged = false;
     int follow = 0;
+    const NoteSliderLines* notes = nullptr;
+    LinLogConverter noteAxis { 50.0 };
     uint32_t listened = ~0u;
     int scrolled = 0;
     int viewUpdates = 0;

@@ -2,6 +2,7 @@
 // document opened from a WAV file (one second of a sine, then silence) shows its waveform where
 // expected, the playback cursor, the time ruler's box, and lane headers that name the lanes;
 // pressing and dragging selects, a click places the cursor, the box moves and resizes.
+#include "AudioFiles/Store/NoteSliderLines.h"
 #include "Panes/PaneDoubles.h"
 #include "Rhi/Base/RhiGraphicsGeneration.h"
 #include "Rhi/Base/RhiRenderLock.h"
@@ -13,6 +14,7 @@
 #include "Support/RhiTestWindow.h"
 #include "Support/WaveSessionDouble.h"
 #include "TestSupport/TempDir.h"
+#include "Views/Time/Painters/WaveViewPainter.h"
 #include "Views/Time/Ruler/TimeRulerView.h"
 #include "Views/Time/WaveView/WaveView.h"
 #include "Views/Time/WaveView/WaveViewInputHandler.h"
@@ -63,6 +65,22 @@ void drag(QObject* target, QPoint from, QPoint to)
         send(target, QEvent::MouseMove, from + (to - from) * i / steps, Qt::LeftButton);
     send(target, QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
+
+// Note sliders given as (begin, end) seconds, each at A4.
+class NoteLinesDouble : public NoteSliderLines {
+public:
+    std::vector<std::pair<float, float>> spans;
+    int lineCount() const override { return int(spans.size()); }
+    float lineBegin(int line) const override { return spans[size_t(line)].first; }
+    float lineEnd(int line) const override { return spans[size_t(line)].second; }
+    int32_t selectedHarmonic(int) const override { return 0; }
+    std::optional<SliderHarmonicNote> harmonic(int, int32_t number) const override
+    {
+        if (number != 0)
+            return std::nullopt;
+        return SliderHarmonicNote { 57, 0.0f };
+    }
+};
 
 class WaveViewRender : public ::testing::Test {
 protected:
@@ -360,4 +378,38 @@ TEST_F(WaveViewRender, LaneHeadersNameTheLanesAndShowTheirButtonsOnHover)
     QCoreApplication::sendEvent(input, &leave);
     EXPECT_FALSE(left->headerControlsVisible());
     EXPECT_FALSE(right->headerControlsVisible());
+}
+
+TEST_F(WaveViewRender, TimeRulerDrawsTheNoteSlidersAtTheirPitch)
+{
+    open(1, kLaneHeight);
+    NoteLinesDouble notes;
+    // One note over the silence from 1.0 s to 1.5 s, one without a time span.
+    notes.spans = { { 1.0f, 1.5f }, { 0.5f, 0.5f } };
+    session->notes = &notes;
+    session->noteAxis.setScaleMode(LinLogConverter::kLinear, false);
+    session->noteAxis.setRange(false, 50.0, 1000.0);
+    auto* ruler = new TimeRulerView(session.get(), pane.get(), 6);
+    ruler->setGeometry(QRect(0, 0, kWidth, kLaneHeight));
+    session->showRulerRange(FrameRange(0, 2 * kRate));
+    show();
+    const QImage image = grab("ruler-notes");
+
+    LinLogConverter axis(session->noteAxis);
+    axis.setPixelSize(kLaneHeight);
+    const int y = int(std::lround(kLaneHeight - 1 - axis.frequencyToPixel(440.0)));
+    ASSERT_GT(y, 5);
+    ASSERT_LT(y, kLaneHeight - 5);
+    // The bar is the note colour over the background.
+    const QColor background = colour(ColorTable::TimeRulerBackground);
+    const QColor note = QColor::fromRgba(WaveViewPainter::kNoteColour);
+    const double a = note.alphaF();
+    const QColor blended(int(std::lround(note.red() * a + background.red() * (1 - a))),
+        int(std::lround(note.green() * a + background.green() * (1 - a))),
+        int(std::lround(note.blue() * a + background.blue() * (1 - a))));
+    for (int x : { 205, 250, 295 })
+        EXPECT_TRUE(near(image.pixelColor(x, y), blended, 16)) << "on the note at " << x;
+    EXPECT_TRUE(near(image.pixelColor(250, y - 8), background, 12)) << "above the note";
+    EXPECT_TRUE(near(image.pixelColor(330, y), background, 12)) << "after its end";
+    EXPECT_EQ(ruler->painter().noteSink().recordCount(), 1) << "a slider without a time span is no note";
 }

@@ -1,0 +1,7 @@
+#include "App/Settings/AppSettingsProfiles.h"
+
+SettingsSchemaManager& AppSettingsProfiles::list()
+{
+    static SettingsSchemaManager profiles;
+    return profiles;
+}

@@ -1,0 +1,7 @@
+#include "Profiles/AnalyzerDataTable.h"
+
+AnalyzerDataTable& AnalyzerDataTable::instance()
+{
+    static AnalyzerDataTable table;
+    return table;
+}

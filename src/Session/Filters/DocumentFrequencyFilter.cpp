@@ -1,0 +1,172 @@
+// The document's frequency filtering of track 0: the spectral filter, the filtered source that
+// stands for track 0 in the analysis and in what the player streams, and their upkeep.
+#include "Session/Document/FileSessionImplementation.h"
+
+#include "Analysis/Filters/FrequencyFilterData.h"
+#include "Analysis/Filters/SpectralFilter.h"
+#include "Audio/Playback/StreamFilterCache.h"
+#include "AudioFiles/Store/FileManager.h"
+#include "Core/Log/Logger.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Session/Document/SessionHandle.h"
+#include "Session/Filters/FilteredStreamSource.h"
+#include "Session/Loading/NoteSliderPart.h"
+#include "Settings/Options/KalventGraphOptions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Seconds of filtered audio the source keeps.
+constexpr int32_t kFilteredSeconds = 60;
+constexpr int32_t kSmallestFilter = 256;
+constexpr int32_t kLargestFilter = 65536;
+
+// The option's size as the power of two the filter uses, within the sizes it is offered in.
+int32_t filterSize(int option)
+{
+    int32_t size = kSmallestFilter;
+    while (size < option && size < kLargestFilter)
+        size *= 2;
+    return size;
+}
+
+// Playback stops for a change of the source it reads and starts again afterwards. A recording
+// goes on: the player does not read the document then.
+class PlaybackPause {
+public:
+    explicit PlaybackPause(AppEngine& engine)
+        : m_engine(engine)
+    {
+        if (!engine.isIdle() && !engine.isRecording()) {
+            m_state = engine.getCurrentState();
+            engine.stopRecordingAndPlayback(false);
+        }
+    }
+    ~PlaybackPause()
+    {
+        if (m_state)
+            m_engine.resumeState(m_state);
+    }
+    PlaybackPause(const PlaybackPause&) = delete;
+    PlaybackPause& operator=(const PlaybackPause&) = delete;
+
+private:
+    AppEngine& m_engine;
+    AppEngineState* m_state = nullptr;
+};
+
+} // namespace
+
+FrequencyFilterData* FileSessionImplementation::sliderFilters()
+{
+    return m_sliders ? m_sliders->frequencyFilters() : nullptr;
+}
+
+void FileSessionImplementation::stopWindowAnalysis()
+{
+    for (SessionHandle* window : m_windows)
+        if (const auto& stop = window->viewData().stopAnalysis)
+            stop();
+}
+
+void FileSessionImplementation::recomputeWindowAnalysis()
+{
+    for (SessionHandle* window : m_windows)
+        if (const auto& recompute = window->viewData().recomputeAnalysis)
+            recompute();
+}
+
+int32_t FileSessionImplementation::frequencyFilterFftSize() const
+{
+    return m_spectralFilter ? m_spectralFilter->fftSize() : 0;
+}
+
+bool FileSessionImplementation::filterFitsOptions() const
+{
+    return !m_spectralFilter
+        || (m_spectralFilter->fftSize() == filterSize(m_engine.getOptions().frequencyFilterSize)
+            && m_spectralFilter->samplingRate() == static_cast<int32_t>(m_primary->getSampleRate()));
+}
+
+void FileSessionImplementation::followFilterOptions(SessionHandle& window)
+{
+    if (!filterFitsOptions())
+        updateFrequencyFilters(window);
+}
+
+void FileSessionImplementation::updateFrequencyFilters(SessionHandle& window)
+{
+    FrequencyFilterData* filters = sliderFilters();
+    // A new size or, after another file, a new rate needs a new filter.
+    if (!filterFitsOptions())
+        removeFrequencyFilter();
+    const bool on = filters && filters->active && !filters->filters.empty();
+    if (on) {
+        if (m_filtered)
+            applyFrequencyFilterSettings(window);
+        else
+            installFrequencyFilter(window);
+    } else if (m_filtered) {
+        removeFrequencyFilter();
+    }
+    if (filters)
+        filters->updateHasEnabledFilters();
+}
+
+void FileSessionImplementation::installFrequencyFilter(SessionHandle& window)
+{
+    const int rate = static_cast<int>(m_primary->getSampleRate());
+    if (rate <= 0 || !sliderFilters())
+        return;
+    PlaybackPause pause(m_engine);
+    stopWindowAnalysis();
+    const Options::KalventGraphOptions& options = m_engine.getOptions();
+    auto filter = std::make_unique<SpectralFilter>(rate, filterSize(options.frequencyFilterSize));
+    auto filtered = std::make_unique<StreamFilterCache>(&m_primarySource, filter.get(), kFilteredSeconds * rate, true);
+    filtered->setCrossfadeLength(
+        static_cast<int32_t>(std::lround(std::max(0, options.fadeInOutTimeMs2) / 1000.0 * rate)));
+    auto stream = std::make_unique<FilteredStreamSource>(*filtered, m_primarySource);
+    // The old objects (none on a first install) go at the end of this scope, after the mix that
+    // may read them was rebuilt: the stream first, the filter last.
+    m_spectralFilter.swap(filter);
+    m_filtered.swap(filtered);
+    m_filteredStream.swap(stream);
+    Logger::logf(3, "frequency filter on (size %i) for '%s'", m_spectralFilter->fftSize(),
+        displayName().toUtf8().constData());
+    rebuildAnalysisSource();
+    applyFrequencyFilterSettings(window);
+}
+
+void FileSessionImplementation::removeFrequencyFilter()
+{
+    if (!m_filtered && !m_spectralFilter)
+        return;
+    PlaybackPause pause(m_engine);
+    stopWindowAnalysis();
+    std::unique_ptr<SpectralFilter> filter = std::move(m_spectralFilter);
+    std::unique_ptr<StreamFilterCache> filtered = std::move(m_filtered);
+    std::unique_ptr<FilteredStreamSource> stream = std::move(m_filteredStream);
+    Logger::logf(3, "frequency filter off for '%s'", displayName().toUtf8().constData());
+    rebuildAnalysisSource();
+    recomputeWindowAnalysis();
+}
+
+void FileSessionImplementation::applyFrequencyFilterSettings(SessionHandle& window)
+{
+    FrequencyFilterData* filters = sliderFilters();
+    if (!m_filtered || !filters)
+        return;
+    m_filtered->setFilter(*filters, window.selection());
+    recomputeWindowAnalysis();
+}
+
+PlaybackDataSource* FileSessionImplementation::playbackSourceFor(SessionHandle& window)
+{
+    if (!m_filteredStream)
+        return nullptr;
+    if (m_filtered->setFilterRange(window.selection()))
+        recomputeWindowAnalysis();
+    return m_filteredStream.get();
+}

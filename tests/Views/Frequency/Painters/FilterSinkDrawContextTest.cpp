@@ -1,0 +1,71 @@
+#include "Views/Frequency/Painters/FilterSinkDrawContext.h"
+
+#include "Rhi/Sinks/LineSinkRhi.h"
+#include "Rhi/Sinks/ThickFrameSinkRhi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LineProbe : LineSinkRhi {
+    LineProbe()
+        : LineSinkRhi(1)
+    {
+        xScale = 2.0 / 200;
+        yScale = 2.0 / 100;
+    }
+    using LineSinkRhi::records;
+};
+
+struct FrameProbe : ThickFrameSinkRhi {
+    FrameProbe()
+    {
+        xScale = 1.0;
+        yScale = 1.0;
+    }
+    using ThickFrameSinkRhi::records;
+};
+
+} // namespace
+
+TEST(FilterSinkDrawContext, ColoursReachTheSinksAsArgb)
+{
+    FrameProbe frames;
+    LineProbe lines;
+    FilterSinkDrawContext context(frames, lines, true);
+    // Red in the low byte, as the band drawing gives it.
+    context.setColor(FilterSinkDrawContext::packRgba(0x11, 0x22, 0x33, 0x80));
+    context.drawVerticalLine(50, 10, 20);
+    context.setColorRgba(0xAA, 0xBB, 0xCC, 0xFF);
+    context.drawFrame(10, 20, 30, 40, 2);
+    context.setSecondColorRgba(1, 2, 3, 4);
+    ASSERT_EQ(lines.records.size(), 1u);
+    EXPECT_EQ(lines.records[0].color, 0x80112233u);
+    ASSERT_EQ(frames.records.size(), 1u);
+    EXPECT_EQ(frames.records[0].color, 0xFFAABBCCu);
+    EXPECT_EQ(context.secondColor(), 0x04030201u);
+}
+
+TEST(FilterSinkDrawContext, FramesAreCentredOnTheirEdgesAndSinksClearedAsAsked)
+{
+    FrameProbe frames;
+    frames.addFrame(0, 0, 5, 5, 0, false, 1);
+    LineProbe lines;
+    lines.addRect(0, 0, 1, 0, 1);
+    {
+        FilterSinkDrawContext keeping(frames, lines, false);
+        EXPECT_TRUE(frames.records.empty());
+        EXPECT_EQ(lines.records.size(), 1u);
+        keeping.setLineWidth(3);
+        EXPECT_FLOAT_EQ(keeping.halfLineWidth(), 1.5f);
+        keeping.drawFrame(10, 20, 30, 40, 2);
+    }
+    ASSERT_EQ(frames.records.size(), 1u);
+    const ThickFrameRecord& frame = frames.records[0];
+    // Pixels 9 to 31 across and 19 to 41 down (y grows downwards, NDC upwards).
+    EXPECT_FLOAT_EQ(frame.right - frame.left, 22.0f);
+    EXPECT_FLOAT_EQ(frame.top - frame.bottom, 22.0f);
+
+    FilterSinkDrawContext clearing(frames, lines, true);
+    EXPECT_TRUE(lines.records.empty());
+}
