@@ -10,7 +10,8 @@
 // Length, format and envelope are the store's.
 // Threads: readNext runs on the audio output thread under the engine's file-player mutex, the
 // other reads on any thread. Both sources lock themselves; neither is owned and both must outlive
-// this object. The scratch is sized at construction, so the output thread allocates nothing.
+// this object. readNext's scratch is sized at construction, so the output thread allocates
+// nothing; the other reads use a scratch of their own, so they never share it with readNext.
 class FilteredStreamSource : public PlaybackDataSource {
 public:
     FilteredStreamSource(PlaybackDataSource& filtered, PlaybackDataSource& stream);
@@ -28,10 +29,11 @@ public:
     static constexpr int kPieceFrames = 4096;
 
 private:
-    // count frames of the stream's layout (channels each) from start.
-    void readLaidOut(float* destination, int32_t start, int32_t count, int channels) const;
+    // count frames of the stream's layout (channels each) from start, through the given scratch.
+    void readLaidOut(
+        float* destination, int32_t start, int32_t count, int channels, std::vector<float>& scratch) const;
 
     PlaybackDataSource& m_filtered;
     PlaybackDataSource& m_stream;
-    mutable std::vector<float> m_scratch;
+    std::vector<float> m_scratch;
 };

@@ -4,6 +4,7 @@
 #include "Core/Listeners/CustomUIListenerList.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/MainApp.h"
+#include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Session/Document/SessionHandle.h"
 #include "Views/Frequency/Atlas/StatusbarSource.h"
 #include "Widgets/Cursors/UICursor.h"
@@ -95,4 +96,16 @@ QPointF WindowGuideSession::mapToGlobal(QPointF windowPoint)
     if (QWindow* window = QGuiApplication::focusWindow())
         return window->mapToGlobal(windowPoint.toPoint());
     return windowPoint;
+}
+
+StaffToolbarModel* WindowGuideSession::staffToolbarModel()
+{
+    RhiMdiParentWindow* graph = RhiMdiParentWindow::instance();
+    return graph ? graph->staffToolbarModel() : nullptr;
+}
+
+void WindowGuideSession::hideStaffToolbar()
+{
+    if (RhiMdiParentWindow* graph = RhiMdiParentWindow::instance())
+        graph->hideStaffToolbar();
 }

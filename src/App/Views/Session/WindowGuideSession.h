@@ -9,7 +9,7 @@ class WindowViewSession;
 
 // The staff view's and the keyboard's side of one document window: the frequency axes and the
 // repaints are the window session's, context menus go to the main window, cursors to the widget
-// library, readouts to the status bar. The window has no staff toolbar yet.
+// library, readouts to the status bar, the staff toolbar to the graph window.
 // Threads: main thread, but for the calls GuideViewSession allows on the render thread:
 // requestFrameFromThread only posts to the main thread. Owned by its window session.
 class WindowGuideSession : public GuideViewSession {
@@ -26,8 +26,9 @@ public:
     bool showSourceStatus(QObject* source) override;
     void showContextMenu(int kind, QPoint globalPosition) override;
     void setUICursor(int id) override;
-    StaffToolbarModel* staffToolbarModel() override { return nullptr; }
-    void hideStaffToolbar() override { }
+    // The graph window's staff toolbar; null while there is no graph window.
+    StaffToolbarModel* staffToolbarModel() override;
+    void hideStaffToolbar() override;
     void requestFrameFromThread() override;
     void repaintStaffViews() override;
     void notifyCustomUIChanged() override;

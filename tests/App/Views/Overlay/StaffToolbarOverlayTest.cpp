@@ -4,6 +4,7 @@
 // bars.
 #include "App/Types/TypeRegistration.h"
 #include "Guides/Staff/AmbitusView.h"
+#include "Guides/Staff/AmbitusViewSchemaController.h"
 #include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/GraphDocumentView.h"
 #include "Rhi/Overlay/StaffToolbarModel.h"
@@ -102,6 +103,8 @@ TEST_F(StaffToolbarOverlay, PointerOverTheStaffRaisesTheToolbarWhoseBoxOpensTheL
 
     StaffToolbarModel* model = graph->staffToolbarModel();
     ASSERT_NE(model, nullptr);
+    // The staff view's preset controller fills the box and takes its choices.
+    EXPECT_NE(model->findChild<AmbitusViewSchemaController*>(), nullptr);
     EXPECT_FALSE(model->listOpen());
     const QPoint box = sceneRect(combo).center();
     QTest::mouseMove(graph, box);

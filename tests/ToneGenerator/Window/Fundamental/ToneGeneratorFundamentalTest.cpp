@@ -4,6 +4,7 @@
 #include "../FakeToneGeneratorWindowHost.h"
 #include "Analysis/Display/FrequencyConverter.h"
 #include "Audio/Midi/ToneSelection.h"
+#include "TestSupport/PointerLock.h"
 #include "ToneGenerator/Window/Harmonics/HarmonicAmplitudeEditor.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
 #include "Widgets/Editors/NumericEditSpinBox.h"
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -258,6 +260,9 @@ TEST_F(ToneGeneratorFundamentalTest, DrawingABarSwitchesToCustomWithoutAChange)
     QSignalSpy harmonics(page.get(), &ToneGeneratorFundamental::hasChangedHarmonics);
     HarmonicAmplitudeEditor* editor = page->harmonicEditor();
     const QPoint bar(int(editor->barSpacing() * 1.5), editor->height() / 2);
+    // The move must reach the editor: the display's pointer may already rest on that spot.
+    TestSupport::PointerLock pointer;
+    QCursor::setPos(page->frameGeometry().bottomRight() + QPoint(50, 50));
     QTest::mouseMove(editor, bar);
     QTest::mousePress(editor, Qt::LeftButton, {}, bar);
     QTest::mouseRelease(editor, Qt::LeftButton, {}, bar);
