@@ -19,22 +19,39 @@ struct Sample {
     uint64_t delivered;
 };
 
-// Least-squares slope of value(sample) over the seconds of the samples for which use(sample) holds.
-template <typename Value, typename Use> double slope(const std::vector<Sample>& samples, Value value, Use use)
+// Least-squares slope of value(sample) over along(sample) for the samples for which use(sample) holds.
+template <typename Along, typename Value, typename Use>
+double slopeAlong(const std::vector<Sample>& samples, Along along, Value value, Use use)
 {
     double n = 0, t = 0, v = 0, tt = 0, tv = 0;
     for (const Sample& s : samples) {
         if (!use(s))
             continue;
+        const double a = along(s);
         const double x = value(s);
         n += 1;
-        t += s.seconds;
+        t += a;
         v += x;
-        tt += s.seconds * s.seconds;
-        tv += s.seconds * x;
+        tt += a * a;
+        tv += a * x;
     }
     const double d = n * tt - t * t;
     return n < 3 || d == 0 ? 0.0 : (n * tv - t * v) / d;
+}
+
+// Least-squares slope of value(sample) over the seconds of the samples for which use(sample) holds.
+template <typename Value, typename Use> double slope(const std::vector<Sample>& samples, Value value, Use use)
+{
+    return slopeAlong(samples, [](const Sample& s) { return s.seconds; }, value, use);
+}
+
+// The cursor's frames per frame the device took: the speed as heard, whatever a loaded machine
+// does to the timing of the ticks and of the output.
+template <typename Use> double heardSpeed(const std::vector<Sample>& samples, Use use)
+{
+    return slopeAlong(
+        samples, [](const Sample& s) { return double(s.delivered); },
+        [](const Sample& s) { return double(s.cursor); }, use);
 }
 
 } // namespace
@@ -208,10 +225,7 @@ TEST_F(SpeedPlaybackTest, SpeedChangedWhilePlayingThenSeekAndGracefulStop)
     std::vector<Sample> samples = run(700, false);
     ASSERT_FALSE(engine.isIdle());
     const auto all = [](const Sample&) { return true; };
-    EXPECT_NEAR(slope(
-                    samples, [](const Sample& s) { return double(s.cursor); }, all)
-            / rate,
-        2.0, 0.3);
+    EXPECT_NEAR(heardSpeed(samples, all), 2.0, 0.3);
 
     // A seek back to 0.5 s: the cursor follows from there at the same speed.
     const int32_t before = doc->cursor;
@@ -224,10 +238,7 @@ TEST_F(SpeedPlaybackTest, SpeedChangedWhilePlayingThenSeekAndGracefulStop)
     EXPECT_GE(samples.front().cursor, rate / 2);
     EXPECT_LE(samples.front().cursor, rate / 2 + rate / 4);
     EXPECT_GT(samples.back().cursor, samples.front().cursor);
-    EXPECT_NEAR(slope(
-                    samples, [](const Sample& s) { return double(s.cursor); }, all)
-            / rate,
-        2.0, 0.4);
+    EXPECT_NEAR(heardSpeed(samples, all), 2.0, 0.4);
 
     // Back to speed 1 while playing: the stage stays, at rate 1. What it holds at speed 2 (up to
     // about a second) is heard first.
@@ -237,11 +248,7 @@ TEST_F(SpeedPlaybackTest, SpeedChangedWhilePlayingThenSeekAndGracefulStop)
     EXPECT_DOUBLE_EQ(state().rateProxy()->getRate(), 1.0);
     samples = run(2200, false);
     ASSERT_FALSE(engine.isIdle());
-    EXPECT_NEAR(slope(
-                    samples, [](const Sample& s) { return double(s.cursor); },
-                    [](const Sample& s) { return s.seconds > 1.4; })
-            / rate,
-        1.0, 0.25);
+    EXPECT_NEAR(heardSpeed(samples, [](const Sample& s) { return s.seconds > 1.4; }), 1.0, 0.25);
 
     QElapsedTimer clock;
     clock.start();
