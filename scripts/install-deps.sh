@@ -24,7 +24,7 @@ packages=(
   librtmidi-dev libkissfft-dev libboost-dev libpugixml-dev libfftw3-dev libsleef-dev
   libasound2-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev libaubio-dev aubio-tools praat sox locales-all
+  libgtest-dev libgmock-dev libbenchmark-dev libaubio-dev aubio-tools praat sox locales-all wget aria2
   xvfb xauth x11-apps mesa-vulkan-drivers libgl1-mesa-dri
   pulseaudio pulseaudio-utils libasound2-plugins alsa-utils libpulse-dev
   # themed icons: symbol icons, a fake desktop portal on a private bus, the strip drawer

@@ -1,11 +1,12 @@
 // What the sandbox costs a short downloader run: a no-op script started
 // through SandboxedProcessRunner (profile, bubblewrap, exec guard) against
-// the same script through a plain QProcess and /bin/true under a bare
-// bubblewrap.
+// the same script through a plain QProcess and under a bare bubblewrap, and
+// /bin/true under a bare bubblewrap.
+
+#include "OnlineBenchApplication.h"
 
 #include "Platform/Sandbox/Runner/SandboxedProcessRunner.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,17 +17,12 @@
 namespace {
 
 struct Fixture {
-    int argc = 1;
-    char name[16] = "bench_Online";
-    char* argv[2] = { name, nullptr };
-    QCoreApplication app { argc, argv };
+    QCoreApplication& app = onlineBenchApplication();
     QTemporaryDir dir;
     QString script;
 
     Fixture()
     {
-        QCoreApplication::setOrganizationName("Wendo Software Bench");
-        QCoreApplication::setApplicationName("Tonaspect Video Bench");
         script = dir.filePath("Downloader/yt-dlp_linux");
         QDir().mkpath(dir.filePath("Downloader"));
         QFile file(script);
@@ -66,6 +62,13 @@ void BM_BareBwrapTrue(benchmark::State& state)
     runPlain(state, "/usr/bin/bwrap", { "--ro-bind", "/", "/", "--unshare-pid", "--die-with-parent", "/bin/true" });
 }
 BENCHMARK(BM_BareBwrapTrue)->Unit(benchmark::kMillisecond);
+
+void BM_BareBwrapScript(benchmark::State& state)
+{
+    runPlain(state, "/usr/bin/bwrap",
+        { "--ro-bind", "/", "/", "--unshare-pid", "--die-with-parent", "--", fixture().script });
+}
+BENCHMARK(BM_BareBwrapScript)->Unit(benchmark::kMillisecond);
 
 void BM_SandboxedScript(benchmark::State& state)
 {

@@ -25,8 +25,10 @@ inline QGuiApplication& app()
     static int argc = 1;
     static char name[] = "bench";
     static char* argv[] = { name, nullptr };
-    static QGuiApplication instance(argc, argv);
-    return instance;
+    // Never destroyed: at exit the windows' render threads and the graphics drivers' own
+    // handlers still reach it.
+    static auto* instance = new QGuiApplication(argc, argv);
+    return *instance;
 }
 
 class RhiBenchWindow : public QQuickWindow, public RhiRenderClient {

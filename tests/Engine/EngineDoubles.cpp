@@ -58,3 +58,8 @@ std::vector<char> deviceToneBytes(uint32_t depth, int channels, int frames, int 
     }
     return bytes;
 }
+
+ToneGeneratorPlayerDouble::ToneGeneratorPlayerDouble(DeviceOptionsManager& options)
+    : output(&options, nullptr)
+{
+}

@@ -4,6 +4,7 @@
 #include "Audio/Recorders/RecorderBase.h"
 #include "Audio/Recorders/RecorderClient.h"
 #include "Engine/Facade/EngineAudioFactory.h"
+#include "Engine/Tone/ToneGeneratorPlayer.h"
 
 #include <atomic>
 #include <cstdint>
@@ -63,6 +64,31 @@ public:
 };
 
 class DeviceOptionsManager;
+
+// A sounding tone generator without sound: it counts its starts, stops and resonance updates.
+struct ToneGeneratorPlayerDouble : ToneGeneratorPlayer {
+    explicit ToneGeneratorPlayerDouble(DeviceOptionsManager& options);
+    PlayerBase* outputPlayer() override { return &output; }
+    void prepare(int, int) override { }
+    void start(float) override
+    {
+        ++starts;
+        output.playing = true;
+    }
+    void stop(bool) override
+    {
+        ++stops;
+        output.playing = false;
+    }
+    void setGain(float) override { }
+    void updateResonances() override { ++resonanceUpdates; }
+
+    StuckPlayer output;
+    int starts = 0;
+    int stops = 0;
+    int resonanceUpdates = 0;
+};
+
 
 // Device bytes of a 440 Hz tone at half scale in the given depth (16-bit or float), the same
 // value on every channel.

@@ -1,5 +1,6 @@
 // Test main for suites that need widgets, a window system or RHI: one
 // QApplication for the whole run, made before any test.
+#include "Core/Text/FontFacePins.h"
 #include "TestSupport/IsolatedSettings.h"
 #include "TestSupport/ProcessSetup.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Wendo Software Tests"));
     QApplication::setApplicationName(QStringLiteral("Tonaspect Video Tests"));
+    FontFacePins::pinInstalledFaces();
     // The program's start-up asks the update service; in tests it asks the loopback, where
     // nothing listens on port 1, and fails silently.
     QSettings services;

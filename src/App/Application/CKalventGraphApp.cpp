@@ -4,12 +4,14 @@
 #include "App/Application/AppVersion.h"
 #include "App/Application/LibraryReport.h"
 #include "App/Camera/ProgramCamera.h"
+#include "App/Documents/AppOverlayItemsAccess.h"
 #include "App/Documents/StartupFileOpener.h"
 #include "App/Export/AppExportHost.h"
 #include "App/Help/OnlineHelp.h"
 #include "App/Instances/ProcessTable.h"
 #include "App/Languages/AppMacPlatformTexts.h"
 #include "App/Languages/LanguageManager.h"
+#include "App/Profiles/AppProfileProxies.h"
 #include "App/Profiles/AppScreenshotProfiles.h"
 #include "App/Remote/AppRemoteDocumentWindow.h"
 #include "App/Settings/AppSettingsSheetVideoHost.h"
@@ -32,6 +34,7 @@
 #include "App/Views/Video/EngineVideoHost.h"
 #include "App/Views/Video/ProgramVideoHost.h"
 #include "App/Views/Video/WindowVideoViews.h"
+#include "App/VowelChart/AppVowelChartHost.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "AudioFiles/Cache/PrivateFolder.h"
@@ -41,6 +44,7 @@
 #include "Core/Files/Paths.h"
 #include "Core/Listeners/CustomUIListenerList.h"
 #include "Core/Log/Logger.h"
+#include "Core/Text/FontFacePins.h"
 #include "Core/Ui/CDPI.h"
 #include "Core/Ui/SearchHistoryData.h"
 #include "Diagnostics/System/SystemInfoQt.h"
@@ -69,6 +73,7 @@
 #include "Markers/Database/MarkerDB.h"
 #include "Markers/Engine/MarkerDBAppInstances.h"
 #include "Markers/Engine/MarkerSessionDatabase.h"
+#include "Online/Http/HttpClient.h"
 #include "Online/Updates/RenameCleanup.h"
 #include "Online/WebLink/WebLinkServices.h"
 #include "Profiles/AmbitusDataTable.h"
@@ -404,9 +409,17 @@ bool CKalventGraphApp::initialize()
         ProgramCamera::install(*engine, viewFactory.videoViews());
         engine->setMainApp(this);
         engine->setProcessTable(m_processTable.get());
+        // The copy commands of overlay items read the documents' slider data; the shared rulers
+        // are those of the engine's own slider data.
+        static AppOverlayItemsAccess overlayItems(
+            *engine, []() -> const RulerData& { return AppProfileProxies::instance().access().defaultRulers(); });
+        engine->setOverlayItemsAccess(&overlayItems);
         if (m_markerDatabase) {
             m_appInstances = std::make_unique<MarkerDBAppInstances>(*m_markerDatabase);
             engine->setAppInstanceStore(m_appInstances.get());
+            // Changes of the stored markers reach the engine's marker listeners.
+            m_markerDatabase->setMarkerChangeNotifier(
+                [engine](const FileMarkerChange& change) { engine->notifyFileMarkersChanged(change); });
         }
     }
     m_languageManager = new LanguageManager(this);
@@ -450,6 +463,7 @@ bool CKalventGraphApp::initialize()
     }
     for (const char* font : { ":/res/ZIVIRIVE.TTF", ":/res/DoulosSILR.ttf", ":/res/ZiriduvoVovoVeraz3.ttf" })
         QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    FontFacePins::pinInstalledFaces();
     logMessageText("no software synthesizer in this build: no sound font prepared");
     if (engine && engine->implementation()) {
         clearCacheOnBuildChange(*engine);
@@ -617,18 +631,16 @@ void CKalventGraphApp::setUpTempFolder(DeviceOptionsManager& devices)
 
 void CKalventGraphApp::registerUserSettingsParts()
 {
-    Profile& document = m_userSettings->document();
-    if (!registerAllSettingsParts(document))
-        return;
-    Options::KalventGraphOptions& options = AppEngine::current()->getOptions();
-    document.addElement(&options.searchTerms());
-    document.addElement(&options.expansionState());
-    document.addElement(&AppSettingsProfiles::list());
+    SettingsProfileParts::registerUserSettings(m_userSettings->document());
 }
 
 void CKalventGraphApp::applyCurrentSchemas()
 {
     AmbitusDataTable::instance().applyCurrentToActive();
+    if (const IPAChartData* chart = IPAChartSchemaManager::instance().current())
+        AppVowelChartHost::installProgramHost().chartData().vowels = chart->vowels;
+    if (const HotkeySchema* hotkeys = HotkeySchema::globalManager().current())
+        HotkeyTable::HotkeyTableInstance::getInstance() = hotkeys->table;
     AppEngine* engine = AppEngine::current();
     if (!engine || !engine->implementation())
         return;
@@ -690,6 +702,7 @@ void CKalventGraphApp::storeSettingsIntoSchema(SettingsSchema& schema)
     AppEngine* engine = AppEngine::current();
     if (!engine || !engine->implementation())
         return;
+    engine->syncOptionsFromState();
     std::string previous;
     schema.saveToText(previous);
     // The profile's parts are those it includes, written from the live settings; a changed
@@ -706,8 +719,12 @@ void CKalventGraphApp::loadUserSettings()
 {
     m_userSettings = std::make_unique<UserSettingsFile>(m_dataFolder);
     const std::string standard = "Standard";
-    AmbitusDataTable::instance().setCurrentName(standard);
+    ColorMapTable::instance().setCurrentName(standard);
     FontAndColorSchema::globalManager().setCurrentName(standard);
+    AmbitusDataTable::instance().setCurrentName(standard);
+    AnalyzerDataTable::instance().setCurrentName(standard);
+    ToneGeneratorPresetTable::instance().setCurrentName(standard);
+    IPAChartSchemaManager::instance().setCurrentName(standard);
     HotkeySchema::globalManager().setCurrentName(standard);
     ToolbarSchema::globalManager().setCurrentName(standard);
     AppSettingsProfiles::list().setCurrentName(standard);
@@ -770,6 +787,7 @@ void CKalventGraphApp::shutdown()
         logMessageQString(later);
     saveSettings();
     closeInstanceRow();
+    HttpClient::releaseSharedManager();
     RenameCleanup::atShutdown(RenameCleanup::formerBundleNames());
 }
 

@@ -91,12 +91,26 @@ AppExportHost& AppExportHost::programHost()
     return host;
 }
 
-void AppExportHost::registerSettingsParts(Profile& document)
+std::vector<LoadableFromXML*> AppExportHost::settingsParts()
 {
     AppExportHost& host = programHost();
-    document.addElement(&host.m_audio);
-    document.addElement(&host.m_video);
-    document.addElement(&host.m_image);
+    return { &host.m_image, &host.m_data, &host.m_audio, &host.m_video, &host.m_project };
+}
+
+void AppExportHost::registerSettingsParts(Profile& document)
+{
+    for (LoadableFromXML* part : settingsParts())
+        document.addElement(part);
+}
+
+Options::ProjectArchiveExportOptions& AppExportHost::projectArchiveExportOptions()
+{
+    return programHost().m_project;
+}
+
+Options::ExportDataOptions& AppExportHost::dataExportOptions()
+{
+    return programHost().m_data;
 }
 
 AppExportHost& AppExportHost::installFor(MainWindow& window)

@@ -6,14 +6,18 @@
 #include "Dialogs/Export/Image/ImageExportOptions.h"
 #include "MainWindow/Window/MainWindowExportHost.h"
 #include "Settings/Export/AudioExportOptions.h"
+#include "Settings/Export/ExportDataOptions.h"
+#include "Settings/Export/ProjectArchiveExportOptions.h"
 #include "Settings/Export/VideoExportOptions.h"
 
 #include <QPointer>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class AppExportProfileSource;
+class LoadableFromXML;
 class AppRemoteCapture;
 class MainWindow;
 class Profile;
@@ -21,7 +25,7 @@ class SessionExportTarget;
 class SessionHandle;
 
 // The program's side of the export dialogs and of the main window's export commands: the
-// export choices (audio, video, image; stored with the user settings), the active document's
+// export choices (image, data, audio, video, project; stored with the user settings), the active document's
 // export view, the main window's frame, its graph window's export area, the vowel chart mark, the window and
 // view capture and the view video export under a progress dialog, and the screenshot hotkey.
 // It also installs the export-profile source and owns the remote capture.
@@ -38,9 +42,15 @@ public:
 
     // Installs the program's export hosts over window (again for a new window).
     static AppExportHost& installFor(MainWindow& window);
-    // Registers the export choices (audio, video, image) as parts of the user settings document,
-    // so that they are read at start and written with the settings.
+    // The export choices as parts of a settings document, in the order image, data, audio,
+    // video, project; they live as long as the program's host.
+    static std::vector<LoadableFromXML*> settingsParts();
+    // Registers the export choices as parts of the user settings document, so that they are read
+    // at start and written with the settings.
     static void registerSettingsParts(Profile& document);
+    // The choices of the Save Project As dialog and of the data export, kept for the run.
+    static Options::ProjectArchiveExportOptions& projectArchiveExportOptions();
+    static Options::ExportDataOptions& dataExportOptions();
     // The installed host, or null.
     static AppExportHost* current();
 
@@ -119,6 +129,8 @@ private:
     Options::AudioExportOptions m_audio;
     Options::VideoExportOptions m_video;
     Options::ImageExportOptions m_image;
+    Options::ExportDataOptions m_data;
+    Options::ProjectArchiveExportOptions m_project;
     // One export view per document window handle, kept for the run.
     mutable std::map<SessionHandle*, std::unique_ptr<SessionExportTarget>> m_targets;
     std::unique_ptr<AppExportProfileSource> m_profileSource;

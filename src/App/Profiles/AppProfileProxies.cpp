@@ -8,11 +8,13 @@
 #include "Engine/Facade/AppEngine.h"
 #include "Guides/VowelChart/IPAChartSchemaManager.h"
 #include "Profiles/AmbitusDataTable.h"
+#include "Profiles/AnalyzerDataTable.h"
 #include "Profiles/FontAndColorSchema.h"
 #include "Profiles/Profile.h"
 #include "Profiles/ProfileProxies/DisplayPresetReferences.h"
 #include "Profiles/ProfileProxies/FontAndColorSchemeProxy.h"
 #include "Profiles/ProfileProxies/PresentationPart.h"
+#include "Profiles/ProfileProxies/PresetReference.h"
 #include "Profiles/ProfileProxies/SchemaManagerProxy.h"
 #include "Profiles/ProfileProxies/ToolbarSchemeProxy.h"
 #include "Profiles/ToolbarSchema.h"
@@ -68,8 +70,8 @@ void AppProfileProxies::registerExportProfileParts(Profile& profile, bool withSh
     profile.adoptElement(
         std::make_shared<ProfileProxies::ToolbarSchemeProxy>(ToolbarSchema::globalManager()));
     profile.addElement(&m_auxWindowLayout);
-    // No list of analysis presets exists to refer to: the analysis record travels whole.
-    profile.addElement(&options.analyzerData);
+    profile.adoptElement(std::make_shared<ProfileProxies::PresetReference<AnalyzerDataTable, Options::AnalyzerData>>(
+        AnalyzerDataTable::instance(), options.analyzerData));
     profile.adoptElement(std::make_shared<ProfileProxies::SchemaManagerProxy<IPAChartSchemaManager, IPAChartData>>(
         IPAChartSchemaManager::instance(), AppVowelChartHost::installProgramHost().chartData()));
 }

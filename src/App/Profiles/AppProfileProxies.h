@@ -32,13 +32,15 @@ public:
     ProfileProxies::SliderLayout& sliderLayout() { return m_sliderLayout; }
     ProfileProxies::RulerLayout& rulerLayout() { return m_rulerLayout; }
     ProfileProxies::AuxWindowLayoutProxy& auxWindowLayout() { return m_auxWindowLayout; }
+    PresetTables& presetTables() { return m_presetTables; }
 
     // The presentation parts of an export profile: the presentation subsets of the option set
     // and of the image export options, the display records as references to their presets, the
     // further option records, the note names and the frequency axis, the engine's rulers when
     // they serve every document (or, with withShotRulers, when the profile's document holds
     // them), the current colour map, font and colour scheme, voice-range set and toolbar layout
-    // (as schema references), the dock and toolbar arrangement and the current vowel chart.
+    // (as schema references), the dock and toolbar arrangement, the analyzer record as a reference
+    // to its analysis preset and the current vowel chart.
     void registerExportProfileParts(Profile& profile, bool withShotRulers = false);
 
 private:

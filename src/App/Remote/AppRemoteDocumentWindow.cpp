@@ -76,19 +76,11 @@ bool AppRemoteDocumentWindow::saveAsProject(const QString& path, bool collectMed
 
 bool AppRemoteDocumentWindow::saveInPlace()
 {
-    SessionHandle* session = activeSession();
-    if (!session)
+    // The active window saves without a dialog; what would need the Save As dialog (no file yet,
+    // a file of another format, a document that must become a project) fails, and so does a
+    // failed save, which is logged.
+    if (!m_window.saveFile())
         return false;
-    const QString path = session->windowFilePath();
-    // What would need the Save As dialog fails here: no file yet, or one file cannot keep it.
-    if (path.isEmpty() || (session->needsProjectToSave() && !session->isProject()))
-        return false;
-    const bool saved = session->isProject() ? session->saveProject(filePath(path), nullptr, false)
-                                            : session->saveFile(filePath(path), nullptr, true);
-    if (!saved) {
-        logErrorQString(QStringLiteral("There was an error saving the file: %1").arg(path));
-        return false;
-    }
     refreshActive();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "App/Settings/AppDialogHosts.h"
 
 #include "App/Application/CKalventGraphApp.h"
+#include "App/Export/AppExportHost.h"
 #include "Core/Files/Processes.h"
 #include "Dialogs/Export/Base/SessionExportTarget.h"
 #include "Dialogs/Export/Edits/InsertSilenceDialog.h"
@@ -48,12 +49,12 @@ bool AppDialogHosts::saveSettings()
 
 Options::ProjectArchiveExportOptions AppDialogHosts::projectArchiveExportOptions() const
 {
-    return m_projectExport;
+    return AppExportHost::projectArchiveExportOptions();
 }
 
 void AppDialogHosts::setProjectArchiveExportOptions(const Options::ProjectArchiveExportOptions& options)
 {
-    m_projectExport = options;
+    AppExportHost::projectArchiveExportOptions() = options;
 }
 
 void AppDialogHosts::revealFile(const QString& path)

@@ -11,8 +11,9 @@ class MainWindow;
 
 // The program's side of the customisation and media dialogs and of the document windows'
 // commands: shortcuts applied to the main window's actions, settings profiles applied, stored and
-// saved through the application object, the project-export choices kept for the run, the main
-// window as the dialogs' parent, the insert-silence and project-media dialogs.
+// saved through the application object, the project-export choices (the export host's, stored
+// with the user settings), the main window as the dialogs' parent, the insert-silence and
+// project-media dialogs.
 //
 // Threads: main thread only. One object for the run; installed once the main window exists.
 class AppDialogHosts : public ShortcutHost, public ProfileHost, public MediaDialogHost, public ViewCommandsHost {
@@ -41,5 +42,4 @@ public:
 
 private:
     QPointer<MainWindow> m_window;
-    Options::ProjectArchiveExportOptions m_projectExport;
 };

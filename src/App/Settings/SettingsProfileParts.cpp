@@ -4,6 +4,9 @@
 #include "App/Export/AppExportHost.h"
 #include "App/Profiles/AppFrequencyScalePart.h"
 #include "App/Profiles/AppProfileProxies.h"
+#include "App/Settings/AppSettingsProfiles.h"
+#include "Core/Ui/SearchHistoryData.h"
+#include "Settings/Layout/ExpansionState.h"
 #include "Dialogs/Customize/ColourMaps/ColorMapTable.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
@@ -14,6 +17,7 @@
 #include "Profiles/ToneGeneratorPresetTable.h"
 #include "Profiles/AmbitusDataTable.h"
 #include "Profiles/FontAndColorSchema.h"
+#include "Profiles/PresetTables.h"
 #include "Profiles/Profile.h"
 #include "Profiles/ProfileProxies/CursorSettings.h"
 #include "Profiles/ProfileProxies/FontAndColorSchemeProxy.h"
@@ -27,6 +31,7 @@
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Settings/Video/VideoOptions.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -95,35 +100,53 @@ void SettingsProfileParts::registerParts(
     }
 }
 
-bool SettingsProfileParts::registerAllSettings(Profile& target)
+std::vector<LoadableFromXML*> SettingsProfileParts::allSettingsParts(bool userSettingsFile)
 {
     AppEngine* engine = AppEngine::current();
     if (!engine || !engine->implementation())
-        return false;
+        return {};
     Options::KalventGraphOptions& options = engine->getOptions();
-    target.addElement(&options);
-    target.addElement(&options.windowLayout);
-    target.addElement(&options.eggDisplaySettings);
-    target.addElement(&options.vibratoDisplaySettings);
-    target.addElement(&options.analyzerData);
-    target.addElement(&options.tqOptions);
-    target.addElement(&options.colorGradient());
-    target.addElement(&options.analyzerDisplayType());
-    target.addElement(&options.videoOptions());
-    target.addElement(&engine->getDeviceOptions());
-    AppExportHost::registerSettingsParts(target);
-    target.addElement(&AmbitusDataTable::instance());
-    target.addElement(&AnalyzerDataTable::instance());
-    target.addElement(&ColorMapTable::instance());
-    target.addElement(&IPAChartSchemaManager::instance());
-    target.addElement(&FontAndColorSchema::globalManager());
-    target.addElement(&HotkeySchema::globalManager());
-    target.addElement(&ToolbarSchema::globalManager());
-    target.addElement(&engine->implementation()->toneGenerator().settings());
-    target.addElement(&ToneGeneratorPresetTable::instance());
-    // The note names and the frequency axis (linear or logarithmic, its range).
+    // The note names' frequency axis (linear or logarithmic, its range).
     static AppFrequencyScalePart frequencyScale;
-    target.addElement(&FrequencyConverter::getInstance());
-    target.addElement(&frequencyScale);
-    return true;
+    std::vector<LoadableFromXML*> parts { &options, &options.windowLayout, &options.eggDisplaySettings,
+        &options.vibratoDisplaySettings, &options.analyzerData, &options.tqOptions, &options.colorGradient(),
+        &options.analyzerDisplayType(), &options.videoOptions(), &ColorMapTable::instance(),
+        &AmbitusDataTable::instance(), &AnalyzerDataTable::instance(), &FontAndColorSchema::globalManager(),
+        &HotkeySchema::globalManager(), &ToolbarSchema::globalManager(), &FrequencyConverter::getInstance(),
+        &frequencyScale, &engine->getDeviceOptions() };
+    for (LoadableFromXML* part : AppExportHost::settingsParts())
+        parts.push_back(part);
+    parts.push_back(&engine->implementation()->toneGenerator().settings());
+    parts.push_back(&ToneGeneratorPresetTable::instance());
+    parts.push_back(&IPAChartSchemaManager::instance());
+    if (!userSettingsFile)
+        return parts;
+    PresetTables& tables = AppProfileProxies::instance().presetTables();
+    for (LoadableFromXML* part : std::initializer_list<LoadableFromXML*> { &options.searchTerms(),
+             &options.expansionState(), &AppSettingsProfiles::list(), &tables.eggDisplaySettings,
+             &tables.vibratoDisplaySettings, &tables.analyzerDisplayTypes, &tables.windowLayouts })
+        parts.push_back(part);
+    return parts;
+}
+
+namespace {
+
+bool registerAll(Profile& target, bool userSettingsFile)
+{
+    const std::vector<LoadableFromXML*> parts = SettingsProfileParts::allSettingsParts(userSettingsFile);
+    for (LoadableFromXML* part : parts)
+        target.addElement(part);
+    return !parts.empty();
+}
+
+} // namespace
+
+bool SettingsProfileParts::registerAllSettings(Profile& target)
+{
+    return registerAll(target, false);
+}
+
+bool SettingsProfileParts::registerUserSettings(Profile& target)
+{
+    return registerAll(target, true);
 }

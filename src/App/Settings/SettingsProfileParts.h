@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class LoadableFromXML;
 class Profile;
 class SettingsSchema;
 
@@ -20,9 +21,15 @@ public:
     // includes. With summaries, each taken part's value summary goes to its bit's position.
     static void registerParts(
         const SettingsSchema& schema, Profile& target, std::vector<std::string>* summaries);
-    // The parts of a document that holds all settings (the user settings file, and a profile of
-    // all user settings): the option set and its records with the current colour map, the lists,
-    // the device, export and tone generator options and the note names with the frequency axis.
-    // False without the engine's implementation.
+    // The parts of a document that holds all settings, in their fixed order: the option set and
+    // its records with the current colour map, the lists of colour maps, voice ranges, analysis
+    // presets, fonts and colours, hotkeys and toolbars, the note names with the frequency axis,
+    // the device and export options, the tone generator's options and presets and the vowel
+    // charts. The user settings file adds the search history, the expansion state, the list of
+    // settings profiles and the display preset tables. Empty without the engine's implementation.
+    static std::vector<LoadableFromXML*> allSettingsParts(bool userSettingsFile);
+    // Registers the parts of a profile of all settings; false without the engine's implementation.
     static bool registerAllSettings(Profile& target);
+    // Registers the parts of "UserSettings.tsy"; false without the engine's implementation.
+    static bool registerUserSettings(Profile& target);
 };

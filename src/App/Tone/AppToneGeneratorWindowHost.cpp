@@ -8,6 +8,7 @@
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "Core/Files/Processes.h"
+#include "Core/Listeners/AppEngineListener.h"
 #include "Engine/Devices/EngineDevices.h"
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/AppEngine.h"
@@ -107,6 +108,19 @@ void AppToneGeneratorWindowHost::applyToneGeneratorOptions()
 {
     m_engine.applyToneGeneratorSampleRate();
     updateToneGenerator(true, true);
+}
+
+void AppToneGeneratorWindowHost::applyToneGeneratorOptionsFrom(const AppEngineListener* originator)
+{
+    AppEngineImplementation* implementation = m_engine.implementation();
+    if (!implementation)
+        return;
+    implementation->toneGenerator().updateResonances();
+    implementation->notifyAppEngineListeners([originator](AppEngineListener& listener) {
+        if (&listener != originator)
+            listener.onToneGeneratorChanged(0);
+    });
+    m_engine.updateViews();
 }
 
 void AppToneGeneratorWindowHost::toneGeneratorOptionsChanged()
@@ -307,4 +321,13 @@ void AppToneGeneratorWindowHost::loadDefaultResonances()
 {
     if (m_window)
         m_window->resetResonancesToDefault();
+}
+
+bool AppToneGeneratorWindowHost::matchResonancesToSpectrum()
+{
+    auto* session = dynamic_cast<SessionHandle*>(m_engine.getActiveSession());
+    if (!session || !m_engine.hasActiveSession())
+        return false;
+    session->document().matchResonancesToSpectrum(session->viewData());
+    return true;
 }

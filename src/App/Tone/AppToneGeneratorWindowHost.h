@@ -28,6 +28,8 @@ public:
     DeviceOptionsManager& deviceOptions() override;
     void updateToneGenerator(bool frequencyChanged, bool restart) override;
     void applyToneGeneratorOptions() override;
+    // The resonances changed: a sounding generator glides to them rather than starting over.
+    void applyToneGeneratorOptionsFrom(const AppEngineListener* originator) override;
     void toneGeneratorOptionsChanged() override;
     void applyDeviceSettings() override;
     void stopRecordingAndPlayback() override;
@@ -53,6 +55,7 @@ public:
     QString sliderLabel(float frequency) const override;
     std::vector<double> harmonicLevelsAtCursor() override;
     void loadDefaultResonances() override;
+    bool matchResonancesToSpectrum() override;
 
 private:
     // The note sliders of the active document; null without one.

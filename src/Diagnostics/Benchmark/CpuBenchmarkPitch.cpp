@@ -5,6 +5,7 @@
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Diagnostics/Signals/SimpleAudioSource.h"
+#include "Engine/Documents/StorePitchSource.h"
 #include "Engine/Documents/WaveViewLoadListener.h"
 #include "Engine/Facade/DeviceOptionsFormatSource.h"
 
@@ -16,25 +17,6 @@
 #include <thread>
 
 namespace {
-
-// The pitch cache's view of an audio store: the first channel of its edit list.
-// Threads: read from the pitch workers; the store takes its own lock.
-class StoreAudioSource : public PitchAudioSource {
-public:
-    explicit StoreAudioSource(FileManager& store)
-        : m_store(store)
-    {
-    }
-    int32_t getLength() const override { return m_store.getEndFrame(); }
-    int getSampleRate() const override { return static_cast<int>(m_store.getSampleRate()); }
-    void readFirstChannel(float* destination, int32_t start, int32_t count) const override
-    {
-        m_store.readFrames(destination, start, count, true, false);
-    }
-
-private:
-    FileManager& m_store;
-};
 
 // Restores the process-wide read-cache switch when the test ends, also by an exception.
 class ReadCacheSwitch {
@@ -117,7 +99,7 @@ void CpuBenchmark::runPitchCacheTest()
     DeviceOptionsFormatSource deviceFormat(deviceOptions);
     FileManager store(&deviceFormat, nullptr);
     store.openFile(pitchTestFilePath, true);
-    const StoreAudioSource storeSource(store);
+    const StorePitchSource storeSource(store);
     runPitchCacheTest(storeSource,
         QCoreApplication::translate("QObject", "Recalculating the pitch track from the file, %1 of %2 threads"), table, 3);
 }

@@ -13,5 +13,7 @@ public:
     virtual bool isCancelled() const = 0;
     // False when the user cancelled.
     virtual bool setProgress(double value, double maximum) = 0;
+    // A secondary line under the step's text, such as an encode's frame rate.
+    virtual void setDetail(const QString& /*text*/) { }
     virtual void finish(bool success) = 0;
 };

@@ -10,6 +10,7 @@
 #include "Engine/Facade/EngineAudioFactory.h"
 #include "Engine/States/AppEngineState.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
+#include "Settings/Layout/OverlayItemsClipboard.h"
 
 #include <cmath>
 #include <exception>
@@ -393,6 +394,24 @@ void AppEngine::removeInputLevelListener(InputLevelListener* listener)
 bool AppEngine::hasInputLevelListeners() const
 {
     return m_implementation->hasInputLevelListeners();
+}
+
+void AppEngine::addFileMarkerListener(FileMarkerListener* listener)
+{
+    if (m_implementation)
+        m_implementation->addFileMarkerListener(listener);
+}
+
+void AppEngine::removeFileMarkerListener(FileMarkerListener* listener)
+{
+    if (m_implementation)
+        m_implementation->removeFileMarkerListener(listener);
+}
+
+void AppEngine::notifyFileMarkersChanged(const FileMarkerChange& change)
+{
+    if (m_implementation)
+        m_implementation->notifyFileMarkersChanged(change);
 }
 
 void AppEngine::notifySlidersChanged()

@@ -22,13 +22,17 @@ class InstanceProcessTable;
 class DeviceFormatSource;
 class DeviceOptionsManager;
 class EngineAudioFactory;
+class FileMarkerListener;
 class FileSession;
+struct FileMarkerChange;
 class FileSessionFactory;
 class FileSessionManagerBase;
 class FileSessionOperation;
 class FileSessionQueryOperation;
 class LinLogConverter;
 class MainApp;
+class OverlayItemsAccess;
+class OverlayItemsClipboard;
 class QRecursiveMutex;
 namespace Options {
 class KalventGraphOptions;
@@ -131,6 +135,22 @@ public:
     void setDocumentWindow(int windowId, int64_t documentId);
     FileSession* findDocumentSession(int64_t documentId) const;
     bool confirmCloseSessions(bool includeActive);
+
+    // Overlay items (mask bits: 1 rulers and the tone node, 2 the frequency filter, 4 note
+    // sliders, 8 markers): the active document's items of the mask replace the engine's copy, and
+    // every document drops its pending audio copy. Nothing without an active document or without
+    // the program's access to the items.
+    void copyOverlayItems(uint32_t mask);
+    // Whether the copy of overlay items is the one to paste: it holds items and no document has
+    // copied audio since.
+    bool hasOverlayItemsToPaste();
+    // That copy goes into the active document as one undoable edit, playback and recording
+    // pausing meanwhile; false when there is nothing to paste or the document cannot take it.
+    bool pasteOverlayItems();
+    // The engine's copy of overlay items; null before the first copy.
+    const OverlayItemsClipboard* overlayItems() const { return m_overlayItems.get(); }
+    // Not owned; null: nothing is copied. A new access drops the copy made through the old one.
+    void setOverlayItemsAccess(OverlayItemsAccess* access);
 
     // The shared frequency axis and the intensity scales.
     void commitFrequencyRangeChange(const LinLogConverter& scale);
@@ -239,6 +259,9 @@ public:
     void addInputLevelListener(InputLevelListener* listener) override;
     void removeInputLevelListener(InputLevelListener* listener) override;
     bool hasInputLevelListeners() const;
+    // Neither does anything while the engine has no implementation.
+    void addFileMarkerListener(FileMarkerListener* listener);
+    void removeFileMarkerListener(FileMarkerListener* listener);
     void notifySlidersChanged();
     void notifyFiltersChanged();
     void notifyFileOpened(FileSession* session);
@@ -246,11 +269,16 @@ public:
     void notifyDataModified();
     void notifyRecordingStatus(bool recording);
     void notifyPlaybackStatus(bool playing);
+    // Tells every FileMarkerListener, on the main thread; callable from any thread. Nothing while
+    // the engine has no implementation.
+    void notifyFileMarkersChanged(const FileMarkerChange& change);
 
 private:
     void zoomTime(int32_t centreFrame, int delta);
 
     std::unique_ptr<AppEngineImplementation> m_implementation;
+    OverlayItemsAccess* m_overlayAccess = nullptr;
+    std::unique_ptr<OverlayItemsClipboard> m_overlayItems;
     int32_t m_zoomCentre = -1;
     double m_hoverFrequency = -1.0;
     // The speed of repeated scroll commands and when the last one came (steady clock, ns).

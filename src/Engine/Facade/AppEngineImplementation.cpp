@@ -27,6 +27,8 @@
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Facade/EngineAudioFactory.h"
+#include "Engine/Facade/FileMarkerChange.h"
+#include "Engine/Facade/FileMarkerListener.h"
 #include "Engine/Facade/MainApp.h"
 #include "Engine/Facade/PortAudioSession.h"
 #include "Engine/States/AppEngineState.h"
@@ -1218,6 +1220,39 @@ void AppEngineImplementation::addInputLevelListener(InputLevelListener* listener
 void AppEngineImplementation::removeInputLevelListener(InputLevelListener* listener)
 {
     removeListener(m_inputLevelListeners, listener);
+}
+
+void AppEngineImplementation::addFileMarkerListener(FileMarkerListener* listener)
+{
+    addListenerOnce(m_fileMarkerListeners, listener);
+}
+
+void AppEngineImplementation::removeFileMarkerListener(FileMarkerListener* listener)
+{
+    removeListener(m_fileMarkerListeners, listener);
+}
+
+void AppEngineImplementation::notifyFileMarkersChanged(const FileMarkerChange& change)
+{
+    // The list and the sessions belong to the main thread; the context's queued call is dropped
+    // when the engine goes first.
+    if (QThread::currentThread() != m_mainThreadContext.thread()) {
+        QMetaObject::invokeMethod(
+            &m_mainThreadContext, [this, change] { notifyFileMarkersChanged(change); }, Qt::QueuedConnection);
+        return;
+    }
+    if (m_notifyingFileMarkers)
+        return;
+    m_notifyingFileMarkers = true;
+    for (FileMarkerListener* listener : std::vector<FileMarkerListener*>(m_fileMarkerListeners)) {
+        // One told before may have removed (and destroyed) a later one.
+        if (std::find(m_fileMarkerListeners.begin(), m_fileMarkerListeners.end(), listener)
+            != m_fileMarkerListeners.end())
+            listener->fileMarkerChanged(change);
+    }
+    m_notifyingFileMarkers = false;
+    if (change.refresh && m_activeSession && m_currentState)
+        m_currentState->updateViews();
 }
 
 void AppEngineImplementation::notifyAppEngineListeners(

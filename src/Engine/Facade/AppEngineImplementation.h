@@ -32,6 +32,8 @@ class AudioCacheFolder;
 class CacheFileDB;
 class DeviceChangeListener;
 class EngineAudioFactory;
+class FileMarkerListener;
+struct FileMarkerChange;
 class FileSession;
 class FileSessionFactory;
 class InputLevelListener;
@@ -240,6 +242,11 @@ public:
     void addInputLevelListener(InputLevelListener* listener);
     void removeInputLevelListener(InputLevelListener* listener);
     bool hasInputLevelListeners() const { return !m_inputLevelListeners.empty(); }
+    void addFileMarkerListener(FileMarkerListener* listener);
+    void removeFileMarkerListener(FileMarkerListener* listener);
+    // Any thread: a call from another thread is queued to the main thread. A call made while the
+    // listeners are being told (from one of them) is dropped.
+    void notifyFileMarkersChanged(const FileMarkerChange& change);
     void notifyAppEngineListeners(const std::function<void(AppEngineListener&)>& notification);
     void notifyCursorMoved();
     void notifyDataModified();
@@ -298,6 +305,8 @@ private:
     std::vector<RecordingStatusListener*> m_recordingStatusListeners;
     std::vector<DeviceChangeListener*> m_deviceChangeListeners;
     std::vector<InputLevelListener*> m_inputLevelListeners;
+    std::vector<FileMarkerListener*> m_fileMarkerListeners;
+    bool m_notifyingFileMarkers = false;
     std::vector<std::unique_ptr<AppEngineState>> m_states;
     AppEngineState* m_currentState = nullptr;
     bool m_switching = false;

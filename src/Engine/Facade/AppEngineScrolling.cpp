@@ -101,5 +101,7 @@ void AppEngine::centerOnReticule()
     const int64_t centred = int64_t(cursor) - std::llround(double(length) / 2.0);
     const int64_t start = std::clamp<int64_t>(centred, 0, int64_t(INT32_MAX) - length);
     session->setViewRange(FrameRange(static_cast<int32_t>(start), static_cast<int32_t>(start + length)));
+    // The window's views centre by their own column layout (a zoom of no notches).
+    session->zoomTimeAround(cursor, 0);
     updateViews();
 }

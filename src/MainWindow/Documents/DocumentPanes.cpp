@@ -1,6 +1,8 @@
 #include "MainWindow/Documents/DocumentPanes.h"
 
+#include "Core/Files/Paths.h"
 #include "Engine/Facade/AppEngine.h"
+#include "MainWindow/Documents/DocumentSaveDialogs.h"
 #include "MainWindow/Documents/GraphDocumentView.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
@@ -212,6 +214,60 @@ bool DocumentPanes::saveBeforeClosing(TrevalonGraphView& view)
 {
     GraphDocumentView* document = documentOf(view);
     return !document || document->queryClose();
+}
+
+void DocumentPanes::beginBusy()
+{
+    m_window.beginBusy();
+}
+
+void DocumentPanes::endBusy()
+{
+    m_window.endBusy();
+}
+
+namespace {
+
+GraphViewHost::SaveResult hostResult(DocumentSaveDialogs::Result result)
+{
+    switch (result) {
+    case DocumentSaveDialogs::Result::Saved:
+        return GraphViewHost::SaveResult::Saved;
+    case DocumentSaveDialogs::Result::Cancelled:
+        return GraphViewHost::SaveResult::Cancelled;
+    case DocumentSaveDialogs::Result::Failed:
+        break;
+    }
+    return GraphViewHost::SaveResult::Failed;
+}
+
+} // namespace
+
+GraphViewHost::SaveResult DocumentPanes::writeAudioFile(TrevalonGraphView& view, const QString& path)
+{
+    auto* session = dynamic_cast<SessionHandle*>(view.session());
+    if (!session)
+        return SaveResult::Failed;
+    if (DocumentSaveDialogs* dialogs = DocumentSaveDialogs::installed())
+        return hostResult(dialogs->saveAudioFile(&m_window, *session, path, false));
+    return session->saveFile(IO::toForwardSlashes(path).toStdString(), nullptr, true) ? SaveResult::Saved
+                                                                                      : SaveResult::Failed;
+}
+
+GraphViewHost::SaveResult DocumentPanes::writeProject(TrevalonGraphView& view, const QString& path)
+{
+    auto* session = dynamic_cast<SessionHandle*>(view.session());
+    if (!session)
+        return SaveResult::Failed;
+    if (DocumentSaveDialogs* dialogs = DocumentSaveDialogs::installed())
+        return hostResult(dialogs->saveProject(&m_window, *session, path, false));
+    return session->saveProject(IO::toForwardSlashes(path).toStdString(), nullptr, false) ? SaveResult::Saved
+                                                                                          : SaveResult::Failed;
+}
+
+void DocumentPanes::updateWindowTitle()
+{
+    m_window.updateWindowTitle();
 }
 
 double DocumentPanes::documentAreaDevicePixelRatio()

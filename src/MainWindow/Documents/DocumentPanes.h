@@ -64,6 +64,11 @@ public:
     bool saveBeforeClosing(TrevalonGraphView& view) override;
     QRect sideRect() override { return QRect(); }
     double documentAreaDevicePixelRatio() override;
+    void beginBusy() override;
+    void endBusy() override;
+    SaveResult writeAudioFile(TrevalonGraphView& view, const QString& path) override;
+    SaveResult writeProject(TrevalonGraphView& view, const QString& path) override;
+    void updateWindowTitle() override;
 
     // RhiInputSessions.
     RhiInputSession* activeSession() override;

@@ -24,6 +24,7 @@ public:
     // Saves the document, asking "Save Changes?" first when askFirst is set and for a path
     // when saveAs is set or the document has none; false on a cancel or a failure.
     virtual bool save(bool saveAs, bool askFirst) = 0;
-    // Saves to the document's own file.
-    virtual bool saveFile() = 0;
+    // Saves the document in its own file or project without a dialog or a question; false when
+    // that would need one or the save failed (logged, not shown).
+    virtual bool saveSilently() = 0;
 };

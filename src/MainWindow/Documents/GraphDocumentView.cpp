@@ -63,13 +63,6 @@ bool GraphDocumentView::queryClose()
 
 namespace {
 
-bool isWritableAudioSuffix(const QString& suffix)
-{
-    static const QStringList suffixes { QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("flac"),
-        QStringLiteral("ogg"), QStringLiteral("oga") };
-    return suffixes.contains(suffix, Qt::CaseInsensitive);
-}
-
 // An existing file that may not be written, or one in the applications folder.
 bool isReadOnlyTarget(const QString& path)
 {
@@ -142,7 +135,7 @@ bool GraphDocumentView::saveDocument(bool saveAs, bool askFirst)
     const QFileInfo file(path);
     if (file.exists() && !file.isWritable())
         needsDialog = true;
-    if (!isWritableAudioSuffix(file.suffix())) {
+    if (!TrevalonGraphView::isWritableAudioSuffix(file.suffix())) {
         path = IO::replaceSuffix(path, defaultSaveExtension());
         needsDialog = true;
     }
@@ -255,16 +248,12 @@ bool GraphDocumentView::reportFailure(DocumentSaveDialogs::Result result, const 
     return result == DocumentSaveDialogs::Result::Saved;
 }
 
-bool GraphDocumentView::saveFile()
+bool GraphDocumentView::saveSilently()
 {
     if (m_saving)
         return false;
     const QScopedValueRollback<bool> saving(m_saving, true);
-    if (m_session.needsProjectToSave())
-        return m_session.isProject() ? writeProjectTo(m_session.windowFilePath(), false)
-                                     : saveAsProject(true, false);
-    const QString path = m_session.windowFilePath();
-    return path.isEmpty() ? saveDocument(true, false) : writeTo(path, false);
+    return m_container->saveSilently();
 }
 
 bool GraphDocumentView::writeTo(const QString& path, bool usedDialog)

@@ -35,7 +35,7 @@ public:
     bool isModified() const override;
     bool queryClose() override;
     bool save(bool saveAs, bool askFirst) override;
-    bool saveFile() override;
+    bool saveSilently() override;
 
     // TiledWindow.
     uint32_t windowId() const override;

@@ -37,7 +37,7 @@ bool MainWindow::saveFile()
     DocumentView* view = activeView();
     if (!view)
         return false;
-    const bool saved = view->saveFile();
+    const bool saved = view->saveSilently();
     refreshLayout();
     return saved;
 }

@@ -80,10 +80,14 @@ MainWindow::MainWindow(
     setWindowTitle(QString::fromLatin1(applicationName));
     CDPI::setWindowSource(this);
     StatusbarHost::install(this);
+    if (AppEngine* engine = AppEngine::current())
+        engine->addFileMarkerListener(this);
 }
 
 MainWindow::~MainWindow()
 {
+    if (AppEngine* engine = AppEngine::current())
+        engine->removeFileMarkerListener(this);
     if (SystemMonitor::registeredClient() == this)
         SystemMonitor::registerClient(nullptr);
     CDPI::setWindowSource(nullptr);

@@ -4,6 +4,7 @@
 #include "Core/Listeners/DeviceChangeListener.h"
 #include "Core/Listeners/RecordingStatusListener.h"
 #include "Core/Ui/CDPI.h"
+#include "Engine/Facade/FileMarkerListener.h"
 #include "MainWindow/Documents/RecentFileList.h"
 #include "MainWindow/Notifier/SystemMonitor.h"
 #include "MainWindow/Texts/MainWindow_StatusTips.h"
@@ -80,7 +81,8 @@ class MainWindow : public MainWindow_StatusTips,
                    public Options::OutputZoomListener,
                    public SystemMonitor::Client,
                    public DeviceChangeListener,
-                   public RecordingStatusListener {
+                   public RecordingStatusListener,
+                   public FileMarkerListener {
     Q_OBJECT
 
 public:
@@ -621,6 +623,10 @@ public:
     void devicesChanged(bool listChanged, bool formatChanged) override;
     // RecordingStatusListener: the action states follow the recording.
     void recordingStatusChanged(bool recording) override;
+    // FileMarkerListener: a document's markers or their selection changed, so the active view
+    // updates Delete Marker; the single changes need nothing here.
+    void fileMarkersChanged() override;
+    void fileMarkerSelectionChanged() override;
 
     // SystemMonitor::Client: device-list changes start the device-change timer, power events
     // go to the engine.

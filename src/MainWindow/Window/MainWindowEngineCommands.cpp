@@ -1,6 +1,7 @@
 // The commands that act on the engine, the active document or the window itself: zoom, jumps
-// to the ends, the tone generator window, clearing, copying and pasting audio, moving between
-// document windows, the support page, the support request and the update check.
+// to the ends, the tone generator window, clearing, copying and pasting audio, copying overlay
+// items, moving between document windows, the support page, the support request and the update
+// check.
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Store/ClipboardManager.h"
 #include "Engine/Facade/AppEngine.h"
@@ -40,6 +41,13 @@ void zoomAtMouse(RhiMdiParentWindow* graph, int angle)
         Qt::NoModifier, Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized,
         QPointingDevice::primaryPointingDevice());
     QCoreApplication::sendEvent(graph, &wheel);
+}
+
+// Overlay item kinds: 1 rulers, 2 filters, 4 note sliders, 8 markers.
+void copyOverlayItems(AppEngine* engine, uint32_t mask)
+{
+    if (engine)
+        engine->copyOverlayItems(mask);
 }
 
 } // namespace
@@ -129,9 +137,13 @@ void MainWindow::onEditPaste()
         return;
     {
         WaitCursor wait;
-        // The clipboard file holds the latest copy of any document; the document's own copy
-        // serves when the clipboard has none.
-        if (!view->session().pasteFromClipboardFile())
+        // Copied overlay items are the newest copy until some document copies audio. Else the
+        // clipboard file holds the latest copy of any document; the document's own copy serves
+        // when the clipboard has none.
+        AppEngine* e = engine();
+        if (e && e->hasOverlayItemsToPaste())
+            e->pasteOverlayItems();
+        else if (!view->session().pasteFromClipboardFile())
             view->session().pasteAudio();
     }
     updateActions();
@@ -139,7 +151,9 @@ void MainWindow::onEditPaste()
 
 void MainWindow::onUpdateEditPaste(QAction* action)
 {
-    action->setEnabled(m_startupFinished && activeView() && ClipboardManager::hasClipboardAudio(nullptr));
+    AppEngine* e = engine();
+    action->setEnabled(m_startupFinished && activeView()
+        && ((e && e->hasOverlayItemsToPaste()) || ClipboardManager::hasClipboardAudio(nullptr)));
 }
 
 void MainWindow::onEditClear()
@@ -164,6 +178,42 @@ void MainWindow::onUpdateEditClearAll(QAction* action)
 {
     DocumentView* view = activeView();
     action->setEnabled(view && !view->session().isEmpty());
+}
+
+void MainWindow::onCopyRulers()
+{
+    copyOverlayItems(engine(), 1);
+    scheduleActionUpdate();
+}
+
+void MainWindow::onCopyFilters()
+{
+    copyOverlayItems(engine(), 2);
+    scheduleActionUpdate();
+}
+
+void MainWindow::onCopySliders()
+{
+    copyOverlayItems(engine(), 4);
+    scheduleActionUpdate();
+}
+
+void MainWindow::onCopyAllFrequencyItems()
+{
+    copyOverlayItems(engine(), 7);
+    scheduleActionUpdate();
+}
+
+void MainWindow::onCopyMarkers()
+{
+    copyOverlayItems(engine(), 8);
+    scheduleActionUpdate();
+}
+
+void MainWindow::onCopyAllOverlayItems()
+{
+    copyOverlayItems(engine(), 15);
+    scheduleActionUpdate();
 }
 
 void MainWindow::onCopyAudioOnly()

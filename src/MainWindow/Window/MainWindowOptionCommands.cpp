@@ -15,6 +15,7 @@
 #include "Profiles/ActionID.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Graph/Container/KGViewBase.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
 #include "Widgets/Cursors/WaitCursor.h"
 #include "Widgets/Editors/NumericEditWidget.h"
@@ -420,4 +421,16 @@ void MainWindow::recordingStatusChanged(bool)
 {
     updateActions();
     refreshVowelChartActions();
+}
+
+void MainWindow::fileMarkersChanged()
+{
+    KGViewBase* view = getViewCommands();
+    if (QAction* action = getAction(ActionID::ID_MARKER_DELETE); view && action)
+        view->OnUpdateMarkerDelete(action);
+}
+
+void MainWindow::fileMarkerSelectionChanged()
+{
+    fileMarkersChanged();
 }

@@ -20,9 +20,3 @@ void MainWindow::onMarkersSelectAll() { }
 void MainWindow::onMarkercontextExploreFolder() { }
 void MainWindow::onMarkercontextDelete() { }
 void MainWindow::onMarkersRemoveMissingFiles() { }
-void MainWindow::onCopyRulers() { }
-void MainWindow::onCopyFilters() { }
-void MainWindow::onCopySliders() { }
-void MainWindow::onCopyAllFrequencyItems() { }
-void MainWindow::onCopyMarkers() { }
-void MainWindow::onCopyAllOverlayItems() { }

@@ -2,6 +2,7 @@
 
 #include "AudioFiles/Cache/CacheFileDB.h"
 #include "Engine/Documents/TempIdProvider.h"
+#include "Engine/Facade/FileMarkerChange.h"
 #include "Markers/Database/DatabaseStats.h"
 #include "Markers/Database/SessionFileEntry.h"
 
@@ -26,8 +27,9 @@ class FileMarkerData;
 // error line naming the operation and returns its failure value; without an open
 // database every operation returns its failure value. Values are always bound.
 //
-// Threads: main thread only. Other processes share the file; writes take the write
-// lock at once and wait up to 5000 ms for it.
+// Threads: one thread at a time (the main thread in the program). Other processes share the
+// file; writes take the write lock at once and wait up to 5000 ms for it. The change notifier is
+// called on the thread that made the change, after its transaction committed.
 class MarkerDB : public CacheFileDB, public TempIdProvider {
 public:
     static constexpr int SchemaVersion = 15;
@@ -104,6 +106,9 @@ public:
     bool getFileXml(int64_t fileId, std::string& xml);
     void printActiveFiles();
     void printRecentFiles();
+    // Told of every committed change of the stored markers: saved lists, deleted markers and
+    // deleted files. Set it before the database is shared with other threads; empty: no one.
+    void setMarkerChangeNotifier(std::function<void(const FileMarkerChange&)> notifier);
 
     // CacheFileDB
     bool isOpen() const override;
@@ -129,7 +134,9 @@ private:
     int readMarkerRows(const std::string& where, const std::string& order, const std::string* argument,
         int64_t fileId, FileMarkerData& markers);
     void deleteFileRecords(int64_t fileId);
+    void notifyMarkerChange(FileMarkerChange::Kind kind, int64_t fileId, int64_t markerId);
 
     std::unique_ptr<sqlite3x::Connection> m_connection;
     int64_t m_processId = 0;
+    std::function<void(const FileMarkerChange&)> m_markerChangeNotifier;
 };

@@ -94,7 +94,7 @@ int64_t MarkerDB::deleteFiles(const std::vector<int64_t>& fileIds)
         ImmediateTransaction transaction(db);
         sqlite3x::Statement inUse(db,
             "SELECT 1 FROM temp.tmp_active_files WHERE file_id=? UNION ALL SELECT 1 FROM active_files WHERE file_id=?");
-        int64_t deleted = 0;
+        std::vector<int64_t> deleted;
         for (const int64_t id : fileIds) {
             inUse.reset();
             const bool used = inUse.bindAll(id, id).step();
@@ -102,10 +102,12 @@ int64_t MarkerDB::deleteFiles(const std::vector<int64_t>& fileIds)
             if (used)
                 continue;
             deleteFileRecords(id);
-            ++deleted;
+            deleted.push_back(id);
         }
         transaction.commit();
-        return deleted;
+        for (const int64_t id : deleted)
+            notifyMarkerChange(FileMarkerChange::Kind::FileRemoved, id, 0);
+        return int64_t(deleted.size());
     } catch (const std::exception& error) {
         Logger::logf(1, "Error in deleteFiles: %s", error.what());
         return 0;

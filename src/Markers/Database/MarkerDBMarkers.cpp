@@ -192,7 +192,9 @@ void MarkerDB::updateFileInfo(int64_t& fileId, const char* path, int32_t samplin
         markers.unchanged = true;
     } catch (const std::exception& error) {
         Logger::logf(1, "Error updating fileinfo: %s", error.what());
+        return;
     }
+    notifyMarkerChange(FileMarkerChange::Kind::ListSaved, fileId, 0);
 }
 
 void MarkerDB::saveTempMarkers(int64_t fileId, FileMarkerData& markers)
@@ -209,7 +211,9 @@ void MarkerDB::saveTempMarkers(int64_t fileId, FileMarkerData& markers)
         transaction.commit();
     } catch (const std::exception& error) {
         Logger::logf(1, "Error saving temp markers: %s", error.what());
+        return;
     }
+    notifyMarkerChange(FileMarkerChange::Kind::ListSaved, fileId, 0);
 }
 
 int MarkerDB::readMarkerRows(const std::string& where, const std::string& order, const std::string* argument,
@@ -325,10 +329,15 @@ void MarkerDB::deleteMarker(int64_t markerId)
         ImmediateTransaction transaction(*m_connection);
         sqlite3x::Statement(*m_connection, "DELETE FROM marker_desc WHERE rowid=?").bind(1, markerId).run();
         sqlite3x::Statement(*m_connection, "DELETE FROM markers WHERE rowid=?").bind(1, markerId).run();
+        const bool deleted = m_connection->changes() > 0;
         transaction.commit();
+        if (!deleted)
+            return;
     } catch (const std::exception& error) {
         Logger::logf(1, "Error deleting marker: %s", error.what());
+        return;
     }
+    notifyMarkerChange(FileMarkerChange::Kind::Removed, 0, markerId);
 }
 
 void MarkerDB::changeFilePath(int64_t fileId, const char* newPath)
@@ -369,7 +378,25 @@ void MarkerDB::deleteFileEntries(int64_t fileId)
         transaction.commit();
     } catch (const std::exception& error) {
         Logger::logf(1, "Error deleting entries for file: %s", error.what());
+        return;
     }
+    notifyMarkerChange(FileMarkerChange::Kind::FileRemoved, fileId, 0);
+}
+
+void MarkerDB::setMarkerChangeNotifier(std::function<void(const FileMarkerChange&)> notifier)
+{
+    m_markerChangeNotifier = std::move(notifier);
+}
+
+void MarkerDB::notifyMarkerChange(FileMarkerChange::Kind kind, int64_t fileId, int64_t markerId)
+{
+    if (!m_markerChangeNotifier)
+        return;
+    FileMarkerChange change;
+    change.kind = kind;
+    change.marker.fileId = fileId;
+    change.marker.id = markerId;
+    m_markerChangeNotifier(change);
 }
 
 void MarkerDB::updateTempFilePath(int64_t fileId, const std::string& path)

@@ -19,6 +19,7 @@
 #include "Session/Document/ModificationScope.h"
 #include "Session/Document/SessionDatabase.h"
 #include "Session/Document/SessionHandle.h"
+#include "Engine/Documents/StorePitchSource.h"
 #include "Session/Editing/DocumentTransformTarget.h"
 #include "Session/Filters/DocumentFilterListener.h"
 #include "Session/Filters/FilteredStreamSource.h"
@@ -70,6 +71,9 @@ FileSessionImplementation::FileSessionImplementation(AppEngine& engine, const Se
     if (!m_environment.tempFolder.empty())
         m_primary->setTempFolder(m_environment.tempFolder);
     m_primary->setPairListener(this);
+    m_pitchSource = std::make_unique<StorePitchSource>(*m_primary);
+    m_pitch = std::make_unique<PitchCache>(m_pitchSource.get(), 0, this);
+    m_pitchCache = m_pitch.get();
     rebindPrimarySources();
     m_transformTarget = std::make_unique<DocumentTransformTarget>(*this);
     if (m_environment.cacheFolder)
@@ -84,6 +88,8 @@ FileSessionImplementation::~FileSessionImplementation()
 {
     m_filterListener.reset();
     saveCacheFiles(true, true);
+    // Its workers read the primary store, which is emptied below.
+    m_pitch.reset();
     m_primary->getDataManager().setClosing(true);
     releaseVideoStore();
     // The commands refer to the stores' edit lists: they go first.
@@ -295,7 +301,7 @@ bool FileSessionImplementation::openFile(
     m_sliders = readEmbeddedSettings(*m_primary, &embeddedView);
     takeNextDocumentId(window);
     chooseRememberedView(window.owner(), embeddedView, path);
-    return finishLoading(window, true, false);
+    return finishLoading(window, true, false, false, true);
 }
 
 std::unique_ptr<NoteSliderPart> FileSessionImplementation::readEmbeddedSettings(
@@ -371,12 +377,13 @@ void FileSessionImplementation::applyFileFormat()
 }
 
 bool FileSessionImplementation::finishLoading(
-    FileSessionViewData& window, bool keepSliders, bool modified, bool keepVideo)
+    FileSessionViewData& window, bool keepSliders, bool modified, bool keepVideo, bool useCacheFiles)
 {
     writeSessionRow(modified);
     if (!keepSliders)
         m_sliders = m_environment.makeSliderPart ? m_environment.makeSliderPart() : nullptr;
     applyFileFormat();
+    startPitchTrack(useCacheFiles);
     if (m_viewsLaidOut)
         showInitialView(window);
     const int32_t length = m_primary->getEndFrame();
@@ -423,6 +430,7 @@ void FileSessionImplementation::createNewFile(FileSessionViewData& window)
     }
     m_primarySourcePath.clear();
     m_recordingCache.reset();
+    startPitchTrack(false);
     m_fileFormat = FileFormatData();
     m_fileFormat.setChannelType(channelFormat);
     m_fileFormat.roles = m_primary->getChannelRoles();
@@ -546,6 +554,8 @@ void FileSessionImplementation::refreshAfterTrackChange()
         removeFrequencyFilter();
     rebindPrimarySources();
     rebuildSecondTrackSources();
+    rebindPitchSource();
+    startPitchTrack(false);
     if (filtering && m_activeWindow)
         installFrequencyFilter(*m_activeWindow);
     const int32_t frames = m_primary->getEndFrame();
@@ -579,6 +589,8 @@ void FileSessionImplementation::appendRecordedData(int32_t firstFrame, int32_t f
     m_recordingCache.appendSingleChannel(m_monoScratch.data(), frames, firstFrame + frames);
     if (m_filtered)
         m_filtered->invalidate();
+    m_pitch->appendNewSlices();
+    m_pitch->resizeVibrato();
     setModified();
 }
 
@@ -625,6 +637,7 @@ void FileSessionImplementation::cropToSelection(FileSessionViewData& window)
 
 void FileSessionImplementation::closeAllFiles()
 {
+    stopPitchJobs();
     m_primary->getDataManager().setClosing(true);
     m_history.clear();
     // The copy refers to blocks of the store emptied below.
@@ -637,6 +650,7 @@ void FileSessionImplementation::closeAllFiles()
     m_recordingCache.reset();
     if (m_filtered)
         m_filtered->invalidate();
+    m_pitch->recalculate(false, false);
 }
 
 void FileSessionImplementation::execute(Command* command)
@@ -798,24 +812,32 @@ void FileSessionImplementation::addStreamOffsetChange(DataManager& editList, int
 
 void FileSessionImplementation::onFramesInserted(const FrameRange& range)
 {
+    // Everything after the range has moved.
+    m_pitch->invalidateFrom(range.start);
     adjustOtherWindowsAfterEdit(FrameRange(range.start, range.start), range.length(), false);
     markDataModified(nullptr, false);
 }
 
 void FileSessionImplementation::onFramesDeleted(const FrameRange& range)
 {
+    m_pitch->invalidateFrom(range.start);
     adjustOtherWindowsAfterEdit(range, 0, false);
     markDataModified(nullptr, false);
 }
 
 void FileSessionImplementation::onFramesReplaced(const FrameRange& range, int32_t newLength)
 {
+    if (newLength == range.length())
+        invalidateCachesInRange(range);
+    else
+        m_pitch->invalidateFrom(range.start);
     adjustOtherWindowsAfterEdit(range, newLength, false);
     markDataModified(nullptr, false);
 }
 
 void FileSessionImplementation::onCropped(const FrameRange& keepRange)
 {
+    m_pitch->recalculate(false, true);
     adjustOtherWindowsAfterEdit(keepRange, 0, true);
     markDataModified(nullptr, true);
 }
@@ -864,6 +886,7 @@ void FileSessionImplementation::moveViewsToStart()
 
 void FileSessionImplementation::reloadAfterExternalChange()
 {
+    m_pitch->recalculate(false, true);
     markDataModified(nullptr, true);
 }
 

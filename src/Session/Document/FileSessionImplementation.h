@@ -11,6 +11,7 @@
 #include "Engine/Commands/SliderDataAccess.h"
 #include "Engine/Documents/EditDocument.h"
 #include "Engine/States/SoundRenderer.h"
+#include "Session/Document/LongTermAverageSpectrum.h"
 #include "Session/Document/SessionEnvironment.h"
 #include "Session/Projects/MediaFileInfo.h"
 #include "Session/Streams/StreamPlacements.h"
@@ -43,6 +44,7 @@ class FilteredStreamSource;
 class DocumentFilterListener;
 class SpectralFilter;
 class StreamFilterCache;
+class StorePitchSource;
 namespace FileManagerCommands {
 class AudioFileCopyCommand;
 }
@@ -199,7 +201,9 @@ public:
     bool openFile(FileSessionViewData& window, const std::string& path, WaveViewLoadListener* listener);
     void createNewFile(FileSessionViewData& window);
     // keepVideo: the video store stays when it holds files (an opened project's video).
-    bool finishLoading(FileSessionViewData& window, bool keepSliders, bool modified, bool keepVideo = false);
+    // useCacheFiles: the pitch track may come from the cache file of the opened file.
+    bool finishLoading(FileSessionViewData& window, bool keepSliders, bool modified, bool keepVideo = false,
+        bool useCacheFiles = false);
     void activate(SessionHandle& window);
 
     // Remembered views. The document view is the last capture from the windows; the restored
@@ -263,6 +267,14 @@ public:
     bool insertGeneratedSound();
     // The frequency filter list the filter command applies.
     FrequencyFilterData& frequencyFilter();
+
+    // The long-term average spectrum of what the windows analyse over the window's selection, else
+    // over the whole document; empty without audio.
+    LongTermAverageSpectrum longTermAverageSpectrum(const FileSessionViewData& window);
+    // Shows the resonance curve (asking the engine for an update when it was hidden), then fits the
+    // current node of the engine's tone generator settings to that spectrum. False, with the
+    // resonances unchanged, when the spectrum is empty or shows no resonance.
+    bool matchResonancesToSpectrum(const FileSessionViewData& window);
 
     // Note-slider layout files (".tsy": the sliders and the window's frequency axis 0) and MIDI
     // files. Loading throws NMException (IOException for an unreadable file) and a runtime
@@ -396,8 +408,17 @@ public:
     void setCacheGenerators(CacheGeneratorBase* waveSummary, CacheGeneratorBase* pitch);
     void saveCacheFiles(bool peaks, bool pitch);
     void savePitchCacheFile() { saveCacheFiles(false, true); }
+    // The pitch track of track 0, read from the primary store; the windows follow its updates.
+    PitchCache& pitchCache() { return *m_pitch; }
     // PitchCache::Client.
     void pitchCacheUpdated(PitchCache& cache) override;
+    // The track is set up for the primary store's audio with the analyzer options, then read from
+    // the cache file (when allowed and it fits) or computed again in the background.
+    void startPitchTrack(bool useCacheFiles);
+    // The range changed in place: its slices are computed again.
+    void invalidateCachesInRange(const FrameRange& range);
+    // Stops the pitch workers and returns when they have ended.
+    void stopPitchJobs() { m_pitch->abortAndWait(); }
 
     // Recording and whole-range edits.
     bool prepareRecording();
@@ -524,6 +545,8 @@ private:
     void openProjectVideo(const std::string& folder, const ProjectFile& project);
     // The primary store changed: the sources read the new one.
     void rebindPrimarySources();
+    // The pitch track reads the current primary store.
+    void rebindPitchSource();
     // The sliders' filter list; null without sliders that have one.
     FrequencyFilterData* sliderFilters();
     // No filter, or one of the option's size at the document's rate.
@@ -554,6 +577,9 @@ private:
     std::unique_ptr<FileManagerCommands::AudioFileCopyCommand> m_copyBuffer;
     std::unique_ptr<FileManager> m_primary;
     std::unique_ptr<FileManager> m_second;
+    // After the primary store, which its workers read.
+    std::unique_ptr<StorePitchSource> m_pitchSource;
+    std::unique_ptr<PitchCache> m_pitch;
     StoreDestination m_primarySource { nullptr };
     RecordingDestCache m_recordingCache { &m_primarySource };
     std::unique_ptr<StoreDestination> m_secondSource;

@@ -85,9 +85,11 @@ void DocumentTransformTarget::setPlaybackCursor(int32_t frame)
     m_document.setPlaybackCursor(frame);
 }
 
-void DocumentTransformTarget::onFramesChanged(const FrameRange&)
+void DocumentTransformTarget::onFramesChanged(const FrameRange& range)
 {
-    // Nothing moves: the caches of the range are redone by the modification cycle.
+    // Nothing moves: the pitch of the range is computed again, the other caches are redone by the
+    // modification cycle.
+    m_document.invalidateCachesInRange(range);
     m_document.markDataModified(nullptr, false);
 }
 

@@ -1,6 +1,7 @@
 #include "Video/ClockFace/ClockFacePipeline.h"
 
 #include "Engine/Documents/WaveViewLoadListener.h"
+#include "Video/ClockFace/ClockFaceProgress.h"
 #include "Video/ClockFace/ClockFaceRenderer.h"
 #include "Video/Writer/QVideoWriter.h"
 
@@ -44,6 +45,8 @@ bool encodeClockFaceFrames(QVideoWriter& writer, const ClockFaceRenderer& render
         refill();
     }
 
+    ClockFaceProgress progress(listener, total);
+    QElapsedTimer timer;
     auto producer = [&](QImage& frame, qint64& timestamp) -> bool {
         if (listener && listener->isCancelled()) {
             cancelled = true;
@@ -65,11 +68,11 @@ bool encodeClockFaceFrames(QVideoWriter& writer, const ClockFaceRenderer& render
         }
         timestamp = -1;
         ++produced;
-        if (listener && total > 0)
-            listener->setProgress(double(produced) * 100.0 / total, 100.0);
+        progress.frameDone(produced, timer.elapsed());
         return produced < total;
     };
 
+    timer.start();
     const bool written = writer.addFrames(producer);
     if (pooled) {
         queue.clear();

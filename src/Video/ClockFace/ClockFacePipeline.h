@@ -2,7 +2,8 @@
 
 // Feeds the clock-drift clip to an open writer: the lead-in frames, then the frames of the
 // reference proper, rendered serially (renderThreads < 1) or on a private pool that keeps at most
-// min(2 x threads, 512 MiB of frames) renders in flight ahead of the encoder.
+// min(2 x threads, 512 MiB of frames) renders in flight ahead of the encoder. A listener sees the
+// percentage after every frame and, about once a second, the achieved frame rate as its detail.
 //
 // Threads: call on the GUI thread (the writer turns the event loop). Pool renders share only the
 // const renderer; results are consumed in frame order on the calling thread, and no render

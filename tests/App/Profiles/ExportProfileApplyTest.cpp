@@ -93,7 +93,7 @@ TEST_F(ExportProfileApplyTest, AProfileWrittenBesideAnExportBringsTheViewBack)
         shot, QFileInfo(path).absolutePath(), ExportProfileApply::AllParts, host);
     EXPECT_TRUE(report.applied.contains(QStringLiteral("Views"))) << report.skipped.join(" | ").toStdString();
     EXPECT_TRUE(report.applied.contains(QStringLiteral("Environment")));
-    EXPECT_TRUE(report.applied.contains(QStringLiteral("AnalyzerData")));
+    EXPECT_TRUE(report.applied.contains(QStringLiteral("AnalyzerDataTable")));
     ASSERT_EQ(report.views.size(), 1u);
     EXPECT_EQ(report.views[0].session, session.windowId());
     EXPECT_EQ(report.views[0].pane, 0);

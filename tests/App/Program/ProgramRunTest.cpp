@@ -152,13 +152,14 @@ TEST(ProgramRun, SettingsAfterANormalExitHaveTheirPartsInOrder)
         << text.substr(0, 300);
     const std::vector<std::string> names = rootChildren(text);
     // The program's parts are written in the byte order of their names, after the
-    // children that no part of this build claims, which are kept as they were.
+    // children that no part of this build claims or writes back (the display preset
+    // tables), which are kept as they were.
     const std::vector<std::string> parts { "AmbitusDataTable", "AnalyzerData", "AnalyzerDataTable", "AnalyzerDisplayType",
-        "AudioExport", "ColorGradientTable", "DeviceOptions", "EggDisplaySettings", "EggOptions",
-        "ExpansionState2", "FontAndColorTable", "Freq", "HotkeySchemaTable", "IPAChartTable", "ImageExport",
-        "LinLog", "Options",
-        "SearchTerms", "SettingsSchemaTable", "ToneGeneratorOptions", "ToneGeneratorOptionsTable", "ToolbarSchemaTable",
-        "VibratoSettings", "VideoExport", "VideoOptions", "WindowLayout" };
+        "AudioExport", "ColorGradientTable", "DataExport", "DeviceOptions", "EggDisplaySettings", "EggOptions",
+        "ExpansionState2", "FontAndColorTable", "Freq", "HotkeySchemaTable", "IPAChartTable", "ImageExport", "LinLog",
+        "Options", "ProjectArchiveExport", "SearchTerms", "SettingsSchemaTable", "ToneGeneratorOptions",
+        "ToneGeneratorOptionsTable", "ToolbarSchemaTable", "VibratoSettings", "VideoExport", "VideoOptions",
+        "WindowLayout" };
     ASSERT_GE(names.size(), parts.size());
     EXPECT_EQ(std::vector<std::string>(names.end() - static_cast<long>(parts.size()), names.end()), parts);
     QFile defaults(QStringLiteral(":/res/DefaultSettings.tsy"));

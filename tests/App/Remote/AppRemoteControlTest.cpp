@@ -81,7 +81,11 @@ TEST_F(AppRemoteControl, SaveProjectWritesTheBundleAndFileSaveSavesItAgain)
     EXPECT_TRUE(saved.value("result").toObject().value("isProjectBacked").toBool());
     EXPECT_TRUE(std::filesystem::exists(bundle / "project.xml"));
 
+    // An unchanged document is not written again; a changed one is saved in its project.
     std::filesystem::remove(bundle / "project.xml");
+    EXPECT_TRUE(client.call("file.save").contains("result"));
+    EXPECT_FALSE(std::filesystem::exists(bundle / "project.xml"));
+    window->activeView()->session().setModified();
     EXPECT_TRUE(client.call("file.save").contains("result"));
     EXPECT_TRUE(std::filesystem::exists(bundle / "project.xml"));
 }

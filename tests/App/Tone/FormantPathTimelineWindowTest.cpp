@@ -35,33 +35,17 @@ Options::ToneGeneratorOptions::Node resonance(double fraction, double f1, double
     return node;
 }
 
-// A sounding generator that records how it is told of changes: starts, stops, and the default
-// node's first resonance at each resonance update.
-struct GeneratorDouble : ToneGeneratorPlayer {
+// A sounding generator that also keeps the default node's first resonance at each resonance
+// update.
+struct GeneratorDouble : ToneGeneratorPlayerDouble {
     GeneratorDouble(DeviceOptionsManager& options, const Options::ToneGeneratorOptions& settings)
-        : output(&options, nullptr)
+        : ToneGeneratorPlayerDouble(options)
         , settings(settings)
     {
     }
-    PlayerBase* outputPlayer() override { return &output; }
-    void prepare(int, int) override { }
-    void start(float) override
-    {
-        ++starts;
-        output.playing = true;
-    }
-    void stop(bool) override
-    {
-        ++stops;
-        output.playing = false;
-    }
-    void setGain(float) override { }
     void updateResonances() override { firstResonances.push_back(settings.defaultNode.filters[0].frequency); }
 
-    StuckPlayer output;
     const Options::ToneGeneratorOptions& settings;
-    int starts = 0;
-    int stops = 0;
     std::vector<double> firstResonances;
 };
 

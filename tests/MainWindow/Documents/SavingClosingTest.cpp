@@ -157,6 +157,32 @@ TEST_F(SavingTest, SaveWritesTheFileAndSaveAsRenamesTheDocument)
     EXPECT_TRUE(session.isModified());
 }
 
+TEST_F(SavingTest, TheSilentSaveWritesTheDocumentsOwnFileWithoutAQuestion)
+{
+    start();
+    // A new document has no file yet: it would need the dialog.
+    ASSERT_TRUE(window->activeView()->session().windowFilePath().isEmpty());
+    EXPECT_FALSE(window->saveFile());
+
+    SessionHandle& wav = openModified("take.wav");
+    EXPECT_TRUE(window->saveFile());
+    EXPECT_EQ(dialogs.audioSaves, QStringList { path("take.wav") });
+    EXPECT_FALSE(wav.isModified());
+    EXPECT_EQ(TestSupport::readSound(temp.file("take.wav")).samples.size(), 4800u);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("take.wav - Tonaspect Video"));
+
+    // A document that would first have to become a project stays as it is.
+    SessionHandle& fromMp3 = openModifiedMp3();
+    EXPECT_FALSE(window->saveFile());
+    EXPECT_TRUE(fromMp3.isModified());
+    EXPECT_EQ(dialogs.projectQuestions, 0);
+    EXPECT_TRUE(dialogs.nudges.isEmpty());
+
+    EXPECT_TRUE(prompts.saveQuestions.isEmpty());
+    EXPECT_TRUE(prompts.suggestedPaths.isEmpty());
+    EXPECT_TRUE(prompts.warnings.isEmpty());
+}
+
 TEST_F(SavingTest, ADocumentThatOneAudioFileCannotKeepIsSavedAsAProjectAndOpensAgain)
 {
     SessionHandle& fromMp3 = openModifiedMp3();

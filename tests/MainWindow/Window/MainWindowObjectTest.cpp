@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "Engine/Facade/FileMarkerChange.h"
 #include "MainWindow/Documents/DocumentPanes.h"
 #include "Profiles/ActionID.h"
 #include "Profiles/HotkeyTable.h"
@@ -222,4 +223,32 @@ TEST_F(MainWindowTest, LeavingFullScreenShowsTheStatusBarOnlyWhenTheLayoutShowsI
     layout.windowVisibility |= Options::WindowLayout::StatusBarBit;
     window->applyFullScreen();
     EXPECT_TRUE(window->statusBar()->isVisible());
+}
+
+namespace {
+
+struct MarkerHearingWindow : MainWindow {
+    using MainWindow::MainWindow;
+    void fileMarkerChanged(const FileMarkerChange&) override { ++heard; }
+    int heard = 0;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, HearsMarkerChangesFromTheEngineUntilItIsGone)
+{
+    auto hearing = std::make_unique<MarkerHearingWindow>(services, views, prompts);
+    FileMarkerChange change;
+    change.kind = FileMarkerChange::Kind::Removed;
+    engine.notifyFileMarkersChanged(change);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hearing->heard, 1);
+    // Without a document window the list and selection notifications leave the actions be.
+    hearing->fileMarkersChanged();
+    hearing->fileMarkerSelectionChanged();
+
+    hearing.reset();
+    // A window that is gone is no longer in the engine's list (the sanitizer would see its use).
+    engine.notifyFileMarkersChanged(change);
+    QCoreApplication::processEvents();
 }

@@ -1,5 +1,9 @@
 #include "MainWindowFixture.h"
 
+#include "Analysis/Pitch/PitchCache.h"
+#include "MainWindow/Documents/DocumentView.h"
+#include "Session/Document/FileSessionImplementation.h"
+#include "Session/Document/SessionHandle.h"
 #include "Settings/Layout/WindowLayout.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Frequency/Atlas/HoverCursorInfo.h"
@@ -7,6 +11,7 @@
 
 #include <QLabel>
 #include <QStatusBar>
+#include <QTest>
 
 namespace {
 
@@ -120,6 +125,38 @@ TEST_F(StatusBarTest, BusyIndicatorNestsAndAnUnmatchedEndLeavesItHidden)
     EXPECT_FALSE(busy->isVisible());
     window->beginBusy();
     EXPECT_TRUE(busy->isVisible()) << "the unmatched end left the counter at zero";
+}
+
+TEST_F(StatusBarTest, BusyIndicatorShowsWhileADocumentsPitchTrackUpdates)
+{
+    makeWindow();
+    start();
+    ASSERT_TRUE(window->openFile(QString::fromStdString(tone("take.wav", 48000).string()), 0, 0));
+    BusyIndicator* busy = window->busyIndicator();
+    ASSERT_NE(busy, nullptr);
+    PitchCache& cache = window->activeView()->session().document().pitchCache();
+    cache.setUp(Options::AnalyzerData(), Options::VibratoDisplaySettings(), true);
+    const auto finishes = [&] {
+        bool finished = false;
+        const QMetaObject::Connection connection
+            = QObject::connect(&cache, &PitchCache::updateFinished, [&finished] { finished = true; });
+        const bool ended = QTest::qWaitFor([&finished] { return finished; }, 120000);
+        QObject::disconnect(connection);
+        return ended;
+    };
+
+    cache.recalculate(false, true);
+    EXPECT_TRUE(busy->isVisible());
+    ASSERT_TRUE(finishes());
+    EXPECT_FALSE(busy->isVisible());
+
+    // Other busy work that outlasts the update keeps the indicator.
+    cache.recalculate(false, true);
+    window->beginBusy();
+    ASSERT_TRUE(finishes());
+    EXPECT_TRUE(busy->isVisible());
+    window->endBusy();
+    EXPECT_FALSE(busy->isVisible());
 }
 
 TEST_F(StatusBarTest, TheTopBorderFollowsTheAppearance)

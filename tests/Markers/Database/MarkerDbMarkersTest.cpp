@@ -195,4 +195,34 @@ TEST_F(MarkerDbMarkersTest, PathChangesDeletionsAndTheRowLimit)
     EXPECT_EQ(db.getFileID(other.c_str()), otherId);
 }
 
+TEST_F(MarkerDbMarkersTest, EveryCommittedMarkerChangeIsReported)
+{
+    Texts changes;
+    db.setMarkerChangeNotifier([&changes](const FileMarkerChange& change) {
+        const char* kinds[] = { "saved", "removed", "file removed" };
+        changes.push_back(std::string(kinds[int(change.kind)]) + " " + std::to_string(change.marker.fileId) + " "
+            + std::to_string(change.marker.id));
+    });
+    FileMarkerData list(&db);
+    const int64_t fileId = saveFile("a.wav", { { FrameRange(0, 10), "a" } }, list);
+    const std::string file = std::to_string(fileId);
+    const int64_t markerId = list.markers[1].id;
+
+    FileMarkerData unsaved(&db);
+    unsaved.markers.emplace_back(-5, db.nextTempId(), FrameRange(1, 2), "t", 0u, false);
+    db.saveTempMarkers(-5, unsaved);
+    db.deleteMarker(markerId);
+    db.deleteMarker(markerId); // gone already: no change
+    const int64_t loose = db.openFile(makeFile("b.wav").c_str(), 0, 0, nullptr, false);
+    db.deleteFiles({ loose, fileId }); // the file open here stays
+    db.deleteFileEntries(fileId);
+    // A save that fails changes nothing and reports nothing.
+    int64_t missing = 0;
+    db.updateFileInfo(missing, temp.file("none.wav").string().c_str(), 48000, 1000, "", list);
+
+    EXPECT_EQ(changes,
+        (Texts { "saved " + file + " 0", "saved -5 0", "removed 0 " + std::to_string(markerId),
+            "file removed " + std::to_string(loose) + " 0", "file removed " + file + " 0" }));
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "Video/ClockFace/ClockDriftGenerator.h"
 #include "Video/ClockFace/ClockFacePipeline.h"
+#include "Video/ClockFace/ClockFaceProgress.h"
 #include "Video/ClockFace/ClockFaceRenderer.h"
 
 #include "../Decode/NumberedClips.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <sndfile.h>
 
@@ -23,25 +25,34 @@ namespace {
 
 class RecordingListener : public WaveViewLoadListener {
 public:
-    explicit RecordingListener(int cancelAfter = -1)
+    explicit RecordingListener(int cancelAfter = -1, int sleepMs = 0)
         : m_cancelAfter(cancelAfter)
+        , m_sleepMs(sleepMs)
     {
     }
     void startProgressById(int) override { }
     void startLoading(const QString& title, bool) override { lines << title; }
     bool isCancelled() const override { return m_cancelAfter >= 0 && progressCalls >= m_cancelAfter; }
-    bool setProgress(double, double) override
+    bool setProgress(double value, double maximum) override
     {
         ++progressCalls;
+        percents.push_back(value * 100.0 / maximum);
+        // A slow display: every frame takes at least this long, however fast the machine.
+        if (m_sleepMs > 0)
+            QThread::msleep(m_sleepMs);
         return !isCancelled();
     }
+    void setDetail(const QString& text) override { details << text; }
     void finish(bool) override { }
 
     QStringList lines;
+    QStringList details;
+    std::vector<double> percents;
     int progressCalls = 0;
 
 private:
     int m_cancelAfter;
+    int m_sleepMs;
 };
 
 QColor pixelAt(const QImage& image, QPointF point)
@@ -165,7 +176,75 @@ TEST_P(ClockFaceEncodeTest, LeadInThenEveryFrameInOrder)
     EXPECT_EQ(frameCodes(path), expected);
 }
 
+// After a real run whose frames each take at least 50 ms: the rate shows once a second has
+// passed, and it can never exceed 20 fps (a loaded machine only lowers it).
+TEST_P(ClockFaceEncodeTest, RateShowsOnceASecondHasPassed)
+{
+    TestSupport::TempDir dir;
+    const ClockFaceRenderer renderer(640, 360, 10, 2, 0.5);
+    QVideoWriter writer;
+    ASSERT_TRUE(writer.openFile(QString::fromStdString(dir.file("rate.mp4").string()), 640, 360,
+        QMediaRecorder::HighQuality, QMediaFormat::VideoCodec::H264, false, 10));
+    RecordingListener listener(-1, 50);
+    ASSERT_TRUE(encodeClockFaceFrames(writer, renderer, 5, 20, GetParam(), &listener));
+    writer.close();
+    ASSERT_FALSE(listener.details.isEmpty());
+    const QRegularExpression pattern(QStringLiteral("^(\\d+\\.\\d) fps$"));
+    for (const QString& detail : listener.details) {
+        const auto match = pattern.match(detail);
+        ASSERT_TRUE(match.hasMatch()) << detail.toStdString();
+        const double rate = match.captured(1).toDouble();
+        EXPECT_GT(rate, 0.0) << detail.toStdString();
+        EXPECT_LE(rate, 20.5) << detail.toStdString();
+    }
+    ASSERT_EQ(listener.percents.size(), 25u);
+    EXPECT_DOUBLE_EQ(listener.percents.front(), 4.0);
+    EXPECT_DOUBLE_EQ(listener.percents.back(), 100.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(SerialAndPooled, ClockFaceEncodeTest, ::testing::Values(0, 1, 3));
+
+TEST(ClockFaceProgress, RateOfTheFramesSinceTheLastReport)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, qint64>> frames; // produced, elapsed ms
+        QStringList details;
+    };
+    const Case cases[] = {
+        { "shorter than a second", { { 1, 10 }, { 2, 500 }, { 3, 999 } }, {} },
+        { "first report at one second", { { 29, 990 }, { 30, 1000 }, { 31, 1010 } }, { "30.0 fps" } },
+        { "one decimal", { { 25, 1200 } }, { "20.8 fps" } },
+        // The second report counts only the frames and time since the first.
+        { "rate since the last report", { { 30, 1000 }, { 40, 1999 }, { 45, 2500 } }, { "30.0 fps", "10.0 fps" } },
+        { "a stalled encoder", { { 1, 0 }, { 1, 3000 } }, { "0.3 fps" } },
+    };
+    for (const Case& c : cases) {
+        RecordingListener listener;
+        ClockFaceProgress progress(&listener, 60);
+        for (const auto& [produced, ms] : c.frames)
+            progress.frameDone(produced, ms);
+        EXPECT_EQ(listener.details, c.details) << c.name;
+        EXPECT_EQ(listener.percents.size(), c.frames.size()) << c.name;
+    }
+}
+
+TEST(ClockFaceProgress, PercentOfTheWholeClipAndNoneForAnEmptyOne)
+{
+    RecordingListener listener;
+    ClockFaceProgress progress(&listener, 8);
+    progress.frameDone(2, 5);
+    progress.frameDone(8, 10);
+    EXPECT_EQ(listener.percents, (std::vector<double> { 25.0, 100.0 }));
+
+    RecordingListener empty;
+    ClockFaceProgress none(&empty, 0);
+    none.frameDone(1, 2000);
+    EXPECT_TRUE(empty.percents.empty());
+    EXPECT_EQ(empty.details, QStringList { "0.5 fps" });
+
+    ClockFaceProgress(nullptr, 5).frameDone(5, 5000); // no listener: nothing to report to
+}
 
 TEST(ClockFacePipeline, CancelDuringTheLeadInFailsAndWaitsForRenders)
 {

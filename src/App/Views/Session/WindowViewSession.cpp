@@ -9,6 +9,8 @@
 #include "Rhi/Panes/RhiChildWindow.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
+#include "Settings/Analyzer/AnalyzerDisplayMode.h"
+#include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Frequency/View/FrequencyView.h"
 
@@ -41,11 +43,7 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
         updateViews();
         m_analysis.requestSpectrum(analysisFrame(), documentLength(), true);
     };
-    m_handle.setTimeZoom([this](int32_t frame, int delta) {
-        const int rate = sampleRate();
-        if (rate > 0)
-            zoomTime(double(frame) / rate, delta, false);
-    });
+    m_handle.setTimeZoom([this](int32_t frame, int delta) { zoomTimeAt(frame, delta); });
     m_handle.setPlaybackStep([this](bool playing) {
         if (playing)
             followPlayback();
@@ -145,6 +143,15 @@ void WindowViewSession::configureAnalysis()
     if (window != m_record.windowLength || window / 2 != m_record.binCount)
         m_record.setWindowLength(window, window / 2);
     m_record.secondsPerFrame = 1.0 / rate;
+    // The display mode lays out the columns of what is shown: spectrum 1, spectrogram 2, both 3.
+    // Only a change is handed on: the views lay the record out from the visible range.
+    const Options::AnalyzerDisplayType& display = options().analyzerDisplayType();
+    const int mode = (display.getDisplaySpectrum() ? 1 : 0) | (display.getDisplaySpectrogram() ? 2 : 0);
+    if (&AnalyzerDisplayMode::forMode(mode) != m_record.displayMode)
+        m_record.setDisplayMode(mode, analysisFrame());
+    // The long-term average spectrum's columns, while it is shown.
+    const bool averageShown = options().analyzerDisplayType().displayAverageSpectrum;
+    m_record.setLtasDuration(averageShown ? float(analysis.ltasDuration) : 0.0f);
 }
 
 FrameRange WindowViewSession::visibleFrames() const
@@ -176,9 +183,9 @@ void WindowViewSession::layoutRecord()
 void WindowViewSession::followPlayback()
 {
     const int32_t cursor = m_handle.playbackCursor();
-    if (m_rangeFrozen || m_columns <= 0 || cursor < 0 || documentLength() <= 0)
+    if (!m_record.reticuleSyncState->follows() || m_columns <= 0 || cursor < 0 || documentLength() <= 0)
         return;
-    m_record.followPlaybackCursor(cursor);
+    m_record.reticuleRangeChanged(cursor);
     if (!m_record.columnRangePending())
         return;
     const FrameRange frames = visibleFrames();
@@ -270,7 +277,7 @@ void WindowViewSession::setCursorPosition(int32_t frame, bool reset, bool restar
 {
     frame = std::clamp(frame, 0, documentLength());
     // A cursor placed by the user ends a range the user fixed: the views follow again.
-    m_rangeFrozen = false;
+    m_record.synchronizeReticule();
     AppEngine& e = engine();
     // The engine's time line is the active window's; another window keeps its own.
     if (e.getActiveSession() == &m_handle) {
@@ -412,6 +419,16 @@ void WindowViewSession::removeUICursorListener(UICursorListener* listener)
     m_handle.viewData().removeUICursorListener(listener);
 }
 
+void WindowViewSession::addFileMarkerListener(FileMarkerListener* listener)
+{
+    engine().addFileMarkerListener(listener);
+}
+
+void WindowViewSession::removeFileMarkerListener(FileMarkerListener* listener)
+{
+    engine().removeFileMarkerListener(listener);
+}
+
 void WindowViewSession::tellAllUICursorListeners(int flags, double value, int row, double level)
 {
     m_handle.viewData().broadcastUICursor(nullptr, flags, value, row, level);
@@ -434,6 +451,43 @@ void WindowViewSession::zoomTime(double seconds, int delta, bool fine)
     const double start = pivot - (pivot - frames.start) * factor;
     const double span = frames.length() * factor;
     setVisibleFrames(FrameRange(int32_t(std::lround(start)), int32_t(std::lround(start + span))));
+}
+
+void WindowViewSession::zoomTimeAt(int32_t frame, int delta)
+{
+    const int rate = sampleRate();
+    if (rate <= 0 || documentLength() <= 0)
+        return;
+    if (delta != 0 && std::abs(delta) != 120) {
+        zoomTime(double(frame) / rate, delta, false);
+        return;
+    }
+    // The record starts from the range shown now.
+    layoutRecord();
+    const FrameRange frames = visibleFrames();
+    const int32_t before = m_record.framesPerColumn * m_record.columnCount;
+    if (delta > 0)
+        m_record.zoomIn(frame);
+    else if (delta < 0)
+        m_record.zoomOut(frame);
+    else
+        m_record.centreOn(frame);
+    const int32_t span = m_record.framesPerColumn * m_record.columnCount;
+    if (delta == 0) {
+        const int32_t start = m_record.requestedColumns.start * m_record.framesPerColumn;
+        setVisibleFrames(FrameRange(start, start + span));
+        return;
+    }
+    if (span == before || frames.isEmpty()) {
+        // The zoom is at its limit: the record goes back to the range shown.
+        layoutRecord();
+        return;
+    }
+    // The record's zoom is whole frames per column; the view range is finer: it takes the exact
+    // factor of two, keeping frame at its place in the view.
+    const double factor = delta > 0 ? 0.5 : 2.0;
+    const double start = frame - (frame - frames.start) * factor;
+    setVisibleFrames(FrameRange(int32_t(std::lround(start)), int32_t(std::lround(start + frames.length() * factor))));
 }
 
 void WindowViewSession::setFrequencyRange(const LinLogConverter& axis)

@@ -68,9 +68,9 @@ public:
     int followState() const { return m_record.followState; }
     // A range the user chose (the time ruler's box, a time scale) keeps the views from following
     // the playback cursor until the cursor is placed again.
-    void freezeRange() { m_rangeFrozen = true; }
-    bool rangeFrozen() const { return m_rangeFrozen; }
-    int cursorSource() const { return m_cursorSource; }
+    void freezeRange() { m_record.freezeFreqViewRange(); }
+    bool rangeFrozen() const { return !m_record.reticuleSyncState->follows(); }
+    int cursorSource() const { return m_record.cursorSource; }
     // The document's length in frames.
     int32_t documentLength() const;
 
@@ -87,7 +87,7 @@ public:
     bool lockSelection() const override;
     int minSelectionSizePx() const override;
     void setFollowState(int state) override { m_record.followState = state; }
-    void setCursorSource(int source) override { m_cursorSource = source; }
+    void setCursorSource(int source) override { m_record.cursorSource = source; }
     void setCursorPosition(int32_t frame, bool reset, bool restart, bool notify) override;
     void notifyCursorMoved(int how) override;
     void setSelection(const FrameRange& range, int edgeCode, int32_t margin, bool notify) override;
@@ -109,6 +109,8 @@ public:
     MainApp* mainApp() override;
     void addUICursorListener(UICursorListener* listener) override;
     void removeUICursorListener(UICursorListener* listener) override;
+    void addFileMarkerListener(FileMarkerListener* listener) override;
+    void removeFileMarkerListener(FileMarkerListener* listener) override;
     void tellAllUICursorListeners(int flags, double value, int row, double level) override;
     bool hasViewListener() const override;
     void zoomTime(double seconds, int delta, bool fine) override;
@@ -128,6 +130,10 @@ private:
     FrameRange visibleFrames() const;
     // The record follows the visible frames over the spectrogram's width.
     void layoutRecord();
+    // The engine's time zoom and centring: a whole notch (delta +-120) zooms through the record
+    // (which stops at its limits) keeping frame at its place in the view, 0 centres the view on
+    // frame by the record's columns, other deltas zoom by their factor.
+    void zoomTimeAt(int32_t frame, int delta);
     // One engine step while the document plays: the visible range follows the playback cursor.
     void followPlayback();
     void repaintViews();
@@ -139,8 +145,6 @@ private:
     int32_t m_analysisCursor = -1;
     int32_t m_hoverFrame = -1;
     double m_hoverFrequency = -1.0;
-    bool m_rangeFrozen = false;
-    int m_cursorSource = 0;
     WindowSpectrumPainterSource m_spectrumSource { *this };
     std::unique_ptr<WindowWaveSession> m_waveSession;
     std::unique_ptr<WindowScaleSession> m_scaleSession;

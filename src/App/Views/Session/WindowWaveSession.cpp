@@ -387,6 +387,16 @@ QString WindowWaveSession::formatHoverTime(double seconds) const
     return QString::number(seconds, 'f', 3) + QStringLiteral(" s");
 }
 
+void WindowWaveSession::addFileMarkerListener(FileMarkerListener* listener)
+{
+    m_window.addFileMarkerListener(listener);
+}
+
+void WindowWaveSession::removeFileMarkerListener(FileMarkerListener* listener)
+{
+    m_window.removeFileMarkerListener(listener);
+}
+
 void WindowWaveSession::addUICursorListener(UICursorListener* listener)
 {
     m_window.addUICursorListener(listener);

@@ -96,6 +96,8 @@ public:
     void refreshStatusBar(WaveViewBase* view) override;
     void addUICursorListener(UICursorListener* listener) override;
     void removeUICursorListener(UICursorListener* listener) override;
+    void addFileMarkerListener(FileMarkerListener* listener) override;
+    void removeFileMarkerListener(FileMarkerListener* listener) override;
     void addWaveViewRangeListener(WaveViewRangeListener* listener) override;
     void removeWaveViewRangeListener(WaveViewRangeListener* listener) override;
     void addTimeRulerListener(TimeRulerListener* listener) override;

@@ -14,6 +14,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -185,6 +186,21 @@ int AppFreqViewSliderEditor::sliderAtFraction(FrequencyView& view, float fractio
 {
     SliderData* data = sliderData(view);
     return data ? data->sliderIndexAtFraction(fraction) : -1;
+}
+
+std::vector<int> AppFreqViewSliderEditor::slidersAtFraction(FrequencyView& view, float fraction)
+{
+    std::vector<int> found;
+    SliderData* data = sliderData(view);
+    if (!data)
+        return found;
+    const int end = std::min<int>(data->endVisible, int(data->sliders.size()));
+    for (int i = std::max(data->firstVisible, 0); i < end; ++i) {
+        const SliderLine& slider = data->sliders[size_t(i)];
+        if (slider.extentStart <= fraction && fraction <= slider.extentEnd)
+            found.push_back(i);
+    }
+    return found;
 }
 
 void AppFreqViewSliderEditor::setOvertoneLimit(FrequencyView& view, int index, float f)

@@ -35,6 +35,7 @@ public:
     void resetOvertoneLimit(FrequencyView& view, int slider) override;
     void resetUndertoneLimit(FrequencyView& view, int slider) override;
     int sliderAtFraction(FrequencyView& view, float fraction) override;
+    std::vector<int> slidersAtFraction(FrequencyView& view, float fraction) override;
     void setOvertoneLimit(FrequencyView& view, int slider, float f) override;
     void setUndertoneLimit(FrequencyView& view, int slider, float f) override;
     void setLimitDragValue(FrequencyView& view, float f) override;

@@ -9,13 +9,10 @@
 #include "Guides/Sliders/Model/SliderHarmonicRef.h"
 #include "Views/Frequency/View/FrequencyView.h"
 
-#include <QPointer>
-#include <QTimer>
 
 namespace {
 
 constexpr int kChannel = 1;
-constexpr int kHoldMs = 2000;
 
 WindowViewSession* windowSession(FrequencyView& view)
 {
@@ -123,11 +120,4 @@ void AppFreqViewTonePlayer::stepActive(FrequencyView& view, bool across, bool fo
         return;
     sound(view, toneOf(*data, data->currentSlider, data->currentHarmonic));
     notifySliders(view);
-    // A newer step or drag replaces the tone; only the timer of the last one ends it.
-    const ToneSelection stepped = m_sounding;
-    QPointer<FrequencyView> target(&view);
-    QTimer::singleShot(kHoldMs, &m_timers, [this, stepped, target] {
-        if (target && m_sounding == stepped)
-            release(*target);
-    });
 }

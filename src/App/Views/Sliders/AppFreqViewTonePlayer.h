@@ -3,13 +3,11 @@
 // The frequency views' tone player over the note sliders of the view's document and the engine's
 // tone selection: the sounding harmonic is the slider data's active one (with its sounding mark
 // and the focus-playing flag) and its tone sounds on channel 1 of the tone host; a stepped
-// harmonic sounds for two seconds.
+// harmonic sounds until the view's tone-release timer stops it.
 // Threads: main thread only. One instance serves every view; it remembers the one tone it sounds.
 
 #include "Audio/Midi/ToneSelection.h"
 #include "Views/Frequency/States/FreqViewTonePlayer.h"
-
-#include <QObject>
 
 class SliderData;
 
@@ -30,6 +28,4 @@ private:
     void release(FrequencyView& view);
 
     ToneSelection m_sounding;
-    // Owns the timers that end a stepped tone; a newer tone cancels them.
-    QObject m_timers;
 };

@@ -72,6 +72,7 @@ public:
     void startProgressById(int textId) override { beginOperationById(textId); }
     void startLoading(const QString& title, bool showPercent) override { beginOperation(title, showPercent); }
     bool setProgress(double value, double maximum) override;
+    void setDetail(const QString& text) override { setStatusText(text); }
     void finish(bool success) override { finished(success); }
     // MediaProgressListener.
     void startProgress(const QString& text, bool showPercent) override { beginOperation(text, showPercent); }

@@ -1,5 +1,6 @@
 #include "Views/Frequency/Atlas/LabelAtlas.h"
 
+#include "Core/Text/FontFacePins.h"
 #include "Core/Text/UnsharedFont.h"
 #include "Profiles/FontData.h"
 #include "Profiles/FontTable.h"
@@ -42,6 +43,7 @@ static void registerStaffFont()
 {
     Q_INIT_RESOURCE(staff_font);
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Zivirive.ttf"));
+    FontFacePins::pinInstalledFaces();
 }
 
 LabelAtlas::LabelAtlas()

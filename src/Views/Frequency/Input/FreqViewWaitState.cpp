@@ -36,9 +36,15 @@ void FreqViewWaitState::enterState()
     view().pointerTarget().clear();
 }
 
+void FreqViewWaitState::exitState()
+{
+    view().endSliderHighlight(false);
+}
+
 int FreqViewWaitState::classify(int modifiers, QPoint p)
 {
     PointerTarget& target = view().pointerTarget();
+    view().hoverSliders(p);
     classifyTarget(modifiers, p, target);
     view().setPointerShape(pointerShapeFor(target, view().isFrequencyVertical()));
     return target.kind;
@@ -176,6 +182,7 @@ bool FreqViewWaitState::onMouseMove(int modifiers, QPoint p)
 {
     session().setHoverFrame(-1);
     const int kind = classify(modifiers, p);
+    view().setSlidersHighlighted(true, kind == PointerTarget::kNothing);
     view().hoverChanged();
     if (FreqViewFilterEditor* filters = FreqViewFilterEditor::current()) {
         FrequencyFilterData* data = filters->filters(view());
@@ -303,6 +310,7 @@ bool FreqViewWaitState::onKey(int key, int, int)
         return true;
     if (FreqViewTonePlayer* player = FreqViewTonePlayer::current()) {
         player->stepActive(view(), acrossNext || acrossPrevious, acrossNext || alongUp);
+        view().holdTone();
         view().requestRedraw();
     }
     return true;
@@ -377,6 +385,8 @@ bool FreqViewWaitState::onMouseDoubleClick(int modifiers, QPoint p)
 bool FreqViewWaitState::onLeave()
 {
     view().resetHoverReadout(true);
+    view().endSliderHighlight(true);
+    view().clearHighlight();
     return true;
 }
 

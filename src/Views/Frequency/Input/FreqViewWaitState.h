@@ -17,16 +17,20 @@ public:
     using WaitStateTempl<FreqViewState>::WaitStateTempl;
 
     void enterState() override;
+    // The slider-highlight timer stops.
+    void exitState() override;
+    // Highlights the sliders under the pointer's lateral place (for a second once it rests).
     bool onMouseMove(int modifiers, QPoint p) override;
     bool onMousePress(int modifiers, QPoint p) override;
     bool onMouseRelease(int modifiers, QPoint p) override;
     bool onWheel(int modifiers, int delta, QPoint p) override;
-    // Arrows across the frequency axis step the active slider, along it its harmonic; every key
-    // is consumed.
+    // Arrows across the frequency axis step the active slider, along it its harmonic, whose tone
+    // sounds until the view's tone-release timer fires; every key is consumed.
     bool onKey(int key, int count, int modifiers) override;
     // On a slider part: as a press on its body or line, or resets the limit of a limit handle;
     // elsewhere the slider under the pointer's lateral place takes the frequency under it.
     bool onMouseDoubleClick(int modifiers, QPoint p) override;
+    // Ends the slider highlight.
     bool onLeave() override;
 
     // Stores the target under p in the view, shows its pointer shape and returns its kind.

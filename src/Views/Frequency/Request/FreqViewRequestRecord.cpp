@@ -1,5 +1,10 @@
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
 
+#include "Settings/Analyzer/AnalyzerDisplayMode.h"
+#include "Views/Frequency/Request/FreqViewDisplayModeInput.h"
+#include "Views/Frequency/Request/FreqViewRangeFrozen.h"
+#include "Views/Frequency/Request/SynchronizeReticule.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +15,26 @@ int32_t nearInt(double x)
     return static_cast<int32_t>(std::trunc(x >= 0.0 ? x + 0.5 : x - 0.5));
 }
 
+// Twice a width in frames, kept within the frame type.
+int32_t doubled(int32_t frames)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(2 * int64_t(frames), INT32_MIN, INT32_MAX));
+}
+
 } // namespace
+
+bool FreqViewRequestRecord::ReticuleSyncState::isFrameVisible(
+    const FreqViewRequestRecord& record, int32_t frame) const
+{
+    const FrameRange frames = record.visibleFrames();
+    return frame >= frames.start && frame < frames.end;
+}
+
+FreqViewRequestRecord::FreqViewRequestRecord()
+    : displayMode(&AnalyzerDisplayMode::forMode(1))
+    , reticuleSyncState(&ReticuleSyncStates::SynchronizeReticule::instance())
+{
+}
 
 void FreqViewRequestRecord::merge(const FreqViewRequestRecord& newer)
 {
@@ -57,10 +81,11 @@ void FreqViewRequestRecord::setColumnCount(int32_t count)
     if (count == columnCount)
         return;
     columnCount = count;
-    layoutColumnCount = count;
     geometryChanged = true;
     requestUpdate(kRedrawParameters);
     updateScrollMode();
+    FreqViewDisplayModeInput input(*this);
+    displayMode->columnsChanged(input);
 }
 
 void FreqViewRequestRecord::setWindowLength(int32_t windowSize, int32_t bins)
@@ -81,6 +106,7 @@ void FreqViewRequestRecord::setFramesPerColumn(int32_t frames)
     requestUpdate(kFullRecompute);
     geometryChanged = true;
     updateScrollMode();
+    updateLtasColumns();
 }
 
 void FreqViewRequestRecord::setColorMapRange(double top, double range)
@@ -99,11 +125,71 @@ void FreqViewRequestRecord::setScrollType(int32_t scrollType)
     updateScrollMode();
 }
 
+int64_t FreqViewRequestRecord::windowsSpanned() const
+{
+    return windowLength != 0 ? static_cast<int64_t>(columnCount) * framesPerColumn / windowLength : 0;
+}
+
 void FreqViewRequestRecord::updateScrollMode()
 {
-    const int64_t ratio
-        = windowLength != 0 ? static_cast<int64_t>(columnCount) * framesPerColumn / windowLength : 0;
-    continuousScroll = ratio >= kMinWindowsForPaging ? continuousScrollPreferred : true;
+    continuousScroll = windowsSpanned() >= kMinWindowsForPaging ? continuousScrollPreferred : true;
+}
+
+void FreqViewRequestRecord::setLtasDuration(float seconds)
+{
+    ltasDuration = seconds;
+    updateLtasColumns();
+}
+
+void FreqViewRequestRecord::updateLtasColumns()
+{
+    FreqViewDisplayModeInput input(*this);
+    displayMode->updateAnchorColumn(input);
+}
+
+bool FreqViewRequestRecord::setDisplayMode(int mode, int32_t cursor)
+{
+    const AnalyzerDisplayMode& next = AnalyzerDisplayMode::forMode(mode);
+    if (&next == displayMode) {
+        FreqViewDisplayModeInput input(*this);
+        next.prepareColumnCount(input);
+        if (input.columnCount != 0 && input.visibleTimeRange.start < input.visibleTimeRange.end)
+            next.layoutColumns(input);
+        return false;
+    }
+    const AnalyzerDisplayMode& previous = *displayMode;
+    displayMode = &next;
+    requestUpdate(kRedrawParameters);
+    settingsChanged = true;
+    const bool visible = reticuleSyncState->isFrameVisible(*this, cursor);
+    {
+        FreqViewDisplayModeInput input(*this);
+        next.enter(input, previous, visible, cursor);
+    }
+    visibleColumns = requestedColumns;
+    return true;
+}
+
+const FreqViewRequestRecord::ReticuleSyncState& FreqViewRequestRecord::reticuleSyncStateFor(int mode)
+{
+    if (mode == 1)
+        return ReticuleSyncStates::FreqViewRangeFrozen::instance();
+    return ReticuleSyncStates::SynchronizeReticule::instance();
+}
+
+void FreqViewRequestRecord::setReticuleSyncMode(int mode)
+{
+    reticuleSyncState = &reticuleSyncStateFor(mode);
+}
+
+void FreqViewRequestRecord::freezeFreqViewRange()
+{
+    reticuleSyncState = &ReticuleSyncStates::FreqViewRangeFrozen::instance();
+}
+
+void FreqViewRequestRecord::synchronizeReticule()
+{
+    reticuleSyncState = &ReticuleSyncStates::SynchronizeReticule::instance();
 }
 
 void FreqViewRequestRecord::setCentred(bool on)
@@ -160,6 +246,8 @@ int32_t FreqViewRequestRecord::extendData(int32_t frames)
     }
     const int32_t end = scrollEndFrame();
     lastCursorFrame = end + 1;
+    // A synchronised view keeps the growing end in sight.
+    reticuleCursorMoved(end + 1);
     pendingDataColumns = dataColumns;
     dataColumns = savedColumns;
     dataFrames = savedFrames;
@@ -177,6 +265,144 @@ FrameRange FreqViewRequestRecord::clampColumnRange(const FrameRange& columns) co
         return FrameRange(first, first + width);
     }
     return columns;
+}
+
+void FreqViewRequestRecord::setTimeRangeFrames(const FrameRange& frames)
+{
+    const double a = static_cast<double>(frames.start) * secondsPerFrame;
+    const double b = static_cast<double>(frames.end) * secondsPerFrame;
+    timeRange = { std::min(a, b), std::max(a, b) };
+    FreqViewDisplayModeInput input(*this);
+    displayMode->rememberTimeRange(input);
+}
+
+void FreqViewRequestRecord::setRequestedTimeRange(const FrameRange& frames)
+{
+    setTimeRangeFrames(frames);
+    requestedTimeRange = timeRange;
+}
+
+void FreqViewRequestRecord::recomputeLayout(const FrameRange& frames)
+{
+    if (columnCount == 0 || frames.start >= frames.end)
+        return;
+    setTimeRangeFrames(frames);
+    FreqViewDisplayModeInput input(*this);
+    displayMode->layoutColumns(input);
+}
+
+void FreqViewRequestRecord::refitTimeRange()
+{
+    if (columnCount == 0 || !(timeRange.start < timeRange.end))
+        return;
+    FreqViewDisplayModeInput input(*this);
+    displayMode->layoutColumns(input);
+}
+
+void FreqViewRequestRecord::setFrameRange(const FrameRange& frames)
+{
+    const FrameRange columns(toColumn(frames.start), toColumn(frames.end));
+    setTimeRangeFrames(frames);
+    if (columns == visibleColumns && columns == requestedColumns)
+        return;
+    setColumnRange(columns);
+}
+
+int32_t FreqViewRequestRecord::fitFrameRange(const FrameRange& frames)
+{
+    setTimeRangeFrames(frames);
+    int32_t span = 0;
+    int32_t zoom = framesPerColumn;
+    fitFramesPerColumn(frames.end - frames.start, span, zoom);
+    setFramesPerColumn(zoom);
+    if (span >= 1) {
+        const int32_t start = zoom * nearInt(static_cast<double>(frames.start) / zoom);
+        setFrameRange(FrameRange(start, start + span));
+    }
+    return requestedColumns.start * framesPerColumn;
+}
+
+void FreqViewRequestRecord::resetColumnRange()
+{
+    {
+        FreqViewDisplayModeInput input(*this);
+        displayMode->prepareColumnCount(input);
+    }
+    setColumnRange(FrameRange(0, layoutColumnCount));
+}
+
+void FreqViewRequestRecord::showFrameRange(const FrameRange& frames)
+{
+    setTimeRangeFrames(frames);
+    FrameRange columns(toColumn(frames.start), toColumn(frames.end));
+    if (columns.start < 0)
+        columns = FrameRange(0, columns.length());
+    requestedColumns = columns;
+    requestUpdate(kByRanges);
+}
+
+int32_t FreqViewRequestRecord::visibleWidth() const
+{
+    return (visibleColumns.end - visibleColumns.start) * framesPerColumn;
+}
+
+void FreqViewRequestRecord::fitAround(int32_t frame, int32_t frames)
+{
+    int32_t span = 0;
+    int32_t zoom = framesPerColumn;
+    fitFramesPerColumn(frames, span, zoom);
+    fitFrameRange(FrameRange(frame - span / 2, frame + span / 2));
+}
+
+void FreqViewRequestRecord::zoomIn(int32_t frame)
+{
+    fitAround(frame, nearInt(visibleWidth() / 2.0));
+}
+
+void FreqViewRequestRecord::zoomOut(int32_t frame)
+{
+    const int32_t width = visibleWidth();
+    if (width > dataFrames)
+        return;
+    fitAround(frame, doubled(width));
+}
+
+void FreqViewRequestRecord::centreOn(int32_t frame)
+{
+    fitAround(frame, visibleWidth());
+}
+
+void FreqViewRequestRecord::zoomAround(int32_t frame, int32_t halfWidth)
+{
+    int32_t span = 0;
+    int32_t zoom = framesPerColumn;
+    fitFramesPerColumn(doubled(halfWidth), span, zoom);
+    setFramesPerColumn(zoom);
+    const int32_t start = zoom * nearInt(static_cast<double>(frame - span / 2) / zoom);
+    setFrameRange(FrameRange(start, start + span));
+}
+
+int32_t FreqViewRequestRecord::visibleFrameCount() const
+{
+    // The strategies only read the record here.
+    FreqViewRequestRecord copy = *this;
+    const FreqViewDisplayModeInput input(copy);
+    return displayMode->framesInView(input);
+}
+
+void FreqViewRequestRecord::fitFramesPerColumn(int32_t frames, int32_t& outFrames, int32_t& outFramesPerColumn) const
+{
+    FreqViewRequestRecord copy = *this;
+    const FreqViewDisplayModeInput input(copy);
+    outFramesPerColumn = framesPerColumn;
+    displayMode->fitFramesPerColumn(input, frames, outFrames, outFramesPerColumn);
+}
+
+int32_t FreqViewRequestRecord::roundToColumn(int32_t frame) const
+{
+    if (framesPerColumn == 0)
+        return 0;
+    return framesPerColumn * nearInt(static_cast<double>(frame) / framesPerColumn);
 }
 
 bool FreqViewRequestRecord::setColumnRange(const FrameRange& columns)
@@ -258,11 +484,13 @@ void FreqViewRequestRecord::followPlaybackCursor(int32_t f)
         const int64_t page = int64_t(visibleColumns.end - visibleColumns.start) * columns;
         if (!cursorShown && page > 0) {
             const int64_t k = f / page;
+            setTimeRangeFrames(FrameRange(int32_t(k * page), int32_t((k + 1) * page)));
             const int32_t first = int32_t(k * page / columns);
             p0 = first;
             p1 = int32_t((k + 1) * page / columns);
             if (p0 < 0)
                 keepWidthFrom(0);
+            requestUpdate(kByRanges);
         }
     } else if (visibleColumns.end >= dataColumns.end && f >= shownFirst) {
         // The end of the data is in view.
@@ -308,8 +536,10 @@ void FreqViewRequestRecord::followPlaybackCursor(int32_t f)
     }
     requestedColumns = FrameRange(p0, p1);
     lastCursorFrame = f;
-    if (columnRangePending())
+    if (columnRangePending()) {
         requestUpdate(kByRanges);
+        setTimeRangeFrames(FrameRange(p0 * columns, p1 * columns));
+    }
 }
 
 void FreqViewRequestRecord::setCursorFrame(int32_t frame)
@@ -352,4 +582,33 @@ int32_t FreqViewRequestRecord::frameAtColumn(int32_t column) const
 bool FreqViewRequestRecord::isColumnInData(int32_t column) const
 {
     return column >= 0 && visibleColumns.start + column < dataColumns.end && column < columnCount;
+}
+
+int32_t FreqViewRequestRecord::pointerCursorFrame() const
+{
+    if (cursorSource != kPointerCursor || !cursorShown || cursorFrame < 0)
+        return -1;
+    const FrameRange frames = visibleFrames();
+    return cursorFrame >= frames.start && cursorFrame < frames.end ? cursorFrame : -1;
+}
+
+void FreqViewRequestRecord::reticuleCursorMoved(int32_t frame)
+{
+    reticuleSyncState->cursorMoved(*this, frame);
+}
+
+void FreqViewRequestRecord::reticuleRangeChanged(int32_t frame)
+{
+    reticuleSyncState->rangeChanged(*this, frame);
+}
+
+void FreqViewRequestRecord::noteCursorFrame(int32_t frame)
+{
+    const int32_t column = columnCount % 2 != 0 || framesPerColumn == 0
+        ? toColumn(frame)
+        : nearInt(static_cast<double>(frame) / framesPerColumn);
+    if (column != requestedColumns.start + columnCount / 2) {
+        followState = 0;
+        lastCursorFrame = frame;
+    }
 }

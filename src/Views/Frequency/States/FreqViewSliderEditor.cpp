@@ -13,3 +13,9 @@ void FreqViewSliderEditor::install(FreqViewSliderEditor* editor)
 {
     g_editor = editor;
 }
+
+std::vector<int> FreqViewSliderEditor::slidersAtFraction(FrequencyView& view, float fraction)
+{
+    const int slider = sliderAtFraction(view, fraction);
+    return slider >= 0 ? std::vector<int> { slider } : std::vector<int> {};
+}

@@ -53,6 +53,9 @@ public:
     virtual void resetUndertoneLimit(FrequencyView& view, int slider) = 0;
     // The slider whose lateral span holds the fraction across the view; -1 when none.
     virtual int sliderAtFraction(FrequencyView& view, float fraction) = 0;
+    // Every visible slider whose lateral span holds the fraction, in list order; by default the
+    // one sliderAtFraction finds.
+    virtual std::vector<int> slidersAtFraction(FrequencyView& view, float fraction);
     // Both keep the limit at least 1 Hz.
     virtual void setOvertoneLimit(FrequencyView& view, int slider, float f) = 0;
     virtual void setUndertoneLimit(FrequencyView& view, int slider, float f) = 0;

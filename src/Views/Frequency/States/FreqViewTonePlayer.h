@@ -25,6 +25,6 @@ public:
     // The harmonic's held flag toggles; its tone sounds while it is held.
     virtual void toggleHeldTone(FrequencyView& view, int slider, int harmonic) = 0;
     // The next or previous slider (across) or harmonic of the active slider becomes the active
-    // one, with wrap-around, and its tone sounds for two seconds.
+    // one, with wrap-around, and its tone sounds (the view releases it after two seconds).
     virtual void stepActive(FrequencyView& view, bool across, bool forward) = 0;
 };

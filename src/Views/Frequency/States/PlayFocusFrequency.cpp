@@ -12,6 +12,8 @@ void PlayFocusFrequency::enterState()
     const PointerTarget& target = view().pointerTarget();
     m_slider = target.index;
     m_harmonic = target.subKind;
+    // The held press takes the tone over from a stepped one; its release ends it.
+    view().cancelToneRelease();
     if (FreqViewTonePlayer* player = FreqViewTonePlayer::current(); player && m_slider >= 0)
         player->playHarmonic(view(), m_slider, m_harmonic);
     view().requestRedraw();

@@ -12,6 +12,7 @@
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
 #include "Views/Frequency/States/FreqViewFilterEditor.h"
 #include "Views/Frequency/States/FreqViewSliderEditor.h"
+#include "Views/Frequency/States/FreqViewTonePlayer.h"
 #include "Views/Frequency/States/FreqViewTranscriber.h"
 #include "Views/Frequency/View/FreqViewGLPainter.h"
 #include "Views/Frequency/View/FrequencyViewInput.h"
@@ -19,10 +20,13 @@
 #include "Views/Frequency/View/PainterRetireJob.h"
 
 #include <QContextMenuEvent>
+#include <QMetaObject>
 #include <QMutexLocker>
+#include <QThread>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -124,6 +128,93 @@ void FrequencyView::toggleTranscribeTool()
     if (GuiControllerQt* c = controller())
         c->setState(FreqViewStates::kTranscribeArmed);
     setPointerShape(12);
+}
+
+void FrequencyView::redrawMarkers()
+{
+    if (QThread::currentThread() == thread())
+        requestRedraw();
+    else
+        QMetaObject::invokeMethod(this, "onUpdateFileMarkers", Qt::QueuedConnection);
+}
+
+FrequencyViewInput* FrequencyView::frequencyInput()
+{
+    return qobject_cast<FrequencyViewInput*>(input());
+}
+
+void FrequencyView::hoverSliders(QPoint p)
+{
+    std::vector<int> hovered;
+    FreqViewSliderEditor* sliders = FreqViewSliderEditor::current();
+    if (sliders && viewWidth() > 0 && viewHeight() > 0) {
+        float fraction = isFrequencyVertical() ? float(p.x()) / float(viewWidth()) : float(p.y()) / float(viewHeight());
+        if (!isFrequencyVertical() && drawsSpectrum())
+            fraction = 1.0f - fraction;
+        hovered = sliders->slidersAtFraction(*this, fraction);
+    }
+    if (hovered == m_highlightedSliders)
+        return;
+    m_highlightedSliders = std::move(hovered);
+    requestRedraw();
+}
+
+void FrequencyView::clearHighlight()
+{
+    if (m_highlightedSliders.empty())
+        return;
+    m_highlightedSliders.clear();
+    requestRedraw();
+}
+
+void FrequencyView::setSlidersHighlighted(bool startTimer, bool flag)
+{
+    if (FrequencyViewInput* in = frequencyInput()) {
+        if (startTimer)
+            in->sliderHighlightTimer().start();
+        else
+            in->sliderHighlightTimer().stop();
+    }
+    const bool cleared = m_slidersHighlighted && !flag;
+    m_slidersHighlighted = flag;
+    if (cleared)
+        requestRedraw();
+}
+
+void FrequencyView::endSliderHighlight(bool redraw)
+{
+    if (FrequencyViewInput* in = frequencyInput())
+        in->sliderHighlightTimer().stop();
+    m_slidersHighlighted = false;
+    if (redraw)
+        requestRedraw();
+}
+
+void FrequencyView::sliderHighlightTimedOut()
+{
+    if (!m_slidersHighlighted)
+        return;
+    m_slidersHighlighted = false;
+    requestRedraw();
+}
+
+void FrequencyView::holdTone()
+{
+    if (FrequencyViewInput* in = frequencyInput())
+        in->toneReleaseTimer().start();
+}
+
+void FrequencyView::cancelToneRelease()
+{
+    if (FrequencyViewInput* in = frequencyInput())
+        in->toneReleaseTimer().stop();
+}
+
+void FrequencyView::releaseHeldTone()
+{
+    if (FreqViewTonePlayer* player = FreqViewTonePlayer::current())
+        player->stopPlaying(*this);
+    requestRedraw();
 }
 
 FrequencyFilterData* FrequencyView::drawnFilters()

@@ -1,22 +1,29 @@
 #pragma once
 
 // The interactive frequency view: owns and replaces its painter under the render lock, turns wheel
-// input into zooming, shows its context menu through the main window and owns its input object
-// (FrequencyViewInput) with the frequency-view input states.
+// input into zooming, shows its context menu through the main window, highlights the note sliders
+// under the pointer, redraws when markers change and owns its input object (FrequencyViewInput)
+// with the frequency-view input states and their timers.
 //
 // Threads: main thread; painter calls come from the render thread under the global render lock
-// (see FrequencyViewRenderer). A replaced painter is deleted on the render thread.
+// (see FrequencyViewRenderer). A replaced painter is deleted on the render thread. The marker
+// notifications may come from any thread; from another one they are re-posted to the view's
+// thread as a queued call of onUpdateFileMarkers.
 
 #include "Analysis/Updates/PlaybackCursorListener.h"
+#include "Engine/Facade/FileMarkerListener.h"
 #include "Views/Frequency/View/FrequencyViewRenderer.h"
 #include "Views/Frequency/View/PointerTarget.h"
 
 #include <QPoint>
 
+#include <vector>
+
+class FrequencyViewInput;
 class GuiControllerQt;
 class QWheelEvent;
 
-class FrequencyView : public FrequencyViewRenderer, public PlaybackCursorListener {
+class FrequencyView : public FrequencyViewRenderer, public PlaybackCursorListener, public FileMarkerListener {
     Q_OBJECT
 
 public:
@@ -48,8 +55,38 @@ public:
     void ensurePainter() override;
     QRect viewRect() override { return geometry(); }
 
-    // GLPainterParent: the bands of the installed filter editor.
+    // GLPainterParent: the bands of the installed filter editor and the sliders under the pointer.
     FrequencyFilterData* drawnFilters() override;
+    bool slidersHighlighted() override { return m_slidersHighlighted; }
+    const std::vector<int>& highlightedSliders() override { return m_highlightedSliders; }
+
+    // FileMarkerListener: each asks for a redraw.
+    void fileMarkersChanged() override { redrawMarkers(); }
+    void fileMarkerChanged(const FileMarkerChange&) override { redrawMarkers(); }
+    void fileMarkerSelectionChanged() override { redrawMarkers(); }
+    // The redraw of a marker notification that came from another thread.
+    Q_INVOKABLE void onUpdateFileMarkers() { requestRedraw(); }
+
+    // Slider highlighting. The highlight set becomes the sliders of the visible range whose
+    // lateral extent holds the point's place across the frequency axis (x / width with a vertical
+    // frequency axis; else y / height, counted from the bottom while a spectrum is drawn); a
+    // changed set redraws.
+    void hoverSliders(QPoint p);
+    void clearHighlight();
+    // Starts the one-second highlight timer (or stops it) and sets the highlight flag; clearing a
+    // set flag redraws.
+    void setSlidersHighlighted(bool startTimer, bool flag);
+    // Stops the highlight timer and clears the flag; redraws when asked.
+    void endSliderHighlight(bool redraw);
+    // The highlight timer fired: a set flag is cleared and the view redraws.
+    void sliderHighlightTimedOut();
+
+    // The tone sounded from the view (a stepped slider) is released by the two-second
+    // tone-release timer, which holdTone (re)starts; cancelToneRelease leaves the tone to whoever
+    // sounds it next.
+    void holdTone();
+    void cancelToneRelease();
+    void releaseHeldTone();
 
     // PlaybackCursorListener: the cursor moved.
     void playbackCursorChanged() override { update(); }
@@ -93,8 +130,12 @@ protected:
 
 private:
     void retirePainter();
+    void redrawMarkers();
+    FrequencyViewInput* frequencyInput();
 
     int m_painterBuilds = 0;
+    std::vector<int> m_highlightedSliders;
+    bool m_slidersHighlighted = false;
     PointerTarget m_pointerTarget;
     PointerTarget m_contextSlider;
     int m_pointerShape = 0;

@@ -26,11 +26,11 @@ FrequencyViewInput::FrequencyViewInput(FrequencyView* view)
     }
     connect(&m_sliderHighlightTimer, &QTimer::timeout, this, [this] {
         if (auto* owner = qobject_cast<FrequencyView*>(this->owner()))
-            owner->requestRedraw();
+            owner->sliderHighlightTimedOut();
     });
     connect(&m_toneReleaseTimer, &QTimer::timeout, this, [this] {
         if (auto* owner = qobject_cast<FrequencyView*>(this->owner()))
-            owner->requestRedraw();
+            owner->releaseHeldTone();
     });
     m_controller.registerState(kWait, new FreqViewWaitState(&m_controller, view));
     m_controller.registerState(kEnterDragSelect, new EnterDragSelect(&m_controller, view));

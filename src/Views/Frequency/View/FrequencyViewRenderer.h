@@ -69,8 +69,6 @@ public:
     bool paintSliderBitmap() override { return false; }
     void addCursorLines(LineSinkPen& pen, bool withReadout, double frequency, double intensity) override;
     void layoutHighlightedSliders() override { }
-    bool slidersHighlighted() override { return false; }
-    const std::vector<int>& highlightedSliders() override { return m_highlighted; }
     void setFrameRangeShown(const FrameRange& frames) override { m_frameRangeShown = frames; }
     void paintHandleAtlas() override { }
     const QImage& sliderBitmap() override { return m_image; }
@@ -154,7 +152,6 @@ private:
     AxisMapping m_intensityMapping;
     AxisMapping m_timeMapping;
     std::vector<double> m_backgroundLines;
-    std::vector<int> m_highlighted;
     FrameRange m_frameRangeShown;
 
     double m_timePixel = -1.0;

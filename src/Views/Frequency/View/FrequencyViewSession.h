@@ -8,6 +8,7 @@
 #include <vector>
 
 class CursorSpectrumModel;
+class FileMarkerListener;
 class FrameNumberFormatter;
 struct HoverCursorInfo;
 class LinLogConverter;
@@ -63,6 +64,10 @@ public:
     virtual void tellAllUICursorListeners(int flags, double value, int row, double level) = 0;
     // Whether the window has a view container (hover is mirrored only then).
     virtual bool hasViewListener() const { return true; }
+    // The engine's marker listeners, which the spectrogram and spectrum views join for their
+    // lifetime; without an engine there is no list.
+    virtual void addFileMarkerListener(FileMarkerListener* listener) { (void)listener; }
+    virtual void removeFileMarkerListener(FileMarkerListener* listener) { (void)listener; }
     // The window's hover readout, which the status bar shows; null without one.
     virtual HoverCursorInfo* hoverReadout() { return nullptr; }
 

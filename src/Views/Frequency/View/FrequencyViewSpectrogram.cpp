@@ -13,6 +13,7 @@ FrequencyViewSpectrogram::FrequencyViewSpectrogram(
     FrequencyViewSession* session, MultiRhiWindow* pane, int id)
     : FrequencyView(session, 0, false, pane, id)
 {
+    session->addFileMarkerListener(this);
     if (TimeRulerEventManager* manager = session->analysisManager()) {
         manager->addFreqViewRangeThreadListener(this);
         manager->addFreqViewRangeListener(this);
@@ -29,6 +30,7 @@ FrequencyViewSpectrogram::~FrequencyViewSpectrogram()
         manager->removeFreqViewRangeListener(this);
         manager->removeFreqViewRangeThreadListener(this);
     }
+    frequencySession()->removeFileMarkerListener(this);
 }
 
 void FrequencyViewSpectrogram::setFrameRangeShown(const FrameRange& frames)

@@ -25,8 +25,8 @@ public:
         int y;
     };
 
-    // Registers with the window's analysis manager, when there is one; the destructor unregisters
-    // before the view's other parts go.
+    // Joins the engine's marker listeners and registers with the window's analysis manager, when
+    // there is one; the destructor unregisters before the view's other parts go.
     FrequencyViewSpectrogram(FrequencyViewSession* session, MultiRhiWindow* pane, int id);
     ~FrequencyViewSpectrogram() override;
 

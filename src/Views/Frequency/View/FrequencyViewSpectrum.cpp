@@ -14,6 +14,7 @@ FrequencyViewSpectrum::FrequencyViewSpectrum(
     FrequencyViewSession* session, bool secondSpectrum, MultiRhiWindow* pane, int id)
     : FrequencyView(session, 1, secondSpectrum, pane, id)
 {
+    session->addFileMarkerListener(this);
     if (TimeRulerEventManager* manager = session->analysisManager()) {
         manager->setSpectrumViewPresent(true);
         manager->addSpectrumUpdateUIListener(this);
@@ -26,6 +27,7 @@ FrequencyViewSpectrum::~FrequencyViewSpectrum()
         manager->setSpectrumViewPresent(false);
         manager->removeSpectrumUpdateUIListener(this);
     }
+    frequencySession()->removeFileMarkerListener(this);
 }
 
 void FrequencyViewSpectrum::wheel(QWheelEvent* event)

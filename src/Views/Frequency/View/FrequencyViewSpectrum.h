@@ -11,7 +11,8 @@ class FrequencyViewSpectrum : public FrequencyView, public SpectrumUpdateUIListe
     Q_OBJECT
 
 public:
-    // Listens to the window's analysis manager for new spectra, when there is one.
+    // Joins the engine's marker listeners and listens to the window's analysis manager for new
+    // spectra, when there is one.
     FrequencyViewSpectrum(FrequencyViewSession* session, bool secondSpectrum, MultiRhiWindow* pane, int id);
     ~FrequencyViewSpectrum() override;
 

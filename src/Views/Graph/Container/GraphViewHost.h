@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 class RhiMdiParentWindow;
 class TrevalonGraphView;
@@ -36,4 +37,17 @@ public:
     virtual QRect sideRect() = 0;
     // The device pixel ratio of the document area.
     virtual double documentAreaDevicePixelRatio() = 0;
+
+    // The status bar's busy indicator: shown from the first begin, hidden when every begin has
+    // had its end.
+    virtual void beginBusy() = 0;
+    virtual void endBusy() = 0;
+
+    enum class SaveResult { Saved, Failed, Cancelled };
+    // Writes view's document to its own audio file at path (the progress window told that no
+    // file dialog was used), or as the project folder at path, under the main window's progress
+    // window. Shows no message of its own.
+    virtual SaveResult writeAudioFile(TrevalonGraphView& view, const QString& path) = 0;
+    virtual SaveResult writeProject(TrevalonGraphView& view, const QString& path) = 0;
+    virtual void updateWindowTitle() = 0;
 };

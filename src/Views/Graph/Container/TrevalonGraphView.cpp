@@ -1,9 +1,11 @@
 #include "Views/Graph/Container/TrevalonGraphView.h"
 
+#include "Analysis/Pitch/PitchCache.h"
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Rhi/Panes/RhiChildWindow.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
+#include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Graph/Container/GraphViewHost.h"
@@ -50,6 +52,7 @@ TrevalonGraphView::TrevalonGraphView(QWidget* host, FileSession* session, bool a
     m_controller.registerState(ResizeGeneric::number, new ResizeGeneric(&m_controller, *this));
     m_controller.registerState(DeferToChildView::number, new DeferToChildView(&m_controller, *this));
     m_controller.setState(KGVWaitState::number);
+    connectPitchCache();
     if (GraphViewHost* mainWindow = GraphViewHost::current())
         mainWindow->setUICursor(0);
 }
@@ -65,10 +68,47 @@ TrevalonGraphView::~TrevalonGraphView()
     }
     if (m_handle && m_handle->viewListener() == this)
         m_handle->setViewListener(nullptr);
+    // An update that outlives the window must not leave the indicator turning.
+    onPitchUpdateFinished();
     delete m_secondary;
     delete m_primary;
     // The pane deletes every other view still in its list.
     delete m_multiWindow;
+}
+
+void TrevalonGraphView::connectPitchCache()
+{
+    if (!m_handle)
+        return;
+    PitchCache& cache = m_handle->document().pitchCache();
+    connect(&cache, &PitchCache::updatedPitchCache, this, &TrevalonGraphView::onPitchCacheUpdated);
+    connect(&cache, &PitchCache::updateStarted, this, &TrevalonGraphView::onPitchUpdateStarted);
+    connect(&cache, &PitchCache::updateFinished, this, &TrevalonGraphView::onPitchUpdateFinished);
+}
+
+void TrevalonGraphView::onPitchCacheUpdated()
+{
+    // The frequency views draw the pitch track; the new slices show with the next frame.
+    requestRepaint();
+}
+
+void TrevalonGraphView::onPitchUpdateStarted()
+{
+    if (m_pitchBusy)
+        return;
+    if (GraphViewHost* mainWindow = GraphViewHost::current()) {
+        m_pitchBusy = true;
+        mainWindow->beginBusy();
+    }
+}
+
+void TrevalonGraphView::onPitchUpdateFinished()
+{
+    if (!m_pitchBusy)
+        return;
+    m_pitchBusy = false;
+    if (GraphViewHost* mainWindow = GraphViewHost::current())
+        mainWindow->endBusy();
 }
 
 AppEngine* TrevalonGraphView::engine()

@@ -161,6 +161,15 @@ public:
     bool isModified() const;
     void deleteAllViews();
 
+    // Saves the document without a dialog or a question, for the main window's session interface:
+    // in its own audio file (one of the writable audio formats), or in the project it already is.
+    // False when a dialog would be needed or the save failed (logged); true when saved or when
+    // nothing needed saving.
+    bool saveSilently();
+    // The suffixes a document's audio may be saved in ("mp3", "wav", "flac", "ogg", "oga"), in any
+    // case.
+    static bool isWritableAudioSuffix(const QString& suffix);
+
     // Runs the pane layout for the view rectangle into a manager with a record; returns the
     // effective visibility word.
     uint32_t layoutPanes(Options::WindowLayout& record, WindowLayoutManager& manager, const QRect& rect);
@@ -371,6 +380,11 @@ public:
 private:
     bool hasSelection() const;
     void refreshActions();
+    // The document's pitch track: its redraw and the main window's busy indicator.
+    void connectPitchCache();
+    void onPitchCacheUpdated();
+    void onPitchUpdateStarted();
+    void onPitchUpdateFinished();
     void requestViewLayoutUpdate(const char* reason);
     void toggleVisibility(uint32_t bit, const char* reason);
     void updateVisibility(QAction* action, uint32_t bit);
@@ -451,6 +465,9 @@ private:
     const void* m_track1Identity = nullptr;
     GuiControllerQt m_controller { false };
     bool m_flag = false;
+    // Between the pitch cache's update start and finish: this window holds one busy scope of the
+    // main window.
+    bool m_pitchBusy = false;
     RhiChildWindow* m_currentFrequencyView = nullptr;
     int m_cachedWidth = -1;
     int m_cachedHeight = -1;

@@ -49,11 +49,28 @@ TimeRulerView::TimeRulerView(WaveViewSession* session, MultiRhiWindow* pane, int
     setPeakSearchEnabled(false);
     customUIChanged();
     session->addTimeRulerListener(this);
+    session->addFileMarkerListener(this);
 }
 
 TimeRulerView::~TimeRulerView()
 {
+    waveSession().removeFileMarkerListener(this);
     waveSession().removeTimeRulerListener(this);
+}
+
+void TimeRulerView::fileMarkersChanged()
+{
+    waveSession().onTimeRulerChanged(1);
+}
+
+void TimeRulerView::fileMarkerChanged(const FileMarkerChange&)
+{
+    waveSession().onTimeRulerChanged(1);
+}
+
+void TimeRulerView::fileMarkerSelectionChanged()
+{
+    waveSession().onTimeRulerChanged(1);
 }
 
 AxisMapping TimeRulerView::frameMapping()

@@ -6,14 +6,15 @@
 // through the input states; a swipe moves it and with it the spectrogram's range.
 // Threads: main thread, except the per-frame box placement and the notes, which run in the render
 // thread's synchronisation step while the main thread is blocked.
-// Ownership: as WaveViewBase; registered with the session as a time ruler listener for its
-// lifetime.
+// Ownership: as WaveViewBase; registered with the session as a time ruler listener and with the
+// engine as a marker listener (notified on the main thread) for its lifetime.
 
 #include "Analysis/Updates/TimeRulerListener.h"
 #include "Core/Frames/FrameRange.h"
+#include "Engine/Facade/FileMarkerListener.h"
 #include "Views/Time/WaveView/WaveViewBase.h"
 
-class TimeRulerView : public WaveViewBase, public TimeRulerListener {
+class TimeRulerView : public WaveViewBase, public TimeRulerListener, public FileMarkerListener {
     Q_OBJECT
 
 public:
@@ -53,6 +54,11 @@ public:
     // TimeRulerListener
     void timeRulerChanged() override;
     void timeRulerRedrawn() override { update(); }
+
+    // FileMarkerListener: each has the window re-read the time ruler.
+    void fileMarkersChanged() override;
+    void fileMarkerChanged(const FileMarkerChange& change) override;
+    void fileMarkerSelectionChanged() override;
     void hoverCursorMoved(double seconds) override;
 
     Scroll& scroll() { return m_scroll; }

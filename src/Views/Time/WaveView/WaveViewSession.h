@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class FileMarkerListener;
 class LaneHeaderTarget;
 class NoteSliderLines;
 class QWidget;
@@ -111,6 +112,10 @@ public:
     virtual void removeTimeRulerListener(TimeRulerListener* listener) = 0;
     // The time-line event manager re-reads the time ruler (TimeRulerEventManager::onTimeRulerChanged).
     virtual void onTimeRulerChanged(int how) = 0;
+    // The engine's marker listeners, which the time ruler joins for its lifetime; without an
+    // engine there is no list.
+    virtual void addFileMarkerListener(FileMarkerListener* listener) { (void)listener; }
+    virtual void removeFileMarkerListener(FileMarkerListener* listener) { (void)listener; }
 
     // Engine operations.
     virtual void setHoverFrame(int32_t frame) = 0;

@@ -12,12 +12,12 @@
 #include "Views/Graph/Container/TrevalonGraphView.h"
 #include "Window/ProgramWindowFixture.h"
 
+#include "OverlayGrab.h"
+
 #include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -34,27 +34,8 @@ protected:
     RhiMdiParentWindow* graph = nullptr;
 };
 
-QRect sceneRect(QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-}
-
-double changedShare(const QImage& before, const QImage& after, const QRect& rect)
-{
-    const QRect r = rect.intersected(before.rect()).intersected(after.rect());
-    if (r.isEmpty())
-        return 0.0;
-    int changed = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb a = before.pixel(x, y);
-            const QRgb b = after.pixel(x, y);
-            const int d = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
-                + std::abs(qBlue(a) - qBlue(b));
-            changed += d > 24 ? 1 : 0;
-        }
-    return double(changed) / double(r.width() * r.height());
-}
+using OverlayGrab::changedShare;
+using OverlayGrab::sceneRect;
 
 TEST_F(StaffToolbarOverlay, PointerOverTheStaffRaisesTheToolbarWhoseBoxOpensTheList)
 {

@@ -6,11 +6,11 @@
 #include "App/Types/TypeRegistration.h"
 #include "Rhi/Overlay/VideoControlsModel.h"
 
+#include "OverlayGrab.h"
+
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -32,28 +32,8 @@ QQuickItem* sceneItem(RhiMdiParentWindow& window, const char* name)
     return findItem(window.rootObject(), QLatin1String(name));
 }
 
-QRect sceneRect(QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-}
-
-// Pixels of rect that differ between two grabs by more than a faint change of colour.
-double changedShare(const QImage& before, const QImage& after, const QRect& rect)
-{
-    const QRect r = rect.intersected(before.rect()).intersected(after.rect());
-    if (r.isEmpty())
-        return 0.0;
-    int changed = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb a = before.pixel(x, y);
-            const QRgb b = after.pixel(x, y);
-            const int d = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
-                + std::abs(qBlue(a) - qBlue(b));
-            changed += d > 24 ? 1 : 0;
-        }
-    return double(changed) / double(r.width() * r.height());
-}
+using OverlayGrab::changedShare;
+using OverlayGrab::sceneRect;
 
 TEST_F(DocumentVideoRender, PointerOverTheVideoRaisesTheControlBarWhosePlayButtonPlays)
 {

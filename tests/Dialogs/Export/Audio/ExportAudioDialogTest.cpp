@@ -300,8 +300,9 @@ TEST_F(ExportAudioDialogTest, VisibleRangeBurstRefreshesLabelsOnceAfterQuietTime
     for (int i = 0; i < 5; ++i)
         dialog->freqViewRangeChanged({}, {});
     EXPECT_EQ(visible->text(), QStringLiteral("0:00.000 - 0:00.500"));
-    QTest::qWait(120);
-    EXPECT_EQ(visible->text(), QStringLiteral("0:00.000 - 0:01.000"));
+    // After the quiet time (its timer fires late on a loaded machine).
+    EXPECT_TRUE(QTest::qWaitFor([visible] { return visible->text() == QStringLiteral("0:00.000 - 0:01.000"); }, 5000))
+        << visible->text().toStdString();
 }
 
 TEST_F(ExportAudioDialogTest, TypedExtensionSwitchesFormatAndFormatRowsFollow)

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <memory>
 
 namespace {
@@ -201,19 +203,38 @@ TEST(CaptureCursor, DrawnWithItsTipAtThePointAndNotOutside)
 TEST_F(WindowCaptureTest, WholeWindowIsSavedAsTheScreenShowsItAtAnyScale)
 {
     setFormat(Options::ImageExportOptions::Png);
-    QString report;
-    ASSERT_TRUE(WindowCapture::captureAndSaveImage(scope, &window, options, false, report)) << report.toStdString();
+    options.makeNamesUnique = false;
     const QString path = folder + "/take.png";
-    EXPECT_TRUE(report.endsWith(path)) << report.toStdString();
+    const QSize size = window.frameGeometry().size() * window.devicePixelRatio();
+    const auto centres = [&size] {
+        const int w = size.width();
+        const int h = size.height();
+        return std::array<QPoint, 4> { QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4),
+            QPoint(3 * w / 4, 3 * h / 4) };
+    }();
+    const auto showsTheWindow = [&centres](const QImage& image) {
+        for (int i = 0; i < 4; ++i)
+            if (!near(image.pixelColor(centres[size_t(i)]), QColor(QuarterWindow::colours[i])))
+                return false;
+        return true;
+    };
+    // Test processes side by side share the display: a window of another may lie over this one
+    // for a moment, and the capture then rightly shows it. A few tries find the display clear.
+    QImage saved;
+    bool clear = false;
+    for (int attempt = 0; attempt < 3 && !clear; ++attempt) {
+        QString report;
+        ASSERT_TRUE(WindowCapture::captureAndSaveImage(scope, &window, options, false, report))
+            << report.toStdString();
+        EXPECT_TRUE(report.endsWith(path)) << report.toStdString();
+        saved = QImage(path);
+        ASSERT_EQ(saved.size(), size);
+        clear = showsTheWindow(saved);
+    }
     EXPECT_GE(host.activations, 1);
-    const QImage saved(path);
-    ASSERT_EQ(saved.size(), window.frameGeometry().size() * window.devicePixelRatio());
-    const int w = saved.width();
-    const int h = saved.height();
-    const QPoint centres[4] = { { w / 4, h / 4 }, { 3 * w / 4, h / 4 }, { w / 4, 3 * h / 4 }, { 3 * w / 4, 3 * h / 4 } };
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(near(saved.pixelColor(centres[i]), QColor(QuarterWindow::colours[i])))
-            << "quarter " << i << " " << saved.pixelColor(centres[i]).name().toStdString();
+        EXPECT_TRUE(near(saved.pixelColor(centres[size_t(i)]), QColor(QuarterWindow::colours[i])))
+            << "quarter " << i << " " << saved.pixelColor(centres[size_t(i)]).name().toStdString();
 }
 
 TEST_F(WindowCaptureTest, MenuStripIsStackedAboveTheWindow)

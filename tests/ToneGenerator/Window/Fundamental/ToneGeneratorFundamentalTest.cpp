@@ -4,7 +4,6 @@
 #include "../FakeToneGeneratorWindowHost.h"
 #include "Analysis/Display/FrequencyConverter.h"
 #include "Audio/Midi/ToneSelection.h"
-#include "TestSupport/PointerLock.h"
 #include "ToneGenerator/Window/Harmonics/HarmonicAmplitudeEditor.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
 #include "Widgets/Editors/NumericEditSpinBox.h"
@@ -14,10 +13,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -260,10 +259,11 @@ TEST_F(ToneGeneratorFundamentalTest, DrawingABarSwitchesToCustomWithoutAChange)
     QSignalSpy harmonics(page.get(), &ToneGeneratorFundamental::hasChangedHarmonics);
     HarmonicAmplitudeEditor* editor = page->harmonicEditor();
     const QPoint bar(int(editor->barSpacing() * 1.5), editor->height() / 2);
-    // The move must reach the editor: the display's pointer may already rest on that spot.
-    TestSupport::PointerLock pointer;
-    QCursor::setPos(page->frameGeometry().bottomRight() + QPoint(50, 50));
-    QTest::mouseMove(editor, bar);
+    // The editor sets the bar where the last move left the pointer. The move is sent to it, not
+    // made with the display's shared pointer, which other test processes may be moving.
+    QMouseEvent move(QEvent::MouseMove, QPointF(bar), QPointF(editor->mapToGlobal(bar)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(editor, &move);
     QTest::mousePress(editor, Qt::LeftButton, {}, bar);
     QTest::mouseRelease(editor, Qt::LeftButton, {}, bar);
     ASSERT_TRUE(harmonics.wait(1000));

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -437,6 +439,83 @@ TEST_F(SliderStatesTest, DoubleClickResetsALimitOrMovesTheSliderAtThePointer)
     EXPECT_FLOAT_EQ(editor.sliders[1].fundamental, float(view.frequencyAt(away)));
     EXPECT_FLOAT_EQ(editor.sliders[0].fundamental, 400.0f);
     EXPECT_EQ(editor.log, (std::vector<std::string> { "begin", "end 3" }));
+}
+
+TEST_F(SliderStatesTest, HoverHighlightsTheSlidersUnderThePointersLateralPlace)
+{
+    auto* frequencyInput = qobject_cast<FrequencyViewInput*>(input);
+    ASSERT_NE(frequencyInput, nullptr);
+    QTimer& timer = frequencyInput->sliderHighlightTimer();
+    EXPECT_EQ(timer.interval(), 1000);
+    EXPECT_TRUE(view.highlightedSliders().empty());
+
+    // Empty space over the first slider's span (x / width below 0.5), then over the second's.
+    move(QPoint(100, 100));
+    ASSERT_EQ(view.pointerTarget().kind, PointerTarget::kNothing);
+    EXPECT_EQ(view.highlightedSliders(), std::vector<int> { 0 });
+    EXPECT_TRUE(view.slidersHighlighted());
+    EXPECT_TRUE(timer.isActive());
+    move(QPoint(300, 100));
+    EXPECT_EQ(view.highlightedSliders(), std::vector<int> { 1 });
+
+    // On a slider's line the set stays, but the highlight flag is off.
+    move(QPoint(300, yOf(1000.0)));
+    ASSERT_EQ(view.pointerTarget().kind, PointerTarget::kSliderLine);
+    EXPECT_EQ(view.highlightedSliders(), std::vector<int> { 1 });
+    EXPECT_FALSE(view.slidersHighlighted());
+
+    // Once the pointer rests for the timer's length, the flag clears; the set stays.
+    move(QPoint(300, 100));
+    timer.setInterval(0);
+    timer.start();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !view.slidersHighlighted(); }));
+    EXPECT_EQ(view.highlightedSliders(), std::vector<int> { 1 });
+
+    // Leaving the view ends the highlight.
+    move(QPoint(100, 100));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(input, &leave);
+    EXPECT_TRUE(view.highlightedSliders().empty());
+    EXPECT_FALSE(view.slidersHighlighted());
+    EXPECT_FALSE(timer.isActive());
+
+    // Without an editor nothing is highlighted.
+    FreqViewSliderEditor::install(nullptr);
+    move(QPoint(100, 100));
+    EXPECT_TRUE(view.highlightedSliders().empty());
+}
+
+TEST_F(SliderStatesTest, AToneSteppedFromTheKeyboardIsReleasedByTheTimer)
+{
+    auto* frequencyInput = qobject_cast<FrequencyViewInput*>(input);
+    ASSERT_NE(frequencyInput, nullptr);
+    QTimer& timer = frequencyInput->toneReleaseTimer();
+    EXPECT_EQ(timer.interval(), 2000);
+    auto key = [this](int k) {
+        QKeyEvent event(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(input, &event);
+    };
+    key(Qt::Key_Right);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(player.log, (std::vector<std::string> { "across next" }));
+
+    // The timer's end releases the tone, once.
+    timer.setInterval(0);
+    key(Qt::Key_Up);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return player.log.size() >= 3; }));
+    EXPECT_EQ(player.log, (std::vector<std::string> { "across next", "along next", "stop" }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(player.log.size(), 3u);
+
+    // A press on a slider body takes the stepped tone over: the timer no longer ends it.
+    player.log.clear();
+    key(Qt::Key_Left);
+    editor.forcedKind = PointerTarget::kSliderBody;
+    press(QPoint(50, 100));
+    ASSERT_EQ(current(), state(FreqViewStates::kPlayFocus));
+    EXPECT_FALSE(timer.isActive());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(player.log, (std::vector<std::string> { "across previous", "play 0 0" }));
 }
 
 }

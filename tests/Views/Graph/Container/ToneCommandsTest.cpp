@@ -12,30 +12,6 @@
 
 namespace {
 
-struct GeneratorDouble : ToneGeneratorPlayer {
-    explicit GeneratorDouble(DeviceOptionsManager& options)
-        : output(&options, nullptr)
-    {
-    }
-    PlayerBase* outputPlayer() override { return &output; }
-    void prepare(int, int) override { }
-    void start(float) override
-    {
-        ++starts;
-        output.playing = true;
-    }
-    void stop(bool) override
-    {
-        ++stops;
-        output.playing = false;
-    }
-    void setGain(float) override { }
-    void updateResonances() override { }
-    StuckPlayer output;
-    int starts = 0;
-    int stops = 0;
-};
-
 // Records how the tones were stopped.
 struct ToneSelectionDouble : ToneSelectionOwner {
     void stopAllTones(bool immediate) override { stops.push_back(immediate); }
@@ -52,7 +28,7 @@ protected:
     ToneCommandsTest()
     {
         control().setPlayerMaker([this](DeviceOptionsManager& options) {
-            auto made = std::make_unique<GeneratorDouble>(options);
+            auto made = std::make_unique<ToneGeneratorPlayerDouble>(options);
             generator = made.get();
             return made;
         });
@@ -62,7 +38,7 @@ protected:
 
     ToneGeneratorControl& control() { return engine.implementation()->toneGenerator(); }
 
-    GeneratorDouble* generator = nullptr;
+    ToneGeneratorPlayerDouble* generator = nullptr;
     ToneSelectionDouble tones;
 };
 

@@ -1,7 +1,9 @@
 #include "Support/GraphDoubles.h"
 
+#include "Session/Document/SessionHandle.h"
 #include "Settings/Layout/WindowLayout.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Graph/Container/TrevalonGraphView.h"
 #include "Views/Time/Layout/WindowLayoutManager.h"
 
 #include <QContextMenuEvent>
@@ -201,4 +203,24 @@ uint32_t TilingPaneLayout::layoutPanes(const GraphPaneLayoutInput& input, Window
         r.y2 = r.y1 + size.height();
     }
     return vis;
+}
+
+GraphViewHost::SaveResult HostDouble::writeAudioFile(TrevalonGraphView& view, const QString& path)
+{
+    writes << path;
+    if (scriptedSave)
+        return *scriptedSave;
+    auto* session = dynamic_cast<SessionHandle*>(view.session());
+    return session && session->saveFile(path.toStdString(), nullptr, true) ? SaveResult::Saved
+                                                                           : SaveResult::Failed;
+}
+
+GraphViewHost::SaveResult HostDouble::writeProject(TrevalonGraphView& view, const QString& path)
+{
+    writes << path + QStringLiteral(" (project)");
+    if (scriptedSave)
+        return *scriptedSave;
+    auto* session = dynamic_cast<SessionHandle*>(view.session());
+    return session && session->saveProject(path.toStdString(), nullptr, false) ? SaveResult::Saved
+                                                                               : SaveResult::Failed;
 }

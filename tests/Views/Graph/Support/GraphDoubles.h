@@ -8,8 +8,10 @@
 #include <QEvent>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 // A view that records the events it receives (in its own coordinates) and what the layout pass
@@ -141,7 +143,17 @@ public:
     }
     QRect sideRect() override { return side; }
     double documentAreaDevicePixelRatio() override { return 1.0; }
+    void beginBusy() override { ++busy; }
+    void endBusy() override { --busy; }
+    // Writes for real unless a result is scripted.
+    SaveResult writeAudioFile(TrevalonGraphView& view, const QString& path) override;
+    SaveResult writeProject(TrevalonGraphView& view, const QString& path) override;
+    void updateWindowTitle() override { ++titleUpdates; }
 
+    int busy = 0;
+    QStringList writes;
+    std::optional<SaveResult> scriptedSave;
+    int titleUpdates = 0;
     std::vector<int> activated;
     int activationsAt = 0;
     int closeRequests = 0;

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -102,7 +103,20 @@ protected:
     }
 
     QQuickItem* item(const char* name) const { return findItem(root.get(), name); }
-    static void settle() { QTest::qWait(250); }
+    // The bar fades and grows through short animations, which run late on a loaded machine: waits
+    // until two grabs a few frames apart agree.
+    void settle() const
+    {
+        QTest::qWait(250);
+        QImage last = view->grabWindow();
+        for (int i = 0; i < 50; ++i) {
+            QTest::qWait(50);
+            QImage next = view->grabWindow();
+            if (next == last)
+                return;
+            last = std::move(next);
+        }
+    }
     QPoint centreOf(const char* name) const
     {
         QQuickItem* it = item(name);

@@ -1,6 +1,7 @@
 // The time ruler's box placement, swipes and hit tests on a document opened from a WAV file,
 // without drawing.
 #include "Views/Time/Ruler/TimeRulerView.h"
+#include "Engine/Facade/FileMarkerChange.h"
 #include "Support/WaveSessionDouble.h"
 #include "TestSupport/TempDir.h"
 #include "Views/Frequency/Input/GuiControllerQt.h"
@@ -232,4 +233,17 @@ TEST_F(TimeRulerViewTest, ACursorDragPlacesTheCursorOnEveryMoveAndEndsIdle)
     send(QEvent::MouseButtonRelease, QPoint(160, 50));
     EXPECT_EQ(controller.currentState(), controller.stateAt(0));
     EXPECT_EQ(session->cursor, 6400) << "the idle state places the cursor at the release";
+}
+
+TEST_F(TimeRulerViewTest, MarkerChangesHaveTheWindowRereadTheRulerWhileItIsRegistered)
+{
+    ASSERT_EQ(session->markerListeners, std::vector<FileMarkerListener*> { ruler.get() });
+    const int before = session->rulerChanges;
+    FileMarkerListener& listener = *ruler;
+    listener.fileMarkersChanged();
+    listener.fileMarkerChanged(FileMarkerChange());
+    listener.fileMarkerSelectionChanged();
+    EXPECT_EQ(session->rulerChanges, before + 3);
+    ruler.reset();
+    EXPECT_TRUE(session->markerListeners.empty());
 }

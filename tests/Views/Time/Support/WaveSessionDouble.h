@@ -19,6 +19,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -190,6 +192,12 @@ public:
     void addTimeRulerListener(TimeRulerListener* listener) override;
     void removeTimeRulerListener(TimeRulerListener* listener) override;
     void onTimeRulerChanged(int) override { ++rulerChanges; }
+    void addFileMarkerListener(FileMarkerListener* listener) override { markerListeners.push_back(listener); }
+    void removeFileMarkerListener(FileMarkerListener* listener) override
+    {
+        markerListeners.erase(std::remove(markerListeners.begin(), markerListeners.end(), listener),
+            markerListeners.end());
+    }
     void setHoverFrame(int32_t frame) override { hoverFrame = frame; }
     void zoomTime(int delta, int x, bool control, double seconds) override;
     void zoomTimeByWheel(int delta) override { wheelZooms += delta; }
@@ -236,6 +244,7 @@ public:
     int viewUpdates = 0;
     int statusRefreshes = 0;
     int rulerChanges = 0;
+    std::vector<FileMarkerListener*> markerListeners;
     int freezes = 0;
     int wheelZooms = 0;
     int lastZoomX = -1;

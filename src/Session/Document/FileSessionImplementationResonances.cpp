@@ -1,0 +1,37 @@
+// The tone generator's resonances matched to the document's long-term average spectrum.
+#include "Session/Document/FileSessionImplementation.h"
+
+#include "Engine/Facade/AppEngine.h"
+#include "Engine/Facade/AppEngineImplementation.h"
+#include "Engine/Tone/ToneGeneratorControl.h"
+#include "Session/Document/FileSessionViewData.h"
+#include "Session/Document/ResonanceSpectrumMatch.h"
+#include "Settings/Analyzer/AnalyzerDisplayType.h"
+#include "Settings/Options/KalventGraphOptions.h"
+
+LongTermAverageSpectrum FileSessionImplementation::longTermAverageSpectrum(const FileSessionViewData& window)
+{
+    LongTermAverageSpectrum spectrum;
+    spectrum.compute(analysisSource(), m_engine.getOptions().analyzerData, window.timeLine.selection);
+    return spectrum;
+}
+
+bool FileSessionImplementation::matchResonancesToSpectrum(const FileSessionViewData& window)
+{
+    Options::KalventGraphOptions& options = m_engine.getOptions();
+    Options::AnalyzerDisplayType& display = options.analyzerDisplayType();
+    if (!display.getResonanceCurve()) {
+        display.setResonanceCurve(true);
+        m_engine.requestUpdate(3, false);
+    }
+    AppEngineImplementation* engine = m_engine.implementation();
+    if (!engine)
+        return false;
+    Options::ToneGeneratorOptions& preset = engine->toneGenerator().settings();
+    const std::vector<Options::FilterParam> rows = ResonanceSpectrumMatch::fit(
+        longTermAverageSpectrum(window), preset.formantModelType, options.analyzerData.smoothedCurveRadiusHz);
+    if (rows.empty())
+        return false;
+    ResonanceSpectrumMatch::store(rows, preset);
+    return true;
+}

@@ -1,0 +1,250 @@
+#include "PitchTrackWait.h"
+#include "SessionFixture.h"
+
+#include "../../AudioFiles/Cache/MemoryCacheDB.h"
+
+#include "Analysis/Pitch/PitchCache.h"
+#include "Audio/Devices/DeviceOptionsManager.h"
+#include "AudioFiles/Formats/AudioFormatCodes.h"
+#include "AudioFiles/Store/FileManager.h"
+#include "AudioFiles/Cache/AudioCacheFolder.h"
+#include "Session/Document/FileSessionImplementation.h"
+#include "Session/Document/FileSessionViewData.h"
+#include "Settings/Options/KalventGraphOptions.h"
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kHalf = kRate / 2;
+
+struct Segment {
+    int frames;
+    double hertz; // 0: silence
+};
+
+// A mono 16-bit WAV of tones and silences, one after the other.
+void writeSegments(const std::filesystem::path& path, const std::vector<Segment>& segments)
+{
+    std::vector<float> samples;
+    for (const Segment& segment : segments)
+        for (int i = 0; i < segment.frames; ++i)
+            samples.push_back(segment.hertz > 0.0
+                    ? 0.5f * static_cast<float>(std::sin(2.0 * M_PI * segment.hertz * i / kRate))
+                    : 0.0f);
+    SF_INFO info {};
+    info.samplerate = kRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr);
+    sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(file);
+}
+
+// A probe of the track: the pitch at a frame within 2 %, or none (below 1 Hz) for 0.
+struct Probe {
+    int32_t frame;
+    double hertz;
+};
+
+bool matches(const PitchCache& cache, const std::vector<Probe>& probes)
+{
+    for (const Probe& probe : probes) {
+        const double pitch = cache.pitchAt(probe.frame);
+        if (probe.hertz > 0.0 ? std::fabs(pitch - probe.hertz) > probe.hertz * 0.02 : pitch >= 1.0)
+            return false;
+    }
+    return true;
+}
+
+std::string describe(const PitchCache& cache, const std::vector<Probe>& probes)
+{
+    std::string text;
+    for (const Probe& probe : probes)
+        text += std::to_string(probe.frame) + ": " + std::to_string(cache.pitchAt(probe.frame)) + " Hz (want "
+            + std::to_string(probe.hertz) + ") ";
+    return text;
+}
+
+std::vector<std::filesystem::path> pitchCacheFiles(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> files;
+    if (!std::filesystem::exists(folder))
+        return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().string().ends_with(".pc.bin"))
+            files.push_back(entry.path());
+    return files;
+}
+
+class DocumentPitchTrackTest : public SessionTest {
+protected:
+    // Waits for the whole computation, then for the merge of its last reports.
+    static bool settle(PitchCache& cache)
+    {
+        const bool idle = runEventsUntil([&] { return !cache.isUpdating(); });
+        QCoreApplication::processEvents();
+        return idle;
+    }
+};
+
+} // namespace
+
+TEST_F(DocumentPitchTrackTest, OpeningAToneComputesItsPitchTrack)
+{
+    for (const double hertz : { 220.0, 440.0, 880.0 }) {
+        SCOPED_TRACE(hertz);
+        const auto path = temp.file("tone" + std::to_string(int(hertz)) + ".wav");
+        writeSegments(path, { { kRate, hertz } });
+        SessionHandle* window = open(path);
+        ASSERT_NE(window, nullptr);
+        PitchCache& cache = window->document().pitchCache();
+        EXPECT_EQ(cache.settings().highestFrequency, engine.getOptions().analyzerData.highestFrequency);
+        const std::vector<Probe> probes { { kHalf, hertz }, { kRate / 4, hertz } };
+        EXPECT_TRUE(runEventsUntil([&] { return matches(cache, probes); })) << describe(cache, probes);
+        settle(cache);
+        engine.closeSession(window);
+    }
+}
+
+TEST_F(DocumentPitchTrackTest, AnEditComputesThePitchOfWhatChangedAgain)
+{
+    // Half a second of silence, then half a second of 440 Hz.
+    struct Case {
+        const char* name;
+        std::function<void(FileSessionImplementation&, FileSessionViewData&)> edit;
+        std::vector<Probe> after;
+    };
+    const std::vector<Case> cases {
+        { "delete the silence",
+            [](FileSessionImplementation& document, FileSessionViewData& window) {
+                window.timeLine.selection = FrameRange(0, kHalf);
+                document.deleteSelection(window);
+            },
+            { { kRate / 4, 440.0 } } },
+        { "crop to the tone",
+            [](FileSessionImplementation& document, FileSessionViewData& window) {
+                window.timeLine.selection = FrameRange(kHalf, kRate);
+                document.cropToSelection(window);
+            },
+            { { kRate / 4, 440.0 } } },
+        { "insert silence before the tone",
+            [](FileSessionImplementation& document, FileSessionViewData& window) {
+                window.timeLine.playbackCursor = kHalf;
+                document.insertSilence(window, 0.5);
+            },
+            { { kHalf + kRate / 4, 0.0 }, { kRate + kRate / 4, 440.0 } } },
+        { "silence the tone in place",
+            [](FileSessionImplementation& document, FileSessionViewData& window) {
+                window.timeLine.selection = FrameRange(kHalf, kRate);
+                document.silenceSelection(window);
+            },
+            { { kHalf + kRate / 4, 0.0 } } },
+        { "undo a delete",
+            [](FileSessionImplementation& document, FileSessionViewData& window) {
+                window.timeLine.selection = FrameRange(0, kHalf);
+                document.deleteSelection(window);
+                document.undo();
+            },
+            { { kRate / 4, 0.0 }, { kHalf + kRate / 4, 440.0 } } },
+    };
+    const auto path = temp.file("half.wav");
+    writeSegments(path, { { kHalf, 0.0 }, { kHalf, 440.0 } });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionHandle* window = open(path);
+        ASSERT_NE(window, nullptr);
+        PitchCache& cache = window->document().pitchCache();
+        const std::vector<Probe> before { { kRate / 4, 0.0 }, { kHalf + kRate / 4, 440.0 } };
+        ASSERT_TRUE(runEventsUntil([&] { return matches(cache, before); })) << describe(cache, before);
+        ASSERT_TRUE(settle(cache));
+
+        c.edit(window->document(), window->viewData());
+        EXPECT_TRUE(runEventsUntil([&] { return matches(cache, c.after); })) << describe(cache, c.after);
+        ASSERT_TRUE(settle(cache));
+        EXPECT_TRUE(matches(cache, c.after)) << describe(cache, c.after);
+        engine.closeSession(window);
+    }
+}
+
+TEST_F(DocumentPitchTrackTest, TheTrackIsKeptInACacheFileAndReadOnReopening)
+{
+    MemoryCacheDB database;
+    AudioCacheFolder folder { nullptr, &database };
+    const auto cacheRoot = temp.file("pitch-cache");
+    folder.setParentFolder(QString::fromStdString(cacheRoot.string()));
+    SessionEnvironment withDatabase = environment;
+    withDatabase.cacheFolder = &folder;
+    withDatabase.cacheDatabase = &database;
+    const auto path = temp.file("kept.wav");
+    writeSegments(path, { { kRate, 440.0 } });
+    const std::vector<Probe> tone { { kHalf, 440.0 } };
+
+    {
+        SessionHandle window(engine, withDatabase, nullptr);
+        ASSERT_TRUE(window.openFile(path.string(), nullptr));
+        PitchCache& cache = window.document().pitchCache();
+        ASSERT_TRUE(runEventsUntil([&] { return !pitchCacheFiles(cacheRoot).empty(); }))
+            << "the document saves the file when the track is done";
+        EXPECT_TRUE(matches(cache, tone)) << describe(cache, tone);
+    }
+    ASSERT_EQ(pitchCacheFiles(cacheRoot).size(), 1u);
+
+    {
+        SessionHandle window(engine, withDatabase, nullptr);
+        ASSERT_TRUE(window.openFile(path.string(), nullptr));
+        PitchCache& cache = window.document().pitchCache();
+        // Read at once: nothing is computed and no event had to run.
+        EXPECT_FALSE(cache.isUpdating());
+        EXPECT_TRUE(matches(cache, tone)) << describe(cache, tone);
+        settle(cache);
+    }
+
+    // Other pitch settings make the file unfit: the track is computed again.
+    engine.getOptions().analyzerData.highestFrequency = 1000.0;
+    {
+        SessionHandle window(engine, withDatabase, nullptr);
+        ASSERT_TRUE(window.openFile(path.string(), nullptr));
+        PitchCache& cache = window.document().pitchCache();
+        EXPECT_EQ(cache.pitchAt(kHalf), 0.0) << "not taken from the file";
+        EXPECT_TRUE(runEventsUntil([&] { return matches(cache, tone); })) << describe(cache, tone);
+        settle(cache);
+    }
+}
+
+TEST_F(DocumentPitchTrackTest, RecordedFramesExtendTheTrackAsTheyArrive)
+{
+    DeviceOptionsManager& devices = engine.getDeviceOptions();
+    devices.inputSamplingRate2 = kRate;
+    devices.inputBitDepthType = Bits16;
+    devices.inputChannelFormat3 = Mono;
+    SessionHandle window(engine, environment, nullptr);
+    window.createNewFile();
+    ASSERT_EQ(window.fileManager().getSampleRate(), static_cast<uint32_t>(kRate));
+    ASSERT_TRUE(window.prepareRecording());
+    FileSessionImplementation& document = window.document();
+    PitchCache& cache = document.pitchCache();
+    settle(cache);
+
+    // Two buffers: 440 Hz, then 220 Hz, each read back by the document as the recorder appends it.
+    for (const double hertz : { 440.0, 220.0 }) {
+        SCOPED_TRACE(hertz);
+        std::vector<float> take(static_cast<size_t>(kHalf));
+        for (int i = 0; i < kHalf; ++i)
+            take[static_cast<size_t>(i)] = 0.5f * static_cast<float>(std::sin(2.0 * M_PI * hertz * i / kRate));
+        const int32_t start = window.fileManager().getEndFrame();
+        window.fileManager().appendFloatFrames(take.data(), kHalf, true);
+        document.appendRecordedData(start, kHalf);
+        // Computed at once, on this thread.
+        EXPECT_EQ(cache.track().size(), cache.sliceCount());
+        const std::vector<Probe> latest { { start + kHalf - cache.windowSize(), hertz } };
+        EXPECT_TRUE(matches(cache, latest)) << describe(cache, latest);
+    }
+}
