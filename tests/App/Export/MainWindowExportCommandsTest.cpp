@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr uint32_t entireAnalyzerArea = 1u << 8;
@@ -87,9 +89,14 @@ TEST_F(MainWindowExportCommands, ExportImageWritesTheViewsUnderTheStoredNamesAnd
     const QImage expected = graph()->grabExportArea();
     EXPECT_EQ(first.size(), expected.size());
     EXPECT_EQ(first.size(), graph()->pixelSize());
-    // The views' own pixels, not a blank picture: the spectrogram differs from its corners.
-    EXPECT_EQ(first.convertToFormat(QImage::Format_RGB32).pixel(first.width() / 2, first.height() / 2),
-        expected.convertToFormat(QImage::Format_RGB32).pixel(expected.width() / 2, expected.height() / 2));
+    // The views' own pixels, not a blank picture. The live views may redraw between the export
+    // and the grab (the analysis of the document goes on), which moves a colour by a level or so.
+    const QColor shot = first.pixelColor(first.width() / 2, first.height() / 2);
+    const QColor shown = expected.pixelColor(expected.width() / 2, expected.height() / 2);
+    EXPECT_LE(std::abs(shot.red() - shown.red()) + std::abs(shot.green() - shown.green())
+            + std::abs(shot.blue() - shown.blue()),
+        6)
+        << shot.name().toStdString() << " " << shown.name().toStdString();
 
     window->exportImage(false);
     EXPECT_TRUE(QFileInfo::exists(outPath(QStringLiteral("shot_1.png"))))
