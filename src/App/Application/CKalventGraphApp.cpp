@@ -28,7 +28,9 @@
 #include "App/Views/Engine/EngineRhiServices.h"
 #include "App/Views/Factory/WindowViewFactory.h"
 #include "App/Views/Notes/FrequencyConverterNotes.h"
+#include "App/Views/Session/StoreWaveSummary.h"
 #include "App/Views/Sliders/AppDefaultSliderLayout.h"
+#include "App/Views/Sliders/EngineDefaultSliders.h"
 #include "App/Views/Sliders/AppSliderFileDialogs.h"
 #include "App/Views/Video/DocumentWindowsLayout.h"
 #include "App/Views/Video/EngineVideoHost.h"
@@ -358,6 +360,7 @@ bool CKalventGraphApp::initialize()
         FreqViewTranscriber::install(&AppFreqViewTranscriber::instance());
         environment.viewRestoreOverride = &AppRemoteDocumentWindow::restoreOverride;
         environment.makeSoundRenderer = &ToneGeneratorSetup::makeSoundRenderer;
+        environment.makeWaveSummary = &StoreWaveSummary::make;
         environment.makeVideoStore = &AppVideoStoreFactory::makeStore;
         environment.showVideoStream = &WindowVideoViews::showInProgramViews;
         environment.exportVideoTimeline = &AppVideoStoreFactory::exportTimeline;
@@ -409,8 +412,10 @@ bool CKalventGraphApp::initialize()
         ProgramCamera::install(*engine, viewFactory.videoViews());
         engine->setMainApp(this);
         engine->setProcessTable(m_processTable.get());
+        // The engine's own note sliders, which the settings and new documents use.
+        EngineDefaultSliders::of(*engine);
         // The copy commands of overlay items read the documents' slider data; the shared rulers
-        // are those of the engine's own slider data.
+        // are the engine's own.
         static AppOverlayItemsAccess overlayItems(
             *engine, []() -> const RulerData& { return AppProfileProxies::instance().access().defaultRulers(); });
         engine->setOverlayItemsAccess(&overlayItems);

@@ -27,6 +27,7 @@ class EngineRhiServices;
 class ToneGeneratorSetup;
 class AppMacPlatformTexts;
 class LanguageManager;
+class LoadableFromXML;
 class MarkerDB;
 class MarkerDBAppInstances;
 class MarkerSessionDatabase;
@@ -39,6 +40,9 @@ class StringTableQt;
 class UserSettingsFile;
 class PowerAndDeviceNotifier;
 class VideoDecoderManager;
+namespace Options {
+class KalventGraphOptions;
+}
 
 class CKalventGraphApp : public QApplication, public MainApp, public AppSingleton {
     Q_OBJECT
@@ -96,6 +100,11 @@ public:
     void loadUserSettings();
     // Writes "UserSettings.tsy"; nothing when the settings were never read.
     bool saveSettings();
+    // Reads a compiled-in XML resource (":/res/...") into document, from its first child
+    // elementName (null: the root); false, with a warning shown, when it cannot be read.
+    static bool loadResourceDocument(const QString& resourcePath, LoadableFromXML& document, const char* elementName);
+    // The vowel chart attributes of options go back to those of the compiled-in default settings.
+    static void resetVowelChartSettings(Options::KalventGraphOptions& options);
     // Applies a saved settings profile to the live settings.
     void applySettingsSchema(const SettingsSchema& schema);
     // Writes the live settings of the parts the profile includes into it.

@@ -1,5 +1,6 @@
 #include "App/Profiles/AppProfileEngineAccess.h"
 
+#include "App/Views/Sliders/EngineDefaultSliders.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentView.h"
@@ -28,7 +29,15 @@ SliderData& AppProfileEngineAccess::currentSliders() const
     if (SessionHandle* session = activeSession())
         if (auto* sliders = dynamic_cast<SliderData*>(session->document().sliders()))
             return *sliders;
+    if (SliderData* defaults = EngineDefaultSliders::current())
+        return *defaults;
     return m_defaultSliders;
+}
+
+RulerData& AppProfileEngineAccess::defaultRulers()
+{
+    AppEngine* engine = AppEngine::current();
+    return engine ? engine->getDefaultRulerData() : m_defaultSliders.rulers;
 }
 
 bool AppProfileEngineAccess::hasMainApp() const

@@ -9,17 +9,17 @@ class MainWindow;
 class SessionHandle;
 
 // The profile proxies' view of the program: the main window's dock and toolbar arrangement, the
-// slider data of the active document (else a slider data of its own that stands for the
-// engine's default), and the active document window's time line.
+// slider data of the active document (else the engine's own, or without an engine a slider data
+// of its own), and the active document window's time line.
 // Threads: main thread only. The main window is watched, not owned.
 class AppProfileEngineAccess : public ProfileEngineAccess {
 public:
     void setMainWindow(MainWindow* window);
     // The slider data the proxies read and write.
     SliderData& currentSliders() const;
-    // The rulers of the engine's own slider data, which serve every document when the rulers are
-    // kept in step across windows.
-    RulerData& defaultRulers() { return m_defaultSliders.rulers; }
+    // The engine's own rulers, which serve every document when the rulers are kept in step
+    // across windows.
+    RulerData& defaultRulers();
 
     bool hasMainApp() const override;
     void restoreAuxWindowLayout(const Options::AuxWindowLayout& layout) override;

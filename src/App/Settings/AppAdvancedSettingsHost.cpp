@@ -3,15 +3,10 @@
 #include "App/Application/CKalventGraphApp.h"
 #include "App/Languages/LanguageManager.h"
 #include "Core/Files/Processes.h"
-#include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Video/Decode/VideoDecoderManager.h"
-
-#include <QFile>
-
-#include <exception>
 
 namespace {
 
@@ -60,16 +55,7 @@ void AppAdvancedSettingsHost::setLanguage(int index)
 
 void AppAdvancedSettingsHost::loadDefaultOptions(Options::KalventGraphOptions& options)
 {
-    QFile defaults(QStringLiteral(":/res/DefaultSettings.tsy"));
-    if (!defaults.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray text = defaults.readAll();
-    try {
-        options.loadFromText(text.constData(), "Options", static_cast<size_t>(text.size()));
-    } catch (const std::exception& exception) {
-        logErrorQString(
-            QStringLiteral("Error reading the default options: %1").arg(QString::fromUtf8(exception.what())));
-    }
+    CKalventGraphApp::resetVowelChartSettings(options);
 }
 
 void AppAdvancedSettingsHost::rebuildToolbars()

@@ -8,6 +8,8 @@
 #include "Dialogs/Export/Media/EditTrackOffsetDialog.h"
 #include "Dialogs/Export/Project/ProjectMediaBrowser.h"
 #include "Guides/Sliders/Data/SliderData.h"
+#include "Guides/VowelChart/IPAChartView.h"
+#include "Guides/VowelChart/IPAChartViewFrame.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
@@ -76,6 +78,18 @@ void AppDialogHosts::refreshActions()
 {
     if (m_window)
         m_window->updateActions();
+}
+
+void AppDialogHosts::scheduleActionUpdate()
+{
+    if (m_window)
+        m_window->scheduleActionUpdate();
+}
+
+void AppDialogHosts::repaintVowelChart()
+{
+    if (IPAChartViewFrame* chart = m_window ? m_window->vowelChart() : nullptr; chart && chart->view())
+        chart->view()->updateGraphicsScene();
 }
 
 void AppDialogHosts::requestViewLayoutUpdate(const char* reason)

@@ -31,6 +31,8 @@ public:
     QWidget* mainWindow() override;
     double videoFrameRate(SessionHandle& document) const override;
     void refreshActions() override;
+    void scheduleActionUpdate() override;
+    void repaintVowelChart() override;
     void requestViewLayoutUpdate(const char* reason) override;
     void runInsertSilenceDialog(SessionHandle& session) override;
     void runProjectMediaDialog(SessionHandle& session) override;

@@ -2,6 +2,7 @@
 
 #include "App/Application/CKalventGraphApp.h"
 #include "App/Settings/AppColourMapChoice.h"
+#include "App/Views/Sliders/EngineDefaultSliders.h"
 #include "Dialogs/Customize/Fonts/ColorPanelButton2.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Window/MainWindow.h"
@@ -33,14 +34,18 @@ SliderData* AppDisplayPagesHost::documentSliders() const
 
 SliderData* AppDisplayPagesHost::activeSliderData()
 {
-    SliderData* sliders = documentSliders();
-    return sliders ? sliders : &m_ownSliders;
+    if (SliderData* sliders = documentSliders())
+        return sliders;
+    SliderData* engineSliders = EngineDefaultSliders::current();
+    return engineSliders ? engineSliders : &m_ownSliders;
 }
 
 const SliderData& AppDisplayPagesHost::labelSliders() const
 {
-    const SliderData* sliders = documentSliders();
-    return sliders ? *sliders : m_ownSliders;
+    if (const SliderData* sliders = documentSliders())
+        return *sliders;
+    const SliderData* engineSliders = EngineDefaultSliders::current();
+    return engineSliders ? *engineSliders : m_ownSliders;
 }
 
 bool AppDisplayPagesHost::sliderLabelsShowNoteName() const

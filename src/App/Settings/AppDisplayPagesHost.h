@@ -32,6 +32,7 @@ public:
 
 private:
     SliderData* documentSliders() const;
+    // The active document's sliders, else the engine's own, else (without an engine) the host's.
     const SliderData& labelSliders() const;
 
     std::function<MainWindow*()> m_window;

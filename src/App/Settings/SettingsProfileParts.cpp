@@ -5,12 +5,14 @@
 #include "App/Profiles/AppFrequencyScalePart.h"
 #include "App/Profiles/AppProfileProxies.h"
 #include "App/Settings/AppSettingsProfiles.h"
+#include "App/Views/Sliders/EngineDefaultSliders.h"
 #include "Core/Ui/SearchHistoryData.h"
 #include "Settings/Layout/ExpansionState.h"
 #include "Dialogs/Customize/ColourMaps/ColorMapTable.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
+#include "Guides/Sliders/Data/SliderData.h"
 #include "Guides/VowelChart/IPAChartSchemaManager.h"
 #include "Profiles/AnalyzerDataTable.h"
 #include "Profiles/HotkeySchema.h"
@@ -27,6 +29,7 @@
 #include "Profiles/SettingsSchema.h"
 #include "Profiles/ToolbarSchema.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
+#include "Settings/Guides/RulerData.h"
 #include "Settings/Colors/ColorGradientModel.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Settings/Video/VideoOptions.h"
@@ -122,7 +125,8 @@ std::vector<LoadableFromXML*> SettingsProfileParts::allSettingsParts(bool userSe
     if (!userSettingsFile)
         return parts;
     PresetTables& tables = AppProfileProxies::instance().presetTables();
-    for (LoadableFromXML* part : std::initializer_list<LoadableFromXML*> { &options.searchTerms(),
+    for (LoadableFromXML* part : std::initializer_list<LoadableFromXML*> { &EngineDefaultSliders::of(*engine),
+             &engine->getDefaultRulerData(), &options.searchTerms(),
              &options.expansionState(), &AppSettingsProfiles::list(), &tables.eggDisplaySettings,
              &tables.vibratoDisplaySettings, &tables.analyzerDisplayTypes, &tables.windowLayouts })
         parts.push_back(part);

@@ -25,8 +25,9 @@ public:
     // its records with the current colour map, the lists of colour maps, voice ranges, analysis
     // presets, fonts and colours, hotkeys and toolbars, the note names with the frequency axis,
     // the device and export options, the tone generator's options and presets and the vowel
-    // charts. The user settings file adds the search history, the expansion state, the list of
-    // settings profiles and the display preset tables. Empty without the engine's implementation.
+    // charts. The user settings file adds the engine's own note sliders and rulers, the search
+    // history, the expansion state, the list of settings profiles and the display preset tables.
+    // Empty without the engine's implementation.
     static std::vector<LoadableFromXML*> allSettingsParts(bool userSettingsFile);
     // Registers the parts of a profile of all settings; false without the engine's implementation.
     static bool registerAllSettings(Profile& target);

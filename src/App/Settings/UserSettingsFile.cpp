@@ -5,6 +5,7 @@
 #include "Core/Log/Logger.h"
 #include "Core/Log/NMException.h"
 #include "Core/Xml/CLocaleGuard.h"
+#include "Core/Xml/LoadableFromXML.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,12 +25,24 @@ void UserSettingsFile::loadDefaults(const QByteArray& text)
     m_document.applyProfileToObjects(true);
 }
 
+UserSettingsFile::ReadingScope::ReadingScope()
+{
+    LoadableFromXML::s_mergeFlag = true;
+}
+
+UserSettingsFile::ReadingScope::~ReadingScope()
+{
+    LoadableFromXML::s_mergeFlag = false;
+}
+
 UserSettingsFile::ReadResult UserSettingsFile::loadUserFile(QString* error)
 {
     CLocaleGuard locale;
     m_loaded = false;
     if (!QFileInfo::exists(m_path))
         return ReadResult::Missing;
+    // The user's file is read over the defaults: the records keep what it does not mention.
+    ReadingScope reading;
     try {
         m_document.loadFromFilePath(QFile::encodeName(m_path));
     } catch (const std::exception& exception) {

@@ -9,6 +9,9 @@
 // newer release) is moved aside to "UserSettings.tsy.unreadable" before the
 // first save replaces it, so that nothing of it is lost.
 //
+// While the user's file is read and its parts applied, the process-wide reading flag
+// (LoadableFromXML::s_mergeFlag) is set; it is cleared on every way out.
+//
 // Threads: main thread only. The parts registered in the document are not owned.
 
 #include "Profiles/Profile.h"
@@ -42,6 +45,15 @@ public:
     bool save(QString* error);
 
 private:
+    // Sets the reading flag for its lifetime.
+    class ReadingScope {
+    public:
+        ReadingScope();
+        ~ReadingScope();
+        ReadingScope(const ReadingScope&) = delete;
+        ReadingScope& operator=(const ReadingScope&) = delete;
+    };
+
     bool keepUnreadableAside(QString* error);
 
     Profile m_document;

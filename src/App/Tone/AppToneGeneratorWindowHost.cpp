@@ -5,6 +5,7 @@
 #include "App/Tone/AppFormantPathTimeline.h"
 #include "App/Views/Factory/WindowViewFactory.h"
 #include "App/Views/Session/WindowViewSession.h"
+#include "App/Views/Sliders/EngineDefaultSliders.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "Core/Files/Processes.h"
@@ -279,8 +280,8 @@ bool AppToneGeneratorWindowHost::loadCustomStepsFromActiveDocument(Options::Tone
 
 QString AppToneGeneratorWindowHost::sliderLabel(float frequency) const
 {
-    const SliderData* sliders = activeSliders();
-    const SliderData::LabelOptions options = sliders ? sliders->options : SliderData::LabelOptions();
+    // The label choices are the user's, kept by the engine's own sliders.
+    const SliderData::LabelOptions options = EngineDefaultSliders::of(m_engine).options;
     const bool showFrequency = options.showFrequency;
     const bool showNote = options.showNoteName || !showFrequency;
     char buffer[Line::kLabelBufferSize] = {};

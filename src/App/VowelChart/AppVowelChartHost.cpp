@@ -39,7 +39,8 @@ Options::KalventGraphOptions& AppVowelChartHost::options()
 
 std::array<double, 4> AppVowelChartHost::defaultRanges() const
 {
-    static const Options::KalventGraphOptions defaults { false };
+    Options::KalventGraphOptions defaults { false };
+    CKalventGraphApp::resetVowelChartSettings(defaults);
     return { defaults.vowelChartF1Min, defaults.vowelChartF1Max, defaults.vowelChartF2Min,
         defaults.vowelChartF2Max };
 }

@@ -112,6 +112,10 @@ public:
     // the document sounds other than its store (through its frequency filter); null: the store.
     // Asked on the main thread when playback starts; the source stays while playback runs.
     virtual PlaybackDataSource* playbackSource() { return nullptr; }
+    // Adds a band to the document's frequency filter list at frequency (Hz); 0 places it at the
+    // pitch of the selection, else of the playback cursor, else at 200 Hz. False when the
+    // document keeps no filter list.
+    virtual bool addFrequencyFilter(double /*frequency*/) { return false; }
     // Video: the window's video view (null without one), and the document's orientation of its
     // picture: a rotation outside +-360 degrees and a negative mirroring are not set.
     virtual LiveVideoView* videoView() { return nullptr; }

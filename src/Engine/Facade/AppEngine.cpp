@@ -10,6 +10,7 @@
 #include "Engine/Facade/EngineAudioFactory.h"
 #include "Engine/States/AppEngineState.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
+#include "Settings/Guides/RulerData.h"
 #include "Settings/Layout/OverlayItemsClipboard.h"
 
 #include <cmath>

@@ -30,10 +30,12 @@ class FileSessionManagerBase;
 class FileSessionOperation;
 class FileSessionQueryOperation;
 class LinLogConverter;
+class LoadableFromXML;
 class MainApp;
 class OverlayItemsAccess;
 class OverlayItemsClipboard;
 class QRecursiveMutex;
+class RulerData;
 namespace Options {
 class KalventGraphOptions;
 }
@@ -151,6 +153,15 @@ public:
     const OverlayItemsClipboard* overlayItems() const { return m_overlayItems.get(); }
     // Not owned; null: nothing is copied. A new access drops the copy made through the old one.
     void setOverlayItemsAccess(OverlayItemsAccess* access);
+
+    // The engine's own note sliders: used when no document is active, copied by new documents and
+    // stored as the user settings' "SliderData". They are of the note-slider layer's type, which
+    // the program installs at start-up; null before.
+    LoadableFromXML* getDefaultSliderData() const { return m_defaultSliders.get(); }
+    void setDefaultSliderData(std::unique_ptr<LoadableFromXML> sliders);
+    // The engine's own rulers ("RulerData"), which serve every window while the rulers are kept in
+    // step across windows.
+    RulerData& getDefaultRulerData();
 
     // The shared frequency axis and the intensity scales.
     void commitFrequencyRangeChange(const LinLogConverter& scale);
@@ -279,6 +290,8 @@ private:
     std::unique_ptr<AppEngineImplementation> m_implementation;
     OverlayItemsAccess* m_overlayAccess = nullptr;
     std::unique_ptr<OverlayItemsClipboard> m_overlayItems;
+    std::unique_ptr<LoadableFromXML> m_defaultSliders;
+    std::unique_ptr<RulerData> m_defaultRulers;
     int32_t m_zoomCentre = -1;
     double m_hoverFrequency = -1.0;
     // The speed of repeated scroll commands and when the last one came (steady clock, ns).

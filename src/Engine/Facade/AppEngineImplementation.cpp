@@ -183,6 +183,8 @@ void AppEngineImplementation::stopAllThreads()
         m_mainApp->setContinuousUpdates(false);
     stopRecordingAndPlayback(true);
     waitWhilePlayerBusy(playerWaitLimitMs);
+    if (m_sessionFactory)
+        m_sessionFactory->stopSessions();
     m_cacheFolder->prune();
     logMessageText("finished shutdown");
 }

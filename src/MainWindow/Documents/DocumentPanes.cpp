@@ -216,6 +216,12 @@ bool DocumentPanes::saveBeforeClosing(TrevalonGraphView& view)
     return !document || document->queryClose();
 }
 
+bool DocumentPanes::saveDocument(TrevalonGraphView& view, bool saveAs, bool askFirst)
+{
+    GraphDocumentView* document = documentOf(view);
+    return document && document->save(saveAs, askFirst);
+}
+
 void DocumentPanes::beginBusy()
 {
     m_window.beginBusy();

@@ -69,6 +69,7 @@ public:
     SaveResult writeAudioFile(TrevalonGraphView& view, const QString& path) override;
     SaveResult writeProject(TrevalonGraphView& view, const QString& path) override;
     void updateWindowTitle() override;
+    bool saveDocument(TrevalonGraphView& view, bool saveAs, bool askFirst) override;
 
     // RhiInputSessions.
     RhiInputSession* activeSession() override;

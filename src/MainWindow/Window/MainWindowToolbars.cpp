@@ -8,6 +8,7 @@
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Guides/Range/ScaleWidgetController.h"
 #include "MainWindow/Documents/DocumentView.h"
+#include "MainWindow/Documents/GraphDocumentView.h"
 #include "MainWindow/Toolbars/MainWindowCommandHost.h"
 #include "MainWindow/Toolbars/ToolbarFrequencyEditor.h"
 #include "MainWindow/Toolbars/ToolbuttonProxyStyle.h"
@@ -18,6 +19,7 @@
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Graph/Container/TrevalonGraphView.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
 #include "Widgets/Editors/NumericEditSpinBox.h"
 #include "Widgets/Editors/NumericEditWidget.h"
@@ -474,7 +476,10 @@ void MainWindow::redoLastStep()
 
 void MainWindow::DoUndo(int numActions)
 {
-    if (DocumentView* view = activeView()) {
+    // A document window runs the steps itself (it stops the transport first and logs them).
+    if (auto* graph = dynamic_cast<GraphDocumentView*>(activeView())) {
+        graph->container().DoUndo(numActions);
+    } else if (DocumentView* view = activeView()) {
         for (int i = 0; i < numActions; ++i)
             view->session().undo();
     }
@@ -483,7 +488,9 @@ void MainWindow::DoUndo(int numActions)
 
 void MainWindow::DoRedo(int numActions)
 {
-    if (DocumentView* view = activeView()) {
+    if (auto* graph = dynamic_cast<GraphDocumentView*>(activeView())) {
+        graph->container().DoRedo(numActions);
+    } else if (DocumentView* view = activeView()) {
         for (int i = 0; i < numActions; ++i)
             view->session().redo();
     }

@@ -31,7 +31,8 @@ public:
     virtual int64_t fitFrameRange(const FrameRange& frames) = 0;
     // Sets the requested columns keeping the zoom.
     virtual void setFrameRange(const FrameRange& frames) = 0;
-    virtual void zoomAt(int32_t frame, int32_t widthPixels) = 0;
+    // Shows width frames around frame, the owner choosing the frames per column that fit them.
+    virtual void zoomAt(int32_t frame, int32_t width) = 0;
     // Stores the table (or none); returns the cursor frame it implies.
     virtual int32_t setBlockTable(const DataManager::BlockIndexTable* table) = 0;
     // Switches to the display strategy of the mode; true when the strategy changed.

@@ -133,6 +133,9 @@ bool TimeRulerMarkers::followFreqView()
 
 void TimeRulerMarkers::setSamplingRate(double rate)
 {
+    // No rate (a document without audio): 1 / rate would make every time range infinite.
+    if (!(rate > 0.0) || !std::isfinite(rate))
+        return;
     m_values.secondsPerFrame = 1.0 / rate;
     m_freqInput.setSecondsPerFrame(m_values.secondsPerFrame);
 }

@@ -89,6 +89,7 @@ public:
     // Brings the view range over the frequency view's requested range while the user drags; true
     // when the view range changed or the ruler input's update level is below 2.
     bool followFreqView();
+    // A rate that is not positive and finite changes nothing.
     void setSamplingRate(double rate);
     // edgeMode 0 keeps the frequency view; 1 and 2 follow the selection's end, -1 and -2 its
     // start, margin frames inside the right (1, -1) or left (2, -2) edge.

@@ -15,6 +15,7 @@
 #include "Audio/Playback/StreamFilterCache.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Profiles/Profile.h"
+#include "Session/Document/DocumentWaveSummary.h"
 #include "Session/Document/FileSessionViewData.h"
 #include "Session/Document/ModificationScope.h"
 #include "Session/Document/SessionDatabase.h"
@@ -74,6 +75,11 @@ FileSessionImplementation::FileSessionImplementation(AppEngine& engine, const Se
     m_pitchSource = std::make_unique<StorePitchSource>(*m_primary);
     m_pitch = std::make_unique<PitchCache>(m_pitchSource.get(), 0, this);
     m_pitchCache = m_pitch.get();
+    if (m_environment.makeWaveSummary) {
+        m_waveSummary = m_environment.makeWaveSummary(*m_primary);
+        if (m_waveSummary)
+            m_waveSummaryCache = &m_waveSummary->cacheGenerator();
+    }
     rebindPrimarySources();
     m_transformTarget = std::make_unique<DocumentTransformTarget>(*this);
     if (m_environment.cacheFolder)
@@ -383,6 +389,8 @@ bool FileSessionImplementation::finishLoading(
     if (!keepSliders)
         m_sliders = m_environment.makeSliderPart ? m_environment.makeSliderPart() : nullptr;
     applyFileFormat();
+    if (!loadWaveSummary(useCacheFiles))
+        return false;
     startPitchTrack(useCacheFiles);
     if (m_viewsLaidOut)
         showInitialView(window);
@@ -485,6 +493,8 @@ bool FileSessionImplementation::prepareRecording()
 void FileSessionImplementation::rebindPrimarySources()
 {
     m_primarySource.setStore(m_primary.get());
+    if (m_waveSummary)
+        m_waveSummary->setStore(*m_primary);
     m_recordingCache.reset();
     if (m_filtered)
         m_filtered->invalidate();

@@ -38,13 +38,14 @@ class AudioExportOptions;
 class VideoExportOptions;
 }
 class CacheGeneratorBase;
+class DocumentWaveSummary;
 class DocumentTransformTarget;
 class FrequencyFilterData;
 class FilteredStreamSource;
 class DocumentFilterListener;
 class SpectralFilter;
 class StreamFilterCache;
-class StorePitchSource;
+class PitchAudioSource;
 namespace FileManagerCommands {
 class AudioFileCopyCommand;
 }
@@ -98,6 +99,12 @@ public:
     // What the player streams for the window, in the store's stream layout; null while nothing
     // filters: the store plays itself then.
     PlaybackDataSource* playbackSourceFor(SessionHandle& window);
+    // The pitch the window points at: over its selection the track's median there, else the
+    // mean pitch (failing that the pitch) at its playback cursor; 0 without a voiced value.
+    double windowPitch(FileSessionViewData& window);
+    // Adds a band to the sliders' filter list around frequency, sized on the window's frequency
+    // axis; 0 takes the window's pitch, or 200 Hz without one. False without a filter list.
+    bool addFrequencyFilter(FileSessionViewData& window, double frequency);
     // The mix follows the track masks.
     void rebuildAnalysisSource();
     // The readable audio of track 1 follows the second store; the masks return to track 0.
@@ -407,8 +414,11 @@ public:
     // generators are not owned and must outlive the document or be unset first; null: not saved.
     void setCacheGenerators(CacheGeneratorBase* waveSummary, CacheGeneratorBase* pitch);
     void saveCacheFiles(bool peaks, bool pitch);
+    // The wave summary of the primary store; null when the program installed no maker.
+    DocumentWaveSummary* waveSummary() { return m_waveSummary.get(); }
     void savePitchCacheFile() { saveCacheFiles(false, true); }
-    // The pitch track of track 0, read from the primary store; the windows follow its updates.
+    // The pitch track of track 0, read from the primary store (through the frequency filter while
+    // one is on); the windows follow its updates.
     PitchCache& pitchCache() { return *m_pitch; }
     // PitchCache::Client.
     void pitchCacheUpdated(PitchCache& cache) override;
@@ -545,8 +555,14 @@ private:
     void openProjectVideo(const std::string& folder, const ProjectFile& project);
     // The primary store changed: the sources read the new one.
     void rebindPrimarySources();
-    // The pitch track reads the current primary store.
+    // Empties the wave summary and builds it for the primary store: from the opened file's peak
+    // cache file when allowed (the file is written when it had to be computed), else from the
+    // audio. False when the build was cancelled.
+    bool loadWaveSummary(bool useCacheFiles);
+    // The pitch track reads the current primary store, through the frequency filter while one is on.
     void rebindPitchSource();
+    // The pitch track computes the frames again (all of the document when empty), in the background.
+    void recomputePitchOver(const FrameRange& frames);
     // The sliders' filter list; null without sliders that have one.
     FrequencyFilterData* sliderFilters();
     // No filter, or one of the option's size at the document's rate.
@@ -578,7 +594,7 @@ private:
     std::unique_ptr<FileManager> m_primary;
     std::unique_ptr<FileManager> m_second;
     // After the primary store, which its workers read.
-    std::unique_ptr<StorePitchSource> m_pitchSource;
+    std::unique_ptr<PitchAudioSource> m_pitchSource;
     std::unique_ptr<PitchCache> m_pitch;
     StoreDestination m_primarySource { nullptr };
     RecordingDestCache m_recordingCache { &m_primarySource };
@@ -630,6 +646,8 @@ private:
     int m_restoredViewWindow = -1;
     FileViewState m_pendingView;
     FileViewState m_closingView;
+    // Made over the primary store and rebound to each store that replaces it.
+    std::unique_ptr<DocumentWaveSummary> m_waveSummary;
     CacheGeneratorBase* m_waveSummaryCache = nullptr;
     CacheGeneratorBase* m_pitchCache = nullptr;
     double m_videoRotation = 1000.0;

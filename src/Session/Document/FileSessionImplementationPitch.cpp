@@ -1,10 +1,26 @@
 #include "Session/Document/FileSessionImplementation.h"
 
+#include "Analysis/Display/LinLogConverter.h"
+#include "Analysis/Filters/FrequencyFilterData.h"
+#include "Audio/Playback/StreamFilterCache.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "AudioFiles/Cache/CacheFileEntry.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Documents/StorePitchSource.h"
+#include "Session/Document/FileSessionViewData.h"
+#include "Session/Filters/FilteredPitchSource.h"
 #include "Settings/Options/KalventGraphOptions.h"
+
+#include <algorithm>
+
+namespace {
+
+// A filter added without a frequency and without a pitch to take.
+constexpr double kDefaultFilterHertz = 200.0;
+// Pixels of the axis a filter is sized on while the window's axis has none.
+constexpr int kFallbackAxisPixels = 512;
+
+} // namespace
 
 void FileSessionImplementation::startPitchTrack(bool useCacheFiles)
 {
@@ -28,9 +44,51 @@ void FileSessionImplementation::invalidateCachesInRange(const FrameRange& range)
 
 void FileSessionImplementation::rebindPitchSource()
 {
-    // The old source may be the store a command now holds: no worker may read it any more.
+    // The old source may be the store a command now holds, or a filter on its way out: no worker
+    // may read it any more.
     m_pitch->abortAndWait();
-    auto source = std::make_unique<StorePitchSource>(*m_primary);
-    m_pitch->setSource(source.get(), false, false);
+    std::unique_ptr<PitchAudioSource> source;
+    if (m_filtered)
+        source = std::make_unique<FilteredPitchSource>(*m_filtered, m_primarySource);
+    else
+        source = std::make_unique<StorePitchSource>(*m_primary);
+    // The filtered stream is dear to read: the views' requests compute only what they show.
+    m_pitch->setSource(source.get(), m_filtered != nullptr, false);
     m_pitchSource = std::move(source);
+}
+
+void FileSessionImplementation::recomputePitchOver(const FrameRange& frames)
+{
+    m_pitch->updateFrameRange(frames.isEmpty() ? FrameRange(0, m_primary->getEndFrame()) : frames);
+}
+
+double FileSessionImplementation::windowPitch(FileSessionViewData& window)
+{
+    const FrameRange& selection = window.timeLine.selection;
+    if (!selection.isEmpty())
+        return std::max(0.0, m_pitch->medianPitch(selection));
+    double pitch = 0.0;
+    double mean = 0.0;
+    // Nothing is written where the track has no slice.
+    m_pitch->pitchAndMeanAt(window.timeLine.playbackCursor, &pitch, &mean);
+    if (mean > 0.0)
+        return mean;
+    return pitch > 0.0 ? pitch : 0.0;
+}
+
+bool FileSessionImplementation::addFrequencyFilter(FileSessionViewData& window, double frequency)
+{
+    FrequencyFilterData* filters = sliderFilters();
+    if (!filters)
+        return false;
+    if (frequency == 0.0) {
+        frequency = windowPitch(window);
+        if (!(frequency > 0.0))
+            frequency = kDefaultFilterHertz;
+    }
+    LinLogConverter axis = window.drawTables.axis(0);
+    if (axis.pixelLength() < 1.0)
+        axis.setPixelSize(kFallbackAxisPixels);
+    filters->addFilterAt(axis, frequency);
+    return true;
 }

@@ -321,7 +321,8 @@ void FileSessionImplementation::saveCacheFiles(bool peaks, bool pitch)
     Logger::logf(3, "Saving cached files for '%s'", path.c_str());
     if (peaks && m_waveSummaryCache)
         m_cache->folder->saveBuilt(*m_cache, *m_waveSummaryCache);
-    if (pitch && m_pitchCache)
+    // While a filter is on the track is the filtered audio's, not the file's.
+    if (pitch && m_pitchCache && !m_filtered)
         m_cache->folder->saveBuilt(*m_cache, *m_pitchCache);
 }
 

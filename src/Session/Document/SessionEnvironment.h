@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Session/Document/DocumentWaveSummary.h"
 #include "Session/Loading/NoteSliderPart.h"
 #include "Session/Video/DocumentVideoStore.h"
 #include "Session/Video/VideoTimelineExport.h"
@@ -37,6 +38,8 @@ struct SessionEnvironment {
     // Renders the tone generator's current sound for an insert at a document's rate and channel
     // count; none: nothing can be generated into documents.
     std::function<std::unique_ptr<SoundRenderer>(int sampleRate, int channels)> makeSoundRenderer;
+    // Makes a document's wave summary over its primary store; none: documents keep no peak cache.
+    DocumentWaveSummaryMaker makeWaveSummary;
     // Makes a document's video store at its sample rate; none: documents hold no video files.
     DocumentVideoStoreMaker makeVideoStore;
     // Gives the window's video player (made when missing) the document's video file and frame

@@ -2,6 +2,7 @@
 
 #include "Engine/Facade/AppEngine.h"
 #include "Session/Document/SessionHandle.h"
+#include "Session/Operations/FileSessionOperations.h"
 
 #include <utility>
 
@@ -24,4 +25,12 @@ std::unique_ptr<FileSession> SessionFactory::createSession(FileSession* other)
             environment.tempFolder = m_engine.getTempFolder();
     }
     return std::make_unique<SessionHandle>(m_engine, environment, dynamic_cast<SessionHandle*>(other));
+}
+
+void SessionFactory::stopSessions()
+{
+    FileSessionOperations::StopAllThreads stop;
+    m_engine.applyToAllSessions(stop);
+    FileSessionOperations::SaveCacheFiles save;
+    m_engine.applyToAllSessions(save);
 }

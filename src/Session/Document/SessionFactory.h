@@ -13,6 +13,7 @@ public:
 
     // A window on a new document, or a further window on other's document.
     std::unique_ptr<FileSession> createSession(FileSession* other) override;
+    void stopSessions() override;
 
 private:
     AppEngine& m_engine;

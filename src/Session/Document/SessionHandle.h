@@ -172,6 +172,7 @@ public:
     void deleteSelectedRange() override;
     void syncPlaybackCursor() override;
     PlaybackDataSource* playbackSource() override;
+    bool addFrequencyFilter(double frequency) override;
     // The document's frequency filter follows a changed filter size.
     void commitChangesAndUpdateViews() override;
     double videoRotation() const override;

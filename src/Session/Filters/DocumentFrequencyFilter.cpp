@@ -136,6 +136,7 @@ void FileSessionImplementation::installFrequencyFilter(SessionHandle& window)
     Logger::logf(3, "frequency filter on (size %i) for '%s'", m_spectralFilter->fftSize(),
         displayName().toUtf8().constData());
     rebuildAnalysisSource();
+    rebindPitchSource();
     applyFrequencyFilterSettings(window);
 }
 
@@ -151,6 +152,9 @@ void FileSessionImplementation::removeFrequencyFilter()
     Logger::logf(3, "frequency filter off for '%s'", displayName().toUtf8().constData());
     rebuildAnalysisSource();
     recomputeWindowAnalysis();
+    // The pitch of what was filtered is computed again from the unfiltered track.
+    rebindPitchSource();
+    recomputePitchOver(filtered ? filtered->filterRange() : FrameRange());
 }
 
 void FileSessionImplementation::applyFrequencyFilterSettings(SessionHandle& window)
@@ -158,15 +162,28 @@ void FileSessionImplementation::applyFrequencyFilterSettings(SessionHandle& wind
     FrequencyFilterData* filters = sliderFilters();
     if (!m_filtered || !filters)
         return;
+    // No worker result from the old bands may merge after the new ones are in place.
+    m_pitch->abortAndWait();
     m_filtered->setFilter(*filters, window.selection());
     recomputeWindowAnalysis();
+    recomputePitchOver(window.selection());
 }
 
 PlaybackDataSource* FileSessionImplementation::playbackSourceFor(SessionHandle& window)
 {
     if (!m_filteredStream)
         return nullptr;
-    if (m_filtered->setFilterRange(window.selection()))
+    const FrameRange before = m_filtered->filterRange();
+    const FrameRange& selection = window.selection();
+    if (m_filtered->setFilterRange(selection)) {
         recomputeWindowAnalysis();
+        // What left the range and what entered it; an empty range filters all of the document.
+        FrameRange changed;
+        if (!before.isEmpty() && !selection.isEmpty()) {
+            changed = before;
+            changed.unite(selection);
+        }
+        recomputePitchOver(changed);
+    }
     return m_filteredStream.get();
 }

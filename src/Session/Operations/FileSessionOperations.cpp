@@ -53,6 +53,16 @@ void ResetCopyCommand::apply(FileSession& window)
         handle->document().resetCopyBuffer();
 }
 
+void StopAllThreads::apply(FileSession& window)
+{
+    SessionHandle* handle = handleOf(window);
+    if (!handle)
+        return;
+    if (const auto& stop = handle->viewData().stopAnalysis)
+        stop();
+    handle->document().stopPitchJobs();
+}
+
 void SaveCacheFiles::apply(FileSession& window)
 {
     if (SessionHandle* handle = handleOf(window))

@@ -38,6 +38,15 @@ public:
     void apply(FileSession& window) override;
 };
 
+// Stops the window's analysis update threads and the document's pitch computation, and returns
+// when they have ended (before the engine shuts down, and before long file operations).
+class StopAllThreads : public FileSessionOperation {
+public:
+    void apply(FileSession& window) override;
+};
+
+// Saves the peak and pitch cache files of the window's document (written only while it is clean
+// and holds the file they were made for).
 class SaveCacheFiles : public FileSessionOperation {
 public:
     void apply(FileSession& window) override;

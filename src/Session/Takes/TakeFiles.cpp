@@ -126,8 +126,20 @@ std::unique_ptr<FileManager> FileSessionImplementation::resampledCopyOfPrimary(i
 {
     if (rate < 1 || m_primary->getEndFrame() < 1)
         return nullptr;
+    // The analysis threads and the pitch workers end before the whole store is read for the copy.
+    const bool pitchWasComputing = m_pitch->isUpdating();
+    stopWindowAnalysis();
+    stopPitchJobs();
     const std::string name = m_documentPath.empty() ? m_primary->getDocumentPath() : m_documentPath;
-    return resampledCopy(*m_primary, rate, name, listener);
+    std::unique_ptr<FileManager> copy = resampledCopy(*m_primary, rate, name, listener);
+    // Without a copy the primary store stays: its analysis runs again and its pitch track must
+    // not stay half computed.
+    if (!copy) {
+        recomputeWindowAnalysis();
+        if (pitchWasComputing)
+            m_pitch->recalculate(false, true);
+    }
+    return copy;
 }
 
 bool FileSessionImplementation::wavMatches(const std::string& path, int rate, int64_t frames)

@@ -7,6 +7,7 @@
 
 class MultiRhiWindow;
 class RhiChildWindow;
+class VideoViewBase;
 
 // A window's view container as the document, the engine and the main window reach it. The graph
 // view container implements it; a window without one is told nothing. The window-level
@@ -54,4 +55,23 @@ public:
     virtual void updateMainWindowTitle() { }
     virtual bool getFlag() { return false; }
     virtual void setCurrentFrequencyView(RhiChildWindow* /*view*/) { }
+
+    // The frequency views re-read their options and redraw; the main window's actions follow
+    // once after a burst of calls.
+    virtual void refreshFrequencyViews() { }
+    virtual void repaintFrequencyViews() { }
+    virtual void repaintFrequencyViewsAgain() { }
+    // The frequency axes, or the document's filter bands, changed.
+    virtual void updateFrequencyViewScales() { }
+    virtual void updateFrequencyViewFilters() { }
+    // The document counts as changed; the main window's title follows.
+    virtual void onDocumentModified() { }
+    // Fonts, colours or the interface scale changed: every guide and scale of the window follows.
+    virtual void updateAllViewsForCustomUI() { }
+    // The window's video view; null without one.
+    virtual VideoViewBase* videoViewInterface() { return nullptr; }
+    // Offers to save the document; true when it was neither saved nor its changes given up.
+    virtual bool saveChangesCancelled() { return false; }
+    // Starts the primary frequency view's input timer once that view exists.
+    virtual void startFrequencyViewInput() { }
 };

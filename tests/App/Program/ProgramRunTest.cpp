@@ -157,7 +157,8 @@ TEST(ProgramRun, SettingsAfterANormalExitHaveTheirPartsInOrder)
     const std::vector<std::string> parts { "AmbitusDataTable", "AnalyzerData", "AnalyzerDataTable", "AnalyzerDisplayType",
         "AudioExport", "ColorGradientTable", "DataExport", "DeviceOptions", "EggDisplaySettings", "EggOptions",
         "ExpansionState2", "FontAndColorTable", "Freq", "HotkeySchemaTable", "IPAChartTable", "ImageExport", "LinLog",
-        "Options", "ProjectArchiveExport", "SearchTerms", "SettingsSchemaTable", "ToneGeneratorOptions",
+        "Options", "ProjectArchiveExport", "RulerData", "SearchTerms", "SettingsSchemaTable", "SliderData",
+        "ToneGeneratorOptions",
         "ToneGeneratorOptionsTable", "ToolbarSchemaTable", "VibratoSettings", "VideoExport", "VideoOptions",
         "WindowLayout" };
     ASSERT_GE(names.size(), parts.size());

@@ -1,6 +1,7 @@
 // The display pages' host in the program: the pages edit the active document's note sliders, run
 // the main window's label commands and pick colour maps from the program's list.
 #include "App/Settings/AppDisplayPagesHost.h"
+#include "App/Views/Sliders/EngineDefaultSliders.h"
 #include "Dialogs/Customize/ColourMaps/ColorMapTable.h"
 #include "Dialogs/Customize/ColourMaps/ColorSchemeCombo.h"
 #include "Dialogs/Options/Egg/EggSettingsDialog.h"
@@ -58,6 +59,9 @@ TEST_F(AppDisplayPagesHostTest, ThePagesEditTheActiveDocumentsSliders)
     start();
     SliderData* own = host.activeSliderData();
     ASSERT_NE(own, nullptr);
+    // Without a window's document the pages edit the engine's own sliders.
+    AppDisplayPagesHost withoutWindow { [] { return nullptr; } };
+    EXPECT_EQ(withoutWindow.activeSliderData(), EngineDefaultSliders::current());
     SliderData* sliders = openToneWithSliders();
     ASSERT_NE(sliders, nullptr);
     EXPECT_EQ(host.activeSliderData(), sliders);

@@ -51,7 +51,7 @@ TEST_F(SettingsDocumentsTest, TheUserSettingsAndTheAllSettingsProfileHoldTheirPa
         "VideoExport", "ProjectArchiveExport", "ToneGeneratorOptions", "ToneGeneratorOptionsTable",
         "IPAChartTable" };
     std::vector<std::string> userSettings = allSettings;
-    for (const char* name : { "SearchTerms", "ExpansionState2", "SettingsSchemaTable", "EggDisplaySettingsTable",
+    for (const char* name : { "SliderData", "RulerData", "SearchTerms", "ExpansionState2", "SettingsSchemaTable", "EggDisplaySettingsTable",
              "VibratoSettingsTable", "AnalyzerDisplayTypeTable", "WindowLayoutTable" })
         userSettings.push_back(name);
 

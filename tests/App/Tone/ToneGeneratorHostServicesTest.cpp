@@ -6,6 +6,7 @@
 #include "App/Tone/ToneGeneratorSetup.h"
 #include "App/Views/Notes/FrequencyConverterNotes.h"
 #include "App/Views/Session/WindowViewSession.h"
+#include "App/Views/Sliders/EngineDefaultSliders.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
 #include "Guides/Sliders/Data/SliderData.h"
@@ -137,13 +138,17 @@ TEST_F(ToneGeneratorHostServices, TheDocumentsSlidersBecomeThePresetsNotesAndSur
     EXPECT_EQ(back.fundamentalType, Options::ToneGeneratorOptions::NoteSliders);
 }
 
-TEST_F(ToneGeneratorHostServices, SliderLabelsFollowTheDocumentsLabelChoice)
+TEST_F(ToneGeneratorHostServices, SliderLabelsFollowTheLabelChoiceOfTheEnginesSliders)
 {
     start();
     m_host.setMainWindow(window.get());
     SessionHandle* session = openHarmonics("labels.wav", 220.0, { 1.0 });
     ASSERT_NE(session, nullptr);
-    SliderData& sliders = slidersOf(*session);
+    // The document's own choice does not count.
+    SliderData& document = slidersOf(*session);
+    document.options.showNoteName = false;
+    document.options.showFrequency = true;
+    SliderData& sliders = EngineDefaultSliders::of(engine);
     struct Case {
         bool noteName;
         bool frequency;

@@ -1,11 +1,9 @@
 // The default slider layout of new documents: read from "DefaultSliderLayout.tsy" of the data
 // folder, ignored when missing or without sliders, applied to every new set of sliders.
+#include "SliderLayoutFile.h"
+
 #include "App/Views/Sliders/AppDefaultSliderLayout.h"
-#include "Core/Xml/CLocaleGuard.h"
-#include "Core/Xml/LoadableFromXML.h"
 #include "Guides/Sliders/Data/SliderData.h"
-#include "Guides/Sliders/Files/SliderDataFileSupport.h"
-#include "Profiles/Profile.h"
 #include "TestSupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,24 +19,7 @@ protected:
 
     QString dataFolder() const { return QString::fromStdString(temp.path().string()) + "/"; }
 
-    // A layout file with pinned sliders at the given frequencies, as the layout save writes it.
-    void writeLayout(const std::vector<float>& frequencies)
-    {
-        SliderData sliders;
-        sliders.setNoteSliderMode(false);
-        sliders.setNumSliders(int(frequencies.size()), true);
-        for (size_t i = 0; i < frequencies.size(); ++i)
-            sliders.sliders[i].frequency = frequencies[i];
-        CLocaleGuard locale;
-        std::unique_ptr<LoadableFromXML> part = SliderDataFileSupport::instance().makeLayoutPart(sliders);
-        Profile settings;
-        settings.addElement(part.get());
-        settings.saveObjectsToProfile(true, true);
-        std::string text;
-        settings.saveToXMLString(text, true);
-        settings.removeElement(part.get());
-        std::ofstream(temp.file(AppDefaultSliderLayout::kFileName)) << text;
-    }
+    void writeLayout(const std::vector<float>& frequencies) { writeSliderLayoutFile(temp.path(), frequencies); }
 
     static int sliderCount(NoteSliderPart& part) { return dynamic_cast<SliderData&>(part).numSliders; }
 

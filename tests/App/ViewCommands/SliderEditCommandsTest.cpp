@@ -3,6 +3,7 @@
 // disabled where they have nothing to act on, and a MIDI import is one undoable step.
 #include "SliderProgramFixture.h"
 
+#include "Analysis/Pitch/PitchCache.h"
 #include "Profiles/ActionID.h"
 #include "Profiles/Profile.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -65,6 +66,12 @@ TEST_F(SliderEditCommands, EachEditIsUndoneAndRedoneThroughTheDocumentsHistory)
     SliderData* sliders = openTone();
     ASSERT_NE(sliders, nullptr);
     SessionHandle& session = window->activeView()->session();
+    // A slider inserted at the selection takes the selection's pitch (the default 220 Hz
+    // where it is unvoiced): let the pitch track finish first.
+    PitchCache& pitch = session.document().pitchCache();
+    ASSERT_TRUE(waitFor([&] { return !pitch.isUpdating(); }));
+    const double median = pitch.medianPitch(FrameRange(0, 8000));
+    const float inserted = median > 0.0 ? float(median) : 220.0f;
     struct Case {
         int id;
         std::function<void(const Lines& before, const Lines& after)> check;
@@ -72,8 +79,8 @@ TEST_F(SliderEditCommands, EachEditIsUndoneAndRedoneThroughTheDocumentsHistory)
     const Case cases[] = {
         // Note sliders: the selected span is cleared of sliders first and later ones move on.
         { ActionID::ID_INSERTNOTESLIDER,
-            [](const Lines&, const Lines& a) {
-                EXPECT_EQ(a, (Lines { { 220.0f, 0.0f, 0, 0 }, { 220.0f, 0.5f, 3, 0 } }));
+            [inserted](const Lines&, const Lines& a) {
+                EXPECT_EQ(a, (Lines { { inserted, 0.0f, 0, 0 }, { 220.0f, 0.5f, 3, 0 } }));
             } },
         { ActionID::ID_TOOLS_DELETENOTESLIDER, [](const Lines&, const Lines& a) { EXPECT_TRUE(a.empty()); } },
         { ActionID::ID_TOOLS_SPACESLIDERSEVENLYACROSSSELECTION,

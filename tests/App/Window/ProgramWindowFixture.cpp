@@ -2,6 +2,7 @@
 
 #include "App/Startup/MainWindowFactory.h"
 #include "App/Tone/ToneGeneratorSetup.h"
+#include "App/Views/Session/StoreWaveSummary.h"
 #include "App/Video/AppVideoStoreFactory.h"
 #include "EngineDoubles.h"
 #include "Guides/Sliders/Data/SliderData.h"
@@ -50,6 +51,7 @@ ProgramWindowFixture::ProgramWindowFixture(Sliders sliders)
         environment.sliderFiles = &SliderDataFileSupport::instance();
     }
     environment.makeSoundRenderer = &ToneGeneratorSetup::makeSoundRenderer;
+    environment.makeWaveSummary = &StoreWaveSummary::make;
     environment.makeVideoStore = &AppVideoStoreFactory::makeStore;
     environment.exportVideoTimeline = &AppVideoStoreFactory::exportTimeline;
     TestSupport::createDocumentEngine(

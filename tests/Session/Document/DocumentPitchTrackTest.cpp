@@ -48,52 +48,9 @@ void writeSegments(const std::filesystem::path& path, const std::vector<Segment>
     sf_close(file);
 }
 
-// A probe of the track: the pitch at a frame within 2 %, or none (below 1 Hz) for 0.
-struct Probe {
-    int32_t frame;
-    double hertz;
-};
+using Probe = PitchProbe;
 
-bool matches(const PitchCache& cache, const std::vector<Probe>& probes)
-{
-    for (const Probe& probe : probes) {
-        const double pitch = cache.pitchAt(probe.frame);
-        if (probe.hertz > 0.0 ? std::fabs(pitch - probe.hertz) > probe.hertz * 0.02 : pitch >= 1.0)
-            return false;
-    }
-    return true;
-}
-
-std::string describe(const PitchCache& cache, const std::vector<Probe>& probes)
-{
-    std::string text;
-    for (const Probe& probe : probes)
-        text += std::to_string(probe.frame) + ": " + std::to_string(cache.pitchAt(probe.frame)) + " Hz (want "
-            + std::to_string(probe.hertz) + ") ";
-    return text;
-}
-
-std::vector<std::filesystem::path> pitchCacheFiles(const std::filesystem::path& folder)
-{
-    std::vector<std::filesystem::path> files;
-    if (!std::filesystem::exists(folder))
-        return files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.path().string().ends_with(".pc.bin"))
-            files.push_back(entry.path());
-    return files;
-}
-
-class DocumentPitchTrackTest : public SessionTest {
-protected:
-    // Waits for the whole computation, then for the merge of its last reports.
-    static bool settle(PitchCache& cache)
-    {
-        const bool idle = runEventsUntil([&] { return !cache.isUpdating(); });
-        QCoreApplication::processEvents();
-        return idle;
-    }
-};
+class DocumentPitchTrackTest : public SessionTest {};
 
 } // namespace
 

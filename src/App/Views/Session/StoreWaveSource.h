@@ -10,6 +10,7 @@ class FileManager;
 class StoreWaveSource : public WaveViewModelDataSource {
 public:
     explicit StoreWaveSource(FileManager& store);
+    void setStore(FileManager& store) { m_store = &store; }
 
     int32_t getLength() const override;
     int getNumChannels() const override;

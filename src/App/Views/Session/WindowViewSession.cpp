@@ -120,6 +120,30 @@ FrequencyView* WindowViewSession::frequencyView() const
     return nullptr;
 }
 
+bool WindowViewSession::pitchTrack(const FrameRange& frames, int32_t framesPerColumn,
+    PitchTrackPainter::Track& track, PitchTrackPainter::Mapping& mapping)
+{
+    // The painters ask during the render thread's synchronisation, while the main thread (the
+    // cache's only writer) waits, so the arrays are read in place.
+    const PitchCache& cache = m_handle.document().pitchCache();
+    const PitchTrack& slices = cache.track();
+    if (slices.size() == 0 || frames.isEmpty())
+        return false;
+    cache.sliceMapping(frames, framesPerColumn, m_pitchSlices, true);
+    track.pitch = slices.pitch.data();
+    track.breaks = slices.jumpCents.data();
+    track.pitchCount = int(slices.pitch.size());
+    track.breakCount = int(slices.jumpCents.size());
+    mapping.firstColumn = m_pitchSlices.firstSlice;
+    mapping.columnCount = m_pitchSlices.endSlice;
+    mapping.step = m_pitchSlices.sliceStep;
+    mapping.span = m_pitchSlices.sliceSpan;
+    mapping.origin = m_pitchSlices.sliceCentre;
+    mapping.scale = m_pitchSlices.sliceToUnit;
+    mapping.offset = m_pitchSlices.unitOffset;
+    return true;
+}
+
 int32_t WindowViewSession::documentLength() const
 {
     return std::max<int32_t>(0, m_handle.document().analysisSource().getLength());

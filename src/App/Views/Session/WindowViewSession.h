@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Analysis/Pitch/SliceMapping.h"
 #include "App/Views/Analysis/WindowAnalysis.h"
 #include "App/Views/Session/WindowSpectrumPainterSource.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
@@ -104,6 +105,9 @@ public:
     const LinLogConverter& frequencyAxis(int index) const override;
     SpectrogramColumnModel* spectrogramModel() override { return &m_analysis.columns(); }
     CursorSpectrumModel* spectrumModel() override { return &m_analysis.spectrum(); }
+    // The document's pitch cache: its arrays as they stand, its slice mapping for the frames.
+    bool pitchTrack(const FrameRange& frames, int32_t framesPerColumn, PitchTrackPainter::Track& track,
+        PitchTrackPainter::Mapping& mapping) override;
     int sampleRate() const override;
     bool hasAudio() const override { return documentLength() > 0; }
     MainApp* mainApp() override;
@@ -145,6 +149,8 @@ private:
     int32_t m_analysisCursor = -1;
     int32_t m_hoverFrame = -1;
     double m_hoverFrequency = -1.0;
+    // The pitch cache's mapping of the frames last drawn (render thread, under the render lock).
+    SliceMapping m_pitchSlices;
     WindowSpectrumPainterSource m_spectrumSource { *this };
     std::unique_ptr<WindowWaveSession> m_waveSession;
     std::unique_ptr<WindowScaleSession> m_scaleSession;

@@ -31,6 +31,14 @@ double roundHalfAway(double x)
     return std::trunc(x >= 0.0 ? x + 0.5 : x - 0.5);
 }
 
+WaveViewData* documentSummary(FileSessionImplementation& document, std::unique_ptr<StoreWaveSummary>& own)
+{
+    if (auto* shared = dynamic_cast<StoreWaveSummary*>(document.waveSummary()))
+        return &shared->data();
+    own = std::make_unique<StoreWaveSummary>(document.primaryStore());
+    return &own->data();
+}
+
 template <class T> void addOnce(std::vector<T*>& list, T* item)
 {
     if (std::find(list.begin(), list.end(), item) == list.end())
@@ -46,18 +54,28 @@ template <class T> void removeFrom(std::vector<T*>& list, T* item)
 
 WindowWaveSession::WindowWaveSession(WindowViewSession& window)
     : m_window(window)
-    , m_source(window.handle().document().primaryStore())
-    , m_summary(std::make_unique<WaveViewData>(&m_source))
-    , m_output(m_summary.get())
+    , m_summary(documentSummary(window.handle().document(), m_ownSummary))
+    , m_output(m_summary)
 {
-    // The summary's channels are the store's, set before it starts.
-    m_summary->setChannelCount(std::max(1, window.handle().document().primaryStore().getChannelCount()));
-    m_summary->initialize(nullptr);
+    matchSummaryToStore();
     rebuildLaneOutputs();
     m_input.setAvailableWidth(0, laneCount() > 1, true);
 }
 
 WindowWaveSession::~WindowWaveSession() = default;
+
+void WindowWaveSession::matchSummaryToStore()
+{
+    // The summary's channels are the store's, set before it starts. A summary the document read
+    // from its peak cache file matches already.
+    const FileManager& store = m_window.handle().document().primaryStore();
+    const int channels = std::max(1, store.getChannelCount());
+    if (m_summary->frameCount() == uint32_t(std::max(0, store.getEndFrame())) && m_summary->channelCount() == channels)
+        return;
+    m_summary->clear();
+    m_summary->setChannelCount(channels);
+    m_summary->initialize(nullptr);
+}
 
 void WindowWaveSession::rebuildLaneOutputs()
 {
@@ -66,8 +84,8 @@ void WindowWaveSession::rebuildLaneOutputs()
     // leave a view with a freed output.
     const int lanes = laneCount();
     while (int(m_laneOutputs.size()) < lanes) {
-        m_laneOutputs.push_back(std::make_unique<WaveViewModelOutput>(m_summary.get()));
-        m_rulerLaneOutputs.push_back(std::make_unique<WaveViewModelOutput>(m_summary.get()));
+        m_laneOutputs.push_back(std::make_unique<WaveViewModelOutput>(m_summary));
+        m_rulerLaneOutputs.push_back(std::make_unique<WaveViewModelOutput>(m_summary));
     }
     m_laneCount = lanes;
     for (int lane = 0; lane < lanes; ++lane) {
@@ -86,16 +104,10 @@ void WindowWaveSession::refresh(bool force)
         return;
     m_shownFrames = frames;
     m_shownLength = length;
-    // The summary follows the store: a store that grew, shrank or changed channels is summarised anew.
-    const FileManager& store = m_window.handle().document().primaryStore();
-    const int channels = std::max(1, store.getChannelCount());
-    if (m_summary->frameCount() != uint32_t(std::max(0, store.getEndFrame()))
-        || m_summary->channelCount() != channels) {
-        m_summary->clear();
-        m_summary->setChannelCount(channels);
-        m_summary->initialize(nullptr);
-        rebuildLaneOutputs();
-    }
+    // The summary follows the store: a store that grew, shrank or changed channels is summarised
+    // anew. Another window of the document may have done so: the lanes follow in any case.
+    matchSummaryToStore();
+    rebuildLaneOutputs();
     refreshWave();
     refreshRuler();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Analysis/Updates/TimeRulerState.h"
-#include "App/Views/Session/StoreWaveSource.h"
+#include "App/Views/Session/StoreWaveSummary.h"
 #include "Markers/Timeline/RulerWaveInput.h"
 #include "Views/Frequency/Atlas/HoverCursorInfo.h"
 #include "Views/Time/WaveSummary/WaveViewData.h"
@@ -15,7 +15,8 @@
 class WindowViewSession;
 
 // The wave views' and the time ruler's side of one document window: the wave summary of the
-// document's primary store (sized by the store's channel count before it starts), the window's
+// document's primary store (the document's own, shared by its windows, or one of the window's
+// when the document keeps none; sized by the store's channel count before it starts), the window's
 // wave request and outputs (one per lane while there are several), the time ruler's request over
 // the whole document, the lanes of the document and the listeners of range changes. The time line
 // and the engine operations are the window session's.
@@ -136,13 +137,15 @@ private:
         m_ruler.commit(range, columns);
     }
 
+    // The summary is built anew when it no longer matches the store's length or channels.
+    void matchSummaryToStore();
     void rebuildLaneOutputs();
     void refreshWave();
     void refreshRuler();
 
     WindowViewSession& m_window;
-    StoreWaveSource m_source;
-    std::unique_ptr<WaveViewData> m_summary;
+    std::unique_ptr<StoreWaveSummary> m_ownSummary;
+    WaveViewData* m_summary;
     WaveViewModelInput m_input;
     WaveViewModelOutput m_output;
     RulerWaveInput m_ruler;

@@ -1,5 +1,6 @@
 #include "App/Views/Sliders/AppDefaultSliderLayout.h"
 
+#include "App/Views/Sliders/EngineDefaultSliders.h"
 #include "Core/Files/StandardFolders.h"
 #include "Core/Xml/CLocaleGuard.h"
 #include "Core/Xml/LoadableFromXML.h"
@@ -62,6 +63,8 @@ bool AppDefaultSliderLayout::load(const QString& dataFolder, QString* error)
         return false;
     }
     layoutText() = text;
+    if (SliderData* defaults = EngineDefaultSliders::current())
+        applyLayout(text, *defaults);
     return true;
 }
 
@@ -72,6 +75,8 @@ void AppDefaultSliderLayout::clear()
 
 std::unique_ptr<NoteSliderPart> AppDefaultSliderLayout::makeSliderPart()
 {
+    if (const SliderData* defaults = EngineDefaultSliders::current())
+        return std::make_unique<SliderData>(*defaults);
     auto sliders = std::make_unique<SliderData>();
     if (!layoutText().empty())
         applyLayout(layoutText(), *sliders);

@@ -36,6 +36,7 @@ void AppFreqViewTranscriber::insertSliderAtSelection(FrequencyView& view)
     auto window = std::make_shared<DocumentSliderEditWindow>(document, handle);
     if (window->timeSelection().isEmpty() || !window->sliderData())
         return;
-    document.execute(new FileManagerCommands::InsertSliderAtSelectionCommand(window, 0, 0.0f));
+    const auto frequency = static_cast<float>(document.windowPitch(handle.viewData()));
+    document.execute(new FileManagerCommands::InsertSliderAtSelectionCommand(window, 0, frequency));
     session->engine().notifySlidersChanged();
 }

@@ -21,7 +21,7 @@ public:
     virtual QString languageName(int index) const = 0;
     // Makes index the chosen language and puts it in force.
     virtual void setLanguage(int index) = 0;
-    // Reads the compiled-in default options into options.
+    // Reads the vowel chart settings of the compiled-in default options into options.
     virtual void loadDefaultOptions(Options::KalventGraphOptions& options) = 0;
     virtual void rebuildToolbars() = 0;
     virtual void updateSpectrogramOrientationActions() = 0;

@@ -160,9 +160,10 @@ bool SliderDataCommandTarget::edit(SessionHandle& window, Edit which)
     if (which == Edit::InsertAtSelection) {
         if (window.viewData().timeLine.selection.isEmpty())
             return false;
-        // No pitch track reaches the window's commands: the slider keeps its default frequency.
+        // The pitch of the selection; 0 (unvoiced) keeps the slider's default frequency.
+        const auto frequency = static_cast<float>(document.windowPitch(window.viewData()));
         auto editWindow = std::make_shared<DocumentSliderEditWindow>(document, window);
-        document.execute(new FileManagerCommands::InsertSliderAtSelectionCommand(editWindow, 0, 0.0f));
+        document.execute(new FileManagerCommands::InsertSliderAtSelectionCommand(editWindow, 0, frequency));
         document.markDataModified(nullptr, false);
         return true;
     }

@@ -161,6 +161,8 @@ bool FreqViewGLPainter::drawFrame(SpectrogramResultSlot& record, RhiRenderContex
 
 void FreqViewGLPainter::drawPitch(const SpectrogramResultSlot& record, RhiRenderContext& ctx)
 {
+    if (ParticleSinkRhi* points = m_pitch.pointSink())
+        points->clear();
     if (!m_session.options().analyzerDisplayType().isPitchInSpectrogram() || !m_pitch.lineSink())
         return;
     if (record.updated || record.holdsBlocks())
@@ -168,12 +170,9 @@ void FreqViewGLPainter::drawPitch(const SpectrogramResultSlot& record, RhiRender
     if (!m_pitchShown)
         return;
     m_pitch.lineSink()->clear();
-    const FreqViewRequestRecord& input = m_session.freqViewModelInput();
-    const int columns = input.columnCount;
-    if (columns <= 0
-        || !m_session.pitchTrack(
-            input.visibleColumns.start, columns, input.framesPerColumn, m_pitchValues, m_pitchBreaks)
-        || int(m_pitchValues.size()) < columns || int(m_pitchBreaks.size()) < columns)
+    PitchTrackPainter::Track track;
+    PitchTrackPainter::Mapping mapping;
+    if (!m_session.pitchTrack(m_frameRange, record.framesPerColumn, track, mapping))
         return;
     const LinLogConverter& axis = m_session.frequencyAxis(0);
     if (m_pitchColoured) {
@@ -182,21 +181,10 @@ void FreqViewGLPainter::drawPitch(const SpectrogramResultSlot& record, RhiRender
         if (!m_pitch.colorTextureBuilt())
             m_pitch.buildColorTexture(axis, ctx);
     }
-    PitchTrackPainter::Track track;
-    track.pitch = m_pitchValues.data();
-    track.breaks = m_pitchBreaks.data();
-    track.pitchCount = track.breakCount = columns;
-    // Column c at the centre of its pixel: x = (c + 0.5) 2 / n - 1 across, or y = 1 - 2 c / n down.
-    PitchTrackPainter::Mapping mapping;
-    mapping.columnCount = columns;
-    mapping.span = columns;
-    if (m_frequencyVertical) {
-        mapping.scale = 2.0 / columns;
-        mapping.offset = 1.0 / columns - 1.0;
-    } else {
-        mapping.origin = columns / 2.0;
-    }
-    m_pitch.drawLines(track, mapping, axis, ctx);
+    if (mapping.step == 1)
+        m_pitch.drawLines(track, mapping, axis, ctx);
+    else
+        m_pitch.drawPoints(track, mapping, axis, ctx);
 }
 
 void FreqViewGLPainter::updateAxisLayout(const SpectrogramResultSlot& record)

@@ -1,8 +1,8 @@
 #pragma once
 
 // The painter of a frequency view that shows the spectrogram: the spectrogram itself from the
-// window's published columns, the background lines, the selection edges, the view's cursor lines
-// and the outlines of the document's frequency-filter bands.
+// window's published columns, the background lines, the selection edges, the view's cursor lines,
+// the document's pitch track and the outlines of the document's frequency-filter bands.
 //
 // Threads: render thread inside the pane's per-frame synchronisation under the global render lock,
 // except the constructor, the first resize and setBackgroundLinePositions (inside the view's
@@ -81,8 +81,6 @@ private:
     PitchTrackPainter m_pitch;
     const bool m_pitchColoured;
     bool m_pitchShown = false;
-    std::vector<float> m_pitchValues;
-    std::vector<float> m_pitchBreaks;
     std::vector<double> m_linePositions;
     FrameRange m_frameRange;
     double m_pixelsPerFrame = 0.0;

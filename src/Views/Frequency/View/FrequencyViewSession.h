@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Views/Frequency/Painters/PitchTrackPainter.h"
 #include "Views/Frequency/Ranged/RangedViewSession.h"
 
 #include <QPoint>
@@ -38,17 +39,17 @@ public:
     // The window's analysis manager, which the spectrogram and spectrum views listen to; null
     // while there is none.
     virtual TimeRulerEventManager* analysisManager() { return nullptr; }
-    // The pitch of columns [firstColumn, firstColumn + count) of framesPerColumn frames, one value
-    // per column in Hz (1 or less: unvoiced), with a break value per column (800 or more breaks the
-    // line); false while the window has no pitch. Read on the render thread under the render lock.
-    virtual bool pitchTrack(int32_t firstColumn, int32_t count, int32_t framesPerColumn,
-        std::vector<float>& pitch, std::vector<float>& breaks)
+    // The document's pitch track (channel 0) for drawing the frames of a view of framesPerColumn
+    // frames per column: points track at the track's arrays (not copied; they stay valid until the
+    // main thread runs again) and fills mapping with the slices to draw and their time coordinate;
+    // false while the document has no pitch. Called on the render thread under the render lock.
+    virtual bool pitchTrack(const FrameRange& frames, int32_t framesPerColumn,
+        PitchTrackPainter::Track& track, PitchTrackPainter::Mapping& mapping)
     {
-        (void)firstColumn;
-        (void)count;
+        (void)frames;
         (void)framesPerColumn;
-        (void)pitch;
-        (void)breaks;
+        (void)track;
+        (void)mapping;
         return false;
     }
     virtual int sampleRate() const = 0;

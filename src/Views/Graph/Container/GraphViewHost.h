@@ -50,4 +50,10 @@ public:
     virtual SaveResult writeAudioFile(TrevalonGraphView& view, const QString& path) = 0;
     virtual SaveResult writeProject(TrevalonGraphView& view, const QString& path) = 0;
     virtual void updateWindowTitle() = 0;
+    // The main window's save of view's document (the Save command's, with its questions and
+    // dialogs): true when saved, when its changes were given up or when nothing needed saving.
+    virtual bool saveDocument(TrevalonGraphView& /*view*/, bool /*saveAs*/, bool /*askFirst*/)
+    {
+        return false;
+    }
 };

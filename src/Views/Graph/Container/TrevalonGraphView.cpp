@@ -53,6 +53,9 @@ TrevalonGraphView::TrevalonGraphView(QWidget* host, FileSession* session, bool a
     m_controller.registerState(DeferToChildView::number, new DeferToChildView(&m_controller, *this));
     m_controller.setState(KGVWaitState::number);
     connectPitchCache();
+    m_inputRetryTimer.setSingleShot(true);
+    m_inputRetryTimer.setInterval(100);
+    connect(&m_inputRetryTimer, &QTimer::timeout, this, &TrevalonGraphView::startFrequencyViewInput);
     if (GraphViewHost* mainWindow = GraphViewHost::current())
         mainWindow->setUICursor(0);
 }

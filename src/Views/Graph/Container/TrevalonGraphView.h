@@ -14,9 +14,11 @@
 // the views still in it), its frequency views and its layout states; the session belongs to the
 // engine, the views of the slots to the pane.
 
+#include "Core/Listeners/CustomUIListener.h"
 #include "Rhi/Panes/MultiRhiWindow.h"
 #include "Rhi/Panes/RhiPaneSession.h"
 #include "Session/Views/MainView.h"
+#include "Settings/Options/OutputZoomListener.h"
 #include "Views/Graph/Container/KGViewBase.h"
 #include "Views/Frequency/Input/GuiControllerQt.h"
 #include "Views/Time/Layout/WindowLayoutManager.h"
@@ -26,6 +28,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -34,6 +37,7 @@
 
 class AppEngine;
 class FileSession;
+class QAction;
 class QWidget;
 class RhiChildWindow;
 class SessionHandle;
@@ -45,10 +49,14 @@ class WindowLayout;
 class KGViewLayoutBase { };
 
 class TrevalonGraphView : public QObject,
+                          public Options::OutputZoomListener,
                           public MainView,
+                          public CustomUIListener,
                           public KGViewBase,
                           public KGViewLayoutBase,
                           public MultiRhiWindow::MultiOpenGLParentView {
+    Q_OBJECT
+
 public:
     static constexpr int itemCount = 95;
 
@@ -139,6 +147,29 @@ public:
     bool getFlag() override { return m_flag; }
     void setCurrentFrequencyView(RhiChildWindow* view) override { m_currentFrequencyView = view; }
     RhiChildWindow* currentFrequencyView() const { return m_currentFrequencyView; }
+    void refreshFrequencyViews() override;
+    void repaintFrequencyViews() override;
+    void repaintFrequencyViewsAgain() override { repaintFrequencyViews(); }
+    void updateFrequencyViewScales() override;
+    void updateFrequencyViewFilters() override;
+    void onDocumentModified() override;
+    void updateAllViewsForCustomUI() override;
+    VideoViewBase* videoViewInterface() override;
+    bool saveChangesCancelled() override;
+    void startFrequencyViewInput() override;
+
+    // Options::OutputZoomListener.
+    void colorMapRangeChanged() override { applyColorMapRange(); }
+    void normalizedSpectrumRangeChanged() override { applyColorMapRange(); }
+
+    // CustomUIListener: the filter drawing metrics follow the interface scale.
+    void customUIChanged() override;
+
+    // The main window's history commands and the state of its undo and redo list menus.
+    void undoOnce();
+    void OnUpdateUndoListMenu(QAction* action);
+    void redoOnce();
+    void OnUpdateRedoListMenu(QAction* action);
 
     // MultiRhiWindow::MultiOpenGLParentView.
     bool handlePaneEvent(QEvent* event) override;
@@ -377,7 +408,20 @@ public:
     void setWaveformStyle(bool symmetric, bool decibel);
     void setShowStereoChannelsSeparately(bool on);
 
+public slots:
+    void activate() { activateInMainWindow(); }
+    // The window became the current one: its session becomes the engine's active one.
+    void changedToView();
+    // id 17 undoes, id 18 redoes numActions steps; another id changes nothing.
+    void DoUndoRedo(int numActions, int id);
+    void DoRedo(int numActions) { DoUndoRedo(numActions, 18); }
+    void DoUndo(int numActions) { DoUndoRedo(numActions, 17); }
+
 private:
+    // The colour-map range of the options, into the intensity scale and the frequency views.
+    void applyColorMapRange();
+    // The secondary frequency view when it exists and is placed.
+    RhiChildWindow* shownSecondary() const;
     bool hasSelection() const;
     void refreshActions();
     // The document's pitch track: its redraw and the main window's busy indicator.
@@ -478,4 +522,6 @@ private:
     QRect m_overlayRect;
     // Debounces the Play command; invalid until the first one.
     QElapsedTimer m_playTimer;
+    // Retries startFrequencyViewInput every 100 ms until the primary frequency view exists.
+    QTimer m_inputRetryTimer;
 };

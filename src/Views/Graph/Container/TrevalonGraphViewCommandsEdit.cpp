@@ -5,24 +5,10 @@
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Graph/Container/GraphWaitCursor.h"
 #include "Views/Graph/Container/ViewCommandsHost.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCursor>
-
-namespace {
-
-// The wait cursor while an edit runs.
-class EditCursor {
-public:
-    EditCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~EditCursor() { QApplication::restoreOverrideCursor(); }
-    EditCursor(const EditCursor&) = delete;
-    EditCursor& operator=(const EditCursor&) = delete;
-};
-
-} // namespace
 
 bool TrevalonGraphView::hasSelection() const
 {
@@ -62,7 +48,7 @@ void TrevalonGraphView::OnEditUndo()
 {
     if (!m_handle)
         return;
-    EditCursor cursor;
+    GraphWaitCursor cursor;
     stopForEdit();
     m_handle->undo();
     refreshActions();
@@ -77,7 +63,7 @@ void TrevalonGraphView::OnEditRedo()
 {
     if (!m_handle)
         return;
-    EditCursor cursor;
+    GraphWaitCursor cursor;
     stopForEdit();
     m_handle->redo();
     refreshActions();
@@ -93,7 +79,7 @@ void TrevalonGraphView::OnEditCut()
 {
     if (!hasSelection())
         return;
-    EditCursor cursor;
+    GraphWaitCursor cursor;
     // The document's cut keeps the audio only for its undo: copy it first, so that it pastes.
     m_handle->copyFromFile(false, 1, 7);
     m_handle->cutSelection();
@@ -109,7 +95,7 @@ void TrevalonGraphView::OnEditCopy()
 {
     if (!hasSelection())
         return;
-    EditCursor cursor;
+    GraphWaitCursor cursor;
     // The selection, to the copy buffer and the clipboard file, with all its parts.
     m_handle->copyFromFile(false, 1, 7);
     refreshActions();
@@ -124,7 +110,7 @@ void TrevalonGraphView::OnEditCropToSelection()
 {
     if (!hasSelection())
         return;
-    EditCursor cursor;
+    GraphWaitCursor cursor;
     m_handle->cropToSelection();
     refreshActions();
 }
@@ -186,7 +172,7 @@ void TrevalonGraphView::OnEditReplaceWithSilence()
 {
     if (!hasSelection())
         return;
-    EditCursor cursor;
+    GraphWaitCursor cursor;
     m_handle->silenceSelection();
     refreshActions();
 }
@@ -206,7 +192,7 @@ void TrevalonGraphView::OnEditFadeIn()
 {
     if (!hasSelection())
         return;
-    EditCursor cursor;
+    GraphWaitCursor cursor;
     m_handle->fadeSelection(true);
     refreshActions();
 }
@@ -215,7 +201,7 @@ void TrevalonGraphView::OnEditFadeOut()
 {
     if (!hasSelection())
         return;
-    EditCursor cursor;
+    GraphWaitCursor cursor;
     m_handle->fadeSelection(false);
     refreshActions();
 }
@@ -228,7 +214,7 @@ void TrevalonGraphView::OnEditReinsertSilence()
     const double seconds = app->getOptions().insertSilenceLength;
     if (!(seconds > 0.0))
         return;
-    EditCursor cursor;
+    GraphWaitCursor cursor;
     m_handle->insertSilence(seconds);
     refreshActions();
 }

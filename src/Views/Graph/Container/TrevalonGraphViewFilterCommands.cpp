@@ -13,13 +13,12 @@
 #include "Settings/Guides/RulerData.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Frequency/View/FrequencyViewRenderer.h"
+#include "Views/Graph/Container/GraphWaitCursor.h"
 #include "Views/Graph/Container/ViewCommandsHost.h"
 #include "Views/Graph/Sliders/SliderCommandTarget.h"
 #include "Views/Time/Scales/AmplitudeScale.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCursor>
 
 #include <algorithm>
 
@@ -108,8 +107,10 @@ void TrevalonGraphView::OnFilterAddFilter()
         return;
     // From the menu bar the pointer is not over a view.
     ViewCommandsHost* host = ViewCommandsHost::current();
+    // 0 lets the document choose the pitch of the selection or at the cursor.
     const double frequency = host && host->isMenuOpen() ? 0.0 : app->getHoverFrequency();
-    addFilterAt(*this, m_primary, *m_handle, *filters, frequency);
+    if (m_handle->addFrequencyFilter(std::max(0.0, frequency)))
+        filtersChanged(*this, *m_handle);
 }
 
 void TrevalonGraphView::OnFreqScaleNewFilter()
@@ -143,11 +144,11 @@ void TrevalonGraphView::OnFilterApplyFilters()
     FrequencyFilterData* filters = documentFilters(m_handle);
     if (!filters || filters->filters.empty())
         return;
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const bool applied = m_handle->applyFilters(*filters);
-    QApplication::restoreOverrideCursor();
-    if (!applied)
-        return;
+    {
+        GraphWaitCursor cursor;
+        if (!m_handle->applyFilters(*filters))
+            return;
+    }
     filtersChanged(*this, *m_handle);
     refreshActions();
 }

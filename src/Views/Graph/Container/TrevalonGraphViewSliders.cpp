@@ -46,6 +46,22 @@ bool flipSliderFlag(SessionHandle* handle, Flag which)
     return true;
 }
 
+// Flips a label flag of the engine's own sliders, and gives the document's sliders the same new
+// value; without the engine's sliders, flips the document's. False when there was nothing to flip.
+bool flipLabelFlag(SessionHandle* handle, Flag which)
+{
+    SliderCommandTarget* target = SliderCommandTarget::current();
+    AppEngine* engine = AppEngine::current();
+    auto* defaults = target && engine ? dynamic_cast<NoteSliderPart*>(engine->getDefaultSliderData()) : nullptr;
+    if (!defaults)
+        return flipSliderFlag(handle, which);
+    const bool on = !target->flag(*defaults, which);
+    target->setFlag(*defaults, which, on);
+    if (NoteSliderPart* sliders = commandSliders(handle))
+        target->setFlag(*sliders, which, on);
+    return true;
+}
+
 int filterCount(SessionHandle* handle)
 {
     NoteSliderPart* sliders = commandSliders(handle);
@@ -126,6 +142,7 @@ void TrevalonGraphView::OnSlidersShowSliders()
 {
     if (!flipSliderFlag(m_handle, Flag::ShowSliders))
         return;
+    refreshFrequencyViews();
     requestRepaint();
     notifySlidersChanged();
 }
@@ -150,7 +167,7 @@ void TrevalonGraphView::OnUpdateToolbarFixSlidersOnScreen(QAction* action)
 
 void TrevalonGraphView::OnToolbarShowNoteName()
 {
-    if (!flipSliderFlag(m_handle, Flag::ShowNoteName))
+    if (!flipLabelFlag(m_handle, Flag::ShowNoteName))
         return;
     if (AppEngine* app = AppEngine::current())
         app->requestUpdate(kDisplayUpdate, false);
@@ -163,7 +180,7 @@ void TrevalonGraphView::OnUpdateToolbarShowNoteName(QAction* action)
 
 void TrevalonGraphView::OnToolbarShowFrequency()
 {
-    if (!flipSliderFlag(m_handle, Flag::ShowFrequency))
+    if (!flipLabelFlag(m_handle, Flag::ShowFrequency))
         return;
     if (AppEngine* app = AppEngine::current())
         app->requestUpdate(kDisplayUpdate, false);

@@ -20,6 +20,10 @@ public:
 
     // Runs the main window's action-update pass.
     virtual void refreshActions() = 0;
+    // Runs that pass once after a burst of requests (the main window's 25 ms single-shot timer).
+    virtual void scheduleActionUpdate() { refreshActions(); }
+    // Redraws the whole scene of the vowel chart when the main window has one.
+    virtual void repaintVowelChart() { }
     // Lays out every document window again; reason is for the log.
     virtual void requestViewLayoutUpdate(const char* reason) = 0;
     // The modal dialogs of the window's commands, for its session.

@@ -1,9 +1,9 @@
 // The spectrogram view's painter against a real column model: records it cannot draw keep their
 // columns, and a new graphics device makes the model send every column again.
 #include "View/FrequencySessionDouble.h"
+#include "View/SampleSource.h"
 
 #include "Analysis/Spectrum/FrequencyAnalyzer.h"
-#include "Core/Frames/WaveViewModelDataSource.h"
 #include "Rhi/Base/RhiGraphicsGeneration.h"
 #include "Rhi/Shaders/RhiGraphicsFailure.h"
 #include "Support/NullRhi.h"
@@ -18,26 +18,6 @@ namespace {
 
 constexpr int kRate = 16000;
 constexpr int kColumns = 100;
-
-class ToneSource : public WaveViewModelDataSource {
-public:
-    ToneSource()
-        : m_samples(TestSupport::sine(1000.0, kRate, kRate, 0.5))
-    {
-    }
-    int32_t getLength() const override { return int32_t(m_samples.size()); }
-    void read(float* destination, int32_t start, int32_t count, bool, bool) const override
-    {
-        for (int32_t i = 0; i < count; ++i) {
-            const int64_t f = int64_t(start) + i;
-            destination[i] = f >= 0 && f < getLength() ? m_samples[size_t(f)] : 0.0f;
-        }
-    }
-    int getSampleRate() const override { return kRate; }
-
-private:
-    std::vector<float> m_samples;
-};
 
 class FreqViewGLPainterTest : public ::testing::Test {
 protected:
@@ -65,7 +45,7 @@ protected:
 
     FrequencySessionDouble session;
     FrequencyAnalyzer analyzer;
-    ToneSource source;
+    SampleSource source { TestSupport::sine(1000.0, kRate, kRate, 0.5), kRate };
     SpectrogramColumnModel model { analyzer };
     FrequencyViewSpectrogram view { &session, nullptr, 1 };
 };

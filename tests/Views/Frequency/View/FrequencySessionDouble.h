@@ -63,13 +63,23 @@ public:
     const LinLogConverter& frequencyAxis(int index) const override { return axes[index == 1 ? 1 : 0]; }
     SpectrogramColumnModel* spectrogramModel() override { return columnModel; }
     CursorSpectrumModel* spectrumModel() override { return cursorModel; }
-    bool pitchTrack(
-        int32_t, int32_t count, int32_t, std::vector<float>& pitch, std::vector<float>& breaks) override
+    // One slice per column of the frames, each at the centre of its column.
+    bool pitchTrack(const FrameRange& frames, int32_t framesPerColumn, PitchTrackPainter::Track& track,
+        PitchTrackPainter::Mapping& mapping) override
     {
-        if (pitchHz <= 0.0f)
+        const int count = framesPerColumn > 0 ? int(frames.length() / framesPerColumn) : 0;
+        if (pitchHz <= 0.0f || count <= 0)
             return false;
-        pitch.assign(size_t(count), pitchHz);
-        breaks.assign(size_t(count), 0.0f);
+        pitchValues.assign(size_t(count), pitchHz);
+        breakValues.assign(size_t(count), 0.0f);
+        track = { pitchValues.data(), breakValues.data(), count, count };
+        mapping = {};
+        mapping.columnCount = count;
+        mapping.step = pitchStep;
+        mapping.span = count;
+        mapping.origin = count / 2.0;
+        mapping.scale = 2.0 / count;
+        mapping.offset = 1.0 / count;
         return true;
     }
     int sampleRate() const override { return rate; }
@@ -125,8 +135,11 @@ public:
     SpectrogramColumnModel* columnModel = nullptr;
     CursorSpectrumModel* cursorModel = nullptr;
     int rate = 16000;
-    // A steady pitch for every column; 0 for none.
+    // A steady pitch for every column; 0 for none. pitchStep: slices per drawn point.
     float pitchHz = 0.0f;
+    int pitchStep = 1;
+    std::vector<float> pitchValues;
+    std::vector<float> breakValues;
     bool audio = true;
     MainAppDouble app;
     std::vector<UICursorListener*> listeners;

@@ -2,9 +2,9 @@
 // document made from a WAV file of a 1 kHz tone shows the tone at its row, the spectrum readout
 // peaks at 1 kHz, and hover and wheel work through the view's input object.
 #include "View/FrequencySessionDouble.h"
+#include "View/SampleSource.h"
 
 #include "Analysis/Spectrum/FrequencyAnalyzer.h"
-#include "Core/Frames/WaveViewModelDataSource.h"
 #include "Rhi/Panes/MultiRhiWindow.h"
 #include "Rhi/Panes/RhiChildWindowInput.h"
 #include "Rhi/Panes/RhiPaneSession.h"
@@ -65,26 +65,6 @@ int rowOf(double frequency)
     return deviceHeight() - 1 - int(frequency / 4000.0 * deviceHeight());
 }
 constexpr int kWindow = 512;
-
-class SampleSource : public WaveViewModelDataSource {
-public:
-    explicit SampleSource(std::vector<float> samples)
-        : m_samples(std::move(samples))
-    {
-    }
-    int32_t getLength() const override { return int32_t(m_samples.size()); }
-    void read(float* destination, int32_t start, int32_t count, bool, bool) const override
-    {
-        for (int32_t i = 0; i < count; ++i) {
-            const int64_t f = int64_t(start) + i;
-            destination[i] = f >= 0 && f < getLength() ? m_samples[size_t(f)] : 0.0f;
-        }
-    }
-    int getSampleRate() const override { return kRate; }
-
-private:
-    std::vector<float> m_samples;
-};
 
 class OnePaneSession : public RhiPaneSession {
 public:
@@ -148,7 +128,7 @@ protected:
         engine.setActiveSession(true);
         RhiGraphEngine::install(&engine);
 
-        source = std::make_unique<SampleSource>(toneFromWav());
+        source = std::make_unique<SampleSource>(toneFromWav(), kRate);
         ASSERT_EQ(source->getLength(), kRate * 4);
         columnModel = std::make_unique<SpectrogramColumnModel>(analyzer);
         columnModel->setSource(source.get());

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "App/Views/Session/StoreWaveSource.h"
+#include "Session/Document/DocumentWaveSummary.h"
+#include "Views/Time/WaveSummary/WaveViewData.h"
+
+#include <memory>
+
+// The wave summary of a document's primary store as the wave views draw it and the peak cache
+// file keeps it. Installed as the documents' summary maker at start-up; the window sessions of a
+// document share its summary.
+// Threads: main thread; the views read the summary on the render thread while the main thread is
+// blocked. The store is not owned.
+class StoreWaveSummary : public DocumentWaveSummary {
+public:
+    explicit StoreWaveSummary(FileManager& store);
+
+    static std::unique_ptr<DocumentWaveSummary> make(FileManager& store);
+
+    WaveViewData& data() { return m_data; }
+
+    CacheGeneratorBase& cacheGenerator() override { return m_data; }
+    void reset(int channels) override;
+    bool initialize(WaveViewLoadListener* listener) override;
+    // The summary is built anew for another store.
+    void setStore(FileManager& store) override;
+
+private:
+    FileManager* m_store;
+    StoreWaveSource m_source;
+    WaveViewData m_data;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class CacheGeneratorBase;
+class FileManager;
+class WaveViewLoadListener;
+
+// The wave summary (peak cache) of a document's primary store, one summary per stored channel.
+// The document owns it, loads it from its peak cache file when it opens a file and saves it with
+// its cache files; the views of its windows draw from it. The program's views implement it.
+// Threads: main thread; the views read it on the render thread while the main thread is blocked.
+// The store is not owned and must outlive the summary or be replaced first.
+class DocumentWaveSummary {
+public:
+    virtual ~DocumentWaveSummary() = default;
+    // The summary as the cache folder reads, builds and writes its peak cache file.
+    virtual CacheGeneratorBase& cacheGenerator() = 0;
+    // Empties every channel's summary and sizes it for the given number of channels.
+    virtual void reset(int channels) = 0;
+    // Reads the whole store; false when the listener cancelled.
+    virtual bool initialize(WaveViewLoadListener* listener) = 0;
+    // The document's primary store was replaced by another.
+    virtual void setStore(FileManager& store) = 0;
+};
+
+// Makes the summary over a document's primary store.
+using DocumentWaveSummaryMaker = std::function<std::unique_ptr<DocumentWaveSummary>(FileManager& store)>;

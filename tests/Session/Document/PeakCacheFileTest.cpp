@@ -1,0 +1,300 @@
+// The documents' wave summary and the cache files of opened files, over a real cache folder and
+// marker database: the peak cache file is written when the summary is computed at opening, read
+// at the next opening while it is valid, and computed again when it is not; stopping the
+// sessions' threads ends the pitch computation and lets them save their cache files.
+#include "PitchTrackWait.h"
+#include "SessionFixture.h"
+
+#include "Analysis/Pitch/CacheGeneratorBase.h"
+#include "Analysis/Pitch/PitchCache.h"
+#include "App/Views/Session/StoreWaveSummary.h"
+#include "AudioFiles/Cache/AudioCacheFolder.h"
+#include "AudioFiles/Store/FileManager.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Markers/Database/MarkerDB.h"
+#include "Session/Document/DocumentOpening.h"
+#include "Session/Document/FileSessionImplementation.h"
+#include "Session/Document/SessionFactory.h"
+#include "Session/Operations/FileSessionOperations.h"
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 44100;
+
+// The real summary, with what the cache folder did with it counted.
+class CountingSummary : public DocumentWaveSummary, private CacheGeneratorBase {
+public:
+    explicit CountingSummary(FileManager& store)
+        : real(store)
+    {
+    }
+
+    CacheGeneratorBase& cacheGenerator() override { return *this; }
+    void reset(int channels) override { real.reset(channels); }
+    bool initialize(WaveViewLoadListener* listener) override
+    {
+        ++builds;
+        return real.initialize(listener);
+    }
+    void setStore(FileManager& store) override { real.setStore(store); }
+
+    StoreWaveSummary real;
+    int builds = 0;
+    int reads = 0;
+    int refusals = 0;
+    std::string written;
+
+private:
+    CacheGeneratorBase& inner() { return real.cacheGenerator(); }
+    const CacheGeneratorBase& inner() const { return const_cast<CountingSummary*>(this)->inner(); }
+
+    int cacheKind() const override { return inner().cacheKind(); }
+    bool generate(bool* deferred, WaveViewLoadListener* listener) override
+    {
+        ++builds;
+        return inner().generate(deferred, listener);
+    }
+    bool readCacheFile(const char* path) override
+    {
+        const bool taken = inner().readCacheFile(path);
+        ++(taken ? reads : refusals);
+        return taken;
+    }
+    void writeCacheFile(const char* path) override
+    {
+        written = path;
+        inner().writeCacheFile(path);
+    }
+    QString cacheFilePath(const CacheFileEntryBase& entry) const override { return inner().cacheFilePath(entry); }
+    bool isCacheValid(const CacheFileEntryBase& entry) const override { return inner().isCacheValid(entry); }
+    void setCacheValid(CacheFileEntryBase& entry, bool valid) override { inner().setCacheValid(entry, valid); }
+};
+
+// A stereo 16-bit WAV: a tone of the given frequency, the right channel at a quarter of the left.
+void writeStereoTone(const std::filesystem::path& path, double hertz, int frames)
+{
+    SF_INFO info {};
+    info.samplerate = kRate;
+    info.channels = 2;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr);
+    std::vector<float> samples(static_cast<size_t>(frames) * 2);
+    for (int i = 0; i < frames; ++i) {
+        const float v = 0.5f * static_cast<float>(std::sin(2.0 * M_PI * hertz * i / kRate));
+        samples[size_t(i) * 2] = v;
+        samples[size_t(i) * 2 + 1] = v / 4;
+    }
+    sf_writef_float(file, samples.data(), frames);
+    sf_close(file);
+}
+
+std::vector<std::filesystem::path> filesEndingWith(const std::filesystem::path& folder, const std::string& ending)
+{
+    std::vector<std::filesystem::path> files;
+    if (!std::filesystem::exists(folder))
+        return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().string().ends_with(ending))
+            files.push_back(entry.path());
+    return files;
+}
+
+class PeakCacheFileTest : public ::testing::Test {
+protected:
+    PeakCacheFileTest()
+    {
+        EXPECT_TRUE(database.openOrCreateFileMarkerDB(temp.file("markers.db").c_str(), false));
+        cacheFolder.setParentFolder(QString::fromStdString(temp.file("cache").string()));
+        std::filesystem::create_directories(temp.file("work"));
+        SessionEnvironment environment;
+        environment.tempFolder = temp.file("work").string();
+        environment.cacheFolder = &cacheFolder;
+        environment.cacheDatabase = &database;
+        environment.makeSliderPart = [] { return std::make_unique<SliderPartDouble>(); };
+        environment.makeWaveSummary = [](FileManager& store) { return std::make_unique<CountingSummary>(store); };
+        auto sessions = std::make_unique<SessionFactory>(engine, std::move(environment));
+        factory = sessions.get();
+        engine.createImplementation(std::move(sessions), std::make_unique<FakeAudioFactory>(false));
+        WarningPresenter::install(&warnings);
+    }
+    ~PeakCacheFileTest() override { WarningPresenter::install(nullptr); }
+
+    SessionHandle* open(const std::filesystem::path& path) { return openFileInNewWindow(engine, path.string(), nullptr); }
+    static CountingSummary& summaryOf(SessionHandle& window)
+    {
+        auto* summary = dynamic_cast<CountingSummary*>(window.document().waveSummary());
+        EXPECT_NE(summary, nullptr);
+        return *summary;
+    }
+    std::vector<std::filesystem::path> peakFiles() const { return filesEndingWith(temp.file("cache"), ".pf.bin"); }
+    // Opens the file, lets its pitch track finish and closes it again.
+    void openAndClose(const std::filesystem::path& path, const std::function<void(SessionHandle&)>& check)
+    {
+        SessionHandle* window = open(path);
+        ASSERT_NE(window, nullptr);
+        check(*window);
+        runEventsUntil([&] { return !window->document().pitchCache().isUpdating(); });
+        engine.closeSession(window);
+    }
+
+    TestSupport::TempDir temp;
+    WarningsDouble warnings;
+    MarkerDB database;
+    AudioCacheFolder cacheFolder { nullptr, &database };
+    AppEngine engine { false, true };
+    SessionFactory* factory = nullptr;
+};
+
+} // namespace
+
+TEST_F(PeakCacheFileTest, ASecondOpeningReadsThePeakCacheFileOfTheFirst)
+{
+    const auto path = temp.file("voice.wav");
+    writeStereoTone(path, 330.0, kRate);
+    std::vector<float> firstMaxima;
+    std::string firstFile;
+    openAndClose(path, [&](SessionHandle& window) {
+        const CountingSummary& summary = summaryOf(window);
+        EXPECT_EQ(summary.builds, 1);
+        EXPECT_EQ(summary.reads, 0);
+        ASSERT_FALSE(summary.written.empty());
+        EXPECT_TRUE(std::filesystem::exists(summary.written));
+        firstFile = summary.written;
+        WaveViewData& data = const_cast<CountingSummary&>(summary).real.data();
+        EXPECT_EQ(data.frameCount(), uint32_t(kRate));
+        EXPECT_EQ(data.channelCount(), 2);
+        firstMaxima = data.channel(1).levels[0].maximum;
+    });
+    ASSERT_EQ(peakFiles().size(), 1u);
+
+    openAndClose(path, [&](SessionHandle& window) {
+        CountingSummary& summary = summaryOf(window);
+        EXPECT_EQ(summary.reads, 1);
+        EXPECT_EQ(summary.builds, 0);
+        EXPECT_EQ(summary.refusals, 0);
+        WaveViewData& data = summary.real.data();
+        EXPECT_EQ(data.frameCount(), uint32_t(kRate));
+        EXPECT_EQ(data.channel(1).levels[0].maximum, firstMaxima);
+    });
+    // The file is the same one, not a second copy.
+    ASSERT_EQ(peakFiles().size(), 1u);
+    EXPECT_EQ(peakFiles().front(), std::filesystem::path(firstFile));
+}
+
+TEST_F(PeakCacheFileTest, AnUnusablePeakCacheFileIsComputedAgainAndRewritten)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& peaks, const std::filesystem::path& audio)> spoil;
+    };
+    const std::vector<Case> cases {
+        { "truncated", [](const auto& peaks, const auto&) {
+             std::filesystem::resize_file(peaks, std::filesystem::file_size(peaks) / 2);
+         } },
+        { "empty", [](const auto& peaks, const auto&) { std::filesystem::resize_file(peaks, 0); } },
+        { "a byte changed", [](const auto& peaks, const auto&) {
+             std::fstream file(peaks, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(64);
+             file.put('\x7f');
+         } },
+        // Audio of the same length and layout but other samples: the summary no longer fits it.
+        { "the audio rewritten", [](const auto&, const auto& audio) { writeStereoTone(audio, 550.0, kRate); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = temp.file(std::string("take-") + std::to_string(&c - cases.data()) + ".wav");
+        writeStereoTone(path, 330.0, kRate);
+        std::string peaks;
+        openAndClose(path, [&](SessionHandle& window) { peaks = summaryOf(window).written; });
+        ASSERT_FALSE(peaks.empty());
+        c.spoil(peaks, path);
+
+        std::vector<float> recomputed;
+        openAndClose(path, [&](SessionHandle& window) {
+            CountingSummary& summary = summaryOf(window);
+            EXPECT_EQ(summary.builds, 1);
+            EXPECT_EQ(summary.reads, 0);
+            EXPECT_FALSE(summary.written.empty());
+            EXPECT_EQ(summary.real.data().frameCount(), uint32_t(kRate));
+            recomputed = summary.real.data().channel(0).levels[0].maximum;
+        });
+        // What was computed again is read at the next opening.
+        openAndClose(path, [&](SessionHandle& window) {
+            CountingSummary& summary = summaryOf(window);
+            EXPECT_EQ(summary.reads, 1);
+            EXPECT_EQ(summary.builds, 0);
+            EXPECT_EQ(summary.real.data().channel(0).levels[0].maximum, recomputed);
+        });
+    }
+}
+
+TEST_F(PeakCacheFileTest, StopAllThreadsEndsThePitchComputation)
+{
+    // Long enough that its pitch track is still being computed when the stop comes.
+    const auto path = temp.file("long.wav");
+    writeStereoTone(path, 220.0, kRate * 240);
+    SessionHandle* window = open(path);
+    ASSERT_NE(window, nullptr);
+    PitchCache& pitch = window->document().pitchCache();
+    ASSERT_TRUE(pitch.isUpdating());
+    FileSessionOperations::StopAllThreads stop;
+    engine.applyToAllSessions(stop);
+    EXPECT_FALSE(pitch.isUpdating());
+    EXPECT_LT(pitch.progressPercent(), 100.0);
+    // The incomplete track is never saved as the file's pitch cache.
+    FileSessionOperations::SaveCacheFiles save;
+    engine.applyToAllSessions(save);
+    EXPECT_TRUE(filesEndingWith(temp.file("cache"), ".pc.bin").empty());
+}
+
+TEST_F(PeakCacheFileTest, StoppingTheSessionsStopsTheirThreadsAndSavesTheirCacheFiles)
+{
+    const auto first = temp.file("first.wav");
+    const auto second = temp.file("second.wav");
+    writeStereoTone(first, 330.0, kRate * 240);
+    writeStereoTone(second, 440.0, kRate / 2);
+    SessionHandle* busy = open(first);
+    SessionHandle* done = open(second);
+    ASSERT_NE(busy, nullptr);
+    ASSERT_NE(done, nullptr);
+    // The finished track saves its file itself once its last report is merged.
+    ASSERT_TRUE(runEventsUntil([&] { return filesEndingWith(temp.file("cache"), ".pc.bin").size() == 1; }));
+    ASSERT_TRUE(busy->document().pitchCache().isUpdating());
+    for (const auto& file : filesEndingWith(temp.file("cache"), ".bin"))
+        std::filesystem::remove(file);
+
+    factory->stopSessions();
+
+    EXPECT_FALSE(busy->document().pitchCache().isUpdating());
+    // Both peak cache files are written again; of the pitch tracks only the finished one.
+    EXPECT_EQ(peakFiles().size(), 2u);
+    EXPECT_EQ(filesEndingWith(temp.file("cache"), ".pc.bin").size(), 1u);
+}
+
+TEST_F(PeakCacheFileTest, TheResampledCopyOfThePrimaryStoreIsMadeWithThePitchWorkersStopped)
+{
+    const auto path = temp.file("long.wav");
+    writeStereoTone(path, 220.0, kRate * 240);
+    SessionHandle* window = open(path);
+    ASSERT_NE(window, nullptr);
+    FileSessionImplementation& document = window->document();
+    ASSERT_TRUE(document.pitchCache().isUpdating());
+
+    const std::unique_ptr<FileManager> copy = document.resampledCopyOfPrimary(22050, nullptr);
+
+    EXPECT_FALSE(document.pitchCache().isUpdating());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getSampleRate(), 22050u);
+    // The converter may leave out a few frames of its filter's delay at the end.
+    EXPECT_NEAR(copy->getEndFrame(), 22050 * 240, 22050 / 10);
+}
