@@ -64,6 +64,7 @@
 #include "App/Views/Sliders/AppFreqViewSliderEditor.h"
 #include "App/Views/Sliders/AppFreqViewTonePlayer.h"
 #include "App/Views/Sliders/AppFreqViewTranscriber.h"
+#include "Markers/Timeline/TimeRulerMarkers.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Views/Frequency/States/FreqViewSliderEditor.h"
 #include "Guides/Sliders/Files/SliderDataFileSupport.h"
@@ -350,6 +351,7 @@ bool CKalventGraphApp::initialize()
         // The environment leaves the folders to the engine (see SessionFactory).
         SessionEnvironment environment;
         environment.makeSliderPart = &AppDefaultSliderLayout::makeSliderPart;
+        environment.makeNewSliderPart = &AppDefaultSliderLayout::makeNewDocumentSliderPart;
         environment.sliderFiles = &SliderDataFileSupport::instance();
         SliderCommandTarget::install(&SliderDataCommandTarget::instance());
         SliderFileDialogs::install(&AppSliderFileDialogs::instance());
@@ -361,6 +363,8 @@ bool CKalventGraphApp::initialize()
         environment.viewRestoreOverride = &AppRemoteDocumentWindow::restoreOverride;
         environment.makeSoundRenderer = &ToneGeneratorSetup::makeSoundRenderer;
         environment.makeWaveSummary = &StoreWaveSummary::make;
+        // Each window's time line drives its views once they bind to it.
+        environment.makeTimeLine = &TimeRulerMarkers::makeWindowTimeLine;
         environment.makeVideoStore = &AppVideoStoreFactory::makeStore;
         environment.showVideoStream = &WindowVideoViews::showInProgramViews;
         environment.exportVideoTimeline = &AppVideoStoreFactory::exportTimeline;

@@ -11,6 +11,9 @@ class FileManager;
 class LinLogConverter;
 class LiveVideoView;
 class PlaybackDataSource;
+namespace FileManagerCommands {
+class AudioFileCopyCommand;
+}
 namespace Options {
 class VideoOptions;
 }
@@ -133,4 +136,35 @@ public:
 
     // Whether the window sounds the frequencies selected in its views.
     virtual void setPlaySelectedFrequencies(bool /*play*/) { }
+
+    // Copy and paste of audio, as the engine's copy, cut and paste drive them; a window without a
+    // document of audio copies and pastes nothing. The document keeps one copy, outside its undo
+    // history, shared by its windows.
+    // The selection (with whole and none: the document) becomes the copy; toClipboard 1 puts its
+    // audio on the system clipboard too; options name the copy's further parts (2 the note
+    // sliders, 4 the video). False when there is nothing to copy.
+    virtual bool copyFromFile(bool /*whole*/, uint32_t /*toClipboard*/, uint32_t /*options*/) { return false; }
+    // The document's copy; null without one.
+    virtual const FileManagerCommands::AudioFileCopyCommand* copyCommand() const { return nullptr; }
+    virtual void resetCopyCommand() { }
+    // Stops the window's analysis threads and the document's background computations and returns
+    // when they have ended.
+    virtual void stopAllThreads() { }
+    // After stopAllThreads: the window analyses again, and a document whose pitch track was being
+    // computed computes it again.
+    virtual void resumeAllThreads() { }
+    // Deletes the selection as one undoable command; nothing without a selection.
+    virtual void deleteSelection() { }
+    // The source's copy becomes this document's copy (mode 7: every channel), with the copy's
+    // settings and format when this document was empty; false when the source holds no copy or
+    // the formats differ.
+    virtual bool pasteEmbeddedSettings(FileSession& /*source*/, int /*mode*/) { return false; }
+    // The document's copy as an undoable paste: inserted at the cursor without a selection, over
+    // the selection otherwise.
+    virtual void pasteCopiedAudio() { }
+    // The system clipboard's audio becomes the copy and is pasted; false when the clipboard holds
+    // no readable audio or the formats differ.
+    virtual bool pasteFromClipboardFile() { return false; }
+    // Makes the document's video object when it has none.
+    virtual void ensureVideoObject() { }
 };

@@ -138,6 +138,23 @@ public:
     FileSession* findDocumentSession(int64_t documentId) const;
     bool confirmCloseSessions(bool includeActive);
 
+    // Audio copy, cut and paste through the documents' copies; the copy source is the window
+    // whose selection was copied last. copySelection copies the active window's selection (with
+    // wholeFile and none: its document) into its document's copy, dropping every other copy and
+    // the copy of overlay items; toClipboard and options go to FileSession::copyFromFile. Nothing
+    // without an active window or anything to copy.
+    void copySelection(bool wholeFile, uint32_t toClipboard, uint32_t options);
+    // Copies the selection onto the clipboard and deletes it as one undoable command; a playback
+    // or a take that was running starts again afterwards.
+    void cutSelection();
+    // Copied overlay items, audio on the system clipboard (from any program), or the copy of an
+    // open copy source that holds frames.
+    bool canPaste();
+    // Pastes the overlay items, else the copy source's copy (another document's copy first takes
+    // its settings) unless the clipboard holds other audio, else the clipboard's audio, into the
+    // active window; a playback or a take that was running starts again afterwards.
+    void paste();
+
     // Overlay items (mask bits: 1 rulers and the tone node, 2 the frequency filter, 4 note
     // sliders, 8 markers): the active document's items of the mask replace the engine's copy, and
     // every document drops its pending audio copy. Nothing without an active document or without

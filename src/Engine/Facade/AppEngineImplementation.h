@@ -158,6 +158,8 @@ public:
     FileSession* activeSession() const { return m_activeSession; }
     FileSession* copySource() const { return m_copySource; }
     void setCopySource(FileSession* session) { m_copySource = session; }
+    // The copy source while it is an open session; one that is no longer open is forgotten.
+    FileSession* openCopySource();
     FileSession* createSession(bool createNewFile, FileSession* other, const QString* name);
     void activateSession(FileSession* session, bool raiseWindow);
     void closeSession(FileSession* session);

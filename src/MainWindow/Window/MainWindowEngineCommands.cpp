@@ -3,7 +3,6 @@
 // items, moving between document windows, the support page, the support request and the update
 // check.
 #include "Audio/Devices/DeviceOptionsManager.h"
-#include "AudioFiles/Store/ClipboardManager.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/DocumentView.h"
@@ -132,19 +131,12 @@ void MainWindow::onUpdateSoundgeneratorRecord(QAction* action)
 
 void MainWindow::onEditPaste()
 {
-    DocumentView* view = activeView();
-    if (!view)
+    AppEngine* e = engine();
+    if (!e)
         return;
     {
         WaitCursor wait;
-        // Copied overlay items are the newest copy until some document copies audio. Else the
-        // clipboard file holds the latest copy of any document; the document's own copy serves
-        // when the clipboard has none.
-        AppEngine* e = engine();
-        if (e && e->hasOverlayItemsToPaste())
-            e->pasteOverlayItems();
-        else if (!view->session().pasteFromClipboardFile())
-            view->session().pasteAudio();
+        e->paste();
     }
     updateActions();
 }
@@ -152,8 +144,7 @@ void MainWindow::onEditPaste()
 void MainWindow::onUpdateEditPaste(QAction* action)
 {
     AppEngine* e = engine();
-    action->setEnabled(m_startupFinished && activeView()
-        && ((e && e->hasOverlayItemsToPaste()) || ClipboardManager::hasClipboardAudio(nullptr)));
+    action->setEnabled(m_startupFinished && e && e->canPaste());
 }
 
 void MainWindow::onEditClear()
@@ -219,8 +210,8 @@ void MainWindow::onCopyAllOverlayItems()
 void MainWindow::onCopyAudioOnly()
 {
     // The whole document when nothing is selected, onto the system clipboard, audio only.
-    if (DocumentView* view = activeView())
-        view->session().copyFromFile(true, 1, 1);
+    if (AppEngine* e = engine(); e && activeView())
+        e->copySelection(true, 1, 1);
     scheduleActionUpdate();
 }
 

@@ -396,6 +396,8 @@ void MarkerDB::notifyMarkerChange(FileMarkerChange::Kind kind, int64_t fileId, i
     change.kind = kind;
     change.marker.fileId = fileId;
     change.marker.id = markerId;
+    // Every committed change may alter what the active window shows.
+    change.refresh = true;
     m_markerChangeNotifier(change);
 }
 

@@ -26,49 +26,110 @@ FrameRange columnsToFrames(const FrameRange& columns, int32_t framesPerColumn)
         clampFrame(int64_t { columns.end } * framesPerColumn));
 }
 
+// Stands in for the frequency views before they exist: shows nothing, takes nothing.
+class UnboundFreqInput final : public FreqViewTimeLineInput {
+public:
+    int32_t columnCount() const override { return 0; }
+    int32_t framesPerColumn() const override { return 0; }
+    FrameRange shownColumns() const override { return {}; }
+    FrameRange requestedColumns() const override { return {}; }
+    int updateLevel() const override { return kNothingPending; }
+    void requestUpdate(int) override { }
+    void setSecondsPerFrame(double) override { }
+    void setSelection(const FrameRange&) override { }
+    int64_t fitFrameRange(const FrameRange&) override { return 0; }
+    void setFrameRange(const FrameRange&) override { }
+    void zoomAt(int32_t, int32_t) override { }
+    int32_t setBlockTable(const DataManager::BlockIndexTable*) override { return 0; }
+    bool setDisplayMode(int, int32_t) override { return false; }
+    void recomputeLayout(const FrameRange&) override { }
+    void setReticuleSyncMode(int) override { }
+    void setScrollFrame(int32_t) override { }
+    int32_t liveFrame() const override { return 0; }
+    void reticuleCursorMoved(int32_t) override { }
+};
+
+// Stands in for the wave view before it exists; its state is never read.
+class UnboundWaveInput final : public WaveViewInput {
+public:
+    int updateLevel() const override { return kNothingPending; }
+    void setUpdateLevel(int) override { }
+    void requestUpdate(int) override { }
+    FrameRange frameRange() const override { return {}; }
+    void setFrameRange(const FrameRange&) override { }
+    int32_t width() const override { return 0; }
+    int32_t columns() const override { return 0; }
+    void setColumns(int32_t, bool, bool) override { }
+    void commit(const FrameRange&, int32_t) override { }
+    WaveDisplayGeometry geometry() const override { return {}; }
+    void setGeometry(const WaveDisplayGeometry&) override { }
+};
+
+// Stateless, so one of each serves every unbound time line.
+UnboundFreqInput unboundFreqInput;
+UnboundWaveInput unboundWaveInput;
+
 } // namespace
 
 int64_t TimeRulerMarkers::FreqViewMarker::setMarkerRange(const FrameRange& range, bool putInOrder)
 {
     if (putInOrder) {
         const FrameRange ordered(std::min(range.start, range.end), std::max(range.start, range.end));
-        return m_input.fitFrameRange(ordered);
+        return m_input->fitFrameRange(ordered);
     }
-    m_input.setFrameRange(range);
+    m_input->setFrameRange(range);
     return range.length();
 }
 
 void TimeRulerMarkers::FreqViewMarker::finishRangeChange()
 {
-    m_input.requestUpdate(3);
+    m_input->requestUpdate(3);
 }
 
 FrameRange TimeRulerMarkers::FreqViewMarker::markerRange() const
 {
-    return columnsToFrames(m_input.shownColumns(), m_input.framesPerColumn());
+    return columnsToFrames(m_input->shownColumns(), m_input->framesPerColumn());
 }
 
 FrameRange TimeRulerMarkers::FreqViewMarker::requestedRange() const
 {
-    return columnsToFrames(m_input.requestedColumns(), m_input.framesPerColumn());
+    return columnsToFrames(m_input->requestedColumns(), m_input->framesPerColumn());
 }
 
 void TimeRulerMarkers::FreqViewMarker::zoom(int32_t frame, int32_t widthPixels)
 {
-    m_input.zoomAt(frame, widthPixels);
+    m_input->zoomAt(frame, widthPixels);
 }
 
 bool TimeRulerMarkers::FreqViewMarker::isSettled() const
 {
-    return m_input.updateLevel() < FreqViewTimeLineInput::kNothingPending;
+    return m_input->updateLevel() < FreqViewTimeLineInput::kNothingPending;
+}
+
+TimeRulerMarkers::TimeRulerMarkers()
+    : m_freqInput(&unboundFreqInput)
+    , m_waveInput(&unboundWaveInput)
+    , m_freqViewMarker(std::make_unique<FreqViewMarker>(unboundFreqInput))
+{
 }
 
 TimeRulerMarkers::TimeRulerMarkers(FreqViewTimeLineInput& freqInput, WaveViewInput& waveInput)
-    : m_freqInput(freqInput)
-    , m_waveInput(waveInput)
+    : m_freqInput(&freqInput)
+    , m_waveInput(&waveInput)
     , m_freqViewMarker(std::make_unique<FreqViewMarker>(freqInput))
 {
     m_freqViewMarker->setMarkerRange(FrameRange(0, 10000), true);
+}
+
+void TimeRulerMarkers::bindFrequencyInput(FreqViewTimeLineInput* input)
+{
+    m_freqInput = input ? input : &unboundFreqInput;
+    m_freqViewMarker->bind(*m_freqInput);
+}
+
+void TimeRulerMarkers::bindWaveInput(WaveViewInput* input)
+{
+    m_waveInput = input ? input : &unboundWaveInput;
 }
 
 TimeRulerMarkers::~TimeRulerMarkers() = default;
@@ -86,12 +147,12 @@ FrameRange TimeRulerMarkers::fixedRange() const
 
 FrameRange TimeRulerMarkers::shownFrames() const
 {
-    return columnsToFrames(m_freqInput.shownColumns(), m_freqInput.framesPerColumn());
+    return columnsToFrames(m_freqInput->shownColumns(), m_freqInput->framesPerColumn());
 }
 
 FrameRange TimeRulerMarkers::requestedFrames() const
 {
-    return columnsToFrames(m_freqInput.requestedColumns(), m_freqInput.framesPerColumn());
+    return columnsToFrames(m_freqInput->requestedColumns(), m_freqInput->framesPerColumn());
 }
 
 bool TimeRulerMarkers::setViewRange(const FrameRange& range)
@@ -137,7 +198,7 @@ void TimeRulerMarkers::setSamplingRate(double rate)
     if (!(rate > 0.0) || !std::isfinite(rate))
         return;
     m_values.secondsPerFrame = 1.0 / rate;
-    m_freqInput.setSecondsPerFrame(m_values.secondsPerFrame);
+    m_freqInput->setSecondsPerFrame(m_values.secondsPerFrame);
 }
 
 void TimeRulerMarkers::setSelection(const FrameRange& range, int edgeMode, int32_t margin)
@@ -145,9 +206,9 @@ void TimeRulerMarkers::setSelection(const FrameRange& range, int edgeMode, int32
     if (range == m_values.selection)
         return;
     m_values.selection = range;
-    m_freqInput.setSelection(range);
-    m_freqInput.requestUpdate(4);
-    m_waveInput.requestUpdate(1);
+    m_freqInput->setSelection(range);
+    m_freqInput->requestUpdate(4);
+    m_waveInput->requestUpdate(1);
     m_values.rulerInput.requestUpdate(1);
     if (edgeMode == 0)
         return;
@@ -174,7 +235,7 @@ void TimeRulerMarkers::setSelection(const FrameRange& range, int edgeMode, int32
     default:
         return;
     }
-    m_freqInput.fitFrameRange(FrameRange(clampFrame(start), clampFrame(start + w)));
+    m_freqInput->fitFrameRange(FrameRange(clampFrame(start), clampFrame(start + w)));
 }
 
 void TimeRulerMarkers::storeCursor(int32_t frame)
@@ -183,8 +244,8 @@ void TimeRulerMarkers::storeCursor(int32_t frame)
         return;
     m_values.cursor = frame;
     m_values.rulerInput.requestUpdate(3);
-    m_freqInput.requestUpdate(5);
-    m_waveInput.requestUpdate(3);
+    m_freqInput->requestUpdate(5);
+    m_waveInput->requestUpdate(3);
 }
 
 void TimeRulerMarkers::setPlaybackCursor(int32_t frame, bool state)
@@ -199,10 +260,10 @@ void TimeRulerMarkers::onRecordingProgress(
     m_values.blockTable = nullptr;
     const int32_t target = cursorFrame != 0 ? cursorFrame : recordedFrames;
 
-    m_freqInput.setScrollFrame(recordedFrames);
-    const int32_t live = clampFrame(int64_t { m_freqInput.liveFrame() } + 1);
+    m_freqInput->setScrollFrame(recordedFrames);
+    const int32_t live = clampFrame(int64_t { m_freqInput->liveFrame() } + 1);
     if (moveReticule)
-        m_freqInput.reticuleCursorMoved(live);
+        m_freqInput->reticuleCursorMoved(live);
 
     const int64_t viewEnd = viewRange().end;
     const int64_t requestedEnd = requestedFrames().end;
@@ -210,7 +271,7 @@ void TimeRulerMarkers::onRecordingProgress(
         if (m_values.fixedDuration >= 1) {
             m_values.rulerInput.setFrameRange(fixedRange());
         } else {
-            const int64_t screen = int64_t { m_freqInput.columnCount() } * m_freqInput.framesPerColumn();
+            const int64_t screen = int64_t { m_freqInput->columnCount() } * m_freqInput->framesPerColumn();
             const int64_t grown = std::llround(static_cast<double>(viewEnd) * 1.2);
             const int64_t end = std::max({ requestedEnd, viewEnd + screen, grown });
             m_values.rulerInput.setFrameRange(FrameRange(0, clampFrame(end)));
@@ -221,25 +282,25 @@ void TimeRulerMarkers::onRecordingProgress(
         m_values.cursorState = false;
         storeCursor(target);
     }
-    m_waveInput.requestUpdate(1);
+    m_waveInput->requestUpdate(1);
     m_values.rulerInput.requestUpdate(1);
 }
 
 void TimeRulerMarkers::setBlockTable(const DataManager::BlockIndexTable* table)
 {
     m_values.blockTable = table;
-    const int32_t frame = m_freqInput.setBlockTable(table);
+    const int32_t frame = m_freqInput->setBlockTable(table);
     m_values.rulerInput.requestUpdate(1);
-    m_waveInput.requestUpdate(1);
+    m_waveInput->requestUpdate(1);
     m_values.cursorState = false;
     storeCursor(frame);
 }
 
 void TimeRulerMarkers::setAnalyzerDisplayMode(int mode)
 {
-    if (!m_freqInput.setDisplayMode(mode, m_values.cursor))
+    if (!m_freqInput->setDisplayMode(mode, m_values.cursor))
         return;
-    m_waveInput.requestUpdate(0);
+    m_waveInput->requestUpdate(0);
     m_values.rulerInput.requestUpdate(2);
 }
 
@@ -252,12 +313,12 @@ void TimeRulerMarkers::setRulerFlag(bool on)
 
 void TimeRulerMarkers::freezeFreqViewRange()
 {
-    m_freqInput.setReticuleSyncMode(1);
+    m_freqInput->setReticuleSyncMode(1);
 }
 
 void TimeRulerMarkers::synchronizeReticule()
 {
-    m_freqInput.setReticuleSyncMode(0);
+    m_freqInput->setReticuleSyncMode(0);
 }
 
 void TimeRulerMarkers::acknowledge(const FrameRange& range, int32_t value, bool keepSelection)
@@ -289,7 +350,7 @@ bool TimeRulerMarkers::applySelectionToFreqView()
 {
     if (m_values.selection.isEmpty())
         return false;
-    m_freqInput.recomputeLayout(m_values.selection);
-    m_freqInput.setReticuleSyncMode(1);
-    return m_freqInput.updateLevel() < FreqViewTimeLineInput::kNothingPending;
+    m_freqInput->recomputeLayout(m_values.selection);
+    m_freqInput->setReticuleSyncMode(1);
+    return m_freqInput->updateLevel() < FreqViewTimeLineInput::kNothingPending;
 }

@@ -5,6 +5,7 @@
 #include "Core/Frames/FrameRange.h"
 #include "Engine/Documents/TimeRulerMarker.h"
 #include "Markers/Timeline/RulerWaveInput.h"
+#include "Session/Document/WindowTimeLine.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,17 +17,21 @@ class WaveViewInput;
 // playback cursor and the sampling interval. Every change lowers the update level of the request
 // records that must recompute (the ruler's own, the frequency views' and the wave view's); the
 // window's time-line event manager later reads the state and acknowledges it.
-// Threads: main thread only. The frequency and wave inputs are not owned and outlive this object;
-// the frequency-view marker is owned. The block table is not owned.
-class TimeRulerMarkers : public TimeRulerState {
+// A document window's view data owns one made unbound; the window binds its frequency views'
+// record and its wave input once its views exist and unbinds them before they go. Unbound inputs
+// take nothing and report nothing pending.
+// Threads: main thread only. The frequency and wave inputs are not owned and stay bound only while
+// they live; the frequency-view marker is owned. The block table is not owned.
+class TimeRulerMarkers : public TimeRulerState, public WindowTimeLine {
 public:
     // The band on the time ruler that shows and moves what the frequency views display.
     class FreqViewMarker : public TimeRulerMarker {
     public:
         explicit FreqViewMarker(FreqViewTimeLineInput& input)
-            : m_input(input)
+            : m_input(&input)
         {
         }
+        void bind(FreqViewTimeLineInput& input) { m_input = &input; }
         // With putInOrder fits the frequency view to the range and returns its frame count;
         // without, moves it keeping the zoom and returns the range's length.
         int64_t setMarkerRange(const FrameRange& range, bool putInOrder) override;
@@ -37,7 +42,7 @@ public:
         bool isSettled() const;
 
     private:
-        FreqViewTimeLineInput& m_input;
+        FreqViewTimeLineInput* m_input;
     };
 
     // The time-line values, copied and assigned as one value without the links and the marker.
@@ -61,6 +66,11 @@ public:
         uint32_t fixedDuration = 0;
     };
 
+    // Unbound: the views of the window are not made yet.
+    TimeRulerMarkers();
+    // A document window's time line, made unbound (the program's SessionEnvironment::makeTimeLine).
+    static std::unique_ptr<WindowTimeLine> makeWindowTimeLine() { return std::make_unique<TimeRulerMarkers>(); }
+    // Bound to both inputs, the frequency view fitted to the first 10000 frames.
     TimeRulerMarkers(FreqViewTimeLineInput& freqInput, WaveViewInput& waveInput);
     ~TimeRulerMarkers() override;
     TimeRulerMarkers(const TimeRulerMarkers&) = delete;
@@ -70,10 +80,14 @@ public:
     const Values& values() const { return m_values; }
     void setValues(const Values& values) { m_values = values; }
 
-    FrameRange viewRange() const { return m_values.rulerInput.frameRange(); }
+    // Null unbinds; a bound input changes only on later calls.
+    void bindFrequencyInput(FreqViewTimeLineInput* input);
+    void bindWaveInput(WaveViewInput* input);
+
+    FrameRange viewRange() const override { return m_values.rulerInput.frameRange(); }
     const RulerWaveInput& rulerInput() const { return m_values.rulerInput; }
     RulerWaveInput& rulerInput() { return m_values.rulerInput; }
-    FrameRange selection() const { return m_values.selection; }
+    FrameRange selection() const override { return m_values.selection; }
     int32_t cursor() const { return m_values.cursor; }
     const DataManager::BlockIndexTable* blockTable() const { return m_values.blockTable; }
     FreqViewMarker& freqViewMarker() { return *m_freqViewMarker; }
@@ -85,16 +99,17 @@ public:
     void setFixedDuration(uint32_t seconds) { m_values.fixedDuration = seconds; }
 
     // Returns whether the ruler input's range changed.
-    bool setViewRange(const FrameRange& range);
+    bool setViewRange(const FrameRange& range) override;
     // Brings the view range over the frequency view's requested range while the user drags; true
     // when the view range changed or the ruler input's update level is below 2.
     bool followFreqView();
     // A rate that is not positive and finite changes nothing.
     void setSamplingRate(double rate);
+    void setSampleRate(int rate) override { setSamplingRate(rate); }
     // edgeMode 0 keeps the frequency view; 1 and 2 follow the selection's end, -1 and -2 its
     // start, margin frames inside the right (1, -1) or left (2, -2) edge.
-    void setSelection(const FrameRange& range, int edgeMode, int32_t margin);
-    void setPlaybackCursor(int32_t frame, bool state);
+    void setSelection(const FrameRange& range, int edgeMode, int32_t margin) override;
+    void setPlaybackCursor(int32_t frame, bool state) override;
     // On every engine tick of a recording; cursorFrame 0 means the recorded end.
     void onRecordingProgress(
         int32_t recordedFrames, bool updateCursor, bool moveReticule, int32_t cursorFrame);
@@ -137,7 +152,7 @@ private:
     void storeCursor(int32_t frame);
 
     Values m_values;
-    FreqViewTimeLineInput& m_freqInput;
-    WaveViewInput& m_waveInput;
+    FreqViewTimeLineInput* m_freqInput;
+    WaveViewInput* m_waveInput;
     std::unique_ptr<FreqViewMarker> m_freqViewMarker;
 };

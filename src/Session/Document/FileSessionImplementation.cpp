@@ -149,27 +149,27 @@ void FileSessionImplementation::showInitialView(FileSessionViewData& window)
 {
     window.initialViewShown = true;
     window.playbackFrame = 0;
-    window.timeLine.playbackCursor = 0;
+    window.timeLine().setPlaybackCursor(0, false);
     // The option's time range, or the whole document when it holds audio.
     int32_t length = m_primary->getEndFrame();
-    const double secondsPerFrame = window.timeLine.secondsPerFrame;
+    const double secondsPerFrame = window.timeLine().secondsPerFrame();
     if (length < 1 && secondsPerFrame > 0.0) {
         const double initial = m_engine.getOptions().initialTimeRangeSeconds;
         length = static_cast<int32_t>(std::clamp(std::round(initial / secondsPerFrame), 0.0, 2147483647.0));
     }
-    window.timeLine.setViewRange(FrameRange(0, length));
+    window.timeLine().setViewRange(FrameRange(0, length));
 }
 
 void FileSessionImplementation::takeOverTimeLine(FileSessionViewData& window, const FileSessionViewData& from)
 {
     showInitialView(window);
-    const FrameRange selection = from.timeLine.selection;
-    const FrameRange shown = selection.isEmpty() ? from.timeLine.viewRange : selection;
+    const FrameRange selection = from.timeLine().selection();
+    const FrameRange shown = selection.isEmpty() ? from.timeLine().viewRange() : selection;
     if (!shown.isEmpty())
-        window.timeLine.setViewRange(from.timeLine.viewRange);
+        window.timeLine().setViewRange(from.timeLine().viewRange());
     if (!selection.isEmpty())
-        window.timeLine.selection = selection;
-    window.timeLine.playbackCursor = from.timeLine.playbackCursor;
+        window.timeLine().setSelection(selection, 0, 0);
+    window.timeLine().setPlaybackCursor(from.timeLine().playbackCursorFrame(), false);
 }
 
 void FileSessionImplementation::syncWindowsToFirst()
@@ -180,14 +180,10 @@ void FileSessionImplementation::syncWindowsToFirst()
         = *std::min_element(m_windows.begin(), m_windows.end(), [](SessionHandle* a, SessionHandle* b) {
               return a->viewData().windowId() < b->viewData().windowId();
           });
-    const WindowTimeLine& time = model->viewData().timeLine;
+    const WindowTimeLine& time = model->viewData().timeLine();
     for (SessionHandle* window : m_windows) {
-        if (window == model)
-            continue;
-        WindowTimeLine& other = window->viewData().timeLine;
-        other.setViewRange(time.viewRange);
-        other.selection = time.selection;
-        other.playbackCursor = time.playbackCursor;
+        if (window != model)
+            window->viewData().timeLine().copyPositionsFrom(time);
     }
 }
 
@@ -271,7 +267,7 @@ void FileSessionImplementation::setVideoOrientation(
 // Loading.
 
 bool FileSessionImplementation::openFile(
-    FileSessionViewData& window, const std::string& path, WaveViewLoadListener*)
+    FileSessionViewData& window, const std::string& path, WaveViewLoadListener* listener)
 {
     Logger::logf(3, "Opening file '%s' on thread %llx", path.c_str(),
         static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(QThread::currentThreadId())));
@@ -307,7 +303,18 @@ bool FileSessionImplementation::openFile(
     m_sliders = readEmbeddedSettings(*m_primary, &embeddedView);
     takeNextDocumentId(window);
     chooseRememberedView(window.owner(), embeddedView, path);
-    return finishLoading(window, true, false, false, true);
+    if (finishLoading(window, true, false, false, true, listener))
+        return true;
+    // Cancelled: nothing of the file stays half open, and no cache file is written for it.
+    createNewFile(window);
+    return false;
+}
+
+std::unique_ptr<NoteSliderPart> FileSessionImplementation::newDocumentSliders() const
+{
+    if (m_environment.makeNewSliderPart)
+        return m_environment.makeNewSliderPart();
+    return m_environment.makeSliderPart ? m_environment.makeSliderPart() : nullptr;
 }
 
 std::unique_ptr<NoteSliderPart> FileSessionImplementation::readEmbeddedSettings(
@@ -382,23 +389,23 @@ void FileSessionImplementation::applyFileFormat()
     m_videoMirror = m_fileFormat.mirrored >= 0 ? (m_fileFormat.mirrored > 0 ? 1 : 0) : -1;
 }
 
-bool FileSessionImplementation::finishLoading(
-    FileSessionViewData& window, bool keepSliders, bool modified, bool keepVideo, bool useCacheFiles)
+bool FileSessionImplementation::finishLoading(FileSessionViewData& window, bool keepSliders, bool modified,
+    bool keepVideo, bool useCacheFiles, WaveViewLoadListener* listener)
 {
     writeSessionRow(modified);
     if (!keepSliders)
-        m_sliders = m_environment.makeSliderPart ? m_environment.makeSliderPart() : nullptr;
+        m_sliders = newDocumentSliders();
     applyFileFormat();
-    if (!loadWaveSummary(useCacheFiles))
+    if (!loadWaveSummary(useCacheFiles, listener))
         return false;
     startPitchTrack(useCacheFiles);
     if (m_viewsLaidOut)
         showInitialView(window);
     const int32_t length = m_primary->getEndFrame();
-    window.timeLine.setSampleRate(static_cast<int>(m_primary->getSampleRate()));
-    window.timeLine.setViewRange(FrameRange(0, length));
-    m_formatter.chooseTypeForDuration(true, length * window.timeLine.secondsPerFrame);
-    window.timeLine.playbackCursor = 0;
+    window.timeLine().setSampleRate(static_cast<int>(m_primary->getSampleRate()));
+    window.timeLine().setViewRange(FrameRange(0, length));
+    m_formatter.chooseTypeForDuration(true, length * window.timeLine().secondsPerFrame());
+    window.timeLine().setPlaybackCursor(0, false);
     window.playbackFrame = 0;
     if (keepSliders)
         applyNoteSequenceEnd(window);
@@ -419,7 +426,7 @@ void FileSessionImplementation::applyNoteSequenceEnd(const FileSessionViewData& 
         return;
     // The time comes from the file: only a finite one, clamped to the frame range, counts.
     const std::optional<int32_t> frame
-        = noteTimeToFrame(m_sliders->lastActiveEntrySeconds(), window.timeLine.secondsPerFrame);
+        = noteTimeToFrame(m_sliders->lastActiveEntrySeconds(), window.timeLine().secondsPerFrame());
     if (frame)
         m_primary->setExtendedEndFrame(*frame);
 }
@@ -442,14 +449,14 @@ void FileSessionImplementation::createNewFile(FileSessionViewData& window)
     m_fileFormat = FileFormatData();
     m_fileFormat.setChannelType(channelFormat);
     m_fileFormat.roles = m_primary->getChannelRoles();
-    window.timeLine.selection = FrameRange();
-    window.timeLine.setSampleRate(static_cast<int>(m_primary->getSampleRate()));
+    window.timeLine().setSelection(FrameRange(), 0, 0);
+    window.timeLine().setSampleRate(static_cast<int>(m_primary->getSampleRate()));
     if (m_viewsLaidOut)
         showInitialView(window);
     setClean();
     m_documentPath.clear();
     m_placements.clear();
-    m_sliders = m_environment.makeSliderPart ? m_environment.makeSliderPart() : nullptr;
+    m_sliders = newDocumentSliders();
     if (m_markerSessionId != 0)
         m_environment.database->updateFileSession(m_markerSessionId, m_sessionName.toStdString(), false);
     takeNextDocumentId(window);
@@ -570,10 +577,10 @@ void FileSessionImplementation::refreshAfterTrackChange()
         installFrequencyFilter(*m_activeWindow);
     const int32_t frames = m_primary->getEndFrame();
     for (SessionHandle* window : m_windows) {
-        WindowTimeLine& time = window->viewData().timeLine;
+        WindowTimeLine& time = window->viewData().timeLine();
         time.setSampleRate(static_cast<int>(m_primary->getSampleRate()));
         time.setViewRange(FrameRange(0, frames));
-        time.playbackCursor = 0;
+        time.setPlaybackCursor(0, false);
         if (MainView* view = window->viewData().viewListener())
             view->onDataChanged();
     }
@@ -620,7 +627,7 @@ bool FileSessionImplementation::registerRecordedTake(int32_t startFrame)
 
 void FileSessionImplementation::deleteSelection(FileSessionViewData& window)
 {
-    const FrameRange selection = window.timeLine.selection;
+    const FrameRange selection = window.timeLine().selection();
     if (selection.isEmpty())
         return;
     m_engine.stopRecordingAndPlayback(true);
@@ -638,7 +645,7 @@ void FileSessionImplementation::clearAll()
 
 void FileSessionImplementation::cropToSelection(FileSessionViewData& window)
 {
-    const FrameRange selection = window.timeLine.selection;
+    const FrameRange selection = window.timeLine().selection();
     if (selection.isEmpty())
         return;
     m_engine.stopRecordingAndPlayback(true);
@@ -736,14 +743,14 @@ void FileSessionImplementation::onModifyDataThroughCommand()
     if (m_filtered)
         m_filtered->invalidate();
     for (SessionHandle* window : m_windows) {
-        WindowTimeLine& time = window->viewData().timeLine;
-        time.playbackCursor = std::min(time.playbackCursor, length);
-        if (window != active && time.selection.end > length)
-            time.selection
-                = time.selection.start < length ? FrameRange(time.selection.start, length) : FrameRange();
+        WindowTimeLine& time = window->viewData().timeLine();
+        time.setPlaybackCursor(std::min(time.playbackCursorFrame(), length), false);
+        const FrameRange selection = time.selection();
+        if (window != active && selection.end > length)
+            time.setSelection(selection.start < length ? FrameRange(selection.start, length) : FrameRange(), 0, 0);
         if (resetView) {
             time.setViewRange(FrameRange(0, length));
-            m_formatter.chooseTypeForDuration(true, length * time.secondsPerFrame);
+            m_formatter.chooseTypeForDuration(true, length * time.secondsPerFrame());
         }
         if (MainView* view = window->viewData().viewListener())
             view->onDataChanged();
@@ -775,8 +782,8 @@ void FileSessionImplementation::adjustOtherWindowsAfterEdit(
     for (SessionHandle* window : m_windows) {
         if (window == active)
             continue;
-        WindowTimeLine& time = window->viewData().timeLine;
-        const FrameRange selection = time.selection;
+        WindowTimeLine& time = window->viewData().timeLine();
+        const FrameRange selection = time.selection();
         if (!selection.isEmpty()) {
             FrameRange adjusted;
             if (crop) {
@@ -790,9 +797,10 @@ void FileSessionImplementation::adjustOtherWindowsAfterEdit(
                     end = a + insertedLength;
                 adjusted = FrameRange(start, end);
             }
-            time.selection = adjusted.isEmpty() ? FrameRange() : adjusted;
+            time.setSelection(adjusted.isEmpty() ? FrameRange() : adjusted, 0, 0);
         }
-        time.playbackCursor = crop ? clampToKept(time.playbackCursor) : moved(time.playbackCursor);
+        const int32_t cursor = time.playbackCursorFrame();
+        time.setPlaybackCursor(crop ? clampToKept(cursor) : moved(cursor), false);
     }
 }
 
@@ -859,19 +867,19 @@ void FileSessionImplementation::requestSelection(const FrameRange* range, int fl
 
 FrameRange FileSessionImplementation::activeViewFrameRange() const
 {
-    return m_activeWindow ? m_activeWindow->viewData().timeLine.viewRange : FrameRange();
+    return m_activeWindow ? m_activeWindow->viewData().timeLine().viewRange() : FrameRange();
 }
 
 void FileSessionImplementation::setActiveViewFrameRange(const FrameRange& range)
 {
     if (m_activeWindow)
-        m_activeWindow->viewData().timeLine.setViewRange(range);
+        m_activeWindow->viewData().timeLine().setViewRange(range);
 }
 
 void FileSessionImplementation::setPlaybackCursor(int32_t frame)
 {
     if (m_activeWindow)
-        m_activeWindow->viewData().timeLine.playbackCursor = frame;
+        m_activeWindow->viewData().timeLine().setPlaybackCursor(frame, false);
 }
 
 // EditDocument.
@@ -889,8 +897,8 @@ void FileSessionImplementation::showWholeDocument()
 void FileSessionImplementation::moveViewsToStart()
 {
     for (SessionHandle* window : m_windows) {
-        WindowTimeLine& time = window->viewData().timeLine;
-        time.setViewRange(FrameRange(0, time.viewRange.length()));
+        WindowTimeLine& time = window->viewData().timeLine();
+        time.setViewRange(FrameRange(0, time.viewRange().length()));
     }
 }
 
@@ -930,9 +938,9 @@ void FileSessionImplementation::applyStreamPlacements(
     const int32_t shift = undo ? -command.primaryShift() : command.primaryShift();
     if (shift != 0) {
         for (SessionHandle* window : m_windows) {
-            WindowTimeLine& time = window->viewData().timeLine;
-            time.playbackCursor
-                = static_cast<int32_t>(std::max<int64_t>(int64_t(time.playbackCursor) + shift, 0));
+            WindowTimeLine& time = window->viewData().timeLine();
+            time.setPlaybackCursor(
+                static_cast<int32_t>(std::max<int64_t>(int64_t(time.playbackCursorFrame()) + shift, 0)), false);
         }
     }
     markDataModified(nullptr, false);

@@ -204,13 +204,15 @@ public:
     void clearEggAudioDelay();
 
     // Loading. openFile returns false when the store refuses the file; the document keeps its
-    // earlier audio then and is clean.
+    // earlier audio then and is clean. The listener shows the wave summary's build; when it
+    // cancels, the open returns false and the document is left a new, empty one.
     bool openFile(FileSessionViewData& window, const std::string& path, WaveViewLoadListener* listener);
     void createNewFile(FileSessionViewData& window);
     // keepVideo: the video store stays when it holds files (an opened project's video).
-    // useCacheFiles: the pitch track may come from the cache file of the opened file.
+    // useCacheFiles: the pitch track may come from the cache file of the opened file. The listener
+    // shows the wave summary's build; false when it cancelled.
     bool finishLoading(FileSessionViewData& window, bool keepSliders, bool modified, bool keepVideo = false,
-        bool useCacheFiles = false);
+        bool useCacheFiles = false, WaveViewLoadListener* listener = nullptr);
     void activate(SessionHandle& window);
 
     // Remembered views. The document view is the last capture from the windows; the restored
@@ -429,6 +431,12 @@ public:
     void invalidateCachesInRange(const FrameRange& range);
     // Stops the pitch workers and returns when they have ended.
     void stopPitchJobs() { m_pitch->abortAndWait(); }
+    // After the workers were stopped part-way: the whole track is computed again, in the background.
+    void resumePitchTrack();
+    // Stops the workers and remembers whether they were computing; resumePausedPitch computes the
+    // track again once for any number of pauses.
+    void pausePitchJobs();
+    void resumePausedPitch();
 
     // Recording and whole-range edits.
     bool prepareRecording();
@@ -503,9 +511,9 @@ public:
     void onCropped(const FrameRange& keepRange) override;
     void moveViewsToStart() override;
     void reloadAfterExternalChange() override;
-    std::unique_ptr<SliderDataAccess> copySliderData() override { return nullptr; }
-    std::unique_ptr<SliderDataAccess> makeEmptySliderData() override { return nullptr; }
-    void appendLines(const SliderDataAccess&) override { }
+    std::unique_ptr<SliderDataAccess> copySliderData() override;
+    std::unique_ptr<SliderDataAccess> makeEmptySliderData() override;
+    void appendLines(const SliderDataAccess& from) override;
     std::vector<std::pair<int32_t, DataManager*>> streamPlacements() override;
     int32_t streamOffset(int32_t stream) const override;
     std::vector<int32_t> leadInsForTargets(const std::vector<int32_t>& targets) override;
@@ -517,7 +525,7 @@ public:
         std::unique_ptr<FileManager>& held, std::array<std::string, 2>& names, int32_t& offset) override;
     void restoreAddedTrack(
         std::unique_ptr<FileManager>& held, std::array<std::string, 2>& names, int32_t& offset) override;
-    std::string sliderProfileText(const SliderDataAccess&) override { return {}; }
+    std::string sliderProfileText(const SliderDataAccess& sliders) override;
 
     // FilePairListener: files of the primary store are registered with the session row.
     void fileOpened(FileManagerEntry& entry) override;
@@ -557,8 +565,8 @@ private:
     void rebindPrimarySources();
     // Empties the wave summary and builds it for the primary store: from the opened file's peak
     // cache file when allowed (the file is written when it had to be computed), else from the
-    // audio. False when the build was cancelled.
-    bool loadWaveSummary(bool useCacheFiles);
+    // audio, with the listener's progress. False (the summary left empty) when it cancelled.
+    bool loadWaveSummary(bool useCacheFiles, WaveViewLoadListener* listener);
     // The pitch track reads the current primary store, through the frequency filter while one is on.
     void rebindPitchSource();
     // The pitch track computes the frames again (all of the document when empty), in the background.
@@ -575,6 +583,8 @@ private:
     // readable settings, none without a slider maker.
     // The view the file carries goes to view when given.
     std::unique_ptr<NoteSliderPart> readEmbeddedSettings(FileManager& store, FileViewState* view = nullptr);
+    // The sliders a new document starts with; none without a slider maker.
+    std::unique_ptr<NoteSliderPart> newDocumentSliders() const;
     void applyFileFormat();
     FileManager* trackStore(int track) const;
     int lanesPerTrack(const FileManager& store) const;
@@ -596,6 +606,8 @@ private:
     // After the primary store, which its workers read.
     std::unique_ptr<PitchAudioSource> m_pitchSource;
     std::unique_ptr<PitchCache> m_pitch;
+    // The workers were stopped while computing and not yet resumed.
+    bool m_pitchPaused = false;
     StoreDestination m_primarySource { nullptr };
     RecordingDestCache m_recordingCache { &m_primarySource };
     std::unique_ptr<StoreDestination> m_secondSource;

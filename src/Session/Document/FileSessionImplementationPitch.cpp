@@ -12,6 +12,7 @@
 #include "Settings/Options/KalventGraphOptions.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -35,6 +36,24 @@ void FileSessionImplementation::startPitchTrack(bool useCacheFiles)
         return;
     // Without audio there is nothing to wait for: no background update, no busy indicator.
     m_pitch->recalculate(false, m_primary->getEndFrame() > 0);
+}
+
+void FileSessionImplementation::resumePitchTrack()
+{
+    // Which slices were done is not known here: the whole track, so that none stays empty.
+    recomputePitchOver(FrameRange());
+}
+
+void FileSessionImplementation::pausePitchJobs()
+{
+    m_pitchPaused = m_pitchPaused || m_pitch->isUpdating();
+    m_pitch->abortAndWait();
+}
+
+void FileSessionImplementation::resumePausedPitch()
+{
+    if (std::exchange(m_pitchPaused, false))
+        resumePitchTrack();
 }
 
 void FileSessionImplementation::invalidateCachesInRange(const FrameRange& range)
@@ -64,13 +83,13 @@ void FileSessionImplementation::recomputePitchOver(const FrameRange& frames)
 
 double FileSessionImplementation::windowPitch(FileSessionViewData& window)
 {
-    const FrameRange& selection = window.timeLine.selection;
+    const FrameRange& selection = window.timeLine().selection();
     if (!selection.isEmpty())
         return std::max(0.0, m_pitch->medianPitch(selection));
     double pitch = 0.0;
     double mean = 0.0;
     // Nothing is written where the track has no slice.
-    m_pitch->pitchAndMeanAt(window.timeLine.playbackCursor, &pitch, &mean);
+    m_pitch->pitchAndMeanAt(window.timeLine().playbackCursorFrame(), &pitch, &mean);
     if (mean > 0.0)
         return mean;
     return pitch > 0.0 ? pitch : 0.0;

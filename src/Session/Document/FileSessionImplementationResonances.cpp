@@ -12,7 +12,7 @@
 LongTermAverageSpectrum FileSessionImplementation::longTermAverageSpectrum(const FileSessionViewData& window)
 {
     LongTermAverageSpectrum spectrum;
-    spectrum.compute(analysisSource(), m_engine.getOptions().analyzerData, window.timeLine.selection);
+    spectrum.compute(analysisSource(), m_engine.getOptions().analyzerData, window.timeLine().selection());
     return spectrum;
 }
 

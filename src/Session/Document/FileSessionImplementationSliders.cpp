@@ -8,6 +8,7 @@
 #include "Core/Log/Logger.h"
 #include "Core/Log/NMException.h"
 #include "Core/Xml/CLocaleGuard.h"
+#include "Engine/Commands/SliderDataAccess.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Profiles/Profile.h"
 #include "Session/Document/FileSessionViewData.h"
@@ -32,6 +33,52 @@ constexpr const char* kSliderPart = "SliderData";
 SliderDataAccess* FileSessionImplementation::sliderData()
 {
     return dynamic_cast<SliderDataAccess*>(m_sliders.get());
+}
+
+std::unique_ptr<SliderDataAccess> FileSessionImplementation::copySliderData()
+{
+    std::unique_ptr<NoteSliderPart> copy = m_sliders ? m_sliders->clone() : nullptr;
+    auto* access = dynamic_cast<SliderDataAccess*>(copy.get());
+    if (!access)
+        return nullptr;
+    copy.release();
+    return std::unique_ptr<SliderDataAccess>(access);
+}
+
+std::unique_ptr<SliderDataAccess> FileSessionImplementation::makeEmptySliderData()
+{
+    std::unique_ptr<SliderDataAccess> empty = copySliderData();
+    if (empty) {
+        std::unique_ptr<SliderSnapshot> none = empty->takeSnapshot();
+        none->reset(none->hasNoteSliderFlag());
+        empty->restoreSnapshot(*none);
+    }
+    return empty;
+}
+
+void FileSessionImplementation::appendLines(const SliderDataAccess& from)
+{
+    SliderDataAccess* lines = sliderData();
+    if (!lines)
+        return;
+    std::unique_ptr<SliderSnapshot> joined = lines->takeSnapshot();
+    joined->addSlidersFrom(*from.takeSnapshot());
+    lines->restoreSnapshot(*joined);
+}
+
+std::string FileSessionImplementation::sliderProfileText(const SliderDataAccess& sliders)
+{
+    // The profile only writes its part.
+    auto* part = dynamic_cast<LoadableFromXML*>(const_cast<SliderDataAccess*>(&sliders));
+    if (!part)
+        return {};
+    Profile profile;
+    profile.addElement(part);
+    profile.saveObjectsToProfile(true, true);
+    std::string text;
+    profile.saveToXMLString(text, true);
+    profile.removeElement(part);
+    return text;
 }
 
 std::unique_ptr<LoadableFromXML> FileSessionImplementation::makeSliderLayoutPart()
@@ -117,7 +164,7 @@ bool FileSessionImplementation::importMidiFile(FileSessionViewData& window, cons
     if (!m_primary->hasLoadedFile() && !m_primary->hasRecordingFile())
         prepareRecording();
     // The time comes from the file: only a finite one, clamped to the frame range, counts.
-    const int32_t frames = noteTimeToFrame(*end, window.timeLine.secondsPerFrame).value_or(0);
+    const int32_t frames = noteTimeToFrame(*end, window.timeLine().secondsPerFrame()).value_or(0);
     m_primary->setExtendedEndFrame(frames);
     m_engine.notifySlidersChanged();
     const FrameRange range(0, frames);

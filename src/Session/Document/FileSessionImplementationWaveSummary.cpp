@@ -7,15 +7,19 @@
 
 #include <algorithm>
 
-bool FileSessionImplementation::loadWaveSummary(bool useCacheFiles)
+bool FileSessionImplementation::loadWaveSummary(bool useCacheFiles, WaveViewLoadListener* listener)
 {
     if (!m_waveSummary)
         return true;
     // One summary per stored channel, as the window views read it.
-    m_waveSummary->reset(std::max(1, m_primary->getChannelCount()));
+    const int channels = std::max(1, m_primary->getChannelCount());
+    m_waveSummary->reset(channels);
     // The cache folder reads a valid file (it refuses one of other audio or a damaged one) and
-    // otherwise builds the summary and writes the file.
-    if (useCacheFiles && m_cache && m_cache->folder && !m_cache->path.isEmpty())
-        return m_cache->folder->loadOrBuild(*m_cache, m_waveSummary->cacheGenerator(), nullptr);
-    return m_waveSummary->initialize(nullptr);
+    // otherwise builds the summary and writes the file; a cancelled build writes none.
+    const bool built = useCacheFiles && m_cache && m_cache->folder && !m_cache->path.isEmpty()
+        ? m_cache->folder->loadOrBuild(*m_cache, m_waveSummary->cacheGenerator(), listener)
+        : m_waveSummary->initialize(listener);
+    if (!built)
+        m_waveSummary->reset(channels); // no half-built summary for the views
+    return built;
 }

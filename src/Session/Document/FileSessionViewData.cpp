@@ -1,8 +1,10 @@
 #include "Session/Document/FileSessionViewData.h"
 
+#include "Session/Document/PlainWindowTimeLine.h"
 #include "Session/Views/UICursorListener.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -23,11 +25,14 @@ void removeFirst(std::vector<UICursorListener*>& list, UICursorListener* listene
 
 } // namespace
 
-FileSessionViewData::FileSessionViewData(SessionHandle& owner)
+FileSessionViewData::FileSessionViewData(SessionHandle& owner, std::unique_ptr<WindowTimeLine> timeLine)
     : m_owner(owner)
+    , m_timeLine(timeLine ? std::move(timeLine) : std::make_unique<PlainWindowTimeLine>())
     , m_windowId(nextWindowId++)
 {
 }
+
+FileSessionViewData::~FileSessionViewData() = default;
 
 void FileSessionViewData::addUICursorListener(UICursorListener* listener)
 {

@@ -8,17 +8,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class MainView;
 class SessionHandle;
 class UICursorListener;
 
-// The state one window keeps of its document: its id and number, its time line, its view
+// The state one window keeps of its document: its id and number, its time line (owned), its view
 // container and its video rectangle. Owned by the window's handle; main thread only.
 class FileSessionViewData {
 public:
-    explicit FileSessionViewData(SessionHandle& owner);
+    // A null time line is replaced by a plain one.
+    FileSessionViewData(SessionHandle& owner, std::unique_ptr<WindowTimeLine> timeLine);
+    ~FileSessionViewData();
     FileSessionViewData(const FileSessionViewData&) = delete;
     FileSessionViewData& operator=(const FileSessionViewData&) = delete;
 
@@ -43,7 +46,9 @@ public:
     // The frequency axes and the draw tables of the window's frequency views.
     WindowDrawTables drawTables;
 
-    WindowTimeLine timeLine;
+    // The window's time line: view range, selection, playback cursor, seconds per frame.
+    WindowTimeLine& timeLine() { return *m_timeLine; }
+    const WindowTimeLine& timeLine() const { return *m_timeLine; }
     // The time range the window's spectrogram last showed, in seconds.
     double spectrogramStartSec = 0.0;
     double spectrogramEndSec = 0.0;
@@ -71,6 +76,7 @@ public:
 
 private:
     SessionHandle& m_owner;
+    std::unique_ptr<WindowTimeLine> m_timeLine;
     MainView* m_viewListener = nullptr;
     std::vector<UICursorListener*> m_cursorListeners;
     std::vector<UICursorListener*> m_cursorListeners2;

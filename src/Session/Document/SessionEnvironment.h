@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Session/Document/DocumentWaveSummary.h"
+#include "Session/Document/WindowTimeLine.h"
 #include "Session/Loading/NoteSliderPart.h"
 #include "Session/Video/DocumentVideoStore.h"
 #include "Session/Video/VideoTimelineExport.h"
@@ -33,6 +34,9 @@ struct SessionEnvironment {
     std::function<int()> viewRestoreOverride;
     // Makes the slider part that takes a file's embedded slider settings; none: they are skipped.
     NoteSliderPartMaker makeSliderPart;
+    // Makes the sliders of a new document (the program's default sliders at the count the options
+    // ask for); none: makeSliderPart's.
+    NoteSliderPartMaker makeNewSliderPart;
     // Reads and writes the sliders' layout and MIDI files; none: documents cannot.
     SliderFileSupport* sliderFiles = nullptr;
     // Renders the tone generator's current sound for an insert at a document's rate and channel
@@ -40,6 +44,8 @@ struct SessionEnvironment {
     std::function<std::unique_ptr<SoundRenderer>(int sampleRate, int channels)> makeSoundRenderer;
     // Makes a document's wave summary over its primary store; none: documents keep no peak cache.
     DocumentWaveSummaryMaker makeWaveSummary;
+    // Makes each window's time line; none: windows keep a plain one that drives no views.
+    WindowTimeLineMaker makeTimeLine;
     // Makes a document's video store at its sample rate; none: documents hold no video files.
     DocumentVideoStoreMaker makeVideoStore;
     // Gives the window's video player (made when missing) the document's video file and frame

@@ -12,9 +12,10 @@
 
 SessionHandle::SessionHandle(AppEngine& engine, const SessionEnvironment& environment, SessionHandle* other)
     : m_document(other ? other->m_document : std::make_shared<FileSessionImplementation>(engine, environment))
-    , m_viewData(std::make_unique<FileSessionViewData>(*this))
+    , m_viewData(std::make_unique<FileSessionViewData>(
+          *this, environment.makeTimeLine ? environment.makeTimeLine() : nullptr))
 {
-    m_viewData->timeLine.setSampleRate(static_cast<int>(m_document->primaryStore().getSampleRate()));
+    m_viewData->timeLine().setSampleRate(static_cast<int>(m_document->primaryStore().getSampleRate()));
     m_document->attachWindow(*this);
     if (other) {
         m_document->takeOverTimeLine(*m_viewData, *other->m_viewData);
@@ -88,7 +89,7 @@ void SessionHandle::setVideoGeometry(const QRect& rect, bool valid, bool second,
 
 void SessionHandle::setSampleRate(int rate)
 {
-    m_viewData->timeLine.setSampleRate(rate);
+    m_viewData->timeLine().setSampleRate(rate);
 }
 
 bool SessionHandle::openFile(const std::string& path, WaveViewLoadListener* listener)
@@ -173,22 +174,22 @@ bool SessionHandle::mayClose()
     return !view || !view->saveOrCancel();
 }
 
-void SessionHandle::setPlaybackCursor(int32_t frame, bool)
+void SessionHandle::setPlaybackCursor(int32_t frame, bool follow)
 {
-    m_viewData->timeLine.playbackCursor = frame;
+    m_viewData->timeLine().setPlaybackCursor(frame, follow);
 }
 
 void SessionHandle::setSelection(const FrameRange& range)
 {
-    m_viewData->timeLine.selection = range.isEmpty() ? FrameRange() : range;
+    m_viewData->timeLine().setSelection(range.isEmpty() ? FrameRange() : range, 0, 0);
 }
 
 void SessionHandle::setDocumentEnd(int32_t end, int32_t cursor)
 {
-    WindowTimeLine& time = m_viewData->timeLine;
-    if (end > time.viewRange.end)
-        time.setViewRange(FrameRange(time.viewRange.start, end));
-    time.playbackCursor = cursor;
+    WindowTimeLine& time = m_viewData->timeLine();
+    if (end > time.viewRange().end)
+        time.setViewRange(FrameRange(time.viewRange().start, end));
+    time.setPlaybackCursor(cursor, false);
 }
 
 bool SessionHandle::prepareRecording()
@@ -224,7 +225,7 @@ void SessionHandle::deleteSelectedRange()
 void SessionHandle::syncPlaybackCursor()
 {
     m_document->touch();
-    m_viewData->playbackFrame = m_viewData->timeLine.playbackCursor;
+    m_viewData->playbackFrame = m_viewData->timeLine().playbackCursorFrame();
 }
 
 PlaybackDataSource* SessionHandle::playbackSource()
@@ -491,4 +492,36 @@ bool SessionHandle::pasteEmbeddedSettings(SessionHandle& source, int mode)
 bool SessionHandle::pasteFromClipboardFile()
 {
     return m_document->pasteFromClipboardFile(*m_viewData);
+}
+
+// Copy and paste, as the engine drives them.
+
+const FileManagerCommands::AudioFileCopyCommand* SessionHandle::copyCommand() const
+{
+    return m_document->copyBuffer();
+}
+
+void SessionHandle::resetCopyCommand()
+{
+    m_document->resetCopyBuffer();
+}
+
+void SessionHandle::stopAllThreads()
+{
+    if (const auto& stop = m_viewData->stopAnalysis)
+        stop();
+    m_document->pausePitchJobs();
+}
+
+void SessionHandle::resumeAllThreads()
+{
+    if (const auto& recompute = m_viewData->recomputeAnalysis)
+        recompute();
+    m_document->resumePausedPitch();
+}
+
+bool SessionHandle::pasteEmbeddedSettings(FileSession& source, int mode)
+{
+    auto* window = dynamic_cast<SessionHandle*>(&source);
+    return window && pasteEmbeddedSettings(*window, mode);
 }

@@ -39,6 +39,8 @@ public:
     FileSessionImplementation& document() const { return *m_document; }
     FileSessionViewData& viewData() { return *m_viewData; }
     const FileSessionViewData& viewData() const { return *m_viewData; }
+    // The window's time line (its view data's).
+    WindowTimeLine& timeRulerMarkers() { return m_viewData->timeLine(); }
 
     // The document's display name, with ":n" when the window number n is not 0; " *" follows
     // while the document is modified.
@@ -62,7 +64,6 @@ public:
     // store refuses it.
     bool openFile(const std::string& path, WaveViewLoadListener* listener);
     // Undoable whole-range edits; recording and playback stop first.
-    void deleteSelection();
     void clearAll();
     void cropToSelection();
     void undo();
@@ -71,7 +72,6 @@ public:
     bool restoreSessionData(int64_t sessionId);
     // Undoable edits of the audio over this window's selection; see FileSessionImplementation.
     void cutSelection();
-    bool copyFromFile(bool whole, uint32_t toClipboard, uint32_t options);
     void pasteAudio();
     void normalizeSelection(bool perChannel, float levelDb);
     void filterSelection();
@@ -139,7 +139,6 @@ public:
     bool exportVideo(const std::string& path, int width, int height, MediaProgressListener* listener,
         const Options::VideoExportOptions* options, FrameRange range, double frameRate);
     bool pasteEmbeddedSettings(SessionHandle& source, int mode);
-    bool pasteFromClipboardFile();
 
     // FileSession.
     int windowId() const override { return static_cast<int>(m_viewData->windowId()); }
@@ -157,12 +156,12 @@ public:
     void setSessionName(const QString& name) override;
     // A window without a view container agrees.
     bool mayClose() override;
-    int32_t playbackCursor() const override { return m_viewData->timeLine.playbackCursor; }
+    int32_t playbackCursor() const override { return m_viewData->timeLine().playbackCursorFrame(); }
     void setPlaybackCursor(int32_t frame, bool follow) override;
-    FrameRange selection() const override { return m_viewData->timeLine.selection; }
+    FrameRange selection() const override { return m_viewData->timeLine().selection(); }
     void setSelection(const FrameRange& range) override;
-    FrameRange viewRange() const override { return m_viewData->timeLine.viewRange; }
-    void setViewRange(const FrameRange& range) override { m_viewData->timeLine.setViewRange(range); }
+    FrameRange viewRange() const override { return m_viewData->timeLine().viewRange(); }
+    void setViewRange(const FrameRange& range) override { m_viewData->timeLine().setViewRange(range); }
     void setDocumentEnd(int32_t end, int32_t cursor) override;
     bool prepareRecording() override;
     void appendRecordedData(const char* bytes, int byteCount, int32_t frames, int32_t firstFrame) override;
@@ -192,6 +191,20 @@ public:
     }
     // The window's views install how they follow the playback cursor; empty: they do not.
     void setPlaybackStep(std::function<void(bool playing)> step) { m_playbackStep = std::move(step); }
+
+    // Copy and paste, as the document does them for this window; recording and playback stop
+    // before an edit.
+    bool copyFromFile(bool whole, uint32_t toClipboard, uint32_t options) override;
+    const FileManagerCommands::AudioFileCopyCommand* copyCommand() const override;
+    void resetCopyCommand() override;
+    void stopAllThreads() override;
+    void resumeAllThreads() override;
+    void deleteSelection() override;
+    // False for a source that is not a document window.
+    bool pasteEmbeddedSettings(FileSession& source, int mode) override;
+    void pasteCopiedAudio() override { pasteAudio(); }
+    bool pasteFromClipboardFile() override;
+    void ensureVideoObject() override { videoMedia(); }
 
 private:
     std::shared_ptr<FileSessionImplementation> m_document;

@@ -3,21 +3,40 @@
 #include "Core/Frames/FrameRange.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 // A window's time-line state: what it shows, what is selected, where the playback cursor stands.
-// A plain value of the window's view data; main thread only.
-struct WindowTimeLine {
-    FrameRange viewRange;
-    // Empty when start is not below end.
-    FrameRange selection;
-    // -1 when none.
-    int32_t playbackCursor = 0;
-    double secondsPerFrame = 0.0;
+// The window's view data owns one; the program installs the implementation that also drives the
+// window's views (see SessionEnvironment::makeTimeLine). Main thread only.
+class WindowTimeLine {
+public:
+    virtual ~WindowTimeLine() = default;
 
-    void setSampleRate(int rate) { secondsPerFrame = rate > 0 ? 1.0 / rate : 0.0; }
-    // A negative start keeps only the width, from frame 0.
-    void setViewRange(const FrameRange& range)
+    virtual FrameRange viewRange() const = 0;
+    // Empty when start is not below end.
+    virtual FrameRange selection() const = 0;
+    // -1 when none.
+    virtual int32_t playbackCursorFrame() const = 0;
+    virtual double secondsPerFrame() const = 0;
+
+    // Sets the visible range; a negative start keeps only the width, from frame 0. Returns
+    // whether the visible range changed.
+    virtual bool setViewRange(const FrameRange& range) = 0;
+    // edgeMode 0 keeps the window's frequency view where it is.
+    virtual void setSelection(const FrameRange& range, int edgeMode, int32_t margin) = 0;
+    virtual void setPlaybackCursor(int32_t frame, bool state) = 0;
+    // Seconds per frame = 1 / rate.
+    virtual void setSampleRate(int rate) = 0;
+
+    // Takes the other's view range, selection and playback cursor.
+    void copyPositionsFrom(const WindowTimeLine& other)
     {
-        viewRange = range.start < 0 ? FrameRange(0, range.length()) : range;
+        setViewRange(other.viewRange());
+        setSelection(other.selection(), 0, 0);
+        setPlaybackCursor(other.playbackCursorFrame(), false);
     }
 };
+
+// Makes a new window's time line.
+using WindowTimeLineMaker = std::function<std::unique_ptr<WindowTimeLine>()>;

@@ -48,13 +48,13 @@ std::vector<float> channelPeaks(FileManager& store, const FrameRange& range)
 
 FrameRange FileSessionImplementation::selectionOrDocumentRange(const FileSessionViewData& window) const
 {
-    const FrameRange selection = window.timeLine.selection;
+    const FrameRange selection = window.timeLine().selection();
     return selection.isEmpty() ? FrameRange(0, m_primary->getEndFrame()) : selection;
 }
 
 void FileSessionImplementation::cutSelection(FileSessionViewData& window)
 {
-    const FrameRange selection = window.timeLine.selection;
+    const FrameRange selection = window.timeLine().selection();
     if (selection.isEmpty())
         return;
     m_engine.stopRecordingAndPlayback(true);
@@ -64,7 +64,7 @@ void FileSessionImplementation::cutSelection(FileSessionViewData& window)
 bool FileSessionImplementation::copyFromFile(
     FileSessionViewData& window, bool whole, uint32_t toClipboard, uint32_t options)
 {
-    FrameRange range = window.timeLine.selection;
+    FrameRange range = window.timeLine().selection();
     if (range.isEmpty() && whole)
         range = FrameRange(0, m_primary->getEndFrame());
     if (range.isEmpty())
@@ -82,13 +82,13 @@ void FileSessionImplementation::pasteAudio(FileSessionViewData& window)
     if (!m_copyBuffer)
         return;
     m_engine.stopRecordingAndPlayback(true);
-    const FrameRange selection = window.timeLine.selection;
+    const FrameRange selection = window.timeLine().selection();
     if (!selection.isEmpty()) {
         execute(new FileManagerCommands::AudioFilePasteOverCommand(
             *this, selection.start, selection.end, *m_copyBuffer));
         return;
     }
-    const int32_t position = std::max(0, std::min(m_primary->getEndFrame(), window.timeLine.playbackCursor));
+    const int32_t position = std::max(0, std::min(m_primary->getEndFrame(), window.timeLine().playbackCursorFrame()));
     execute(new FileManagerCommands::AudioFilePasteIntoCommand(*this, position, *m_copyBuffer));
 }
 
@@ -142,7 +142,7 @@ void FileSessionImplementation::fadeSelection(FileSessionViewData& window, bool 
 
 void FileSessionImplementation::silenceSelection(FileSessionViewData& window)
 {
-    const FrameRange selection = window.timeLine.selection;
+    const FrameRange selection = window.timeLine().selection();
     if (selection.isEmpty())
         return;
     m_engine.stopRecordingAndPlayback(true);
@@ -174,7 +174,7 @@ void FileSessionImplementation::insertSilence(FileSessionViewData& window, doubl
         if (!m_primary->hasRecordingFile())
             Logger::logf(1, "Cannot create temp file for recording.");
     }
-    const int32_t position = std::min(m_primary->getEndFrame(), window.timeLine.playbackCursor);
+    const int32_t position = std::min(m_primary->getEndFrame(), window.timeLine().playbackCursorFrame());
     execute(new FileManagerCommands::AudioFileInsertSilenceCommand(
         *this, static_cast<int32_t>(frames), std::max(position, 0), true));
 }

@@ -54,9 +54,9 @@ void FileSessionImplementation::preparePasteTarget(FileSessionViewData* window, 
         Logger::logf(1, "Cannot create temp file for recording.");
     const auto rate = static_cast<int>(m_primary->getSampleRate());
     for (SessionHandle* each : m_windows)
-        each->viewData().timeLine.setSampleRate(rate);
+        each->viewData().timeLine().setSampleRate(rate);
     if (window)
-        window->timeLine.setSampleRate(rate);
+        window->timeLine().setSampleRate(rate);
 }
 
 void FileSessionImplementation::applyPastedSliderText(const std::string& text, const char* failureFormat)

@@ -55,12 +55,7 @@ void ResetCopyCommand::apply(FileSession& window)
 
 void StopAllThreads::apply(FileSession& window)
 {
-    SessionHandle* handle = handleOf(window);
-    if (!handle)
-        return;
-    if (const auto& stop = handle->viewData().stopAnalysis)
-        stop();
-    handle->document().stopPitchJobs();
+    window.stopAllThreads();
 }
 
 void SaveCacheFiles::apply(FileSession& window)

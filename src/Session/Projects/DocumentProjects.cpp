@@ -8,6 +8,7 @@
 #include "Core/Files/Paths.h"
 #include "Core/Log/Logger.h"
 #include "Core/Xml/InvalidXMLException.h"
+#include "Engine/Documents/SessionThreadsPause.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Session/Document/FileSessionViewData.h"
 #include "Session/Document/SessionHandle.h"
@@ -87,6 +88,7 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
     if (!ensureSliders())
         return false;
     m_engine.stopRecordingAndPlayback(true);
+    SessionThreadsPause pause(m_engine);
 
     // The file the document came from, kept across later saves of the project.
     if (!m_isProject && !primary.hasRecordingFile()) {

@@ -30,16 +30,16 @@ bool FileSessionImplementation::registerRecordedVideoTake(
 {
     const int32_t lengthBefore = m_primary->getEndFrame();
     const double silence = m_engine.getOptions().insertSilenceAfterTake;
-    if (silence > 0.0 && window.timeLine.secondsPerFrame > 0.0) {
-        const double frames = std::round(silence / window.timeLine.secondsPerFrame);
+    if (silence > 0.0 && window.timeLine().secondsPerFrame() > 0.0) {
+        const double frames = std::round(silence / window.timeLine().secondsPerFrame());
         const auto n = static_cast<int32_t>(std::min(frames, 2147483647.0));
         m_primary->appendSilence(n);
         const int32_t appended = m_primary->getEndFrame() - lengthBefore;
         appendRecordedData(lengthBefore, appended);
         const int32_t end = m_primary->getEndFrame();
-        if (window.timeLine.viewRange.end < end)
-            window.timeLine.setViewRange(FrameRange(window.timeLine.viewRange.start, end));
-        window.timeLine.playbackCursor = lengthBefore;
+        if (window.timeLine().viewRange().end < end)
+            window.timeLine().setViewRange(FrameRange(window.timeLine().viewRange().start, end));
+        window.timeLine().setPlaybackCursor(lengthBefore, false);
     }
     const int32_t length = m_primary->getEndFrame();
     const int32_t file = m_primary->getRecordingFileNumber();

@@ -46,14 +46,15 @@ double FileViewState::fileLengthSec(const SessionHandle& window)
 void FileViewState::captureFromWindow(const SessionHandle& window)
 {
     const FileSessionViewData& data = window.viewData();
-    const WindowTimeLine& time = data.timeLine;
+    const WindowTimeLine& time = data.timeLine();
     spectrogramStartSec = data.spectrogramStartSec;
     spectrogramEndSec = data.spectrogramEndSec;
-    timelineStartSec = time.viewRange.start * time.secondsPerFrame;
-    timelineEndSec = time.viewRange.end * time.secondsPerFrame;
-    playbackSec = time.playbackCursor * time.secondsPerFrame;
-    selectionStartSec = time.selection.start * time.secondsPerFrame;
-    selectionEndSec = time.selection.end * time.secondsPerFrame;
+    const double spf = time.secondsPerFrame();
+    timelineStartSec = time.viewRange().start * spf;
+    timelineEndSec = time.viewRange().end * spf;
+    playbackSec = time.playbackCursorFrame() * spf;
+    selectionStartSec = time.selection().start * spf;
+    selectionEndSec = time.selection().end * spf;
     const FileSessionImplementation& document = window.document();
     videoZoom = document.videoFraming().zoom;
     videoCenterX = document.videoFraming().centerX;
@@ -76,12 +77,12 @@ void FileViewState::applyToWindow(SessionHandle& window, int flags) const
     if (!(flags & ApplyTimes))
         return;
     FileSessionViewData& data = window.viewData();
-    WindowTimeLine& time = data.timeLine;
+    WindowTimeLine& time = data.timeLine();
     const double length = fileLengthSec(window);
-    const double spf = time.secondsPerFrame;
+    const double spf = time.secondsPerFrame();
 
     const int32_t cursor = toFrame(std::clamp(playbackSec, 0.0, std::max(length, 0.0)), spf);
-    time.playbackCursor = cursor;
+    time.setPlaybackCursor(cursor, false);
     data.playbackFrame = cursor;
     if (timelineEndSec > timelineStartSec && timelineStartSec < length)
         time.setViewRange(

@@ -50,13 +50,6 @@ protected:
         action->trigger();
         QCoreApplication::processEvents();
     }
-
-    bool enabled(int id)
-    {
-        window->updateActions();
-        QAction* action = window->getAction(id);
-        return action && action->isEnabled();
-    }
 };
 
 TEST_F(MainWindowEngineCommands, ZoomInHalvesTheViewAroundTheCursorOrTheMiddleAndZoomOutWidensIt)

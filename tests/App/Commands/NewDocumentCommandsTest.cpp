@@ -108,13 +108,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    bool enabled(int id)
-    {
-        window->updateActions();
-        QAction* action = window->getAction(id);
-        return action && action->isEnabled();
-    }
-
     std::set<SessionHandle*> documents() const
     {
         std::set<SessionHandle*> all;

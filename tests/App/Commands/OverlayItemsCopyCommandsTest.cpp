@@ -3,9 +3,9 @@
 // overlay items replaces a pending audio copy, the sliders of a time selection, and the paste of
 // the copy into another document with undo.
 #include "App/Documents/AppOverlayItemsAccess.h"
-#include "Guides/Sliders/Data/SliderData.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Profiles/ActionID.h"
+#include "ProgramSliders.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "TestSupport/ClipboardLock.h"
@@ -20,14 +20,8 @@ namespace {
 
 constexpr int kRate = 16000;
 
-SliderSnapshotEntry slider(float frequency, float begin, float end)
-{
-    SliderSnapshotEntry entry;
-    entry.frequency = frequency;
-    entry.begin = begin;
-    entry.end = end;
-    return entry;
-}
+using ProgramSliders::slider;
+using ProgramSliders::slidersOf;
 
 class OverlayItemsCopyCommands : public ProgramWindowFixture {
 protected:
@@ -68,18 +62,6 @@ protected:
         EXPECT_TRUE(action->isEnabled()) << id;
         action->trigger();
         QCoreApplication::processEvents();
-    }
-
-    static SliderData& slidersOf(SessionHandle& session)
-    {
-        return *dynamic_cast<SliderData*>(session.document().sliders());
-    }
-
-    bool enabled(int id)
-    {
-        window->updateActions();
-        QAction* action = window->getAction(id);
-        return action && action->isEnabled();
     }
 
     const AppOverlayItemsAccess::FilterCopy& filter() const

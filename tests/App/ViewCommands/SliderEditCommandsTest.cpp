@@ -103,7 +103,7 @@ TEST_F(SliderEditCommands, EachEditIsUndoneAndRedoneThroughTheDocumentsHistory)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         setTwoSelectedNotes(*sliders);
-        session.viewData().timeLine.selection = FrameRange(0, 8000);
+        session.viewData().timeLine().setSelection(FrameRange(0, 8000), 0, 0);
         const Lines before = linesOf(*sliders);
         ASSERT_TRUE(updated(c.id)->isEnabled());
         trigger(c.id);
@@ -125,7 +125,7 @@ TEST_F(SliderEditCommands, EditsAreDisabledWithoutASelectionOrSliders)
     SliderData* sliders = openTone();
     ASSERT_NE(sliders, nullptr);
     SessionHandle& session = window->activeView()->session();
-    session.viewData().timeLine.selection = FrameRange();
+    session.viewData().timeLine().setSelection(FrameRange(), 0, 0);
     for (int id : { ActionID::ID_INSERTNOTESLIDER, ActionID::ID_TOOLS_SPACESLIDERSEVENLYACROSSSELECTION,
              ActionID::ID_SLIDERS_SORTASCENDING, ActionID::ID_SLIDERS_USELOWESTUNDERTONEASFUNDAMENTAL })
         EXPECT_FALSE(updated(id)->isEnabled()) << id;

@@ -365,7 +365,7 @@ TEST_F(DocumentViewsRender, SelectionsReachTheDocumentsTimeLine)
     };
     for (const Case& c : cases) {
         session->setSelection(c.asked, 0, 0, true);
-        EXPECT_EQ(handle->viewData().timeLine.selection, c.stored) << c.asked.start << ".." << c.asked.end;
+        EXPECT_EQ(handle->viewData().timeLine().selection(), c.stored) << c.asked.start << ".." << c.asked.end;
         EXPECT_EQ(session->selection(), c.stored);
         EXPECT_EQ(session->freqViewModelInput().selection, c.stored);
     }

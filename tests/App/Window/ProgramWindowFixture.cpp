@@ -8,6 +8,7 @@
 #include "Guides/Sliders/Data/SliderData.h"
 #include "Guides/Sliders/Files/SliderDataFileSupport.h"
 #include "MainWindow/Documents/DocumentView.h"
+#include "Markers/Timeline/TimeRulerMarkers.h"
 #include "Rhi/Base/RhiRenderLock.h"
 #include "Rhi/Window/RhiGraphEngine.h"
 #include "Session/Document/SessionHandle.h"
@@ -17,6 +18,7 @@
 #include "Views/Graph/Container/GraphViewFactory.h"
 #include "Views/Graph/Layout/GraphPaneLayout.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -52,6 +54,7 @@ ProgramWindowFixture::ProgramWindowFixture(Sliders sliders)
     }
     environment.makeSoundRenderer = &ToneGeneratorSetup::makeSoundRenderer;
     environment.makeWaveSummary = &StoreWaveSummary::make;
+    environment.makeTimeLine = &TimeRulerMarkers::makeWindowTimeLine;
     environment.makeVideoStore = &AppVideoStoreFactory::makeStore;
     environment.exportVideoTimeline = &AppVideoStoreFactory::exportTimeline;
     TestSupport::createDocumentEngine(
@@ -90,4 +93,11 @@ SessionHandle* ProgramWindowFixture::openDocument(const std::filesystem::path& f
         return nullptr;
     SessionHandle& session = window->activeView()->session();
     return ProgramWindowTest::waitFor([&] { return session.viewRange().length() > 0; }) ? &session : nullptr;
+}
+
+bool ProgramWindowFixture::enabled(int id)
+{
+    window->updateActions();
+    QAction* action = window->getAction(id);
+    return action && action->isEnabled();
 }

@@ -42,6 +42,9 @@ protected:
     // Opens the file into a document window and waits until its view has a range; null when it
     // does not open.
     SessionHandle* openDocument(const std::filesystem::path& file);
+    // Whether the window's action of the command id exists and is enabled once the actions are
+    // brought up to date.
+    bool enabled(int id);
 
     TestSupport::TempDir temp;
     AudioCacheFolder cacheFolder { nullptr, nullptr };

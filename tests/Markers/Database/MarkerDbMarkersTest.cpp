@@ -201,7 +201,7 @@ TEST_F(MarkerDbMarkersTest, EveryCommittedMarkerChangeIsReported)
     db.setMarkerChangeNotifier([&changes](const FileMarkerChange& change) {
         const char* kinds[] = { "saved", "removed", "file removed" };
         changes.push_back(std::string(kinds[int(change.kind)]) + " " + std::to_string(change.marker.fileId) + " "
-            + std::to_string(change.marker.id));
+            + std::to_string(change.marker.id) + (change.refresh ? " refresh" : ""));
     });
     FileMarkerData list(&db);
     const int64_t fileId = saveFile("a.wav", { { FrameRange(0, 10), "a" } }, list);
@@ -221,8 +221,9 @@ TEST_F(MarkerDbMarkersTest, EveryCommittedMarkerChangeIsReported)
     db.updateFileInfo(missing, temp.file("none.wav").string().c_str(), 48000, 1000, "", list);
 
     EXPECT_EQ(changes,
-        (Texts { "saved " + file + " 0", "saved -5 0", "removed 0 " + std::to_string(markerId),
-            "file removed " + std::to_string(loose) + " 0", "file removed " + file + " 0" }));
+        (Texts { "saved " + file + " 0 refresh", "saved -5 0 refresh",
+            "removed 0 " + std::to_string(markerId) + " refresh", "file removed " + std::to_string(loose) + " 0 refresh",
+            "file removed " + file + " 0 refresh" }));
 }
 
 } // namespace

@@ -70,14 +70,14 @@ TEST_F(MarkerSessionDatabaseTest, RememberedViewOutlivesTheConnection)
     {
         SessionHandle window(engine, environment, nullptr);
         ASSERT_TRUE(window.openFile(path.string(), nullptr));
-        window.viewData().timeLine.setViewRange(FrameRange(1600, 4000));
+        window.viewData().timeLine().setViewRange(FrameRange(1600, 4000));
         window.setModified();
         window.setClean();
     }
     reopenDatabase();
     SessionHandle window(engine, environment, nullptr);
     ASSERT_TRUE(window.openFile(path.string(), nullptr));
-    EXPECT_EQ(window.viewData().timeLine.viewRange, FrameRange(1600, 4000));
+    EXPECT_EQ(window.viewData().timeLine().viewRange(), FrameRange(1600, 4000));
 }
 
 TEST_F(MarkerSessionDatabaseTest, SessionDataReadsBackWithItsFiles)

@@ -82,31 +82,31 @@ TEST_F(DocumentPitchTrackTest, AnEditComputesThePitchOfWhatChangedAgain)
     const std::vector<Case> cases {
         { "delete the silence",
             [](FileSessionImplementation& document, FileSessionViewData& window) {
-                window.timeLine.selection = FrameRange(0, kHalf);
+                window.timeLine().setSelection(FrameRange(0, kHalf), 0, 0);
                 document.deleteSelection(window);
             },
             { { kRate / 4, 440.0 } } },
         { "crop to the tone",
             [](FileSessionImplementation& document, FileSessionViewData& window) {
-                window.timeLine.selection = FrameRange(kHalf, kRate);
+                window.timeLine().setSelection(FrameRange(kHalf, kRate), 0, 0);
                 document.cropToSelection(window);
             },
             { { kRate / 4, 440.0 } } },
         { "insert silence before the tone",
             [](FileSessionImplementation& document, FileSessionViewData& window) {
-                window.timeLine.playbackCursor = kHalf;
+                window.timeLine().setPlaybackCursor(kHalf, false);
                 document.insertSilence(window, 0.5);
             },
             { { kHalf + kRate / 4, 0.0 }, { kRate + kRate / 4, 440.0 } } },
         { "silence the tone in place",
             [](FileSessionImplementation& document, FileSessionViewData& window) {
-                window.timeLine.selection = FrameRange(kHalf, kRate);
+                window.timeLine().setSelection(FrameRange(kHalf, kRate), 0, 0);
                 document.silenceSelection(window);
             },
             { { kHalf + kRate / 4, 0.0 } } },
         { "undo a delete",
             [](FileSessionImplementation& document, FileSessionViewData& window) {
-                window.timeLine.selection = FrameRange(0, kHalf);
+                window.timeLine().setSelection(FrameRange(0, kHalf), 0, 0);
                 document.deleteSelection(window);
                 document.undo();
             },

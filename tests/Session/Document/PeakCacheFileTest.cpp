@@ -10,6 +10,7 @@
 #include "App/Views/Session/StoreWaveSummary.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "AudioFiles/Store/FileManager.h"
+#include "Engine/Documents/WaveViewLoadListener.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Markers/Database/MarkerDB.h"
 #include "Session/Document/DocumentOpening.h"
@@ -297,4 +298,81 @@ TEST_F(PeakCacheFileTest, TheResampledCopyOfThePrimaryStoreIsMadeWithThePitchWor
     EXPECT_EQ(copy->getSampleRate(), 22050u);
     // The converter may leave out a few frames of its filter's delay at the end.
     EXPECT_NEAR(copy->getEndFrame(), 22050 * 240, 22050 / 10);
+}
+
+namespace {
+
+// Counts the progress of an open and cancels at the report given (0: never).
+struct LoadListenerDouble : WaveViewLoadListener {
+    explicit LoadListenerDouble(int cancelAt)
+        : cancelAt(cancelAt)
+    {
+    }
+    void startProgressById(int) override { ++starts; }
+    bool isCancelled() const override { return cancelled; }
+    bool setProgress(double, double) override
+    {
+        ++reports;
+        cancelled = cancelled || reports == cancelAt;
+        return !cancelled;
+    }
+    void finish(bool) override { }
+
+    int cancelAt;
+    int starts = 0;
+    int reports = 0;
+    bool cancelled = false;
+};
+
+} // namespace
+
+TEST_F(PeakCacheFileTest, TheSummaryBuildAtOpeningReportsToTheOpensListener)
+{
+    const auto path = temp.file("voice.wav");
+    writeStereoTone(path, 330.0, kRate * 2);
+    LoadListenerDouble listener(0);
+    SessionHandle* window = openFileInNewWindow(engine, path.string(), &listener);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(listener.starts, 1);
+    EXPECT_GT(listener.reports, 1);
+    EXPECT_EQ(peakFiles().size(), 1u);
+    runEventsUntil([&] { return !window->document().pitchCache().isUpdating(); });
+}
+
+TEST_F(PeakCacheFileTest, ACancelledSummaryBuildFailsTheOpenAndWritesNoCacheFile)
+{
+    const auto path = temp.file("voice.wav");
+    writeStereoTone(path, 330.0, kRate * 2);
+    LoadListenerDouble listener(1);
+    EXPECT_EQ(openFileInNewWindow(engine, path.string(), &listener), nullptr);
+    EXPECT_TRUE(listener.cancelled);
+    EXPECT_EQ(listener.reports, 1) << "the build stops at the cancel";
+    EXPECT_EQ(engine.getActiveSession(), nullptr) << "the new window is closed again";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(filesEndingWith(temp.file("cache"), ".bin").empty());
+
+    // A window that opens the file without cancelling builds the summary and writes its file.
+    SessionHandle* window = open(path);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(summaryOf(*window).builds, 1);
+    EXPECT_EQ(summaryOf(*window).real.data().frameCount(), uint32_t(kRate * 2));
+    EXPECT_EQ(peakFiles().size(), 1u);
+    runEventsUntil([&] { return !window->document().pitchCache().isUpdating(); });
+}
+
+TEST_F(PeakCacheFileTest, ACancelledOpenInAWindowLeavesItAnEmptyDocument)
+{
+    const auto path = temp.file("voice.wav");
+    writeStereoTone(path, 330.0, kRate * 2);
+    auto* window = dynamic_cast<SessionHandle*>(engine.createSession(true, nullptr, nullptr));
+    ASSERT_NE(window, nullptr);
+    LoadListenerDouble listener(1);
+    EXPECT_FALSE(window->openFile(path.string(), &listener));
+    FileSessionImplementation& document = window->document();
+    EXPECT_EQ(document.primaryStore().getEndFrame(), 0);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(summaryOf(*window).real.data().frameCount(), 0u);
+    engine.closeSession(window);
+    EXPECT_TRUE(filesEndingWith(temp.file("cache"), ".bin").empty())
+        << "nothing written when the window goes";
 }

@@ -60,8 +60,8 @@ TEST_F(FilterPitchTest, ANewFilterTakesTheGivenFrequencyElseThePitchTheWindowPoi
         SCOPED_TRACE(c.name);
         FrequencyFilterData& list = filters(*window);
         list.clear();
-        window->viewData().timeLine.selection = c.selection;
-        window->viewData().timeLine.playbackCursor = c.cursor;
+        window->viewData().timeLine().setSelection(c.selection, 0, 0);
+        window->viewData().timeLine().setPlaybackCursor(c.cursor, false);
         ASSERT_TRUE(window->addFrequencyFilter(c.frequency));
         ASSERT_EQ(list.filters.size(), 1u);
         const FrequencyFilter& band = list.filters.front();

@@ -135,7 +135,7 @@ TEST_F(DocumentSavingTest, ACopyOverTheOwnFileSavesTheDocumentOrIsRefused)
 
 TEST_F(DocumentSavingTest, SavingMakesTheDocumentTheNewFile)
 {
-    window->viewData().timeLine.setViewRange(FrameRange(8000, 24000));
+    window->viewData().timeLine().setViewRange(FrameRange(8000, 24000));
     window->setSelection(FrameRange(0, 8000));
     window->deleteSelection();
     const auto target = temp.file("saved/new.wav");
@@ -154,7 +154,7 @@ TEST_F(DocumentSavingTest, SavingMakesTheDocumentTheNewFile)
     // Opened again, the file shows the saved view.
     SessionHandle again(engine, environment, nullptr);
     ASSERT_TRUE(again.openFile(target.string(), nullptr));
-    EXPECT_EQ(again.viewData().timeLine.viewRange.length(), 16000);
+    EXPECT_EQ(again.viewData().timeLine().viewRange().length(), 16000);
 }
 
 TEST_F(DocumentSavingTest, AFailedSaveLeavesTheDocumentUnchanged)

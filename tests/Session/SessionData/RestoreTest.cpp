@@ -62,7 +62,7 @@ TEST_F(RestoreTest, RebuildsTheDocumentFromTheRowAtItsView)
     EXPECT_TRUE(window.isModified());
     EXPECT_EQ(database.sessions.count(old), 0u) << "the old row goes";
     EXPECT_EQ(database.sessions.count(window.document().markerSessionId()), 1u);
-    EXPECT_EQ(window.viewData().timeLine.viewRange, FrameRange(2000, 4000));
+    EXPECT_EQ(window.viewData().timeLine().viewRange(), FrameRange(2000, 4000));
 }
 
 TEST_F(RestoreTest, FramesRecordedAfterTheLastUpdateAreAppended)

@@ -263,7 +263,7 @@ TEST_F(SliderFilesTest, AMidiImportIntoAnEmptyDocumentMakesItAsLongAsTheNotes)
     ASSERT_EQ(empty.endFrame(), 0);
     ASSERT_TRUE(empty.document().importMidiFile(empty.viewData(), QString::fromStdString(path.string())));
     EXPECT_TRUE(empty.document().primaryStore().hasRecordingFile());
-    const double secondsPerFrame = empty.viewData().timeLine.secondsPerFrame;
+    const double secondsPerFrame = empty.viewData().timeLine().secondsPerFrame();
     ASSERT_GT(secondsPerFrame, 0.0);
     EXPECT_NEAR(empty.endFrame() * secondsPerFrame, 3.0, 0.02);
     EXPECT_TRUE(empty.isModified());

@@ -73,7 +73,7 @@ protected:
 
     static void show(SessionHandle& window, int32_t start, int32_t end)
     {
-        window.viewData().timeLine.setViewRange(FrameRange(start, end));
+        window.viewData().timeLine().setViewRange(FrameRange(start, end));
     }
 
     static FileViewState captured(double timelineStart, double timelineEnd, int64_t at, double length)
@@ -191,7 +191,7 @@ TEST_F(RememberedViewTest, TheLastWindowOfACleanDocumentRemembersItsView)
 
     // Opening the file again shows the remembered range.
     auto window = openWindow();
-    EXPECT_EQ(window->viewData().timeLine.viewRange, FrameRange(1600, 4000));
+    EXPECT_EQ(window->viewData().timeLine().viewRange(), FrameRange(1600, 4000));
     EXPECT_FALSE(window->document().restoredView().isCaptured()) << "the first window took it";
 }
 
@@ -245,9 +245,9 @@ TEST_F(RememberedViewTest, ChoosesTheFittingViewWithTheLaterCapture)
         EXPECT_EQ(document.videoFraming().zoom, 2.0) << "the video part is applied";
         window->document().applyFirstWindowView(*window);
         if (c.timesApplied)
-            EXPECT_NE(window->viewData().timeLine.viewRange, FrameRange(0, 8000));
+            EXPECT_NE(window->viewData().timeLine().viewRange(), FrameRange(0, 8000));
         else
-            EXPECT_EQ(window->viewData().timeLine.viewRange, FrameRange(0, 8000));
+            EXPECT_EQ(window->viewData().timeLine().viewRange(), FrameRange(0, 8000));
     }
 }
 
@@ -256,7 +256,7 @@ TEST_F(RememberedViewTest, AFileWithoutRememberedViewOpensAtTheDefaultView)
     database.writeFileView(database.fileIdForPath(path.string()), "<FileView capturedAt=");
     auto window = openWindow();
     EXPECT_FALSE(window->document().documentView().isCaptured()) << "an unreadable view is ignored";
-    EXPECT_EQ(window->viewData().timeLine.viewRange, FrameRange(0, 8000));
+    EXPECT_EQ(window->viewData().timeLine().viewRange(), FrameRange(0, 8000));
     EXPECT_EQ(window->document().videoFraming().zoom, 1.0);
 }
 
@@ -282,7 +282,7 @@ TEST_F(RememberedViewTest, FurtherWindowsTakeThePendingEntries)
     EXPECT_TRUE(first->document().pendingView().views.empty());
     ASSERT_TRUE(second.viewData().viewState.isCaptured());
     first->document().applyPendingWindowView(second);
-    EXPECT_EQ(second.viewData().timeLine.viewRange, FrameRange(4000, 6000));
+    EXPECT_EQ(second.viewData().timeLine().viewRange(), FrameRange(4000, 6000));
     EXPECT_FALSE(second.viewData().viewState.isCaptured());
 }
 

@@ -6,6 +6,7 @@
 #include "App/Views/Session/WindowWaveSession.h"
 #include "Audio/Playback/PlaybackDataSource.h"
 #include "Engine/Facade/AppEngine.h"
+#include "Markers/Timeline/TimeRulerMarkers.h"
 #include "Rhi/Panes/RhiChildWindow.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
@@ -48,6 +49,8 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
         if (playing)
             followPlayback();
     });
+    if (TimeRulerMarkers* markers = timeRulerMarkers())
+        markers->bindFrequencyInput(&m_timeLineInput);
 }
 
 WindowViewSession::~WindowViewSession()
@@ -56,7 +59,14 @@ WindowViewSession::~WindowViewSession()
     m_handle.setPlaybackStep({});
     m_handle.viewData().stopAnalysis = {};
     m_handle.viewData().recomputeAnalysis = {};
+    if (TimeRulerMarkers* markers = timeRulerMarkers())
+        markers->bindFrequencyInput(nullptr);
     m_analysis.stop();
+}
+
+TimeRulerMarkers* WindowViewSession::timeRulerMarkers() const
+{
+    return dynamic_cast<TimeRulerMarkers*>(&m_handle.timeRulerMarkers());
 }
 
 WindowWaveSession& WindowViewSession::waveSession()

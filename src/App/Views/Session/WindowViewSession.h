@@ -2,8 +2,10 @@
 
 #include "Analysis/Pitch/SliceMapping.h"
 #include "App/Views/Analysis/WindowAnalysis.h"
+#include "App/Views/Session/WindowNoteSliderSource.h"
 #include "App/Views/Session/WindowSpectrumPainterSource.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
+#include "Views/Frequency/Request/FreqViewRequestTimeLine.h"
 #include "Views/Frequency/View/FrequencyViewSession.h"
 
 #include <memory>
@@ -13,13 +15,15 @@ class AppEngine;
 class FrequencyView;
 class RhiChildWindow;
 class SessionHandle;
+class TimeRulerMarkers;
 class WindowGuideSession;
 class WindowScaleSession;
 class WindowTimeScaleSession;
 class WindowWaveSession;
 
 // The frequency views' side of one document window: the window's request record, its time line
-// (the handle's WindowTimeLine: selection, playback cursor, visible range), hover mirroring through
+// (the handle's: selection, playback cursor, visible range; its changes reach the record while
+// this session lives), hover mirroring through
 // the window's UICursorListener list, the window's frequency axes (its draw tables), the engine's
 // options and operations, and the window's analysis, fed from the document's analysis source.
 // The views lay out the record by their size (layoutSpectrogram, layoutSpectrum); updateViews
@@ -38,6 +42,8 @@ public:
     SessionHandle& handle() const { return m_handle; }
     AppEngine& engine() const;
     WindowAnalysis& analysis() { return m_analysis; }
+    // The handle's time line when the program made it (null for a plain one).
+    TimeRulerMarkers* timeRulerMarkers() const;
     // The source of the window's spectrum painters.
     WindowSpectrumPainterSource& spectrumPainterSource() { return m_spectrumSource; }
     // The wave views' and time ruler's session of the window, made on first use.
@@ -111,6 +117,7 @@ public:
     int sampleRate() const override;
     bool hasAudio() const override { return documentLength() > 0; }
     MainApp* mainApp() override;
+    NoteSliderSource* noteSliders() override { return &m_noteSliders; }
     void addUICursorListener(UICursorListener* listener) override;
     void removeUICursorListener(UICursorListener* listener) override;
     void addFileMarkerListener(FileMarkerListener* listener) override;
@@ -144,6 +151,8 @@ private:
 
     SessionHandle& m_handle;
     FreqViewRequestRecord m_record;
+    // How the handle's time line drives the record.
+    FreqViewRequestTimeLine m_timeLineInput { m_record };
     std::vector<RhiChildWindow*> m_views;
     int m_columns = 0;
     int32_t m_analysisCursor = -1;
@@ -152,6 +161,7 @@ private:
     // The pitch cache's mapping of the frames last drawn (render thread, under the render lock).
     SliceMapping m_pitchSlices;
     WindowSpectrumPainterSource m_spectrumSource { *this };
+    WindowNoteSliderSource m_noteSliders { m_handle };
     std::unique_ptr<WindowWaveSession> m_waveSession;
     std::unique_ptr<WindowScaleSession> m_scaleSession;
     std::unique_ptr<WindowGuideSession> m_guideSession;

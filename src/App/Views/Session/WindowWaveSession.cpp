@@ -10,6 +10,7 @@
 #include "Core/Listeners/CustomUIListenerList.h"
 #include "Core/Text/UnsharedFont.h"
 #include "Engine/Facade/MainApp.h"
+#include "Markers/Timeline/TimeRulerMarkers.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Session/Loading/NoteSliderPart.h"
@@ -60,9 +61,15 @@ WindowWaveSession::WindowWaveSession(WindowViewSession& window)
     matchSummaryToStore();
     rebuildLaneOutputs();
     m_input.setAvailableWidth(0, laneCount() > 1, true);
+    if (TimeRulerMarkers* markers = m_window.timeRulerMarkers())
+        markers->bindWaveInput(&m_input);
 }
 
-WindowWaveSession::~WindowWaveSession() = default;
+WindowWaveSession::~WindowWaveSession()
+{
+    if (TimeRulerMarkers* markers = m_window.timeRulerMarkers())
+        markers->bindWaveInput(nullptr);
+}
 
 void WindowWaveSession::matchSummaryToStore()
 {

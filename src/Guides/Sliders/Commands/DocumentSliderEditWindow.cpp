@@ -55,11 +55,11 @@ void DocumentSliderEditWindow::requestViewUpdate()
 FrameRange DocumentSliderEditWindow::timeSelection() const
 {
     SessionHandle* handle = window();
-    return handle ? handle->viewData().timeLine.selection : FrameRange();
+    return handle ? handle->viewData().timeLine().selection() : FrameRange();
 }
 
 double DocumentSliderEditWindow::secondsPerFrame() const
 {
     SessionHandle* handle = window();
-    return handle ? handle->viewData().timeLine.secondsPerFrame : 0.0;
+    return handle ? handle->viewData().timeLine().secondsPerFrame() : 0.0;
 }

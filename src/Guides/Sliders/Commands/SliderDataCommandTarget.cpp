@@ -158,7 +158,7 @@ bool SliderDataCommandTarget::edit(SessionHandle& window, Edit which)
         return false;
     FileSessionImplementation& document = window.document();
     if (which == Edit::InsertAtSelection) {
-        if (window.viewData().timeLine.selection.isEmpty())
+        if (window.viewData().timeLine().selection().isEmpty())
             return false;
         // The pitch of the selection; 0 (unvoiced) keeps the slider's default frequency.
         const auto frequency = static_cast<float>(document.windowPitch(window.viewData()));

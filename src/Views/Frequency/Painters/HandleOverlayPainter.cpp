@@ -4,8 +4,10 @@
 #include "Analysis/Display/LinLogConverter.h"
 #include "Analysis/Filters/FrequencyFilterData.h"
 #include "Rhi/Base/RhiRenderContext.h"
+#include "Rhi/Viewport/RhiRenderer.h"
 #include "Views/Frequency/Atlas/HandleAtlas.h"
 #include "Views/Frequency/Painters/WindowHandleOverlay.h"
+#include "Views/Frequency/View/GLPainterParent.h"
 
 #include <QImage>
 
@@ -125,6 +127,46 @@ void HandleOverlayPainter::drawSliders(const std::vector<Slider>& sliders, const
         }
     }
     m_textureSink.ensureBuffers();
+}
+
+void HandleOverlayPainter::beginOverlay(WindowHandleOverlay& overlay, GLPainterParent& parent, RhiRenderContext& ctx)
+{
+    m_overlay = nullptr;
+    overlay.clear();
+    parent.paintHandleAtlas();
+    const HandleAtlas& atlas = HandleAtlas::instance();
+    if (atlas.isNull() || !overlay.initialize(ctx))
+        return;
+    // A new device leaves the overlay without its texture.
+    if (atlas.cacheKey() != m_atlasKey || overlay.sink().textureWidth() <= 0) {
+        if (!overlay.setAtlas(atlas, ctx))
+            return;
+        m_atlasKey = atlas.cacheKey();
+    }
+    overlay.resize(m_width, m_height);
+    m_cellSize = atlas.cellSize();
+    setOverlay(&overlay, QPoint(0, 0), QRect(0, 0, m_width, m_height));
+}
+
+void HandleOverlayPainter::drawNoteSliders(GLPainterParent& parent, RhiRenderContext& ctx, bool transparent, float opacity)
+{
+    setTransparency(transparent, opacity);
+    m_lineSink.clear();
+    const QImage& bitmap = parent.sliderBitmap();
+    if (bitmap.isNull() || !parent.paintSliderBitmap()) {
+        m_textureSink.clear();
+        return;
+    }
+    // The bitmap is painted anew each frame: an existing texture takes it whole.
+    if (!setBitmap(bitmap, ctx) && m_textureSink.textureWidth() == bitmap.width()
+        && m_textureSink.textureHeight() == bitmap.height())
+        m_textureSink.updateTexture(bitmap, QRect(QPoint(0, 0), bitmap.size()), ctx.resourceUpdates);
+    static const std::vector<int> none;
+    drawSliders(parent.sliderHandles(), parent.slidersHighlighted() ? parent.highlightedSliders() : none);
+    if (!ctx.renderer)
+        return;
+    m_lineSink.enqueue(*ctx.renderer);
+    m_textureSink.enqueue(*ctx.renderer);
 }
 
 void HandleOverlayPainter::drawFilters(const FilterInput& input)

@@ -23,6 +23,7 @@
 
 class ButtonPositions;
 class FrequencyFilterData;
+class GLPainterParent;
 class LinLogConverter;
 class QImage;
 class WindowHandleOverlay;
@@ -71,6 +72,14 @@ public:
     void setCellSize(int cellSize) { m_cellSize = cellSize; }
 
     void drawSliders(const std::vector<Slider>& sliders, const std::vector<int>& highlighted);
+    // Takes overlay as this view's handle overlay for the frame: the handle atlas the parent
+    // paints as its texture, the view's size, emptied, origin and clip the view itself (the
+    // overlay is drawn in the view's viewport). Without a device it leaves no overlay.
+    void beginOverlay(WindowHandleOverlay& overlay, GLPainterParent& parent, RhiRenderContext& ctx);
+    // The parent's note sliders for the frame: the slider bitmap it paints (its texture made or
+    // uploaded again), the bodies, and the knobs and level bars of the highlighted sliders while
+    // the parent's highlight is on; the sinks are enqueued. Nothing while the parent paints none.
+    void drawNoteSliders(GLPainterParent& parent, RhiRenderContext& ctx, bool transparent, float opacity);
     void drawFilters(const FilterInput& input);
     void drawAtlasCell(float sourceX, float sourceY, float width, float height, float x, float y);
     void drawLevelBar(float fraction);
@@ -100,4 +109,6 @@ private:
     WindowHandleOverlay* m_overlay = nullptr;
     QPoint m_origin;
     QRect m_viewRect;
+    // The atlas image the overlay's texture was made from.
+    qint64 m_atlasKey = 0;
 };

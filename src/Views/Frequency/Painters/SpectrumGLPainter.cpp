@@ -270,8 +270,12 @@ void SpectrumGLPainter::renderOverlays(RhiRenderContext& ctx)
         prepareFill(ctx);
     const Options::AnalyzerDisplayType& type = options().analyzerDisplayType();
     updateLevelAxis();
-    WindowHandleOverlay* overlay = m_parent.filtersDrawn() ? m_source.handleOverlay() : nullptr;
-    m_handles.setOverlay(overlay, m_parent.viewOrigin(), m_parent.viewRect());
+    // Knobs, filter handles and resonance marks only while the view draws its filters.
+    const bool handlesShown = m_parent.filtersDrawn();
+    if (handlesShown)
+        m_handles.beginOverlay(m_overlay, m_parent, ctx);
+    else
+        m_handles.setOverlay(nullptr, QPoint(), QRect());
 
     if (options().drawTempered) {
         const double span = m_top - m_bottom;
@@ -307,22 +311,15 @@ void SpectrumGLPainter::renderOverlays(RhiRenderContext& ctx)
     if (ctx.renderer)
         m_cursorSink.enqueue(*ctx.renderer);
 
-    m_source.sliders(m_sliders);
-    if (!m_sliders.empty()) {
-        m_handles.setTransparency(options().drawTransparentSliders, 1.0f - options().sliderTransparencyValue / 100.0f);
-        const QImage& bitmap = m_parent.sliderBitmap();
-        if (!bitmap.isNull()) {
-            m_parent.paintSliderBitmap();
-            m_handles.setBitmap(bitmap, ctx);
-            m_handles.drawSliders(m_sliders, m_parent.highlightedSliders());
-            if (ctx.renderer)
-                m_handles.textureSink().enqueue(*ctx.renderer);
-        }
-    }
+    m_handles.drawNoteSliders(
+        m_parent, ctx, options().drawTransparentSliders, 1.0f - options().sliderTransparencyValue / 100.0f);
 
-    if (overlay && m_source.filters())
+    if (handlesShown && m_source.filters())
         m_handles.drawFilters({ m_source.filters(), &m_source.frequencyAxis(), m_source.filterLayout(), m_width,
             m_height, m_frequencyVertical });
+
+    if (handlesShown)
+        m_overlay.enqueue(ctx);
 
     m_labelsPlaced = 0;
     if (type.harmonicsLabel && type.displaySpectrum && record)

@@ -3,9 +3,9 @@
 // The painter of a frequency view that shows the spectrum: the current
 // spectrum as a curve and/or a filled area, the unfiltered spectrum, the
 // smoothed curve, the resonance curve, background note and level lines, the
-// view's cursor lines, the note sliders, the filter handles and the places of
-// the harmonic labels. Everything is drawn in renderOverlays; renderFrame does
-// nothing.
+// view's cursor lines, the note sliders (from the view's slider bitmap), the
+// filter handles and the places of the harmonic labels. Everything is drawn
+// in renderOverlays; renderFrame does nothing.
 //
 // Threads: render thread inside the pane's per-frame synchronisation under the
 // global render lock, except the constructor, the first resize and
@@ -18,6 +18,7 @@
 #include "Rhi/Sinks/PolygonSinkRhiBase.h"
 #include "Views/Frequency/Painters/BackgroundLinePainter.h"
 #include "Views/Frequency/Painters/HandleOverlayPainter.h"
+#include "Views/Frequency/Painters/WindowHandleOverlay.h"
 #include "Views/Frequency/View/FreqViewGLPainterBase.h"
 
 #include <cstdint>
@@ -92,8 +93,9 @@ private:
     LineSinkRhi m_cursorSink { 1 };
     BackgroundLinePainter m_backgroundLines { 0 };
     HandleOverlayPainter m_handles;
+    // The view's handle overlay: knobs, filter handles and resonance marks in view pixels.
+    WindowHandleOverlay m_overlay;
     std::vector<double> m_linePositions;
-    std::vector<HandleOverlayPainter::Slider> m_sliders;
     std::vector<float> m_resonanceLevels;
 
     double m_top = 0.0;

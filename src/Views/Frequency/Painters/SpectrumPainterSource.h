@@ -1,14 +1,12 @@
 #pragma once
 
 // What the spectrum painter reads of its view's window each frame, beyond the
-// view itself (GLPainterParent): the spectrum, the axes, the filters, the
-// handle overlay and the tone generator's resonances, and where it places the
-// harmonic labels. The frequency view implements it over its document.
+// view itself (GLPainterParent): the spectrum, the axes, the filters and the
+// tone generator's resonances, and where it places the harmonic labels. The
+// frequency view implements it over its document.
 //
 // Threads: called on the render thread inside the pane's per-frame
 // synchronisation, under the global render lock.
-
-#include "Views/Frequency/Painters/HandleOverlayPainter.h"
 
 #include <QPoint>
 
@@ -17,7 +15,6 @@
 class ButtonPositions;
 class FrequencyFilterData;
 class LinLogConverter;
-class WindowHandleOverlay;
 struct SpectrumRecord;
 
 class SpectrumPainterSource {
@@ -38,9 +35,6 @@ public:
     virtual bool filtersActive() { return false; }
     virtual const FrequencyFilterData* filters() { return nullptr; }
     virtual const ButtonPositions* filterLayout() { return nullptr; }
-    virtual WindowHandleOverlay* handleOverlay() { return nullptr; }
-    // The note sliders as this view's lane shows them (none in note-slider mode).
-    virtual void sliders(std::vector<HandleOverlayPainter::Slider>& out) { out.clear(); }
     // The resonance model's base frequency and one level per harmonic; false when there is none.
     virtual bool resonance(double& baseFrequency, std::vector<float>& levels)
     {

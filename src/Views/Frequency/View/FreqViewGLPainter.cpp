@@ -43,6 +43,7 @@ FreqViewGLPainter::FreqViewGLPainter(
             model->requestFullRecompute();
     });
     m_backgroundLines.setLinePositions(&m_linePositions);
+    m_handles.setFrequencyVertical(frequencyVertical);
 }
 
 FreqViewGLPainter::~FreqViewGLPainter() = default;
@@ -65,6 +66,7 @@ void FreqViewGLPainter::resize(int width, int height, double ratio)
     m_filterLines.onResize(width, height, ratio);
     m_backgroundLines.resize(width, height, ratio);
     m_pitch.resize(width, height, ratio, m_frequencyVertical);
+    m_handles.resize(width, height, ratio);
     m_pitchShown = false;
     m_width = width;
     m_height = height;
@@ -90,6 +92,7 @@ void FreqViewGLPainter::initialize(RhiRenderContext& ctx)
     m_filterLines.initializeAndUpload(ctx);
     m_backgroundLines.initialize(ctx);
     m_pitch.initialize(ctx, m_pitchColoured);
+    m_handles.initialize(ctx);
     // A new device starts with an empty ring texture: every column must come again.
     if (m_generation != 0)
         if (SpectrogramColumnModel* model = m_session.spectrogramModel())
@@ -236,6 +239,11 @@ void FreqViewGLPainter::renderOverlays(RhiRenderContext& ctx)
 {
     if (showsSpectrogram())
         m_backgroundLines.draw(m_session.frequencyAxis(0), m_frequencyVertical, ctx, nullptr);
+    m_handles.beginOverlay(m_overlay, m_parent, ctx);
+    const Options::KalventGraphOptions& options = m_session.options();
+    m_handles.drawNoteSliders(
+        m_parent, ctx, options.drawTransparentSliders, 1.0f - float(options.sliderTransparencyValue) / 100.0f);
+    m_overlay.enqueue(ctx);
     drawFilters(ctx);
 }
 

@@ -2,7 +2,9 @@
 
 // The painter of a frequency view that shows the spectrogram: the spectrogram itself from the
 // window's published columns, the background lines, the selection edges, the view's cursor lines,
-// the document's pitch track and the outlines of the document's frequency-filter bands.
+// the document's pitch track, the note sliders (bodies from the view's slider bitmap, the knobs
+// of highlighted sliders through the view's handle overlay) and the outlines of the document's
+// frequency-filter bands.
 //
 // Threads: render thread inside the pane's per-frame synchronisation under the global render lock,
 // except the constructor, the first resize and setBackgroundLinePositions (inside the view's
@@ -12,8 +14,10 @@
 #include "Rhi/Sinks/LineSinkRhi.h"
 #include "Rhi/Sinks/ThickFrameSinkRhi.h"
 #include "Views/Frequency/Painters/BackgroundLinePainter.h"
+#include "Views/Frequency/Painters/HandleOverlayPainter.h"
 #include "Views/Frequency/Painters/PitchTrackPainter.h"
 #include "Views/Frequency/Painters/SpectrogramPainter.h"
+#include "Views/Frequency/Painters/WindowHandleOverlay.h"
 #include "Views/Frequency/View/FreqViewGLPainterBase.h"
 
 #include <array>
@@ -79,6 +83,8 @@ private:
     LineSinkRhi m_filterLines { 0 };
     BackgroundLinePainter m_backgroundLines;
     PitchTrackPainter m_pitch;
+    HandleOverlayPainter m_handles { 0, false };
+    WindowHandleOverlay m_overlay;
     const bool m_pitchColoured;
     bool m_pitchShown = false;
     std::vector<double> m_linePositions;

@@ -4,15 +4,22 @@
 #include "Analysis/Display/LinLogConverter.h"
 #include "AudioFiles/Formats/FrameNumberFormatter.h"
 #include "Core/Text/UiTextProvider.h"
+#include "Core/Ui/CDPI.h"
+#include "Rhi/Base/RhiRenderLock.h"
 #include "Rhi/Sinks/LineSinkPen.h"
 #include "Settings/Analyzer/AnalyzerDisplayMode.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Colors/ColorTable.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Frequency/Atlas/HandleAtlas.h"
 #include "Views/Frequency/Atlas/HoverCursorInfo.h"
+#include "Views/Frequency/Painters/NoteSliderSource.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
 #include "Views/Frequency/Spectrum/CursorSpectrumModel.h"
 #include "Views/Frequency/View/FrequencyViewSession.h"
+
+#include <QMutexLocker>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -113,12 +120,45 @@ void FrequencyViewRenderer::resize(int width, int height, double ratio)
     m_width = width;
     m_height = height;
     const QSize pixels(int(std::lround(width * ratio)), int(std::lround(height * ratio)));
-    if (m_image.size() != pixels) {
-        m_image = QImage(pixels, QImage::Format_RGB32);
-        m_image.fill(Qt::white);
+    if (m_image.size() != pixels || m_image.devicePixelRatio() != ratio) {
+        // The render thread paints the image while it draws the sliders.
+        QMutexLocker locker(&RhiRenderLock::instance().updateMutex());
+        if (m_image.size() != pixels) {
+            m_image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            m_image.fill(Qt::transparent);
+        }
+        m_image.setDevicePixelRatio(ratio);
     }
-    m_image.setDevicePixelRatio(ratio);
     applyOptions();
+}
+
+bool FrequencyViewRenderer::paintSliderBitmap()
+{
+    m_sliderHandles.clear();
+    NoteSliderSource* sliders = m_session->noteSliders();
+    if (!sliders || m_image.isNull() || !sliders->showsSliders(*this))
+        return false;
+    // Sliders placed along the time line follow the range the spectrogram shows.
+    const int rate = m_session->sampleRate();
+    if (!m_drawsSpectrum && !m_frameRangeShown.isEmpty() && rate > 0)
+        sliders->setDisplayRange(
+            double(m_frameRangeShown.start) / rate, double(m_frameRangeShown.end) / rate, m_frameRangeShown);
+    m_image.fill(Qt::transparent);
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(ColorTable::getQColor(ColorTable::LabelText));
+    painter.setBackground(ColorTable::getQColor(ColorTable::LabelBackground));
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    sliders->paintSliders(*this, painter, m_sliderHandles);
+    return true;
+}
+
+void FrequencyViewRenderer::paintHandleAtlas()
+{
+    HandleAtlas& atlas = HandleAtlas::instance();
+    const int cell = HandleAtlas::handleSizeFor(CDPI::uiScaleFactor);
+    if (atlas.isNull() || atlas.cellSize() != cell)
+        atlas.paint(cell, 1.0);
 }
 
 void FrequencyViewRenderer::applyOptions()

@@ -2,9 +2,10 @@
 
 // The drawing half of a frequency view: its coordinate mappings (frames along the time axis, dB
 // along the intensity axis of spectra, frequency through the window's axis), the hover state and
-// its readout, the overlay colours and a backing image for the parts drawn with QPainter. It is
-// the painter's parent and a UICursorListener through which the hover of one view is mirrored in
-// the other views of its window.
+// its readout, the overlay colours and a backing image for the parts drawn with QPainter (the
+// note sliders' lines and labels, the slider bitmap). It is the painter's parent and a
+// UICursorListener through which the hover of one view is mirrored in the other views of its
+// window.
 //
 // Threads: main thread; the GLPainterParent operations run on the render thread under the global
 // render lock while the main thread is held (they read the fields and write only the painter's
@@ -66,12 +67,18 @@ public:
     void uiCursorChanged(int flags, double frequency, int timePixel, double intensity) override;
 
     // GLPainterParent
-    bool paintSliderBitmap() override { return false; }
+    // The window's note sliders (its session's NoteSliderSource) into the backing image, cleared
+    // to transparent first, with text antialiasing, "LabelText" on an opaque "LabelBackground";
+    // the spectrogram hands the source the time range it shows first.
+    bool paintSliderBitmap() override;
     void addCursorLines(LineSinkPen& pen, bool withReadout, double frequency, double intensity) override;
+    // paintSliderBitmap lays out every slider it paints, the highlighted ones included.
     void layoutHighlightedSliders() override { }
     void setFrameRangeShown(const FrameRange& frames) override { m_frameRangeShown = frames; }
-    void paintHandleAtlas() override { }
+    // The process-wide handle atlas at the cell size of the user-interface scale.
+    void paintHandleAtlas() override;
     const QImage& sliderBitmap() override { return m_image; }
+    const std::vector<HandleOverlayPainter::Slider>& sliderHandles() override { return m_sliderHandles; }
 
     virtual void colourChanged();
     virtual void ensurePainter() = 0;
@@ -145,7 +152,9 @@ private:
     int m_width = 0;
     int m_height = 0;
     double m_ratio = 1.0;
+    // The slider bitmap: premultiplied ARGB, transparent where no slider is painted.
     QImage m_image;
+    std::vector<HandleOverlayPainter::Slider> m_sliderHandles;
     bool m_frequencyVertical = true;
     bool m_drawsSpectrum = false;
     int m_alpha = 255;

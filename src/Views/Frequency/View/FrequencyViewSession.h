@@ -14,6 +14,7 @@ class FrameNumberFormatter;
 struct HoverCursorInfo;
 class LinLogConverter;
 class MainApp;
+class NoteSliderSource;
 class SpectrogramColumnModel;
 class TimeRulerEventManager;
 class UICursorListener;
@@ -58,6 +59,8 @@ public:
     virtual bool hasAudio() const = 0;
     // The main window, which shows the context menus; null while there is none.
     virtual MainApp* mainApp() { return nullptr; }
+    // The document's note sliders as the views draw them; null: the views draw none.
+    virtual NoteSliderSource* noteSliders() { return nullptr; }
 
     // Hover listeners of the window; tellAll reaches the sender too.
     virtual void addUICursorListener(UICursorListener* listener) = 0;

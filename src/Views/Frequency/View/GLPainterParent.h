@@ -6,6 +6,7 @@
 // targets and the pane's frame range.
 
 #include "Core/Frames/FrameRange.h"
+#include "Views/Frequency/Painters/HandleOverlayPainter.h"
 
 #include <QImage>
 #include <QPoint>
@@ -20,7 +21,8 @@ class GLPainterParent {
 public:
     virtual ~GLPainterParent() = default;
 
-    // Paints the sliders' labels into the backing image; false when nothing was painted.
+    // Paints the note sliders' lines and labels into the backing image (sliderBitmap) and lays
+    // out their pieces and knobs (sliderHandles); false when the view shows no sliders.
     virtual bool paintSliderBitmap() = 0;
     // Adds the view's cursor and overlay lines to pen. frequency: a frequency to mark (0 none);
     // with withReadout, the readout of frequency and intensity when the pointer is outside.
@@ -52,6 +54,12 @@ public:
     virtual void addLabelRects(const std::vector<QRect>& rects) { (void)rects; }
     // The backing image the slider labels are painted into (null image while the view has none).
     virtual const QImage& sliderBitmap() = 0;
+    // The sliders as the last paintSliderBitmap laid them out, indexed like highlightedSliders.
+    virtual const std::vector<HandleOverlayPainter::Slider>& sliderHandles()
+    {
+        static const std::vector<HandleOverlayPainter::Slider> none;
+        return none;
+    }
     virtual bool filtersDrawn() { return false; }
     // The document's frequency-filter bands to draw over the view; null for none.
     virtual FrequencyFilterData* drawnFilters() { return nullptr; }

@@ -77,12 +77,11 @@ void TrevalonGraphView::OnUpdateEditRedo(QAction* action)
 
 void TrevalonGraphView::OnEditCut()
 {
-    if (!hasSelection())
+    AppEngine* app = engine();
+    if (!app)
         return;
     GraphWaitCursor cursor;
-    // The document's cut keeps the audio only for its undo: copy it first, so that it pastes.
-    m_handle->copyFromFile(false, 1, 7);
-    m_handle->cutSelection();
+    app->cutSelection();
     refreshActions();
 }
 
@@ -93,11 +92,12 @@ void TrevalonGraphView::OnUpdateEditCut(QAction* action)
 
 void TrevalonGraphView::OnEditCopy()
 {
-    if (!hasSelection())
+    AppEngine* app = engine();
+    if (!app)
         return;
     GraphWaitCursor cursor;
-    // The selection, to the copy buffer and the clipboard file, with all its parts.
-    m_handle->copyFromFile(false, 1, 7);
+    // The selection, to the copy and the system clipboard, with all its parts.
+    app->copySelection(false, 1, 7);
     refreshActions();
 }
 
