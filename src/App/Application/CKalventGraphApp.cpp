@@ -351,7 +351,6 @@ bool CKalventGraphApp::initialize()
         // The environment leaves the folders to the engine (see SessionFactory).
         SessionEnvironment environment;
         environment.makeSliderPart = &AppDefaultSliderLayout::makeSliderPart;
-        environment.makeNewSliderPart = &AppDefaultSliderLayout::makeNewDocumentSliderPart;
         environment.sliderFiles = &SliderDataFileSupport::instance();
         SliderCommandTarget::install(&SliderDataCommandTarget::instance());
         SliderFileDialogs::install(&AppSliderFileDialogs::instance());

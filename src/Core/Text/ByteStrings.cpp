@@ -291,3 +291,12 @@ std::string passThroughCString(const char* text)
 {
     return text == nullptr ? std::string() : std::string(text);
 }
+
+QStringList toQStringList(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    list.reserve(qsizetype(texts.size()));
+    for (const std::string& text : texts)
+        list << QString::fromStdString(text);
+    return list;
+}

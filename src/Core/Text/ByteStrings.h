@@ -8,6 +8,7 @@
 // Threads: stateless; any thread.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <string>
@@ -68,3 +69,5 @@ std::string passThroughString3(const std::string& text);
 std::string passThroughString4(const std::string& text);
 // "" for a null pointer.
 std::string passThroughCString(const char* text);
+// Each text as a QString, in order.
+QStringList toQStringList(const std::vector<std::string>& texts);

@@ -3,6 +3,7 @@
 // speed), the undo and redo buttons with their step lists and the Play button's speed menu.
 #include "Analysis/Display/LinLogConverter.h"
 #include "Core/Log/Logger.h"
+#include "Core/Text/ByteStrings.h"
 #include "Engine/Commands/UndoRedoMenu.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
@@ -77,14 +78,6 @@ QWidget* makeSpacer(QWidget* parent)
     auto* spacer = new QWidget(parent);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return spacer;
-}
-
-QStringList toStringList(const std::vector<std::string>& names)
-{
-    QStringList list;
-    for (const std::string& name : names)
-        list << QString::fromStdString(name);
-    return list;
 }
 
 } // namespace
@@ -457,9 +450,9 @@ void MainWindow::updateUndoRedoButtons()
     if (m_toolbar.redo)
         m_toolbar.redo->setEnabled(!redo.empty());
     if (m_toolbar.undoMenu)
-        m_toolbar.undoMenu->setItems(toStringList(undo));
+        m_toolbar.undoMenu->setItems(toQStringList(undo));
     if (m_toolbar.redoMenu)
-        m_toolbar.redoMenu->setItems(toStringList(redo));
+        m_toolbar.redoMenu->setItems(toQStringList(redo));
 }
 
 void MainWindow::undoLastStep()

@@ -157,11 +157,7 @@ FrameRange TimeRulerMarkers::requestedFrames() const
 
 bool TimeRulerMarkers::setViewRange(const FrameRange& range)
 {
-    FrameRange target = range;
-    if (m_values.fixedDuration >= 1)
-        target = fixedRange();
-    else if (range.start < 0)
-        target = FrameRange(0, clampFrame(int64_t { range.end } - range.start));
+    const FrameRange target = m_values.fixedDuration >= 1 ? fixedRange() : viewRangeFor(range);
     const FrameRange before = m_values.rulerInput.frameRange();
     m_values.rulerInput.setFrameRange(target);
     return m_values.rulerInput.frameRange() != before;

@@ -312,9 +312,13 @@ bool FileSessionImplementation::openFile(
 
 std::unique_ptr<NoteSliderPart> FileSessionImplementation::newDocumentSliders() const
 {
-    if (m_environment.makeNewSliderPart)
-        return m_environment.makeNewSliderPart();
-    return m_environment.makeSliderPart ? m_environment.makeSliderPart() : nullptr;
+    std::unique_ptr<NoteSliderPart> sliders = m_environment.makeSliderPart ? m_environment.makeSliderPart() : nullptr;
+    // Start-up sets the option to 0, which keeps the count of the program's default sliders (those of
+    // the default slider layout); a count the user chose during the run is applied.
+    const int count = m_engine.getOptions().initialNumSliders;
+    if (sliders && count > 0)
+        sliders->setSliderCount(count);
+    return sliders;
 }
 
 std::unique_ptr<NoteSliderPart> FileSessionImplementation::readEmbeddedSettings(

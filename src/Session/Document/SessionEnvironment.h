@@ -34,9 +34,6 @@ struct SessionEnvironment {
     std::function<int()> viewRestoreOverride;
     // Makes the slider part that takes a file's embedded slider settings; none: they are skipped.
     NoteSliderPartMaker makeSliderPart;
-    // Makes the sliders of a new document (the program's default sliders at the count the options
-    // ask for); none: makeSliderPart's.
-    NoteSliderPartMaker makeNewSliderPart;
     // Reads and writes the sliders' layout and MIDI files; none: documents cannot.
     SliderFileSupport* sliderFiles = nullptr;
     // Renders the tone generator's current sound for an insert at a document's rate and channel

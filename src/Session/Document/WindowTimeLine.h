@@ -2,8 +2,10 @@
 
 #include "Core/Frames/FrameRange.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 
 // A window's time-line state: what it shows, what is selected, where the playback cursor stands.
@@ -35,6 +37,16 @@ public:
         setViewRange(other.viewRange());
         setSelection(other.selection(), 0, 0);
         setPlaybackCursor(other.playbackCursorFrame(), false);
+    }
+
+protected:
+    // The view range a range asks for: a negative start keeps only the width, from frame 0.
+    static FrameRange viewRangeFor(const FrameRange& range)
+    {
+        if (range.start >= 0)
+            return range;
+        const int64_t width = int64_t { range.end } - range.start;
+        return FrameRange(0, static_cast<int32_t>(std::min<int64_t>(width, std::numeric_limits<int32_t>::max())));
     }
 };
 

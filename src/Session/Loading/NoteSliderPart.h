@@ -21,6 +21,8 @@ public:
     virtual FileFormatData& fileFormat() = 0;
     // The frequency filter bands drawn over the sliders; null for sliders without them.
     virtual FrequencyFilterData* frequencyFilters() { return nullptr; }
+    // A new document's number of sliders in use (a mode without a count keeps its sliders).
+    virtual void setSliderCount(int count) { (void)count; }
     // A copy of every field; null where the sliders cannot be copied.
     virtual std::unique_ptr<NoteSliderPart> clone() const { return nullptr; }
 };

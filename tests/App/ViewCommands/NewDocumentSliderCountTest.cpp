@@ -28,9 +28,8 @@ class NewDocumentSliders : public ::testing::Test {
 protected:
     NewDocumentSliders()
     {
-        // As the program installs them.
+        // As the program installs it.
         environment.makeSliderPart = &AppDefaultSliderLayout::makeSliderPart;
-        environment.makeNewSliderPart = &AppDefaultSliderLayout::makeNewDocumentSliderPart;
         TestSupport::createDocumentEngine(
             engine, environment, cacheFolder, temp, std::make_unique<FakeAudioFactory>(false));
     }

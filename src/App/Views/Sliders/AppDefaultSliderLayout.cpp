@@ -4,11 +4,9 @@
 #include "Core/Files/StandardFolders.h"
 #include "Core/Xml/CLocaleGuard.h"
 #include "Core/Xml/LoadableFromXML.h"
-#include "Engine/Facade/AppEngine.h"
 #include "Guides/Sliders/Data/SliderData.h"
 #include "Guides/Sliders/Files/SliderDataFileSupport.h"
 #include "Profiles/Profile.h"
-#include "Settings/Options/KalventGraphOptions.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -83,14 +81,4 @@ std::unique_ptr<NoteSliderPart> AppDefaultSliderLayout::makeSliderPart()
     if (!layoutText().empty())
         applyLayout(layoutText(), *sliders);
     return sliders;
-}
-
-std::unique_ptr<NoteSliderPart> AppDefaultSliderLayout::makeNewDocumentSliderPart()
-{
-    std::unique_ptr<NoteSliderPart> part = makeSliderPart();
-    AppEngine* engine = AppEngine::current();
-    const int count = engine ? engine->getOptions().initialNumSliders : 0;
-    if (count > 0)
-        static_cast<SliderData&>(*part).setNumSliders(count, false);
-    return part;
 }

@@ -24,9 +24,6 @@ public:
     static void clear();
     // A copy of the engine's own sliders; without an engine, fresh sliders with the loaded layout.
     static std::unique_ptr<NoteSliderPart> makeSliderPart();
-    // The sliders of a new document: makeSliderPart's, resized to the engine's option
-    // "initialNumSliders" when it is above 0 (0 keeps the count of the engine's sliders).
-    static std::unique_ptr<NoteSliderPart> makeNewDocumentSliderPart();
 
 private:
     static std::string& layoutText();

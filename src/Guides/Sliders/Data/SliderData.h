@@ -215,6 +215,7 @@ public:
 
     // NoteSliderPart.
     bool hasNoteSequence() const override { return temporal; }
+    void setSliderCount(int count) override { setNumSliders(count, false); }
     std::unique_ptr<NoteSliderPart> clone() const override { return std::make_unique<SliderData>(*this); }
     double lastActiveEntrySeconds() const override;
     FileFormatData& fileFormat() override { return fileFormatData; }

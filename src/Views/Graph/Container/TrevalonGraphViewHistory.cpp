@@ -3,6 +3,7 @@
 #include "Views/Graph/Container/TrevalonGraphView.h"
 
 #include "Core/Log/Logger.h"
+#include "Core/Text/ByteStrings.h"
 #include "Engine/Commands/CommandProcessor.h"
 #include "Engine/Commands/UndoRedoMenu.h"
 #include "Engine/Facade/AppEngine.h"
@@ -21,14 +22,6 @@ namespace {
 
 constexpr int kUndoId = 17;
 constexpr int kRedoId = 18;
-
-QStringList toStringList(const std::vector<std::string>& names)
-{
-    QStringList list;
-    for (const std::string& name : names)
-        list << QString::fromStdString(name);
-    return list;
-}
 
 } // namespace
 
@@ -85,7 +78,7 @@ void TrevalonGraphView::OnUpdateUndoListMenu(QAction* action)
         return;
     std::vector<std::string> names;
     history->undoNames(names);
-    menu->setItems(toStringList(names));
+    menu->setItems(toQStringList(names));
 }
 
 void TrevalonGraphView::OnUpdateRedoListMenu(QAction* action)
@@ -97,5 +90,5 @@ void TrevalonGraphView::OnUpdateRedoListMenu(QAction* action)
         return;
     std::vector<std::string> names;
     history->redoNames(names);
-    menu->setItems(toStringList(names));
+    menu->setItems(toQStringList(names));
 }
