@@ -9,6 +9,7 @@
 #include "App/Settings/AppDialogHosts.h"
 #include "App/Startup/CommandLineOptions.h"
 #include "App/Startup/UpdateOverrides.h"
+#include "App/Support/AppSupportRequestHost.h"
 #include "App/Tone/AppToneGeneratorWindowHost.h"
 #include "App/Tone/ToneGeneratorSetup.h"
 #include "App/VowelChart/AppVowelChartHost.h"
@@ -27,7 +28,6 @@
 #include "MainWindow/Window/MainWindow.h"
 #include "MainWindow/Window/MainWindowServices.h"
 #include "Online/Samples/Library/SampleLibraryDialog.h"
-#include "Online/Support/SendSupportRequestDialog.h"
 #include "Online/Updates/UpdateCheck.h"
 #include "Online/WebLink/WebLinkOpener.h"
 #include "Online/WebLink/WebLinkRunner.h"
@@ -107,11 +107,7 @@ public:
         return languages ? QUrl(languages->getWebsiteUrl(QStringLiteral("support/"))) : QUrl();
     }
 
-    void sendSupportRequest(MainWindow& window) override
-    {
-        SendSupportRequestDialog dialog(&window);
-        dialog.exec();
-    }
+    void sendSupportRequest(MainWindow& window) override { AppSupportRequestHost::sendSupportRequest(&window); }
 
     void checkForUpdates(MainWindow&) override
     {
