@@ -16,6 +16,7 @@
 #include "App/Window/AppMainWindowCommandHost.h"
 #include "App/Window/AppMainWindowHelpHost.h"
 #include "App/Window/AppNewDocumentDialogs.h"
+#include "App/Window/AppOverlayCommandTips.h"
 #include "App/Window/AppSoundFontHost.h"
 #include "App/Window/AppUpdateHost.h"
 #include "App/WebLink/MainWindowWebLinkHost.h"
@@ -199,6 +200,7 @@ public:
         AppDialogHosts::installFor(*window);
         AppExportHost::installFor(*window);
         AppMainWindowCommandHost::installFor(*window);
+        AppOverlayCommandTips::installFor(*window);
         AppNewDocumentDialogs::install();
         ProgramSaveDialogs::install();
         AppSoundFontHost::install();

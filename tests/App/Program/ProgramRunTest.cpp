@@ -295,6 +295,18 @@ TEST(ProgramRun, RecordingTempFolderIsPrivateNeverAFixedSharedName)
     EXPECT_EQ(modeOf(own + QStringLiteral("/wendo-tqx-Temp")), 0700u);
 }
 
+TEST(ProgramRun, TheAccessibilityCheckLogsWhyItLeavesQtAlone)
+{
+    ProgramHome home;
+    auto program = home.startProgram();
+    ASSERT_TRUE(home.waitForLog(1, "completed initialization"));
+    ASSERT_TRUE(terminateAndWait(*program));
+    const std::string line = "QTBUG-149612 workaround not applied: Qt " + std::string(qVersion())
+        + " is not a version known to need it";
+    const std::string log = home.readLog(1);
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+}
+
 TEST(ProgramRun, PlantedLinkInTheSharedTempFolderIsNotFollowed)
 {
     ProgramHome home;
