@@ -51,10 +51,15 @@ bool isJsonScalar(const QByteArray& line)
 
 RemoteControlServer::RemoteControlServer(RemoteRequestSink& sink)
     : m_sink(sink)
+    , m_ownerNotifier(m_ownerMailbox.fd(), QSocketNotifier::Read)
 {
     const int64_t parent = getppid();
     if (parent >= 2)
         setLauncher(parent, PeerProcess::startTime(parent));
+    connect(&m_ownerNotifier, &QSocketNotifier::activated, this, [this] {
+        for (RemoteMailbox::Task& task : m_ownerMailbox.take())
+            task();
+    });
 }
 
 RemoteControlServer::~RemoteControlServer()
@@ -91,6 +96,10 @@ bool RemoteControlServer::listen(const QString& name)
     stop();
     m_lastError.clear();
     m_name = name;
+    if (m_ownerMailbox.fd() < 0) {
+        m_lastError = QStringLiteral("cannot make an event descriptor for the socket thread");
+        return false;
+    }
     m_socketPath = RemoteSocketPath::resolve(name, &m_lastError);
     if (m_socketPath.isEmpty() || !m_listener.open(m_socketPath, name, &m_lastError))
         return false;
@@ -240,7 +249,7 @@ void RemoteControlServer::addClient(int fd)
     }
     const Limits limits = this->limits();
     const uint64_t serial = m_nextSerial++;
-    std::shared_ptr<RemoteSocketLoop::Mailbox> mailbox = m_loop->mailbox();
+    std::shared_ptr<RemoteMailbox> mailbox = m_loop->mailbox();
     auto connection = std::make_shared<RemoteConnection>(fd, limits.maxWaitingReplyBytes,
         [mailbox, this, serial] { mailbox->post([this, serial] { service(serial); }); });
     const uint64_t token
@@ -299,13 +308,10 @@ void RemoteControlServer::checkClient(uint64_t serial)
     state->approval = ApprovalState::Pending;
     state->approvalRequestId = m_nextApprovalRequestId++;
     logMessageQString(QStringLiteral("RemoteControl: asking the user about ") + description);
-    QMetaObject::invokeMethod(
-        this,
-        [this, id = state->approvalRequestId, copy = info] {
-            if (RemoteClientApprover* approver = m_approver.load())
-                approver->approveClient(id, copy);
-        },
-        Qt::QueuedConnection);
+    m_ownerMailbox.post([this, id = state->approvalRequestId, copy = info] {
+        if (RemoteClientApprover* approver = m_approver.load())
+            approver->approveClient(id, copy);
+    });
 }
 
 void RemoteControlServer::onClientEvents(uint64_t serial, uint32_t events)
@@ -601,8 +607,7 @@ void RemoteControlServer::finishPass()
         m_touched.swap(touched);
     if (m_batch.empty())
         return;
-    QMetaObject::invokeMethod(
-        this, [this, batch = std::exchange(m_batch, {})] { deliver(batch); }, Qt::QueuedConnection);
+    m_ownerMailbox.post([this, batch = std::exchange(m_batch, {})] { deliver(batch); });
 }
 
 void RemoteControlServer::deliver(const std::vector<Submission>& batch)
@@ -650,13 +655,10 @@ void RemoteControlServer::removeClient(uint64_t serial)
     // Before the socket closes: whoever sees the connection end sees the count and the question
     // withdrawn.
     if (withdraw) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, id = state.approvalRequestId] {
-                if (RemoteClientApprover* approver = m_approver.load())
-                    approver->forgetClient(id);
-            },
-            Qt::QueuedConnection);
+        m_ownerMailbox.post([this, id = state.approvalRequestId] {
+            if (RemoteClientApprover* approver = m_approver.load())
+                approver->forgetClient(id);
+        });
     }
     const std::shared_ptr<RemoteConnection> connection = state.connection;
     m_loop->unwatch(state.token);

@@ -4,11 +4,13 @@
 #include "Remote/Protocol/LineBuffer.h"
 #include "Remote/Server/ClientInfo.h"
 #include "Remote/Server/RemoteListenSocket.h"
+#include "Remote/Server/RemoteMailbox.h"
 
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 
 #include <atomic>
@@ -35,8 +37,8 @@ class RemoteSocketLoop;
 // protocol errors and the direct methods (those that read nothing of the program's state, while
 // the client has no request in the queue), and keeps every client's state. The sink, the
 // approver and the reply callbacks run on the thread that owns the server (the GUI thread),
-// reached by queued calls; replies are written from there as soon as they exist. The public
-// operations are for the owner's thread.
+// reached through a mailbox that its event loop watches; replies are written from there as soon
+// as they exist. The public operations are for the owner's thread.
 class RemoteControlServer : public QObject {
 public:
     enum class ApprovalState { Allowed = 0, Pending = 1, Refused = 2 };
@@ -140,6 +142,9 @@ private:
     static void sendReply(RemoteConnection& connection, const QJsonObject& reply, bool now);
 
     RemoteRequestSink& m_sink;
+    // What the socket thread hands to the owner's thread.
+    RemoteMailbox m_ownerMailbox;
+    QSocketNotifier m_ownerNotifier;
     RemoteListenSocket m_listener;
     std::unique_ptr<RemoteSocketLoop> m_loop;
     QString m_lastError;

@@ -1,74 +1,21 @@
 #include "Remote/Server/RemoteSocketLoop.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 
 #include <pthread.h>
 #include <sys/epoll.h>
-#include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace {
 
 // The mailbox's token in epoll; watched descriptors count from 1.
 constexpr uint64_t kMailboxToken = 0;
-// How long the thread keeps polling after work before it sleeps.
-constexpr std::chrono::microseconds kLookForMore { 100 };
 
 } // namespace
 
-RemoteSocketLoop::Mailbox::Mailbox()
-    : m_eventFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
-{
-}
-
-RemoteSocketLoop::Mailbox::~Mailbox()
-{
-    if (m_eventFd >= 0)
-        ::close(m_eventFd);
-}
-
-void RemoteSocketLoop::Mailbox::post(Task task)
-{
-    bool signal = false;
-    {
-        const std::lock_guard lock(m_mutex);
-        if (m_closed)
-            return;
-        m_tasks.push_back(std::move(task));
-        signal = !m_signalled;
-        m_signalled = true;
-    }
-    // One wake-up per batch of tasks: the loop takes them all at once.
-    if (signal) {
-        const uint64_t one = 1;
-        (void)!::write(m_eventFd, &one, sizeof one);
-    }
-}
-
-std::vector<RemoteSocketLoop::Task> RemoteSocketLoop::Mailbox::take()
-{
-    uint64_t count = 0;
-    (void)!::read(m_eventFd, &count, sizeof count);
-    const std::lock_guard lock(m_mutex);
-    m_signalled = false;
-    return std::exchange(m_tasks, {});
-}
-
-void RemoteSocketLoop::Mailbox::close()
-{
-    std::vector<Task> dropped;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_closed = true;
-        dropped = std::exchange(m_tasks, {});
-    }
-    // The tasks' captures are released outside the lock.
-}
-
 RemoteSocketLoop::RemoteSocketLoop()
-    : m_mailbox(std::make_shared<Mailbox>())
+    : m_mailbox(std::make_shared<RemoteMailbox>())
 {
 }
 
@@ -83,8 +30,8 @@ bool RemoteSocketLoop::start(QString* error)
     epoll_event event {};
     event.events = EPOLLIN;
     event.data.u64 = kMailboxToken;
-    if (m_epollFd < 0 || m_mailbox->m_eventFd < 0
-        || epoll_ctl(m_epollFd, EPOLL_CTL_ADD, m_mailbox->m_eventFd, &event) != 0) {
+    if (m_epollFd < 0 || m_mailbox->fd() < 0
+        || epoll_ctl(m_epollFd, EPOLL_CTL_ADD, m_mailbox->fd(), &event) != 0) {
         *error
             = QStringLiteral("cannot wait for the sockets: %1").arg(QString::fromLocal8Bit(strerror(errno)));
         if (m_epollFd >= 0)
@@ -148,17 +95,8 @@ void RemoteSocketLoop::run()
     // Named for top and the debugger.
     pthread_setname_np(pthread_self(), "RemoteSockets");
     epoll_event events[64];
-    std::chrono::steady_clock::time_point lookUntil;
     while (m_running) {
-        // After work the thread looks for more for a moment before it sleeps: a client that
-        // sends its next request at once, as a script in a loop does, need not wait for it to
-        // be woken.
-        int count = epoll_wait(m_epollFd, events, 64, 0);
-        while (count == 0 && std::chrono::steady_clock::now() < lookUntil)
-            count = epoll_wait(m_epollFd, events, 64, 0);
-        if (count == 0)
-            count = epoll_wait(m_epollFd, events, 64, -1);
-        lookUntil = std::chrono::steady_clock::now() + kLookForMore;
+        const int count = epoll_wait(m_epollFd, events, 64, -1);
         if (count < 0) {
             if (errno == EINTR)
                 continue;
