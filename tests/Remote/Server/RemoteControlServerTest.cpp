@@ -78,6 +78,16 @@ protected:
         return client;
     }
 
+    // The server withdraws a question before the count goes down: once the count is seen, one
+    // pass of the event loop brings what it handed to this thread.
+    bool waitForClients(int count)
+    {
+        if (!QTest::qWaitFor([&] { return server.clientCount() == count; }, 2000))
+            return false;
+        QCoreApplication::processEvents();
+        return true;
+    }
+
     // Waits a little so that a reply that should not come would have come.
     static void settle() { QTest::qWait(100); }
 
@@ -279,10 +289,10 @@ TEST_F(RemoteControlServerTest, TheQuestionIsWithdrawnWhenItsLastClientLeaves)
     auto second = connect();
     ASSERT_EQ(approver.ids.size(), 1);
     first->socket->disconnectFromServer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientCount() == 1; }, 2000));
+    ASSERT_TRUE(waitForClients(1));
     EXPECT_TRUE(approver.forgotten.isEmpty());
     second->socket->disconnectFromServer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientCount() == 0; }, 2000));
+    ASSERT_TRUE(waitForClients(0));
     EXPECT_EQ(approver.forgotten, QList<int64_t>({ approver.ids.first() }));
     // A late answer finds nobody.
     server.onApprovalAnswered(approver.ids.first(), true);
