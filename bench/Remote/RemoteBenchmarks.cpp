@@ -1,8 +1,8 @@
 // Round trips through the real remote-control server on its Unix socket, with a client on the
-// same event loop: a single ping (with the Debug log line per request and reply off and on),
-// pipelined pings from one and from eight connections, a request line of one MiB, and the session
-// list of an engine with 50 open sessions. Also the window methods that walk a dialog: the
-// clipped-text report and a dialog's capture.
+// same event loop: a single ping (with the Debug log line per request and reply off and on) and a
+// single request through the queue, pipelined pings and queued requests from one and from eight
+// connections, a request line of one MiB, and the session list of an engine with 50 open sessions.
+// Also the window methods that walk a dialog: the clipped-text report and a dialog's capture.
 #include "Core/Log/Logger.h"
 #include "Engine/RemoteEngineDoubles.h"
 #include "Remote/Engine/RemoteEngineCommands.h"
@@ -49,9 +49,15 @@ struct Fixture {
     explicit Fixture(bool ping = true)
     {
         application();
-        if (ping)
-            dispatcher.addMethod("app.ping", "", [](const QJsonObject&) { return QJsonValue(QJsonObject()); });
+        if (ping) {
+            // As the program registers them: app.ping on the socket thread, the others through the queue.
+            dispatcher.addMethod(JsonRpcDispatcher::Method {
+                "app.ping", "", {}, {}, [](const QJsonObject&) { return QJsonValue(QJsonObject()); }, true });
+            dispatcher.addMethod(
+                "t.queued", "", [](const QJsonObject&) { return QJsonValue(QJsonObject()); });
+        }
         server.setLauncher(0, 0);
+        server.setDirectMethods(dispatcher.anyThreadMethods());
         server.listen(QStringLiteral("tsv-remote-bench-%1").arg(QCoreApplication::applicationPid()));
     }
 
@@ -123,10 +129,21 @@ void PingRoundTrip(benchmark::State& state)
 }
 BENCHMARK(PingRoundTrip)->ArgName("debugLog")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// A method that runs on the GUI thread: through the queue and back.
+void QueuedRoundTrip(benchmark::State& state)
+{
+    Fixture fixture;
+    timeRoundTrips(state, fixture, "{\"jsonrpc\":\"2.0\",\"method\":\"t.queued\",\"id\":1}\n");
+}
+BENCHMARK(QueuedRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// Arg 1: connections; arg 2: the method runs on the GUI thread.
 void PipelinedPings(benchmark::State& state)
 {
     Fixture fixture;
     const int connections = static_cast<int>(state.range(0));
+    const QByteArray request
+        = state.range(1) != 0 ? "{\"jsonrpc\":\"2.0\",\"method\":\"t.queued\",\"id\":1}\n" : kPing;
     constexpr int kTotal = 10000;
     std::vector<std::unique_ptr<QLocalSocket>> owned;
     std::vector<QLocalSocket*> sockets;
@@ -134,7 +151,7 @@ void PipelinedPings(benchmark::State& state)
         owned.push_back(fixture.connect());
         sockets.push_back(owned.back().get());
     }
-    const QByteArray batch = kPing.repeated(kTotal / connections);
+    const QByteArray batch = request.repeated(kTotal / connections);
     for (auto _ : state) {
         for (QLocalSocket* socket : sockets)
             socket->write(batch);
@@ -142,7 +159,13 @@ void PipelinedPings(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kTotal);
 }
-BENCHMARK(PipelinedPings)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(PipelinedPings)
+    ->ArgNames({ "connections", "queued" })
+    ->Args({ 1, 0 })
+    ->Args({ 8, 0 })
+    ->Args({ 1, 1 })
+    ->Args({ 8, 1 })
+    ->Unit(benchmark::kMillisecond);
 
 void OneMebibyteLine(benchmark::State& state)
 {

@@ -11,6 +11,7 @@ launcher and served without a question) and times, with the same client code:
 Only the standard library. Prints a table; exits non-zero when a program does not answer.
 """
 
+import collections
 import json
 import math
 import os
@@ -34,19 +35,23 @@ class Client:
         self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         self.sock.settimeout(timeout)
         self.sock.connect(path)
-        self.buffer = b""
+        self.lines = collections.deque()
+        self.partial = b""
 
     def send(self, data):
         self.sock.sendall(data)
 
+    # Every line of a chunk is cut at once: the cost per line stays the same however many replies
+    # a chunk holds, so that the client does not bound what is measured.
     def read_line(self):
-        while b"\n" not in self.buffer:
+        while not self.lines:
             chunk = self.sock.recv(1 << 16)
             if not chunk:
                 raise ConnectionError("the server closed the connection")
-            self.buffer += chunk
-        line, self.buffer = self.buffer.split(b"\n", 1)
-        return line
+            parts = (self.partial + chunk).split(b"\n")
+            self.partial = parts.pop()
+            self.lines.extend(parts)
+        return self.lines.popleft()
 
     # mpv also sends event lines; a reply carries "request_id" or "id".
     def read_reply(self):

@@ -48,11 +48,11 @@ void Client::read()
     }
 }
 
-QJsonObject Client::call(const QString& method, const QJsonObject& params, int id)
+QJsonObject Client::call(const QString& method, const QJsonObject& params, int id, int timeoutMs)
 {
     const int before = replies.size();
     send(line(request(method, id, params)));
-    if (!waitReplies(before + 1, 15000))
+    if (!waitReplies(before + 1, timeoutMs))
         return {};
     return replies.at(before);
 }
@@ -92,6 +92,37 @@ QString LogCapture::text() const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
+}
+
+namespace {
+
+std::optional<QByteArray> savedVariable(const char* name)
+{
+    return qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt;
+}
+
+void restoreVariable(const char* name, const std::optional<QByteArray>& value)
+{
+    if (value)
+        qputenv(name, *value);
+    else
+        qunsetenv(name);
+}
+
+} // namespace
+
+EnvironmentScope::EnvironmentScope(const QByteArray& runtime, const QByteArray& temp)
+    : m_runtime(savedVariable("XDG_RUNTIME_DIR"))
+    , m_temp(savedVariable("TMPDIR"))
+{
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("TMPDIR", temp);
+}
+
+EnvironmentScope::~EnvironmentScope()
+{
+    restoreVariable("XDG_RUNTIME_DIR", m_runtime);
+    restoreVariable("TMPDIR", m_temp);
 }
 
 QJsonObject request(const QString& method, const QJsonValue& id, const QJsonObject& params)

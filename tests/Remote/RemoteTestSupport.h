@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace RemoteTest {
 
@@ -19,8 +20,9 @@ public:
     Client();
     bool connectTo(const QString& path);
     void send(const QByteArray& bytes);
-    // Sends one request line and waits for its reply.
-    QJsonObject call(const QString& method, const QJsonObject& params = {}, int id = 1);
+    // Sends one request line and waits for its reply; an empty object when none came in time.
+    QJsonObject call(
+        const QString& method, const QJsonObject& params = {}, int id = 1, int timeoutMs = 15000);
     // Waits until count replies have arrived in total.
     bool waitReplies(int count, int timeoutMs = 5000);
     bool waitDisconnected(int timeoutMs = 5000);
@@ -44,6 +46,17 @@ public:
 
 private:
     QString m_path;
+};
+
+// Points XDG_RUNTIME_DIR and TMPDIR elsewhere for one test and puts them back.
+class EnvironmentScope {
+public:
+    EnvironmentScope(const QByteArray& runtime, const QByteArray& temp);
+    ~EnvironmentScope();
+
+private:
+    std::optional<QByteArray> m_runtime;
+    std::optional<QByteArray> m_temp;
 };
 
 QJsonObject request(const QString& method, const QJsonValue& id, const QJsonObject& params = {});

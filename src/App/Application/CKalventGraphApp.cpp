@@ -823,7 +823,11 @@ void CKalventGraphApp::invalidateViewLayout(const char* reason, const char* file
 
 void CKalventGraphApp::newDocumentWindow()
 {
-    logMessageText("no document windows yet: new window not opened");
+    // File > New: a new empty document in a window of its own, made active.
+    if (auto* window = qobject_cast<MainWindowBase*>(mainWindow))
+        window->onFileNew();
+    else
+        logMessageText("no main window yet: new window not opened");
 }
 
 double CKalventGraphApp::refreshRate() const

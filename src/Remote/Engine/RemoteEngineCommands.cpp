@@ -65,9 +65,9 @@ void RemoteEngineCommands::registerInto(JsonRpcDispatcher& dispatcher)
             "Application name (the product name, which identifies the edition), version, platform, "
             "process id, whether it is a debug build, and the remote protocol version."),
         [this](const QJsonObject& params) { return appInfo(params); });
-    dispatcher.addMethod(QStringLiteral("app.ping"),
-        QStringLiteral("Liveness check; returns an empty object."),
-        [](const QJsonObject&) { return QJsonValue(QJsonObject()); });
+    dispatcher.addMethod(
+        D::Method { QStringLiteral("app.ping"), QStringLiteral("Liveness check; returns an empty object."),
+            {}, {}, [](const QJsonObject&) { return QJsonValue(QJsonObject()); }, true });
     JsonRpcDispatcher* table = &dispatcher;
     dispatcher.addMethod(QStringLiteral("app.methods"),
         QStringLiteral("The names of every method this app answers, sorted."),

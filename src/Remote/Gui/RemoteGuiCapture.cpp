@@ -226,9 +226,10 @@ QJsonValue RemoteGuiCommands::profileApply(const QJsonObject& params)
     bool failed = true;
     QString reason;
     try {
-        if (byPath)
+        if (byPath) {
             profile.loadFromFile(path.toStdString());
-        else {
+        } else if (!xml.isEmpty()) {
+            // An empty text loads nothing; the parser would call it an error.
             const QByteArray text = xml.toUtf8();
             profile.loadFromText(text.constData(), nullptr, static_cast<size_t>(text.size()));
         }

@@ -33,9 +33,11 @@ void collectMenuEntries(
     const QMenu* menu, const QString& prefix, const QString& top, std::vector<MenuEntry>& out)
 {
     for (QAction* action : menu->actions()) {
-        if (action->isSeparator())
-            continue;
         const QString text = RemoteGuiCommands::stripAccelerators(action->text());
+        // Nothing a user reads or picks: separators, and the unused places of the window's
+        // recent-file and window lists.
+        if (action->isSeparator() || text.isEmpty())
+            continue;
         const QString path = prefix + QLatin1Char('/') + text;
         out.push_back(MenuEntry { action, text, path, top });
         if (const QMenu* sub = action->menu())

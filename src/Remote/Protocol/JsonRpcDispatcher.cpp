@@ -84,6 +84,16 @@ QJsonArray JsonRpcDispatcher::describe() const
     return list;
 }
 
+JsonRpcDispatcher JsonRpcDispatcher::anyThreadMethods() const
+{
+    JsonRpcDispatcher part;
+    for (const auto& [name, method] : m_methods) {
+        if (method.anyThread)
+            part.m_methods.emplace(name, method);
+    }
+    return part;
+}
+
 std::optional<QJsonObject> JsonRpcDispatcher::dispatch(const QJsonObject& request) const
 {
     const bool hasId = request.contains(QStringLiteral("id"));
@@ -138,20 +148,41 @@ std::optional<QJsonObject> JsonRpcDispatcher::dispatch(const QJsonObject& reques
     }
 }
 
+namespace {
+
+// The reply shape with its members in place: a copy with two members set costs far less than an
+// object built member by member, once per reply.
+QJsonObject replyShape(const QString& member)
+{
+    return QJsonObject { { QStringLiteral("jsonrpc"), QStringLiteral("2.0") },
+        { QStringLiteral("id"), QJsonValue::Null }, { member, QJsonValue::Null } };
+}
+
+QJsonObject fillReply(
+    const QJsonObject& shape, const QString& member, const QJsonValue& id, const QJsonValue& value)
+{
+    QJsonObject reply = shape;
+    reply[QStringLiteral("id")] = replyId(id);
+    reply[member] = value;
+    return reply;
+}
+
+} // namespace
+
 QJsonObject JsonRpcDispatcher::makeErrorReply(
     const QJsonValue& id, int32_t code, const QString& message, const QJsonValue& data)
 {
+    static const QJsonObject shape = replyShape(QStringLiteral("error"));
     QJsonObject error { { QStringLiteral("code"), code }, { QStringLiteral("message"), message } };
     if (!data.isUndefined())
         error.insert(QStringLiteral("data"), data);
-    return QJsonObject { { QStringLiteral("jsonrpc"), QStringLiteral("2.0") },
-        { QStringLiteral("id"), replyId(id) }, { QStringLiteral("error"), error } };
+    return fillReply(shape, QStringLiteral("error"), id, error);
 }
 
 QJsonObject JsonRpcDispatcher::makeResultReply(const QJsonValue& id, const QJsonValue& result)
 {
-    return QJsonObject { { QStringLiteral("jsonrpc"), QStringLiteral("2.0") },
-        { QStringLiteral("id"), replyId(id) }, { QStringLiteral("result"), result } };
+    static const QJsonObject shape = replyShape(QStringLiteral("result"));
+    return fillReply(shape, QStringLiteral("result"), id, result);
 }
 
 QJsonObject JsonRpcDispatcher::paramSchema(const QString& type, const QString& description)

@@ -14,8 +14,9 @@
 // The table of remote-control methods: checks one JSON-RPC 2.0 request
 // object, runs its handler and builds the reply. Also the typed parameter
 // getters and schema builders that every method set uses.
-// Threads: GUI thread only; registration and the guard are set before
-// serving.
+// Threads: one thread per dispatcher: the program's on the GUI thread, with
+// registration and the guard set before serving; the server's copy of the
+// any-thread methods on its socket thread.
 class JsonRpcDispatcher {
 public:
     using Handler = std::function<QJsonValue(const QJsonObject&)>;
@@ -28,6 +29,10 @@ public:
         QJsonObject params;
         QJsonObject result;
         Handler handler;
+        // The handler reads nothing of the program's state: the server may answer the method
+        // on its socket thread, outside the queue and the method guard, which must therefore
+        // let it through at any time.
+        bool anyThread = false;
     };
 
     // Adds the method, or replaces every field of the one of the same name.
@@ -37,6 +42,8 @@ public:
     void setMethodGuard(MethodGuard guard);
     QStringList methodNames() const;
     QJsonArray describe() const;
+    // A dispatcher of the methods that may run on any thread, without the guard.
+    JsonRpcDispatcher anyThreadMethods() const;
 
     // The reply, or nothing for a notification. Never throws.
     std::optional<QJsonObject> dispatch(const QJsonObject& request) const;

@@ -1,14 +1,22 @@
 #include "Remote/Protocol/LineBuffer.h"
 
+#include <cstring>
+
 namespace {
 
-bool isBlank(const QByteArray& line)
+bool isBlank(const char* data, qsizetype size)
 {
-    for (char c : line) {
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\v' && c != '\f')
             return false;
     }
     return true;
+}
+
+const char* findLineFeed(const char* data, qsizetype size)
+{
+    return size > 0 ? static_cast<const char*>(std::memchr(data, '\n', static_cast<size_t>(size))) : nullptr;
 }
 
 } // namespace
@@ -20,44 +28,64 @@ LineBuffer::LineBuffer(int32_t maxLineBytes)
 
 QList<QByteArray> LineBuffer::feed(const QByteArray& bytes)
 {
+    return feed(bytes.constData(), bytes.size());
+}
+
+QList<QByteArray> LineBuffer::feed(const char* data, qsizetype size)
+{
     QList<QByteArray> lines;
     if (overflowed)
         return lines;
-    m_buffer.append(bytes);
     qsizetype start = 0;
-    qsizetype searchFrom = m_scanned;
-    for (;;) {
-        const qsizetype feed = m_buffer.indexOf('\n', searchFrom);
-        if (feed < 0)
-            break;
-        const qsizetype length = feed - start;
-        if (length > m_maxLineBytes) {
-            overflowed = true;
-            m_buffer.clear();
-            m_scanned = 0;
+    if (!m_buffer.isEmpty()) {
+        // The open line goes on; it holds no line feed yet.
+        const char* feed = findLineFeed(data, size);
+        const qsizetype length = feed ? feed - data : size;
+        if (m_buffer.size() + length > m_maxLineBytes) {
+            overflow();
             return lines;
         }
-        QByteArray line = m_buffer.mid(start, length);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (!isBlank(line))
-            lines.append(line);
-        start = feed + 1;
-        searchFrom = start;
-    }
-    m_buffer.remove(0, start);
-    m_scanned = m_buffer.size();
-    if (m_buffer.size() > m_maxLineBytes) {
-        overflowed = true;
+        m_buffer.append(data, length);
+        if (!feed)
+            return lines;
+        take(m_buffer.constData(), m_buffer.size(), lines);
         m_buffer.clear();
-        m_scanned = 0;
+        start = length + 1;
     }
+    // Whole lines are cut from the bytes as they came, without a copy into the buffer first.
+    while (const char* feed = findLineFeed(data + start, size - start)) {
+        const qsizetype length = feed - (data + start);
+        if (length > m_maxLineBytes) {
+            overflow();
+            return lines;
+        }
+        take(data + start, length, lines);
+        start += length + 1;
+    }
+    if (size - start > m_maxLineBytes) {
+        overflow();
+        return lines;
+    }
+    m_buffer.append(data + start, size - start);
     return lines;
+}
+
+void LineBuffer::take(const char* line, qsizetype length, QList<QByteArray>& lines)
+{
+    if (length > 0 && line[length - 1] == '\r')
+        --length;
+    if (!isBlank(line, length))
+        lines.append(QByteArray(line, length));
+}
+
+void LineBuffer::overflow()
+{
+    overflowed = true;
+    m_buffer.clear();
 }
 
 void LineBuffer::reset()
 {
     m_buffer.clear();
-    m_scanned = 0;
     overflowed = false;
 }

@@ -16,14 +16,18 @@ public:
 
     // The complete lines that these bytes finish, in order.
     QList<QByteArray> feed(const QByteArray& bytes);
+    QList<QByteArray> feed(const char* data, qsizetype size);
     void reset();
 
     bool overflowed = false;
 
 private:
+    // Adds the line, without a trailing carriage return, unless it is blank.
+    static void take(const char* line, qsizetype length, QList<QByteArray>& lines);
+    void overflow();
+
+    // The open line: bytes after the last line feed. It never holds a line feed, so a long
+    // line sent in small pieces is scanned once.
     QByteArray m_buffer;
-    // The buffer's first bytes hold no line feed: a long line sent in small
-    // pieces is scanned once.
-    qsizetype m_scanned = 0;
     int32_t m_maxLineBytes;
 };

@@ -2,6 +2,7 @@
 
 #include "Remote/Protocol/JsonRpcDispatcher.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -32,38 +33,53 @@ void RemoteCommandQueue::schedule(int delayMs)
     QTimer::singleShot(delayMs, this, [this] { drain(); });
 }
 
+void RemoteCommandQueue::retryLater()
+{
+    if (!m_scheduled)
+        schedule(50);
+}
+
 void RemoteCommandQueue::drain()
 {
     m_scheduled = false;
-    if (m_pending.empty())
-        return;
-    if (m_canRun && !m_canRun()) {
-        schedule(50);
-        return;
-    }
-    auto next = m_pending.begin();
-    if (m_depth > 0) {
-        // Reached from an event loop that the running request spins.
-        next = m_pending.end();
-        if (m_mayRunNested) {
-            for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
-                if (m_mayRunNested(it->request)) {
-                    next = it;
-                    break;
-                }
-            }
-        }
-        if (next == m_pending.end()) {
-            schedule(50);
+    QElapsedTimer slice;
+    slice.start();
+    // Several requests in one pass of the event loop, for a slice short enough not to hold up
+    // what the window draws.
+    do {
+        if (m_pending.empty())
+            return;
+        if (m_canRun && !m_canRun()) {
+            retryLater();
             return;
         }
-    }
-    Entry entry = std::move(*next);
-    m_pending.erase(next);
-    run(std::move(entry));
+        auto next = m_pending.begin();
+        if (m_depth > 0) {
+            // Reached from an event loop that the running request spins.
+            next = m_pending.end();
+            if (m_mayRunNested) {
+                for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+                    if (m_mayRunNested(it->request)) {
+                        next = it;
+                        break;
+                    }
+                }
+            }
+            if (next == m_pending.end()) {
+                retryLater();
+                return;
+            }
+        }
+        Entry entry = std::move(*next);
+        m_pending.erase(next);
+        if (!run(std::move(entry)))
+            return;
+    } while (slice.elapsed() < kSliceMs);
+    if (!m_pending.empty() && !m_scheduled)
+        schedule(0);
 }
 
-void RemoteCommandQueue::run(Entry entry)
+bool RemoteCommandQueue::run(Entry entry)
 {
     QPointer<RemoteCommandQueue> self(this);
     ++m_depth;
@@ -73,8 +89,7 @@ void RemoteCommandQueue::run(Entry entry)
     if (entry.done)
         entry.done();
     if (!self)
-        return;
+        return false;
     --m_depth;
-    if (!m_pending.empty() && !m_scheduled)
-        schedule(0);
+    return true;
 }

@@ -10,7 +10,8 @@
 class JsonRpcDispatcher;
 
 // Runs requests one at a time, in arrival order across all connections, on the
-// GUI thread, whenever canRun allows (retrying every 50 ms). While a request
+// GUI thread, whenever canRun allows (retrying every 50 ms); one pass of the event
+// loop runs the requests that wait for a slice of at most kSliceMs. While a request
 // runs and spins an event loop, only requests that mayRunNested accepts run
 // inside it (the methods a waiting modal dialog lets through); the others wait.
 // Threads: GUI thread only.
@@ -35,9 +36,14 @@ private:
         DoneCallback done;
     };
 
+    static constexpr int kSliceMs = 4;
+
     void drain();
     void schedule(int delayMs);
-    void run(Entry entry);
+    // A drain 50 ms later, unless one is scheduled already.
+    void retryLater();
+    // False when the queue was destroyed by the request.
+    bool run(Entry entry);
 
     JsonRpcDispatcher& m_dispatcher;
     Predicate m_canRun;

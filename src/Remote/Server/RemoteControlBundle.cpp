@@ -13,6 +13,7 @@ RemoteControlBundle::RemoteControlBundle(AppEngine* engine, const QString& appNa
 
 bool RemoteControlBundle::listen(const QString& name)
 {
+    server.setDirectMethods(dispatcher.anyThreadMethods());
     if (server.listen(name)) {
         logMessageQString(QStringLiteral("RemoteControl: listening on \"%1\", %2 methods")
                               .arg(name)

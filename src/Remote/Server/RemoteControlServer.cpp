@@ -2,17 +2,25 @@
 
 #include "Core/Log/Logger.h"
 #include "Platform/PeerProcess/PeerProcess.h"
-#include "Remote/Protocol/JsonRpcDispatcher.h"
 #include "Remote/Server/RemoteClientApprover.h"
+#include "Remote/Server/RemoteConnection.h"
 #include "Remote/Server/RemoteRequestSink.h"
+#include "Remote/Server/RemoteSocketLoop.h"
 #include "Remote/Server/RemoteSocketPath.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QLocalSocket>
-#include <QPointer>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/epoll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -20,15 +28,38 @@ namespace {
 const QString kRefusedMessage = QStringLiteral(
     "the user did not allow this program to control the app; it stays refused until it or the app restarts");
 
+// One read takes at most this much; a client is read for at most this many reads in a row, so
+// that a busy client does not keep the others waiting.
+constexpr qsizetype kReadBytes = 65536;
+constexpr int kReadsPerTurn = 16;
+
+bool debugLogging()
+{
+    return Logger::getInstance()->isEnabled(Logger::Debug);
+}
+
+// A line the JSON parser refused that is a lone JSON value of another type than object or array:
+// it is a request of the wrong shape, not text that is no JSON.
+bool isJsonScalar(const QByteArray& line)
+{
+    QJsonParseError error;
+    const QJsonDocument wrapped = QJsonDocument::fromJson('[' + line + ']', &error);
+    return error.error == QJsonParseError::NoError && wrapped.array().size() == 1;
+}
+
 } // namespace
 
 RemoteControlServer::RemoteControlServer(RemoteRequestSink& sink)
     : m_sink(sink)
+    , m_ownerNotifier(m_ownerMailbox.fd(), QSocketNotifier::Read)
 {
     const int64_t parent = getppid();
     if (parent >= 2)
         setLauncher(parent, PeerProcess::startTime(parent));
-    connect(&m_server, &QLocalServer::newConnection, this, &RemoteControlServer::onNewConnection);
+    connect(&m_ownerNotifier, &QSocketNotifier::activated, this, [this] {
+        for (RemoteMailbox::Task& task : m_ownerMailbox.take())
+            task();
+    });
 }
 
 RemoteControlServer::~RemoteControlServer()
@@ -36,8 +67,26 @@ RemoteControlServer::~RemoteControlServer()
     stop();
 }
 
+void RemoteControlServer::setDirectMethods(JsonRpcDispatcher methods)
+{
+    m_direct = std::move(methods);
+}
+
+void RemoteControlServer::setLimits(const Limits& limits)
+{
+    const std::lock_guard lock(m_settingsMutex);
+    m_limits = limits;
+}
+
+RemoteControlServer::Limits RemoteControlServer::limits() const
+{
+    const std::lock_guard lock(m_settingsMutex);
+    return m_limits;
+}
+
 void RemoteControlServer::setLauncher(int64_t pid, uint64_t startTime)
 {
+    const std::lock_guard lock(m_settingsMutex);
     m_launcherPid = pid;
     m_launcherStartTime = startTime;
 }
@@ -47,51 +96,74 @@ bool RemoteControlServer::listen(const QString& name)
     stop();
     m_lastError.clear();
     m_name = name;
-    m_socketPath = RemoteSocketPath::resolve(name, &m_lastError);
-    if (m_socketPath.isEmpty())
-        return false;
-
-    QLocalSocket probe;
-    probe.connectToServer(m_socketPath, QIODevice::ReadWrite);
-    if (probe.waitForConnected(200)) {
-        probe.disconnectFromServer();
-        m_lastError = QStringLiteral("\"%1\" is already in use by another instance").arg(name);
+    if (m_ownerMailbox.fd() < 0) {
+        m_lastError = QStringLiteral("cannot make an event descriptor for the socket thread");
         return false;
     }
-    probe.abort();
-
-    QLocalServer::removeServer(m_socketPath);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    return m_server.listen(m_socketPath);
+    m_socketPath = RemoteSocketPath::resolve(name, &m_lastError);
+    if (m_socketPath.isEmpty() || !m_listener.open(m_socketPath, name, &m_lastError))
+        return false;
+    m_spareFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    m_loop = std::make_unique<RemoteSocketLoop>();
+    if (!m_loop->start(&m_lastError)) {
+        stop();
+        return false;
+    }
+    m_loop->post([this] {
+        m_listenToken = m_loop->watch(m_listener.fd(), EPOLLIN, [this](uint32_t) { onAcceptable(); });
+    });
+    return true;
 }
 
 void RemoteControlServer::stop()
 {
-    auto clients = std::move(m_clients);
+    if (m_loop)
+        m_loop->stop();
+    // The socket thread has ended: its state is this thread's now.
+    for (auto& entry : m_clients)
+        entry.second.connection->close();
     m_clients.clear();
-    for (auto& entry : clients) {
-        QLocalSocket* socket = entry.first;
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
-    }
-    if (m_server.isListening())
-        m_server.close();
+    m_batch.clear();
+    m_touched.clear();
+    m_clientCount.store(0);
+    m_loop.reset();
+    m_listener.close();
+    if (m_spareFd >= 0)
+        ::close(m_spareFd);
+    m_spareFd = -1;
+    m_acceptPaused = false;
 }
 
 QString RemoteControlServer::errorString() const
 {
-    return m_lastError.isEmpty() ? m_server.errorString() : m_lastError;
+    return m_lastError;
 }
 
 bool RemoteControlServer::isListening() const
 {
-    return m_server.isListening();
+    return m_listener.isOpen();
 }
 
-RemoteControlServer::ClientState* RemoteControlServer::find(QLocalSocket* socket)
+int64_t RemoteControlServer::waitingReplyBytes() const
 {
-    const auto found = m_clients.find(socket);
+    if (!m_loop)
+        return 0;
+    auto promise = std::make_shared<std::promise<int64_t>>();
+    std::future<int64_t> future = promise->get_future();
+    m_loop->post([this, promise] {
+        int64_t total = 0;
+        for (const auto& entry : m_clients)
+            total += entry.second.connection->waitingBytes();
+        promise->set_value(total);
+    });
+    if (future.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+        return -1;
+    return future.get();
+}
+
+RemoteControlServer::ClientState* RemoteControlServer::find(uint64_t serial)
+{
+    const auto found = m_clients.find(serial);
     return found == m_clients.end() ? nullptr : &found->second;
 }
 
@@ -125,63 +197,82 @@ ClientInfo RemoteControlServer::identifyClient(int64_t pid) const
     const int64_t parent = PeerProcess::parentPid(pid);
     if (parent >= 2)
         info.startedBy = QFileInfo(PeerProcess::executablePath(parent)).fileName();
+    int64_t launcherPid = 0;
+    uint64_t launcherStartTime = 0;
+    {
+        const std::lock_guard lock(m_settingsMutex);
+        launcherPid = m_launcherPid;
+        launcherStartTime = m_launcherStartTime;
+    }
     // A bare pid may have been reused by a later process: the start time must match too.
-    info.isLauncher = m_launcherPid != 0 && pid == m_launcherPid && m_launcherStartTime != 0
-        && PeerProcess::startTime(pid) == m_launcherStartTime;
+    info.isLauncher = launcherPid != 0 && pid == launcherPid && launcherStartTime != 0
+        && PeerProcess::startTime(pid) == launcherStartTime;
     return info;
 }
 
-void RemoteControlServer::onNewConnection()
+void RemoteControlServer::onAcceptable()
 {
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-        const PeerProcess::Credentials peer = PeerProcess::peerCredentials(socket->socketDescriptor());
-        if (peer.known && peer.uid != PeerProcess::currentUid()) {
-            logWarningQString(
-                QStringLiteral("RemoteControl: dropping client of another user (uid %1)").arg(peer.uid));
-            socket->abort();
-            socket->deleteLater();
+    for (;;) {
+        const int fd = accept4(m_listener.fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd >= 0) {
+            addClient(fd);
             continue;
         }
-        if (clientCount() >= m_limits.maxConnections) {
-            logWarningQString(QStringLiteral("RemoteControl: dropping client, more than %1 open connections")
-                                  .arg(m_limits.maxConnections));
-            socket->abort();
-            socket->deleteLater();
+        if (errno == EINTR || errno == ECONNABORTED)
             continue;
+        if (errno != EMFILE && errno != ENFILE)
+            break;
+        if (m_spareFd < 0) {
+            // Nothing to give back: wait until a client leaves.
+            m_loop->modify(m_listenToken, 0);
+            m_acceptPaused = true;
+            break;
         }
-        ClientInfo info = identifyClient(peer.known ? peer.pid : 0);
-        if (info.pid != 0) {
-            int sameProcess = 0;
-            for (const auto& entry : m_clients)
-                sameProcess += entry.second.info.pid == info.pid ? 1 : 0;
-            if (sameProcess >= m_limits.maxConnectionsPerProcess) {
-                logWarningQString(
-                    QStringLiteral("RemoteControl: dropping client, more than %1 connections from %2")
-                        .arg(m_limits.maxConnectionsPerProcess)
-                        .arg(describeClient(info)));
-                socket->abort();
-                socket->deleteLater();
-                continue;
-            }
-        }
-
-        ClientState& state = m_clients[socket];
-        state.lineBuffer = std::make_unique<LineBuffer>(m_limits.maxLineBytes);
-        state.info = std::move(info);
-        state.serial = m_nextSerial++;
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { removeClient(socket); });
-        logDebugQString(QStringLiteral("RemoteControl: client connected (%1 open)").arg(clientCount()));
-        if (m_approver)
-            checkClient(socket);
-        if (find(socket) && socket->bytesAvailable() > 0)
-            onReadyRead(socket);
+        ::close(m_spareFd);
+        const int shed = accept4(m_listener.fd(), nullptr, nullptr, SOCK_CLOEXEC);
+        if (shed >= 0)
+            ::close(shed);
+        m_spareFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        logWarningText("RemoteControl: dropping client, the process has no file descriptor left for it");
     }
+    finishPass();
 }
 
-void RemoteControlServer::checkClient(QLocalSocket* socket)
+void RemoteControlServer::addClient(int fd)
 {
-    ClientState* state = find(socket);
+    const PeerProcess::Credentials peer = PeerProcess::peerCredentials(fd);
+    if (peer.known && peer.uid != PeerProcess::currentUid()) {
+        logWarningQString(
+            QStringLiteral("RemoteControl: dropping client of another user (uid %1)").arg(peer.uid));
+        ::close(fd);
+        return;
+    }
+    const Limits limits = this->limits();
+    const uint64_t serial = m_nextSerial++;
+    std::shared_ptr<RemoteMailbox> mailbox = m_loop->mailbox();
+    auto connection = std::make_shared<RemoteConnection>(fd, limits.maxWaitingReplyBytes,
+        [mailbox, this, serial] { mailbox->post([this, serial] { service(serial); }); });
+    const uint64_t token
+        = m_loop->watch(fd, EPOLLIN, [this, serial](uint32_t events) { onClientEvents(serial, events); });
+    if (token == 0)
+        return;
+    ClientState& state = m_clients[serial];
+    state.connection = std::move(connection);
+    state.token = token;
+    state.limits = limits;
+    state.lineBuffer = std::make_unique<LineBuffer>(limits.maxLineBytes);
+    state.info = identifyClient(peer.known ? peer.pid : 0);
+    logDebugQString(QStringLiteral("RemoteControl: client connected (%1 open)").arg(m_clients.size()));
+    if (m_approver.load())
+        checkClient(serial);
+    // After the question is on its way: whoever sees the count sees the question too.
+    m_clientCount.store(static_cast<int>(m_clients.size()));
+    // Bytes that came with the connection are reported by epoll like any others.
+}
+
+void RemoteControlServer::checkClient(uint64_t serial)
+{
+    ClientState* state = find(serial);
     if (!state)
         return;
     const ClientInfo& info = state->info;
@@ -200,7 +291,7 @@ void RemoteControlServer::checkClient(QLocalSocket* socket)
     }
     if (info.pid != 0) {
         for (const auto& [other, otherState] : m_clients) {
-            if (other == socket || otherState.info.pid != info.pid
+            if (other == serial || otherState.info.pid != info.pid
                 || otherState.approval == ApprovalState::Refused)
                 continue;
             if (otherState.approval == ApprovalState::Pending) {
@@ -217,182 +308,366 @@ void RemoteControlServer::checkClient(QLocalSocket* socket)
     state->approval = ApprovalState::Pending;
     state->approvalRequestId = m_nextApprovalRequestId++;
     logMessageQString(QStringLiteral("RemoteControl: asking the user about ") + description);
-    const int64_t id = state->approvalRequestId;
-    const ClientInfo copy = info;
-    m_approver->approveClient(id, copy);
+    m_ownerMailbox.post([this, id = state->approvalRequestId, copy = info] {
+        if (RemoteClientApprover* approver = m_approver.load())
+            approver->approveClient(id, copy);
+    });
 }
 
-void RemoteControlServer::onReadyRead(QLocalSocket* socket)
+void RemoteControlServer::onClientEvents(uint64_t serial, uint32_t events)
 {
-    ClientState* state = find(socket);
+    ClientState* state = find(serial);
     if (!state)
         return;
-    const QList<QByteArray> lines = state->lineBuffer->feed(socket->readAll());
-    for (const QByteArray& line : lines) {
-        state = find(socket);
+    touch(serial);
+    const bool peerClosed = (events & (EPOLLHUP | EPOLLERR)) != 0;
+    if (state->reading && !state->connection->isPaused()) {
+        if (events & (EPOLLIN | EPOLLHUP | EPOLLERR))
+            readClient(serial, peerClosed);
+    } else if (peerClosed) {
+        removeClient(serial);
+    }
+    finishPass();
+}
+
+void RemoteControlServer::readClient(uint64_t serial, bool peerClosed)
+{
+    for (int turn = 0; turn < kReadsPerTurn; ++turn) {
+        ClientState* state = find(serial);
         if (!state)
             return;
+        if (!state->reading || state->connection->isPaused())
+            return;
+        if (m_readBuffer.isEmpty())
+            m_readBuffer.resize(kReadBytes);
+        const ssize_t count
+            = ::read(state->connection->fd(), m_readBuffer.data(), static_cast<size_t>(m_readBuffer.size()));
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return;
+            removeClient(serial);
+            return;
+        }
+        if (count == 0) {
+            if (peerClosed) {
+                removeClient(serial);
+                return;
+            }
+            // The client has shut its side: it is answered, and closed when done.
+            endInput(*state);
+            return;
+        }
+        if (!takeLines(serial, state->lineBuffer->feed(m_readBuffer.constData(), count)))
+            return;
+        state = find(serial);
+        if (!state)
+            return;
+        if (state->reading && state->lineBuffer->overflowed) {
+            const QString warning
+                = QStringLiteral("RemoteControl: dropping client, line longer than %1 bytes")
+                      .arg(state->limits.maxLineBytes);
+            if (state->approval == ApprovalState::Pending) {
+                dropClient(serial, warning);
+                return;
+            }
+            // Nothing more is read; the lines before the long one are answered first.
+            logWarningQString(warning);
+            endInput(*state);
+            return;
+        }
+        pauseIfFull(*state);
+        // A read that did not fill the buffer took what there was: epoll tells when more comes.
+        if (count < m_readBuffer.size())
+            return;
+        // The replies made so far go out while the rest is read.
+        state->connection->flush();
+    }
+}
+
+bool RemoteControlServer::takeLines(uint64_t serial, const QList<QByteArray>& lines)
+{
+    for (const QByteArray& line : lines) {
+        ClientState* state = find(serial);
+        if (!state)
+            return false;
         switch (state->approval) {
         case ApprovalState::Allowed:
-            handleLine(socket, line);
-            if (!find(socket))
-                return;
+            handleLine(*state, line);
             break;
         case ApprovalState::Pending:
-            if (state->waitingLines.size() >= m_limits.maxWaitingLines) {
-                dropClient(socket,
+            if (state->waitingLines.size() >= state->limits.maxWaitingLines) {
+                dropClient(serial,
                     QStringLiteral(
                         "RemoteControl: dropping client, more than %1 requests while waiting for approval")
-                        .arg(m_limits.maxWaitingLines));
-                return;
+                        .arg(state->limits.maxWaitingLines));
+                return false;
             }
-            if (state->queuedBytes + line.size() > m_limits.maxQueuedBytesPerClient) {
-                dropClient(socket,
-                    QStringLiteral("RemoteControl: dropping client, more than %1 bytes of requests waiting")
-                        .arg(m_limits.maxQueuedBytesPerClient));
-                return;
-            }
-            state->queuedBytes += line.size();
             state->waitingLines.append(line);
             break;
         case ApprovalState::Refused:
-            refuse(socket, { line });
-            return;
+            // The rest of what it sent is dropped.
+            refuse(serial, { line });
+            return true;
         }
     }
-    state = find(socket);
-    if (state && state->lineBuffer->overflowed)
-        dropClient(socket,
-            QStringLiteral("RemoteControl: dropping client, line longer than %1 bytes")
-                .arg(m_limits.maxLineBytes));
+    return true;
 }
 
-void RemoteControlServer::dropClient(QLocalSocket* socket, const QString& warning)
+void RemoteControlServer::handleLine(ClientState& state, const QByteArray& line)
 {
-    logWarningQString(warning);
-    socket->abort();
-    removeClient(socket);
-}
-
-void RemoteControlServer::handleLine(QLocalSocket* socket, const QByteArray& line)
-{
-    logDebugQString(QStringLiteral("RemoteControl <- ") + abbreviateForLog(line));
+    if (debugLogging())
+        logDebugQString(QStringLiteral("RemoteControl <- ") + abbreviateForLog(line));
+    RemoteConnection& connection = *state.connection;
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        sendReply(socket,
+    QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
+    if (parseError.error != QJsonParseError::NoError && !isJsonScalar(line)) {
+        sendReply(connection,
             JsonRpcDispatcher::makeErrorReply(
-                QJsonValue::Null, -32700, QStringLiteral("parse error: ") + parseError.errorString()));
+                QJsonValue::Null, -32700, QStringLiteral("parse error: ") + parseError.errorString()),
+            false);
         return;
     }
     if (!document.isObject()) {
-        sendReply(socket,
+        sendReply(connection,
             JsonRpcDispatcher::makeErrorReply(QJsonValue::Null, -32600,
-                QStringLiteral("request must be a JSON object (batch arrays are not supported)")));
+                QStringLiteral("request must be a JSON object (batch arrays are not supported)")),
+            false);
         return;
     }
-    ClientState* state = find(socket);
-    if (!state)
-        return;
-    const qint64 size = line.size();
-    if (state->queuedBytes + size > m_limits.maxQueuedBytesPerClient) {
-        dropClient(socket,
-            QStringLiteral("RemoteControl: dropping client, more than %1 bytes of requests waiting")
-                .arg(m_limits.maxQueuedBytesPerClient));
+    QJsonObject request = document.object();
+    // Behind a request of the client that waits in the queue, its reply must wait too.
+    if (connection.queuedRequests() == 0
+        && m_direct.hasMethod(request.value(QStringLiteral("method")).toString())) {
+        if (const std::optional<QJsonObject> reply = m_direct.dispatch(request))
+            sendReply(connection, *reply, false);
         return;
     }
-    state->queuedBytes += size;
-    const uint64_t serial = state->serial;
-    QPointer<QLocalSocket> guarded(socket);
-    QPointer<RemoteControlServer> self(this);
-    auto current = [self, guarded, serial]() -> ClientState* {
-        if (!self || !guarded)
-            return nullptr;
-        ClientState* client = self->find(guarded.data());
-        return client && client->serial == serial ? client : nullptr;
-    };
-    m_sink.submit(
-        document.object(),
-        [self, guarded, current](const QJsonObject& reply) {
-            if (current())
-                self->sendReply(guarded.data(), reply);
-        },
-        [current, size] {
-            if (ClientState* client = current())
-                client->queuedBytes -= size;
-        });
+    connection.requestQueued(line.size());
+    m_batch.push_back(Submission { std::move(request), state.connection, line.size() });
 }
 
-void RemoteControlServer::sendReply(QLocalSocket* socket, const QJsonObject& reply)
+void RemoteControlServer::sendReply(RemoteConnection& connection, const QJsonObject& reply, bool now)
 {
     const QByteArray text = QJsonDocument(reply).toJson(QJsonDocument::Compact);
-    logDebugQString(QStringLiteral("RemoteControl -> ") + abbreviateForLog(text));
-    socket->write(text + '\n');
+    if (debugLogging())
+        logDebugQString(QStringLiteral("RemoteControl -> ") + abbreviateForLog(text));
+    if (now)
+        connection.sendLine(text);
+    else
+        connection.sendLineLater(text);
 }
 
-void RemoteControlServer::refuse(QLocalSocket* socket, const QList<QByteArray>& lines)
+void RemoteControlServer::endInput(ClientState& state)
 {
+    state.reading = false;
+    state.closeWhenDone = true;
+    state.connection->setReadEnded();
+}
+
+void RemoteControlServer::refuse(uint64_t serial, const QList<QByteArray>& lines)
+{
+    ClientState* state = find(serial);
+    if (!state)
+        return;
     for (const QByteArray& line : lines) {
         const QJsonDocument document = QJsonDocument::fromJson(line);
         if (!document.isObject() || !document.object().contains(QStringLiteral("id")))
             continue;
-        sendReply(socket,
+        sendReply(*state->connection,
             JsonRpcDispatcher::makeErrorReply(
-                document.object().value(QStringLiteral("id")), -32007, kRefusedMessage));
+                document.object().value(QStringLiteral("id")), -32007, kRefusedMessage),
+            false);
     }
-    socket->disconnectFromServer();
+    // An orderly close once the replies are written.
+    endInput(*state);
+    touch(serial);
 }
 
 void RemoteControlServer::onApprovalAnswered(int64_t id, bool allowed)
 {
-    QList<QPointer<QLocalSocket>> collected;
-    for (const auto& [socket, state] : m_clients) {
+    if (m_loop)
+        m_loop->post([this, id, allowed] { answerApproval(id, allowed); });
+}
+
+void RemoteControlServer::answerApproval(int64_t id, bool allowed)
+{
+    std::vector<uint64_t> collected;
+    for (const auto& [serial, state] : m_clients) {
         if (state.approval == ApprovalState::Pending && state.approvalRequestId == id)
-            collected.append(socket);
+            collected.push_back(serial);
     }
-    if (collected.isEmpty())
+    if (collected.empty())
         return;
-    const ClientInfo first = find(collected.first())->info;
+    const ClientInfo first = find(collected.front())->info;
     logMessageQString(QStringLiteral("RemoteControl: the user %1 ")
                           .arg(allowed ? QStringLiteral("allowed") : QStringLiteral("refused"))
         + describeClient(first));
     if (!allowed && first.pid != 0)
         m_refusedPids.insert(first.pid);
-    for (const QPointer<QLocalSocket>& socket : collected) {
-        ClientState* state = socket ? find(socket.data()) : nullptr;
+    for (const uint64_t serial : collected) {
+        ClientState* state = find(serial);
         if (!state)
             continue;
+        touch(serial);
         const QList<QByteArray> lines = std::exchange(state->waitingLines, {});
-        state->queuedBytes = 0;
         state->approval = allowed ? ApprovalState::Allowed : ApprovalState::Refused;
-        if (allowed) {
-            for (const QByteArray& line : lines) {
-                if (!socket || !find(socket.data()))
-                    break;
-                handleLine(socket.data(), line);
-            }
-        } else if (!lines.isEmpty()) {
-            refuse(socket.data(), lines);
+        if (!allowed) {
+            if (!lines.isEmpty())
+                refuse(serial, lines);
+            continue;
         }
+        for (const QByteArray& line : lines) {
+            if (!(state = find(serial)))
+                break;
+            handleLine(*state, line);
+        }
+        if ((state = find(serial)))
+            pauseIfFull(*state);
+    }
+    finishPass();
+}
+
+void RemoteControlServer::service(uint64_t serial)
+{
+    ClientState* state = find(serial);
+    if (!state)
+        return;
+    state->connection->woken();
+    RemoteConnection& connection = *state->connection;
+    if (connection.isPaused() && connection.queuedRequests() <= state->limits.maxQueuedRequests / 2
+        && connection.queuedBytes() <= state->limits.maxQueuedBytes / 2)
+        connection.setPaused(false);
+    touch(serial);
+    finishPass();
+}
+
+void RemoteControlServer::pauseIfFull(ClientState& state)
+{
+    RemoteConnection& connection = *state.connection;
+    auto full = [&](int requests, int64_t bytes) {
+        return connection.queuedRequests() >= requests || connection.queuedBytes() >= bytes;
+    };
+    if (connection.isPaused() || !full(state.limits.maxQueuedRequests, state.limits.maxQueuedBytes))
+        return;
+    connection.setPaused(true);
+    // A request that was done before the mark was set woke nobody.
+    if (!full(state.limits.maxQueuedRequests / 2 + 1, state.limits.maxQueuedBytes / 2 + 1))
+        connection.setPaused(false);
+}
+
+bool RemoteControlServer::closeIfDone(uint64_t serial, int64_t waitingBytes)
+{
+    ClientState* state = find(serial);
+    if (!state || !state->closeWhenDone || state->approval == ApprovalState::Pending)
+        return false;
+    // The last request done wakes the socket thread: see setReadEnded.
+    if (state->connection->queuedRequests() > 0 || waitingBytes > 0)
+        return false;
+    removeClient(serial);
+    return true;
+}
+
+void RemoteControlServer::updateInterest(ClientState& state, int64_t waitingBytes)
+{
+    uint32_t events = 0;
+    if (state.reading && !state.connection->isPaused())
+        events |= EPOLLIN;
+    if (waitingBytes > 0)
+        events |= EPOLLOUT;
+    m_loop->modify(state.token, events);
+}
+
+void RemoteControlServer::touch(uint64_t serial)
+{
+    if (std::find(m_touched.begin(), m_touched.end(), serial) == m_touched.end())
+        m_touched.push_back(serial);
+}
+
+void RemoteControlServer::finishPass()
+{
+    std::vector<uint64_t> touched;
+    touched.swap(m_touched);
+    for (const uint64_t serial : touched) {
+        ClientState* state = find(serial);
+        if (!state)
+            continue;
+        const int64_t waiting = state->connection->flush();
+        if (waiting < 0) {
+            removeClient(serial);
+            continue;
+        }
+        if (!closeIfDone(serial, waiting))
+            updateInterest(*state, waiting);
+    }
+    // The list's memory serves the next pass.
+    touched.clear();
+    if (m_touched.empty())
+        m_touched.swap(touched);
+    if (m_batch.empty())
+        return;
+    m_ownerMailbox.post([this, batch = std::exchange(m_batch, {})] { deliver(batch); });
+}
+
+void RemoteControlServer::deliver(const std::vector<Submission>& batch)
+{
+    for (const Submission& submission : batch) {
+        const std::weak_ptr<RemoteConnection> connection = submission.connection;
+        const int64_t bytes = submission.bytes;
+        m_sink.submit(
+            submission.request,
+            [connection](const QJsonObject& reply) {
+                // A reply for a client that has gone is dropped.
+                if (const std::shared_ptr<RemoteConnection> live = connection.lock())
+                    sendReply(*live, reply, true);
+            },
+            [connection, bytes] {
+                if (const std::shared_ptr<RemoteConnection> live = connection.lock())
+                    live->requestDone(bytes);
+            });
     }
 }
 
-void RemoteControlServer::removeClient(QLocalSocket* socket)
+void RemoteControlServer::dropClient(uint64_t serial, const QString& warning)
 {
-    const auto found = m_clients.find(socket);
+    logWarningQString(warning);
+    removeClient(serial);
+}
+
+void RemoteControlServer::removeClient(uint64_t serial)
+{
+    const auto found = m_clients.find(serial);
     if (found == m_clients.end())
         return;
-    const bool wasPending = found->second.approval == ApprovalState::Pending;
-    const int64_t requestId = found->second.approvalRequestId;
-    m_clients.erase(found);
-    socket->disconnect(this);
-    socket->deleteLater();
-    logDebugQString(QStringLiteral("RemoteControl: client disconnected (%1 open)").arg(clientCount()));
-    if (!wasPending || !m_approver)
-        return;
-    for (const auto& entry : m_clients) {
-        if (entry.second.approval == ApprovalState::Pending && entry.second.approvalRequestId == requestId)
-            return;
+    const ClientState& state = found->second;
+    // Dropped by the thread that had a reply for it; its socket is shut down already.
+    if (state.connection->isOverflowed())
+        logWarningQString(
+            QStringLiteral("RemoteControl: dropping client, more than %1 bytes of replies waiting")
+                .arg(state.connection->maxWaitingBytes()));
+    bool withdraw = state.approval == ApprovalState::Pending && m_approver.load();
+    for (const auto& [other, otherState] : m_clients) {
+        if (withdraw && other != serial && otherState.approval == ApprovalState::Pending
+            && otherState.approvalRequestId == state.approvalRequestId)
+            withdraw = false;
     }
-    m_approver->forgetClient(requestId);
+    // Before the socket closes: whoever sees the connection end sees the count and the question
+    // withdrawn.
+    if (withdraw) {
+        m_ownerMailbox.post([this, id = state.approvalRequestId] {
+            if (RemoteClientApprover* approver = m_approver.load())
+                approver->forgetClient(id);
+        });
+    }
+    const std::shared_ptr<RemoteConnection> connection = state.connection;
+    m_loop->unwatch(state.token);
+    m_clients.erase(found);
+    m_clientCount.store(static_cast<int>(m_clients.size()));
+    connection->close();
+    logDebugQString(QStringLiteral("RemoteControl: client disconnected (%1 open)").arg(m_clients.size()));
+    if (m_acceptPaused) {
+        m_acceptPaused = false;
+        m_loop->modify(m_listenToken, EPOLLIN);
+    }
 }

@@ -128,6 +128,23 @@ TEST_F(AppRemoteControl, CrashIsRefusedWithoutTheDebugModeAndActionsAreTheWindow
     EXPECT_TRUE(found);
 }
 
+TEST_F(AppRemoteControl, TheMenuListHoldsOnlyEntriesWithText)
+{
+    // The window keeps unused places in its recent-file and window lists, and separators.
+    const QJsonArray entries = client.call("menu.list").value("result").toArray();
+    ASSERT_FALSE(entries.isEmpty());
+    bool sawFileMenuEntry = false;
+    for (const QJsonValue& value : entries) {
+        const QJsonObject entry = value.toObject();
+        const QString path = entry.value("path").toString();
+        EXPECT_FALSE(entry.value("text").toString().isEmpty()) << path.toStdString();
+        EXPECT_FALSE(path.endsWith('/')) << path.toStdString();
+        EXPECT_FALSE(path.contains("//")) << path.toStdString();
+        sawFileMenuEntry = sawFileMenuEntry || path.startsWith("File/");
+    }
+    EXPECT_TRUE(sawFileMenuEntry);
+}
+
 TEST_F(AppRemoteControl, TheNextWindowOfTheRunGetsRemoteControlWhenTheFirstIsGone)
 {
     // The host goes with its window; the client's connection ends with it.

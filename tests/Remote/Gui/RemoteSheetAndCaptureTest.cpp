@@ -341,6 +341,11 @@ TEST_F(RemoteSheetAndCaptureTest, ProfilesAreCheckedBeforeAnythingIsApplied)
     QJsonObject e = error(call("profile.apply", { { "path", shot } }));
     EXPECT_EQ(e.value("message"), "not a screenshot profile: it has no <Views>, <Window> or <Environment>");
     EXPECT_EQ(e.value("data").toObject(), QJsonObject({ { "path", shot } }));
+    // An empty text loads nothing: no screenshot profile, rather than unreadable XML.
+    e = error(call("profile.apply", { { "xml", "" } }));
+    EXPECT_EQ(e.value("code").toInt(), -32602);
+    EXPECT_EQ(e.value("message"), "not a screenshot profile: it has no <Views>, <Window> or <Environment>");
+    EXPECT_EQ(e.value("data").toObject(), QJsonObject());
     ui.applier.screenshot = true;
     ui.applier.reason = "a live recording";
     e = error(call("profile.apply", { { "xml", "<Profile/>" } }));

@@ -4,12 +4,16 @@
 #include "Remote/Protocol/JsonRpcDispatcher.h"
 #include "Remote/Server/RemoteClientApprover.h"
 #include "Remote/Server/RemoteCommandQueue.h"
+#include "Remote/Server/RemoteControlBundle.h"
 #include "Remote/Server/RemoteSocketPath.h"
 #include "RemoteTestSupport.h"
+#include "TestSupport/TempDir.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,7 +28,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 using RemoteTest::Client;
 using RemoteTest::line;
@@ -71,6 +78,16 @@ protected:
         return client;
     }
 
+    // The server withdraws a question before the count goes down: once the count is seen, one
+    // pass of the event loop brings what it handed to this thread.
+    bool waitForClients(int count)
+    {
+        if (!QTest::qWaitFor([&] { return server.clientCount() == count; }, 2000))
+            return false;
+        QCoreApplication::processEvents();
+        return true;
+    }
+
     // Waits a little so that a reply that should not come would have come.
     static void settle() { QTest::qWait(100); }
 
@@ -90,6 +107,7 @@ int errorCode(const QJsonObject& reply)
 
 TEST_F(RemoteControlServerTest, LinesThatAreNoRequestObjectsGetTheServersOwnErrors)
 {
+    const char* kNotAnObject = "request must be a JSON object (batch arrays are not supported)";
     struct Case {
         const char* line;
         int code;
@@ -98,8 +116,16 @@ TEST_F(RemoteControlServerTest, LinesThatAreNoRequestObjectsGetTheServersOwnErro
     const Case cases[] = {
         { "not json", -32700, "parse error: " },
         { "{\"jsonrpc\":", -32700, "parse error: " },
-        { "[{\"jsonrpc\":\"2.0\",\"method\":\"app.ping\",\"id\":1}]", -32600,
-            "request must be a JSON object (batch arrays are not supported)" },
+        { "tru", -32700, "parse error: " },
+        { "\"open", -32700, "parse error: " },
+        { "42 43", -32700, "parse error: " },
+        { "[{\"jsonrpc\":\"2.0\",\"method\":\"app.ping\",\"id\":1}]", -32600, kNotAnObject },
+        { "42", -32600, kNotAnObject },
+        { "-1.5e3", -32600, kNotAnObject },
+        { "\"text\"", -32600, kNotAnObject },
+        { "true", -32600, kNotAnObject },
+        { "false", -32600, kNotAnObject },
+        { " null ", -32600, kNotAnObject },
     };
     auto client = connect();
     for (const Case& c : cases) {
@@ -108,8 +134,12 @@ TEST_F(RemoteControlServerTest, LinesThatAreNoRequestObjectsGetTheServersOwnErro
         ASSERT_TRUE(client->waitReplies(before + 1)) << c.line;
         const QJsonObject reply = client->replies.at(before);
         EXPECT_EQ(errorCode(reply), c.code) << c.line;
-        EXPECT_TRUE(reply.value("error").toObject().value("message").toString().startsWith(c.messageStart))
-            << c.line;
+        const QString message = reply.value("error").toObject().value("message").toString();
+        if (c.code == -32700) {
+            EXPECT_TRUE(message.startsWith(c.messageStart)) << c.line;
+        } else {
+            EXPECT_EQ(message, c.messageStart) << c.line;
+        }
         EXPECT_TRUE(reply.value("id").isNull()) << c.line;
         EXPECT_FALSE(reply.value("error").toObject().contains("data")) << c.line;
     }
@@ -259,10 +289,10 @@ TEST_F(RemoteControlServerTest, TheQuestionIsWithdrawnWhenItsLastClientLeaves)
     auto second = connect();
     ASSERT_EQ(approver.ids.size(), 1);
     first->socket->disconnectFromServer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientCount() == 1; }, 2000));
+    ASSERT_TRUE(waitForClients(1));
     EXPECT_TRUE(approver.forgotten.isEmpty());
     second->socket->disconnectFromServer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientCount() == 0; }, 2000));
+    ASSERT_TRUE(waitForClients(0));
     EXPECT_EQ(approver.forgotten, QList<int64_t>({ approver.ids.first() }));
     // A late answer finds nobody.
     server.onApprovalAnswered(approver.ids.first(), true);
@@ -290,96 +320,291 @@ TEST_F(RemoteControlServerTest, TheLauncherIsKnownByPidAndStartTimeTogether)
     EXPECT_FALSE(approver.clients.first().isLauncher);
 }
 
-TEST_F(RemoteControlServerTest, ConnectionsPastTheCapsAreDropped)
+TEST_F(RemoteControlServerTest, TwoHundredConnectionsOfTheLauncherHeldAtOnceAreAllServed)
 {
-    struct Case {
-        int perProcess;
-        int total;
-        const char* warning;
-    };
-    const Case cases[] = {
-        { 2, 10, "(Warning) RemoteControl: dropping client, more than 2 connections from " },
-        { 10, 2, "(Warning) RemoteControl: dropping client, more than 2 open connections" },
-    };
-    for (const Case& c : cases) {
-        RemoteControlServer::Limits limits;
-        limits.maxConnectionsPerProcess = c.perProcess;
-        limits.maxConnections = c.total;
-        server.setLimits(limits);
-        auto first = connect();
-        auto second = connect();
-        auto third = std::make_unique<Client>();
-        ASSERT_TRUE(third->connectTo(server.socketPath()));
-        EXPECT_TRUE(third->waitDisconnected()) << c.warning;
-        EXPECT_TRUE(log.contains(c.warning)) << c.warning;
-        EXPECT_TRUE(first->call("app.ping").contains("result"));
-        EXPECT_EQ(server.clientCount(), 2);
-        first.reset();
-        second.reset();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientCount() == 0; }, 2000));
+    server.setApprover(&approver);
+    const int64_t self = QCoreApplication::applicationPid();
+    server.setLauncher(self, PeerProcess::startTime(self));
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int i = 0; i < 200; ++i) {
+        clients.push_back(std::make_unique<Client>());
+        ASSERT_TRUE(clients.back()->connectTo(server.socketPath())) << i;
     }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientCount() == 200; }, 10000)) << server.clientCount();
+    for (int i = 0; i < 200; ++i)
+        clients[i]->send(line(request("t.echo", i, { { "n", i } })));
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(clients[i]->waitReplies(1)) << i;
+        EXPECT_EQ(clients[i]->replies.at(0).value("result").toObject().value("n").toInt(), i);
+    }
+    EXPECT_TRUE(approver.ids.isEmpty());
+    EXPECT_FALSE(log.contains("dropping client"));
 }
 
-TEST_F(RemoteControlServerTest, QueuedBytesPastTheCapDropTheClient)
+TEST_F(RemoteControlServerTest, AWaitingClientHoldsAHundredLinesOfAMebibyteEach)
 {
-    RemoteControlServer::Limits limits;
-    limits.maxQueuedBytesPerClient = 200;
-    server.setLimits(limits);
-    const QByteArray request80 = line(request("t.echo", 1, { { "pad", QString(20, QLatin1Char('p')) } }));
-    ASSERT_LT(request80.size(), 100);
-    ASSERT_GT(request80.size(), 67);
-
-    // Requests that ran give their bytes back.
+    dispatcher.addMethod(QStringLiteral("t.size"), QString(), [](const QJsonObject& params) {
+        return QJsonValue(QJsonObject { { "size", params.value("pad").toString().size() } });
+    });
+    server.setApprover(&approver);
     auto client = connect();
-    for (int i = 0; i < 6; ++i) {
-        client->send(request80);
-        ASSERT_TRUE(client->waitReplies(i + 1));
+    ASSERT_EQ(approver.ids.size(), 1);
+    // Each line as long as a line may be.
+    const QByteArray empty = line(request("t.size", 100, { { "pad", "" } }));
+    const int padding = 1048576 - static_cast<int>(empty.size() - 1);
+    for (int i = 100; i < 200; ++i) {
+        const QByteArray text = line(request("t.size", i, { { "pad", QString(padding, QLatin1Char('p')) } }));
+        ASSERT_EQ(text.size(), 1048577);
+        client->send(text);
     }
-
-    // Held in the queue while the application is busy.
-    canRun = false;
-    client->send(request80 + request80);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->socket->bytesToWrite() == 0; }, 120000));
     settle();
     EXPECT_TRUE(client->isConnected());
-    client->send(request80);
-    ASSERT_TRUE(client->waitDisconnected());
-    EXPECT_TRUE(
-        log.contains("(Warning) RemoteControl: dropping client, more than 200 bytes of requests waiting"));
-    // The replies of a vanished client are dropped.
-    canRun = true;
-    QTest::qWait(150);
-    EXPECT_EQ(client->replies.size(), 6);
+    EXPECT_TRUE(client->replies.isEmpty());
 
-    // Held while the user is asked.
-    server.setApprover(&approver);
-    server.setLauncher(0, 0);
-    auto waiting = connect();
-    waiting->send(request80 + request80 + request80);
-    ASSERT_TRUE(waiting->waitDisconnected());
-    EXPECT_EQ(approver.forgotten.size(), 1);
+    server.onApprovalAnswered(approver.ids.first(), true);
+    ASSERT_TRUE(client->waitReplies(100, 120000)) << client->replies.size();
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(client->replies.at(i).value("id").toInt(), i + 100);
+        EXPECT_EQ(client->replies.at(i).value("result").toObject().value("size").toInt(), padding);
+    }
+    EXPECT_FALSE(log.contains("dropping client"));
 }
 
-TEST_F(RemoteControlServerTest, ASecondServerOnTheNameFailsAndAStaleSocketIsReused)
+TEST_F(RemoteControlServerTest, AClientWithTooManyQueuedRequestsWaitsToBeReadAndIsNotDropped)
+{
+    RemoteControlServer::Limits limits;
+    limits.maxQueuedRequests = 4;
+    server.setLimits(limits);
+    canRun = false;
+    auto client = connect();
+    QByteArray four;
+    for (int i = 1; i <= 4; ++i)
+        four += line(request("t.echo", i));
+    client->send(four);
+    settle();
+    // Not read while the four wait: its parse error is not answered yet.
+    client->send("not json\n");
+    settle();
+    EXPECT_TRUE(client->replies.isEmpty());
+    canRun = true;
+    ASSERT_TRUE(client->waitReplies(5));
+    // It is read again once the queue has run half of its requests; a protocol error is answered
+    // at once, also before the replies of requests still queued.
+    QList<int> echoes;
+    int parseError = -1;
+    for (int i = 0; i < 5; ++i) {
+        if (errorCode(client->replies.at(i)) == -32700)
+            parseError = i;
+        else
+            echoes.append(client->replies.at(i).value("id").toInt());
+    }
+    EXPECT_EQ(echoes, QList<int>({ 1, 2, 3, 4 }));
+    EXPECT_GE(parseError, 2);
+    EXPECT_TRUE(client->isConnected());
+}
+
+// A plain socket of the test, read only when the test says so.
+class RawClient {
+public:
+    explicit RawClient(const QString& path)
+        : m_fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0))
+    {
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof(address.sun_path) - 1);
+        connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~RawClient() { close(m_fd); }
+
+    // As much as the socket takes now; nothing once the server has closed it.
+    void send(const QByteArray& bytes)
+    {
+        (void)!::send(m_fd, bytes.constData(), static_cast<size_t>(bytes.size()), MSG_NOSIGNAL);
+    }
+    void shutdownWriting() { shutdown(m_fd, SHUT_WR); }
+    // Reads what comes, running the test's event loop meanwhile, until the server closes.
+    bool readToEnd(int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                char buffer[65536];
+                for (;;) {
+                    const ssize_t count = read(m_fd, buffer, sizeof buffer);
+                    if (count > 0) {
+                        received.append(buffer, count);
+                        continue;
+                    }
+                    return count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+                }
+            },
+            timeoutMs);
+    }
+
+    bool connected = false;
+    QByteArray received;
+
+private:
+    int m_fd;
+};
+
+TEST_F(RemoteControlServerTest, AClientThatNeverReadsIsDroppedAtTheReplyBoundWhileOthersAreServed)
+{
+    RemoteControlServer::Limits limits;
+    limits.maxWaitingReplyBytes = 65536;
+    server.setLimits(limits);
+    int answered = 0;
+    dispatcher.addMethod(QStringLiteral("t.big"), QString(), [&](const QJsonObject&) {
+        ++answered;
+        return QJsonValue(QJsonObject { { "pad", QString(16384, QLatin1Char('p')) } });
+    });
+    RawClient silent(server.socketPath());
+    ASSERT_TRUE(silent.connected);
+    auto other = connect();
+    const QString warning
+        = "(Warning) RemoteControl: dropping client, more than 65536 bytes of replies waiting";
+    int64_t mostWaiting = 0;
+    int sent = 0;
+    while (!log.contains(warning) && sent < 400) {
+        silent.send(line(request("t.big", sent)));
+        ++sent;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered == sent || log.contains(warning); }, 5000)) << sent;
+        mostWaiting = std::max(mostWaiting, server.waitingReplyBytes());
+        if (sent % 10 == 0) {
+            EXPECT_TRUE(other->call("app.ping").contains("result")) << sent;
+        }
+    }
+    EXPECT_TRUE(log.contains(warning)) << sent << " requests sent";
+    // What waits is the bound and one reply at most.
+    EXPECT_LE(mostWaiting, 65536 + 16384 + 64);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.clientCount() == 1; }, 2000));
+    EXPECT_EQ(server.waitingReplyBytes(), 0);
+    EXPECT_TRUE(other->call("app.ping").contains("result"));
+}
+
+TEST_F(RemoteControlServerTest, AClientThatShutsItsSideIsAnsweredAndThenClosed)
+{
+    RawClient client(server.socketPath());
+    ASSERT_TRUE(client.connected);
+    client.send(line(request("t.echo", 1)) + line(request("t.echo", 2)));
+    client.shutdownWriting();
+    ASSERT_TRUE(client.readToEnd());
+    const QList<QByteArray> lines = client.received.split('\n');
+    ASSERT_EQ(lines.size(), 3) << client.received.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(lines.at(0)).object().value("id").toInt(), 1);
+    EXPECT_EQ(QJsonDocument::fromJson(lines.at(1)).object().value("id").toInt(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.clientCount() == 0; }, 2000));
+}
+
+TEST_F(RemoteControlServerTest, DirectMethodsAnswerAtOnceButNeverBeforeTheClientsQueuedRequests)
+{
+    JsonRpcDispatcher direct;
+    direct.addMethod(JsonRpcDispatcher::Method { QStringLiteral("app.ping"), QString(), {}, {},
+        [](const QJsonObject&) {
+            return QJsonValue(QJsonObject { { "direct", true } });
+        },
+        true });
+    server.stop();
+    server.setDirectMethods(direct.anyThreadMethods());
+    ASSERT_TRUE(server.listen(name));
+    // The queue runs nothing meanwhile.
+    canRun = false;
+    auto client = connect();
+    EXPECT_EQ(client->call("app.ping").value("result").toObject(), QJsonObject({ { "direct", true } }));
+    client->send(line(request("t.echo", 2)) + line(request("app.ping", 3)));
+    settle();
+    EXPECT_EQ(client->replies.size(), 1);
+    canRun = true;
+    ASSERT_TRUE(client->waitReplies(3));
+    EXPECT_EQ(client->replies.at(1).value("id").toInt(), 2);
+    EXPECT_EQ(client->replies.at(2).value("id").toInt(), 3);
+    // The ping that waited behind the echo went through the queue.
+    EXPECT_EQ(client->replies.at(2).value("result").toObject(), QJsonObject());
+}
+
+TEST_F(RemoteControlServerTest, ASecondServerOnTheNameFails)
 {
     RemoteControlServer second(queue);
     EXPECT_FALSE(second.listen(name));
     EXPECT_EQ(second.errorString(), QStringLiteral("\"%1\" is already in use by another instance").arg(name));
     EXPECT_TRUE(server.isListening());
+    EXPECT_TRUE(connect()->call("app.ping").contains("result"));
+}
 
-    // A crashed instance leaves its socket file behind with nobody listening.
-    const QString staleName = RemoteTest::uniqueName();
-    const QString path = RemoteSocketPath::resolve(staleName, nullptr);
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof(address.sun_path) - 1);
-    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    close(fd);
-    ASSERT_TRUE(QFileInfo::exists(path));
-    ASSERT_TRUE(second.listen(staleName)) << second.errorString().toStdString();
-    Client client;
-    ASSERT_TRUE(client.connectTo(path));
-    EXPECT_TRUE(client.call("app.ping").contains("result"));
+// What is already at the socket's path in a runtime folder: only a socket nobody listens on, as a
+// crashed instance leaves it, is replaced.
+TEST(RemoteControlListenTest, OnlyAStaleSocketAtThePathIsReplaced)
+{
+    TestSupport::TempDir temp;
+    const QString runtime = QString::fromStdString(temp.file("runtime").string());
+    ASSERT_EQ(mkdir(QFile::encodeName(runtime).constData(), 0700), 0);
+    const QString outside = QString::fromStdString(temp.file("outside.txt").string());
+    RemoteTest::EnvironmentScope scope(QFile::encodeName(runtime), QFile::encodeName(runtime));
+    RemoteTest::LogCapture log;
+
+    auto writeFile = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("my notes\n") == 9;
+    };
+    auto staleSocket = [](const QString& path) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof(address.sun_path) - 1);
+        const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+        close(fd);
+        return bound;
+    };
+    struct Case {
+        QString name;
+        std::function<bool(const QString&)> make;
+        bool listens;
+    };
+    const Case cases[] = {
+        { "notes.txt", writeFile, false },
+        { "folder", [](const QString& path) { return QDir().mkdir(path); }, false },
+        { "link",
+            [&](const QString& path) {
+                return writeFile(outside)
+                    && symlink(QFile::encodeName(outside).constData(), QFile::encodeName(path).constData())
+                    == 0;
+            },
+            false },
+        { "stale", staleSocket, true },
+        { "fresh", [](const QString&) { return true; }, true },
+    };
+    for (const Case& c : cases) {
+        const QString path = runtime + "/" + c.name;
+        ASSERT_TRUE(c.make(path)) << c.name.toStdString();
+        struct stat before { };
+        const bool existed = lstat(QFile::encodeName(path).constData(), &before) == 0;
+        RemoteControlBundle bundle(nullptr, "t", "1", {}, {});
+        EXPECT_EQ(bundle.listen(c.name), c.listens) << c.name.toStdString();
+        struct stat after { };
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &after), 0) << c.name.toStdString();
+        if (c.listens) {
+            EXPECT_TRUE(S_ISSOCK(after.st_mode)) << c.name.toStdString();
+            Client client;
+            ASSERT_TRUE(client.connectTo(path));
+            EXPECT_TRUE(client.call("app.ping").contains("result")) << c.name.toStdString();
+            continue;
+        }
+        // Left exactly as it was.
+        ASSERT_TRUE(existed);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name.toStdString();
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name.toStdString();
+        EXPECT_TRUE(log.contains(
+            QStringLiteral("(Error)   RemoteControl: cannot listen on \"%1\": \"%2\" is there and "
+                           "is not a socket; it is left as it is")
+                .arg(c.name, path)))
+            << c.name.toStdString();
+    }
+    QFile notes(runtime + "/notes.txt");
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), "my notes\n");
+    QFile target(outside);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), "my notes\n");
 }
 
 TEST_F(RemoteControlServerTest, TheSocketIsUserOnlyInAPrivateFolder)
@@ -417,9 +642,8 @@ int connectAsOtherUser(const QByteArray& path)
         if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
             _exit(3);
         const char request[] = "{\"jsonrpc\":\"2.0\",\"method\":\"app.ping\",\"id\":1}\n";
-        if (write(fd, request, sizeof(request) - 1) < 0) {
-            // The server may have closed already.
-        }
+        // The server may have closed already: no SIGPIPE for that.
+        (void)!send(fd, request, sizeof(request) - 1, MSG_NOSIGNAL);
         pollfd wait { fd, POLLIN, 0 };
         if (poll(&wait, 1, 5000) <= 0)
             _exit(2);

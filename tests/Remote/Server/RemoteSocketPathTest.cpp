@@ -1,5 +1,6 @@
 #include "Remote/Server/RemoteSocketPath.h"
 
+#include "RemoteTestSupport.h"
 #include "TestSupport/TempDir.h"
 
 #include <QDir>
@@ -7,45 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
+using RemoteTest::EnvironmentScope;
+
 namespace {
-
-// Points XDG_RUNTIME_DIR and TMPDIR elsewhere for one test and puts them back.
-class EnvironmentScope {
-public:
-    EnvironmentScope(const QByteArray& runtime, const QByteArray& temp)
-        : m_runtime(saved("XDG_RUNTIME_DIR"))
-        , m_temp(saved("TMPDIR"))
-    {
-        qputenv("XDG_RUNTIME_DIR", runtime);
-        qputenv("TMPDIR", temp);
-    }
-    ~EnvironmentScope()
-    {
-        restore("XDG_RUNTIME_DIR", m_runtime);
-        restore("TMPDIR", m_temp);
-    }
-
-private:
-    static std::optional<QByteArray> saved(const char* name)
-    {
-        return qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt;
-    }
-    static void restore(const char* name, const std::optional<QByteArray>& value)
-    {
-        if (value)
-            qputenv(name, *value);
-        else
-            qunsetenv(name);
-    }
-
-    std::optional<QByteArray> m_runtime;
-    std::optional<QByteArray> m_temp;
-};
 
 QString folderIn(const TestSupport::TempDir& temp, const char* name, mode_t mode)
 {
