@@ -5,3694 +5,3699 @@
     <name>AboutDlg</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quant a %1</translation>
     </message>
     <message>
         <source>Developed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenvolupat per</translation>
     </message>
     <message>
         <source>Conception and Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Concepció i disseny</translation>
     </message>
     <message>
         <source>Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduccions</translation>
     </message>
     <message>
         <source>Software Development &amp;amp; Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenvolupament de programari &amp;amp; proves</translation>
     </message>
     <message>
         <source>Libraries and Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteques i mòduls</translation>
     </message>
     <message>
         <source>License terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Condicions de llicència</translation>
     </message>
     <message>
         <source>View our license terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra les nostres condicions de llicència</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de la versió</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Llicències de tercers</translation>
     </message>
     <message>
         <source>Open the license texts of the third-party software</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre els textos de llicència del programari de tercers</translation>
     </message>
 </context>
 <context>
     <name>AmbitusViewSchemaController</name>
     <message>
         <source>Transparency: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparència: %1%</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerInputOptionsDialog</name>
     <message>
         <source>&lt;b&gt;Frequency Resolution = Analyzer Accuracy&lt;/b&gt;&lt;br/&gt;Smallest difference in Hz the analyzer can distinguish.&lt;br/&gt;&lt;b&gt;Caution:&lt;/b&gt; A finer resolution needs more processing power.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Resolució de freqüència = precisió de l&apos;analitzador&lt;/b&gt;&lt;br/&gt;La diferència més petita en Hz que l&apos;analitzador pot distingir.&lt;br/&gt;&lt;b&gt;Atenció:&lt;/b&gt; una resolució més fina necessita més potència de càlcul.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Spectrum Frequency Resolution&lt;/b&gt;&lt;br/&gt;The spectrum can use a finer frequency resolution than the spectrogram, for precise measurements at little extra cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Resolució de freqüència de l&apos;espectre&lt;/b&gt;&lt;br/&gt;L&apos;espectre pot fer servir una resolució de freqüència més fina que l&apos;espectrograma, per a mesures precises amb poc cost addicional.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Time Window Format&lt;/b&gt;&lt;br/&gt;How the spectrum time window is entered: as updates per second, milliseconds, or the maximum duration for the selected frequency resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Format de la finestra temporal&lt;/b&gt;&lt;br/&gt;Com s&apos;introdueix la finestra temporal de l&apos;espectre: com a actualitzacions per segon, mil·lisegons o la durada màxima per a la resolució de freqüència triada.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Spectrum Time Window Value&lt;/b&gt;&lt;br/&gt;The time window each spectrum is calculated from. More updates per second give finer time resolution but coarser frequency resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Valor de la finestra temporal de l&apos;espectre&lt;/b&gt;&lt;br/&gt;La finestra temporal a partir de la qual es calcula cada espectre. Més actualitzacions per segon donen una resolució temporal més fina però una resolució de freqüència més grollera.</translation>
     </message>
     <message>
         <source>Use the same time window for the spectrogram and the spectrum. Uncheck to set the spectrum window separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa servir la mateixa finestra temporal per a l&apos;espectrograma i l&apos;espectre. Desmarqueu-ho per definir la finestra de l&apos;espectre per separat.</translation>
     </message>
     <message>
         <source>Applied to each buffer to reduce frequency leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;aplica a cada memòria intermèdia per reduir la fuita espectral.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Spectrum Averaging Duration&lt;/b&gt;&lt;br/&gt;The spectrum is averaged over this sliding time window during recording and playback to reduce flickering. Shorter durations react faster, longer ones are more stable.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Durada de la mitjana de l&apos;espectre&lt;/b&gt;&lt;br/&gt;Durant l&apos;enregistrament i la reproducció, l&apos;espectre es fa la mitjana sobre aquesta finestra temporal lliscant per reduir el parpelleig. Les durades curtes reaccionen més ràpid; les llargues són més estables.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Long-Term Average Spectrum Overlap&lt;/b&gt;&lt;br/&gt;Spectra per second from which the average spectrum of the selected time range is calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Superposició de l&apos;espectre mitjà a llarg termini&lt;/b&gt;&lt;br/&gt;Espectres per segon a partir dels quals es calcula l&apos;espectre mitjà de l&apos;interval de temps seleccionat.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Pitch Detection Time Window&lt;/b&gt;&lt;br/&gt;The window length in samples, with the lowest detectable pitch. Longer windows detect lower pitches but react more slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Finestra temporal de detecció de l&apos;altura&lt;/b&gt;&lt;br/&gt;La longitud de la finestra en mostres, amb l&apos;altura més greu detectable. Les finestres més llargues detecten altures més greus però reaccionen més lentament.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lowest Frequency&lt;/b&gt;&lt;br/&gt;Pitch detection ignores frequencies below this value.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Freqüència mínima&lt;/b&gt;&lt;br/&gt;La detecció de l&apos;altura ignora les freqüències per sota d&apos;aquest valor.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Highest Frequency&lt;/b&gt;&lt;br/&gt;Pitch detection ignores frequencies above this value.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Freqüència màxima&lt;/b&gt;&lt;br/&gt;La detecció de l&apos;altura ignora les freqüències per sobre d&apos;aquest valor.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Minimum Clarity Threshold&lt;/b&gt;&lt;br/&gt;Accept a detected pitch only above this clarity. Higher values give fewer but more reliable results.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Llindar mínim de claredat&lt;/b&gt;&lt;br/&gt;Accepta una altura detectada només per sobre d&apos;aquesta claredat. Els valors alts donen menys resultats, però més fiables.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Minimum Intensity Threshold&lt;/b&gt;&lt;br/&gt;Detect a pitch only above this level, in dB, to ignore weak signals and background noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Llindar mínim d&apos;intensitat&lt;/b&gt;&lt;br/&gt;Detecta una altura només per sobre d&apos;aquest nivell, en dB, per ignorar senyals febles i soroll de fons.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Prefer Harmonic Fundamental&lt;/b&gt;&lt;br/&gt;Detect the fundamental of harmonic sounds rather than their loudest harmonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Prefereix la fonamental harmònica&lt;/b&gt;&lt;br/&gt;Detecta la fonamental dels sons harmònics en lloc del seu harmònic més fort.</translation>
     </message>
     <message>
         <source>Manage Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestiona el perfil</translation>
     </message>
     <message>
         <source>&lt;b&gt;Profile Selection&lt;/b&gt;&lt;br/&gt;Predefined or user-defined profiles with settings for a purpose, such as singing, speech or non-harmonic instruments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Selecció de perfil&lt;/b&gt;&lt;br/&gt;Perfils predefinits o definits per l&apos;usuari amb paràmetres per a una finalitat, com ara cant, parla o instruments no harmònics.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Manage Profiles&lt;/b&gt;&lt;br/&gt;Reload, save, rename, or delete user-defined profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Gestiona els perfils&lt;/b&gt;&lt;br/&gt;Recarrega, desa, reanomena o suprimeix perfils definits per l&apos;usuari.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarrega</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa</translation>
     </message>
     <message>
         <source>Updates per Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualitzacions per segon</translation>
     </message>
     <message>
         <source>Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Mil·lisegons</translation>
     </message>
     <message>
         <source>Maximum Frequency Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolució de freqüència màxima</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerInputOptionsForm</name>
     <message>
         <source>Analyzer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració de l&apos;analitzador</translation>
     </message>
     <message>
         <source>Spectral Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Anàlisi espectral</translation>
     </message>
     <message>
         <source>(8192 points per transform)</source>
-        <translation type="unfinished"></translation>
+        <translation>(8192 punts per transformada)</translation>
     </message>
     <message>
         <source>Spectrogram Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolució de l&apos;espectrograma:</translation>
     </message>
     <message>
         <source>Spectrum Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolució de l&apos;espectre:</translation>
     </message>
     <message>
         <source>Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectrograma</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre</translation>
     </message>
     <message>
         <source>FFT Time Window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra temporal FFT:</translation>
     </message>
     <message>
         <source>Link time windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincula les finestres temporals</translation>
     </message>
     <message>
         <source>Updates / second (83 ms, 3680 samples)</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualitzacions / segon (83 ms, 3680 mostres)</translation>
     </message>
     <message>
         <source>FFT-Window Function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funció de finestra FFT:</translation>
     </message>
     <message>
         <source>LTAS Overlap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposició LTAS:</translation>
     </message>
     <message>
         <source>Spectrum Averaging:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitjana de l&apos;espectre:</translation>
     </message>
     <message>
         <source>Pitch Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecció de l&apos;altura</translation>
     </message>
     <message>
         <source>updates / second</source>
-        <translation type="unfinished"></translation>
+        <translation>actualitzacions / segon</translation>
     </message>
     <message>
         <source>Pitch Detection Time Window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra temporal de detecció de l&apos;altura:</translation>
     </message>
     <message>
         <source>Frequency range to detect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval de freqüències a detectar:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Minimum Clarity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Claredat mínima:</translation>
     </message>
     <message>
         <source>Minimum Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitat mínima:</translation>
     </message>
     <message>
         <source>Prefer harmonic fundamental</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefereix la fonamental harmònica</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerOutputOptionsDialog</name>
     <message>
         <source>&lt;b&gt;Long-Term View&lt;/b&gt;&lt;br/&gt;Show the Long-Term View: spectrogram and pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vista a llarg termini&lt;/b&gt;&lt;br/&gt;Mostra la vista a llarg termini: espectrograma i altura.</translation>
     </message>
     <message>
         <source>The spectrogram shows how the frequency intensities change over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espectrograma mostra com canvien les intensitats de les freqüències al llarg del temps.</translation>
     </message>
     <message>
         <source>Show the fundamental pitch on the spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;altura fonamental a l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Show the mean fundamental frequency over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la freqüència fonamental mitjana al llarg del temps.</translation>
     </message>
     <message>
         <source>Show the spectral peaks on the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els pics espectrals a l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Show the Piano next to the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el piano al costat de l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Show the Staff View next to the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la vista de pentagrama al costat de l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Spectrogram has vertical frequency axis, and horizontal time axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espectrograma té l&apos;eix de freqüència vertical i l&apos;eix de temps horitzontal.</translation>
     </message>
     <message>
         <source>Spectrogram has horizontal frequency axis, and vertical time axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espectrograma té l&apos;eix de freqüència horitzontal i l&apos;eix de temps vertical.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Short-Term View&lt;/b&gt;&lt;br/&gt;Show the Short-Term View: spectrum, average spectrum and pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vista a curt termini&lt;/b&gt;&lt;br/&gt;Mostra la vista a curt termini: espectre, espectre mitjà i altura.</translation>
     </message>
     <message>
         <source>The spectrum displays the intensities of each frequency at the current time position.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espectre mostra les intensitats de cada freqüència a la posició de temps actual.</translation>
     </message>
     <message>
         <source>Show the current fundamental pitch on top of the spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;altura fonamental actual damunt de l&apos;espectre.</translation>
     </message>
     <message>
         <source>Show the unfiltered spectrum behind the filtered one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espectre sense filtrar darrere del filtrat.</translation>
     </message>
     <message>
         <source>Show the resonance curve of the Sound Generator on the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la corba de ressonància del generador de so a l&apos;espectre.</translation>
     </message>
     <message>
         <source>Show the average spectrum of the selection and of the checked markers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espectre mitjà de la selecció i dels marcadors marcats.</translation>
     </message>
     <message>
         <source>Show the Piano next to the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el piano al costat de l&apos;espectre.</translation>
     </message>
     <message>
         <source>Show the Staff View next to the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la vista de pentagrama al costat de l&apos;espectre.</translation>
     </message>
     <message>
         <source>Spectrum has vertical frequency axis, and horizontal intensity axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espectre té l&apos;eix de freqüència vertical i l&apos;eix d&apos;intensitat horitzontal.</translation>
     </message>
     <message>
         <source>Spectrum has horizontal frequency axis, and vertical intensity axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espectre té l&apos;eix de freqüència horitzontal i l&apos;eix d&apos;intensitat vertical.</translation>
     </message>
     <message>
         <source>Show a horizontal spectrum below the spectrogram instead of next to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra un espectre horitzontal sota l&apos;espectrograma en lloc d&apos;al costat.</translation>
     </message>
     <message>
         <source>Display the smoothed short-term spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espectre a curt termini suavitzat.</translation>
     </message>
     <message>
         <source>Smooth the average spectra of the selection and of the checked markers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavitza els espectres mitjans de la selecció i dels marcadors marcats.</translation>
     </message>
     <message>
         <source>Radius over which the curve is averaged for smoothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radi sobre el qual es fa la mitjana de la corba per suavitzar-la.</translation>
     </message>
     <message>
         <source>Smoothing radius as a percentage of the fundamental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radi de suavització com a percentatge de la fonamental.</translation>
     </message>
     <message>
         <source>Smoothing radius in Hz, independent of the pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radi de suavització en Hz, independent de l&apos;altura.</translation>
     </message>
     <message>
         <source>Fill the spectrum with a gradient that fades with intensity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omple l&apos;espectre amb un degradat que s&apos;esvaeix amb la intensitat.</translation>
     </message>
     <message>
         <source>Scale the spectrum so that its loudest point is at 0 dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala l&apos;espectre perquè el seu punt més fort sigui a 0 dB.</translation>
     </message>
     <message>
         <source>Show the note name of the current pitch on the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el nom de la nota de l&apos;altura actual a la vista a curt termini.</translation>
     </message>
     <message>
         <source>Show the frequency of the current pitch on the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la freqüència de l&apos;altura actual a la vista a curt termini.</translation>
     </message>
     <message>
         <source>Show the intensity of the current pitch on the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la intensitat de l&apos;altura actual a la vista a curt termini.</translation>
     </message>
     <message>
         <source>Highlight the note at the cursor on the Piano and the Staff View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressalta la nota sota el cursor al piano i a la vista de pentagrama.</translation>
     </message>
     <message>
         <source>Label each detected harmonic with its number (H1, H2, etc.) on the spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta cada harmònic detectat amb el seu número (H1, H2, etc.) a l&apos;espectre.</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerOutputOptionsForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Long-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista a llarg termini</translation>
     </message>
     <message>
         <source>Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectrograma</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Mean Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura mitjana</translation>
     </message>
     <message>
         <source>Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pics</translation>
     </message>
     <message>
         <source>Generator Resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressonàncies del generador</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de pentagrama</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horitzontal</translation>
     </message>
     <message>
         <source>spacer</source>
-        <translation type="unfinished"></translation>
+        <translation>espaiador</translation>
     </message>
     <message>
         <source>Short-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista a curt termini</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre</translation>
     </message>
     <message>
         <source>Unfiltered Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre sense filtrar</translation>
     </message>
     <message>
         <source>Average Spectra</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectres mitjans</translation>
     </message>
     <message>
         <source>Below Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Sota l&apos;espectrograma</translation>
     </message>
     <message>
         <source>Smoothed Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Corbes suavitzades</translation>
     </message>
     <message>
         <source>Short-Term Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre a curt termini</translation>
     </message>
     <message>
         <source>Relative (% of pitch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatiu (% de l&apos;altura)</translation>
     </message>
     <message>
         <source>Absolute (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolut (Hz)</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radi:</translation>
     </message>
     <message>
         <source>Spectrum Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipus d&apos;espectre</translation>
     </message>
     <message>
         <source>Use gradient fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir un emplenament degradat</translation>
     </message>
     <message>
         <source>Normalize Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalitza l&apos;espectre</translation>
     </message>
     <message>
         <source>Pitch and Cursor Text Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Text de l&apos;altura i del cursor</translation>
     </message>
     <message>
         <source>Note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la nota</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitat</translation>
     </message>
     <message>
         <source>Highlight current note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressalta la nota actual</translation>
     </message>
     <message>
         <source>Label harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta els harmònics</translation>
     </message>
     <message>
         <source>Outline only</source>
-        <translation type="unfinished"></translation>
+        <translation>Només contorn</translation>
     </message>
     <message>
         <source>Outline and Monochrome Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorn i emplenament monocrom</translation>
     </message>
     <message>
         <source>Stacked Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplenament apilat</translation>
     </message>
     <message>
         <source>Peak Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplenament de pics</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerViewSettingsParent</name>
     <message>
         <source>Analyzer View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de l&apos;analitzador</translation>
     </message>
     <message>
         <source>Acoustic</source>
-        <translation type="unfinished"></translation>
+        <translation>Acústica</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma d&apos;ona</translation>
     </message>
 </context>
 <context>
     <name>AppNewDocumentDialogs</name>
     <message>
         <source>Edit file</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita el fitxer</translation>
     </message>
 </context>
 <context>
     <name>AudioCompressionController</name>
     <message>
         <source>WAV - uncompressed</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV - sense compressió</translation>
     </message>
     <message>
         <source>FLAC - lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC - sense pèrdua</translation>
     </message>
     <message>
         <source>MP3 - lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 - amb pèrdua</translation>
     </message>
     <message>
         <source>Ogg Vorbis - lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg Vorbis - amb pèrdua</translation>
     </message>
     <message>
         <source>AAC (.m4a) - lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC (.m4a) - amb pèrdua</translation>
     </message>
     <message>
         <source>ALAC (.m4a) - lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>ALAC (.m4a) - sense pèrdua</translation>
     </message>
     <message>
         <source>Opus - lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus - amb pèrdua</translation>
     </message>
     <message>
         <source>Bit depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profunditat de bits:</translation>
     </message>
     <message>
         <source>Bit depth of the exported samples. Higher is more precise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profunditat de bits de les mostres exportades. Com més alta, més precisa.</translation>
     </message>
     <message>
         <source>%1-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits</translation>
     </message>
     <message>
         <source>32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bits de coma flotant</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitat:</translation>
     </message>
     <message>
         <source>MP3 encoding quality. A higher bitrate / lower V-number is better quality and a larger file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitat de codificació MP3. Una taxa de bits més alta / un número V més baix dona més qualitat i un fitxer més gran.</translation>
     </message>
     <message>
         <source>320 kbit/s (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>320 kbit/s (CBR)</translation>
     </message>
     <message>
         <source>V0 (~245 kbit/s, best VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>V0 (~245 kbit/s, millor VBR)</translation>
     </message>
     <message>
         <source>V2 (~190 kbit/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>V2 (~190 kbit/s)</translation>
     </message>
     <message>
         <source>V4 (~165 kbit/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>V4 (~165 kbit/s)</translation>
     </message>
     <message>
         <source>V6 (~130 kbit/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>V6 (~130 kbit/s)</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits:</translation>
     </message>
     <message>
         <source>Target audio bitrate. Higher is better quality and a larger file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits d&apos;àudio objectiu. Com més alta, més qualitat i un fitxer més gran.</translation>
     </message>
     <message>
         <source>%1 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>Compression:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressió:</translation>
     </message>
     <message>
         <source>FLAC compression level: higher is smaller but slower. Quality is always lossless.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivell de compressió FLAC: més alt és més petit però més lent. La qualitat sempre és sense pèrdua.</translation>
     </message>
     <message>
         <source>0 - fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - el més ràpid</translation>
     </message>
     <message>
         <source>5 - default</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - per defecte</translation>
     </message>
     <message>
         <source>8 - smallest</source>
-        <translation type="unfinished"></translation>
+        <translation>8 - el més petit</translation>
     </message>
 </context>
 <context>
     <name>CKalventGraphApp</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>The online help of %1 is currently unavailable.&lt;br&gt;&lt;br&gt;A PDF of the manual can be downloaded from </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ajuda en línia de %1 no està disponible en aquest moment.&lt;br&gt;&lt;br&gt;Podeu baixar un PDF del manual des de </translation>
     </message>
     <message>
         <source>Please drag the old %1 to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrossegueu l&apos;antic %1 a la Paperera.</translation>
     </message>
 </context>
 <context>
     <name>CameraSettingsDialog</name>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposició</translation>
     </message>
     <message>
         <source>Focus / Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocament / zoom</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanç de blancs</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imatge</translation>
     </message>
     <message>
         <source>Exposure time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;exposició</translation>
     </message>
     <message>
         <source>Auto exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposició automàtica</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guany</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocament</translation>
     </message>
     <message>
         <source>Auto focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocament automàtic</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Auto white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanç de blancs automàtic</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillantor</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturació</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidesa</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>To</translation>
     </message>
     <message>
         <source>Backlight compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensació de contrallum</translation>
     </message>
     <message>
         <source>Power line frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència de la xarxa elèctrica</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració de la càmera</translation>
     </message>
     <message>
         <source>This camera does not expose any adjustable settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquesta càmera no ofereix cap paràmetre ajustable.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automàtic</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivat</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Hz</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>ClockDriftGeneratorDialog</name>
     <message>
         <source>1280 x 720 (720p)</source>
-        <translation type="unfinished"></translation>
+        <translation>1280 x 720 (720p)</translation>
     </message>
     <message>
         <source>1920 x 1080 (1080p)</source>
-        <translation type="unfinished"></translation>
+        <translation>1920 x 1080 (1080p)</translation>
     </message>
     <message>
         <source>3840 x 2160 (4K)</source>
-        <translation type="unfinished"></translation>
+        <translation>3840 x 2160 (4K)</translation>
     </message>
     <message>
         <source>H.264 (plays everywhere)</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264 (es reprodueix a tot arreu)</translation>
     </message>
     <message>
         <source>H.265 (smaller files)</source>
-        <translation type="unfinished"></translation>
+        <translation>H.265 (fitxers més petits)</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera</translation>
     </message>
     <message>
         <source>Generate Clock Drift Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera una referència de deriva de rellotge</translation>
     </message>
     <message>
         <source>A reference recording for measuring clock drift between devices that record the same event. Each second has its own audio pitch, and the clock face shows the exact frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrament de referència per mesurar la deriva de rellotge entre dispositius que enregistren el mateix esdeveniment. Cada segon té la seva pròpia altura d&apos;àudio, i l&apos;esfera del rellotge mostra el fotograma exacte.</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada:</translation>
     </message>
     <message>
         <source>Length of the recording. Pick a value or type one; fractions are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada de l&apos;enregistrament. Trieu un valor o escriviu-ne un; s&apos;admeten fraccions.</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuts</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Uncheck to generate only the click track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarqueu-ho per generar només la pista de clics.</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolució:</translation>
     </message>
     <message>
         <source>Frame size; the layout scales with the height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida del fotograma; la disposició s&apos;escala amb l&apos;alçada.</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogrames per segon:</translation>
     </message>
     <message>
         <source>Frames per second; the dial has one tick per frame. Match the camera you measure. The broadcast rates are in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogrames per segon; l&apos;esfera té una marca per fotograma. Feu-la coincidir amb la càmera que mesureu. Les taxes de difusió són a la llista.</translation>
     </message>
     <message>
         <source>fps</source>
-        <translation type="unfinished"></translation>
+        <translation>fps</translation>
     </message>
     <message>
         <source>Codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Còdec:</translation>
     </message>
     <message>
         <source>H.264 plays everywhere. H.265 files are about half the size but need the HEVC extensions on Windows; without an H.265 encoder, H.264 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264 es reprodueix a tot arreu. Els fitxers H.265 ocupen aproximadament la meitat, però necessiten les extensions HEVC a Windows; sense un codificador H.265, es fa servir H.264.</translation>
     </message>
     <message>
         <source>Starts at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comença a:</translation>
     </message>
     <message>
         <source>Where frame 0 starts in the clip; a still card fills the time before it. A/V offset = audio start minus video start.</source>
-        <translation type="unfinished"></translation>
+        <translation>On comença el fotograma 0 al clip; una imatge fixa omple el temps anterior. Desplaçament A/V = inici de l&apos;àudio menys inici del vídeo.</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio</translation>
     </message>
     <message>
         <source>Uncheck for a silent clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarqueu-ho per a un clip sense so.</translation>
     </message>
     <message>
         <source>Where the second-0 marker starts in the track; silence fills the time before it. A/V offset = audio start minus video start.</source>
-        <translation type="unfinished"></translation>
+        <translation>On comença el marcador del segon 0 a la pista; el silenci omple el temps anterior. Desplaçament A/V = inici de l&apos;àudio menys inici del vídeo.</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortida</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Navega…</translation>
     </message>
     <message>
         <source>Video File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxer de vídeo:</translation>
     </message>
     <message>
         <source>Audio File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxer d&apos;àudio:</translation>
     </message>
     <message>
         <source>Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimació</translation>
     </message>
     <message>
         <source>Frames:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogrames:</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida del fitxer:</translation>
     </message>
     <message>
         <source>Generation Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de generació:</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>+ %1 lead-in</source>
-        <translation type="unfinished"></translation>
+        <translation>+ %1 de preàmbul</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Rough estimates for a reference machine. The file is usually smaller than estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimacions aproximades per a una màquina de referència. El fitxer sol ser més petit del que s&apos;ha estimat.</translation>
     </message>
     <message>
         <source>The click track is saved as a 48 kHz float mono .wav, with a lossless copy in the clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pista de clics es desa com a .wav mono de coma flotant a 48 kHz, amb una còpia sense pèrdua al clip.</translation>
     </message>
     <message>
         <source>The click track is saved as a 48 kHz float mono .wav.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pista de clics es desa com a .wav mono de coma flotant a 48 kHz.</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de sortida</translation>
     </message>
     <message>
         <source>Generating this file is estimated to take about %1, and cannot be paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;estima que generar aquest fitxer trigarà uns %1, i no es pot posar en pausa.</translation>
     </message>
     <message>
         <source>Start it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voleu començar ara?</translation>
     </message>
     <message>
         <source>The video generator is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>El generador de vídeo no està disponible en aquesta compilació.</translation>
     </message>
     <message>
         <source>The file could not be generated. See the log file for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut generar el fitxer. Consulteu el fitxer de registre per a més detalls.</translation>
     </message>
 </context>
 <context>
     <name>ColorGradientEditor</name>
     <message>
         <source>Set Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix el color</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix</translation>
     </message>
 </context>
 <context>
     <name>ColorPanelButton2</name>
     <message>
         <source>Click to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Feu clic per editar</translation>
     </message>
     <message>
         <source>Current width</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruix actual</translation>
     </message>
     <message>
         <source>Click to edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feu clic per editar %1</translation>
     </message>
     <message>
         <source>Pick color for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trieu el color per a %1</translation>
     </message>
 </context>
 <context>
     <name>ColorSchemeDialog</name>
     <message>
         <source>Colormap Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de mapes de color</translation>
     </message>
     <message>
         <source>Selected Colormap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de color seleccionat</translation>
     </message>
     <message>
         <source>Select the current colormap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el mapa de color actual.</translation>
     </message>
     <message>
         <source>Save current colormap under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa el mapa de color actual amb un nom nou.</translation>
     </message>
     <message>
         <source>Delete current colormap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix el mapa de color actual.</translation>
     </message>
     <message>
         <source>Make current color profile read-only to prevent accidental changes or deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa que el perfil de color actual sigui només de lectura per evitar canvis o supressions accidentals.</translation>
     </message>
 </context>
 <context>
     <name>ColorSchemeLinkedColors</name>
     <message>
         <source>Linked UI Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colors de la interfície vinculats</translation>
     </message>
 </context>
 <context>
     <name>ColorSchemeSettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració</translation>
     </message>
     <message>
         <source>Displayed Dynamic Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang dinàmic mostrat</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillantor:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast:</translation>
     </message>
     <message>
         <source>Noise Floor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soroll de fons:</translation>
     </message>
     <message>
         <source>Height Shading</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrejat d&apos;altura</translation>
     </message>
     <message>
         <source>Use shaded relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir relleu ombrejat</translation>
     </message>
     <message>
         <source>Control Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punts de control</translation>
     </message>
     <message>
         <source>Space Evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaia uniformement</translation>
     </message>
     <message>
         <source>Reverse Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverteix l&apos;ordre</translation>
     </message>
     <message>
         <source>Interpolation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolació:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera</translation>
     </message>
     <message>
         <source>Use function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir una funció:</translation>
     </message>
     <message>
         <source>Gamma:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaçament:</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Suau</translation>
     </message>
     <message>
         <source>Sinebow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinebow</translation>
     </message>
     <message>
         <source>&lt;b&gt;Dynamic Range Top (Brightness)&lt;/b&gt;&lt;br/&gt;Intensities above this value are shown at full brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Sostre del rang dinàmic (brillantor)&lt;/b&gt;&lt;br/&gt;Les intensitats per sobre d&apos;aquest valor es mostren amb la brillantor màxima.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Displayed Dynamic Range (Contrast)&lt;/b&gt;&lt;br/&gt;A wide range shows loud and quiet parts together; a narrow range shows only the louder parts, with more contrast.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Rang dinàmic mostrat (contrast)&lt;/b&gt;&lt;br/&gt;Un rang ampli mostra juntes les parts fortes i les fluixes; un rang estret mostra només les parts més fortes, amb més contrast.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Spectrum Noise Floor&lt;/b&gt;&lt;br/&gt;Extends the spectrum below the dynamic range by this many dB, so its noise floor stays visible. The spectrogram and the normalized spectrum are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Soroll de fons de l&apos;espectre&lt;/b&gt;&lt;br/&gt;Estén l&apos;espectre per sota del rang dinàmic aquests dB, perquè el seu soroll de fons continuï visible. L&apos;espectrograma i l&apos;espectre normalitzat no es veuen afectats.</translation>
     </message>
     <message>
         <source>Shade the spectrogram like a relief map, with intensity as height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombreja l&apos;espectrograma com un mapa en relleu, amb la intensitat com a altura.</translation>
     </message>
     <message>
         <source>Space the control points evenly across the colormap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaia els punts de control uniformement al llarg del mapa de color.</translation>
     </message>
     <message>
         <source>Click to reverse the order of the control points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feu clic per invertir l&apos;ordre dels punts de control.</translation>
     </message>
     <message>
         <source>How colors blend between control points: None (hard edges), Linear or Smooth (cubic).</source>
-        <translation type="unfinished"></translation>
+        <translation>Com es barregen els colors entre els punts de control: Cap (vores nítides), Lineal o Suau (cúbica).</translation>
     </message>
     <message>
         <source>Generate the colormap from a function instead of control points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera el mapa de color a partir d&apos;una funció en lloc de punts de control.</translation>
     </message>
     <message>
         <source>Function that generates the colormap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funció que genera el mapa de color.</translation>
     </message>
     <message>
         <source>Gamma exponent applied to the generator function. Values below 1 brighten the colormap; values above 1 darken it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponent gamma aplicat a la funció generadora. Els valors inferiors a 1 aclareixen el mapa de color; els superiors a 1 l&apos;enfosqueixen.</translation>
     </message>
     <message>
         <source>Phase offset of the generator function. Shifts the colormap along the hue cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfasament de la funció generadora. Desplaça el mapa de color al llarg del cicle de tons.</translation>
     </message>
     <message>
         <source>Range covered by the generator function. Negative values reverse the color order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang cobert per la funció generadora. Els valors negatius inverteixen l&apos;ordre dels colors.</translation>
     </message>
 </context>
 <context>
     <name>ColorTable</name>
     <message>
         <source>Playback Position Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de la posició de reproducció</translation>
     </message>
     <message>
         <source>Time Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia del cursor de temps</translation>
     </message>
     <message>
         <source>Selection Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de selecció</translation>
     </message>
     <message>
         <source>Empty Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fons buit</translation>
     </message>
     <message>
         <source>Selected Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fons seleccionat</translation>
     </message>
     <message>
         <source>Background Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de fons</translation>
     </message>
     <message>
         <source>Spectrum Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de l&apos;espectre</translation>
     </message>
     <message>
         <source>Spectrum Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplenament de l&apos;espectre</translation>
     </message>
     <message>
         <source>Unfiltered Spectrum Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de l&apos;espectre sense filtrar</translation>
     </message>
     <message>
         <source>Average Spectrum Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de l&apos;espectre mitjà</translation>
     </message>
     <message>
         <source>Pitch Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de l&apos;altura</translation>
     </message>
     <message>
         <source>Pitch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text de l&apos;altura</translation>
     </message>
     <message>
         <source>Reference Pitch Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de l&apos;altura de referència</translation>
     </message>
     <message>
         <source>Intensity Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia d&apos;intensitat</translation>
     </message>
     <message>
         <source>Mean Pitch Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de l&apos;altura mitjana</translation>
     </message>
     <message>
         <source>Peaks Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de pics</translation>
     </message>
     <message>
         <source>Resonance Curve Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de la corba de ressonància</translation>
     </message>
     <message>
         <source>Smoothed Curve Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de la corba suavitzada</translation>
     </message>
     <message>
         <source>Oszillogram Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de l&apos;oscil·lograma</translation>
     </message>
     <message>
         <source>Oszillogram Line Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de l&apos;oscil·lograma silenciat</translation>
     </message>
     <message>
         <source>Timeline Min Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín/màx de la línia de temps</translation>
     </message>
     <message>
         <source>Timeline RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS de la línia de temps</translation>
     </message>
     <message>
         <source>Waveform Min Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín/màx de la forma d&apos;ona</translation>
     </message>
     <message>
         <source>Waveform RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS de la forma d&apos;ona</translation>
     </message>
     <message>
         <source>Timeline Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fons de la línia de temps</translation>
     </message>
     <message>
         <source>Waveform Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fons de la forma d&apos;ona</translation>
     </message>
     <message>
         <source>Staff View Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fons de la vista de pentagrama</translation>
     </message>
     <message>
         <source>Staff View Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lletra de la vista de pentagrama</translation>
     </message>
     <message>
         <source>Staff View Font2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lletra 2 de la vista de pentagrama</translation>
     </message>
     <message>
         <source>Note Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lliscadors de nota</translation>
     </message>
     <message>
         <source>Label Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fons de l&apos;etiqueta</translation>
     </message>
     <message>
         <source>Fundamental Label Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fons de l&apos;etiqueta de la fonamental</translation>
     </message>
     <message>
         <source>Label Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text de l&apos;etiqueta</translation>
     </message>
     <message>
         <source>Normal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia normal</translation>
     </message>
     <message>
         <source>Octave Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia d&apos;octava</translation>
     </message>
     <message>
         <source>Matching Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia coincident</translation>
     </message>
     <message>
         <source>Sizer Handle Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplenament de la nansa de mida</translation>
     </message>
     <message>
         <source>Active Handle Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplenament de la nansa activa</translation>
     </message>
     <message>
         <source>Sizer Handle Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Marc de la nansa de mida</translation>
     </message>
     <message>
         <source>Note Boundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Límit de nota</translation>
     </message>
     <message>
         <source>Highlighted Note Boundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Límit de nota ressaltat</translation>
     </message>
     <message>
         <source>Ruler Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia del regle</translation>
     </message>
     <message>
         <source>Resonance Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de ressonància</translation>
     </message>
     <message>
         <source>Frequency Filter Frame Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia del marc del filtre de freqüència</translation>
     </message>
     <message>
         <source>Disabled Frequency Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de freqüència desactivat</translation>
     </message>
     <message>
         <source>File Marker Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text del marcador de fitxer</translation>
     </message>
     <message>
         <source>Auto Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador automàtic</translation>
     </message>
     <message>
         <source>Auto Marker Edge Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de vora del marcador automàtic</translation>
     </message>
     <message>
         <source>Point Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador de punt</translation>
     </message>
     <message>
         <source>Point Marker Edge Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de vora del marcador de punt</translation>
     </message>
     <message>
         <source>Range Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador d&apos;interval</translation>
     </message>
     <message>
         <source>Range Marker Edge Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de vora del marcador d&apos;interval</translation>
     </message>
     <message>
         <source>Selected Marker Edge Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de vora del marcador seleccionat</translation>
     </message>
     <message>
         <source>Marker View Group Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text de grup de la vista de marcadors</translation>
     </message>
     <message>
         <source>Marker View Group Text (Dark Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text de grup de la vista de marcadors (mode fosc)</translation>
     </message>
     <message>
         <source>Scale Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fons de l&apos;escala</translation>
     </message>
     <message>
         <source>Selected Scale Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fons de l&apos;escala seleccionada</translation>
     </message>
     <message>
         <source>Scale Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lletra de l&apos;escala</translation>
     </message>
     <message>
         <source>Scale Ticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marques de l&apos;escala</translation>
     </message>
     <message>
         <source>Scale Center Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia central de l&apos;escala</translation>
     </message>
     <message>
         <source>Time Range Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Lliscador de l&apos;interval de temps</translation>
     </message>
     <message>
         <source>Window Divider</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor de finestra</translation>
     </message>
     <message>
         <source>Vowel Chart Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fons del diagrama vocàlic</translation>
     </message>
     <message>
         <source>Vowel Chart Invalid Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fons no vàlid del diagrama vocàlic</translation>
     </message>
     <message>
         <source>Vowel Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fons de la vocal</translation>
     </message>
     <message>
         <source>Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia del cursor</translation>
     </message>
     <message>
         <source>White Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecles blanques</translation>
     </message>
     <message>
         <source>Black Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecles negres</translation>
     </message>
     <message>
         <source>Key Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text de les tecles</translation>
     </message>
     <message>
         <source>Vibrato Rate Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de la freqüència del vibrato</translation>
     </message>
     <message>
         <source>Vibrato Extent Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de l&apos;amplitud del vibrato</translation>
     </message>
     <message>
         <source>Short Term Audio EGG Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fons d&apos;àudio i EGG a curt termini</translation>
     </message>
     <message>
         <source>EGG and Audio Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia d&apos;EGG i àudio</translation>
     </message>
     <message>
         <source>Derivative Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de la derivada</translation>
     </message>
     <message>
         <source>dEGG Minimum Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia del mínim del dEGG</translation>
     </message>
     <message>
         <source>dEGG Maximum Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia del màxim del dEGG</translation>
     </message>
     <message>
         <source>Measurement Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de mesura</translation>
     </message>
     <message>
         <source>Criterion Level Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia del nivell de criteri</translation>
     </message>
     <message>
         <source>CQ History Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de l&apos;historial del CQ</translation>
     </message>
     <message>
         <source>dEGG Minimum History Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de l&apos;historial del mínim del dEGG</translation>
     </message>
     <message>
         <source>dEGG Maximum History Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de l&apos;historial del màxim del dEGG</translation>
     </message>
 </context>
 <context>
     <name>CombineMonoToStereoDialog</name>
     <message>
         <source>Combine Mono to Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina mono en estèreo</translation>
     </message>
     <message>
         <source>Select two mono files to be combined into a stereo file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccioneu dos fitxers mono per combinar-los en un fitxer estèreo:</translation>
     </message>
     <message>
         <source>Left Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal esquerre:</translation>
     </message>
     <message>
         <source>Right Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal dret:</translation>
     </message>
     <message>
         <source>Please select files with the same sampling rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccioneu fitxers amb la mateixa freqüència de mostratge.</translation>
     </message>
 </context>
 <context>
     <name>CustomizeAmbitusDataCtrl</name>
     <message>
         <source>Inner and outer end</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrem interior i exterior</translation>
     </message>
     <message>
         <source>Single frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència única</translation>
     </message>
     <message>
         <source>Period plus octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Període més octava</translation>
     </message>
     <message>
         <source>Overtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmònic</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Veu</translation>
     </message>
     <message>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color personalitzat</translation>
     </message>
     <message>
         <source>Start color to end color</source>
-        <translation type="unfinished"></translation>
+        <translation>Del color inicial al color final</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Range type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipus de rang</translation>
     </message>
     <message>
         <source>Number of Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de pistes</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>Color Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipus de color</translation>
     </message>
     <message>
         <source>Start Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color inicial</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>End Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color final</translation>
     </message>
     <message>
         <source>Outer End</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrem exterior</translation>
     </message>
     <message>
         <source>Inner End</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrem interior</translation>
     </message>
     <message>
         <source>Inner Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inici interior</translation>
     </message>
     <message>
         <source>Outer Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inici exterior</translation>
     </message>
 </context>
 <context>
     <name>CustomizeAmbitusViewDialog</name>
     <message>
         <source>Fundamental Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions de la fonamental</translation>
     </message>
     <message>
         <source>Uncheck &quot;Show in list&quot; to hide this category from the list on the Staff View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarqueu &quot;Mostra a la llista&quot; per amagar aquesta categoria de la llista de la vista de pentagrama.</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil:</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanomena / copia</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Només de lectura</translation>
     </message>
     <message>
         <source>Show in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a la llista</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mou amunt</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mou avall</translation>
     </message>
 </context>
 <context>
     <name>CustomizeFontsAndColorsCtrl</name>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruix</translation>
     </message>
 </context>
 <context>
     <name>CustomizeFontsAndColorsCtrlForm</name>
     <message>
         <source>Fonts and Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Lletres i colors</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil:</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanomena / copia</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Només de lectura</translation>
     </message>
 </context>
 <context>
     <name>CustomizeFontsAndColorsDialog</name>
     <message>
         <source>Fonts and Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Lletres i colors</translation>
     </message>
 </context>
 <context>
     <name>CustomizeHotkeysCtrl</name>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Drecera</translation>
     </message>
 </context>
 <context>
     <name>CustomizeHotkeysDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreceres de teclat</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Drecera de teclat</translation>
     </message>
     <message>
         <source>Add Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix una tecla</translation>
     </message>
     <message>
         <source>Clear Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborra la tecla</translation>
     </message>
 </context>
 <context>
     <name>CustomizeOtherDialog</name>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració avançada</translation>
     </message>
 </context>
 <context>
     <name>CustomizeOtherOptionsCtrl</name>
     <message>
         <source>Extra Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Molt petita</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petita</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Gran</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Molt gran</translation>
     </message>
     <message>
         <source>User Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfície d&apos;usuari</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparença</translation>
     </message>
     <message>
         <source>Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>Segueix el sistema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clar</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Fosc</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Llengua</translation>
     </message>
     <message>
         <source>Reopen files at their last time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna a obrir els fitxers al seu darrer interval de temps</translation>
     </message>
     <message>
         <source>Unchecked: files open at the initial time range. Video zoom and pan are always remembered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcat: els fitxers s&apos;obren a l&apos;interval de temps inicial. El zoom i l&apos;enquadrament del vídeo es recorden sempre.</translation>
     </message>
     <message>
         <source>Cache Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de memòria cau</translation>
     </message>
     <message>
         <source>Select command</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una ordre</translation>
     </message>
     <message>
         <source>Clear Cache Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Buida la carpeta de memòria cau</translation>
     </message>
     <message>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra al Finder</translation>
     </message>
     <message>
         <source>Logging Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivell de registre</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Missatges</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuració</translation>
     </message>
     <message>
         <source>Debug + Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuració + gràfics</translation>
     </message>
     <message>
         <source>Debug + Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuració + àudio</translation>
     </message>
     <message>
         <source>Debug + Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuració + gestos</translation>
     </message>
     <message>
         <source>Debug + Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuració + tot</translation>
     </message>
     <message>
         <source>Encoders</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificadors</translation>
     </message>
     <message>
         <source>Default File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipus de fitxer per defecte</translation>
     </message>
     <message>
         <source>MP3 Compression Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitat de compressió MP3</translation>
     </message>
     <message>
         <source>Insane (320kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Insane (320 kbps)</translation>
     </message>
     <message>
         <source>Extreme (200-240kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extreme (200-240 kbps)</translation>
     </message>
     <message>
         <source>Standard (170-210kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (170-210 kbps)</translation>
     </message>
     <message>
         <source>Medium (150-180kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium (150-180 kbps)</translation>
     </message>
     <message>
         <source>Show all secondary time scales (for Waveform, EGG, Vibrato)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra totes les escales de temps secundàries (forma d&apos;ona, EGG, vibrato)</translation>
     </message>
     <message>
         <source>Spectrogram Scroll Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de desplaçament de l&apos;espectrograma</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaçament continu</translation>
     </message>
     <message>
         <source>Paging</source>
-        <translation type="unfinished"></translation>
+        <translation>Per pàgines</translation>
     </message>
     <message>
         <source>Show Spectrogram Orientation Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els botons d&apos;orientació de l&apos;espectrograma</translation>
     </message>
     <message>
         <source>Toolbars are floatable</source>
-        <translation type="unfinished"></translation>
+        <translation>Les barres d&apos;eines poden flotar</translation>
     </message>
     <message>
         <source>Toolbar Icon Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida de les icones de la barra d&apos;eines</translation>
     </message>
     <message>
         <source>Show context menu titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els títols dels menús contextuals</translation>
     </message>
     <message>
         <source>Cache folder was emptied (some files that are in use may remain).</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha buidat la carpeta de memòria cau (poden quedar-hi alguns fitxers en ús).</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>buida</translation>
     </message>
     <message>
         <source>Cache Folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de memòria cau (%1)</translation>
     </message>
     <message>
         <source>Clear recording after this many seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborra l&apos;enregistrament després d&apos;aquests segons</translation>
     </message>
     <message>
         <source>Close unsaved files without confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca els fitxers no desats sense confirmació</translation>
     </message>
     <message>
         <source>Open Web Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre enllaços web</translation>
     </message>
     <message>
         <source>Auto paste weblinks when opening web link dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Enganxa automàticament els enllaços web en obrir el diàleg d&apos;enllaç web</translation>
     </message>
     <message>
         <source>File Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportació de fitxers</translation>
     </message>
     <message>
         <source>Show exported files in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els fitxers exportats al Finder</translation>
     </message>
     <message>
         <source>Save an export profile (.tqshot) next to exported images, videos and data (experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa un perfil d&apos;exportació (.tqshot) al costat de les imatges, vídeos i dades exportats (experimental)</translation>
     </message>
     <message>
         <source>Show Vowel Chart Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la barra d&apos;eines del diagrama vocàlic</translation>
     </message>
     <message>
         <source>Show Harmonic Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la matriu d&apos;harmònics</translation>
     </message>
     <message>
         <source>Show Harmonic Vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra les vocals harmòniques</translation>
     </message>
     <message>
         <source>Show note names for f1/f2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els noms de les notes per a f1/f2</translation>
     </message>
     <message>
         <source>Scale Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;escala</translation>
     </message>
     <message>
         <source>linear</source>
-        <translation type="unfinished"></translation>
+        <translation>lineal</translation>
     </message>
     <message>
         <source>logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>logarítmica</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloca la relació d&apos;aspecte</translation>
     </message>
     <message>
         <source>Play Vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix les vocals</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix</translation>
     </message>
     <message>
         <source>Backend P</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend R</translation>
     </message>
     <message>
         <source>Backend R</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend G</translation>
     </message>
     <message>
         <source>Audio Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend d&apos;àudio</translation>
     </message>
     <message>
         <source>List per-app audio sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Llista les fonts d&apos;àudio per aplicació</translation>
     </message>
     <message>
         <source>Disable sleep for recording and playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Impedeix la suspensió durant l&apos;enregistrament i la reproducció</translation>
     </message>
     <message>
         <source>Frequency Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de freqüència</translation>
     </message>
     <message>
         <source>Filter Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida del filtre</translation>
     </message>
     <message>
         <source>Sampling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència de mostratge</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Show video view when recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la vista de vídeo en enregistrar</translation>
     </message>
     <message>
         <source>Use hardware video decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir la descodificació de vídeo per maquinari</translation>
     </message>
     <message>
         <source>Highlight cached frames in filmstrips</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressalta els fotogrames a la memòria cau a les tires de fotogrames</translation>
     </message>
     <message>
         <source>Frames the video decoder keeps in memory for stepping are drawn in green on the video filmstrips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Els fotogrames que el descodificador de vídeo conserva a la memòria per avançar pas a pas es dibuixen en verd a les tires de fotogrames del vídeo.</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix els valors per defecte</translation>
     </message>
 </context>
 <context>
     <name>CustomizeToolbarsDialog</name>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualització</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Eines</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxer</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualitza</translation>
     </message>
     <message>
         <source>Filters / Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres / regles</translation>
     </message>
     <message>
         <source>Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lliscadors</translation>
     </message>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama vocàlic</translation>
     </message>
     <message>
         <source>Customize Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalitza les barres d&apos;eines</translation>
     </message>
     <message>
         <source>Available Elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elements disponibles:</translation>
     </message>
     <message>
         <source>Current Toolbar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra d&apos;eines actual:</translation>
     </message>
     <message>
         <source>Drag items from here to the current toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrossegueu elements des d&apos;aquí a la barra d&apos;eines actual.</translation>
     </message>
     <message>
         <source>Drop items here, or rearrange them with the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixeu anar elements aquí o reordeneu-los amb el ratolí.</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Files:</translation>
     </message>
     <message>
         <source>Toolbars are floatable</source>
-        <translation type="unfinished"></translation>
+        <translation>Les barres d&apos;eines poden flotar</translation>
     </message>
     <message>
         <source>Toolbars can be detached from the main window or docked at its other edges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les barres d&apos;eines es poden separar de la finestra principal o acoblar a les altres vores.</translation>
     </message>
     <message>
         <source>Icon Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida de les icones:</translation>
     </message>
     <message>
         <source>Toolbar Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controls de la barra d&apos;eines</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1</translation>
     </message>
 </context>
 <context>
     <name>EditTrackOffsetDialog</name>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>samples</source>
-        <translation type="unfinished"></translation>
+        <translation>mostres</translation>
     </message>
     <message>
         <source>Adjust Track Offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta els desplaçaments de les pistes</translation>
     </message>
     <message>
         <source>Check the streams to move. Click a Starts at value to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqueu els fluxos que voleu moure. Feu clic en un valor de &quot;Comença a&quot; per editar-lo.</translation>
     </message>
     <message>
         <source>Start Every Stream at Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes començar tots els fluxos a zero</translation>
     </message>
     <message>
         <source>Undo all alignment, including the import&apos;s, for every stream, checked or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfà tota l&apos;alineació, inclosa la de la importació, per a tots els fluxos, marcats o no.</translation>
     </message>
     <message>
         <source>Auto-Align Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinea automàticament les pistes d&apos;àudio</translation>
     </message>
     <message>
         <source>Align the first audio track to the second by cross-correlation, as Add Second Audio Track does. Needs two audio tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinea la primera pista d&apos;àudio amb la segona per correlació creuada, com fa Afegeix una segona pista d&apos;àudio. Necessita dues pistes d&apos;àudio.</translation>
     </message>
     <message>
         <source>Move By</source>
-        <translation type="unfinished"></translation>
+        <translation>Mou</translation>
     </message>
     <message>
         <source>How far to move the checked streams.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quant cal moure els fluxos marcats.</translation>
     </message>
     <message>
         <source>Unit of the amount. Changing it converts the amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unitat de la quantitat. Si la canvieu, es converteix la quantitat.</translation>
     </message>
     <message>
         <source>Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Abans</translation>
     </message>
     <message>
         <source>Move the checked streams earlier on the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mou els fluxos marcats abans a la línia de temps.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Després</translation>
     </message>
     <message>
         <source>Move the checked streams later on the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mou els fluxos marcats després a la línia de temps.</translation>
     </message>
     <message>
         <source>Microphone Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distància del micròfon</translation>
     </message>
     <message>
         <source>Distance from the Sound Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distància a la font sonora:</translation>
     </message>
     <message>
         <source>How far the microphone stood from what it recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>A quina distància era el micròfon del que va enregistrar.</translation>
     </message>
     <message>
         <source>Move Earlier by This Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Avança segons aquest retard</translation>
     </message>
     <message>
         <source>Move the checked streams earlier by the time sound takes to travel this distance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mou els fluxos marcats abans el temps que triga el so a recórrer aquesta distància.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca</translation>
     </message>
     <message>
         <source>%1%2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 %3</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Starts at</source>
-        <translation type="unfinished"></translation>
+        <translation>Comença a</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio</translation>
     </message>
     <message>
         <source>Where this stream starts on the timeline, in the Move By unit. Negative values cut off its beginning. Click to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>On comença aquest flux a la línia de temps, en la unitat de Mou. Els valors negatius en tallen el començament. Feu clic per editar.</translation>
     </message>
     <message>
         <source>video frames</source>
-        <translation type="unfinished"></translation>
+        <translation>fotogrames de vídeo</translation>
     </message>
     <message>
         <source>No file is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hi ha cap fitxer obert.</translation>
     </message>
     <message>
         <source>Check at least one stream to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqueu almenys un flux per moure.</translation>
     </message>
     <message>
         <source>Every stream is checked, so there is nothing left for them to move against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tots els fluxos estan marcats, de manera que no queda res respecte al qual moure&apos;ls.</translation>
     </message>
     <message>
         <source>= %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>= %1 ms</translation>
     </message>
     <message>
         <source>Could not adjust the offset. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut ajustar el desplaçament. Consulteu el registre per a més detalls.</translation>
     </message>
     <message>
         <source>Auto-align was canceled. Nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha cancel·lat l&apos;alineació automàtica. No ha canviat res.</translation>
     </message>
     <message>
         <source>Auto-aligned: %1 now starts %2 ms %3. Confidence %4%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineació automàtica: %1 ara comença %2 ms %3. Confiança %4%.</translation>
     </message>
     <message>
         <source>later</source>
-        <translation type="unfinished"></translation>
+        <translation>després</translation>
     </message>
     <message>
         <source>earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>abans</translation>
     </message>
     <message>
         <source>The audio tracks are already aligned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pistes d&apos;àudio ja estan alineades.</translation>
     </message>
     <message>
         <source>The two audio tracks do not appear to correlate. Nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dues pistes d&apos;àudio no semblen correlacionades. No ha canviat res.</translation>
     </message>
 </context>
 <context>
     <name>EggSettingsDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diàleg</translation>
     </message>
     <message>
         <source>EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de l&apos;EGG</translation>
     </message>
     <message>
         <source>EGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Wavegrama de l&apos;EGG</translation>
     </message>
     <message>
         <source>dEGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Wavegrama del dEGG</translation>
     </message>
     <message>
         <source>Contact Quotient (CQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quocient de contacte (CQ)</translation>
     </message>
     <message>
         <source>Close / dEGG Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Tancament / màx. dEGG</translation>
     </message>
     <message>
         <source>Open / dEGG Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Obertura / mín. dEGG</translation>
     </message>
     <message>
         <source>Mini Short-Term EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini EGG a curt termini</translation>
     </message>
     <message>
         <source>Short-Term Audio / EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio / EGG a curt termini</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio</translation>
     </message>
     <message>
         <source>Audio Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivada de l&apos;àudio</translation>
     </message>
     <message>
         <source>Electroglottograph (EGG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Electroglotògraf (EGG)</translation>
     </message>
     <message>
         <source>EGG Derivative (dEGG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivada de l&apos;EGG (dEGG)</translation>
     </message>
     <message>
         <source>Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia del cursor</translation>
     </message>
     <message>
         <source>EGG on top</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG a sobre</translation>
     </message>
     <message>
         <source>Audio Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retard de l&apos;àudio:</translation>
     </message>
     <message>
         <source>Periods Shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>Períodes mostrats:</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senyal</translation>
     </message>
     <message>
         <source>EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG</translation>
     </message>
     <message>
         <source>Invert Displayed Polarity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverteix la polaritat mostrada:</translation>
     </message>
     <message>
         <source>Smoothing Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radi de suavització:</translation>
     </message>
     <message>
         <source>Contact Quotient Determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinació del quocient de contacte</translation>
     </message>
     <message>
         <source>Use dEGG peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir els pics del dEGG</translation>
     </message>
     <message>
         <source>Criterion Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivell de criteri:</translation>
     </message>
     <message>
         <source>Wavegrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Wavegrames</translation>
     </message>
     <message>
         <source>EGG Wavegram Colormap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de color del wavegrama de l&apos;EGG:</translation>
     </message>
     <message>
         <source>dEGG Wavegram Colormap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de color del wavegrama del dEGG:</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix els valors per defecte</translation>
     </message>
     <message>
         <source>&lt;b&gt;EGG History&lt;/b&gt;&lt;br/&gt;Show the EGG History: Contact Quotient and Wavegram over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Historial de l&apos;EGG&lt;/b&gt;&lt;br/&gt;Mostra l&apos;historial de l&apos;EGG: quocient de contacte i wavegrama al llarg del temps.</translation>
     </message>
     <message>
         <source>Show the EGG signal as a Wavegram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el senyal EGG com a wavegrama.</translation>
     </message>
     <message>
         <source>Show the dEGG signal as a Wavegram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el senyal dEGG com a wavegrama.</translation>
     </message>
     <message>
         <source>Show the Contact Quotient over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el quocient de contacte al llarg del temps.</translation>
     </message>
     <message>
         <source>Show the peak closing velocities over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra les velocitats màximes de tancament al llarg del temps.</translation>
     </message>
     <message>
         <source>Show the peak opening velocities over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra les velocitats màximes d&apos;obertura al llarg del temps.</translation>
     </message>
     <message>
         <source>Show a small Short-Term EGG view next to the Wavegrams of the EGG History.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra una petita vista d&apos;EGG a curt termini al costat dels wavegrames de l&apos;historial de l&apos;EGG.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Short-Term Audio / EGG&lt;/b&gt;&lt;br/&gt;Show a Short-Term View of the audio and EGG signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Àudio / EGG a curt termini&lt;/b&gt;&lt;br/&gt;Mostra una vista a curt termini dels senyals d&apos;àudio i EGG.</translation>
     </message>
     <message>
         <source>Show the audio waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la forma d&apos;ona de l&apos;àudio.</translation>
     </message>
     <message>
         <source>Show the derivative of the audio waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la derivada de la forma d&apos;ona de l&apos;àudio.</translation>
     </message>
     <message>
         <source>Show the EGG signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el senyal EGG.</translation>
     </message>
     <message>
         <source>Show the derivative of the EGG signal (dEGG).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la derivada del senyal EGG (dEGG).</translation>
     </message>
     <message>
         <source>Draw the EGG signal on top of the audio waveform on the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa el senyal EGG damunt de la forma d&apos;ona de l&apos;àudio a la vista a curt termini.</translation>
     </message>
     <message>
         <source>Audio offset that compensates for the delay between the EGG and the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaçament de l&apos;àudio que compensa el retard entre l&apos;EGG i el micròfon.</translation>
     </message>
     <message>
         <source>How many periods the Short-Term View shows. Scrolling or pinching on the view changes it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quants períodes mostra la vista a curt termini. Desplaçar o pessigar sobre la vista també ho canvia.</translation>
     </message>
     <message>
         <source>Invert the displayed polarity of the audio waveform on the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverteix la polaritat mostrada de la forma d&apos;ona de l&apos;àudio a la vista a curt termini.</translation>
     </message>
     <message>
         <source>Invert the displayed polarity of the EGG signal on the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverteix la polaritat mostrada del senyal EGG a la vista a curt termini.</translation>
     </message>
     <message>
         <source>Smoothing applied to the EGG signal before computing derivatives, as a percentage of the cycle length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavització aplicada al senyal EGG abans de calcular les derivades, com a percentatge de la durada del cicle.</translation>
     </message>
     <message>
         <source>Find the glottal closing and opening from the dEGG peaks instead of the Criterion Level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troba el tancament i l&apos;obertura glòtics a partir dels pics del dEGG en lloc del nivell de criteri.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Criterion Level&lt;/b&gt;&lt;br/&gt;The EGG signal counts as closed above this level and as open below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nivell de criteri&lt;/b&gt;&lt;br/&gt;El senyal EGG compta com a tancat per sobre d&apos;aquest nivell i com a obert per sota.</translation>
     </message>
     <message>
         <source>Reset the Smoothing Radius and the Contact Quotient Determination to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix el radi de suavització i la determinació del quocient de contacte als valors per defecte.</translation>
     </message>
 </context>
 <context>
     <name>ExportAudioDialog</name>
     <message>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>àudio</translation>
     </message>
     <message>
         <source>Export Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta ara</translation>
     </message>
     <message>
         <source>Export Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta l&apos;àudio</translation>
     </message>
     <message>
         <source>Output Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxer d&apos;àudio de sortida</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contingut</translation>
     </message>
     <message>
         <source>Edited file (as saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxer editat (tal com es desa)</translation>
     </message>
     <message>
         <source>Export the edited recording exactly as the Save command writes it: original speed, no playback filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta l&apos;enregistrament editat exactament com l&apos;escriu l&apos;ordre Desa: velocitat original, sense filtres de reproducció.</translation>
     </message>
     <message>
         <source>What you hear (as played)</source>
-        <translation type="unfinished"></translation>
+        <translation>El que sentiu (tal com es reprodueix)</translation>
     </message>
     <message>
         <source>Export the audio as you hear it, with the current playback speed and filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta l&apos;àudio tal com el sentiu, amb la velocitat de reproducció i els filtres actuals.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Audio file format to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format del fitxer d&apos;àudio que s&apos;exportarà.</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitat:</translation>
     </message>
     <message>
         <source>Compression:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressió:</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Export the audio now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta l&apos;àudio ara.</translation>
     </message>
     <message>
         <source>Please specify a folder for exporting audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiqueu una carpeta per exportar l&apos;àudio.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is open in this session and cannot be replaced by the &quot;What you hear&quot; export.
 Choose a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; està obert en aquesta sessió i no es pot substituir amb l&apos;exportació &quot;El que sentiu&quot;.
+Trieu un altre nom de fitxer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is open in this session and cannot be replaced by a partial export.
 Choose a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; està obert en aquesta sessió i no es pot substituir amb una exportació parcial.
+Trieu un altre nom de fitxer.</translation>
     </message>
     <message>
         <source>There is no open recording to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hi ha cap enregistrament obert per exportar.</translation>
     </message>
     <message>
         <source>There was an error exporting the audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha produït un error en exportar l&apos;àudio: %1</translation>
     </message>
 </context>
 <context>
     <name>ExportDialogBase</name>
     <message>
         <source>Keep dialog open</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén el diàleg obert</translation>
     </message>
     <message>
         <source>Keep this dialog open after exporting so you can export again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manté aquest diàleg obert després d&apos;exportar per poder tornar a exportar.</translation>
     </message>
     <message>
         <source>Export with Keyboard Shortcut (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta amb una drecera de teclat (%1)</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>cap</translation>
     </message>
     <message>
         <source>No Keyboard Shortcut Set</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha definit cap drecera de teclat</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de sortida:</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom del fitxer:</translation>
     </message>
     <message>
         <source>Export Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error d&apos;exportació</translation>
     </message>
     <message>
         <source>Confirm Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmeu l&apos;exportació</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El fitxer &quot;%1&quot; ja existeix.
+Voleu substituir-lo?</translation>
     </message>
 </context>
 <context>
     <name>ExportFileNamesController</name>
     <message>
         <source>Folder where the exported %1 will be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta on es desarà el %1 exportat.</translation>
     </message>
     <message>
         <source>Browse for the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Navega fins a la carpeta de sortida.</translation>
     </message>
     <message>
         <source>Use location of current recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir la ubicació de l&apos;enregistrament actual</translation>
     </message>
     <message>
         <source>Save the %1 in the same folder as the current recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa el %1 a la mateixa carpeta que l&apos;enregistrament actual.</translation>
     </message>
     <message>
         <source>Open folder on export</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre la carpeta en exportar</translation>
     </message>
     <message>
         <source>Open the output folder after exporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre la carpeta de sortida després d&apos;exportar.</translation>
     </message>
     <message>
         <source>Name of the exported %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom del fitxer de %1 exportat.</translation>
     </message>
     <message>
         <source>Browse to choose the output file name and location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Navega per triar el nom i la ubicació del fitxer de sortida.</translation>
     </message>
     <message>
         <source>Use name of current recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir el nom de l&apos;enregistrament actual</translation>
     </message>
     <message>
         <source>Use the name of the current recording for the exported %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa servir el nom de l&apos;enregistrament actual per al %1 exportat.</translation>
     </message>
     <message>
         <source>Invalid Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicació no vàlida</translation>
     </message>
     <message>
         <source>Invalid target folder. Please choose a folder in your Documents or another location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de destinació no vàlida. Trieu una carpeta a Documents o en una altra ubicació.</translation>
     </message>
     <message>
         <source>The output folder cannot be created or is not writable:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de sortida no es pot crear o no s&apos;hi pot escriure:
+%1</translation>
     </message>
     <message>
         <source>Invalid File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fitxer no vàlid</translation>
     </message>
     <message>
         <source>The file name must not contain &quot;/&quot;, &quot;\&quot; or name a folder (&quot;.&quot;, &quot;..&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>El nom del fitxer no ha de contenir &quot;/&quot;, &quot;\&quot; ni designar una carpeta (&quot;.&quot;, &quot;..&quot;).</translation>
     </message>
     <message>
         <source>Please specify a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiqueu un nom de fitxer.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una carpeta</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomena i desa</translation>
     </message>
     <message>
         <source>Please choose another location, such as your Documents folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trieu una altra ubicació, com ara la carpeta Documents.</translation>
     </message>
 </context>
 <context>
     <name>ExportFrameRateController</name>
     <message>
         <source>(no source video)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sense vídeo d&apos;origen)</translation>
     </message>
     <message>
         <source>%1 fps  (source %2, %3x speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fps  (origen %2, velocitat %3x)</translation>
     </message>
     <message>
         <source>%1 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>
     <name>ExportHotkeyDialog</name>
     <message>
         <source>Export with Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta amb una drecera de teclat</translation>
     </message>
     <message>
         <source>Settings saved. Press %1 at any time to capture an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha desat la configuració. Premeu %1 en qualsevol moment per capturar una imatge.</translation>
     </message>
     <message>
         <source>Include mouse cursor in capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclou el punter del ratolí a la captura</translation>
     </message>
 </context>
 <context>
     <name>ExportImageDialog</name>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>vídeo</translation>
     </message>
     <message>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>imatge</translation>
     </message>
     <message>
         <source>Check:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca:</translation>
     </message>
     <message>
         <source>Image Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida de la imatge:</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de sortida:</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom del fitxer:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitat:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta una imatge</translation>
     </message>
     <message>
         <source>Export Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Àrea d&apos;exportació</translation>
     </message>
     <message>
         <source>Entire window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra sencera</translation>
     </message>
     <message>
         <source>Export the whole application window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta tota la finestra de l&apos;aplicació.</translation>
     </message>
     <message>
         <source>With menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Amb menú</translation>
     </message>
     <message>
         <source>Include the menu bar in the export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclou la barra de menús a l&apos;exportació.</translation>
     </message>
     <message>
         <source>Selected views:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistes seleccionades:</translation>
     </message>
     <message>
         <source>Export only the views selected in the list below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta només les vistes seleccionades a la llista de sota.</translation>
     </message>
     <message>
         <source>Select which views are included in the export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccioneu quines vistes s&apos;inclouen a l&apos;exportació.</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>totes</translation>
     </message>
     <message>
         <source>Select all views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona totes les vistes.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>cap</translation>
     </message>
     <message>
         <source>Deselect all views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desselecciona totes les vistes.</translation>
     </message>
     <message>
         <source>Size in pixels of the area that will be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida en píxels de l&apos;àrea que s&apos;exportarà.</translation>
     </message>
     <message>
         <source>Set Size…</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la mida…</translation>
     </message>
     <message>
         <source>Resize the window or selected views to an exact pixel size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensiona la finestra o les vistes seleccionades a una mida exacta en píxels.</translation>
     </message>
     <message>
         <source>Use location of current recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir la ubicació de l&apos;enregistrament actual</translation>
     </message>
     <message>
         <source>Open folder on export</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre la carpeta en exportar</translation>
     </message>
     <message>
         <source>Use name of current recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir el nom de l&apos;enregistrament actual</translation>
     </message>
     <message>
         <source>Exported Time Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval de temps exportat</translation>
     </message>
     <message>
         <source>Selected range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval seleccionat:</translation>
     </message>
     <message>
         <source>Visible range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval visible:</translation>
     </message>
     <message>
         <source>Entire recording:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrament sencer:</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogrames per segon</translation>
     </message>
     <message>
         <source>Same as source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que l&apos;origen:</translation>
     </message>
     <message>
         <source>Custom frame rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogrames per segon personalitzats:</translation>
     </message>
     <message>
         <source>Video Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració del vídeo</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>File type of the exported image. PNG keeps every pixel exactly; JPEG and WebP files are smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipus de fitxer de la imatge exportada. PNG conserva cada píxel exactament; els fitxers JPEG i WebP són més petits.</translation>
     </message>
     <message>
         <source>Compression quality. Higher is larger but sharper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitat de compressió. Més alta és més gran però més nítida.</translation>
     </message>
     <message>
         <source>Export the video now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta el vídeo ara.</translation>
     </message>
     <message>
         <source>Export the image now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta la imatge ara.</translation>
     </message>
     <message>
         <source>Set up a keyboard shortcut that exports an image without opening this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura una drecera de teclat que exporta una imatge sense obrir aquest diàleg.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Export View as Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta la vista com a vídeo</translation>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta el vídeo</translation>
     </message>
     <message>
         <source>Export Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta ara</translation>
     </message>
     <message>
         <source>Output Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxer de vídeo de sortida</translation>
     </message>
     <message>
         <source>Output Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxer d&apos;imatge de sortida</translation>
     </message>
     <message>
         <source>MP4 Video (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>buida</translation>
     </message>
     <message>
         <source>No keyboard shortcut is set for the image export.
 Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha definit cap drecera de teclat per a l&apos;exportació d&apos;imatges.
+Definiu-ne una a Configuració &gt; Dreceres de teclat &gt; %1.</translation>
     </message>
     <message>
         <source>Please specify a folder for exporting images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiqueu una carpeta per exportar imatges.</translation>
     </message>
     <message>
         <source>Please select a window area to be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccioneu una àrea de la finestra per exportar.</translation>
     </message>
     <message>
         <source>PNG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imatge PNG</translation>
     </message>
     <message>
         <source>JPEG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imatge JPEG</translation>
     </message>
     <message>
         <source>WebP Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imatge WebP</translation>
     </message>
 </context>
 <context>
     <name>ExportMidiFileDialog</name>
     <message>
         <source>Export MIDI File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta un fitxer MIDI</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom del fitxer:</translation>
     </message>
     <message>
         <source>MIDI Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportació MIDI:</translation>
     </message>
     <message>
         <source>Only fundamental pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Només l&apos;altura fonamental</translation>
     </message>
     <message>
         <source>Fundamental and overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonamental i harmònics</translation>
     </message>
     <message>
         <source>Adjust pitch to nearest piano note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta l&apos;altura a la nota de piano més propera</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa</translation>
     </message>
     <message>
         <source>MIDI Files (*.mid);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxers MIDI (*.mid);;Tots els fitxers (*.*)</translation>
     </message>
 </context>
 <context>
     <name>ExportMp3OptionsDialog</name>
     <message>
         <source>Mp3 Export Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcions d&apos;exportació MP3</translation>
     </message>
     <message>
         <source>Bitrate (kbit/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits (kbit/s):</translation>
     </message>
     <message>
         <source>Average bitrate. Higher is better quality and a larger file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits mitjana. Com més alta, més qualitat i un fitxer més gran.</translation>
     </message>
 </context>
 <context>
     <name>ExportProfile</name>
     <message>
         <source>Screenshot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla de %1</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla</translation>
     </message>
     <message>
         <source>Open Screenshot Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre un perfil de captura</translation>
     </message>
     <message>
         <source>The file %1 could not be opened as a screenshot profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut obrir el fitxer %1 com a perfil de captura.</translation>
     </message>
     <message>
         <source>The screenshot profile %1 was applied, but the picture may differ from the one it was saved with:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha aplicat el perfil de captura %1, però la imatge pot diferir de la que es va desar:</translation>
     </message>
     <message>
         <source>Export Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil d&apos;exportació</translation>
     </message>
 </context>
 <context>
     <name>ExportRangeController</name>
     <message>
         <source>Exported Time Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval de temps exportat</translation>
     </message>
     <message>
         <source>Selected range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval seleccionat:</translation>
     </message>
     <message>
         <source>Visible range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval visible:</translation>
     </message>
     <message>
         <source>Entire recording:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrament sencer:</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>buida</translation>
     </message>
 </context>
 <context>
     <name>ExportVideoDialog</name>
     <message>
         <source>Encoder quality preset. Higher is larger but better looking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinició de qualitat del codificador. Més alta és més gran però amb millor aspecte.</translation>
     </message>
     <message>
         <source>MP4 video (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo MP4 (*.mp4)</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>vídeo</translation>
     </message>
     <message>
         <source>Export Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta ara</translation>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta el vídeo</translation>
     </message>
     <message>
         <source>Output Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxer de vídeo de sortida</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contingut</translation>
     </message>
     <message>
         <source>Edited file (as saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxer editat (tal com es desa)</translation>
     </message>
     <message>
         <source>Export the edited video exactly as saved: original speed, no playback filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta el vídeo editat exactament tal com s&apos;ha desat: velocitat original, sense filtres de reproducció.</translation>
     </message>
     <message>
         <source>What you hear (as played)</source>
-        <translation type="unfinished"></translation>
+        <translation>El que sentiu (tal com es reprodueix)</translation>
     </message>
     <message>
         <source>Export as you hear it, with the current playback speed and filters. The picture stays in sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta tal com ho sentiu, amb la velocitat de reproducció i els filtres actuals. La imatge es manté sincronitzada.</translation>
     </message>
     <message>
         <source>Video Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració del vídeo</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolució:</translation>
     </message>
     <message>
         <source>Output resolution. Presets scale to the target height, keeping the source aspect ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolució de sortida. Les predefinicions escalen a l&apos;alçada de destinació, mantenint la relació d&apos;aspecte de l&apos;origen.</translation>
     </message>
     <message>
         <source>Custom Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida personalitzada:</translation>
     </message>
     <message>
         <source>Custom output size. A size whose aspect ratio differs from the source is letterboxed (black bars), never stretched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida de sortida personalitzada. Una mida amb una relació d&apos;aspecte diferent de l&apos;origen es mostra amb franges negres, mai estirada.</translation>
     </message>
     <message>
         <source>Swap width and height (for vertical video)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercanvia l&apos;amplada i l&apos;alçada (per a vídeo vertical)</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitat:</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogrames per segon</translation>
     </message>
     <message>
         <source>Same as source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que l&apos;origen:</translation>
     </message>
     <message>
         <source>Keep the source video&apos;s own frame rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manté els fotogrames per segon propis del vídeo d&apos;origen.</translation>
     </message>
     <message>
         <source>Custom frame rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogrames per segon personalitzats:</translation>
     </message>
     <message>
         <source>Output frame rate. Pick a preset or type one, including fractional rates such as 29.97.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogrames per segon de sortida. Trieu una predefinició o escriviu un valor, incloses taxes fraccionàries com 29,97.</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio</translation>
     </message>
     <message>
         <source>Include audio track</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclou la pista d&apos;àudio</translation>
     </message>
     <message>
         <source>Mux the edited audio into the exported video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplexa l&apos;àudio editat al vídeo exportat.</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Audio codec for the muxed track: AAC (lossy, smaller file) or ALAC (lossless, larger file).</source>
-        <translation type="unfinished"></translation>
+        <translation>Còdec d&apos;àudio per a la pista multiplexada: AAC (amb pèrdua, fitxer més petit) o ALAC (sense pèrdua, fitxer més gran).</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits:</translation>
     </message>
     <message>
         <source>Bitrate for the muxed AAC audio track (not used for lossless ALAC).</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits de la pista d&apos;àudio AAC multiplexada (no s&apos;utilitza per a ALAC sense pèrdua).</translation>
     </message>
     <message>
         <source>Export the video now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta el vídeo ara.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Open the online manual for this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre el manual en línia d&apos;aquest diàleg.</translation>
     </message>
     <message>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que l&apos;origen</translation>
     </message>
     <message>
         <source>720p (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>720p (HD)</translation>
     </message>
     <message>
         <source>1080p (Full HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p (Full HD)</translation>
     </message>
     <message>
         <source>2160p (4K)</source>
-        <translation type="unfinished"></translation>
+        <translation>2160p (4K)</translation>
     </message>
     <message>
         <source>Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalitzada…</translation>
     </message>
     <message>
         <source>AAC (lossy)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC (amb pèrdua)</translation>
     </message>
     <message>
         <source>ALAC (lossless)</source>
-        <translation type="unfinished"></translation>
+        <translation>ALAC (sense pèrdua)</translation>
     </message>
     <message>
         <source>%1 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>Please specify a folder for exporting video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiqueu una carpeta per exportar el vídeo.</translation>
     </message>
     <message>
         <source>There is no open recording to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hi ha cap enregistrament obert per exportar.</translation>
     </message>
     <message>
         <source>This session has no video to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquesta sessió no té cap vídeo per exportar.</translation>
     </message>
     <message>
         <source>There was an error exporting the video: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha produït un error en exportar el vídeo: %1</translation>
     </message>
 </context>
 <context>
     <name>FileFormatDialog</name>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>Converting from the decoded audio, not from %1 itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es converteix a partir de l&apos;àudio descodificat, no del mateix %1.</translation>
     </message>
     <message>
         <source>Convert Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteix el format</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxer:</translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual:</translation>
     </message>
     <message>
         <source>Change to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvia a:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència de mostratge:</translation>
     </message>
     <message>
         <source>Bit Depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profunditat de bits:</translation>
     </message>
     <message>
         <source>Channel Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de canals:</translation>
     </message>
     <message>
         <source>no change</source>
-        <translation type="unfinished"></translation>
+        <translation>sense canvis</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteix</translation>
     </message>
     <message>
         <source>Sampling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència de mostratge</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canals</translation>
     </message>
     <message>
         <source>Bit Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profunditat de bits</translation>
     </message>
     <message>
         <source>Convert into a new document:</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteix en un document nou:</translation>
     </message>
     <message>
         <source>the video</source>
-        <translation type="unfinished"></translation>
+        <translation>el vídeo</translation>
     </message>
     <message>
         <source>the second audio track</source>
-        <translation type="unfinished"></translation>
+        <translation>la segona pista d&apos;àudio</translation>
     </message>
     <message>
         <source>the edit history</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;historial d&apos;edició</translation>
     </message>
     <message>
         <source>Audio only - it will not carry over %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Només àudio: no conservarà %1.</translation>
     </message>
 </context>
 <context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre un enllaç web</translation>
     </message>
     <message>
         <source>Generating video</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està generant el vídeo</translation>
     </message>
     <message>
         <source>Add second audio track</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està afegint una segona pista d&apos;àudio</translation>
     </message>
     <message>
         <source>Auto-align audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;estan alineant automàticament les pistes d&apos;àudio</translation>
     </message>
     <message>
         <source>Exporting data</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;estan exportant les dades</translation>
     </message>
     <message>
         <source>%i seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%i segons</translation>
     </message>
     <message>
         <source>%i:%02i minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%i:%02i minuts</translation>
     </message>
     <message>
         <source>(%1 left)</source>
-        <translation type="unfinished"></translation>
+        <translation>(queden %1)</translation>
     </message>
 </context>
 <context>
     <name>FileSession</name>
     <message>
         <source>%1%2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 s</translation>
     </message>
     <message>
         <source>Reading audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;estan llegint les pistes d&apos;àudio</translation>
     </message>
     <message>
         <source>Aligning audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;estan alineant les pistes d&apos;àudio</translation>
     </message>
 </context>
 <context>
     <name>FilterParamEditor</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència</translation>
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplada de banda</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guany</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitat</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Fant</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant</translation>
     </message>
     <message>
         <source>BiQuad</source>
-        <translation type="unfinished"></translation>
+        <translation>BiQuad</translation>
     </message>
     <message>
         <source>Cos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cos</translation>
     </message>
     <message>
         <source>Lorentz</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorentz</translation>
     </message>
     <message>
         <source>Filter Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paràmetres del filtre</translation>
     </message>
     <message>
         <source>Reset Bandwidths</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix les amplades de banda</translation>
     </message>
     <message>
         <source>Reset Gains</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix els guanys</translation>
     </message>
 </context>
 <context>
     <name>FontTable</name>
     <message>
         <source>Slider Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetes dels lliscadors</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Escales</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de pentagrama</translation>
     </message>
     <message>
         <source>Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcadors</translation>
     </message>
     <message>
         <source>Text Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualització de text</translation>
     </message>
     <message>
         <source>Label Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta els harmònics</translation>
     </message>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama vocàlic</translation>
     </message>
     <message>
         <source>Harmonic Vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocals harmòniques</translation>
     </message>
     <message>
         <source>Statistics Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauler d&apos;estadístiques</translation>
     </message>
     <message>
         <source>EGG Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualització de l&apos;EGG</translation>
     </message>
 </context>
 <context>
     <name>GestureHelpModel</name>
     <message>
         <source>Zooming the time axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de l&apos;eix de temps</translation>
     </message>
     <message>
         <source>Zooming the frequency axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de l&apos;eix de freqüència</translation>
     </message>
     <message>
         <source>Zooming the intensity range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom del rang d&apos;intensitat</translation>
     </message>
     <message>
         <source>Zooming the amplitude range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom del rang d&apos;amplitud</translation>
     </message>
     <message>
         <source>Zooming the vibrato rate range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom del rang de freqüència del vibrato</translation>
     </message>
     <message>
         <source>Zooming the vibrato extent range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom del rang d&apos;amplitud del vibrato</translation>
     </message>
     <message>
         <source>Zooming the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom del vídeo</translation>
     </message>
     <message>
         <source>Changing the number of periods shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvi del nombre de períodes mostrats</translation>
     </message>
     <message>
         <source>Scrolling in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaçament en el temps</translation>
     </message>
     <message>
         <source>Moving the frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviment del rang de freqüències</translation>
     </message>
     <message>
         <source>Moving the intensity range</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviment del rang d&apos;intensitat</translation>
     </message>
     <message>
         <source>Moving the amplitude range</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviment del rang d&apos;amplitud</translation>
     </message>
     <message>
         <source>Moving the vibrato rate range</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviment del rang de freqüència del vibrato</translation>
     </message>
     <message>
         <source>Moving the vibrato extent range</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviment del rang d&apos;amplitud del vibrato</translation>
     </message>
     <message>
         <source>Moving the video image</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviment de la imatge del vídeo</translation>
     </message>
     <message>
         <source>This gesture has no effect here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest gest aquí no té cap efecte</translation>
     </message>
     <message>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>temps</translation>
     </message>
     <message>
         <source>frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>freqüència</translation>
     </message>
     <message>
         <source>intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>intensitat</translation>
     </message>
     <message>
         <source>Horizontal swipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lliscament horitzontal</translation>
     </message>
     <message>
         <source>Vertical swipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lliscament vertical</translation>
     </message>
     <message>
         <source>Two-finger swipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lliscament amb dos dits</translation>
     </message>
     <message>
         <source>Horizontal pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessic horitzontal</translation>
     </message>
     <message>
         <source>Vertical pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessic vertical</translation>
     </message>
     <message>
         <source>Diagonal pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessic diagonal</translation>
     </message>
     <message>
         <source>Pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessic</translation>
     </message>
     <message>
         <source>Only a horizontal swipe works here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí només funciona un lliscament horitzontal</translation>
     </message>
     <message>
         <source>Only a horizontal pinch works here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí només funciona un pessic horitzontal</translation>
     </message>
     <message>
         <source>Only a vertical swipe works here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí només funciona un lliscament vertical</translation>
     </message>
     <message>
         <source>Only a vertical pinch works here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí només funciona un pessic vertical</translation>
     </message>
     <message>
         <source>Zooming %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de %1 i %2</translation>
     </message>
 </context>
 <context>
     <name>GraphDocumentView</name>
     <message>
         <source>Wav - uncompressed (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wav - sense compressió (*.wav)</translation>
     </message>
     <message>
         <source>Flac - lossless compression (*.flac)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flac - compressió sense pèrdua (*.flac)</translation>
     </message>
     <message>
         <source>MP3 - lossy compression (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 - compressió amb pèrdua (*.mp3)</translation>
     </message>
     <message>
         <source>Ogg - lossy compression (*.ogg *.oga)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg - compressió amb pèrdua (*.ogg *.oga)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomena i desa</translation>
     </message>
     <message>
         <source>There was an error saving the project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha produït un error en desar el projecte: %1</translation>
     </message>
     <message>
         <source>Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en desar</translation>
     </message>
     <message>
         <source>There was an error saving the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha produït un error en desar el fitxer: %1</translation>
     </message>
 </context>
 <context>
     <name>HotkeyTable</name>
     <message>
         <source>Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Regles</translation>
     </message>
     <message>
         <source>Average Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre mitjà</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualització</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfils</translation>
     </message>
     <message>
         <source>Export Image Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Drecera de teclat per exportar una imatge</translation>
     </message>
 </context>
 <context>
     <name>IPAChartView</name>
     <message>
         <source>Stop editing vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixa d&apos;editar les vocals</translation>
     </message>
     <message>
         <source>Vowel Chart volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum del diagrama vocàlic</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum:</translation>
     </message>
     <message>
         <source>Move the characters with the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moveu els caràcters amb el ratolí.</translation>
     </message>
 </context>
 <context>
     <name>IPAChartViewFrame</name>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama vocàlic</translation>
     </message>
 </context>
 <context>
     <name>ImageFormatController</name>
     <message>
         <source>PNG - lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG - sense pèrdua</translation>
     </message>
     <message>
         <source>JPEG - lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG - amb pèrdua</translation>
     </message>
     <message>
         <source>WebP - lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP - amb pèrdua</translation>
     </message>
 </context>
 <context>
     <name>InsertSilenceDialog</name>
     <message>
         <source>Insert Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Insereix silenci</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada:</translation>
     </message>
 </context>
 <context>
     <name>InstallYTDownloadDialog</name>
     <message>
         <source>Enable Video Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa el descarregador de vídeo</translation>
     </message>
     <message>
         <source>I understand and agree to these terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Entenc i accepto aquestes condicions</translation>
     </message>
     <message>
         <source>When you open web links for media content, %3 will automatically install and run **YT-DLP**, an external command-line program from %1. This tool enables downloading audio and video files from [supported sites]%2.
@@ -3706,139 +3711,149 @@ Wendo Software is not affiliated with yt-dlp and makes no claims or guarantees a
 * Some video hosting websites may prohibit downloading content in their terms of service. You assume full responsibility for checking and complying with such terms, as well as complying with all applicable laws in your jurisdiction.
 
 * Wendo Software shall not be liable for any direct, indirect, incidental, special, or consequential damages arising from your use of yt-dlp or downloaded content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quan obriu enllaços web de contingut multimèdia, %3 instal·larà i executarà automàticament **YT-DLP**, un programa extern de línia d&apos;ordres de %1. Aquesta eina permet baixar fitxers d&apos;àudio i vídeo de [llocs compatibles]%2.
+
+Wendo Software no està afiliada a yt-dlp i no fa cap afirmació ni ofereix cap garantia sobre la seva disponibilitat, funcionalitat, seguretat o fiabilitat. **Per a la vostra protecció**, yt-dlp s&apos;executa en un entorn aïllat amb accés restringit al sistema.
+
+**En continuar, reconeixeu i accepteu que:**
+
+* Fareu servir aquest programa sota la vostra responsabilitat, inclosos, entre d&apos;altres, els possibles riscos de danys a l&apos;ordinador, pèrdua de dades o bretxes de seguretat.
+
+* Alguns llocs web d&apos;allotjament de vídeo poden prohibir la baixada de contingut a les seves condicions de servei. Assumiu tota la responsabilitat de comprovar i complir aquestes condicions, així com de complir totes les lleis aplicables a la vostra jurisdicció.
+
+* Wendo Software no serà responsable de cap dany directe, indirecte, incidental, especial o conseqüent derivat de l&apos;ús de yt-dlp o del contingut baixat.</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Avís legal</translation>
     </message>
 </context>
 <context>
     <name>LanguageManager</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglès</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemany</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonès</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanyol</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francès</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Xinès simplificat</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreà</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portuguès</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonès</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italià</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Txec</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Xinès tradicional</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turc</translation>
     </message>
     <message>
         <source>Catalan</source>
-        <translation type="unfinished"></translation>
+        <translation>Català</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Suec</translation>
     </message>
     <message>
         <source>Use system language</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir la llengua del sistema</translation>
     </message>
 </context>
 <context>
     <name>LevelMeterSlider</name>
     <message>
         <source>Input Volume for &quot;%1&quot;: %.0f%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum d&apos;entrada de &quot;%1&quot;: %.0f%%</translation>
     </message>
     <message>
         <source>Input Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositiu d&apos;entrada</translation>
     </message>
     <message>
         <source>Restart Level Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia el mesurador de nivell</translation>
     </message>
 </context>
 <context>
     <name>LineColorDialog</name>
     <message>
         <source>Line Properties - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Propietats de la línia - %1</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Pick Color…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tria el color…</translation>
     </message>
     <message>
         <source>Line Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruix de la línia:</translation>
     </message>
     <message>
         <source>Set the line width in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix el gruix de la línia en píxels</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix el valor per defecte</translation>
     </message>
     <message>
         <source>Pick Color for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tria el color per a %1</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració</translation>
     </message>
     <message>
         <source>Add Second Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix una segona pista d&apos;àudio</translation>
     </message>
     <message>
         <source>Audio Files (</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxers d&apos;àudio (</translation>
     </message>
     <message>
         <source>This session already has a second audio track:
@@ -3848,8849 +3863,8904 @@ Wendo Software is not affiliated with yt-dlp and makes no claims or guarantees a
 Adding %2 will replace it, along with its alignment. Only Undo can bring it back.
 
 Replace the second track?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquesta sessió ja té una segona pista d&apos;àudio:
+
+    %1
+
+Si afegiu %2, la substituirà, juntament amb la seva alineació. Només Desfés la pot recuperar.
+
+Voleu substituir la segona pista?</translation>
     </message>
     <message>
         <source>Alignment was canceled. The track was added and starts at the beginning of the timeline; align it again, or use Undo to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha cancel·lat l&apos;alineació. La pista s&apos;ha afegit i comença al principi de la línia de temps; torneu-la a alinear o feu servir Desfés per eliminar-la.</translation>
     </message>
     <message>
         <source>The track could not be aligned automatically: the two recordings do not appear to correlate. It was added at the start of the timeline. Use Undo to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut alinear la pista automàticament: els dos enregistraments no semblen correlacionats. S&apos;ha afegit al principi de la línia de temps. Feu servir Desfés per eliminar-la.</translation>
     </message>
     <message>
         <source>Could not read the selected audio file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut llegir el fitxer d&apos;àudio seleccionat:
+%1</translation>
     </message>
     <message>
         <source>Close other tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca les altres pestanyes</translation>
     </message>
     <message>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra al Finder</translation>
     </message>
     <message>
         <source>Not enough Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memòria insuficient</translation>
     </message>
     <message>
         <source>Not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memòria insuficient</translation>
     </message>
     <message>
         <source>Open Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en obrir</translation>
     </message>
     <message>
         <source>Could not open the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut obrir el fitxer: %1</translation>
     </message>
     <message>
         <source>Tonaspect Project (*.tqproj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projecte de Tonaspect (*.tqproj)</translation>
     </message>
     <message>
         <source>Screenshot Profile (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de captura (*.%1)</translation>
     </message>
     <message>
         <source>Open Audio or Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre un fitxer d&apos;àudio o de vídeo</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre un projecte</translation>
     </message>
     <message>
         <source>This is not a Tonaspect project (it has no project.xml):
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Això no és un projecte de Tonaspect (no té project.xml):
+%1</translation>
     </message>
     <message>
         <source>Save Changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voleu desar els canvis?</translation>
     </message>
     <message>
         <source>Do you want to save the changes made to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voleu desar els canvis fets a %1?</translation>
     </message>
     <message>
         <source>Files from a session that ended unexpectedly were not reopened. Their unsaved recordings and edits were moved to this folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;han tornat a obrir els fitxers d&apos;una sessió que va acabar inesperadament. Els seus enregistraments i edicions no desats s&apos;han mogut a aquesta carpeta:</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Transparent sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lliscadors transparents</translation>
     </message>
     <message>
         <source>Draw background lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa les línies de fons</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&amp;ant a %1</translation>
     </message>
     <message>
         <source>Image Export created the following file:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exportació d&apos;imatge ha creat el fitxer següent:</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta una imatge</translation>
     </message>
     <message>
         <source>The image could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut exportar la imatge.</translation>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta el vídeo</translation>
     </message>
     <message>
         <source>Could not create the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut crear la carpeta de sortida.</translation>
     </message>
     <message>
         <source>Export Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error d&apos;exportació</translation>
     </message>
     <message>
         <source>There was an error exporting the video:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha produït un error en exportar el vídeo:
+%1</translation>
     </message>
     <message>
         <source>Hide all markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga tots els marcadors</translation>
     </message>
     <message>
         <source>Show all markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tots els marcadors</translation>
     </message>
     <message>
         <source>The audio could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut convertir l&apos;àudio.</translation>
     </message>
     <message>
         <source>Converting file format</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està convertint el format del fitxer</translation>
     </message>
     <message>
         <source>Downloading soundfont for piano playback…</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està baixant la soundfont per a la reproducció del piano…</translation>
     </message>
     <message>
         <source>The soundfont could not be downloaded, so piano playback is off.&lt;br/&gt;Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut baixar la soundfont, de manera que la reproducció del piano està desactivada.&lt;br/&gt;Comproveu la connexió a Internet i torneu-ho a provar.</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps:</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència:</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitat:</translation>
     </message>
     <message>
         <source>Min Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota mín.</translation>
     </message>
     <message>
         <source>Max Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota màx.</translation>
     </message>
     <message>
         <source>Profile Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de perfil</translation>
     </message>
     <message>
         <source>Number of note sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de lliscadors de nota</translation>
     </message>
     <message>
         <source>Input Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum d&apos;entrada</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillantor</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>Min Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència mín.</translation>
     </message>
     <message>
         <source>Max Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència màx.</translation>
     </message>
     <message>
         <source>Output Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum de sortida</translation>
     </message>
     <message>
         <source>Playback Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocitat de reproducció</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador</translation>
     </message>
     <message>
         <source>Spacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaiador</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refés</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfés</translation>
     </message>
     <message>
         <source>Set the number of fixed note sliders visible on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix el nombre de lliscadors de nota fixos visibles a la pantalla</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocitat de reproducció</translation>
     </message>
     <message>
         <source>Select Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un perfil</translation>
     </message>
     <message>
         <source>Displayed Dynamic Range (Contrast): %.1d dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang dinàmic mostrat (contrast): %.1d dB</translation>
     </message>
     <message>
         <source>Dynamic Range Top (Brightness): %.1d dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostre del rang dinàmic (brillantor): %.1d dB</translation>
     </message>
     <message>
         <source>Master Volume for all audio playback: %.0f%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum general de tota la reproducció d&apos;àudio: %.0f%%</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha aplicat el perfil &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Video rotation angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de rotació del vídeo</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle:</translation>
     </message>
     <message>
         <source>Video placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Posició del vídeo</translation>
     </message>
     <message>
         <source>Preparing download…</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està preparant la baixada…</translation>
     </message>
     <message>
         <source>The downloaded video could not be saved to the selected folder.
 
 Please check that the folder exists and that there is enough free space, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut desar el vídeo baixat a la carpeta seleccionada.
+
+Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a provar.</translation>
     </message>
     <message>
         <source>Updating external component…</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està actualitzant un component extern…</translation>
     </message>
     <message>
         <source>The component could not be downloaded, so web links cannot be opened.&lt;br/&gt;Check that &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt; is reachable and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut baixar el component, de manera que no es poden obrir enllaços web.&lt;br/&gt;Comproveu que &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt; és accessible i torneu-ho a provar.</translation>
     </message>
     <message>
         <source>Installing a component required for downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està instal·lant un component necessari per a la baixada…</translation>
     </message>
 </context>
 <context>
     <name>MainWindowBase</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fitxer</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edita</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualitza</translation>
     </message>
     <message>
         <source>T&amp;races</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Traces</translation>
     </message>
     <message>
         <source>F&amp;ilters</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;ltres</translation>
     </message>
     <message>
         <source>&amp;Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcadors</translation>
     </message>
     <message>
         <source>&amp;Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notes</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ines</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finest&amp;ra</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>Short-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista a curt termini</translation>
     </message>
     <message>
         <source>Long-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista a llarg termini</translation>
     </message>
     <message>
         <source>Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de pentagrama</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Spectrum Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala d&apos;intensitat de l&apos;espectre</translation>
     </message>
     <message>
         <source>Spectrogram Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de temps de l&apos;espectrograma</translation>
     </message>
     <message>
         <source>Timeline Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de temps de la línia de temps</translation>
     </message>
     <message>
         <source>Secondary Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de temps secundària</translation>
     </message>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de freqüència</translation>
     </message>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama vocàlic</translation>
     </message>
     <message>
         <source>File / Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>Llista de fitxers / marcadors</translation>
     </message>
     <message>
         <source>Amplitude Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala d&apos;amplitud</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma d&apos;ona</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de temps</translation>
     </message>
     <message>
         <source>Short-Term Audio / EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio / EGG a curt termini</translation>
     </message>
     <message>
         <source>Mini Short-Term EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini EGG a curt termini</translation>
     </message>
     <message>
         <source>EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de l&apos;EGG</translation>
     </message>
     <message>
         <source>Vibrato View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista del vibrato</translation>
     </message>
     <message>
         <source>Color Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegenda de colors</translation>
     </message>
     <message>
         <source>Spectrogram Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcadors de l&apos;espectrograma</translation>
     </message>
     <message>
         <source>Timeline Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcadors de la línia de temps</translation>
     </message>
     <message>
         <source>Video Filmstrip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira de fotogrames del vídeo</translation>
     </message>
     <message>
         <source>Video View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de vídeo</translation>
     </message>
     <message>
         <source>Playback Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocitat de reproducció</translation>
     </message>
     <message>
         <source>Copy Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Còpia especial</translation>
     </message>
 </context>
 <context>
     <name>MainWindowBase_macOS</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quant a %1</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveis</translation>
     </message>
     <message>
         <source>Hide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga %1</translation>
     </message>
     <message>
         <source>Hide Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga els altres</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra-ho tot</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Surt de %1</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fitxer</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edita</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualitza</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ines</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finest&amp;ra</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
 </context>
 <context>
     <name>MainWindow_Actions</name>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix el zoom</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nou</translation>
     </message>
     <message>
         <source>&amp;Open Local File…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obre un fitxer local…</translation>
     </message>
     <message>
         <source>Open &amp;Web Link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre un enllaç &amp;web…</translation>
     </message>
     <message>
         <source>Open &amp;Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre un &amp;projecte…</translation>
     </message>
     <message>
         <source>Add Second Audio &amp;Track…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix una segona pista d&apos;à&amp;udio…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desa</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anomena i desa…</translation>
     </message>
     <message>
         <source>Save A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa-ho &amp;tot</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tan&amp;ca</translation>
     </message>
     <message>
         <source>Export A&amp;udio…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporta l&apos;àudio…</translation>
     </message>
     <message>
         <source>Export &amp;Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta el &amp;vídeo…</translation>
     </message>
     <message>
         <source>Export &amp;Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta una &amp;imatge…</translation>
     </message>
     <message>
         <source>&amp;Export View as Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporta la vista com a vídeo…</translation>
     </message>
     <message>
         <source>Export &amp;Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta &amp;les dades…</translation>
     </message>
     <message>
         <source>Project &amp;Media…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitjans del p&amp;rojecte…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Surt</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfés</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refés</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;talla</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enganxa</translation>
     </message>
     <message>
         <source>&amp;Delete Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suprimeix la selecció</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix-ho tot</translation>
     </message>
     <message>
         <source>Crop to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Retalla a la selecció</translation>
     </message>
     <message>
         <source>Select A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona-ho t&amp;ot</translation>
     </message>
     <message>
         <source>Select &amp;Visible Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona l&apos;interval &amp;visible</translation>
     </message>
     <message>
         <source>&amp;Set Selection…</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;fineix la selecció…</translation>
     </message>
     <message>
         <source>Reset Select&amp;ion</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix la selecc&amp;ió</translation>
     </message>
     <message>
         <source>Dr&amp;ag Selects</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrosse&amp;gar selecciona</translation>
     </message>
     <message>
         <source>&amp;Normalize Volume…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normalitza el volum…</translation>
     </message>
     <message>
         <source>Replace &amp;with Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitueix per si&amp;lenci</translation>
     </message>
     <message>
         <source>Ins&amp;ert Silence…</source>
-        <translation type="unfinished"></translation>
+        <translation>Insere&amp;ix silenci…</translation>
     </message>
     <message>
         <source>&amp;Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>Fos&amp;a d&apos;entrada</translation>
     </message>
     <message>
         <source>Fade &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Fosa de s&amp;ortida</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverteix</translation>
     </message>
     <message>
         <source>Com&amp;bine Mono to Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Com&amp;bina mono en estèreo</translation>
     </message>
     <message>
         <source>Split Stereo to Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Divideix estèreo en mono</translation>
     </message>
     <message>
         <source>Convert For&amp;mat…</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteix el for&amp;mat…</translation>
     </message>
     <message>
         <source>Open Sound &amp;Generator…</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre el &amp;generador de so…</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apropa</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;llunya</translation>
     </message>
     <message>
         <source>&amp;Zoom to Fit Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom a la selecció</translation>
     </message>
     <message>
         <source>Zoom Out Full&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Allunya-ho &amp;tot</translation>
     </message>
     <message>
         <source>Time&amp;line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Línia de temps</translation>
     </message>
     <message>
         <source>&amp;Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forma d&apos;ona</translation>
     </message>
     <message>
         <source>&amp;Video</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vídeo</translation>
     </message>
     <message>
         <source>&amp;Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Piano</translation>
     </message>
     <message>
         <source>S&amp;taff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de pen&amp;tagrama</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barra d&apos;estat</translation>
     </message>
     <message>
         <source>Vib&amp;rato</source>
-        <translation type="unfinished"></translation>
+        <translation>Vib&amp;rato</translation>
     </message>
     <message>
         <source>Short-Term Audio / &amp;EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio / &amp;EGG a curt termini</translation>
     </message>
     <message>
         <source>EGG &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historial de l&apos;EGG</translation>
     </message>
     <message>
         <source>File / &amp;Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>Llista de fitxers / &amp;marcadors</translation>
     </message>
     <message>
         <source>Frequency Decay Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gràfic de decaïment de freqüències</translation>
     </message>
     <message>
         <source>Vowel &amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama vo&amp;càlic</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;stadístiques</translation>
     </message>
     <message>
         <source>Ruler / Filter List</source>
-        <translation type="unfinished"></translation>
+        <translation>Llista de regles / filtres</translation>
     </message>
     <message>
         <source>Pr&amp;actice Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauler de pr&amp;àctica</translation>
     </message>
     <message>
         <source>Sound &amp;Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generador de so</translation>
     </message>
     <message>
         <source>Fre&amp;quency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de fre&amp;qüència</translation>
     </message>
     <message>
         <source>Spectrum Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala d&apos;intensitat de l&apos;espectre</translation>
     </message>
     <message>
         <source>Spectrogram Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de temps de l&apos;espectrograma</translation>
     </message>
     <message>
         <source>Timeline Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de temps de la línia de temps</translation>
     </message>
     <message>
         <source>Secondary Time Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Escales de temps secundàries</translation>
     </message>
     <message>
         <source>Color Legen&amp;d</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegen&amp;da de colors</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla com&amp;pleta</translation>
     </message>
     <message>
         <source>&amp;Set Peak Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;fineix les distàncies entre pics</translation>
     </message>
     <message>
         <source>&amp;Cut Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Talla les traces</translation>
     </message>
     <message>
         <source>Add &amp;New Frequency Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix un &amp;nou filtre de freqüència</translation>
     </message>
     <message>
         <source>De&amp;lete All Frequency Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;primeix tots els filtres de freqüència</translation>
     </message>
     <message>
         <source>&amp;Enable All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activa tots els filtres</translation>
     </message>
     <message>
         <source>D&amp;isable All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desactiva tots els filtres</translation>
     </message>
     <message>
         <source>Enable Real Time Filter &amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa la &amp;previsualització dels filtres en temps real</translation>
     </message>
     <message>
         <source>&amp;Apply Filters Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Apl&amp;ica els filtres permanentment</translation>
     </message>
     <message>
         <source>&amp;Keep Only Filtered Frequencies (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conserva només les freqüències filtrades (+)</translation>
     </message>
     <message>
         <source>&amp;Mute Filtered Frequencies (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Silencia les freqüències filtrades (-)</translation>
     </message>
     <message>
         <source>C&amp;reate Filters from Average Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;rea filtres a partir de l&apos;espectre mitjà</translation>
     </message>
     <message>
         <source>&amp;Use Rectangular Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fes servir filtres rectangulars</translation>
     </message>
     <message>
         <source>Use &amp;Formant Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir filtres de f&amp;ormants</translation>
     </message>
     <message>
         <source>Show Filter Response &amp;Curve on Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la corba de resposta dels filtres a l&apos;&amp;espectre</translation>
     </message>
     <message>
         <source>S&amp;ync Rulers Across All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincr&amp;onitza els regles a totes les finestres</translation>
     </message>
     <message>
         <source>&amp;Delete All Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix &amp;tots els regles</translation>
     </message>
     <message>
         <source>&amp;Show Ruler / Filter List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostra la llista de regles / filtres</translation>
     </message>
     <message>
         <source>&amp;Add Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afegeix un marcador</translation>
     </message>
     <message>
         <source>Add and Edit Mar&amp;ker</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix i edita un mar&amp;cador</translation>
     </message>
     <message>
         <source>Add Thumb &amp;Up Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix un marcador de polze am&amp;unt</translation>
     </message>
     <message>
         <source>Add Thumb &amp;Down Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix un marcador de polze a&amp;vall</translation>
     </message>
     <message>
         <source>&amp;Set Average Spectrum to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Defineix l&apos;espectre mitjà com la selecció</translation>
     </message>
     <message>
         <source>Reset A&amp;verage Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix l&apos;espectre &amp;mitjà</translation>
     </message>
     <message>
         <source>S&amp;ync Average Spectrum with Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincr&amp;onitza l&apos;espectre mitjà amb la selecció</translation>
     </message>
     <message>
         <source>Jump to &amp;Previous Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta al marcador an&amp;terior</translation>
     </message>
     <message>
         <source>Jump to &amp;Next Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta al marcador &amp;següent</translation>
     </message>
     <message>
         <source>&amp;Zoom to Current Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom al marcador actual</translation>
     </message>
     <message>
         <source>Show Au&amp;to Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els marcadors au&amp;tomàtics</translation>
     </message>
     <message>
         <source>Show P&amp;oint Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els marcadors de p&amp;unt</translation>
     </message>
     <message>
         <source>Show &amp;Range Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els marcadors d&apos;&amp;interval</translation>
     </message>
     <message>
         <source>Show Markers on Spectro&amp;gram</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els marcadors a l&apos;espectro&amp;grama</translation>
     </message>
     <message>
         <source>S&amp;how Markers on Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els marcadors a la &amp;línia de temps</translation>
     </message>
     <message>
         <source>&amp;Merge Selected Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;usiona els marcadors seleccionats</translation>
     </message>
     <message>
         <source>D&amp;elete Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suprimeix el marcador</translation>
     </message>
     <message>
         <source>Un&amp;check All Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Des&amp;marca tots els marcadors</translation>
     </message>
     <message>
         <source>&amp;Import Markers from Folder Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mporta marcadors de l&apos;estructura de carpetes</translation>
     </message>
     <message>
         <source>E&amp;xport Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporta els marcadors</translation>
     </message>
     <message>
         <source>Show &amp;File / Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la llista de &amp;fitxers / marcadors</translation>
     </message>
     <message>
         <source>&amp;Play Selected Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprodueix les notes seleccionades</translation>
     </message>
     <message>
         <source>St&amp;op Playing Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atura la reproducció de notes</translation>
     </message>
     <message>
         <source>&amp;Deselect All Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Desselecciona &amp;totes les notes</translation>
     </message>
     <message>
         <source>S&amp;how Note Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostra els lliscadors de nota</translation>
     </message>
     <message>
         <source>&amp;Select All Note Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selecciona tots els lliscadors de nota</translation>
     </message>
     <message>
         <source>P&amp;in Note Sliders to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fixa els lliscadors de nota a la pantalla</translation>
     </message>
     <message>
         <source>Use Note &amp;Transcription Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir l&apos;eina de trans&amp;cripció de notes</translation>
     </message>
     <message>
         <source>Insert &amp;Note Slider at Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insereix un lliscador de nota a la selecció</translation>
     </message>
     <message>
         <source>D&amp;elete Selected Note Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;primeix els lliscadors de nota seleccionats</translation>
     </message>
     <message>
         <source>Space Note Sliders E&amp;venly Across Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaia els lliscadors de nota &amp;uniformement a la selecció</translation>
     </message>
     <message>
         <source>So&amp;rt Note Sliders by Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordena els lliscadors de nota per altura</translation>
     </message>
     <message>
         <source>Swap &amp;Undertone with Fundamental</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercanvia el su&amp;bharmònic amb la fonamental</translation>
     </message>
     <message>
         <source>&amp;Load Note Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carrega una disposició de lliscadors de nota</translation>
     </message>
     <message>
         <source>S&amp;ave Note Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;esa la disposició de lliscadors de nota</translation>
     </message>
     <message>
         <source>I&amp;mport Note Sliders from MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa lliscadors de nota des de MI&amp;DI</translation>
     </message>
     <message>
         <source>E&amp;xport Note Sliders as MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporta els lliscadors de nota com a MIDI</translation>
     </message>
     <message>
         <source>Re&amp;wind to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebo&amp;bina fins a l&apos;inici</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;produeix</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;tura</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistra</translation>
     </message>
     <message>
         <source>&amp;Forward to End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avança fins al final</translation>
     </message>
     <message>
         <source>Record &amp;Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistra &amp;vídeo</translation>
     </message>
     <message>
         <source>&amp;Loop Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducció en &amp;bucle</translation>
     </message>
     <message>
         <source>Repla&amp;y Last Take</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeteix l&apos;última &amp;presa</translation>
     </message>
     <message>
         <source>S&amp;ave Profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desa el perfil…</translation>
     </message>
     <message>
         <source>&amp;Manage Profiles…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gestiona els perfils…</translation>
     </message>
     <message>
         <source>&amp;Customize Toolbars…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personalitza les barres d&apos;eines…</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuració…</translation>
     </message>
     <message>
         <source>Tile &amp;Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaic &amp;apilat</translation>
     </message>
     <message>
         <source>Tile S&amp;ide by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaic &amp;costat a costat</translation>
     </message>
     <message>
         <source>&amp;Maximize Current Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maximitza la finestra actual</translation>
     </message>
     <message>
         <source>M&amp;ove Tab to Other Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ou la pestanya a l&apos;altre tauler</translation>
     </message>
     <message>
         <source>&amp;Duplicate to Second Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplica a una segona finestra</translation>
     </message>
     <message>
         <source>&amp;Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tanca-ho tot</translation>
     </message>
     <message>
         <source>Close A&amp;ll but Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca-ho tot &amp;excepte l&apos;activa</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temes d&apos;ajuda</translation>
     </message>
     <message>
         <source>Show &amp;Quickstart Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el tutorial d&apos;&amp;inici ràpid</translation>
     </message>
     <message>
         <source>Select &amp;Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona la &amp;disposició de finestres</translation>
     </message>
     <message>
         <source>Show &amp;Trackpad Gesture Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;ajuda de gestos del &amp;trackpad</translation>
     </message>
     <message>
         <source>&amp;Open Sample File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre un fitxer d&apos;&amp;exemple…</translation>
     </message>
     <message>
         <source>Send Support &amp;Request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia una sol·licitud d&apos;a&amp;ssistència…</translation>
     </message>
     <message>
         <source>Technical &amp;Support Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Lloc web d&apos;assistència tè&amp;cnica</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca act&amp;ualitzacions</translation>
     </message>
     <message>
         <source>Snap to Piano Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta a les notes del piano</translation>
     </message>
     <message>
         <source>Snap to Spectral Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta als pics espectrals</translation>
     </message>
     <message>
         <source>Piano Sets Active Note Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>El piano defineix el lliscador de nota actiu</translation>
     </message>
     <message>
         <source>Linear Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de freqüència lineal</translation>
     </message>
     <message>
         <source>Log Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de freqüència logarítmica</translation>
     </message>
     <message>
         <source>Vertical Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre vertical</translation>
     </message>
     <message>
         <source>Horizontal Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre horitzontal</translation>
     </message>
     <message>
         <source>Vertical Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectrograma vertical</translation>
     </message>
     <message>
         <source>Horizontal Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectrograma horitzontal</translation>
     </message>
     <message>
         <source>Show Note Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el nom de la nota</translation>
     </message>
     <message>
         <source>Show Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la freqüència</translation>
     </message>
     <message>
         <source>Use Sharp Accidental</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir l&apos;alteració sostingut</translation>
     </message>
     <message>
         <source>Draw Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa transparent</translation>
     </message>
     <message>
         <source>Draw Background Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa les línies de fons</translation>
     </message>
     <message>
         <source>Toggle Short-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Commuta la vista a curt termini</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punts</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Línies</translation>
     </message>
     <message>
         <source>Monochrome Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Àrea monocroma</translation>
     </message>
     <message>
         <source>Colored Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Àrea acolorida</translation>
     </message>
     <message>
         <source>Stacked Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colors apilats</translation>
     </message>
     <message>
         <source>Toggle Cursor and Slider Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Commuta l&apos;ajust del cursor i dels lliscadors</translation>
     </message>
     <message>
         <source>Toggle Long-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Commuta la vista a llarg termini</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Zoom In Current View</source>
-        <translation type="unfinished"></translation>
+        <translation>Apropa la vista actual</translation>
     </message>
     <message>
         <source>Zoom Out Current View</source>
-        <translation type="unfinished"></translation>
+        <translation>Allunya la vista actual</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració d&apos;àudio</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració dels dispositius</translation>
     </message>
     <message>
         <source>Analyzer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració de l&apos;analitzador</translation>
     </message>
     <message>
         <source>Analyzer View Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració de la vista de l&apos;analitzador</translation>
     </message>
     <message>
         <source>Colormap Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració del mapa de color</translation>
     </message>
     <message>
         <source>Scale Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració de les escales</translation>
     </message>
     <message>
         <source>Slider Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració dels lliscadors</translation>
     </message>
     <message>
         <source>Reinsert Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna a inserir silenci</translation>
     </message>
     <message>
         <source>Center on Reticule</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra a la retícula</translation>
     </message>
     <message>
         <source>Toggle Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Commuta la llengua</translation>
     </message>
     <message>
         <source>Export Data Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Drecera de teclat per exportar dades</translation>
     </message>
     <message>
         <source>Insert Range Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Insereix un marcador d&apos;interval</translation>
     </message>
     <message>
         <source>Marker Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca de marcadors</translation>
     </message>
     <message>
         <source>Edit Current Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita el marcador actual</translation>
     </message>
     <message>
         <source>Edit Marker File Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita la descripció del fitxer de marcadors</translation>
     </message>
     <message>
         <source>Zoom to Previous Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom al marcador anterior</translation>
     </message>
     <message>
         <source>Zoom to Next Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom al marcador següent</translation>
     </message>
     <message>
         <source>Rewind Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrocedeix una pàgina</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrocedeix</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avança</translation>
     </message>
     <message>
         <source>Forward Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Avança una pàgina</translation>
     </message>
     <message>
         <source>Go to Start of File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vés a l&apos;inici del fitxer</translation>
     </message>
     <message>
         <source>Go to End of File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vés al final del fitxer</translation>
     </message>
     <message>
         <source>Volume Increase Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuja el volum d&apos;entrada</translation>
     </message>
     <message>
         <source>Volume Decrease Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaixa el volum d&apos;entrada</translation>
     </message>
     <message>
         <source>Volume Increase Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuja el volum de sortida</translation>
     </message>
     <message>
         <source>Volume Decrease Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaixa el volum de sortida</translation>
     </message>
     <message>
         <source>Toggle Normalize Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Commuta la normalització de l&apos;espectre</translation>
     </message>
     <message>
         <source>Display Analyzer Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactiva la visualització de l&apos;analitzador</translation>
     </message>
     <message>
         <source>Show Only Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra només l&apos;espectrograma</translation>
     </message>
     <message>
         <source>Show Only Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra només l&apos;espectre</translation>
     </message>
     <message>
         <source>Show Spectrogram and Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espectrograma i l&apos;espectre</translation>
     </message>
     <message>
         <source>Play Sound Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix el generador de so</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Atura</translation>
     </message>
     <message>
         <source>Record Sound Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistra el generador de so</translation>
     </message>
     <message>
         <source>Add Resonance Path Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix nodes al camí de ressonància</translation>
     </message>
     <message>
         <source>Delete Resonance Path Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix el node del camí de ressonància</translation>
     </message>
     <message>
         <source>Reset Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix la disposició de finestres</translation>
     </message>
     <message>
         <source>Next Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra següent</translation>
     </message>
     <message>
         <source>Previous Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra anterior</translation>
     </message>
     <message>
         <source>Short-Term Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre a curt termini</translation>
     </message>
     <message>
         <source>Smoothed Short-Term Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre a curt termini suavitzat</translation>
     </message>
     <message>
         <source>Long-Term Average Spectra</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectres mitjans a llarg termini</translation>
     </message>
     <message>
         <source>Smoothed Average Spectra</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectres mitjans suavitzats</translation>
     </message>
     <message>
         <source>Fundamental Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura fonamental</translation>
     </message>
     <message>
         <source>Unfiltered Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre sense filtrar</translation>
     </message>
     <message>
         <source>Generator Resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressonàncies del generador</translation>
     </message>
     <message>
         <source>Insert New Ruler Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Insereix un regle nou aquí</translation>
     </message>
     <message>
         <source>Insert Frequency Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Insereix un filtre de freqüència</translation>
     </message>
     <message>
         <source>Normalize Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalitza l&apos;espectre</translation>
     </message>
     <message>
         <source>Label Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta els harmònics</translation>
     </message>
     <message>
         <source>Show Text Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la visualització de text</translation>
     </message>
     <message>
         <source>Below Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Sota l&apos;espectrograma</translation>
     </message>
     <message>
         <source>Hide Short-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la vista a curt termini</translation>
     </message>
     <message>
         <source>Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectrograma</translation>
     </message>
     <message>
         <source>Mean Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura mitjana</translation>
     </message>
     <message>
         <source>Spectral Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pics espectrals</translation>
     </message>
     <message>
         <source>Hide Long-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la vista a llarg termini</translation>
     </message>
     <message>
         <source>Repeat All Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeteix totes les octaves</translation>
     </message>
     <message>
         <source>Show Staff Lines and Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el pentagrama i la clau</translation>
     </message>
     <message>
         <source>Track Current Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Segueix la nota actual</translation>
     </message>
     <message>
         <source>Edit Fundamental Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita les extensions de la fonamental</translation>
     </message>
     <message>
         <source>Hide Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la vista de pentagrama</translation>
     </message>
     <message>
         <source>Hide Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga el piano</translation>
     </message>
     <message>
         <source>Use Vertical Scale Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir etiquetes d&apos;escala verticals</translation>
     </message>
     <message>
         <source>Hide Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga l&apos;escala d&apos;intensitat</translation>
     </message>
     <message>
         <source>Hide Spectrogram Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga l&apos;escala de temps de l&apos;espectrograma</translation>
     </message>
     <message>
         <source>Hide Timeline Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga l&apos;escala de temps de la línia de temps</translation>
     </message>
     <message>
         <source>Hide Secondary Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga l&apos;escala de temps secundària</translation>
     </message>
     <message>
         <source>Set Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la freqüència</translation>
     </message>
     <message>
         <source>&amp;Select Time Range of This Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selecciona l&apos;interval de temps d&apos;aquest lliscador</translation>
     </message>
     <message>
         <source>&amp;Delete This Note Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;primeix aquest lliscador de nota</translation>
     </message>
     <message>
         <source>&amp;Lock Label Format</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bloca el format de l&apos;etiqueta</translation>
     </message>
     <message>
         <source>Delete This Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix aquest regle</translation>
     </message>
     <message>
         <source>Hide Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga l&apos;escala de freqüència</translation>
     </message>
     <message>
         <source>Show Generator Resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra les ressonàncies del generador</translation>
     </message>
     <message>
         <source>Reset Resonances to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix les ressonàncies per defecte</translation>
     </message>
     <message>
         <source>Delete All Resonance Path Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix tots els nodes del camí de ressonància</translation>
     </message>
     <message>
         <source>Show Harmonic Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la matriu d&apos;harmònics</translation>
     </message>
     <message>
         <source>Show Harmonic Vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra les vocals harmòniques</translation>
     </message>
     <message>
         <source>Logarithmic Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala logarítmica</translation>
     </message>
     <message>
         <source>Lock Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloca la relació d&apos;aspecte</translation>
     </message>
     <message>
         <source>Edit Vowel Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita les posicions de les vocals</translation>
     </message>
     <message>
         <source>Open Vowel Chart Options…</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre les opcions del diagrama vocàlic…</translation>
     </message>
     <message>
         <source>Hide Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga el diagrama vocàlic</translation>
     </message>
     <message>
         <source>Check All Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca tots els marcadors</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre la carpeta contenidora</translation>
     </message>
     <message>
         <source>Delete This Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix aquest marcador</translation>
     </message>
     <message>
         <source>Remove Entries for Missing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina les entrades de fitxers que falten</translation>
     </message>
     <message>
         <source>Hide File / Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la llista de fitxers / marcadors</translation>
     </message>
     <message>
         <source>Symmetric Layout + Linear Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposició simètrica + amplitud lineal</translation>
     </message>
     <message>
         <source>Symmetric Layout + Decibel Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposició simètrica + amplitud en decibels</translation>
     </message>
     <message>
         <source>Skyline Layout + Linear Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposició en perfil + amplitud lineal</translation>
     </message>
     <message>
         <source>Skyline Layout + Decibel Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposició en perfil + amplitud en decibels</translation>
     </message>
     <message>
         <source>Reset Amplitude Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix el zoom d&apos;amplitud</translation>
     </message>
     <message>
         <source>Hide Amplitude Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga l&apos;escala d&apos;amplitud</translation>
     </message>
     <message>
         <source>Show Stereo Channels as Separate Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els canals estèreo com a pistes separades</translation>
     </message>
     <message>
         <source>This Channel Is Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest canal és àudio</translation>
     </message>
     <message>
         <source>This Channel Is EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest canal és EGG</translation>
     </message>
     <message>
         <source>Hide This Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga aquesta pista</translation>
     </message>
     <message>
         <source>Adjust Track Offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta els desplaçaments de les pistes</translation>
     </message>
     <message>
         <source>Show All Hidden Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra totes les pistes amagades</translation>
     </message>
     <message>
         <source>Remove Added Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la pista d&apos;àudio afegida</translation>
     </message>
     <message>
         <source>Video Filmstrip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira de fotogrames del vídeo</translation>
     </message>
     <message>
         <source>Hide Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la forma d&apos;ona</translation>
     </message>
     <message>
         <source>Timeline Amplitude Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala d&apos;amplitud de la línia de temps</translation>
     </message>
     <message>
         <source>Hide Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la línia de temps</translation>
     </message>
     <message>
         <source>Show Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;àudio</translation>
     </message>
     <message>
         <source>Show Audio Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la derivada de l&apos;àudio</translation>
     </message>
     <message>
         <source>Show EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;EGG</translation>
     </message>
     <message>
         <source>Show EGG Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la derivada de l&apos;EGG</translation>
     </message>
     <message>
         <source>Show EGG Tangent at dEGG Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la tangent de l&apos;EGG al màx. del dEGG</translation>
     </message>
     <message>
         <source>CQ Method: Use dEGG Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètode del CQ: fes servir els pics del dEGG</translation>
     </message>
     <message>
         <source>Show Mini Short-Term EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el mini EGG a curt termini</translation>
     </message>
     <message>
         <source>Hide Short-Term Audio / EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga l&apos;àudio / EGG a curt termini</translation>
     </message>
     <message>
         <source>Restart Morph Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia l&apos;animació de transformació</translation>
     </message>
     <message>
         <source>Hide Mini Short-Term EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga el mini EGG a curt termini</translation>
     </message>
     <message>
         <source>Show EGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el wavegrama de l&apos;EGG</translation>
     </message>
     <message>
         <source>Show dEGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el wavegrama del dEGG</translation>
     </message>
     <message>
         <source>Show Contact Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el quocient de contacte</translation>
     </message>
     <message>
         <source>Show Closing / dEGG Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el tancament / màx. dEGG</translation>
     </message>
     <message>
         <source>Show Opening / dEGG Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;obertura / mín. dEGG</translation>
     </message>
     <message>
         <source>Hide EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga l&apos;historial de l&apos;EGG</translation>
     </message>
     <message>
         <source>Show Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la freqüència</translation>
     </message>
     <message>
         <source>Show Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;amplitud</translation>
     </message>
     <message>
         <source>Show Individual Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els cicles individuals</translation>
     </message>
     <message>
         <source>Hide Vibrato View</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la vista del vibrato</translation>
     </message>
     <message>
         <source>Hide Color Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la llegenda de colors</translation>
     </message>
     <message>
         <source>Hide Spectrogram Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga els marcadors de l&apos;espectrograma</translation>
     </message>
     <message>
         <source>Hide Timeline Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga els marcadors de la línia de temps</translation>
     </message>
     <message>
         <source>Hide Video Filmstrip</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la tira de fotogrames del vídeo</translation>
     </message>
     <message>
         <source>Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsualització en directe</translation>
     </message>
     <message>
         <source>Maximize Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximitza el vídeo</translation>
     </message>
     <message>
         <source>Rotate Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira a l&apos;esquerra</translation>
     </message>
     <message>
         <source>Rotate Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira a la dreta</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imatge en mirall</translation>
     </message>
     <message>
         <source>Reset Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix l&apos;orientació</translation>
     </message>
     <message>
         <source>Fit Frame to Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta el marc al vídeo</translation>
     </message>
     <message>
         <source>Step Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas enrere</translation>
     </message>
     <message>
         <source>Step Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas endavant</translation>
     </message>
     <message>
         <source>Skip Backward 10 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrocedeix 10 segons</translation>
     </message>
     <message>
         <source>Skip Forward 10 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Avança 10 segons</translation>
     </message>
     <message>
         <source>Video Filmstrips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tires de fotogrames del vídeo</translation>
     </message>
     <message>
         <source>Hide Video View</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la vista de vídeo</translation>
     </message>
     <message>
         <source>Copy Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia els regles</translation>
     </message>
     <message>
         <source>Copy Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia els filtres</translation>
     </message>
     <message>
         <source>Copy Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia els lliscadors</translation>
     </message>
     <message>
         <source>Copy All Frequency Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia tots els elements de freqüència</translation>
     </message>
     <message>
         <source>Copy Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia els marcadors</translation>
     </message>
     <message>
         <source>Copy All Overlay Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia tots els elements superposats</translation>
     </message>
     <message>
         <source>Copy Audio Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia només l&apos;àudio</translation>
     </message>
 </context>
 <context>
     <name>MainWindow_Actions_macOS</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nou</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desa</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anomena i desa…</translation>
     </message>
     <message>
         <source>Save A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa-ho &amp;tot</translation>
     </message>
     <message>
         <source>Export A&amp;udio…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporta l&apos;àudio…</translation>
     </message>
     <message>
         <source>Export &amp;Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta el &amp;vídeo…</translation>
     </message>
     <message>
         <source>Export &amp;Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta una &amp;imatge…</translation>
     </message>
     <message>
         <source>&amp;Export View as Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporta la vista com a vídeo…</translation>
     </message>
     <message>
         <source>Export &amp;Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta &amp;les dades…</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfés</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refés</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;talla</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enganxa</translation>
     </message>
     <message>
         <source>&amp;Delete Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suprimeix la selecció</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix-ho tot</translation>
     </message>
     <message>
         <source>Crop to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Retalla a la selecció</translation>
     </message>
     <message>
         <source>Select A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona-ho t&amp;ot</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apropa</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;llunya</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barra d&apos;estat</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla com&amp;pleta</translation>
     </message>
     <message>
         <source>&amp;Import Markers from Folder Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mporta marcadors de l&apos;estructura de carpetes</translation>
     </message>
     <message>
         <source>E&amp;xport Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporta els marcadors</translation>
     </message>
     <message>
         <source>I&amp;mport Note Sliders from MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa lliscadors de nota des de MI&amp;DI</translation>
     </message>
     <message>
         <source>E&amp;xport Note Sliders as MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporta els lliscadors de nota com a MIDI</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;produeix</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;tura</translation>
     </message>
     <message>
         <source>&amp;Customize Toolbars…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personalitza les barres d&apos;eines…</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuració…</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca act&amp;ualitzacions</translation>
     </message>
     <message>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra al Finder</translation>
     </message>
 </context>
 <context>
     <name>MainWindow_StatusTips</name>
     <message>
         <source>Create a new recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un enregistrament nou.</translation>
     </message>
     <message>
         <source>Open an existing audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre un fitxer d&apos;àudio existent.</translation>
     </message>
     <message>
         <source>Open a media file from a web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre un fitxer multimèdia des d&apos;un enllaç web.</translation>
     </message>
     <message>
         <source>Open a saved project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre un projecte desat.</translation>
     </message>
     <message>
         <source>Load a second recording of the same take and align it to this one. Replaces the second track if there already is one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega un segon enregistrament de la mateixa presa i l&apos;alinea amb aquest. Substitueix la segona pista si ja n&apos;hi ha una.</translation>
     </message>
     <message>
         <source>Save the current recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa l&apos;enregistrament actual.</translation>
     </message>
     <message>
         <source>Save the current recording with a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa l&apos;enregistrament actual amb un nom nou.</translation>
     </message>
     <message>
         <source>Save all modified recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa tots els enregistraments modificats.</translation>
     </message>
     <message>
         <source>Close the current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca el fitxer actual.</translation>
     </message>
     <message>
         <source>Export the audio of the recording or the selection to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta a un fitxer l&apos;àudio de l&apos;enregistrament o de la selecció.</translation>
     </message>
     <message>
         <source>Export the video with the edited audio to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta a un fitxer el vídeo amb l&apos;àudio editat.</translation>
     </message>
     <message>
         <source>Save the current view as an image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa la vista actual com a fitxer d&apos;imatge.</translation>
     </message>
     <message>
         <source>Export the view as a video file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta la vista com a fitxer de vídeo.</translation>
     </message>
     <message>
         <source>Export selected analysis data to a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta les dades d&apos;anàlisi seleccionades a un full de càlcul.</translation>
     </message>
     <message>
         <source>Show the media files this session uses and where they are stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els fitxers multimèdia que fa servir aquesta sessió i on estan emmagatzemats.</translation>
     </message>
     <message>
         <source>Exit the application (prompts to save unsaved files).</source>
-        <translation type="unfinished"></translation>
+        <translation>Surt de l&apos;aplicació (demana de desar els fitxers no desats).</translation>
     </message>
     <message>
         <source>Undo the last action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfà l&apos;última acció.</translation>
     </message>
     <message>
         <source>Redo the previously undone action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refà l&apos;acció desfeta.</translation>
     </message>
     <message>
         <source>Cut the selection and copy it to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retalla la selecció i la copia al porta-retalls.</translation>
     </message>
     <message>
         <source>Copy the selection to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selecció al porta-retalls.</translation>
     </message>
     <message>
         <source>Insert clipboard contents at the current position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insereix el contingut del porta-retalls a la posició actual.</translation>
     </message>
     <message>
         <source>Delete the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix la selecció actual.</translation>
     </message>
     <message>
         <source>Delete all content from the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix tot el contingut de l&apos;enregistrament.</translation>
     </message>
     <message>
         <source>Keep only the selected portion of the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva només la part seleccionada de l&apos;enregistrament.</translation>
     </message>
     <message>
         <source>Select the entire recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona tot l&apos;enregistrament.</translation>
     </message>
     <message>
         <source>Select the time range currently visible on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona l&apos;interval de temps visible a la pantalla.</translation>
     </message>
     <message>
         <source>Specify exact start and end times for the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Especifica els temps exactes d&apos;inici i de final de la selecció.</translation>
     </message>
     <message>
         <source>Clear the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborra la selecció actual.</translation>
     </message>
     <message>
         <source>When checked, dragging sets the selection instead of moving the cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si està marcat, arrossegar defineix la selecció en lloc de moure el cursor.</translation>
     </message>
     <message>
         <source>Adjust volume levels to optimize the dynamic range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta els nivells de volum per optimitzar el rang dinàmic.</translation>
     </message>
     <message>
         <source>Replace the selected audio with silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitueix l&apos;àudio seleccionat per silenci.</translation>
     </message>
     <message>
         <source>Insert a period of silence at the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insereix un període de silenci a la posició del cursor.</translation>
     </message>
     <message>
         <source>Gradually increase volume across the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenta gradualment el volum al llarg de la selecció.</translation>
     </message>
     <message>
         <source>Gradually decrease volume across the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminueix gradualment el volum al llarg de la selecció.</translation>
     </message>
     <message>
         <source>Reverse the selected audio content so that it plays backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverteix l&apos;àudio seleccionat perquè soni al revés.</translation>
     </message>
     <message>
         <source>Combine two mono files into a stereo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina dos fitxers mono en un fitxer estèreo.</translation>
     </message>
     <message>
         <source>Create separate files for left and right channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea fitxers separats per als canals esquerre i dret.</translation>
     </message>
     <message>
         <source>Convert the audio to a different sampling rate, bit depth or channel count, as a new document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteix l&apos;àudio a una altra freqüència de mostratge, profunditat de bits o nombre de canals, com a document nou.</translation>
     </message>
     <message>
         <source>Open the Sound Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre el generador de so.</translation>
     </message>
     <message>
         <source>Increase magnification centered on the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenta l&apos;ampliació centrada a la posició del cursor.</translation>
     </message>
     <message>
         <source>Decrease magnification centered on the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redueix l&apos;ampliació centrada a la posició del cursor.</translation>
     </message>
     <message>
         <source>Adjust view to show the entire selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta la vista per mostrar tota la selecció.</translation>
     </message>
     <message>
         <source>Zoom out to show the entire recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allunya per mostrar tot l&apos;enregistrament.</translation>
     </message>
     <message>
         <source>Show or hide the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga la línia de temps.</translation>
     </message>
     <message>
         <source>Show or hide the Waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga la forma d&apos;ona.</translation>
     </message>
     <message>
         <source>Show or hide the Video view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga la vista de vídeo.</translation>
     </message>
     <message>
         <source>Show or hide the Piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga el piano.</translation>
     </message>
     <message>
         <source>Show or hide the Staff View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga la vista de pentagrama.</translation>
     </message>
     <message>
         <source>Show or hide the Status Bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga la barra d&apos;estat.</translation>
     </message>
     <message>
         <source>Show or hide the Vibrato view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga la vista del vibrato.</translation>
     </message>
     <message>
         <source>Show or hide the Short-Term Audio / EGG view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga la vista d&apos;àudio / EGG a curt termini.</translation>
     </message>
     <message>
         <source>Show or hide the EGG History.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga l&apos;historial de l&apos;EGG.</translation>
     </message>
     <message>
         <source>Show or hide the File / Marker List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga la llista de fitxers / marcadors.</translation>
     </message>
     <message>
         <source>Show or hide the Frequency Decay Graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga el gràfic de decaïment de freqüències.</translation>
     </message>
     <message>
         <source>Show or hide the Vowel Chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga el diagrama vocàlic.</translation>
     </message>
     <message>
         <source>Show or hide the Statistics panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga el tauler d&apos;estadístiques.</translation>
     </message>
     <message>
         <source>Show or hide the Ruler / Filter List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga la llista de regles / filtres.</translation>
     </message>
     <message>
         <source>Show or hide the Practice Panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga el tauler de pràctica.</translation>
     </message>
     <message>
         <source>Show or hide the Sound Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga el generador de so.</translation>
     </message>
     <message>
         <source>Show or hide the Frequency Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga l&apos;escala de freqüència.</translation>
     </message>
     <message>
         <source>Show or hide the Spectrum Intensity Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga l&apos;escala d&apos;intensitat de l&apos;espectre.</translation>
     </message>
     <message>
         <source>Show or hide the Spectrogram Time Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga l&apos;escala de temps de l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Show or hide the Timeline Time Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga l&apos;escala de temps de la línia de temps.</translation>
     </message>
     <message>
         <source>Show or hide the time scales of the Waveform, the EGG History and the Vibrato view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga les escales de temps de la forma d&apos;ona, de l&apos;historial de l&apos;EGG i de la vista del vibrato.</translation>
     </message>
     <message>
         <source>Show or hide the Color Legend of the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga la llegenda de colors de l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Switch full screen on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa o desactiva la pantalla completa.</translation>
     </message>
     <message>
         <source>Set the distances between the peaks of the traces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix les distàncies entre els pics de les traces.</translation>
     </message>
     <message>
         <source>Cut the traces at the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Talla les traces a la selecció actual.</translation>
     </message>
     <message>
         <source>Add a new frequency filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix un filtre de freqüència nou.</translation>
     </message>
     <message>
         <source>Remove all frequency filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tots els filtres de freqüència.</translation>
     </message>
     <message>
         <source>Enable all frequency filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa tots els filtres de freqüència.</translation>
     </message>
     <message>
         <source>Disable all frequency filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactiva tots els filtres de freqüència.</translation>
     </message>
     <message>
         <source>Preview the effect of the filters in real time during playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsualitza l&apos;efecte dels filtres en temps real durant la reproducció.</translation>
     </message>
     <message>
         <source>Apply the filters permanently to the audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica els filtres a l&apos;àudio permanentment.</translation>
     </message>
     <message>
         <source>Keep only the frequencies in the filtered ranges and mute everything else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva només les freqüències dels rangs filtrats i silencia tota la resta.</translation>
     </message>
     <message>
         <source>Mute the frequencies in the filtered ranges and keep everything else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencia les freqüències dels rangs filtrats i conserva tota la resta.</translation>
     </message>
     <message>
         <source>Create frequency filters from the average spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea filtres de freqüència a partir de l&apos;espectre mitjà.</translation>
     </message>
     <message>
         <source>Use sharp-edged, rectangular filter shapes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa servir formes de filtre rectangulars, de vores nítides.</translation>
     </message>
     <message>
         <source>Use smooth-edged, formant-like filter shapes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa servir formes de filtre de vores suaus, semblants a formants.</translation>
     </message>
     <message>
         <source>Show the frequency response of the current filters on the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la resposta en freqüència dels filtres actuals a l&apos;espectre.</translation>
     </message>
     <message>
         <source>Synchronize the ruler positions across all windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronitza les posicions dels regles a totes les finestres.</translation>
     </message>
     <message>
         <source>Remove all rulers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tots els regles.</translation>
     </message>
     <message>
         <source>Add a marker at the current position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix un marcador a la posició actual.</translation>
     </message>
     <message>
         <source>Add a marker and open it for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix un marcador i l&apos;obre per editar-lo.</translation>
     </message>
     <message>
         <source>Add a thumbs-up marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix un marcador de polze amunt.</translation>
     </message>
     <message>
         <source>Add a thumbs-down marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix un marcador de polze avall.</translation>
     </message>
     <message>
         <source>Use the current selection as the reference for the average spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa servir la selecció actual com a referència de l&apos;espectre mitjà.</translation>
     </message>
     <message>
         <source>Reset the reference of the average spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix la referència de l&apos;espectre mitjà.</translation>
     </message>
     <message>
         <source>Keep the average spectrum in sync with the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manté l&apos;espectre mitjà sincronitzat amb la selecció actual.</translation>
     </message>
     <message>
         <source>Move to the previous marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Va al marcador anterior.</translation>
     </message>
     <message>
         <source>Move to the next marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Va al marcador següent.</translation>
     </message>
     <message>
         <source>Zoom to the current marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa zoom al marcador actual.</translation>
     </message>
     <message>
         <source>Show or hide the auto markers created for each recorded segment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga els marcadors automàtics creats per a cada segment enregistrat.</translation>
     </message>
     <message>
         <source>Show or hide the point markers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga els marcadors de punt.</translation>
     </message>
     <message>
         <source>Show or hide the range markers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga els marcadors d&apos;interval.</translation>
     </message>
     <message>
         <source>Show the markers of all types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els marcadors de tots els tipus.</translation>
     </message>
     <message>
         <source>Show the markers on the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els marcadors a l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Show the markers on the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els marcadors a la línia de temps.</translation>
     </message>
     <message>
         <source>Combine the selected markers into one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusiona els marcadors seleccionats en un de sol.</translation>
     </message>
     <message>
         <source>Delete the selected markers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix els marcadors seleccionats.</translation>
     </message>
     <message>
         <source>Uncheck all markers and remove their overlays from the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarca tots els marcadors i elimina les seves superposicions de l&apos;espectre.</translation>
     </message>
     <message>
         <source>Import the media files of a folder and its subfolders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa els fitxers multimèdia d&apos;una carpeta i de les seves subcarpetes.</translation>
     </message>
     <message>
         <source>Save the markers to a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa els marcadors en un fitxer de text.</translation>
     </message>
     <message>
         <source>Play all selected note sliders and piano keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix tots els lliscadors de nota i les tecles de piano seleccionats.</translation>
     </message>
     <message>
         <source>Stop playing the selected notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atura la reproducció de les notes seleccionades.</translation>
     </message>
     <message>
         <source>Deselect all notes on the Piano and all note sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desselecciona totes les notes del piano i tots els lliscadors de nota.</translation>
     </message>
     <message>
         <source>Show or hide the note sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga els lliscadors de nota.</translation>
     </message>
     <message>
         <source>Select all note sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona tots els lliscadors de nota.</translation>
     </message>
     <message>
         <source>Pin the note sliders to the screen instead of placing them on the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixa els lliscadors de nota a la pantalla en lloc de col·locar-los a la línia de temps.</translation>
     </message>
     <message>
         <source>Enable the Note Transcription tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa l&apos;eina de transcripció de notes.</translation>
     </message>
     <message>
         <source>Create a note slider at the cursor position or across the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un lliscador de nota a la posició del cursor o al llarg de la selecció.</translation>
     </message>
     <message>
         <source>Delete the selected note sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix els lliscadors de nota seleccionats.</translation>
     </message>
     <message>
         <source>Give the selected note sliders the same width across the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dona als lliscadors de nota seleccionats la mateixa amplada al llarg de la selecció.</translation>
     </message>
     <message>
         <source>Sort the selected note sliders by pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordena els lliscadors de nota seleccionats per altura.</translation>
     </message>
     <message>
         <source>Make the lowest undertone the new fundamental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa del subharmònic més greu la nova fonamental.</translation>
     </message>
     <message>
         <source>Load a saved note slider layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega una disposició de lliscadors de nota desada.</translation>
     </message>
     <message>
         <source>Save the current note slider layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa la disposició actual de lliscadors de nota.</translation>
     </message>
     <message>
         <source>Import the notes of a MIDI file as a note slider layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa les notes d&apos;un fitxer MIDI com a disposició de lliscadors de nota.</translation>
     </message>
     <message>
         <source>Export the note slider layout as MIDI notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta la disposició de lliscadors de nota com a notes MIDI.</translation>
     </message>
     <message>
         <source>Jump to the beginning of the selection or the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta a l&apos;inici de la selecció o de l&apos;enregistrament.</translation>
     </message>
     <message>
         <source>Start playback of the current recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia la reproducció de l&apos;enregistrament actual.</translation>
     </message>
     <message>
         <source>Stop recording and playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atura l&apos;enregistrament i la reproducció.</translation>
     </message>
     <message>
         <source>Start recording and analyzing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia l&apos;enregistrament i l&apos;anàlisi.</translation>
     </message>
     <message>
         <source>Jump to the end of the selection or the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta al final de la selecció o de l&apos;enregistrament.</translation>
     </message>
     <message>
         <source>Record video from the camera together with the audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistra vídeo de la càmera juntament amb l&apos;àudio.</translation>
     </message>
     <message>
         <source>Repeat the playback of the selection continuously.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeteix contínuament la reproducció de la selecció.</translation>
     </message>
     <message>
         <source>Replay the last recorded segment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna a reproduir l&apos;últim segment enregistrat.</translation>
     </message>
     <message>
         <source>Save the current settings as a named profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa la configuració actual com a perfil amb nom.</translation>
     </message>
     <message>
         <source>Organize and edit the saved profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Organitza i edita els perfils desats.</translation>
     </message>
     <message>
         <source>Choose which buttons appear on the toolbars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tria quins botons apareixen a les barres d&apos;eines.</translation>
     </message>
     <message>
         <source>Open the Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre la configuració.</translation>
     </message>
     <message>
         <source>Arrange windows in horizontal rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposa les finestres en files horitzontals.</translation>
     </message>
     <message>
         <source>Arrange windows in vertical columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposa les finestres en columnes verticals.</translation>
     </message>
     <message>
         <source>Maximize the active window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximitza la finestra activa.</translation>
     </message>
     <message>
         <source>Move the current tab to the other window pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mou la pestanya actual a l&apos;altre tauler de la finestra.</translation>
     </message>
     <message>
         <source>Open the selection in a new window for comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre la selecció en una finestra nova per comparar-la.</translation>
     </message>
     <message>
         <source>Close all open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca tots els fitxers oberts.</translation>
     </message>
     <message>
         <source>Close all files except the current one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca tots els fitxers excepte l&apos;actual.</translation>
     </message>
     <message>
         <source>Open the help topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre els temes d&apos;ajuda.</translation>
     </message>
     <message>
         <source>Show the Quick Start guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la guia d&apos;inici ràpid.</translation>
     </message>
     <message>
         <source>Choose between interface layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tria entre disposicions de la interfície.</translation>
     </message>
     <message>
         <source>Show an on-screen guide while pinching or swiping on the trackpad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra una guia a la pantalla mentre pessigueu o llisqueu al trackpad.</translation>
     </message>
     <message>
         <source>Edit the user interface translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita la traducció de la interfície d&apos;usuari.</translation>
     </message>
     <message>
         <source>Reload the current language translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarrega la traducció de la llengua actual.</translation>
     </message>
     <message>
         <source>Open an example recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre un enregistrament d&apos;exemple.</translation>
     </message>
     <message>
         <source>Send a support request with diagnostic data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia una sol·licitud d&apos;assistència amb dades de diagnòstic.</translation>
     </message>
     <message>
         <source>Visit the Technical Support website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita el lloc web d&apos;assistència tècnica.</translation>
     </message>
     <message>
         <source>Check for software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca actualitzacions del programari.</translation>
     </message>
     <message>
         <source>Show the program version and license information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la versió del programa i la informació de llicència.</translation>
     </message>
     <message>
         <source>Snap the cursor and the note sliders to tempered notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta el cursor i els lliscadors de nota a les notes temperades.</translation>
     </message>
     <message>
         <source>Snap the cursor and the note sliders to spectral peaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta el cursor i els lliscadors de nota als pics espectrals.</translation>
     </message>
     <message>
         <source>Pressing a piano key sets the frequency of the active note slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prémer una tecla del piano defineix la freqüència del lliscador de nota actiu.</translation>
     </message>
     <message>
         <source>Use a linear frequency scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa servir una escala de freqüència lineal.</translation>
     </message>
     <message>
         <source>Use a logarithmic frequency scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa servir una escala de freqüència logarítmica.</translation>
     </message>
     <message>
         <source>Show the Spectrum with a vertical frequency axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espectre amb un eix de freqüència vertical.</translation>
     </message>
     <message>
         <source>Show the Spectrum with a horizontal frequency axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espectre amb un eix de freqüència horitzontal.</translation>
     </message>
     <message>
         <source>Show the Spectrogram with a vertical frequency axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espectrograma amb un eix de freqüència vertical.</translation>
     </message>
     <message>
         <source>Show the Spectrogram with a horizontal frequency axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espectrograma amb un eix de freqüència horitzontal.</translation>
     </message>
     <message>
         <source>Label the note sliders with their note name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta els lliscadors de nota amb el nom de la nota.</translation>
     </message>
     <message>
         <source>Label the note sliders with their frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta els lliscadors de nota amb la seva freqüència.</translation>
     </message>
     <message>
         <source>Use sharp (♯) instead of flat (♭) notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa servir la notació amb sostingut (♯) en lloc de bemoll (♭).</translation>
     </message>
     <message>
         <source>Draw the note sliders transparently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa els lliscadors de nota amb transparència.</translation>
     </message>
     <message>
         <source>Draw the lines of the tempered notes in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa les línies de les notes temperades al fons.</translation>
     </message>
     <message>
         <source>Show or hide the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga la vista a curt termini.</translation>
     </message>
     <message>
         <source>Draw the spectrum as points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa l&apos;espectre com a punts.</translation>
     </message>
     <message>
         <source>Draw the spectrum as a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa l&apos;espectre com a línia.</translation>
     </message>
     <message>
         <source>Draw the spectrum as a single-colored area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa l&apos;espectre com a àrea d&apos;un sol color.</translation>
     </message>
     <message>
         <source>Draw the spectrum as a colored area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa l&apos;espectre com a àrea acolorida.</translation>
     </message>
     <message>
         <source>Draw the spectrum as stacked colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa l&apos;espectre com a colors apilats.</translation>
     </message>
     <message>
         <source>Switch the snapping of the cursor and the note sliders on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa o desactiva l&apos;ajust del cursor i dels lliscadors de nota.</translation>
     </message>
     <message>
         <source>Show or hide the Long-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga la vista a llarg termini.</translation>
     </message>
     <message>
         <source>Search the markers and files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca als marcadors i als fitxers.</translation>
     </message>
     <message>
         <source>Zoom in on the view or scale under the pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apropa la vista o l&apos;escala sota el punter.</translation>
     </message>
     <message>
         <source>Zoom out of the view or scale under the pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allunya la vista o l&apos;escala sota el punter.</translation>
     </message>
     <message>
         <source>Open the Audio Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre la configuració d&apos;àudio.</translation>
     </message>
     <message>
         <source>Open the Device Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre la configuració dels dispositius.</translation>
     </message>
     <message>
         <source>Open the Analyzer Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre la configuració de l&apos;analitzador.</translation>
     </message>
     <message>
         <source>Open the Analyzer View Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre la configuració de la vista de l&apos;analitzador.</translation>
     </message>
     <message>
         <source>Open the Colormap Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre la configuració del mapa de color.</translation>
     </message>
     <message>
         <source>Open the Scale Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre la configuració de les escales.</translation>
     </message>
     <message>
         <source>Open the Slider Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre la configuració dels lliscadors.</translation>
     </message>
     <message>
         <source>Insert silence of the default length at the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insereix silenci de la durada per defecte a la posició del cursor.</translation>
     </message>
     <message>
         <source>Scroll the view so that the cursor is centered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaça la vista perquè el cursor quedi centrat.</translation>
     </message>
     <message>
         <source>Switch between English and the selected language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvia entre l&apos;anglès i la llengua seleccionada.</translation>
     </message>
     <message>
         <source>Export the analysis data with the settings of the last data export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta les dades d&apos;anàlisi amb la configuració de l&apos;última exportació de dades.</translation>
     </message>
     <message>
         <source>Add a range marker for the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix un marcador d&apos;interval per a la selecció actual.</translation>
     </message>
     <message>
         <source>Edit the text of the current marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita el text del marcador actual.</translation>
     </message>
     <message>
         <source>Edit the File Description of the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita la descripció del fitxer de l&apos;enregistrament.</translation>
     </message>
     <message>
         <source>Zoom to the previous marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa zoom al marcador anterior.</translation>
     </message>
     <message>
         <source>Zoom to the next marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa zoom al marcador següent.</translation>
     </message>
     <message>
         <source>Move one screen backward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrocedeix una pantalla.</translation>
     </message>
     <message>
         <source>Move the cursor backward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mou el cursor enrere.</translation>
     </message>
     <message>
         <source>Move the cursor forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mou el cursor endavant.</translation>
     </message>
     <message>
         <source>Move one screen forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avança una pantalla.</translation>
     </message>
     <message>
         <source>Move the cursor to the start of the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mou el cursor a l&apos;inici de l&apos;enregistrament.</translation>
     </message>
     <message>
         <source>Move the cursor to the end of the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mou el cursor al final de l&apos;enregistrament.</translation>
     </message>
     <message>
         <source>Increase the input volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuja el volum d&apos;entrada.</translation>
     </message>
     <message>
         <source>Decrease the input volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaixa el volum d&apos;entrada.</translation>
     </message>
     <message>
         <source>Increase the output volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuja el volum de sortida.</translation>
     </message>
     <message>
         <source>Decrease the output volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaixa el volum de sortida.</translation>
     </message>
     <message>
         <source>Scale the Spectrum so that its loudest point reaches the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala l&apos;espectre perquè el seu punt més fort arribi a dalt.</translation>
     </message>
     <message>
         <source>Hide the Spectrogram and the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga l&apos;espectrograma i l&apos;espectre.</translation>
     </message>
     <message>
         <source>Show only the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra només l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Show only the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra només l&apos;espectre.</translation>
     </message>
     <message>
         <source>Show the Spectrogram and the Spectrum side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espectrograma i l&apos;espectre un al costat de l&apos;altre.</translation>
     </message>
     <message>
         <source>Load this settings profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega aquest perfil de configuració.</translation>
     </message>
     <message>
         <source>Play the Sound Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix el generador de so.</translation>
     </message>
     <message>
         <source>Stop the Sound Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atura el generador de so.</translation>
     </message>
     <message>
         <source>Record the output of the Sound Generator, including the Piano, the note sliders and the Vowel Chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistra la sortida del generador de so, inclosos el piano, els lliscadors de nota i el diagrama vocàlic.</translation>
     </message>
     <message>
         <source>Add nodes to the resonance path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix nodes al camí de ressonància.</translation>
     </message>
     <message>
         <source>Delete the selected node of the resonance path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix el node seleccionat del camí de ressonància.</translation>
     </message>
     <message>
         <source>Restore the default window layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaura la disposició de finestres per defecte.</translation>
     </message>
     <message>
         <source>Switch to the next window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvia a la finestra següent.</translation>
     </message>
     <message>
         <source>Switch to the previous window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvia a la finestra anterior.</translation>
     </message>
     <message>
         <source>Show the spectrum at the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espectre a la posició del cursor.</translation>
     </message>
     <message>
         <source>Show a smoothed version of the spectrum at the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra una versió suavitzada de l&apos;espectre a la posició del cursor.</translation>
     </message>
     <message>
         <source>Show the average spectrum of the selection and of the checked markers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espectre mitjà de la selecció i dels marcadors marcats.</translation>
     </message>
     <message>
         <source>Show smoothed versions of the average spectra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra versions suavitzades dels espectres mitjans.</translation>
     </message>
     <message>
         <source>Show the fundamental pitch on the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;altura fonamental a l&apos;espectre.</translation>
     </message>
     <message>
         <source>Show the unfiltered spectrum behind the filtered one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espectre sense filtrar darrere del filtrat.</translation>
     </message>
     <message>
         <source>Show the resonance curve of the Sound Generator on the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la corba de ressonància del generador de so a l&apos;espectre.</translation>
     </message>
     <message>
         <source>Insert a frequency ruler at this position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insereix un regle de freqüència en aquesta posició.</translation>
     </message>
     <message>
         <source>Insert a frequency filter at this position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insereix un filtre de freqüència en aquesta posició.</translation>
     </message>
     <message>
         <source>Label the harmonics in the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta els harmònics a l&apos;espectre.</translation>
     </message>
     <message>
         <source>Show the numerical values at the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els valors numèrics a la posició del cursor.</translation>
     </message>
     <message>
         <source>Show the Piano next to the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el piano al costat de l&apos;espectre.</translation>
     </message>
     <message>
         <source>Show the Staff View next to the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la vista de pentagrama al costat de l&apos;espectre.</translation>
     </message>
     <message>
         <source>Show the Spectrum with a horizontal frequency axis below the Spectrogram instead of next to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espectre amb un eix de freqüència horitzontal sota l&apos;espectrograma en lloc d&apos;al costat.</translation>
     </message>
     <message>
         <source>Hide the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la vista a curt termini.</translation>
     </message>
     <message>
         <source>Show the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Show the detected fundamental frequency on the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la freqüència fonamental detectada a l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Show the mean fundamental frequency over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la freqüència fonamental mitjana al llarg del temps.</translation>
     </message>
     <message>
         <source>Show the spectral peaks on the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els pics espectrals a l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Show the resonances of the Sound Generator on the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra les ressonàncies del generador de so a l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Hide the Long-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la vista a llarg termini.</translation>
     </message>
     <message>
         <source>Show the note ranges in all octaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra les extensions de les notes en totes les octaves.</translation>
     </message>
     <message>
         <source>Show the staff lines and the clef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra les línies del pentagrama i la clau.</translation>
     </message>
     <message>
         <source>Highlight the note of the detected fundamental pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressalta la nota de l&apos;altura fonamental detectada.</translation>
     </message>
     <message>
         <source>Edit the fundamental frequency ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita les extensions de la freqüència fonamental.</translation>
     </message>
     <message>
         <source>Hide the Staff View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la vista de pentagrama.</translation>
     </message>
     <message>
         <source>Hide the Piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga el piano.</translation>
     </message>
     <message>
         <source>Rotate the scale labels vertically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira les etiquetes de l&apos;escala en vertical.</translation>
     </message>
     <message>
         <source>Hide the Spectrum Intensity Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga l&apos;escala d&apos;intensitat de l&apos;espectre.</translation>
     </message>
     <message>
         <source>Hide the Spectrogram Time Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga l&apos;escala de temps de l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Hide the Timeline Time Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga l&apos;escala de temps de la línia de temps.</translation>
     </message>
     <message>
         <source>Hide the secondary time scales.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga les escales de temps secundàries.</translation>
     </message>
     <message>
         <source>Set the frequency of this note slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la freqüència d&apos;aquest lliscador de nota.</translation>
     </message>
     <message>
         <source>Select the time range of this note slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona l&apos;interval de temps d&apos;aquest lliscador de nota.</translation>
     </message>
     <message>
         <source>Delete this note slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix aquest lliscador de nota.</translation>
     </message>
     <message>
         <source>Keep the current label format for this note slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manté el format d&apos;etiqueta actual per a aquest lliscador de nota.</translation>
     </message>
     <message>
         <source>Delete this ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix aquest regle.</translation>
     </message>
     <message>
         <source>Hide the Frequency Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga l&apos;escala de freqüència.</translation>
     </message>
     <message>
         <source>Show the resonance curve of the Sound Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la corba de ressonància del generador de so.</translation>
     </message>
     <message>
         <source>Reset the resonances to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix les ressonàncies als valors per defecte.</translation>
     </message>
     <message>
         <source>Delete all nodes of the resonance path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix tots els nodes del camí de ressonància.</translation>
     </message>
     <message>
         <source>Show or hide the harmonic matrix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga la matriu d&apos;harmònics.</translation>
     </message>
     <message>
         <source>Show or hide the harmonic vowels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga les vocals harmòniques.</translation>
     </message>
     <message>
         <source>Use a logarithmic frequency scale in the Vowel Chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa servir una escala de freqüència logarítmica al diagrama vocàlic.</translation>
     </message>
     <message>
         <source>Keep the aspect ratio of the Vowel Chart when the window is resized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manté la relació d&apos;aspecte del diagrama vocàlic quan es redimensiona la finestra.</translation>
     </message>
     <message>
         <source>Reset the zoom of the Vowel Chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix el zoom del diagrama vocàlic.</translation>
     </message>
     <message>
         <source>Edit the positions of the vowels in the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita les posicions de les vocals al diagrama.</translation>
     </message>
     <message>
         <source>Edit the frequency ranges and the other settings of the Vowel Chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita els rangs de freqüència i la resta de paràmetres del diagrama vocàlic.</translation>
     </message>
     <message>
         <source>Hide the Vowel Chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga el diagrama vocàlic.</translation>
     </message>
     <message>
         <source>Check all markers for comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca tots els marcadors per comparar-los.</translation>
     </message>
     <message>
         <source>Open the folder that contains this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre la carpeta que conté aquest fitxer.</translation>
     </message>
     <message>
         <source>Delete this marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix aquest marcador.</translation>
     </message>
     <message>
         <source>Remove the list entries whose files no longer exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina les entrades de la llista els fitxers de les quals ja no existeixen.</translation>
     </message>
     <message>
         <source>Hide the File / Marker List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la llista de fitxers / marcadors.</translation>
     </message>
     <message>
         <source>Insert an amplitude ruler at this position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insereix un regle d&apos;amplitud en aquesta posició.</translation>
     </message>
     <message>
         <source>Draw the waveform symmetrically with a linear amplitude scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa la forma d&apos;ona simètricament amb una escala d&apos;amplitud lineal.</translation>
     </message>
     <message>
         <source>Draw the waveform symmetrically with a decibel amplitude scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa la forma d&apos;ona simètricament amb una escala d&apos;amplitud en decibels.</translation>
     </message>
     <message>
         <source>Draw the waveform as a skyline with a linear amplitude scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa la forma d&apos;ona com a perfil amb una escala d&apos;amplitud lineal.</translation>
     </message>
     <message>
         <source>Draw the waveform as a skyline with a decibel amplitude scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa la forma d&apos;ona com a perfil amb una escala d&apos;amplitud en decibels.</translation>
     </message>
     <message>
         <source>Reset the amplitude zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix el zoom d&apos;amplitud.</translation>
     </message>
     <message>
         <source>Hide the Amplitude Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga l&apos;escala d&apos;amplitud.</translation>
     </message>
     <message>
         <source>Show the left and the right channel as separate tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el canal esquerre i el dret com a pistes separades.</translation>
     </message>
     <message>
         <source>Mark the channel of this lane as the audio signal. Saved with the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca el canal d&apos;aquest carril com a senyal d&apos;àudio. Es desa amb el fitxer.</translation>
     </message>
     <message>
         <source>Mark the channel of this lane as the EGG signal. Saved with the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca el canal d&apos;aquest carril com a senyal EGG. Es desa amb el fitxer.</translation>
     </message>
     <message>
         <source>Hide this track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga aquesta pista.</translation>
     </message>
     <message>
         <source>Move the tracks against each other in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mou les pistes en el temps l&apos;una respecte de l&apos;altra.</translation>
     </message>
     <message>
         <source>Show all hidden tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra totes les pistes amagades.</translation>
     </message>
     <message>
         <source>Remove the added audio track from the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina de la sessió la pista d&apos;àudio afegida.</translation>
     </message>
     <message>
         <source>Show the frames of the video as small pictures under the Waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els fotogrames del vídeo com a miniatures sota la forma d&apos;ona.</translation>
     </message>
     <message>
         <source>Hide the Waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la forma d&apos;ona.</translation>
     </message>
     <message>
         <source>Show or hide the amplitude scale of the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga l&apos;escala d&apos;amplitud de la línia de temps.</translation>
     </message>
     <message>
         <source>Show the frames of the video as small pictures under the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els fotogrames del vídeo com a miniatures sota la línia de temps.</translation>
     </message>
     <message>
         <source>Hide the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la línia de temps.</translation>
     </message>
     <message>
         <source>Show the audio waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la forma d&apos;ona de l&apos;àudio.</translation>
     </message>
     <message>
         <source>Show the derivative of the audio waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la derivada de la forma d&apos;ona de l&apos;àudio.</translation>
     </message>
     <message>
         <source>Show the EGG signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el senyal EGG.</translation>
     </message>
     <message>
         <source>Show the derivative of the EGG signal (dEGG).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la derivada del senyal EGG (dEGG).</translation>
     </message>
     <message>
         <source>Show the tangent to the EGG signal at the dEGG maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la tangent al senyal EGG al màxim del dEGG.</translation>
     </message>
     <message>
         <source>Calculate the Contact Quotient from the dEGG peaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcula el quocient de contacte a partir dels pics del dEGG.</translation>
     </message>
     <message>
         <source>Show or hide the Mini Short-Term EGG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o amaga el mini EGG a curt termini.</translation>
     </message>
     <message>
         <source>Hide the Short-Term Audio / EGG view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la vista d&apos;àudio / EGG a curt termini.</translation>
     </message>
     <message>
         <source>Restart the morph animation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia l&apos;animació de transformació.</translation>
     </message>
     <message>
         <source>Hide the Mini Short-Term EGG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga el mini EGG a curt termini.</translation>
     </message>
     <message>
         <source>Show the EGG signal as a Wavegram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el senyal EGG com a wavegrama.</translation>
     </message>
     <message>
         <source>Show the dEGG signal as a Wavegram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el senyal dEGG com a wavegrama.</translation>
     </message>
     <message>
         <source>Show the Contact Quotient over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el quocient de contacte al llarg del temps.</translation>
     </message>
     <message>
         <source>Show the peak closing velocities over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra les velocitats màximes de tancament al llarg del temps.</translation>
     </message>
     <message>
         <source>Show the peak opening velocities over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra les velocitats màximes d&apos;obertura al llarg del temps.</translation>
     </message>
     <message>
         <source>Hide the EGG History.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga l&apos;historial de l&apos;EGG.</translation>
     </message>
     <message>
         <source>Show the vibrato rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la freqüència del vibrato.</translation>
     </message>
     <message>
         <source>Show the vibrato extent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;amplitud del vibrato.</translation>
     </message>
     <message>
         <source>Show the individual vibrato cycles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els cicles individuals del vibrato.</translation>
     </message>
     <message>
         <source>Hide the Vibrato view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la vista del vibrato.</translation>
     </message>
     <message>
         <source>Hide the Color Legend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la llegenda de colors.</translation>
     </message>
     <message>
         <source>Hide the markers on the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga els marcadors a l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Hide the markers on the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga els marcadors a la línia de temps.</translation>
     </message>
     <message>
         <source>Hide the video filmstrip under the Waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la tira de fotogrames del vídeo sota la forma d&apos;ona.</translation>
     </message>
     <message>
         <source>Hide the video filmstrip under the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la tira de fotogrames del vídeo sota la línia de temps.</translation>
     </message>
     <message>
         <source>Show the live camera picture in the Video view without recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la imatge en directe de la càmera a la vista de vídeo sense enregistrar.</translation>
     </message>
     <message>
         <source>Show the video on its own, filling the whole analysis area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el vídeo sol, ocupant tota l&apos;àrea d&apos;anàlisi.</translation>
     </message>
     <message>
         <source>Rotate the video 90 degrees counterclockwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira el vídeo 90 graus en sentit antihorari.</translation>
     </message>
     <message>
         <source>Rotate the video 90 degrees clockwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira el vídeo 90 graus en sentit horari.</translation>
     </message>
     <message>
         <source>Flip the video horizontally, like a mirror. The recorded file is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capgira el vídeo horitzontalment, com un mirall. El fitxer enregistrat no es modifica.</translation>
     </message>
     <message>
         <source>Undo the rotation and mirroring of the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfà la rotació i l&apos;emmirallament del vídeo.</translation>
     </message>
     <message>
         <source>Reset the zoom of the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix el zoom del vídeo.</translation>
     </message>
     <message>
         <source>Resize the frame to the size of the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensiona el marc a la mida del vídeo.</translation>
     </message>
     <message>
         <source>Step one frame backward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrocedeix un fotograma.</translation>
     </message>
     <message>
         <source>Step one frame forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avança un fotograma.</translation>
     </message>
     <message>
         <source>Skip 10 seconds backward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrocedeix 10 segons.</translation>
     </message>
     <message>
         <source>Skip 10 seconds forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avança 10 segons.</translation>
     </message>
     <message>
         <source>Show the frames of the video as small pictures under the Waveform and the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els fotogrames del vídeo com a miniatures sota la forma d&apos;ona i la línia de temps.</translation>
     </message>
     <message>
         <source>Hide the Video view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga la vista de vídeo.</translation>
     </message>
     <message>
         <source>Copy the rulers to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia els regles al porta-retalls.</translation>
     </message>
     <message>
         <source>Copy the frequency filters to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia els filtres de freqüència al porta-retalls.</translation>
     </message>
     <message>
         <source>Copy the note sliders to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia els lliscadors de nota al porta-retalls.</translation>
     </message>
     <message>
         <source>Copy all rulers, frequency filters and note sliders to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia tots els regles, filtres de freqüència i lliscadors de nota al porta-retalls.</translation>
     </message>
     <message>
         <source>Copy the markers to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia els marcadors al porta-retalls.</translation>
     </message>
     <message>
         <source>Copy all overlay items to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia tots els elements superposats al porta-retalls.</translation>
     </message>
     <message>
         <source>Copy only the audio of the selection, without markers, sliders or video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia només l&apos;àudio de la selecció, sense marcadors, lliscadors ni vídeo.</translation>
     </message>
 </context>
 <context>
     <name>MarkerDbCleanupDialog</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Entries for files that no longer exist on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrades de fitxers que ja no existeixen al disc</translation>
     </message>
     <message>
         <source>Entries not opened in over</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrades no obertes en més de</translation>
     </message>
     <message>
         <source>Keep entries that have markers or notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva les entrades que tenen marcadors o notes</translation>
     </message>
     <message>
         <source>Clean Up Marker History</source>
-        <translation type="unfinished"></translation>
+        <translation>Neteja l&apos;historial de marcadors</translation>
     </message>
     <message>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 dies</translation>
     </message>
     <message>
         <source>90 days</source>
-        <translation type="unfinished"></translation>
+        <translation>90 dies</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>6 mesos</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 any</translation>
     </message>
     <message>
         <source>2 years</source>
-        <translation type="unfinished"></translation>
+        <translation>2 anys</translation>
     </message>
     <message>
         <source>3 years</source>
-        <translation type="unfinished"></translation>
+        <translation>3 anys</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcula</translation>
     </message>
     <message>
         <source>Clean Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Neteja</translation>
     </message>
     <message>
         <source>The marker history holds &lt;b&gt;%1&lt;/b&gt; files (%2 with markers or notes) and uses &lt;b&gt;%3&lt;/b&gt; on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historial de marcadors conté &lt;b&gt;%1&lt;/b&gt; fitxers (%2 amb marcadors o notes) i ocupa &lt;b&gt;%3&lt;/b&gt; al disc.</translation>
     </message>
     <message>
         <source>Choose what to remove, then click &lt;b&gt;Calculate&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trieu què voleu eliminar i feu clic a &lt;b&gt;Calcula&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>No entries match, so there is nothing to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>No coincideix cap entrada, de manera que no hi ha res a eliminar.</translation>
     </message>
     <message>
         <source>Will remove &lt;b&gt;%1&lt;/b&gt; of %2 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;eliminaran &lt;b&gt;%1&lt;/b&gt; de %2 entrades.</translation>
     </message>
     <message>
         <source>Remove %1 entries from the marker history?
 
 Their markers and notes will be permanently deleted. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voleu eliminar %1 entrades de l&apos;historial de marcadors?
+
+Els seus marcadors i notes se suprimiran permanentment. Això no es pot desfer.</translation>
     </message>
     <message>
         <source>Removed %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;han eliminat %1 entrades.</translation>
     </message>
     <message>
         <source>Freed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;han alliberat %1.</translation>
     </message>
 </context>
 <context>
     <name>MidiInstrumentCombo</name>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Acoustic Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano acústic de cua</translation>
     </message>
     <message>
         <source>Bright Acoustic Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano acústic brillant</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano elèctric de cua</translation>
     </message>
     <message>
         <source>Honky-Tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano honky-tonk</translation>
     </message>
     <message>
         <source>Electric Piano 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano elèctric 1</translation>
     </message>
     <message>
         <source>Electric Piano 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano elèctric 2</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavicèmbal</translation>
     </message>
     <message>
         <source>Clavi</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Chromatic Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussió cromàtica</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Celesta</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Music Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Capsa de música</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibràfon</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xilòfon</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanes tubulars</translation>
     </message>
     <message>
         <source>Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltiri</translation>
     </message>
     <message>
         <source>Organs</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgues</translation>
     </message>
     <message>
         <source>Drawbar Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue de barres</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue percussiu</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue de rock</translation>
     </message>
     <message>
         <source>Church Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue d&apos;església</translation>
     </message>
     <message>
         <source>Reed Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmònium</translation>
     </message>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordió</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmònica</translation>
     </message>
     <message>
         <source>Tango Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordió de tango</translation>
     </message>
     <message>
         <source>Guitars</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarres</translation>
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra acústica (niló)</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra acústica (acer)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra elèctrica (jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra elèctrica (neta)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra elèctrica (apagada)</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra saturada</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra amb distorsió</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmònics de guitarra</translation>
     </message>
     <message>
         <source>Basses</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixos</translation>
     </message>
     <message>
         <source>Acoustic Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Baix acústic</translation>
     </message>
     <message>
         <source>Electric Bass (finger)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baix elèctric (dits)</translation>
     </message>
     <message>
         <source>Electric Bass (pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baix elèctric (pua)</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Baix sense trasts</translation>
     </message>
     <message>
         <source>Slap Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Baix slap 1</translation>
     </message>
     <message>
         <source>Slap Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Baix slap 2</translation>
     </message>
     <message>
         <source>Synth Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Baix sintetitzat 1</translation>
     </message>
     <message>
         <source>Synth Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Baix sintetitzat 2</translation>
     </message>
     <message>
         <source>Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corda</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violí</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncel</translation>
     </message>
     <message>
         <source>Contrabass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrabaix</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corda en trèmolo</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corda en pizzicato</translation>
     </message>
     <message>
         <source>Orchestral Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpa orquestral</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbales</translation>
     </message>
     <message>
         <source>Ensemble</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunt</translation>
     </message>
     <message>
         <source>String Ensemble 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunt de corda 1</translation>
     </message>
     <message>
         <source>String Ensemble 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunt de corda 2</translation>
     </message>
     <message>
         <source>SynthStrings 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Corda sintetitzada 1</translation>
     </message>
     <message>
         <source>SynthStrings 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Corda sintetitzada 2</translation>
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor &quot;aah&quot;</translation>
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation type="unfinished"></translation>
+        <translation>Veu &quot;ooh&quot;</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Veu sintetitzada</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cop d&apos;orquestra</translation>
     </message>
     <message>
         <source>Brass</source>
-        <translation type="unfinished"></translation>
+        <translation>Metall</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompeta</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombó</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompeta amb sordina</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompa</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Secció de metall</translation>
     </message>
     <message>
         <source>SynthBrass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metall sintetitzat 1</translation>
     </message>
     <message>
         <source>SynthBrass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Metall sintetitzat 2</translation>
     </message>
     <message>
         <source>Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Llengüeta</translation>
     </message>
     <message>
         <source>Soprano Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo soprano</translation>
     </message>
     <message>
         <source>Alto Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo alt</translation>
     </message>
     <message>
         <source>Tenor Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo tenor</translation>
     </message>
     <message>
         <source>Baritone Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo baríton</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Oboè</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Corn anglès</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagot</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinet</translation>
     </message>
     <message>
         <source>Pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubs</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Flautí</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauta</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauta dolça</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauta de Pan</translation>
     </message>
     <message>
         <source>Blown Bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampolla bufada</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Xiulet</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocarina</translation>
     </message>
     <message>
         <source>Synth Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista sintetitzat</translation>
     </message>
     <message>
         <source>Lead 1 (square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 1 (quadrada)</translation>
     </message>
     <message>
         <source>Lead 2 (sawtooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 2 (dent de serra)</translation>
     </message>
     <message>
         <source>Lead 3 (calliope)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 3 (cal·líope)</translation>
     </message>
     <message>
         <source>Lead 4 (chiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 4 (chiff)</translation>
     </message>
     <message>
         <source>Lead 5 (charang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 5 (charang)</translation>
     </message>
     <message>
         <source>Lead 6 (voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 6 (veu)</translation>
     </message>
     <message>
         <source>Lead 7 (fifths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 7 (quintes)</translation>
     </message>
     <message>
         <source>Lead 8 (bass+lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 8 (baix+solista)</translation>
     </message>
     <message>
         <source>Synth Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad sintetitzat</translation>
     </message>
     <message>
         <source>Pad 1 (new age)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 1 (new age)</translation>
     </message>
     <message>
         <source>Pad 2 (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 2 (càlid)</translation>
     </message>
     <message>
         <source>Pad 3 (polysynth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 3 (polisintetitzador)</translation>
     </message>
     <message>
         <source>Pad 4 (choir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 4 (cor)</translation>
     </message>
     <message>
         <source>Pad 5 (bowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 5 (arquet)</translation>
     </message>
     <message>
         <source>Pad 6 (metallic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 6 (metàl·lic)</translation>
     </message>
     <message>
         <source>Pad 7 (halo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 7 (halo)</translation>
     </message>
     <message>
         <source>Pad 8 (sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 8 (escombrat)</translation>
     </message>
     <message>
         <source>Synth Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectes sintetitzats</translation>
     </message>
     <message>
         <source>FX 1 (rain)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 1 (pluja)</translation>
     </message>
     <message>
         <source>FX 2 (soundtrack)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 2 (banda sonora)</translation>
     </message>
     <message>
         <source>FX 3 (crystal)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 3 (cristall)</translation>
     </message>
     <message>
         <source>FX 4 (atmosphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 4 (atmosfera)</translation>
     </message>
     <message>
         <source>FX 5 (brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 5 (brillantor)</translation>
     </message>
     <message>
         <source>FX 6 (goblins)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 6 (follets)</translation>
     </message>
     <message>
         <source>FX 7 (echoes)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 7 (ecos)</translation>
     </message>
     <message>
         <source>FX 8 (sci-fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 8 (ciència-ficció)</translation>
     </message>
     <message>
         <source>Ethnic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ètnics</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Bagpipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornamusa</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Violí popular</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shanai</translation>
     </message>
     <message>
         <source>Percussive</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussió</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Campaneta</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogô</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Steel drums</translation>
     </message>
     <message>
         <source>Woodblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de fusta</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambor taiko</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom melòdic</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambor sintetitzat</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Plat invertit</translation>
     </message>
     <message>
         <source>Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectes de so</translation>
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Soroll dels trasts de guitarra</translation>
     </message>
     <message>
         <source>Breath Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Soroll de respiració</translation>
     </message>
     <message>
         <source>Seashore</source>
-        <translation type="unfinished"></translation>
+        <translation>Vora del mar</translation>
     </message>
     <message>
         <source>Bird Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant d&apos;ocell</translation>
     </message>
     <message>
         <source>Telephone Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbre de telèfon</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helicòpter</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplaudiments</translation>
     </message>
     <message>
         <source>Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tret</translation>
     </message>
 </context>
 <context>
     <name>MobileWindowFrame</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fet</translation>
     </message>
 </context>
 <context>
     <name>NavigationOptionsDialog</name>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option</translation>
     </message>
     <message>
         <source>Dragging sets the selection. Unchecked: dragging moves the cursor, and you hold %1 to select.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrossegar defineix la selecció. Desmarcat: arrossegar mou el cursor, i cal mantenir premut %1 per seleccionar.</translation>
     </message>
     <message>
         <source>Show the crosshair on every view under the mouse. Unchecked: only on the Short-Term View and the scales.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el punt de mira a totes les vistes sota el ratolí. Desmarcat: només a la vista a curt termini i a les escales.</translation>
     </message>
     <message>
         <source>Show a vertical line through the cursor&apos;s time position when the crosshair is visible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra una línia vertical a la posició de temps del cursor quan el punt de mira és visible.</translation>
     </message>
     <message>
         <source>Show a horizontal line through the cursor&apos;s frequency when the crosshair is visible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra una línia horitzontal a la freqüència del cursor quan el punt de mira és visible.</translation>
     </message>
     <message>
         <source>Show a horizontal line through the cursor&apos;s intensity value on intensity axes such as the spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra una línia horitzontal al valor d&apos;intensitat del cursor als eixos d&apos;intensitat, com el de l&apos;espectre.</translation>
     </message>
     <message>
         <source>Mark the time range of the spectrum and pitch windows around the time cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca l&apos;interval de temps de les finestres de l&apos;espectre i de l&apos;altura al voltant del cursor de temps.</translation>
     </message>
     <message>
         <source>Show the spectrum at the mouse position while hovering over the spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;espectre a la posició del ratolí en passar per sobre de l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Keep the average spectrum in sync with the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manté l&apos;espectre mitjà sincronitzat amb la selecció actual.</translation>
     </message>
 </context>
 <context>
     <name>NavigationOptionsForm</name>
     <message>
         <source>Pointer &amp; Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Punter i selecció</translation>
     </message>
     <message>
         <source>Pointer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode del punter</translation>
     </message>
     <message>
         <source>Drag selects</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrossegar selecciona</translation>
     </message>
     <message>
         <source>Always show crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra sempre el punt de mira</translation>
     </message>
     <message>
         <source>(show cursor crosshair when pointing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mostra el punt de mira del cursor en apuntar)</translation>
     </message>
     <message>
         <source>Time Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia del cursor de temps</translation>
     </message>
     <message>
         <source>Frequency Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia del cursor de freqüència</translation>
     </message>
     <message>
         <source>Intensity Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia del cursor d&apos;intensitat</translation>
     </message>
     <message>
         <source>Time range on crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval de temps al punt de mira</translation>
     </message>
     <message>
         <source>Enable Hover Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa l&apos;espectre en passar el ratolí</translation>
     </message>
     <message>
         <source>(show Spectrum at mouse position)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mostra l&apos;espectre a la posició del ratolí)</translation>
     </message>
     <message>
         <source>Long Term Average Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre mitjà a llarg termini</translation>
     </message>
     <message>
         <source>Sync Average Spectrum with Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronitza l&apos;espectre mitjà amb la selecció</translation>
     </message>
     <message>
         <source>Keyboard Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificadors de teclat</translation>
     </message>
     <message>
         <source>Click + drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic + arrossegar</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda</translation>
     </message>
     <message>
         <source>(no modifier)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sense modificador)</translation>
     </message>
     <message>
         <source>Zoom primary axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de l&apos;eix principal</translation>
     </message>
     <message>
         <source>Zoom Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de la línia de temps</translation>
     </message>
     <message>
         <source>Slow pointer for more precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Punter lent per a més precisió</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaça</translation>
     </message>
     <message>
         <source>Reverse snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverteix l&apos;ajust</translation>
     </message>
     <message>
         <source>Zoom frequency axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de l&apos;eix de freqüència</translation>
     </message>
     <message>
         <source>learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>més informació</translation>
     </message>
     <message>
         <source>(when off, hold %1 to select)</source>
-        <translation type="unfinished"></translation>
+        <translation>(si està desactivat, manteniu premut %1 per seleccionar)</translation>
     </message>
     <message>
         <source>Set selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la selecció</translation>
     </message>
     <message>
         <source>Set playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la posició de reproducció</translation>
     </message>
     <message>
         <source>Set selection (always)</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la selecció (sempre)</translation>
     </message>
 </context>
 <context>
     <name>NavigationOptionsParent</name>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegació</translation>
     </message>
     <message>
         <source>Navigation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració de navegació</translation>
     </message>
     <message>
         <source>Pointer &amp; Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Punter i selecció</translation>
     </message>
     <message>
         <source>Trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Trackpad</translation>
     </message>
 </context>
 <context>
     <name>NewVersionDialog</name>
     <message>
         <source>Check for New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca una versió nova</translation>
     </message>
     <message>
         <source>Checking if a new version is available,&lt;br/&gt;please wait…</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està comprovant si hi ha una versió nova disponible,&lt;br/&gt;espereu…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel·la</translation>
     </message>
     <message>
         <source>You already have the latest version (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja teniu la versió més recent (%1).</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;acord</translation>
     </message>
     <message>
         <source>Visit %1 to check for a new version manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiteu %1 per comprovar manualment si hi ha una versió nova.</translation>
     </message>
     <message>
         <source>There was a problem while checking for a new version.
 Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi ha hagut un problema en comprovar si hi ha una versió nova.
+Comproveu la connexió a Internet i torneu-ho a provar.</translation>
     </message>
 </context>
 <context>
     <name>NormalizeDialog</name>
     <message>
         <source>Normalizing time range %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està normalitzant l&apos;interval de temps de %1 a %2.</translation>
     </message>
     <message>
         <source>(loudest)</source>
-        <translation type="unfinished"></translation>
+        <translation>(el més fort)</translation>
     </message>
     <message>
         <source>(quietest)</source>
-        <translation type="unfinished"></translation>
+        <translation>(el més fluix)</translation>
     </message>
     <message>
         <source>Normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalitza</translation>
     </message>
     <message>
         <source>Normalizing time range</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està normalitzant l&apos;interval de temps</translation>
     </message>
     <message>
         <source>Current Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Màxim actual:</translation>
     </message>
     <message>
         <source>Normalize Maximum Amplitude To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalitza l&apos;amplitud màxima a:</translation>
     </message>
     <message>
         <source>Normalize stereo channels independently</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalitza els canals estèreo per separat</translation>
     </message>
     <message>
         <source>Left: %1 dB, Right: %2 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerre: %1 dB, dret: %2 dB</translation>
     </message>
     <message>
         <source>The EGG channel is always normalized on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal EGG sempre es normalitza per separat.</translation>
     </message>
 </context>
 <context>
     <name>NumericEditSpinBox</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>cent</source>
-        <translation type="unfinished"></translation>
+        <translation>cent</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>steps/s</source>
-        <translation type="unfinished"></translation>
+        <translation>passos/s</translation>
     </message>
 </context>
 <context>
     <name>OSXHelpButton</name>
     <message>
         <source>Open the online manual for this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre el manual en línia d&apos;aquest diàleg.</translation>
     </message>
 </context>
 <context>
     <name>OpenVideolinkDialog</name>
     <message>
         <source>Paste the link of a web page with audio or video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enganxeu l&apos;enllaç d&apos;una pàgina web amb àudio o vídeo.</translation>
     </message>
     <message>
         <source>Checking URL…</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està comprovant l&apos;URL…</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada:</translation>
     </message>
     <message>
         <source>Could not open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut obrir l&apos;URL</translation>
     </message>
     <message>
         <source>Sign in to this website in Firefox or Safari, then paste the link again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicieu la sessió en aquest lloc web al Firefox o al Safari i torneu a enganxar l&apos;enllaç.</translation>
     </message>
     <message>
         <source>This website requires you to sign in.
 
 Sign in to it in Firefox or Safari, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest lloc web requereix que inicieu la sessió.
+
+Inicieu-hi la sessió al Firefox o al Safari i torneu-ho a provar.</translation>
     </message>
     <message>
         <source>The website refused the request. Try again, or sign in to it in Firefox or Safari.</source>
-        <translation type="unfinished"></translation>
+        <translation>El lloc web ha rebutjat la sol·licitud. Torneu-ho a provar o inicieu-hi la sessió al Firefox o al Safari.</translation>
     </message>
     <message>
         <source>The website refused to hand over the media.
 
 Try the same link again. If it keeps failing, sign in to the website in Firefox or Safari, then paste the link again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El lloc web s&apos;ha negat a lliurar el contingut.
+
+Torneu a provar el mateix enllaç. Si continua fallant, inicieu la sessió al lloc web al Firefox o al Safari i torneu a enganxar l&apos;enllaç.</translation>
     </message>
     <message>
         <source>The website could not be reached. Please check your internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut accedir al lloc web. Comproveu la connexió a Internet.</translation>
     </message>
     <message>
         <source>The website could not be reached.
 
 Please check that your computer is connected to the internet, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut accedir al lloc web.
+
+Comproveu que l&apos;ordinador està connectat a Internet i torneu-ho a provar.</translation>
     </message>
     <message>
         <source>This video is not available in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest vídeo no està disponible al vostre país.</translation>
     </message>
     <message>
         <source>The provider does not make this video available in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proveïdor no ofereix aquest vídeo al vostre país.</translation>
     </message>
     <message>
         <source>This video is unavailable. It may be private, removed, or restricted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest vídeo no està disponible. Pot ser privat, haver estat eliminat o estar restringit.</translation>
     </message>
     <message>
         <source>This video is unavailable.
 
 It may be private, it may have been removed, or it may be restricted to certain viewers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest vídeo no està disponible.
+
+Pot ser privat, pot haver estat eliminat o pot estar restringit a determinats espectadors.</translation>
     </message>
     <message>
         <source>The selected format is no longer offered. Please paste the link again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El format seleccionat ja no s&apos;ofereix. Torneu a enganxar l&apos;enllaç.</translation>
     </message>
     <message>
         <source>The selected format is no longer offered by the website.
 
 Please paste the link again to reload the list of available formats.</source>
-        <translation type="unfinished"></translation>
+        <translation>El lloc web ja no ofereix el format seleccionat.
+
+Torneu a enganxar l&apos;enllaç per recarregar la llista de formats disponibles.</translation>
     </message>
     <message>
         <source>This website could not be read. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut llegir aquest lloc web. Torneu-ho a provar més tard.</translation>
     </message>
     <message>
         <source>This website uses a protection that could not be handled.
 
 This usually resolves itself within a few days, when the download component is updated. Details were written to the log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest lloc web fa servir una protecció que no s&apos;ha pogut gestionar.
+
+Això sol resoldre&apos;s en pocs dies, quan s&apos;actualitza el component de baixada. Els detalls s&apos;han escrit al fitxer de registre.</translation>
     </message>
     <message>
         <source>This link is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest enllaç no és compatible.</translation>
     </message>
     <message>
         <source>This link is not supported.
 
 Please check that it points directly at a page containing audio or video content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest enllaç no és compatible.
+
+Comproveu que apunta directament a una pàgina amb contingut d&apos;àudio o vídeo.</translation>
     </message>
     <message>
         <source>This link is a playlist or channel. Please use a link to a single video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest enllaç és una llista de reproducció o un canal. Feu servir l&apos;enllaç d&apos;un sol vídeo.</translation>
     </message>
     <message>
         <source>This link points to a playlist or channel, not a single video.
 
 Open the video in your browser and use its own link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquest enllaç apunta a una llista de reproducció o a un canal, no a un sol vídeo.
+
+Obriu el vídeo al navegador i feu servir el seu propi enllaç.</translation>
     </message>
     <message>
         <source>This link took too long to read. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lectura d&apos;aquest enllaç ha trigat massa. Torneu-ho a provar.</translation>
     </message>
     <message>
         <source>Reading this link took too long.
 
 Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lectura d&apos;aquest enllaç ha trigat massa.
+
+Comproveu la connexió a Internet i torneu-ho a provar.</translation>
     </message>
     <message>
         <source>The selected video could not be downloaded.
 
 Please try a different format or link. Technical details have been written to the log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut baixar el vídeo seleccionat.
+
+Proveu un altre format o un altre enllaç. Els detalls tècnics s&apos;han escrit al fitxer de registre.</translation>
     </message>
     <message>
         <source>none - download audio only</source>
-        <translation type="unfinished"></translation>
+        <translation>cap - baixa només l&apos;àudio</translation>
     </message>
     <message>
         <source>The clipboard does not contain a web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>El porta-retalls no conté cap enllaç web.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una carpeta</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomena i desa</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tots els fitxers (*.*)</translation>
     </message>
     <message>
         <source>Files cannot be saved in this folder:
 %1
 
 Please choose a different folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es poden desar fitxers en aquesta carpeta:
+%1
+
+Trieu una altra carpeta.</translation>
     </message>
     <message>
         <source>Open Web Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre un enllaç web</translation>
     </message>
     <message>
         <source>Video Link (URL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Enllaç del vídeo (URL):</translation>
     </message>
     <message>
         <source>Paste Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enganxa l&apos;enllaç</translation>
     </message>
     <message>
         <source>Save into Local Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa a la carpeta local:</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom del fitxer:</translation>
     </message>
     <message>
         <source>Audio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio:</translation>
     </message>
     <message>
         <source>Video:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo:</translation>
     </message>
     <message>
         <source>I have read the &lt;a href=&quot;#disclaimer&quot;&gt;disclaimer&lt;/a&gt; about opening video links.</source>
-        <translation type="unfinished"></translation>
+        <translation>He llegit l&apos;&lt;a href=&quot;#disclaimer&quot;&gt;avís legal&lt;/a&gt; sobre l&apos;obertura d&apos;enllaços de vídeo.</translation>
     </message>
     <message>
         <source>%1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbps</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconegut</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>audio quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baixa</translation>
     </message>
     <message>
         <source>Medium</source>
         <comment>audio quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mitjana</translation>
     </message>
     <message>
         <source>High</source>
         <comment>audio quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensió</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitat</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència de mostratge</translation>
     </message>
     <message>
         <source>Audio Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Còdec d&apos;àudio</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolució</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Video Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Còdec de vídeo</translation>
     </message>
     <message>
         <source>%1 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kHz</translation>
     </message>
     <message>
         <source>%1 (with audio)</source>
         <comment>combined video+audio extension marker</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (amb àudio)</translation>
     </message>
 </context>
 <context>
     <name>OutputVolumeSlider</name>
     <message>
         <source>Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositiu de sortida</translation>
     </message>
 </context>
 <context>
     <name>PlaybackSettingsDialog</name>
     <message>
         <source>Instrument for the piano and note slider fundamentals: a MIDI instrument or the Sine Wave Generator (first entry).</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument per al piano i les fonamentals dels lliscadors de nota: un instrument MIDI o el generador d&apos;ona sinusoidal (primera entrada).</translation>
     </message>
     <message>
         <source>Instrument for the harmonics and subharmonics of note sliders: a MIDI instrument or the Sine Wave Generator (first entry).</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument per als harmònics i subharmònics dels lliscadors de nota: un instrument MIDI o el generador d&apos;ona sinusoidal (primera entrada).</translation>
     </message>
     <message>
         <source>During playback, repeat the current selection or file in a loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durant la reproducció, repeteix en bucle la selecció o el fitxer actual.</translation>
     </message>
     <message>
         <source>Set playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la velocitat de reproducció</translation>
     </message>
     <message>
         <source>Reset playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix la velocitat de reproducció</translation>
     </message>
     <message>
         <source>Keep the pitch when the playback speed changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manté l&apos;altura quan canvia la velocitat de reproducció.</translation>
     </message>
     <message>
         <source>Output device for playback and the Sine Wave Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositiu de sortida per a la reproducció i el generador d&apos;ona sinusoidal.</translation>
     </message>
     <message>
         <source>Test Wave Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova la reproducció d&apos;ona</translation>
     </message>
     <message>
         <source>MIDI device that plays the instrument of the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositiu MIDI que toca l&apos;instrument del piano.</translation>
     </message>
     <message>
         <source>Test MIDI Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova la reproducció MIDI</translation>
     </message>
     <message>
         <source>Select an external MIDI keyboard for driving the piano keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un teclat MIDI extern per controlar les tecles del piano.</translation>
     </message>
     <message>
         <source>Volume for Vowel Chart and Sound Generator live playback: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum de la reproducció en directe del diagrama vocàlic i del generador de so: %1%</translation>
     </message>
     <message>
         <source>Master Volume for all audio playback: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum general de tota la reproducció d&apos;àudio: %1%</translation>
     </message>
     <message>
         <source>Volume for piano and note slider fundamentals: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum del piano i de les fonamentals dels lliscadors de nota: %1%</translation>
     </message>
     <message>
         <source>Volume for harmonics and subharmonics: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum dels harmònics i subharmònics: %1%</translation>
     </message>
     <message>
         <source>Volume for playing recorded audio content: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum de reproducció de l&apos;àudio enregistrat: %1%</translation>
     </message>
 </context>
 <context>
     <name>PlaybackSettingsForm</name>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducció</translation>
     </message>
     <message>
         <source>Playback Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració de la reproducció</translation>
     </message>
     <message>
         <source>Piano Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument del piano:</translation>
     </message>
     <message>
         <source>Harmonic Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument dels harmònics:</translation>
     </message>
     <message>
         <source>Recording:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrament:</translation>
     </message>
     <message>
         <source>Vowel Chart / Generator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama vocàlic / generador:</translation>
     </message>
     <message>
         <source>Master Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum general:</translation>
     </message>
     <message>
         <source>Loop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducció en bucle</translation>
     </message>
     <message>
         <source>Playback Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocitat de reproducció:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix</translation>
     </message>
     <message>
         <source>Use pitch compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir la compensació d&apos;altura</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositius</translation>
     </message>
     <message>
         <source>Wave Output Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositiu de sortida d&apos;ona:</translation>
     </message>
     <message>
         <source>MIDI Output Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositiu de sortida MIDI:</translation>
     </message>
     <message>
         <source>MIDI Input Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositiu d&apos;entrada MIDI:</translation>
     </message>
 </context>
 <context>
     <name>PlaybackSpeedMenu</name>
     <message>
         <source>Speed 2× (fast)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocitat 2× (ràpida)</translation>
     </message>
     <message>
         <source>Normal speed (1×)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocitat normal (1×)</translation>
     </message>
     <message>
         <source>Speed 0.5× (slow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocitat 0,5× (lenta)</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocitat:</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocitat de reproducció</translation>
     </message>
     <message>
         <source>Use pitch compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir la compensació d&apos;altura</translation>
     </message>
     <message>
         <source>Last custom speed (%1×)</source>
-        <translation type="unfinished"></translation>
+        <translation>Última velocitat personalitzada (%1×)</translation>
     </message>
 </context>
 <context>
     <name>ProfileDialogBase</name>
     <message>
         <source>Enter a new profile name, or select an existing profile to overwrite it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduïu un nom de perfil nou o seleccioneu un perfil existent per sobreescriure&apos;l.</translation>
     </message>
     <message>
         <source>Check the settings to store in this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqueu la configuració que voleu desar en aquest perfil.</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerDlg</name>
     <message>
         <source>Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració del perfil</translation>
     </message>
     <message>
         <source>Select profile from a list of existing ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un perfil de la llista de perfils existents.</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Només de lectura</translation>
     </message>
     <message>
         <source>Make the current profile read-only to prevent it from being modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa que el perfil actual sigui només de lectura per evitar que es modifiqui.</translation>
     </message>
     <message>
         <source>Name of the currently selected profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom del perfil seleccionat.</translation>
     </message>
     <message>
         <source>Enter a category, or keep the default for this profile&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduïu una categoria o manteniu la per defecte per a la configuració d&apos;aquest perfil.</translation>
     </message>
     <message>
         <source>Enter a description for this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduïu una descripció per a aquest perfil.</translation>
     </message>
     <message>
         <source>Enter a keyboard shortcut to activate this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduïu una drecera de teclat per activar aquest perfil.</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>totes</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>cap</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>The settings from the profile &quot;%1&quot; were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha aplicat la configuració del perfil &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Profile Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil aplicat</translation>
     </message>
     <message>
         <source>Profile Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil desat</translation>
     </message>
     <message>
         <source>The current settings were saved into the profile
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuració actual s&apos;ha desat al perfil
+&quot;%1&quot;.</translation>
     </message>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil nou</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa un fitxer</translation>
     </message>
     <message>
         <source>Profile Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil importat</translation>
     </message>
     <message>
         <source>Successfully imported the profile
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha importat correctament el perfil
+&quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Import Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa un perfil</translation>
     </message>
     <message>
         <source>The file %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut carregar el fitxer %1.</translation>
     </message>
     <message>
         <source>Export File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta a un fitxer</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; was written to the file
 &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil &quot;%1&quot; s&apos;ha escrit al fitxer
+&quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Profile Exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil exportat</translation>
     </message>
     <message>
         <source>Export Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil d&apos;exportació</translation>
     </message>
     <message>
         <source>Profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfils:</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa</translation>
     </message>
     <message>
         <source>Apply the selected profile, as selecting it on the toolbar does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica el perfil seleccionat, com quan se selecciona a la barra d&apos;eines.</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea&apos;n un de nou</translation>
     </message>
     <message>
         <source>Create new profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un perfil nou.</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanomena / copia</translation>
     </message>
     <message>
         <source>Rename the current profile, or save a copy under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanomena el perfil actual o en desa una còpia amb un nom nou.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix</translation>
     </message>
     <message>
         <source>Delete the current profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix el perfil actual.</translation>
     </message>
     <message>
         <source>New Profile Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom del perfil nou:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripció:</translation>
     </message>
     <message>
         <source>Shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drecera:</translation>
     </message>
     <message>
         <source>Clear Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborra la tecla</translation>
     </message>
     <message>
         <source>Remove the associated keyboard shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la drecera de teclat associada.</translation>
     </message>
     <message>
         <source>Content to store:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contingut que cal desar:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Import a profile from a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa un perfil des d&apos;un fitxer.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta</translation>
     </message>
     <message>
         <source>Export the current profile to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta el perfil actual a un fitxer.</translation>
     </message>
     <message>
         <source>Check:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca:</translation>
     </message>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa el perfil</translation>
     </message>
     <message>
         <source>Save the selected application settings into the current profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa la configuració de l&apos;aplicació seleccionada al perfil actual.</translation>
     </message>
 </context>
 <context>
     <name>ProjectMediaBrowser</name>
     <message>
         <source>Project Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitjans del projecte</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessió</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom:</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicació:</translation>
     </message>
     <message>
         <source>Storage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emmagatzematge:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada:</translation>
     </message>
     <message>
         <source>Media files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxers multimèdia</translation>
     </message>
     <message>
         <source>Media Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informació del mitjà</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a la carpeta</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia el camí</translation>
     </message>
     <message>
         <source>Adjust Track Offsets…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta els desplaçaments de les pistes…</translation>
     </message>
     <message>
         <source>Opens the offset editor with the selected file&apos;s stream checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre l&apos;editor de desplaçaments amb el flux del fitxer seleccionat marcat.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>estèreo</translation>
     </message>
     <message>
         <source>%1 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canals</translation>
     </message>
     <message>
         <source>32 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bits</translation>
     </message>
     <message>
         <source>32 bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bits de coma flotant</translation>
     </message>
     <message>
         <source>64 bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>64 bits de coma flotant</translation>
     </message>
     <message>
         <source>%1 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits</translation>
     </message>
     <message>
         <source>External files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxers externs</translation>
     </message>
     <message>
         <source>Files in the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxers del projecte</translation>
     </message>
     <message>
         <source>Temporary session files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxers temporals de la sessió</translation>
     </message>
     <message>
         <source>Working copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Còpies de treball</translation>
     </message>
     <message>
         <source>Missing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxers que falten</translation>
     </message>
     <message>
         <source>Used where they are. Moving or deleting one breaks this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es fan servir on són. Moure&apos;n o suprimir-ne un trenca aquesta sessió.</translation>
     </message>
     <message>
         <source>Stored inside the project and copied with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emmagatzemats dins del projecte i copiats amb ell.</translation>
     </message>
     <message>
         <source>Stored inside %1 and copied with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emmagatzemats dins de %1 i copiats amb ell.</translation>
     </message>
     <message>
         <source>Created by this session and removed when it is closed. Saving as a project keeps their content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creats per aquesta sessió i eliminats quan es tanca. Desar com a projecte en conserva el contingut.</translation>
     </message>
     <message>
         <source>Converted audio the analyzer reads. Managed under Settings &gt; Advanced Settings &gt; Cache Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio convertit que llegeix l&apos;analitzador. Es gestiona a Configuració &gt; Configuració avançada &gt; Carpeta de memòria cau.</translation>
     </message>
     <message>
         <source>This session still refers to them, but they are no longer at that path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquesta sessió encara hi fa referència, però ja no són en aquest camí.</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>not saved yet</source>
-        <translation type="unfinished"></translation>
+        <translation>encara no desat</translation>
     </message>
     <message>
         <source>project bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>paquet de projecte</translation>
     </message>
     <message>
         <source>media file</source>
-        <translation type="unfinished"></translation>
+        <translation>fitxer multimèdia</translation>
     </message>
     <message>
         <source>modified</source>
-        <translation type="unfinished"></translation>
+        <translation>modificat</translation>
     </message>
     <message>
         <source>unmodified</source>
-        <translation type="unfinished"></translation>
+        <translation>sense modificar</translation>
     </message>
     <message>
         <source>will be saved as a project</source>
-        <translation type="unfinished"></translation>
+        <translation>es desarà com a projecte</translation>
     </message>
     <message>
         <source>track reads %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>la pista llegeix %1 Hz</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>buida</translation>
     </message>
     <message>
         <source>%1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mostres</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida</translation>
     </message>
     <message>
         <source>Starts at</source>
-        <translation type="unfinished"></translation>
+        <translation>Comença a</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio</translation>
     </message>
     <message>
         <source>The analyzer reads this file through a decoded copy in the conversion cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analitzador llegeix aquest fitxer a través d&apos;una còpia descodificada a la memòria cau de conversió.</translation>
     </message>
     <message>
         <source>The file this session was opened from.</source>
-        <translation type="unfinished"></translation>
+        <translation>El fitxer des del qual es va obrir aquesta sessió.</translation>
     </message>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
-        <translation type="unfinished"></translation>
+        <translation>On comença aquest flux a la línia de temps. Els valors negatius en tallen el començament.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Encoding compressed file</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està codificant el fitxer comprimit</translation>
     </message>
     <message>
         <source>Decoding compressed file</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està descodificant el fitxer comprimit</translation>
     </message>
     <message>
         <source>Converting audio format…</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està convertint el format d&apos;àudio…</translation>
     </message>
     <message>
         <source>Converting audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està convertint el fitxer d&apos;àudio</translation>
     </message>
     <message>
         <source>Adding audio track</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està afegint una pista d&apos;àudio</translation>
     </message>
     <message>
         <source>Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenidor</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida del fitxer</translation>
     </message>
     <message>
         <source>Overall bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits global</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolució</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogrames per segon</translation>
     </message>
     <message>
         <source>Pixel format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de píxel</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència de mostratge</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canals</translation>
     </message>
     <message>
         <source>Generating the test file</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està generant el fitxer de prova</translation>
     </message>
     <message>
         <source>Loading the test file</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està carregant el fitxer de prova</translation>
     </message>
     <message>
         <source>Saving the sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està desant el fitxer de so</translation>
     </message>
     <message>
         <source>Timing single-precision FFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;estan cronometrant FFT de precisió simple</translation>
     </message>
     <message>
         <source>Timing double-precision FFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;estan cronometrant FFT de precisió doble</translation>
     </message>
     <message>
         <source>Recalculating the pitch track from memory, %1 of %2 threads</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està recalculant la pista d&apos;altura des de la memòria, %1 de %2 fils</translation>
     </message>
     <message>
         <source>Recalculating the pitch track from the file, %1 of %2 threads</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està recalculant la pista d&apos;altura des del fitxer, %1 de %2 fils</translation>
     </message>
     <message>
         <source>Timing vector operations</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;estan cronometrant operacions vectorials</translation>
     </message>
     <message>
         <source>Timing random number generators</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;estan cronometrant generadors de nombres aleatoris</translation>
     </message>
     <message>
         <source>Settings Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfils de configuració</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmeu la supressió</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voleu suprimir &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa el perfil</translation>
     </message>
     <message>
         <source>Open the online manual for this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre el manual en línia d&apos;aquest diàleg.</translation>
     </message>
     <message>
         <source>Edit Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita el diagrama vocàlic</translation>
     </message>
     <message>
         <source>The website refused the request - trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>El lloc web ha rebutjat la sol·licitud; s&apos;està tornant a provar…</translation>
     </message>
     <message>
         <source>uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>sense categoria</translation>
     </message>
     <message>
         <source>Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps (s)</translation>
     </message>
     <message>
         <source>Time (m:s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps (m:s)</translation>
     </message>
     <message>
         <source>Time (h:m:s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps (h:m:s)</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència (Hz)</translation>
     </message>
     <message>
         <source>Intensity (dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitat (dB)</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud</translation>
     </message>
     <message>
         <source>First Resonance Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència de la primera ressonància</translation>
     </message>
     <message>
         <source>Second Resonance Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència de la segona ressonància</translation>
     </message>
     <message>
         <source>Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps (ms)</translation>
     </message>
     <message>
         <source>Contact Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Quocient de contacte</translation>
     </message>
     <message>
         <source>EGG cycle_time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada del cicle EGG</translation>
     </message>
     <message>
         <source>dEGG cycle_time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada del cicle dEGG</translation>
     </message>
     <message>
         <source>Vibrato Rate (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència del vibrato (Hz)</translation>
     </message>
     <message>
         <source>Vibrato Extent (ct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud del vibrato (ct)</translation>
     </message>
     <message>
         <source>Distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distància (m)</translation>
     </message>
 </context>
 <context>
     <name>QtBoolPropertyManager</name>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Cert</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Fals</translation>
     </message>
 </context>
 <context>
     <name>QtColorEditWidget</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>QtColorPropertyManager</name>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermell</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verd</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
 </context>
 <context>
     <name>QtFontPropertyManager</name>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Família</translation>
     </message>
     <message>
         <source>Point Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida en punts</translation>
     </message>
     <message>
         <source>Bold</source>
         <comment>Bold toggle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Negreta</translation>
     </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propietat</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
     <name>Recording</name>
     <message>
         <source>no camera is available</source>
-        <translation type="unfinished"></translation>
+        <translation>no hi ha cap càmera disponible</translation>
     </message>
     <message>
         <source>the camera could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>no s&apos;ha pogut iniciar la càmera</translation>
     </message>
     <message>
         <source>The camera take could not be saved, so no video was added. Your audio recording was saved.
 
 Check that the camera is available and not used by another application, then try again. Details were written to the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut desar la presa de la càmera, de manera que no s&apos;ha afegit cap vídeo. L&apos;enregistrament d&apos;àudio s&apos;ha desat.
+
+Comproveu que la càmera està disponible i que no la fa servir una altra aplicació, i torneu-ho a provar. Els detalls s&apos;han escrit al registre.</translation>
     </message>
     <message>
         <source>The video recording could not be started: %1. Your audio recording was saved.
 
 Check that the camera is connected, allowed for this application and not used by another one, or switch video recording off. Details were written to the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut iniciar l&apos;enregistrament de vídeo: %1. L&apos;enregistrament d&apos;àudio s&apos;ha desat.
+
+Comproveu que la càmera està connectada, permesa per a aquesta aplicació i que no la fa servir una altra, o desactiveu l&apos;enregistrament de vídeo. Els detalls s&apos;han escrit al registre.</translation>
     </message>
 </context>
 <context>
     <name>RecordingSettingsBase</name>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>estèreo</translation>
     </message>
     <message>
         <source>left stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>canal estèreo esquerre</translation>
     </message>
     <message>
         <source>right stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>canal estèreo dret</translation>
     </message>
     <message>
         <source>Audio left; EGG right</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio a l&apos;esquerra; EGG a la dreta</translation>
     </message>
     <message>
         <source>EGG left; Audio right</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG a l&apos;esquerra; àudio a la dreta</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bits</translation>
     </message>
     <message>
         <source>24 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>24 bits</translation>
     </message>
     <message>
         <source>32 bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bits de coma flotant</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estèreo</translation>
     </message>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra %1</translation>
     </message>
     <message>
         <source>mixed stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>estèreo mesclat</translation>
     </message>
 </context>
 <context>
     <name>RecordingSettingsDialog</name>
     <message>
         <source>%1 hours and %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hores i %2 minuts</translation>
     </message>
     <message>
         <source>1 hour and %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora i %1 minuts</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuts</translation>
     </message>
     <message>
         <source>%1 %2 remaining (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 restants (%3)</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Select the audio line from which to record the analyzer input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccioneu la línia d&apos;àudio des de la qual s&apos;enregistra l&apos;entrada de l&apos;analitzador.</translation>
     </message>
     <message>
         <source>The device input that becomes the first channel of the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrada del dispositiu que esdevé el primer canal de l&apos;enregistrament.</translation>
     </message>
     <message>
         <source>Input sensitivity. Set it so the level meter peaks high but never clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilitat d&apos;entrada. Ajusteu-la perquè el mesurador de nivell arribi alt però sense saturar mai.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sampling Rate = Measurable Frequency Range&lt;/b&gt;&lt;br/&gt;Samples per second taken from the recording source. A digital recording cannot measure frequencies above half the sampling rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Freqüència de mostratge = rang de freqüències mesurable&lt;/b&gt;&lt;br/&gt;Mostres per segon preses de la font d&apos;enregistrament. Un enregistrament digital no pot mesurar freqüències superiors a la meitat de la freqüència de mostratge.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Channel Recording Format&lt;/b&gt;&lt;br/&gt;Record in mono or stereo, or in mono from the left or right channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Format de canals d&apos;enregistrament&lt;/b&gt;&lt;br/&gt;Enregistra en mono o en estèreo, o en mono des del canal esquerre o dret.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Number of bits per sample&lt;/b&gt;&lt;br/&gt;16 bit is standard CD quality and fine for analysis. 24 or 32 bit for editing, amplifying or a very high dynamic range.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nombre de bits per mostra&lt;/b&gt;&lt;br/&gt;16 bits és la qualitat de CD estàndard i n&apos;hi ha prou per a l&apos;anàlisi. 24 o 32 bits per editar, amplificar o un rang dinàmic molt alt.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Displayed Channel Format&lt;/b&gt;&lt;br/&gt;How the recording is displayed: one channel, both channels mixed, or audio and EGG.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Format de canals mostrat&lt;/b&gt;&lt;br/&gt;Com es mostra l&apos;enregistrament: un canal, els dos canals mesclats, o àudio i EGG.</translation>
     </message>
     <message>
         <source>Folder for new recordings. Make sure it has enough free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta per als enregistraments nous. Assegureu-vos que té prou espai lliure.</translation>
     </message>
     <message>
         <source>Click to select the temp folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feu clic per seleccionar la carpeta temporal.</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
     <message>
         <source>Channels %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Canals %1-%2</translation>
     </message>
     <message>
         <source>Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistra %1</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>Recording input volume: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum d&apos;entrada de l&apos;enregistrament: %1%</translation>
     </message>
     <message>
         <source>Select temp folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona la carpeta temporal</translation>
     </message>
     <message>
         <source>The selected temp folder &apos;%1&apos; does not exist.
 Would you like to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta temporal seleccionada &apos;%1&apos; no existeix.
+Voleu crear-la?</translation>
     </message>
     <message>
         <source>Recording Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració de l&apos;enregistrament</translation>
     </message>
     <message>
         <source>Could not create the folder &apos;%1&apos;. Please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut crear la carpeta &apos;%1&apos;. Seleccioneu-ne una altra.</translation>
     </message>
 </context>
 <context>
     <name>RecordingSettingsForm</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrament</translation>
     </message>
     <message>
         <source>Input Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositiu d&apos;entrada:</translation>
     </message>
     <message>
         <source>First Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer canal:</translation>
     </message>
     <message>
         <source>Recording Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum d&apos;enregistrament:</translation>
     </message>
     <message>
         <source>Enable ASIO</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa ASIO</translation>
     </message>
     <message>
         <source>Play back input while recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix l&apos;entrada durant l&apos;enregistrament</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitat</translation>
     </message>
     <message>
         <source>Default Settings for New Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració per defecte per als enregistraments nous</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència de mostratge:</translation>
     </message>
     <message>
         <source>Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canals:</translation>
     </message>
     <message>
         <source>Sample Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida de la mostra:</translation>
     </message>
     <message>
         <source>Settings Currently in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració en ús</translation>
     </message>
     <message>
         <source>Temp Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta temporal:</translation>
     </message>
 </context>
 <context>
     <name>RecordingSettingsParent</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrament</translation>
     </message>
     <message>
         <source>Recording Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració de l&apos;enregistrament</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
 </context>
 <context>
     <name>RemoteControlHost</name>
     <message>
         <source>Allow an unidentified program to control %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voleu permetre que un programa no identificat controli %1?</translation>
     </message>
     <message>
         <source>Allow &quot;%1&quot;, started by &quot;%2&quot;, to control %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voleu permetre que &quot;%1&quot;, iniciat per &quot;%2&quot;, controli %3?</translation>
     </message>
     <message>
         <source>Allow &quot;%1&quot; to control %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voleu permetre que &quot;%1&quot; controli %2?</translation>
     </message>
     <message>
         <source>It could then do everything you can do in %1, including recording from the microphone and opening and saving files. Allow only programs you trust, such as your AI assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podria fer tot el que podeu fer a %1, inclòs enregistrar des del micròfon i obrir i desar fitxers. Permeteu només programes de confiança, com ara el vostre assistent d&apos;IA.</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet</translation>
     </message>
     <message>
         <source>Don&apos;t Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>No ho permetis</translation>
     </message>
 </context>
 <context>
     <name>RemoveMarkerDialog</name>
     <message>
         <source>Remove File / Marker List Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina l&apos;entrada de la llista de fitxers / marcadors</translation>
     </message>
     <message>
         <source>What would you like to do with this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Què voleu fer amb aquest fitxer?</translation>
     </message>
 </context>
 <context>
     <name>RemoveMarkerFileDialog</name>
     <message>
         <source>Remove list entry only</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina només l&apos;entrada de la llista</translation>
     </message>
     <message>
         <source>Delete file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix el fitxer del disc</translation>
     </message>
 </context>
 <context>
     <name>SampleLibraryDialog</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio</translation>
     </message>
     <message>
         <source>Audio recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistraments d&apos;àudio</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Video clips, some with audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Clips de vídeo, alguns amb pistes d&apos;àudio</translation>
     </message>
     <message>
         <source>EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG</translation>
     </message>
     <message>
         <source>Recordings with an electroglottograph (EGG) channel, most with an audio channel too</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistraments amb un canal d&apos;electroglotògraf (EGG), la majoria també amb un canal d&apos;àudio</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfils</translation>
     </message>
     <message>
         <source>Settings profiles that match the setup a tutorial uses</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfils de configuració que corresponen a la configuració que fa servir un tutorial</translation>
     </message>
     <message>
         <source>Sonvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonvara</translation>
     </message>
     <message>
         <source>The recordings behind the figures of the book Sonvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Els enregistraments de les figures del llibre Sonvara</translation>
     </message>
     <message>
         <source>Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Generats</translation>
     </message>
     <message>
         <source>Generated on this computer - no download</source>
-        <translation type="unfinished"></translation>
+        <translation>Generats en aquest ordinador, sense baixada</translation>
     </message>
     <message>
         <source>Clock drift reference video…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo de referència de deriva de rellotge…</translation>
     </message>
     <message>
         <source>Generate a timing reference for measuring drift between recording devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera una referència de temps per mesurar la deriva entre dispositius d&apos;enregistrament</translation>
     </message>
     <message>
         <source>Sample Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca d&apos;exemples</translation>
     </message>
     <message>
         <source>Restore Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaura l&apos;original</translation>
     </message>
     <message>
         <source>Puts the library&apos;s version back. Your changed copy goes to the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna a posar la versió de la biblioteca. La vostra còpia modificada va a la %1.</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Paperera</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estat</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripció</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificat</translation>
     </message>
     <message>
         <source>Changed since it was downloaded. Restore Original puts the library&apos;s version back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificat des que es va baixar. Restaura l&apos;original torna a posar la versió de la biblioteca.</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixat</translation>
     </message>
     <message>
         <source>%1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  %2</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  %2  ·  %3</translation>
     </message>
     <message numerus="yes">
         <source>%n sample(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n exemple</numerusform>
+            <numerusform>%n exemples</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is open. Close it first, then restore the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; està obert. Tanqueu-lo primer i després restaureu l&apos;original.</translation>
     </message>
     <message>
         <source>Your copy of &quot;%1&quot; could not be moved to the %2, so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vostra còpia de &quot;%1&quot; no s&apos;ha pogut moure a la %2, de manera que s&apos;ha deixat tal com estava.</translation>
     </message>
     <message>
         <source>Downloading sample &quot;%1&quot;…</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està baixant l&apos;exemple &quot;%1&quot;…</translation>
     </message>
     <message>
         <source>The sample &quot;%1&quot; could not be downloaded.&lt;br/&gt;Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut baixar l&apos;exemple &quot;%1&quot;.&lt;br/&gt;Comproveu la connexió a Internet i torneu-ho a provar.</translation>
     </message>
 </context>
 <context>
     <name>SaveProfileDialog</name>
     <message>
         <source>Write application settings to profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriu la configuració de l&apos;aplicació al perfil</translation>
     </message>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa el perfil</translation>
     </message>
     <message>
         <source>Profile Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom del perfil:</translation>
     </message>
     <message>
         <source>Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració del perfil</translation>
     </message>
     <message>
         <source>Types of settings to store in this profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipus de configuració que es desaran en aquest perfil:</translation>
     </message>
     <message>
         <source>Advanced Profile Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració avançada del perfil…</translation>
     </message>
     <message>
         <source>Edit and save a profile with a more advanced interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita i desa un perfil amb una interfície més avançada.</translation>
     </message>
     <message>
         <source>User Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil d&apos;usuari</translation>
     </message>
     <message>
         <source>Profile Name Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicte de nom de perfil</translation>
     </message>
     <message>
         <source>A read-only profile named &quot;%1&quot; already exists. Your profile will be saved as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja existeix un perfil només de lectura anomenat &quot;%1&quot;. El vostre perfil es desarà com a &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Profile Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil desat</translation>
     </message>
     <message>
         <source>The current application settings were saved into the profile
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuració actual de l&apos;aplicació s&apos;ha desat al perfil
+&quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>SaveProjectAsDialog</name>
     <message>
         <source>Tonaspect Project (*.tqproj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projecte de Tonaspect (*.tqproj)</translation>
     </message>
     <message>
         <source>project</source>
-        <translation type="unfinished"></translation>
+        <translation>projecte</translation>
     </message>
     <message>
         <source>Copy the source media, such as video clips, into the project, so it still works if the originals move. The edited audio is always included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia els mitjans d&apos;origen, com ara els clips de vídeo, al projecte, perquè continuï funcionant si els originals es mouen. L&apos;àudio editat sempre s&apos;hi inclou.</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa el projecte com a</translation>
     </message>
     <message>
         <source>Project File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxer de projecte</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de sortida:</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom del fitxer:</translation>
     </message>
     <message>
         <source>Source Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitjans d&apos;origen</translation>
     </message>
     <message>
         <source>Include source media (self-contained project)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclou els mitjans d&apos;origen (projecte autònom)</translation>
     </message>
     <message>
         <source>Please specify a folder for saving the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiqueu una carpeta per desar el projecte.</translation>
     </message>
     <message>
         <source>The project &quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El projecte &quot;%1&quot; ja existeix.
+Voleu substituir-lo?</translation>
     </message>
 </context>
 <context>
     <name>SaveSchemaDialog</name>
     <message>
         <source>Create New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un perfil nou</translation>
     </message>
     <message>
         <source>Rename / Copy Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanomena / copia el perfil</translation>
     </message>
     <message>
         <source>%1 Settings (*.tqxp);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració de %1 (*.tqxp);;Tots els fitxers (*.*)</translation>
     </message>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa el perfil</translation>
     </message>
     <message>
         <source>Please select a Save Action before trying to save the new profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccioneu una acció de desament abans de desar el perfil nou.</translation>
     </message>
     <message>
         <source>Export File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta a un fitxer</translation>
     </message>
     <message>
         <source>The profile was written to the file
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil s&apos;ha escrit al fitxer
+&quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>SaveSchemaDialogForm</name>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa el perfil</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripció:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria:</translation>
     </message>
     <message>
         <source>Overwrite existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobreescriu l&apos;existent</translation>
     </message>
     <message>
         <source>Set as new Vowel Chart Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix com a nou perfil del diagrama vocàlic</translation>
     </message>
     <message>
         <source>Save Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acció de desament</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanomena</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Export to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta a un fitxer</translation>
     </message>
 </context>
 <context>
     <name>ScaleOptionsDialog</name>
     <message>
         <source>Piano Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes del piano</translation>
     </message>
     <message>
         <source>Frequency Scale Ticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marques de l&apos;escala de freqüència</translation>
     </message>
     <message>
         <source>Fixed increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Increments fixos</translation>
     </message>
     <message>
         <source>Set lowest displayed note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la nota més greu mostrada.</translation>
     </message>
     <message>
         <source>Set highest displayed note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la nota més aguda mostrada.</translation>
     </message>
     <message>
         <source>Lowest displayed frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència més baixa mostrada</translation>
     </message>
     <message>
         <source>Highest displayed frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència més alta mostrada</translation>
     </message>
     <message>
         <source>Harmonics are evenly spaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Els harmònics estan espaiats uniformement.</translation>
     </message>
     <message>
         <source>Piano keys are evenly spaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tecles del piano estan espaiades uniformement.</translation>
     </message>
     <message>
         <source>Show the nearest piano note and the difference in cents next to each note slider label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la nota de piano més propera i la diferència en cents al costat de cada etiqueta de lliscador de nota.</translation>
     </message>
     <message>
         <source>Display the frequency of each note slider label in Hertz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la freqüència de cada etiqueta de lliscador de nota en hertzs.</translation>
     </message>
     <message>
         <source>Use the sharp symbol as accidental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa servir el sostingut com a alteració.</translation>
     </message>
     <message>
         <source>Use the flat symbol as accidental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa servir el bemoll com a alteració.</translation>
     </message>
     <message>
         <source>Set the concert pitch that is used to calculate all note frequencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix el diapasó amb què es calculen totes les freqüències de les notes.</translation>
     </message>
     <message>
         <source>Reset the concert pitch to the standard 440 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix el diapasó a l&apos;estàndard de 440 Hz.</translation>
     </message>
     <message>
         <source>Select the notation system for the piano keys and note names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el sistema de notació per a les tecles del piano i els noms de les notes.</translation>
     </message>
     <message>
         <source>Display background lines of the selected type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra línies de fons del tipus seleccionat.</translation>
     </message>
     <message>
         <source>Choose what the background lines on the frequency scale represent: piano notes, frequency-scale ticks, or fixed-Hz increments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trieu què representen les línies de fons de l&apos;escala de freqüència: notes del piano, marques de l&apos;escala de freqüència o increments fixos en Hz.</translation>
     </message>
     <message>
         <source>Set spacing between background lines in Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix l&apos;espaiat entre les línies de fons en Hz.</translation>
     </message>
     <message>
         <source>Color the pitch line by frequency, with the colormap below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acoloreix la línia de l&apos;altura segons la freqüència, amb el mapa de color de sota.</translation>
     </message>
 </context>
 <context>
     <name>ScaleOptionsForm</name>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de freqüència</translation>
     </message>
     <message>
         <source>Scale Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang de l&apos;escala</translation>
     </message>
     <message>
         <source>from:</source>
-        <translation type="unfinished"></translation>
+        <translation>de:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>a:</translation>
     </message>
     <message>
         <source>Frequency Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualització de la freqüència</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>Logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarítmica</translation>
     </message>
     <message>
         <source>Musical Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes musicals</translation>
     </message>
     <message>
         <source>Show note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el nom de la nota</translation>
     </message>
     <message>
         <source>Show frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la freqüència</translation>
     </message>
     <message>
         <source>Accidental:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alteració:</translation>
     </message>
     <message>
         <source>Reset to 440 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix a 440 Hz</translation>
     </message>
     <message>
         <source>Concert Pitch A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapasó La:</translation>
     </message>
     <message>
         <source>Notation System:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de notació:</translation>
     </message>
     <message>
         <source>Background Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Línies de fons</translation>
     </message>
     <message>
         <source>Draw background lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa línies de fons:</translation>
     </message>
     <message>
         <source>Color by Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Acoloreix per freqüència</translation>
     </message>
     <message>
         <source>Pitch Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de l&apos;altura</translation>
     </message>
     <message>
         <source>Piano Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecles del piano</translation>
     </message>
     <message>
         <source>Staff View Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de la vista de pentagrama</translation>
     </message>
     <message>
         <source>Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lliscadors</translation>
     </message>
     <message>
         <source>Frequency Colormap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de color de freqüència:</translation>
     </message>
 </context>
 <context>
     <name>SchemaEditorTexts</name>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil:</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanomena / copia</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Només de lectura</translation>
     </message>
     <message>
         <source>Rename the current profile, or save a copy under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanomena el perfil actual o en desa una còpia amb un nom nou.</translation>
     </message>
     <message>
         <source>Delete the current profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix el perfil actual.</translation>
     </message>
     <message>
         <source>Make the current profile read-only to prevent it from being modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa que el perfil actual sigui només de lectura per evitar que es modifiqui.</translation>
     </message>
 </context>
 <context>
     <name>SchemaTreeLoader</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripció</translation>
     </message>
 </context>
 <context>
     <name>SearchBoxEdit</name>
     <message>
         <source>&lt;search Markers&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;cerca marcadors&gt;</translation>
     </message>
 </context>
 <context>
     <name>SearchListBox</name>
     <message>
         <source>Marker texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos dels marcadors</translation>
     </message>
     <message>
         <source>File names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms de fitxer</translation>
     </message>
     <message>
         <source>Search marker texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca als textos dels marcadors</translation>
     </message>
     <message>
         <source>Search file names and paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca als noms i camins de fitxer</translation>
     </message>
 </context>
 <context>
     <name>SendSupportRequestDialog</name>
     <message>
         <source>&lt;p&gt;Send a message to &lt;b&gt;Wendo Software&lt;/b&gt; with your &lt;a href=&quot;#settings&quot;&gt;settings&lt;/a&gt; and the &lt;a href=&quot;#logfile&quot;&gt;log file&lt;/a&gt; of %1. You can first run a &lt;a href=&quot;#systemCheck&quot;&gt;system check&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Enter your name, your email address and a description of your problem, suggestion or question.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Envieu un missatge a &lt;b&gt;Wendo Software&lt;/b&gt; amb la vostra &lt;a href=&quot;#settings&quot;&gt;configuració&lt;/a&gt; i el &lt;a href=&quot;#logfile&quot;&gt;fitxer de registre&lt;/a&gt; de %1. Abans podeu fer una &lt;a href=&quot;#systemCheck&quot;&gt;comprovació del sistema&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Introduïu el vostre nom, la vostra adreça electrònica i una descripció del problema, suggeriment o pregunta.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%1 quit unexpectedly&lt;/h3&gt;&lt;p&gt;Please send a report to &lt;b&gt;Wendo Software&lt;/b&gt; to help us fix this problem.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1 s&apos;ha tancat inesperadament&lt;/h3&gt;&lt;p&gt;Envieu un informe a &lt;b&gt;Wendo Software&lt;/b&gt; per ajudar-nos a corregir aquest problema.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%1 quit unexpectedly on %2&lt;/h3&gt;&lt;p&gt;Please send a report to &lt;b&gt;Wendo Software&lt;/b&gt; to help us fix this problem.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1 s&apos;ha tancat inesperadament el %2&lt;/h3&gt;&lt;p&gt;Envieu un informe a &lt;b&gt;Wendo Software&lt;/b&gt; per ajudar-nos a corregir aquest problema.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correu electrònic:</translation>
     </message>
     <message>
         <source>Your Message (Optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>El vostre missatge (opcional):</translation>
     </message>
     <message>
         <source>Attach screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjunta una captura de pantalla</translation>
     </message>
     <message>
         <source>Attach a screenshot of the app&apos;s current state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjunta una captura de pantalla de l&apos;estat actual de l&apos;aplicació.</translation>
     </message>
     <message>
         <source>Attach visible audio (max 10s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjunta l&apos;àudio visible (màx. 10 s)</translation>
     </message>
     <message>
         <source>Attaches the visible audio range of the current recording (up to 10 seconds).</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjunta l&apos;interval d&apos;àudio visible de l&apos;enregistrament actual (fins a 10 segons).</translation>
     </message>
     <message>
         <source>Attach project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjunta el fitxer de projecte</translation>
     </message>
     <message>
         <source>Attach the current project file (project.xml) describing your edit session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjunta el fitxer de projecte actual (project.xml) que descriu la vostra sessió d&apos;edició.</translation>
     </message>
     <message>
         <source>Restart app</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia l&apos;aplicació</translation>
     </message>
     <message>
         <source>Restart the app when this window closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia l&apos;aplicació quan es tanqui aquesta finestra.</translation>
     </message>
     <message>
         <source>Start in safe mode (reset settings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia en mode segur (restableix la configuració)</translation>
     </message>
     <message>
         <source>For when the app no longer starts: resets most settings and does not reopen the last session&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per quan l&apos;aplicació ja no s&apos;inicia: restableix la major part de la configuració i no torna a obrir els fitxers de l&apos;última sessió.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia</translation>
     </message>
     <message>
         <source>Send crash report</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia l&apos;informe d&apos;error</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripció:</translation>
     </message>
     <message>
         <source>What were you doing when the crash happened?
 Optional, but it helps us find the problem faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Què fèieu quan es va produir l&apos;error?
+És opcional, però ens ajuda a trobar el problema més ràpidament.</translation>
     </message>
     <message>
         <source>Send Support Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia una sol·licitud d&apos;assistència</translation>
     </message>
     <message>
         <source>The %1 log file was not found. Run %2, reproduce the problem, then send the request again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha trobat el fitxer de registre de %1. Executeu %2, reproduïu el problema i torneu a enviar la sol·licitud.</translation>
     </message>
     <message>
         <source>The %1 field is empty. Please enter your %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El camp %1 és buit. Introduïu el vostre %2.</translation>
     </message>
     <message>
         <source>Invalid Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada no vàlida</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <source>email</source>
-        <translation type="unfinished"></translation>
+        <translation>correu electrònic</translation>
     </message>
     <message>
         <source>email address</source>
-        <translation type="unfinished"></translation>
+        <translation>adreça electrònica</translation>
     </message>
     <message>
         <source>The email address you entered is invalid. Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adreça electrònica que heu introduït no és vàlida. Introduïu una adreça electrònica vàlida.</translation>
     </message>
     <message>
         <source>Support Request Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha enviat la sol·licitud d&apos;assistència</translation>
     </message>
     <message>
         <source>Your support request was successfully sent, thank you.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vostra sol·licitud d&apos;assistència s&apos;ha enviat correctament. Gràcies.</translation>
     </message>
     <message>
         <source>Send Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error d&apos;enviament</translation>
     </message>
     <message>
         <source>The support request could not be sent. Check your internet connection and try again, or email </source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut enviar la sol·licitud d&apos;assistència. Comproveu la connexió a Internet i torneu-ho a provar, o escriviu a </translation>
     </message>
     <message>
         <source>system check</source>
-        <translation type="unfinished"></translation>
+        <translation>comprovació del sistema</translation>
     </message>
 </context>
 <context>
     <name>SetSelectionDialog</name>
     <message>
         <source>Set Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la selecció</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inici:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Final:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada:</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Període:</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
 </context>
 <context>
     <name>SetSliderFrequencyDialog</name>
     <message>
         <source>Fundamental:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonamental:</translation>
     </message>
     <message>
         <source>Set Slider Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la freqüència del lliscador</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència:</translation>
     </message>
 </context>
 <context>
     <name>SetWindowSizeDialog</name>
     <message>
         <source>Set Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la mida de la finestra</translation>
     </message>
     <message>
         <source>Size in pixels of the area that will be exported, as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida en píxels de l&apos;àrea que s&apos;exportarà, tal com és ara.</translation>
     </message>
     <message>
         <source>HD: 1280x720</source>
-        <translation type="unfinished"></translation>
+        <translation>HD: 1280x720</translation>
     </message>
     <message>
         <source>Full HD: 1920x1080</source>
-        <translation type="unfinished"></translation>
+        <translation>Full HD: 1920x1080</translation>
     </message>
     <message>
         <source>4K: 3840x2160</source>
-        <translation type="unfinished"></translation>
+        <translation>4K: 3840x2160</translation>
     </message>
     <message>
         <source>Custom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalitzada:</translation>
     </message>
     <message>
         <source>Resize to the width and height below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensiona a l&apos;amplada i l&apos;alçada de sota.</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplada:</translation>
     </message>
     <message>
         <source>Swap width and height</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercanvia l&apos;amplada i l&apos;alçada</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alçada:</translation>
     </message>
     <message>
         <source>Aspect Ratio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relació d&apos;aspecte:</translation>
     </message>
     <message>
         <source>Width divided by height, such as 1.7778 for 16:9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplada dividida per alçada, com ara 1,7778 per a 16:9.</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Manté</translation>
     </message>
     <message>
         <source>Keep the aspect ratio when the width or height changes: the other one follows.
 Entering an aspect ratio ticks this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manté la relació d&apos;aspecte quan canvia l&apos;amplada o l&apos;alçada: l&apos;altra la segueix.
+Introduir una relació d&apos;aspecte marca aquesta opció.</translation>
     </message>
     <message>
         <source>Use Current Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir la mida actual</translation>
     </message>
     <message>
         <source>Fill in the current size and its aspect ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omple amb la mida actual i la seva relació d&apos;aspecte.</translation>
     </message>
     <message>
         <source>Fit to Current Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta a la mida actual</translation>
     </message>
     <message>
         <source>The largest size with this aspect ratio that fits in the current size:
 one side stays as it is, the other gets shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mida més gran amb aquesta relació d&apos;aspecte que cap a la mida actual:
+un costat es queda com és i l&apos;altre s&apos;escurça.</translation>
     </message>
     <message>
         <source>Current size: %1 x %2 (aspect ratio %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida actual: %1 x %2 (relació d&apos;aspecte %3)</translation>
     </message>
     <message>
         <source>Current size: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida actual: buida</translation>
     </message>
 </context>
 <context>
     <name>SliderFileCommands</name>
     <message>
         <source>Export MIDI File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta un fitxer MIDI</translation>
     </message>
     <message>
         <source>Note Slider Layout Files (*.tsy);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxers de disposició de lliscadors de nota (*.tsy);;Tots els fitxers (*.*)</translation>
     </message>
     <message>
         <source>MIDI Files (*.mid *.midi);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxers MIDI (*.mid *.midi);;Tots els fitxers (*.*)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre</translation>
     </message>
     <message>
         <source>Load Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega la configuració</translation>
     </message>
     <message>
         <source>The file %1 could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut carregar el fitxer %1</translation>
     </message>
     <message>
         <source>layout</source>
-        <translation type="unfinished"></translation>
+        <translation>disposició</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa</translation>
     </message>
     <message>
         <source>Save Note Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa la disposició de lliscadors de nota</translation>
     </message>
     <message>
         <source>Open MIDI File</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre un fitxer MIDI</translation>
     </message>
 </context>
 <context>
     <name>SliderOptionsDialog</name>
     <message>
         <source>Note sliders move in piano-note steps. Hold %1 while dragging to move freely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Els lliscadors de nota es mouen en passos de nota de piano. Manteniu premut %1 mentre arrossegueu per moure&apos;ls lliurement.</translation>
     </message>
     <message>
         <source>Show the sliders on the spectrogram and spectrum. Hidden sliders are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els lliscadors a l&apos;espectrograma i a l&apos;espectre. Els lliscadors amagats es conserven.</translation>
     </message>
     <message>
         <source>Keep the sliders in place on the screen while the recording scrolls, instead of at times in the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manté els lliscadors fixos a la pantalla mentre l&apos;enregistrament es desplaça, en lloc de en temps de l&apos;enregistrament.</translation>
     </message>
     <message>
         <source>Number of note sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de lliscadors de nota</translation>
     </message>
     <message>
         <source>Show the nearest piano note and the difference in cents next to each note slider label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la nota de piano més propera i la diferència en cents al costat de cada etiqueta de lliscador de nota.</translation>
     </message>
     <message>
         <source>Show the note name and frequency only on the fundamental and the highest harmonic; the others show their number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el nom de la nota i la freqüència només a la fonamental i a l&apos;harmònic més agut; els altres mostren el seu número.</translation>
     </message>
     <message>
         <source>Make the sliders in the Analyzer View transparent so the spectrogram shows through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa transparents els lliscadors de la vista de l&apos;analitzador perquè es vegi l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Display the frequency of a note slider in Hertz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la freqüència d&apos;un lliscador de nota en hertzs.</translation>
     </message>
     <message>
         <source>Show only the undertones that are octaves of the fundamental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra només els subharmònics que són octaves de la fonamental.</translation>
     </message>
     <message>
         <source>Disable all snapping when moving sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactiva tot ajust en moure els lliscadors.</translation>
     </message>
     <message>
         <source>Snap moving sliders to the nearest spectral peak at the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta els lliscadors en moviment al pic espectral més proper a la posició del cursor.</translation>
     </message>
     <message>
         <source>Draw the borders between notes in a brighter color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa els límits entre notes amb un color més clar.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Slider Playback&lt;/b&gt;&lt;br/&gt;Play sliders during playback of the recording. Only for sliders placed on the recording, not for sliders pinned to the screen. The checkboxes below choose which labels play.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Reproducció dels lliscadors&lt;/b&gt;&lt;br/&gt;Reprodueix els lliscadors durant la reproducció de l&apos;enregistrament. Només per als lliscadors col·locats a l&apos;enregistrament, no per als fixats a la pantalla. Les caselles de sota trien quines etiquetes sonen.</translation>
     </message>
     <message>
         <source>Clicking the fundamental of a note slider also plays its highest note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fer clic a la fonamental d&apos;un lliscador de nota també reprodueix la seva nota més aguda.</translation>
     </message>
     <message>
         <source>Play the fundamental during slider playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix la fonamental durant la reproducció dels lliscadors.</translation>
     </message>
     <message>
         <source>Play the left half of the sliders on the left channel and the right half on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix la meitat esquerra dels lliscadors pel canal esquerre i la meitat dreta pel dret.</translation>
     </message>
     <message>
         <source>When one of two views has a single slider, clicking a slider in the other view or a piano key sets its fundamental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quan una de dues vistes té un sol lliscador, fer clic a un lliscador de l&apos;altra vista o a una tecla del piano en defineix la fonamental.</translation>
     </message>
     <message>
         <source>Pressing a piano key sets the frequency of the active note slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prémer una tecla del piano defineix la freqüència del lliscador de nota actiu.</translation>
     </message>
 </context>
 <context>
     <name>SliderOptionsForm</name>
     <message>
         <source>Note Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lliscadors de nota</translation>
     </message>
     <message>
         <source>Show sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els lliscadors</translation>
     </message>
     <message>
         <source>Fixate sliders on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixa els lliscadors a la pantalla</translation>
     </message>
     <message>
         <source>Number of Note Sliders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de lliscadors de nota:</translation>
     </message>
     <message>
         <source>Note Slider Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetes dels lliscadors de nota</translation>
     </message>
     <message>
         <source>Note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la nota</translation>
     </message>
     <message>
         <source>Hide middle labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga les etiquetes intermèdies</translation>
     </message>
     <message>
         <source>Transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparència:</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència</translation>
     </message>
     <message>
         <source>Undertone octaves only</source>
-        <translation type="unfinished"></translation>
+        <translation>Només octaves dels subharmònics</translation>
     </message>
     <message>
         <source>Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajust</translation>
     </message>
     <message>
         <source>No snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Sense ajust</translation>
     </message>
     <message>
         <source>Snap to nearest piano note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta a la nota de piano més propera</translation>
     </message>
     <message>
         <source>Snap to nearest peak in spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta al pic més proper de l&apos;espectre</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Edició</translation>
     </message>
     <message>
         <source>Highlight note borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressalta els límits de les notes</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducció</translation>
     </message>
     <message>
         <source>Play sliders during playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix els lliscadors durant la reproducció</translation>
     </message>
     <message>
         <source>Play top labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix les etiquetes superiors</translation>
     </message>
     <message>
         <source>Play bottom labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix les etiquetes inferiors</translation>
     </message>
     <message>
         <source>Play multiple sliders in stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix diversos lliscadors en estèreo</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Pràctica</translation>
     </message>
     <message>
         <source>Set single slider when playing tones in other view</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix un sol lliscador en tocar notes a l&apos;altra vista</translation>
     </message>
     <message>
         <source>Piano sets active note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>El piano defineix el lliscador de nota actiu</translation>
     </message>
 </context>
 <context>
     <name>SpectrogramPeaksSettings</name>
     <message>
         <source>Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pics</translation>
     </message>
     <message>
         <source>Display peaks on Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els pics a l&apos;espectrograma</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Frequency Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang de freqüències:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>a:</translation>
     </message>
     <message>
         <source>Use smoothed curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir corbes suavitzades</translation>
     </message>
     <message>
         <source>Number of Peaks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de pics:</translation>
     </message>
     <message>
         <source>Min Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitat mín.:</translation>
     </message>
     <message>
         <source>Mark the strongest spectral peaks of each analysis frame on the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca a l&apos;espectrograma els pics espectrals més forts de cada trama d&apos;anàlisi.</translation>
     </message>
     <message>
         <source>Number of strongest spectral peaks to detect per analysis frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de pics espectrals més forts que es detecten per trama d&apos;anàlisi.</translation>
     </message>
     <message>
         <source>Minimum peak intensity in dB. Spectral peaks below this level are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitat mínima dels pics en dB. Els pics espectrals per sota d&apos;aquest nivell s&apos;ignoren.</translation>
     </message>
     <message>
         <source>Lowest frequency to consider when detecting peaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència més baixa que es té en compte en detectar pics.</translation>
     </message>
     <message>
         <source>Highest frequency to consider when detecting peaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència més alta que es té en compte en detectar pics.</translation>
     </message>
 </context>
 <context>
     <name>StringTableQt</name>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estèreo</translation>
     </message>
     <message>
         <source>%i channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%i canals</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Segons</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuts</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Hores</translation>
     </message>
     <message>
         <source>%.1f %s remaining (%s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%.1f %s restants (%s)</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>%d hours and %d minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%d hores i %d minuts</translation>
     </message>
     <message>
         <source>1 hour and %d minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora i %d minuts</translation>
     </message>
     <message>
         <source>%d minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%d minuts</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bits</translation>
     </message>
     <message>
         <source>24 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>24 bits</translation>
     </message>
     <message>
         <source>32 bit integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter de 32 bits</translation>
     </message>
     <message>
         <source>32 bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bits de coma flotant</translation>
     </message>
     <message>
         <source>Delete %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix %s - %s</translation>
     </message>
     <message>
         <source>Crop to %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Retalla a %s - %s</translation>
     </message>
     <message>
         <source>Crop segments to initial %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Retalla els segments al %s inicial</translation>
     </message>
     <message>
         <source>Cut %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Talla %s - %s</translation>
     </message>
     <message>
         <source>Copy %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia %s - %s</translation>
     </message>
     <message>
         <source>Paste at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Enganxa a %s</translation>
     </message>
     <message>
         <source>Paste over %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Enganxa sobre %s - %s</translation>
     </message>
     <message>
         <source>Paste overlay items</source>
-        <translation type="unfinished"></translation>
+        <translation>Enganxa els elements superposats</translation>
     </message>
     <message>
         <source>Record %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistra %s - %s</translation>
     </message>
     <message>
         <source>take %d</source>
-        <translation type="unfinished"></translation>
+        <translation>presa %d</translation>
     </message>
     <message>
         <source>Silence %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencia %s - %s</translation>
     </message>
     <message>
         <source>Reverse %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverteix %s - %s</translation>
     </message>
     <message>
         <source>Normalize %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalitza %s - %s</translation>
     </message>
     <message>
         <source>Apply spectral filter %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica el filtre espectral %s - %s</translation>
     </message>
     <message>
         <source>Fade in %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fosa d&apos;entrada %s - %s</translation>
     </message>
     <message>
         <source>Fade out %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Fosa de sortida %s - %s</translation>
     </message>
     <message>
         <source>Insert silence at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Insereix silenci a %s</translation>
     </message>
     <message>
         <source>Insert generated sound at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Insereix so generat a %s</translation>
     </message>
     <message>
         <source>Inserting generated sound</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està inserint el so generat</translation>
     </message>
     <message>
         <source>Sound %d</source>
-        <translation type="unfinished"></translation>
+        <translation>So %d</translation>
     </message>
     <message>
         <source>Add second audio track</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està afegint una segona pista d&apos;àudio</translation>
     </message>
     <message>
         <source>Remove added audio track</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la pista d&apos;àudio afegida</translation>
     </message>
     <message>
         <source>Adjust track offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta el desplaçament de la pista</translation>
     </message>
     <message>
         <source>Normalizing sound</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està normalitzant el so</translation>
     </message>
     <message>
         <source>Change marker text</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvia el text del marcador</translation>
     </message>
     <message>
         <source>Add new marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix un marcador nou</translation>
     </message>
     <message>
         <source>Delete selected marker(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix els marcadors seleccionats</translation>
     </message>
     <message>
         <source>Merge selected markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusiona els marcadors seleccionats</translation>
     </message>
     <message>
         <source>Add markers from selected sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix marcadors a partir dels lliscadors seleccionats</translation>
     </message>
     <message>
         <source>Insert note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Insereix un lliscador de nota</translation>
     </message>
     <message>
         <source>Delete note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix el lliscador de nota</translation>
     </message>
     <message>
         <source>Delete selected note sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix els lliscadors de nota seleccionats</translation>
     </message>
     <message>
         <source>Change note slider frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvia la freqüència del lliscador de nota</translation>
     </message>
     <message>
         <source>Move note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Mou el lliscador de nota</translation>
     </message>
     <message>
         <source>Resize note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensiona el lliscador de nota</translation>
     </message>
     <message>
         <source>Space note sliders evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaia els lliscadors de nota uniformement</translation>
     </message>
     <message>
         <source>Change number of overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvia el nombre d&apos;harmònics</translation>
     </message>
     <message>
         <source>Change number of undertones</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvia el nombre de subharmònics</translation>
     </message>
     <message>
         <source>Create Note Sliders from Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea lliscadors de nota a partir de l&apos;anàlisi</translation>
     </message>
     <message>
         <source>Load note slider layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega una disposició de lliscadors de nota</translation>
     </message>
     <message>
         <source>Import MIDI file as notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa un fitxer MIDI com a notes</translation>
     </message>
     <message>
         <source>Cannot paste between files with different channel counts or sampling rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot enganxar entre fitxers amb un nombre de canals o una freqüència de mostratge diferents.</translation>
     </message>
     <message>
         <source>There is not enough display memory for a window of this size.
 Close other applications or lower the screen resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hi ha prou memòria de pantalla per a una finestra d&apos;aquesta mida.
+Tanqueu altres aplicacions o reduïu la resolució de pantalla.</translation>
     </message>
     <message>
         <source>The target file &quot;%1&quot; could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut crear el fitxer de destinació &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Access to microphone denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha denegat l&apos;accés al micròfon.</translation>
     </message>
     <message>
         <source>Cannot open file because it is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot obrir el fitxer perquè és massa gran.</translation>
     </message>
     <message>
         <source>Files with more than two channels cannot be opened. Only mono and stereo are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es poden obrir fitxers amb més de dos canals. Només s&apos;admeten mono i estèreo.</translation>
     </message>
     <message>
         <source>The file tsyMetaData.db is from an old version of this software and is incompatible with this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>El fitxer tsyMetaData.db és d&apos;una versió antiga d&apos;aquest programari i és incompatible amb aquesta versió.</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El fitxer no existeix.</translation>
     </message>
     <message>
         <source>Loading file into memory</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està carregant el fitxer a la memòria</translation>
     </message>
     <message>
         <source>Encoding compressed file</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està codificant el fitxer comprimit</translation>
     </message>
     <message>
         <source>Cannot start playback because there is no playback device.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot iniciar la reproducció perquè no hi ha cap dispositiu de reproducció.</translation>
     </message>
     <message>
         <source>Cannot record because there are no recording devices present.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot enregistrar perquè no hi ha cap dispositiu d&apos;enregistrament.</translation>
     </message>
     <message>
         <source>Downloading video</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està baixant el vídeo</translation>
     </message>
     <message>
         <source>Writing file contents to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està escrivint el contingut del fitxer al disc</translation>
     </message>
     <message>
         <source>Decoding compressed file</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està descodificant el fitxer comprimit</translation>
     </message>
     <message>
         <source>Loading peak data</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;estan carregant les dades de pics</translation>
     </message>
     <message>
         <source>Build pitch cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Construeix la memòria cau d&apos;altura</translation>
     </message>
     <message>
         <source>%s-%s / %i-%i Hz; %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s-%s / %i-%i Hz; %s</translation>
     </message>
     <message>
         <source>Imported Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil importat</translation>
     </message>
     <message>
         <source>many components</source>
-        <translation type="unfinished"></translation>
+        <translation>molts components</translation>
     </message>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de freqüència</translation>
     </message>
     <message>
         <source>Time Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de temps</translation>
     </message>
     <message>
         <source>Analyzer View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de l&apos;analitzador</translation>
     </message>
     <message>
         <source>Inner Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposició interna de finestres</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres d&apos;eines</translation>
     </message>
     <message>
         <source>All user settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tota la configuració d&apos;usuari</translation>
     </message>
     <message>
         <source>Spectrum Colormap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de color de l&apos;espectre</translation>
     </message>
     <message>
         <source>Fonts and Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Lletres i colors</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreceres de teclat</translation>
     </message>
     <message>
         <source>Slider Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració dels lliscadors</translation>
     </message>
     <message>
         <source>Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposició dels lliscadors</translation>
     </message>
     <message>
         <source>Rulers and Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Regles i filtres</translation>
     </message>
     <message>
         <source>Analyzer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració de l&apos;analitzador</translation>
     </message>
     <message>
         <source>Fundamental Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions de la fonamental</translation>
     </message>
     <message>
         <source>Statistics Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauler d&apos;estadístiques</translation>
     </message>
     <message>
         <source>Outer Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposició externa de finestres</translation>
     </message>
     <message>
         <source>Pointer &amp; Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Punter i selecció</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitat</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>no MIDI input</source>
-        <translation type="unfinished"></translation>
+        <translation>sense entrada MIDI</translation>
     </message>
     <message>
         <source>no MIDI output</source>
-        <translation type="unfinished"></translation>
+        <translation>sense sortida MIDI</translation>
     </message>
     <message>
         <source>Pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura:</translation>
     </message>
     <message>
         <source>Cursor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor:</translation>
     </message>
     <message>
         <source>Spectrum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre:</translation>
     </message>
     <message>
         <source>Spectrogram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectrograma:</translation>
     </message>
     <message>
         <source>Spectrum (smoothed):</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre (suavitzat):</translation>
     </message>
     <message>
         <source>LTAS:</source>
-        <translation type="unfinished"></translation>
+        <translation>LTAS:</translation>
     </message>
     <message>
         <source>LTAS (smoothed):</source>
-        <translation type="unfinished"></translation>
+        <translation>LTAS (suavitzat):</translation>
     </message>
     <message>
         <source>Marker &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador &quot;%1&quot;:</translation>
     </message>
     <message>
         <source>Marker &quot;%1&quot; (smoothed):</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador &quot;%1&quot; (suavitzat):</translation>
     </message>
     <message>
         <source>Spectral Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pics espectrals</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmònics</translation>
     </message>
     <message>
         <source>Marked Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüències marcades</translation>
     </message>
     <message>
         <source>Time Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posició de temps:</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Selection:&lt;/strong&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Selecció:&lt;/strong&gt;</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Length:&lt;/strong&gt; %.3fs</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Durada:&lt;/strong&gt; %.3fs</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Period:&lt;/strong&gt; %.3fs (&lt;strong&gt;Frequency:&lt;/strong&gt; %.2f Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Període:&lt;/strong&gt; %.3fs (&lt;strong&gt;Freqüència:&lt;/strong&gt; %.2f Hz)</translation>
     </message>
     <message>
         <source>Long-Term Average Spectrum of&lt;br/&gt;&lt;strong&gt;Marker&lt;/strong&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre mitjà a llarg termini del&lt;br/&gt;&lt;strong&gt;marcador&lt;/strong&gt;</translation>
     </message>
     <message>
         <source>Planetary Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>To planetari</translation>
     </message>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>estèreo</translation>
     </message>
     <message>
         <source>mixed stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>estèreo mesclat</translation>
     </message>
     <message>
         <source>left stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>canal estèreo esquerre</translation>
     </message>
     <message>
         <source>right stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>canal estèreo dret</translation>
     </message>
     <message>
         <source>Audio left; EGG right</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio a l&apos;esquerra; EGG a la dreta</translation>
     </message>
     <message>
         <source>EGG left; Audio right</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG a l&apos;esquerra; àudio a la dreta</translation>
     </message>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra %1</translation>
     </message>
     <message>
         <source>Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistra %1</translation>
     </message>
     <message>
         <source>Select temp folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona la carpeta temporal</translation>
     </message>
     <message>
         <source>The selected temp folder &apos;%s&apos; does not exist.
 Would you like to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta temporal seleccionada &apos;%s&apos; no existeix.
+Voleu crear-la?</translation>
     </message>
     <message>
         <source>Could not create the folder &apos;%s&apos;. Please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut crear la carpeta &apos;%s&apos;. Seleccioneu-ne una altra.</translation>
     </message>
     <message>
         <source>The selected recording format is not supported by your soundcard.
 Please select a different format.</source>
-        <translation type="unfinished"></translation>
+        <translation>La targeta de so no admet el format d&apos;enregistrament seleccionat.
+Seleccioneu-ne un altre.</translation>
     </message>
     <message>
         <source>Pure Sine Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Ona sinusoidal pura</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangular</translation>
     </message>
     <message>
         <source>Hamming</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamming</translation>
     </message>
     <message>
         <source>Hann</source>
-        <translation type="unfinished"></translation>
+        <translation>Hann</translation>
     </message>
     <message>
         <source>Blackman</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman</translation>
     </message>
     <message>
         <source>Nuttall</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuttall</translation>
     </message>
     <message>
         <source>Blackman-Nuttall</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman-Nuttall</translation>
     </message>
     <message>
         <source>Blackman-Harris</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman-Harris</translation>
     </message>
     <message>
         <source>Bartlett</source>
-        <translation type="unfinished"></translation>
+        <translation>Bartlett</translation>
     </message>
     <message>
         <source>Dolph-Chebyshev</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolph-Chebyshev</translation>
     </message>
     <message>
         <source>Flat-Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Flat-Top</translation>
     </message>
     <message>
         <source>Hann-Poisson</source>
-        <translation type="unfinished"></translation>
+        <translation>Hann-Poisson</translation>
     </message>
     <message>
         <source>Gaussian</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaussiana</translation>
     </message>
     <message>
         <source>(%i points per transform)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%i punts per transformada)</translation>
     </message>
     <message>
         <source>%1 ms, %2 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms, %2 mostres</translation>
     </message>
     <message>
         <source>Helmholtz (C2-C,c-c5, Concert A = a1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Helmholtz (C2-C,c-c5, La de concert = a1)</translation>
     </message>
     <message>
         <source>Scientific (C0-C7, Concert A = A4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Científica (C0-C7, La de concert = A4)</translation>
     </message>
     <message>
         <source>Piano with 88 Keys (A1-C88, Concert A = A49)</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano de 88 tecles (A1-C88, La de concert = A49)</translation>
     </message>
     <message>
         <source>Solfège - do re mi fa sol la si</source>
-        <translation type="unfinished"></translation>
+        <translation>Solfeig - do re mi fa sol la si</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualització</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma d&apos;ona</translation>
     </message>
     <message>
         <source>Waveform uses Decibel</source>
-        <translation type="unfinished"></translation>
+        <translation>La forma d&apos;ona fa servir decibels</translation>
     </message>
     <message>
         <source>Use symmetric waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir forma d&apos;ona simètrica</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Escales</translation>
     </message>
     <message>
         <source>Use vertical scale labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir etiquetes d&apos;escala verticals</translation>
     </message>
     <message>
         <source>Show only scale units (such as Hz or dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra només les unitats de l&apos;escala (com ara Hz o dB)</translation>
     </message>
     <message>
         <source>Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcadors</translation>
     </message>
     <message>
         <source>Draw marker heads on timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa els caps dels marcadors a la línia de temps</translation>
     </message>
     <message>
         <source>Show markers above spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els marcadors damunt de l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Initial Time Range (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval de temps inicial (en segons)</translation>
     </message>
     <message>
         <source>Fixed Timeline Range (in minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang fix de la línia de temps (en minuts)</translation>
     </message>
     <message>
         <source>Initial number of note sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre inicial de lliscadors de nota</translation>
     </message>
     <message>
         <source>Show Timeline on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la línia de temps a dalt</translation>
     </message>
     <message>
         <source>Decibel distance for background lines on spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Distància en decibels entre les línies de fons de l&apos;espectre</translation>
     </message>
     <message>
         <source>Decibel range of normalized spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang en decibels de l&apos;espectre normalitzat</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrament</translation>
     </message>
     <message>
         <source>Insert silence after each take (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Insereix silenci després de cada presa (en segons)</translation>
     </message>
     <message>
         <source>Automatically start recording when program starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Comença a enregistrar automàticament en iniciar el programa</translation>
     </message>
     <message>
         <source>Clear recording after this many minutes and start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborra l&apos;enregistrament després d&apos;aquests minuts i torna a començar</translation>
     </message>
     <message>
         <source>Signal Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Generador de senyal</translation>
     </message>
     <message>
         <source>Play signal while recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix el senyal durant l&apos;enregistrament</translation>
     </message>
     <message>
         <source>Wave Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositiu de sortida d&apos;ona</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència (Hz)</translation>
     </message>
     <message>
         <source>Signal Phase Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Relació de fase del senyal</translation>
     </message>
     <message>
         <source>Cursor Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Línies del cursor</translation>
     </message>
     <message>
         <source>Show Time Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la línia del cursor de temps</translation>
     </message>
     <message>
         <source>Show Playback Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la línia del cursor de reproducció</translation>
     </message>
     <message>
         <source>Show Frequency Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la línia del cursor de freqüència</translation>
     </message>
     <message>
         <source>Show Intensity Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la línia del cursor d&apos;intensitat</translation>
     </message>
     <message>
         <source>Show time range on crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;interval de temps al punt de mira</translation>
     </message>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama vocàlic</translation>
     </message>
     <message>
         <source>fR1 Min (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR1 mín. (Hz)</translation>
     </message>
     <message>
         <source>fR1 Max (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR1 màx. (Hz)</translation>
     </message>
     <message>
         <source>fR2 Min (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR2 mín. (Hz)</translation>
     </message>
     <message>
         <source>fR2 Max (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR2 màx. (Hz)</translation>
     </message>
     <message>
         <source>Show harmonic vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra les vocals harmòniques</translation>
     </message>
     <message>
         <source>Audio Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendiment de l&apos;àudio</translation>
     </message>
     <message>
         <source>Enable WASAPI Audio API</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa l&apos;API d&apos;àudio WASAPI</translation>
     </message>
     <message>
         <source>Recording Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Latència d&apos;enregistrament (ms)</translation>
     </message>
     <message>
         <source>File Playback Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Latència de reproducció de fitxers (ms)</translation>
     </message>
     <message>
         <source>Fade-In/Out Duration (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada de la fosa d&apos;entrada/sortida (ms)</translation>
     </message>
     <message>
         <source>Sound Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Generador de so</translation>
     </message>
     <message>
         <source>Playback Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Latència de reproducció (ms)</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Reopen last session at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna a obrir l&apos;última sessió en iniciar</translation>
     </message>
     <message>
         <source>Number of uncompressed files to cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de fitxers sense comprimir a la memòria cau</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca actualitzacions automàticament</translation>
     </message>
     <message>
         <source>Input Level Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurador del nivell d&apos;entrada</translation>
     </message>
     <message>
         <source>Enable monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa el monitoratge</translation>
     </message>
     <message>
         <source>Displayed range (in dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang mostrat (en dB)</translation>
     </message>
     <message>
         <source>Max. updates per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Màx. d&apos;actualitzacions per segon</translation>
     </message>
     <message>
         <source>Peak History (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de pics (segons)</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Lletres</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colors</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Display Singing Voice Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra les tessitures de la veu cantada</translation>
     </message>
     <message>
         <source>Display staff lines and clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra les línies del pentagrama i la clau</translation>
     </message>
     <message>
         <source>Cent Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radi en cents</translation>
     </message>
     <message>
         <source>Repeat all octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeteix totes les octaves</translation>
     </message>
     <message>
         <source>Show cent distance on Slider labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la distància en cents a les etiquetes dels lliscadors</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Period plus octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Període més octava</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octava</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripció</translation>
     </message>
     <message>
         <source>The keyboard shortcut &quot;%1&quot; is already used by &quot;%2&quot;.
 Assign it to &quot;%3&quot; instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>La drecera de teclat &quot;%1&quot; ja la fa servir &quot;%2&quot;.
+Voleu assignar-la a &quot;%3&quot;?</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està desant el fitxer</translation>
     </message>
     <message>
         <source>Opening file</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està obrint el fitxer</translation>
     </message>
     <message>
         <source>No Spectral Peaks found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha trobat cap pic espectral.</translation>
     </message>
     <message>
         <source>%1 updates / second (%2 ms, %3 samples)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 actualitzacions / segon (%2 ms, %3 mostres)</translation>
     </message>
     <message>
         <source>Internal software synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintetitzador de programari intern</translation>
     </message>
     <message>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El fitxer és buit.</translation>
     </message>
     <message>
         <source>Please change the channel display to &quot;L:Audio R:EGG&quot; or &quot;L:EGG R:Audio&quot; to view EGG content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvieu la visualització de canals a &quot;L:Audio R:EGG&quot; o &quot;L:EGG R:Audio&quot; per veure el contingut EGG.</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <source>Mean Pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura mitjana:</translation>
     </message>
     <message>
         <source>Mean Pitch at pos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura mitjana a la posició:</translation>
     </message>
     <message>
         <source>Mean Vibrato Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència mitjana del vibrato:</translation>
     </message>
     <message>
         <source>Mean Vibrato Extent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud mitjana del vibrato:</translation>
     </message>
     <message>
         <source>Vibrato Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència del vibrato:</translation>
     </message>
     <message>
         <source>Vibrato Extent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud del vibrato:</translation>
     </message>
     <message>
         <source>Vibrato Jitter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter del vibrato:</translation>
     </message>
     <message>
         <source>Vibrato Shimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Shimmer del vibrato</translation>
     </message>
 </context>
 <context>
     <name>SystemCheckDialog</name>
     <message>
         <source>Checking the devices</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;estan comprovant els dispositius</translation>
     </message>
     <message>
         <source>Recording test %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova d&apos;enregistrament %1 de %2</translation>
     </message>
     <message>
         <source>System Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprovació del sistema</translation>
     </message>
     <message>
         <source>&lt;p&gt;Tools that measure how well this computer handles real-time audio and video.&lt;/p&gt;&lt;p&gt;Only needed when technical support asks for it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Eines que mesuren com gestiona aquest ordinador l&apos;àudio i el vídeo en temps real.&lt;/p&gt;&lt;p&gt;Només cal quan ho demana l&apos;assistència tècnica.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducció</translation>
     </message>
     <message>
         <source>Benchmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proves de rendiment:</translation>
     </message>
     <message>
         <source>CPU Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova de rendiment de la CPU</translation>
     </message>
     <message>
         <source>Input Devices:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositius d&apos;entrada:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada:</translation>
     </message>
     <message>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> segons</translation>
     </message>
     <message>
         <source>Recording Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporització de l&apos;enregistrament</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultats</translation>
     </message>
     <message>
         <source>Run Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Executa les proves</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca</translation>
     </message>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>estèreo</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bits</translation>
     </message>
     <message>
         <source>24 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>24 bits</translation>
     </message>
     <message>
         <source>32 bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bits de coma flotant</translation>
     </message>
 </context>
 <context>
     <name>TextViewer</name>
     <message>
         <source>Text Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualitzador de text</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorDialogBase</name>
     <message>
         <source>Fundamental &amp;&amp; Overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonamental &amp;&amp; harmònics</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulació</translation>
     </message>
     <message>
         <source>Resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressonàncies</translation>
     </message>
     <message>
         <source>Generate Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera el so</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil:</translation>
     </message>
     <message>
         <source>Load a predefined or saved settings profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega un perfil de configuració predefinit o desat.</translation>
     </message>
     <message>
         <source>Saved Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfils desats</translation>
     </message>
     <message>
         <source>Manage Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestiona el perfil</translation>
     </message>
     <message>
         <source>Reload the last selected profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarrega l&apos;últim perfil seleccionat.</translation>
     </message>
     <message>
         <source>Transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparència:</translation>
     </message>
     <message>
         <source>Make the Sound Generator transparent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa transparent el generador de so.</translation>
     </message>
     <message>
         <source>Set the amount of transparency for the Sound Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix el grau de transparència del generador de so.</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada:</translation>
     </message>
     <message>
         <source>Specify the duration of the generated sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Especifica la durada del so generat.</translation>
     </message>
     <message>
         <source>Live playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducció en directe</translation>
     </message>
     <message>
         <source>Play the sound as soon as it is generated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodueix el so tan bon punt es genera.</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera</translation>
     </message>
     <message>
         <source>Generate the sound and append it to the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera el so i l&apos;afegeix al final de l&apos;enregistrament.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarrega</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa</translation>
     </message>
     <message>
         <source>Is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>És només de lectura</translation>
     </message>
     <message>
         <source>Import / Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa / exporta…</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Atura</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia</translation>
     </message>
     <message>
         <source>Reload &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarrega &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; contains resonances that will overwrite your current ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil &quot;%1&quot; conté ressonàncies que sobreescriuran les actuals.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Què voleu fer?</translation>
     </message>
     <message>
         <source>Keep current</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva les actuals</translation>
     </message>
     <message>
         <source>Load from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega des del perfil</translation>
     </message>
     <message>
         <source>Save current settings into a profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa la configuració actual en un perfil</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorFundamental</name>
     <message>
         <source>Constant Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura constant</translation>
     </message>
     <message>
         <source>Single Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sol pas</translation>
     </message>
     <message>
         <source>Use note sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Fes servir els lliscadors de nota</translation>
     </message>
     <message>
         <source>Major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tríada major</translation>
     </message>
     <message>
         <source>Major scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala major</translation>
     </message>
     <message>
         <source>Minor triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tríada menor</translation>
     </message>
     <message>
         <source>Minor scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala menor</translation>
     </message>
     <message>
         <source>Fifth + Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta + quarta</translation>
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervals</translation>
     </message>
     <message>
         <source>Sweep (linear)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escombrat (lineal)</translation>
     </message>
     <message>
         <source>Sweep (log)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escombrat (log)</translation>
     </message>
     <message>
         <source>Semitone steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Passos de semitò</translation>
     </message>
     <message>
         <source>Click Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista de clics</translation>
     </message>
     <message>
         <source>Match harmonics of current spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Iguala els harmònics de l&apos;espectre actual</translation>
     </message>
     <message>
         <source>Resonances are applied</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;apliquen les ressonàncies</translation>
     </message>
     <message>
         <source>Read the notes from your note sliders into the list below, and use them as the pitch sequence for playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegeix les notes dels lliscadors de nota a la llista de sota i les fa servir com a seqüència d&apos;altures per a la reproducció.</translation>
     </message>
     <message>
         <source>Fundamental &amp; Overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonamental &amp; harmònics</translation>
     </message>
     <message>
         <source>The waveform the sound is built from.</source>
-        <translation type="unfinished"></translation>
+        <translation>La forma d&apos;ona a partir de la qual es construeix el so.</translation>
     </message>
     <message>
         <source>White Noise (Breathiness):</source>
-        <translation type="unfinished"></translation>
+        <translation>Soroll blanc (veu alenada):</translation>
     </message>
     <message>
         <source>Amount of white noise, for example to simulate a breathy voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantitat de soroll blanc, per exemple per simular una veu alenada.</translation>
     </message>
     <message>
         <source>Fundamental:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonamental:</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Select the movement of the pitch between the &lt;b&gt;from&lt;/b&gt; and the &lt;b&gt;to&lt;/b&gt; note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el moviment de l&apos;altura entre la nota &lt;b&gt;de&lt;/b&gt; i la nota &lt;b&gt;a&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Smoothness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavitat:</translation>
     </message>
     <message>
         <source>How gradually the pitch moves from one note to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amb quina gradualitat passa l&apos;altura d&apos;una nota a la següent.</translation>
     </message>
     <message>
         <source>Load from Note Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega des dels lliscadors de nota</translation>
     </message>
     <message>
         <source>Return to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna a l&apos;inici</translation>
     </message>
     <message>
         <source>Move back to the &lt;b&gt;from&lt;/b&gt; note after reaching the &lt;b&gt;to&lt;/b&gt; note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna a la nota &lt;b&gt;de&lt;/b&gt; després d&apos;arribar a la nota &lt;b&gt;a&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipus:</translation>
     </message>
     <message>
         <source>from:</source>
-        <translation type="unfinished"></translation>
+        <translation>de:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>a:</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència:</translation>
     </message>
     <message>
         <source>Set note from which the pitch movement starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la nota on comença el moviment d&apos;altura.</translation>
     </message>
     <message>
         <source>Set the note where the pitch movement ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la nota on acaba el moviment d&apos;altura.</translation>
     </message>
     <message>
         <source>Set the frequency where the pitch movement starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la freqüència on comença el moviment d&apos;altura.</translation>
     </message>
     <message>
         <source>Set the frequency where the pitch movement ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix la freqüència on acaba el moviment d&apos;altura.</translation>
     </message>
     <message>
         <source>Swap from and to</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercanvia de i a</translation>
     </message>
     <message>
         <source>One octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Una octava</translation>
     </message>
     <message>
         <source>The pitch movement spans exactly one octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>El moviment d&apos;altura abasta exactament una octava.</translation>
     </message>
     <message>
         <source>Add slider for each note</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix un lliscador per a cada nota</translation>
     </message>
     <message>
         <source>Insert a note slider for each generated note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insereix un lliscador de nota per a cada nota generada.</translation>
     </message>
     <message>
         <source>Tempo (Beats per Minute):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo (pulsacions per minut):</translation>
     </message>
     <message>
         <source>Beats per Measure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsacions per compàs:</translation>
     </message>
     <message>
         <source>Minimum Click Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada mínima del clic:</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmònics</translation>
     </message>
     <message>
         <source>Number of overtones: from 1 (the fundamental only) to all below the maximum frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;harmònics: des d&apos;1 (només la fonamental) fins a tots els que són per sota de la freqüència màxima.</translation>
     </message>
     <message>
         <source>Distance or ratio between successive overtones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distància o relació entre harmònics successius.</translation>
     </message>
     <message>
         <source>Intensity change between successive overtones, in dB. 0: all equally loud; negative: higher overtones are quieter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvi d&apos;intensitat entre harmònics successius, en dB. 0: tots igual de forts; negatiu: els harmònics més aguts són més fluixos.</translation>
     </message>
     <message>
         <source>Specify the change of intensity (in dB) of successive overtones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Especifica el canvi d&apos;intensitat (en dB) dels harmònics successius.</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaiat:</translation>
     </message>
     <message>
         <source>Amplitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud:</translation>
     </message>
     <message>
         <source>Sine Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Ona sinusoidal</translation>
     </message>
     <message>
         <source>White Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Soroll blanc</translation>
     </message>
     <message>
         <source>Specify max amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Especifica la quantitat màxima:</translation>
     </message>
     <message>
         <source>Up to maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Fins al màxim</translation>
     </message>
     <message>
         <source>Up to frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fins a la freqüència:</translation>
     </message>
     <message>
         <source>Harmonic Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Sèrie harmònica</translation>
     </message>
     <message>
         <source>Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Octaves</translation>
     </message>
     <message>
         <source>Multiply by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplica per:</translation>
     </message>
     <message>
         <source>Fundamental factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de la fonamental:</translation>
     </message>
     <message>
         <source>Tilt (dB/Octave):</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinació (dB/octava):</translation>
     </message>
     <message>
         <source>dB/Overtone:</source>
-        <translation type="unfinished"></translation>
+        <translation>dB/harmònic:</translation>
     </message>
     <message>
         <source>Half intensity/Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Meitat d&apos;intensitat/octava</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Plana</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalitzada</translation>
     </message>
     <message>
         <source>Strong click:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic fort:</translation>
     </message>
     <message>
         <source>Weak click:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic feble:</translation>
     </message>
     <message>
         <source>Add overtones up to this frequency (or half the sampling rate, whichever is lower).</source>
-        <translation type="unfinished"></translation>
+        <translation>Afegeix harmònics fins a aquesta freqüència (o fins a la meitat de la freqüència de mostratge, la que sigui més baixa).</translation>
     </message>
     <message>
         <source>&lt;p&gt;A factor of 2.0 gives octaves.&lt;/p&gt;&lt;p&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;factor*frequency(n-1)&lt;/code&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Un factor de 2,0 dona octaves.&lt;/p&gt;&lt;p&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;factor*frequency(n-1)&lt;/code&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A factor of 1.0 gives the harmonic series.&lt;/p&gt;&lt;p&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;n*factor*fundamental&lt;/code&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Un factor d&apos;1,0 dona la sèrie harmònica.&lt;/p&gt;&lt;p&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;n*factor*fundamental&lt;/code&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Create some note sliders, then click &quot;Load from note sliders&quot; to import them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creeu alguns lliscadors de nota i feu clic a &quot;Carrega des dels lliscadors de nota&quot; per importar-los.</translation>
     </message>
     <message>
         <source>Match harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Iguala els harmònics</translation>
     </message>
     <message>
         <source>To match the harmonics, show the spectrum and place the cursor on a pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per igualar els harmònics, mostreu l&apos;espectre i col·loqueu el cursor sobre una altura.</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorModulation</name>
     <message>
         <source>Apply modifiers to the pitch of the generated sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica modificadors a l&apos;altura del so generat.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica &lt;b&gt;irregularitat&lt;/b&gt; a l&apos;&lt;b&gt;altura&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica una &lt;b&gt;ona sinusoidal&lt;/b&gt; a l&apos;&lt;b&gt;altura&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply modifiers to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica modificadors a la &lt;b&gt;freqüència&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada a l&apos;&lt;b&gt;altura&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica un &lt;b&gt;gradient&lt;/b&gt; a la &lt;b&gt;freqüència&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada a l&apos;&lt;b&gt;altura&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica &lt;b&gt;irregularitat&lt;/b&gt; a la &lt;b&gt;freqüència&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada a l&apos;&lt;b&gt;altura&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica una &lt;b&gt;ona sinusoidal&lt;/b&gt; a la &lt;b&gt;freqüència&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada a l&apos;&lt;b&gt;altura&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply modifiers to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica modificadors a l&apos;&lt;b&gt;amplitud&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada a l&apos;&lt;b&gt;altura&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica un &lt;b&gt;gradient&lt;/b&gt; a l&apos;&lt;b&gt;amplitud&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada a l&apos;&lt;b&gt;altura&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica &lt;b&gt;irregularitat&lt;/b&gt; a l&apos;&lt;b&gt;amplitud&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada a l&apos;&lt;b&gt;altura&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica una &lt;b&gt;ona sinusoidal&lt;/b&gt; a l&apos;&lt;b&gt;amplitud&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada a l&apos;&lt;b&gt;altura&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>How the volume of the generated sound is normalized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com es normalitza el volum del so generat.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica un &lt;b&gt;gradient&lt;/b&gt; al &lt;b&gt;volum&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica &lt;b&gt;irregularitat&lt;/b&gt; al &lt;b&gt;volum&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica una &lt;b&gt;ona sinusoidal&lt;/b&gt; al &lt;b&gt;volum&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply modifiers to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica modificadors a la &lt;b&gt;freqüència&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada al &lt;b&gt;volum&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica un &lt;b&gt;gradient&lt;/b&gt; a la &lt;b&gt;freqüència&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada al &lt;b&gt;volum&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica &lt;b&gt;irregularitat&lt;/b&gt; a la &lt;b&gt;freqüència&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada al &lt;b&gt;volum&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica una &lt;b&gt;ona sinusoidal&lt;/b&gt; a la &lt;b&gt;freqüència&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada al &lt;b&gt;volum&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply modifiers to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica modificadors a l&apos;&lt;b&gt;amplitud&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada al &lt;b&gt;volum&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica un &lt;b&gt;gradient&lt;/b&gt; a l&apos;&lt;b&gt;amplitud&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada al &lt;b&gt;volum&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica &lt;b&gt;irregularitat&lt;/b&gt; a l&apos;&lt;b&gt;amplitud&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada al &lt;b&gt;volum&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica una &lt;b&gt;ona sinusoidal&lt;/b&gt; a l&apos;&lt;b&gt;amplitud&lt;/b&gt; de&lt;br/&gt;l&apos;&lt;b&gt;ona sinusoidal&lt;/b&gt; aplicada al &lt;b&gt;volum&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Straight line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia recta</translation>
     </message>
     <message>
         <source>Bell curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Corba de campana</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Graons</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulació</translation>
     </message>
     <message>
         <source>Modifiers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificadors:</translation>
     </message>
     <message>
         <source>uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>desmarca-ho tot</translation>
     </message>
     <message>
         <source>Check a modifier to apply it to the generated sound, and select it to change its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqueu un modificador per aplicar-lo al so generat i seleccioneu-lo per canviar-ne la configuració.</translation>
     </message>
     <message>
         <source>Frequency of the generated coherent noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència del soroll coherent generat.</translation>
     </message>
     <message>
         <source>Maximum change caused by the noise: in cents for a frequency (1 octave = 1200 cents), in percent for an amplitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvi màxim causat pel soroll: en cents per a una freqüència (1 octava = 1200 cents), en percentatge per a una amplitud.</translation>
     </message>
     <message>
         <source>Number of overtones of the noise, for example to combine low and high frequency noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;harmònics del soroll, per exemple per combinar soroll de freqüència baixa i alta.</translation>
     </message>
     <message>
         <source>Frequency ratio of successive overtones, like &lt;b&gt;multiply by&lt;/b&gt; for the fundamental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relació de freqüència entre harmònics successius, com &lt;b&gt;multiplica per&lt;/b&gt; per a la fonamental.</translation>
     </message>
     <message>
         <source>Intensity change from one noise overtone to the next, in dB, like &lt;b&gt;dB / Overtone&lt;/b&gt; for the fundamental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvi d&apos;intensitat d&apos;un harmònic del soroll al següent, en dB, com &lt;b&gt;dB / harmònic&lt;/b&gt; per a la fonamental.</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència:</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang:</translation>
     </message>
     <message>
         <source>Overtones:</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmònics:</translation>
     </message>
     <message>
         <source>Lacunarity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lacunaritat:</translation>
     </message>
     <message>
         <source>dB Delta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta dB:</translation>
     </message>
     <message>
         <source>Frequency of the generated sine wave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència de l&apos;ona sinusoidal generada.</translation>
     </message>
     <message>
         <source>Amplitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud:</translation>
     </message>
     <message>
         <source>Select the movement of the gradient curve between the &lt;b&gt;from&lt;/b&gt; and the &lt;b&gt;to&lt;/b&gt; values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona el moviment de la corba de gradient entre els valors &lt;b&gt;de&lt;/b&gt; i &lt;b&gt;a&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Return to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna a l&apos;inici</translation>
     </message>
     <message>
         <source>Move back to the &lt;b&gt;from&lt;/b&gt; value after reaching the &lt;b&gt;to&lt;/b&gt; value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna al valor &lt;b&gt;de&lt;/b&gt; després d&apos;arribar al valor &lt;b&gt;a&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Lin (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lin (%)</translation>
     </message>
     <message>
         <source>Linear: percent of the value; 100% leaves it unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal: percentatge del valor; 100% el deixa sense canvis.</translation>
     </message>
     <message>
         <source>Logarithmic: dB for the volume, cents for a frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarítmica: dB per al volum, cents per a una freqüència.</translation>
     </message>
     <message>
         <source>Set the value where the gradient curve starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix el valor on comença la corba de gradient.</translation>
     </message>
     <message>
         <source>Set the value where the gradient curve ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defineix el valor on acaba la corba de gradient.</translation>
     </message>
     <message>
         <source>Swap from and to</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercanvia de i a</translation>
     </message>
     <message>
         <source>Steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passos:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida:</translation>
     </message>
     <message>
         <source>The size of each step, in the unit of &lt;b&gt;from&lt;/b&gt; and &lt;b&gt;to&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mida de cada pas, en la unitat de &lt;b&gt;de&lt;/b&gt; i &lt;b&gt;a&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipus:</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala:</translation>
     </message>
     <message>
         <source>from:</source>
-        <translation type="unfinished"></translation>
+        <translation>de:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>a:</translation>
     </message>
     <message>
         <source>Effective Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang efectiu:</translation>
     </message>
     <message>
         <source>Normalize before resonance filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalitza abans dels filtres de ressonància</translation>
     </message>
     <message>
         <source>Compare resonance settings by their relative strength. Start with a low level, such as -40 dB, to avoid clipping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compara la configuració de ressonància per la seva intensitat relativa. Comenceu amb un nivell baix, com ara -40 dB, per evitar la saturació.</translation>
     </message>
     <message>
         <source>Normalize after resonance filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalitza després dels filtres de ressonància</translation>
     </message>
     <message>
         <source>Don&apos;t normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>No normalitzis</translation>
     </message>
     <message>
         <source>Target level of the normalization, in dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivell objectiu de la normalització, en dB.</translation>
     </message>
     <message>
         <source>Compress dynamic range</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimeix el rang dinàmic</translation>
     </message>
     <message>
         <source>Normalize the volume over the interval below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalitza el volum al llarg de l&apos;interval de sota.</translation>
     </message>
     <message>
         <source>Time over which the volume is normalized: short flattens the volume, long keeps the dynamics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps sobre el qual es normalitza el volum: curt aplana el volum, llarg conserva la dinàmica.</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivell:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval:</translation>
     </message>
     <message>
         <source>Frequency (Pitch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència (altura)</translation>
     </message>
     <message>
         <source>Amplitude (Volume)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud (volum)</translation>
     </message>
     <message>
         <source>Irregularity</source>
-        <translation type="unfinished"></translation>
+        <translation>Irregularitat</translation>
     </message>
     <message>
         <source>Sine Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Ona sinusoidal</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient</translation>
     </message>
     <message>
         <source>How far the frequency goes up and down, in cents (1 octave = 1200 cents).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quant puja i baixa la freqüència, en cents (1 octava = 1200 cents).</translation>
     </message>
     <message>
         <source>How far the volume goes up and down, in dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quant puja i baixa el volum, en dB.</translation>
     </message>
     <message>
         <source>How far the amplitude goes up and down, in percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quant puja i baixa l&apos;amplitud, en percentatge.</translation>
     </message>
     <message>
         <source>Steps (from pitch):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passos (des de l&apos;altura):</translation>
     </message>
     <message>
         <source>Number of steps is determined by the Fundamental Pitch Type.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de passos el determina el tipus d&apos;altura fonamental.</translation>
     </message>
     <message>
         <source>Number of discrete steps in the gradient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de passos discrets del gradient.</translation>
     </message>
     <message>
         <source>cent</source>
-        <translation type="unfinished"></translation>
+        <translation>cent</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>log (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>log (%1)</translation>
     </message>
     <message>
         <source>%1 dB to %2 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 dB a %2 dB</translation>
     </message>
     <message>
         <source>%1 cent to %2 cent</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 cent a %2 cent</translation>
     </message>
     <message>
         <source>(%1 Hz to %2 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>(de %1 Hz a %2 Hz)</translation>
     </message>
     <message>
         <source>%1% to %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1% a %2%</translation>
     </message>
     <message>
         <source>(%1 to %2 dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>(de %1 a %2 dB)</translation>
     </message>
     <message>
         <source>(%1 cent to %2 cent)</source>
-        <translation type="unfinished"></translation>
+        <translation>(de %1 cent a %2 cent)</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorProfiles</name>
     <message>
         <source>Imported the profile &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha importat el perfil &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Imported %1 profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;han importat %1 perfils.</translation>
     </message>
     <message>
         <source>%1 items were skipped because they already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;han omès %1 elements perquè ja existeixen.</translation>
     </message>
     <message>
         <source>Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta</translation>
     </message>
     <message>
         <source>Generator Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfils del generador</translation>
     </message>
     <message>
         <source>Import profiles from a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa perfils des d&apos;un fitxer.</translation>
     </message>
     <message>
         <source>Export selected profiles to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta els perfils seleccionats a un fitxer.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Open the online manual for this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre el manual en línia d&apos;aquest diàleg.</translation>
     </message>
     <message>
         <source>Selected: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionat: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elements seleccionats</translation>
     </message>
     <message>
         <source>No items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap element seleccionat</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmeu la supressió</translation>
     </message>
     <message>
         <source>Delete selected %1 profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voleu suprimir els %1 perfils seleccionats?</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voleu suprimir &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Export File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta a un fitxer</translation>
     </message>
     <message>
         <source>Export Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta els perfils</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa un fitxer</translation>
     </message>
     <message>
         <source>Profile Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importació de perfils</translation>
     </message>
     <message>
         <source>No profiles were imported. The file may have been invalid or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha importat cap perfil. Potser el fitxer no era vàlid o era buit.</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorResonances</name>
     <message>
         <source>&lt;p&gt;To create resonance path nodes, click the %1 icon, then the &lt;b&gt;Vowel Chart&lt;/b&gt;. Click a node to set its resonances.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Per crear nodes del camí de ressonància, feu clic a la icona %1 i després al &lt;b&gt;diagrama vocàlic&lt;/b&gt;. Feu clic a un node per definir-ne les ressonàncies.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Match smoothed spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Iguala l&apos;espectre suavitzat</translation>
     </message>
     <message>
         <source>Load default resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega les ressonàncies per defecte</translation>
     </message>
     <message>
         <source>Reset Bandwidths</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix les amplades de banda</translation>
     </message>
     <message>
         <source>Reset Gains</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix els guanys</translation>
     </message>
     <message>
         <source>Resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressonàncies</translation>
     </message>
     <message>
         <source>Apply resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica les ressonàncies</translation>
     </message>
     <message>
         <source>Filter the generated sound through these resonances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra el so generat a través d&apos;aquestes ressonàncies.</translation>
     </message>
     <message>
         <source>Show Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el diagrama vocàlic</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de temps</translation>
     </message>
     <message>
         <source>Selected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionat:</translation>
     </message>
     <message>
         <source>(5.0 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(5,0 s)</translation>
     </message>
     <message>
         <source>Transition Smoothness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavitat de la transició:</translation>
     </message>
     <message>
         <source>How gradually the resonances change from this node to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amb quina gradualitat canvien les ressonàncies d&apos;aquest node al següent.</translation>
     </message>
     <message>
         <source>Load Pitch Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrega els passos d&apos;altura</translation>
     </message>
     <message>
         <source>Show resonance curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la corba de ressonància</translation>
     </message>
     <message>
         <source>Show rulers for the resonances on the Frequency Scale; drag them to change the resonances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra regles per a les ressonàncies a l&apos;escala de freqüència; arrossegueu-los per canviar les ressonàncies.</translation>
     </message>
     <message>
         <source>Manage Resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestiona les ressonàncies</translation>
     </message>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1s</translation>
     </message>
     <message>
         <source>To use this button, select a stepwise fundamental pitch type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per fer servir aquest botó, seleccioneu un tipus d&apos;altura fonamental esglaonat.</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorSettings</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència de mostratge:</translation>
     </message>
     <message>
         <source>Resonance Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala d&apos;intensitat de les ressonàncies</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior:</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang:</translation>
     </message>
 </context>
 <context>
     <name>TrackpadDialog</name>
     <message>
         <source>Zoom the axis you pinch along: horizontal for time, vertical for frequency, diagonal for both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa zoom a l&apos;eix al llarg del qual pessigueu: horitzontal per al temps, vertical per a la freqüència, diagonal per a tots dos.</translation>
     </message>
     <message>
         <source>Ignore the pinch direction and zoom the primary axis, like the mouse wheel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora la direcció del pessic i fa zoom a l&apos;eix principal, com la roda del ratolí.</translation>
     </message>
     <message>
         <source>While pinching or scrolling, show an arrow over the view that names what the gesture changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentre pessigueu o desplaceu, mostra una fletxa sobre la vista que indica què canvia el gest.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Pinch sensitivity: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilitat del pessic: %1%</translation>
     </message>
     <message>
         <source>Zoom the axis you pinch along</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a l&apos;eix al llarg del qual pessigueu</translation>
     </message>
     <message>
         <source>Hold %1 while pinching to zoom the other axis: a horizontal pinch then zooms the vertical axis, and a vertical pinch the horizontal one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manteniu premut %1 mentre pessigueu per fer zoom a l&apos;altre eix: un pessic horitzontal fa zoom a l&apos;eix vertical, i un pessic vertical a l&apos;horitzontal.</translation>
     </message>
     <message>
         <source>Zoom primary axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de l&apos;eix principal</translation>
     </message>
     <message>
         <source>Hold %1 while pinching to zoom the other axis: frequency on the spectrogram, intensity on the spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manteniu premut %1 mentre pessigueu per fer zoom a l&apos;altre eix: freqüència a l&apos;espectrograma, intensitat a l&apos;espectre.</translation>
     </message>
 </context>
 <context>
     <name>TrackpadForm</name>
     <message>
         <source>Trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Trackpad</translation>
     </message>
     <message>
         <source>Pinch to Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessiga per fer zoom</translation>
     </message>
     <message>
         <source>Pinch to zoom is turned off in System Settings › Trackpad › Scroll &amp; Zoom, so pinching has no effect here.</source>
-        <translation type="unfinished"></translation>
+        <translation>El zoom amb pessic està desactivat a Configuració del Sistema › Trackpad › Desplaçament i zoom, de manera que pessigar aquí no té cap efecte.</translation>
     </message>
     <message>
         <source>Directional pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessic direccional</translation>
     </message>
     <message>
         <source>distinguish vertical, horizontal, and diagonal pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>distingeix el pessic vertical, horitzontal i diagonal</translation>
     </message>
     <message>
         <source>Simple pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessic simple</translation>
     </message>
     <message>
         <source>any pinch zooms the primary axis</source>
-        <translation type="unfinished"></translation>
+        <translation>qualsevol pessic fa zoom a l&apos;eix principal</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilitat</translation>
     </message>
     <message>
         <source>100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>Keyboard Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificadors de teclat</translation>
     </message>
     <message>
         <source>Pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessic</translation>
     </message>
     <message>
         <source>(no modifier)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sense modificador)</translation>
     </message>
     <message>
         <source>Zoom the other axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a l&apos;altre eix</translation>
     </message>
     <message>
         <source>Gesture Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda de gestos</translation>
     </message>
     <message>
         <source>Show help overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;ajuda superposada</translation>
     </message>
     <message>
         <source>(also on the Help menu)</source>
-        <translation type="unfinished"></translation>
+        <translation>(també al menú Ajuda)</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix els valors per defecte</translation>
     </message>
 </context>
 <context>
@@ -12698,59 +12768,60 @@ Assign it to &quot;%3&quot; instead?</source>
     <message>
         <source>The selected file is read-only and cannot be modified.
 Please pick a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El fitxer seleccionat és només de lectura i no es pot modificar.
+Trieu un altre nom.</translation>
     </message>
     <message>
         <source>Saving as a Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Desament com a projecte</translation>
     </message>
     <message>
         <source>Your edits are kept in a project, so your original file stays untouched and you can keep editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les vostres edicions es conserven en un projecte, de manera que el fitxer original queda intacte i podeu continuar editant.</translation>
     </message>
     <message>
         <source>To create a finished video file you can share, use the Export Video command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per crear un fitxer de vídeo acabat per compartir, feu servir l&apos;ordre Exporta el vídeo.</translation>
     </message>
     <message>
         <source>To create a finished audio file you can share, use the Export Audio command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per crear un fitxer d&apos;àudio acabat per compartir, feu servir l&apos;ordre Exporta l&apos;àudio.</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>No ho tornis a mostrar</translation>
     </message>
     <message>
         <source>Wav - uncompressed (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wav - sense compressió (*.wav)</translation>
     </message>
     <message>
         <source>Flac - lossless compression (*.flac)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flac - compressió sense pèrdua (*.flac)</translation>
     </message>
     <message>
         <source>MP3 - lossy compression (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 - compressió amb pèrdua (*.mp3)</translation>
     </message>
     <message>
         <source>Ogg - lossy compression (*.ogg *.oga)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg - compressió amb pèrdua (*.ogg *.oga)</translation>
     </message>
 </context>
 <context>
     <name>UndoRedoMenu</name>
     <message numerus="yes">
         <source>Redo %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Refés %n acció</numerusform>
+            <numerusform>Refés %n accions</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undo %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Desfés %n acció</numerusform>
+            <numerusform>Desfés %n accions</numerusform>
         </translation>
     </message>
 </context>
@@ -12758,1148 +12829,1148 @@ Please pick a different name.</source>
     <name>Updater</name>
     <message>
         <source>You are up to date: no newer version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esteu al dia: no hi ha cap versió més recent disponible.</translation>
     </message>
     <message>
         <source>Version %1 is available. Download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>La versió %1 està disponible. Voleu baixar-la ara?</translation>
     </message>
 </context>
 <context>
     <name>UserContentTranslator</name>
     <message>
         <source>01 Sine Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>01 Ona sinusoidal</translation>
     </message>
     <message>
         <source>02a Sawtooth Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>02a Ona de dent de serra</translation>
     </message>
     <message>
         <source>02b Smooth Sawtooth Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>02b Ona de dent de serra suavitzada</translation>
     </message>
     <message>
         <source>03 Impulse Train</source>
-        <translation type="unfinished"></translation>
+        <translation>03 Tren d&apos;impulsos</translation>
     </message>
     <message>
         <source>04 Square Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>04 Ona quadrada</translation>
     </message>
     <message>
         <source>05 Stepped Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>05 Escala d&apos;intensitat esglaonada</translation>
     </message>
     <message>
         <source>1 Minimal Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Barra d&apos;eines mínima</translation>
     </message>
     <message>
         <source>1.Resonance Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>1a freqüència de ressonància</translation>
     </message>
     <message>
         <source>2 Single Row Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Barra d&apos;eines d&apos;una fila</translation>
     </message>
     <message>
         <source>2.Resonance Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>2a freqüència de ressonància</translation>
     </message>
     <message>
         <source>3 Standard Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Barra d&apos;eines estàndard</translation>
     </message>
     <message>
         <source>3.Resonance Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>3a freqüència de ressonància</translation>
     </message>
     <message>
         <source>4 Full Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Barra d&apos;eines completa</translation>
     </message>
     <message>
         <source>All Planetary Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tots els tons planetaris</translation>
     </message>
     <message>
         <source>All harmonics have same intensity, to simulate Vocal Fry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tots els harmònics tenen la mateixa intensitat, per simular el vocal fry</translation>
     </message>
     <message>
         <source>All toolbars and buttons shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Totes les barres d&apos;eines i botons visibles</translation>
     </message>
     <message>
         <source>Alpha Waves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ones alfa</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Contralt</translation>
     </message>
     <message>
         <source>American vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocals americanes</translation>
     </message>
     <message>
         <source>Analyze non-harmonic sounds with highest frequency accuracy (Ultra-Narrowband)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitza sons no harmònics amb la màxima precisió de freqüència (banda ultraestreta)</translation>
     </message>
     <message>
         <source>Analyze the singing voice with a narrowband spectrum to show the harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Analitza la veu cantada amb un espectre de banda estreta per mostrar els harmònics</translation>
     </message>
     <message>
         <source>Apsides Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotació dels àpsides</translation>
     </message>
     <message>
         <source>Basic Waveforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes d&apos;ona bàsiques</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Baix</translation>
     </message>
     <message>
         <source>Bio-Rhythm Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Bioritme del cos</translation>
     </message>
     <message>
         <source>Bio-Rhythm Soul</source>
-        <translation type="unfinished"></translation>
+        <translation>Bioritme de l&apos;ànima</translation>
     </message>
     <message>
         <source>Black and White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc i negre</translation>
     </message>
     <message>
         <source>Black on White Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Negre sobre fons blanc</translation>
     </message>
     <message>
         <source>Black on White Background 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Negre sobre fons blanc 2</translation>
     </message>
     <message>
         <source>Blue-Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau-taronja fosc</translation>
     </message>
     <message>
         <source>Blue-Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau-verd</translation>
     </message>
     <message>
         <source>Blue-Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau-taronja</translation>
     </message>
     <message>
         <source>Broadband spectrum with very high temporal resolution that emphasizes glottal cycles and formants</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre de banda ampla amb molt alta resolució temporal que destaca els cicles glòtics i els formants</translation>
     </message>
     <message>
         <source>Brown-Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Marró-blau</translation>
     </message>
     <message>
         <source>C2-C8 / 65-4186 Hz, log</source>
-        <translation type="unfinished"></translation>
+        <translation>C2-C8 / 65-4186 Hz, log</translation>
     </message>
     <message>
         <source>CMRMap</source>
-        <translation type="unfinished"></translation>
+        <translation>CMRMap</translation>
     </message>
     <message>
         <source>Cherry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirera</translation>
     </message>
     <message>
         <source>Chiron</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiró</translation>
     </message>
     <message>
         <source>Continuous tone with slight vibrato</source>
-        <translation type="unfinished"></translation>
+        <translation>To continu amb vibrato lleuger</translation>
     </message>
     <message>
         <source>Culmination Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Període de culminació</translation>
     </message>
     <message>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Taronja fosc</translation>
     </message>
     <message>
         <source>Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració per defecte</translation>
     </message>
     <message>
         <source>Dolphin</source>
-        <translation type="unfinished"></translation>
+        <translation>Dofí</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra</translation>
     </message>
     <message>
         <source>Earth (OM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra (OM)</translation>
     </message>
     <message>
         <source>Earth Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons de la Terra</translation>
     </message>
     <message>
         <source>Earth: Platonic Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra: any platònic</translation>
     </message>
     <message>
         <source>Earth: Sideric Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra: dia sideri</translation>
     </message>
     <message>
         <source>Earth: Sideric Year (OM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra: any sideri (OM)</translation>
     </message>
     <message>
         <source>Earth: Synodic Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra: dia sinòdic</translation>
     </message>
     <message>
         <source>Earth: Tropical Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra: any tròpic</translation>
     </message>
     <message>
         <source>Empty vowel chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama vocàlic buit</translation>
     </message>
     <message>
         <source>Eros</source>
-        <translation type="unfinished"></translation>
+        <translation>Eros</translation>
     </message>
     <message>
         <source>Factory Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració de fàbrica</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Dona</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Foc</translation>
     </message>
     <message>
         <source>French vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocals franceses</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa</translation>
     </message>
     <message>
         <source>Geomagnetic Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Camp geomagnètic</translation>
     </message>
     <message>
         <source>German vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocals alemanyes</translation>
     </message>
     <message>
         <source>Gongs / Singing Bowls</source>
-        <translation type="unfinished"></translation>
+        <translation>Gongs / bols tibetans</translation>
     </message>
     <message>
         <source>Grey-Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris-blau</translation>
     </message>
     <message>
         <source>High clarity threshold for analyzing speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Llindar de claredat alt per analitzar la parla</translation>
     </message>
     <message>
         <source>Hopi Heart Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>To del cor hopi</translation>
     </message>
     <message>
         <source>Hydrogen Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrogen gamma</translation>
     </message>
     <message>
         <source>Inferno</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferno</translation>
     </message>
     <message>
         <source>Infinite harmonics with -6 dB per overtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmònics infinits amb -6 dB per harmònic</translation>
     </message>
     <message>
         <source>Infinite harmonics with half intensity per octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmònics infinits amb la meitat d&apos;intensitat per octava</translation>
     </message>
     <message>
         <source>Italian vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocals italianes</translation>
     </message>
     <message>
         <source>Japanese vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocals japoneses</translation>
     </message>
     <message>
         <source>Jet</source>
-        <translation type="unfinished"></translation>
+        <translation>Jet</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Júpiter</translation>
     </message>
     <message>
         <source>Just the earth tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Només els tons de la Terra</translation>
     </message>
     <message>
         <source>Just the moon tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Només els tons de la Lluna</translation>
     </message>
     <message>
         <source>L/R/J-Technique</source>
-        <translation type="unfinished"></translation>
+        <translation>Tècnica L/R/J</translation>
     </message>
     <message>
         <source>Lilith</source>
-        <translation type="unfinished"></translation>
+        <translation>Lilith</translation>
     </message>
     <message>
         <source>Linear frequency scale and horizontal spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de freqüència lineal i espectre horitzontal</translation>
     </message>
     <message>
         <source>Logarithmic frequency scale and vertical spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de freqüència logarítmica i espectre vertical</translation>
     </message>
     <message>
         <source>Lumina</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumina</translation>
     </message>
     <message>
         <source>Lumina2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumina2</translation>
     </message>
     <message>
         <source>Magma</source>
-        <translation type="unfinished"></translation>
+        <translation>Magma</translation>
     </message>
     <message>
         <source>Major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tríada major</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mart</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercuri</translation>
     </message>
     <message>
         <source>Metonic Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cicle metònic</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>Minimalistic toolbar with very few buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra d&apos;eines minimalista amb molt pocs botons</translation>
     </message>
     <message>
         <source>Minor triad (female)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tríada menor (dona)</translation>
     </message>
     <message>
         <source>Minor triad (male)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tríada menor (home)</translation>
     </message>
     <message>
         <source>Moon Knot</source>
-        <translation type="unfinished"></translation>
+        <translation>Node lunar</translation>
     </message>
     <message>
         <source>Moon Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons de la Lluna</translation>
     </message>
     <message>
         <source>Moon: Apsides Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Lluna: rotació dels àpsides</translation>
     </message>
     <message>
         <source>Moon: Culmination Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Lluna: període de culminació</translation>
     </message>
     <message>
         <source>Moon: Metonic Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Lluna: cicle metònic</translation>
     </message>
     <message>
         <source>Moon: Saros Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Lluna: període de saros</translation>
     </message>
     <message>
         <source>Moon: Sideric Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Lluna: mes sideri</translation>
     </message>
     <message>
         <source>Moon: Synodic Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Lluna: mes sinòdic</translation>
     </message>
     <message>
         <source>Moving second resonance across harmonic scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Segona ressonància que es mou al llarg de l&apos;escala harmònica</translation>
     </message>
     <message>
         <source>NG-Techn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tècn. NG</translation>
     </message>
     <message>
         <source>Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>Neptú</translation>
     </message>
     <message>
         <source>OneLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Una línia</translation>
     </message>
     <message>
         <source>Overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmònics</translation>
     </message>
     <message>
         <source>Planetary Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons planetaris</translation>
     </message>
     <message>
         <source>Planetary Tones (extended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons planetaris (ampliat)</translation>
     </message>
     <message>
         <source>Plasma</source>
-        <translation type="unfinished"></translation>
+        <translation>Plasma</translation>
     </message>
     <message>
         <source>Platonic Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Any platònic</translation>
     </message>
     <message>
         <source>Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>Plutó</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinicions</translation>
     </message>
     <message>
         <source>Quickstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Inici ràpid</translation>
     </message>
     <message>
         <source>Quickstart Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra d&apos;eines d&apos;inici ràpid</translation>
     </message>
     <message>
         <source>Rainbow</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc de Sant Martí</translation>
     </message>
     <message>
         <source>Rainbow2</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc de Sant Martí 2</translation>
     </message>
     <message>
         <source>Reduced toolbar that fits in one row of buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra d&apos;eines reduïda que cap en una fila de botons</translation>
     </message>
     <message>
         <source>Reset everything to standard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix-ho tot a la configuració estàndard</translation>
     </message>
     <message>
         <source>SATB</source>
-        <translation type="unfinished"></translation>
+        <translation>SATB</translation>
     </message>
     <message>
         <source>SATB vocal ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessitures SATB</translation>
     </message>
     <message>
         <source>SATB vocal ranges and singable overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessitures SATB i harmònics cantables</translation>
     </message>
     <message>
         <source>SATB vocal ranges and singable overtones by technique</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessitures SATB i harmònics cantables per tècnica</translation>
     </message>
     <message>
         <source>SATB vocal ranges, resonance frequencies and singable overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessitures SATB, freqüències de ressonància i harmònics cantables</translation>
     </message>
     <message>
         <source>SATB vocal ranges, resonance frequencies and singer&apos;s formant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessitures SATB, freqüències de ressonància i formant del cantant</translation>
     </message>
     <message>
         <source>SATB+Overtones by Technique</source>
-        <translation type="unfinished"></translation>
+        <translation>SATB+harmònics per tècnica</translation>
     </message>
     <message>
         <source>SATB+Resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>SATB+ressonàncies</translation>
     </message>
     <message>
         <source>SATB+Resonances+Overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>SATB+ressonàncies+harmònics</translation>
     </message>
     <message>
         <source>Saros Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Període de saros</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturn</translation>
     </message>
     <message>
         <source>Scale with 6 dB of intensity increase per step</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala amb 6 dB d&apos;augment d&apos;intensitat per pas</translation>
     </message>
     <message>
         <source>Schumann Resonance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressonància de Schumann</translation>
     </message>
     <message>
         <source>Settings for the Quickstart Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració per al tutorial d&apos;inici ràpid</translation>
     </message>
     <message>
         <source>Sideric Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia sideri</translation>
     </message>
     <message>
         <source>Sideric Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes sideri</translation>
     </message>
     <message>
         <source>Sideric Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Any sideri</translation>
     </message>
     <message>
         <source>Sinebow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinebow</translation>
     </message>
     <message>
         <source>Singable Overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmònics cantables</translation>
     </message>
     <message>
         <source>Singer&apos;s Formant</source>
-        <translation type="unfinished"></translation>
+        <translation>Formant del cantant</translation>
     </message>
     <message>
         <source>Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant</translation>
     </message>
     <message>
         <source>Singing - Narrowband</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant - banda estreta</translation>
     </message>
     <message>
         <source>Singing Voice Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessitures de la veu cantada</translation>
     </message>
     <message>
         <source>Single sine wave with no harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sola ona sinusoidal sense harmònics</translation>
     </message>
     <message>
         <source>Slow ascending pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura ascendent lenta</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Speaking Voice Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions de la veu parlada</translation>
     </message>
     <message>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Especial</translation>
     </message>
     <message>
         <source>Spectral</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectral</translation>
     </message>
     <message>
         <source>Spectral2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectral2</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Parla</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Standard Frequency Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang de freqüències estàndard</translation>
     </message>
     <message>
         <source>Standard Time Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de temps estàndard</translation>
     </message>
     <message>
         <source>Standard Toolbar, Window Layout, and Analyzer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra d&apos;eines, disposició de finestres i configuració de l&apos;analitzador estàndard</translation>
     </message>
     <message>
         <source>Steady tone</source>
-        <translation type="unfinished"></translation>
+        <translation>To sostingut</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Swedish vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocals sueques</translation>
     </message>
     <message>
         <source>Synodic Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia sinòdic</translation>
     </message>
     <message>
         <source>Synodic Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes sinòdic</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Temperature2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura2</translation>
     </message>
     <message>
         <source>Temperature3</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura3</translation>
     </message>
     <message>
         <source>Temperature4</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura4</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenor</translation>
     </message>
     <message>
         <source>Theta Waves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ones theta</translation>
     </message>
     <message>
         <source>Toolbar with most common buttons. Uses two rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra d&apos;eines amb els botons més habituals. Fa servir dues files.</translation>
     </message>
     <message>
         <source>Tropical Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Any tròpic</translation>
     </message>
     <message>
         <source>Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>Urà</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Venus</translation>
     </message>
     <message>
         <source>Viridis</source>
-        <translation type="unfinished"></translation>
+        <translation>Viridis</translation>
     </message>
     <message>
         <source>Visible time range of 10.0 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval de temps visible de 10,0 segons</translation>
     </message>
     <message>
         <source>Tonaspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaspect</translation>
     </message>
     <message>
         <source>Tonaspect Lin Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaspect disposició lin</translation>
     </message>
     <message>
         <source>Tonaspect Log Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaspect disposició log</translation>
     </message>
     <message>
         <source>Tonaspect Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaspect Video</translation>
     </message>
     <message>
         <source>Voice - Broadband</source>
-        <translation type="unfinished"></translation>
+        <translation>Veu - banda ampla</translation>
     </message>
     <message>
         <source>Vowel Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Seqüència de vocals</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Aigua</translation>
     </message>
     <message>
         <source>White Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fons blanc</translation>
     </message>
     <message>
         <source>Window Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposicions de finestres</translation>
     </message>
     <message>
         <source>You - Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>You - Oui</translation>
     </message>
     <message>
         <source>ascending scale with continuous pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>escala ascendent amb altura contínua</translation>
     </message>
     <message>
         <source>de - female</source>
-        <translation type="unfinished"></translation>
+        <translation>de - dona</translation>
     </message>
     <message>
         <source>de - male</source>
-        <translation type="unfinished"></translation>
+        <translation>de - home</translation>
     </message>
     <message>
         <source>evenly spaced articulatory IPA symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>símbols AFI articulatoris espaiats uniformement</translation>
     </message>
     <message>
         <source>ja - female</source>
-        <translation type="unfinished"></translation>
+        <translation>ja - dona</translation>
     </message>
     <message>
         <source>no vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>sense vocals</translation>
     </message>
     <message>
         <source>singing major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>tríada major cantada</translation>
     </message>
     <message>
         <source>singing minor triad with a female voice</source>
-        <translation type="unfinished"></translation>
+        <translation>tríada menor cantada amb veu de dona</translation>
     </message>
     <message>
         <source>singing minor triad with a male voice</source>
-        <translation type="unfinished"></translation>
+        <translation>tríada menor cantada amb veu d&apos;home</translation>
     </message>
     <message>
         <source>singing vowels with vibrato</source>
-        <translation type="unfinished"></translation>
+        <translation>vocals cantades amb vibrato</translation>
     </message>
     <message>
         <source>us - children</source>
-        <translation type="unfinished"></translation>
+        <translation>us - infants</translation>
     </message>
     <message>
         <source>us - female</source>
-        <translation type="unfinished"></translation>
+        <translation>us - dona</translation>
     </message>
     <message>
         <source>us - male</source>
-        <translation type="unfinished"></translation>
+        <translation>us - home</translation>
     </message>
     <message>
         <source>after Bellaune-Tormis</source>
-        <translation type="unfinished"></translation>
+        <translation>segons Bellaune-Tormis</translation>
     </message>
     <message>
         <source>after Brenkel</source>
-        <translation type="unfinished"></translation>
+        <translation>segons Brenkel</translation>
     </message>
     <message>
         <source>after Carvey</source>
-        <translation type="unfinished"></translation>
+        <translation>segons Carvey</translation>
     </message>
     <message>
         <source>after Duclerc</source>
-        <translation type="unfinished"></translation>
+        <translation>segons Duclerc</translation>
     </message>
     <message>
         <source>after Ekvall</source>
-        <translation type="unfinished"></translation>
+        <translation>segons Ekvall</translation>
     </message>
     <message>
         <source>after Lam Quoc Vien</source>
-        <translation type="unfinished"></translation>
+        <translation>segons Lam Quoc Vien</translation>
     </message>
     <message>
         <source>after Ludmoss</source>
-        <translation type="unfinished"></translation>
+        <translation>segons Ludmoss</translation>
     </message>
     <message>
         <source>after Olvando Vardello</source>
-        <translation type="unfinished"></translation>
+        <translation>segons Olvando Vardello</translation>
     </message>
     <message>
         <source>after Prestbury</source>
-        <translation type="unfinished"></translation>
+        <translation>segons Prestbury</translation>
     </message>
     <message>
         <source>after Quennford 1995</source>
-        <translation type="unfinished"></translation>
+        <translation>segons Quennford 1995</translation>
     </message>
     <message>
         <source>after Sayuna Morikane</source>
-        <translation type="unfinished"></translation>
+        <translation>segons Sayuna Morikane</translation>
     </message>
     <message>
         <source>after Wardelhof/Kranstedt</source>
-        <translation type="unfinished"></translation>
+        <translation>segons Wardelhof/Kranstedt</translation>
     </message>
     <message>
         <source>de – Brenkel</source>
-        <translation type="unfinished"></translation>
+        <translation>de – Brenkel</translation>
     </message>
     <message>
         <source>de – Ludmoss</source>
-        <translation type="unfinished"></translation>
+        <translation>de – Ludmoss</translation>
     </message>
     <message>
         <source>experimental – Tovin</source>
-        <translation type="unfinished"></translation>
+        <translation>experimental – Tovin</translation>
     </message>
     <message>
         <source>fr – Bellaune-Tormis</source>
-        <translation type="unfinished"></translation>
+        <translation>fr – Bellaune-Tormis</translation>
     </message>
     <message>
         <source>fr – Carvey</source>
-        <translation type="unfinished"></translation>
+        <translation>fr – Carvey</translation>
     </message>
     <message>
         <source>fr – Duclerc</source>
-        <translation type="unfinished"></translation>
+        <translation>fr – Duclerc</translation>
     </message>
     <message>
         <source>fr – Lam Quoc Vien</source>
-        <translation type="unfinished"></translation>
+        <translation>fr – Lam Quoc Vien</translation>
     </message>
     <message>
         <source>it - Vardello</source>
-        <translation type="unfinished"></translation>
+        <translation>it - Vardello</translation>
     </message>
     <message>
         <source>se – Ekvall</source>
-        <translation type="unfinished"></translation>
+        <translation>se – Ekvall</translation>
     </message>
     <message>
         <source>us – Prestbury</source>
-        <translation type="unfinished"></translation>
+        <translation>us – Prestbury</translation>
     </message>
     <message>
         <source>Tones of the planets&apos; orbital periods raised by octaves into the audible range, after the published tables of planetary tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons dels períodes orbitals dels planetes elevats per octaves fins al rang audible, segons les taules publicades de tons planetaris</translation>
     </message>
     <message>
         <source>All planetary, earth and moon tones, after the published tables of planetary tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tots els tons planetaris, de la Terra i de la Lluna, segons les taules publicades de tons planetaris</translation>
     </message>
     <message>
         <source>All planetary tones, some of them taken from other sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Tots els tons planetaris, alguns presos d&apos;altres fonts</translation>
     </message>
     <message>
         <source>Mean speaking voice ranges of adult men and women, as given in the published phonetics literature</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions mitjanes de la veu parlada d&apos;homes i dones adults, segons la bibliografia fonètica publicada</translation>
     </message>
 </context>
 <context>
     <name>VibratoSettingsDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Vibrato view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista del vibrato</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Freqüència</translation>
     </message>
     <message>
         <source>Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud</translation>
     </message>
     <message>
         <source>from:</source>
-        <translation type="unfinished"></translation>
+        <translation>de:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>a:</translation>
     </message>
     <message>
         <source>Show mean pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;altura mitjana</translation>
     </message>
     <message>
         <source>Show individual cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els cicles individuals</translation>
     </message>
     <message>
         <source>Highlight current cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressalta el cicle actual</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableix els valors per defecte</translation>
     </message>
     <message>
         <source>&lt;b&gt;Vibrato view&lt;/b&gt;&lt;br/&gt;Show the Vibrato view: vibrato rate and extent.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vista del vibrato&lt;/b&gt;&lt;br/&gt;Mostra la vista del vibrato: freqüència i amplitud del vibrato.</translation>
     </message>
     <message>
         <source>Show the vibrato rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la freqüència del vibrato.</translation>
     </message>
     <message>
         <source>Show the vibrato extent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;amplitud del vibrato.</translation>
     </message>
     <message>
         <source>Show the mean fundamental frequency over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la freqüència fonamental mitjana al llarg del temps.</translation>
     </message>
     <message>
         <source>Mark each vibrato cycle with a line on the Spectrogram and the Vibrato view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca cada cicle de vibrato amb una línia a l&apos;espectrograma i a la vista del vibrato.</translation>
     </message>
     <message>
         <source>Highlight the cycle shown in the Statistics panel when it lists individual cycles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressalta el cicle mostrat al tauler d&apos;estadístiques quan aquest llista els cicles individuals.</translation>
     </message>
     <message>
         <source>Lower bound of the vibrato-rate axis on the Vibrato view, in Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Límit inferior de l&apos;eix de freqüència del vibrato a la vista del vibrato, en Hz.</translation>
     </message>
     <message>
         <source>Upper bound of the vibrato-rate axis on the Vibrato view, in Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Límit superior de l&apos;eix de freqüència del vibrato a la vista del vibrato, en Hz.</translation>
     </message>
     <message>
         <source>Lower bound of the vibrato-extent axis on the Vibrato view, in cents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Límit inferior de l&apos;eix d&apos;amplitud del vibrato a la vista del vibrato, en cents.</translation>
     </message>
     <message>
         <source>Upper bound of the vibrato-extent axis on the Vibrato view, in cents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Límit superior de l&apos;eix d&apos;amplitud del vibrato a la vista del vibrato, en cents.</translation>
     </message>
     <message>
         <source>Sliding time window used to estimate the mean pitch around each vibrato cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra temporal lliscant que es fa servir per estimar l&apos;altura mitjana al voltant de cada cicle de vibrato.</translation>
     </message>
     <message>
         <source>Shortest cycle duration considered a vibrato cycle. Faster oscillations are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durada de cicle més curta que es considera un cicle de vibrato. Les oscil·lacions més ràpides s&apos;ignoren.</translation>
     </message>
     <message>
         <source>Minimum vibrato extent (in cents) required for a cycle to be detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud mínima del vibrato (en cents) necessària per detectar un cicle.</translation>
     </message>
     <message>
         <source>Maximum allowed change in mean pitch between consecutive cycles. Larger jumps break the vibrato into separate segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvi màxim permès de l&apos;altura mitjana entre cicles consecutius. Els salts més grans divideixen el vibrato en segments separats.</translation>
     </message>
     <message>
         <source>Vibrato analysis steps per second. Higher is finer but needs more processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passos d&apos;anàlisi del vibrato per segon. Més alt és més fi però necessita més càlcul.</translation>
     </message>
     <message>
         <source>Mean Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval mitjà:</translation>
     </message>
     <message>
         <source>Min. Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Període mín.:</translation>
     </message>
     <message>
         <source>Min. Extent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud mín.:</translation>
     </message>
     <message>
         <source>Max. Mean Step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas mitjà màx.:</translation>
     </message>
     <message>
         <source>Time Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolució temporal:</translation>
     </message>
 </context>
 <context>
     <name>VideoControlBar</name>
     <message>
         <source>starts at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>comença a %1</translation>
     </message>
 </context>
 <context>
     <name>VideoControlsModel</name>
     <message>
         <source>Video options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcions de vídeo</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocitat de reproducció</translation>
     </message>
 </context>
 <context>
     <name>VideoExporter</name>
     <message>
         <source>Exporting video</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està exportant el vídeo</translation>
     </message>
 </context>
 <context>
     <name>VideoPlacement</name>
     <message>
         <source>Floating overlay (top-right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposició flotant (a dalt a la dreta)</translation>
     </message>
     <message>
         <source>Right column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna dreta</translation>
     </message>
     <message>
         <source>Full-width band on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Franja d&apos;amplada completa a dalt</translation>
     </message>
     <message>
         <source>Above spectrum, right of waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Damunt de l&apos;espectre, a la dreta de la forma d&apos;ona</translation>
     </message>
     <message>
         <source>Right of the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>A la dreta de la línia de temps</translation>
     </message>
     <message>
         <source>Maximized (video only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximitzat (només vídeo)</translation>
     </message>
 </context>
 <context>
     <name>VideoSettingsPage</name>
     <message>
         <source>%1 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fps</translation>
     </message>
     <message>
         <source>Live preview of the selected camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsualització en directe de la càmera seleccionada.</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Recording:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrament:</translation>
     </message>
     <message>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistra vídeo</translation>
     </message>
     <message>
         <source>Record video from the camera together with the audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistra vídeo de la càmera juntament amb l&apos;àudio.</translation>
     </message>
     <message>
         <source>Video Input Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositiu d&apos;entrada de vídeo:</translation>
     </message>
     <message>
         <source>Camera for recording and the live preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Càmera per a l&apos;enregistrament i la previsualització en directe.</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuració…</translation>
     </message>
     <message>
         <source>Adjust the camera&apos;s exposure, focus and white balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta l&apos;exposició, l&apos;enfocament i el balanç de blancs de la càmera.</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolució:</translation>
     </message>
     <message>
         <source>Resolution and frame rate of the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolució i fotogrames per segon de la càmera.</translation>
     </message>
     <message>
         <source>Defaults for New Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Valors per defecte per als enregistraments nous</translation>
     </message>
     <message>
         <source>Camera orientation for new takes. To change the open video, use its context menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientació de la càmera per a les preses noves. Per canviar el vídeo obert, feu servir el seu menú contextual.</translation>
     </message>
     <message>
         <source>Rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotació:</translation>
     </message>
     <message>
         <source>Mirror camera image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imatge de la càmera en mirall</translation>
     </message>
     <message>
         <source>Show the camera picture mirrored, so you can watch yourself as in a mirror. The recorded file keeps the true image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la imatge de la càmera emmirallada, perquè us pugueu veure com en un mirall. El fitxer enregistrat conserva la imatge real.</translation>
     </message>
     <message>
         <source>View Placement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posició de la vista:</translation>
     </message>
     <message>
         <source>Where the video view appears relative to the analysis views.</source>
-        <translation type="unfinished"></translation>
+        <translation>On apareix la vista de vídeo respecte de les vistes d&apos;anàlisi.</translation>
     </message>
     <message>
         <source>No camera is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hi ha cap càmera seleccionada.</translation>
     </message>
     <message>
         <source>The selected camera does not expose any adjustable settings through the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>La càmera seleccionada no ofereix cap paràmetre ajustable a través del sistema.</translation>
     </message>
     <message>
         <source>Access to the camera was denied. To use the video features, allow camera access for this application in your system&apos;s privacy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ha denegat l&apos;accés a la càmera. Per fer servir les funcions de vídeo, permeteu l&apos;accés a la càmera per a aquesta aplicació a la configuració de privadesa del sistema.</translation>
     </message>
 </context>
 <context>
@@ -13908,353 +13979,357 @@ Please pick a different name.</source>
         <source>Video View
 
 Open a video file or record a new video to show video content here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de vídeo
+
+Obriu un fitxer de vídeo o enregistreu un vídeo nou per mostrar aquí contingut de vídeo.</translation>
     </message>
 </context>
 <context>
     <name>ViewVideoExporter</name>
     <message>
         <source>Exporting view as video</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;està exportant la vista com a vídeo</translation>
     </message>
 </context>
 <context>
     <name>VowelChartPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanomena / copia</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Només de lectura</translation>
     </message>
 </context>
 <context>
     <name>WaveViewBase</name>
     <message>
         <source>Listen to and analyze this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolta i analitza aquest canal</translation>
     </message>
     <message>
         <source>Listen to and analyze this track</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolta i analitza aquesta pista</translation>
     </message>
     <message>
         <source>Listen to this channel alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolta només aquest canal</translation>
     </message>
     <message>
         <source>Listen to this track alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolta només aquesta pista</translation>
     </message>
     <message>
         <source>Hide this track</source>
-        <translation type="unfinished"></translation>
+        <translation>Amaga aquesta pista</translation>
     </message>
     <message>
         <source>Show all hidden tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra totes les pistes amagades</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Més opcions</translation>
     </message>
 </context>
 <context>
     <name>WaveformSettingsPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma d&apos;ona</translation>
     </message>
     <message>
         <source>Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de temps</translation>
     </message>
     <message>
         <source>Video Filmstrip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira de fotogrames del vídeo</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de temps</translation>
     </message>
     <message>
         <source>Amplitude Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala d&apos;amplitud</translation>
     </message>
     <message>
         <source>Symmetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Simètrica</translation>
     </message>
     <message>
         <source>Skyline</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>&lt;b&gt;Waveform&lt;/b&gt;&lt;br/&gt;Show the Waveform for the time range of the spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Forma d&apos;ona&lt;/b&gt;&lt;br/&gt;Mostra la forma d&apos;ona per a l&apos;interval de temps de l&apos;espectrograma.</translation>
     </message>
     <message>
         <source>Show the time scale below the Waveform (View &gt; Secondary Time Scales, shared with the EGG and Vibrato views).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;escala de temps sota la forma d&apos;ona (Visualitza &gt; Escales de temps secundàries, compartida amb les vistes de l&apos;EGG i del vibrato).</translation>
     </message>
     <message>
         <source>Show the frames of the video as small pictures between the Waveform and its time scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els fotogrames del vídeo com a miniatures entre la forma d&apos;ona i la seva escala de temps.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Timeline&lt;/b&gt;&lt;br/&gt;Show the Timeline, an overview of the whole recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Línia de temps&lt;/b&gt;&lt;br/&gt;Mostra la línia de temps, una visió general de tot l&apos;enregistrament.</translation>
     </message>
     <message>
         <source>Show the amplitude scale to the left of the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;escala d&apos;amplitud a l&apos;esquerra de la línia de temps.</translation>
     </message>
     <message>
         <source>Show the time scale of the Timeline (View &gt; Timeline Time Scale).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;escala de temps de la línia de temps (Visualitza &gt; Escala de temps de la línia de temps).</translation>
     </message>
     <message>
         <source>Show the frames of the video as small pictures between the Timeline and its time scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra els fotogrames del vídeo com a miniatures entre la línia de temps i la seva escala de temps.</translation>
     </message>
     <message>
         <source>Amplitude on a linear scale. Quiet passages stay visible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud en escala lineal. Els passatges fluixos continuen visibles.</translation>
     </message>
     <message>
         <source>Intensity in decibels, closer to how loud it sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitat en decibels, més propera a la sonoritat percebuda.</translation>
     </message>
     <message>
         <source>Draws the waveform above and below a center line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa la forma d&apos;ona per sobre i per sota d&apos;una línia central.</translation>
     </message>
     <message>
         <source>Draw the waveform upward from the bottom edge, using the full height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa la forma d&apos;ona cap amunt des de la vora inferior, fent servir tota l&apos;alçada.</translation>
     </message>
     <message>
         <source>Show both channels of a stereo file together, in one lane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra junts els dos canals d&apos;un fitxer estèreo, en un sol carril.</translation>
     </message>
     <message>
         <source>Show the left and the right channel in separate lanes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra el canal esquerre i el dret en carrils separats.</translation>
     </message>
     <message>
         <source>Symmetric Layout + Linear Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposició simètrica + amplitud lineal</translation>
     </message>
     <message>
         <source>Symmetric Layout + Decibel Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposició simètrica + amplitud en decibels</translation>
     </message>
     <message>
         <source>Skyline Layout + Linear Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposició en perfil + amplitud lineal</translation>
     </message>
     <message>
         <source>Skyline Layout + Decibel Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposició en perfil + amplitud en decibels</translation>
     </message>
     <message>
         <source>Waveform Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposició de la forma d&apos;ona</translation>
     </message>
     <message>
         <source>Applies to the Waveform and the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;aplica a la forma d&apos;ona i a la línia de temps.</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>Decibel</source>
-        <translation type="unfinished"></translation>
+        <translation>Decibels</translation>
     </message>
     <message>
         <source>Stereo Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canals estèreo</translation>
     </message>
     <message>
         <source>Applies to files with two channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;aplica als fitxers amb dos canals.</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinats</translation>
     </message>
     <message>
         <source>Separate</source>
-        <translation type="unfinished"></translation>
+        <translation>Separats</translation>
     </message>
 </context>
 <context>
     <name>WelcomeDialogTQX</name>
     <message>
         <source>Welcome to &lt;b&gt;APPNAME&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Us donem la benvinguda a &lt;b&gt;APPNAME&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Choose a window layout. You can change it later under &lt;b&gt;Help &gt; Select Window Layout&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trieu una disposició de finestres. Podeu canviar-la més endavant a &lt;b&gt;Ajuda &gt; Selecciona la disposició de finestres&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Log Layout&lt;/b&gt;&lt;br/&gt;• Logarithmic Frequency Scale&lt;br/&gt;• Spectrogram and Spectrum have same orientation&lt;br/&gt;• Show musical staff, piano, and fundamental pitch line</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Disposició log&lt;/b&gt;&lt;br/&gt;• Escala de freqüència logarítmica&lt;br/&gt;• L&apos;espectrograma i l&apos;espectre tenen la mateixa orientació&lt;br/&gt;• Mostra el pentagrama, el piano i la línia de l&apos;altura fonamental</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lin Layout&lt;/b&gt;&lt;br/&gt;• Linear Frequency Scale&lt;br/&gt;• Spectrogram and Spectrum have different orientations&lt;br/&gt;• Hide staff, piano, and fundamental pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Disposició lin&lt;/b&gt;&lt;br/&gt;• Escala de freqüència lineal&lt;br/&gt;• L&apos;espectrograma i l&apos;espectre tenen orientacions diferents&lt;br/&gt;• Amaga el pentagrama, el piano i l&apos;altura fonamental</translation>
     </message>
 </context>
 <context>
     <name>WindowCapture</name>
     <message>
         <source>Failed to create target directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut crear la carpeta de destinació.</translation>
     </message>
     <message>
         <source>Error creating: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en crear: %1</translation>
     </message>
 </context>
 <context>
     <name>WindowTable</name>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de pentagrama</translation>
     </message>
     <message>
         <source>Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de temps</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de temps</translation>
     </message>
     <message>
         <source>WaveViewScale</source>
-        <translation type="unfinished"></translation>
+        <translation>WaveViewScale</translation>
     </message>
     <message>
         <source>Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala d&apos;intensitat</translation>
     </message>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de freqüència</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma d&apos;ona</translation>
     </message>
     <message>
         <source>Entire Analyzer Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Tota l&apos;àrea de l&apos;analitzador</translation>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra d&apos;eines</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra d&apos;estat</translation>
     </message>
     <message>
         <source>Amplitude Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala d&apos;amplitud</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectrograma</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectre</translation>
     </message>
     <message>
         <source>EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG</translation>
     </message>
     <message>
         <source>EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de l&apos;EGG</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Escales</translation>
     </message>
     <message>
         <source>Vibrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrato</translation>
     </message>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrama vocàlic</translation>
     </message>
     <message>
         <source>Color Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegenda de colors</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edit target</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita la destinació</translation>
     </message>
     <message>
         <source>starts at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>comença a %1</translation>
     </message>
     <message>
         <source>Graphics initialization failed.
 
 Click on Help &gt; Send Support Request to contact us.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha fallat la inicialització dels gràfics.
+
+Feu clic a Ajuda &gt; Envia una sol·licitud d&apos;assistència per contactar amb nosaltres.</translation>
     </message>
     <message>
         <source>Left Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal esquerre</translation>
     </message>
     <message>
         <source>Right Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal dret</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Àudio</translation>
     </message>
     <message>
         <source>EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
 </context>
 </TS>
