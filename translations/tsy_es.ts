@@ -4488,11 +4488,11 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>&amp;Fade In</source>
-        <translation>&amp;Fundido de entrada</translation>
+        <translation>F&amp;undido de entrada</translation>
     </message>
     <message>
         <source>Fade &amp;Out</source>
-        <translation>F&amp;undido de salida</translation>
+        <translation>Fundido de &amp;salida</translation>
     </message>
     <message>
         <source>Reverse</source>
@@ -4520,7 +4520,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>A&amp;lejar</translation>
+        <translation>Ale&amp;jar</translation>
     </message>
     <message>
         <source>&amp;Zoom to Fit Selection</source>
@@ -4528,7 +4528,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>Zoom Out Full&amp;y</source>
-        <translation>Alejar &amp;todo</translation>
+        <translation>Alejar t&amp;odo</translation>
     </message>
     <message>
         <source>Time&amp;line</source>
@@ -4568,7 +4568,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>File / &amp;Marker List</source>
-        <translation>Lista de archivos / &amp;marcadores</translation>
+        <translation>Lista de arch&amp;ivos / marcadores</translation>
     </message>
     <message>
         <source>Frequency Decay Graph</source>
@@ -4588,7 +4588,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>Pr&amp;actice Panel</source>
-        <translation>Panel de prác&amp;tica</translation>
+        <translation>Pa&amp;nel de práctica</translation>
     </message>
     <message>
         <source>Sound &amp;Generator</source>
@@ -4596,7 +4596,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>Fre&amp;quency Scale</source>
-        <translation>Escala de fre&amp;cuencia</translation>
+        <translation>Escala de frec&amp;uencia</translation>
     </message>
     <message>
         <source>Spectrum Intensity Scale</source>
@@ -4800,7 +4800,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>Use Note &amp;Transcription Tool</source>
-        <translation>Usar la herramienta de trans&amp;cripción de notas</translation>
+        <translation>Usar la herramienta de transcripción de &amp;notas</translation>
     </message>
     <message>
         <source>Insert &amp;Note Slider at Selection</source>
@@ -4820,7 +4820,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>Swap &amp;Undertone with Fundamental</source>
-        <translation>Intercambiar s&amp;ubarmónico con fundamental</translation>
+        <translation>Intercambiar su&amp;barmónico con fundamental</translation>
     </message>
     <message>
         <source>&amp;Load Note Slider Layout</source>
@@ -4832,7 +4832,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>I&amp;mport Note Sliders from MIDI</source>
-        <translation>Importar deslizadores de nota desde MI&amp;DI</translation>
+        <translation>Im&amp;portar deslizadores de nota desde MIDI</translation>
     </message>
     <message>
         <source>E&amp;xport Note Sliders as MIDI</source>
@@ -4872,7 +4872,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>S&amp;ave Profile…</source>
-        <translation>&amp;Guardar perfil…</translation>
+        <translation>Guar&amp;dar perfil…</translation>
     </message>
     <message>
         <source>&amp;Manage Profiles…</source>
@@ -4928,7 +4928,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>Show &amp;Trackpad Gesture Help</source>
-        <translation>Mostrar la ayuda de gestos del &amp;trackpad</translation>
+        <translation>Mostrar la ayuda de gestos del trac&amp;kpad</translation>
     </message>
     <message>
         <source>&amp;Open Sample File…</source>
@@ -5731,7 +5731,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>A&amp;lejar</translation>
+        <translation>Ale&amp;jar</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
@@ -5751,7 +5751,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>I&amp;mport Note Sliders from MIDI</source>
-        <translation>Importar deslizadores de nota desde MI&amp;DI</translation>
+        <translation>Im&amp;portar deslizadores de nota desde MIDI</translation>
     </message>
     <message>
         <source>E&amp;xport Note Sliders as MIDI</source>
