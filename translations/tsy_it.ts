@@ -4384,7 +4384,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation>Salva con &amp;nome…</translation>
+        <translation>Salva con no&amp;me…</translation>
     </message>
     <message>
         <source>Save A&amp;ll</source>
@@ -4488,7 +4488,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>&amp;Fade In</source>
-        <translation>Dissolvenza in &amp;entrata</translation>
+        <translation>&amp;Dissolvenza in entrata</translation>
     </message>
     <message>
         <source>Fade &amp;Out</source>
@@ -4520,7 +4520,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>&amp;Riduci</translation>
+        <translation>Ridu&amp;ci</translation>
     </message>
     <message>
         <source>&amp;Zoom to Fit Selection</source>
@@ -4532,7 +4532,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>Time&amp;line</source>
-        <translation>&amp;Timeline</translation>
+        <translation>Time&amp;line</translation>
     </message>
     <message>
         <source>&amp;Waveform</source>
@@ -4588,7 +4588,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>Pr&amp;actice Panel</source>
-        <translation>Pannello e&amp;sercizi</translation>
+        <translation>Pan&amp;nello esercizi</translation>
     </message>
     <message>
         <source>Sound &amp;Generator</source>
@@ -4620,7 +4620,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation>Schermo inter&amp;o</translation>
+        <translation>Sc&amp;hermo intero</translation>
     </message>
     <message>
         <source>&amp;Set Peak Distances</source>
@@ -4680,7 +4680,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>S&amp;ync Rulers Across All Windows</source>
-        <translation>Sinc&amp;ronizza i righelli in tutte le finestre</translation>
+        <translation>Sincroni&amp;zza i righelli in tutte le finestre</translation>
     </message>
     <message>
         <source>&amp;Delete All Rulers</source>
@@ -4796,11 +4796,11 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>P&amp;in Note Sliders to Screen</source>
-        <translation>&amp;Fissa gli slider di nota allo schermo</translation>
+        <translation>Fissa gli slider di &amp;nota allo schermo</translation>
     </message>
     <message>
         <source>Use Note &amp;Transcription Tool</source>
-        <translation>Usa lo strumento di tras&amp;crizione delle note</translation>
+        <translation>Usa lo s&amp;trumento di trascrizione delle note</translation>
     </message>
     <message>
         <source>Insert &amp;Note Slider at Selection</source>
@@ -4820,7 +4820,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>Swap &amp;Undertone with Fundamental</source>
-        <translation>Scambia su&amp;barmonico e fondamentale</translation>
+        <translation>Scambia subarmonico e fondamenta&amp;le</translation>
     </message>
     <message>
         <source>&amp;Load Note Slider Layout</source>
@@ -4912,7 +4912,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>Close A&amp;ll but Active</source>
-        <translation>Chiudi tutto tranne la &amp;attiva</translation>
+        <translation>Chiudi &amp;tutto tranne quella attiva</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
@@ -4936,11 +4936,11 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>Send Support &amp;Request…</source>
-        <translation>Invia richiesta di &amp;assistenza…</translation>
+        <translation>Invia richiesta di assiste&amp;nza…</translation>
     </message>
     <message>
         <source>Technical &amp;Support Website</source>
-        <translation>Sito web di assistenza &amp;tecnica</translation>
+        <translation>Sito &amp;web di assistenza tecnica</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
@@ -5663,7 +5663,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation>Salva con &amp;nome…</translation>
+        <translation>Salva con no&amp;me…</translation>
     </message>
     <message>
         <source>Save A&amp;ll</source>
@@ -5731,7 +5731,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>&amp;Riduci</translation>
+        <translation>Ridu&amp;ci</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
@@ -5739,7 +5739,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation>Schermo inter&amp;o</translation>
+        <translation>Sc&amp;hermo intero</translation>
     </message>
     <message>
         <source>&amp;Import Markers from Folder Structure</source>
