@@ -4548,7 +4548,7 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>S&amp;taff View</source>
-        <translation>Vista da pau&amp;ta</translation>
+        <translation>Vista da pa&amp;uta</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
@@ -4616,11 +4616,11 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>Color Legen&amp;d</source>
-        <translation>Legen&amp;da de cores</translation>
+        <translation>Lege&amp;nda de cores</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation>Tela c&amp;heia</translation>
+        <translation>Tela che&amp;ia</translation>
     </message>
     <message>
         <source>&amp;Set Peak Distances</source>
@@ -4700,7 +4700,7 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>Add Thumb &amp;Up Marker</source>
-        <translation>Adicionar marcador de polegar para &amp;cima</translation>
+        <translation>Adicio&amp;nar marcador de polegar para cima</translation>
     </message>
     <message>
         <source>Add Thumb &amp;Down Marker</source>
@@ -4752,7 +4752,7 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>&amp;Merge Selected Markers</source>
-        <translation>Mes&amp;clar os marcadores selecionados</translation>
+        <translation>Mesclar os marcadores &amp;selecionados</translation>
     </message>
     <message>
         <source>D&amp;elete Marker</source>
@@ -4764,7 +4764,7 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>&amp;Import Markers from Folder Structure</source>
-        <translation>I&amp;mportar marcadores da estrutura de pastas</translation>
+        <translation>Importar marcadores da estr&amp;utura de pastas</translation>
     </message>
     <message>
         <source>E&amp;xport Markers</source>
@@ -4800,7 +4800,7 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>Use Note &amp;Transcription Tool</source>
-        <translation>Usar a ferramenta de trans&amp;crição de notas</translation>
+        <translation>Usar a ferramenta de transcrição de &amp;notas</translation>
     </message>
     <message>
         <source>Insert &amp;Note Slider at Selection</source>
@@ -4840,7 +4840,7 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>Re&amp;wind to Start</source>
-        <translation>&amp;Voltar ao início</translation>
+        <translation>Voltar ao &amp;início</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -4928,7 +4928,7 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>Show &amp;Trackpad Gesture Help</source>
-        <translation>Mostrar a ajuda de gestos do &amp;trackpad</translation>
+        <translation>Mostrar a ajuda de gestos do trac&amp;kpad</translation>
     </message>
     <message>
         <source>&amp;Open Sample File…</source>
@@ -5739,11 +5739,11 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation>Tela c&amp;heia</translation>
+        <translation>Tela che&amp;ia</translation>
     </message>
     <message>
         <source>&amp;Import Markers from Folder Structure</source>
-        <translation>I&amp;mportar marcadores da estrutura de pastas</translation>
+        <translation>Importar marcadores da estr&amp;utura de pastas</translation>
     </message>
     <message>
         <source>E&amp;xport Markers</source>
