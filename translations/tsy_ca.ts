@@ -4456,7 +4456,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>Select A&amp;ll</source>
-        <translation>Selecciona-ho t&amp;ot</translation>
+        <translation>Selecciona-&amp;ho tot</translation>
     </message>
     <message>
         <source>Select &amp;Visible Range</source>
@@ -4520,7 +4520,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>A&amp;llunya</translation>
+        <translation>Allu&amp;nya</translation>
     </message>
     <message>
         <source>&amp;Zoom to Fit Selection</source>
@@ -4548,7 +4548,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>S&amp;taff View</source>
-        <translation>Vista de pen&amp;tagrama</translation>
+        <translation>V&amp;ista de pentagrama</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
@@ -4620,7 +4620,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation>Pantalla com&amp;pleta</translation>
+        <translation>Pantalla c&amp;ompleta</translation>
     </message>
     <message>
         <source>&amp;Set Peak Distances</source>
@@ -4636,7 +4636,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>De&amp;lete All Frequency Filters</source>
-        <translation>Su&amp;primeix tots els filtres de freqüència</translation>
+        <translation>Suprimeix tots els fi&amp;ltres de freqüència</translation>
     </message>
     <message>
         <source>&amp;Enable All Filters</source>
@@ -4680,7 +4680,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>S&amp;ync Rulers Across All Windows</source>
-        <translation>Sincr&amp;onitza els regles a totes les finestres</translation>
+        <translation>Sincronit&amp;za els regles a totes les finestres</translation>
     </message>
     <message>
         <source>&amp;Delete All Rulers</source>
@@ -4700,7 +4700,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>Add Thumb &amp;Up Marker</source>
-        <translation>Afegeix un marcador de polze am&amp;unt</translation>
+        <translation>Afegeix un marcador de &amp;polze amunt</translation>
     </message>
     <message>
         <source>Add Thumb &amp;Down Marker</source>
@@ -4752,7 +4752,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>&amp;Merge Selected Markers</source>
-        <translation>F&amp;usiona els marcadors seleccionats</translation>
+        <translation>Fusio&amp;na els marcadors seleccionats</translation>
     </message>
     <message>
         <source>D&amp;elete Marker</source>
@@ -4760,11 +4760,11 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>Un&amp;check All Markers</source>
-        <translation>Des&amp;marca tots els marcadors</translation>
+        <translation>D&amp;esmarca tots els marcadors</translation>
     </message>
     <message>
         <source>&amp;Import Markers from Folder Structure</source>
-        <translation>I&amp;mporta marcadors de l&apos;estructura de carpetes</translation>
+        <translation>Importa marcadors de l&apos;estructu&amp;ra de carpetes</translation>
     </message>
     <message>
         <source>E&amp;xport Markers</source>
@@ -4800,7 +4800,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>Use Note &amp;Transcription Tool</source>
-        <translation>Fes servir l&apos;eina de trans&amp;cripció de notes</translation>
+        <translation>Fes servir l&apos;eina de transcripció de &amp;notes</translation>
     </message>
     <message>
         <source>Insert &amp;Note Slider at Selection</source>
@@ -4840,7 +4840,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>Re&amp;wind to Start</source>
-        <translation>Rebo&amp;bina fins a l&apos;inici</translation>
+        <translation>&amp;Rebobina fins a l&apos;inici</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -4868,7 +4868,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>Repla&amp;y Last Take</source>
-        <translation>Repeteix l&apos;última &amp;presa</translation>
+        <translation>Repeteix l&apos;última pre&amp;sa</translation>
     </message>
     <message>
         <source>S&amp;ave Profile…</source>
@@ -4928,7 +4928,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>Show &amp;Trackpad Gesture Help</source>
-        <translation>Mostra l&apos;ajuda de gestos del &amp;trackpad</translation>
+        <translation>Mostra l&apos;ajuda de gestos del trac&amp;kpad</translation>
     </message>
     <message>
         <source>&amp;Open Sample File…</source>
@@ -5723,7 +5723,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>Select A&amp;ll</source>
-        <translation>Selecciona-ho t&amp;ot</translation>
+        <translation>Selecciona-&amp;ho tot</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -5731,7 +5731,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>A&amp;llunya</translation>
+        <translation>Allu&amp;nya</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
@@ -5739,11 +5739,11 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation>Pantalla com&amp;pleta</translation>
+        <translation>Pantalla c&amp;ompleta</translation>
     </message>
     <message>
         <source>&amp;Import Markers from Folder Structure</source>
-        <translation>I&amp;mporta marcadors de l&apos;estructura de carpetes</translation>
+        <translation>Importa marcadors de l&apos;estructu&amp;ra de carpetes</translation>
     </message>
     <message>
         <source>E&amp;xport Markers</source>
