@@ -1962,11 +1962,11 @@
     </message>
     <message>
         <source>Backend P</source>
-        <translation>Backend R</translation>
+        <translation>Backend P</translation>
     </message>
     <message>
         <source>Backend R</source>
-        <translation>Backend G</translation>
+        <translation>Backend R</translation>
     </message>
     <message>
         <source>Audio Backend</source>
@@ -2598,7 +2598,7 @@ Do you want to replace it?</source>
     <name>ExportFileNamesController</name>
     <message>
         <source>Folder where the exported %1 will be saved.</source>
-        <translation>Carpeta donde se guardará el %1 exportado.</translation>
+        <translation>Carpeta donde se guardará el archivo de %1 exportado.</translation>
     </message>
     <message>
         <source>Browse for the output folder.</source>
@@ -2610,7 +2610,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Save the %1 in the same folder as the current recording.</source>
-        <translation>Guardar el %1 en la misma carpeta que la grabación actual.</translation>
+        <translation>Guardar el archivo de %1 en la misma carpeta que la grabación actual.</translation>
     </message>
     <message>
         <source>Open folder on export</source>
@@ -2634,7 +2634,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Use the name of the current recording for the exported %1.</source>
-        <translation>Usar el nombre de la grabación actual para el %1 exportado.</translation>
+        <translation>Usar el nombre de la grabación actual para el archivo de %1 exportado.</translation>
     </message>
     <message>
         <source>Invalid Location</source>
