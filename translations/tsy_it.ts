@@ -1962,11 +1962,11 @@
     </message>
     <message>
         <source>Backend P</source>
-        <translation>Backend R</translation>
+        <translation>Backend P</translation>
     </message>
     <message>
         <source>Backend R</source>
-        <translation>Backend G</translation>
+        <translation>Backend R</translation>
     </message>
     <message>
         <source>Audio Backend</source>
@@ -2598,7 +2598,7 @@ Sostituirlo?</translation>
     <name>ExportFileNamesController</name>
     <message>
         <source>Folder where the exported %1 will be saved.</source>
-        <translation>Cartella in cui verrà salvato il %1 esportato.</translation>
+        <translation>Cartella in cui verrà salvato il file %1 esportato.</translation>
     </message>
     <message>
         <source>Browse for the output folder.</source>
@@ -2610,7 +2610,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Save the %1 in the same folder as the current recording.</source>
-        <translation>Salva il %1 nella stessa cartella della registrazione corrente.</translation>
+        <translation>Salva il file %1 nella stessa cartella della registrazione corrente.</translation>
     </message>
     <message>
         <source>Open folder on export</source>
@@ -2634,7 +2634,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Use the name of the current recording for the exported %1.</source>
-        <translation>Usa il nome della registrazione corrente per il %1 esportato.</translation>
+        <translation>Usa il nome della registrazione corrente per il file %1 esportato.</translation>
     </message>
     <message>
         <source>Invalid Location</source>
