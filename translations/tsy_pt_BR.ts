@@ -1962,11 +1962,11 @@
     </message>
     <message>
         <source>Backend P</source>
-        <translation>Backend R</translation>
+        <translation>Backend P</translation>
     </message>
     <message>
         <source>Backend R</source>
-        <translation>Backend G</translation>
+        <translation>Backend R</translation>
     </message>
     <message>
         <source>Audio Backend</source>
@@ -2598,7 +2598,7 @@ Deseja substituí-lo?</translation>
     <name>ExportFileNamesController</name>
     <message>
         <source>Folder where the exported %1 will be saved.</source>
-        <translation>Pasta onde o %1 exportado será salvo.</translation>
+        <translation>Pasta onde o arquivo de %1 exportado será salvo.</translation>
     </message>
     <message>
         <source>Browse for the output folder.</source>
@@ -2610,7 +2610,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Save the %1 in the same folder as the current recording.</source>
-        <translation>Salvar o %1 na mesma pasta da gravação atual.</translation>
+        <translation>Salvar o arquivo de %1 na mesma pasta da gravação atual.</translation>
     </message>
     <message>
         <source>Open folder on export</source>
@@ -2634,7 +2634,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Use the name of the current recording for the exported %1.</source>
-        <translation>Usar o nome da gravação atual para o %1 exportado.</translation>
+        <translation>Usar o nome da gravação atual para o arquivo de %1 exportado.</translation>
     </message>
     <message>
         <source>Invalid Location</source>
