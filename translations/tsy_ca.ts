@@ -1962,11 +1962,11 @@
     </message>
     <message>
         <source>Backend P</source>
-        <translation>Backend R</translation>
+        <translation>Backend P</translation>
     </message>
     <message>
         <source>Backend R</source>
-        <translation>Backend G</translation>
+        <translation>Backend R</translation>
     </message>
     <message>
         <source>Audio Backend</source>
@@ -2598,7 +2598,7 @@ Voleu substituir-lo?</translation>
     <name>ExportFileNamesController</name>
     <message>
         <source>Folder where the exported %1 will be saved.</source>
-        <translation>Carpeta on es desarà el %1 exportat.</translation>
+        <translation>Carpeta on es desarà el fitxer exportat (%1).</translation>
     </message>
     <message>
         <source>Browse for the output folder.</source>
@@ -2610,7 +2610,7 @@ Voleu substituir-lo?</translation>
     </message>
     <message>
         <source>Save the %1 in the same folder as the current recording.</source>
-        <translation>Desa el %1 a la mateixa carpeta que l&apos;enregistrament actual.</translation>
+        <translation>Desa el fitxer (%1) a la mateixa carpeta que l&apos;enregistrament actual.</translation>
     </message>
     <message>
         <source>Open folder on export</source>
@@ -2622,7 +2622,7 @@ Voleu substituir-lo?</translation>
     </message>
     <message>
         <source>Name of the exported %1 file.</source>
-        <translation>Nom del fitxer de %1 exportat.</translation>
+        <translation>Nom del fitxer exportat (%1).</translation>
     </message>
     <message>
         <source>Browse to choose the output file name and location.</source>
@@ -2634,7 +2634,7 @@ Voleu substituir-lo?</translation>
     </message>
     <message>
         <source>Use the name of the current recording for the exported %1.</source>
-        <translation>Fa servir el nom de l&apos;enregistrament actual per al %1 exportat.</translation>
+        <translation>Fa servir el nom de l&apos;enregistrament actual per al fitxer exportat (%1).</translation>
     </message>
     <message>
         <source>Invalid Location</source>
@@ -10186,7 +10186,7 @@ Optional, but it helps us find the problem faster.</source>
     </message>
     <message>
         <source>The %1 field is empty. Please enter your %2.</source>
-        <translation>El camp %1 és buit. Introduïu el vostre %2.</translation>
+        <translation>El camp %1 és buit. Introduïu %2.</translation>
     </message>
     <message>
         <source>Invalid Input</source>
