@@ -9,7 +9,7 @@ packages=(
   # Qt 6
   qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev
   qt6-shadertools-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-l10n-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
+  qt6-l10n-tools qt6-translations-l10n qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml
   qml6-module-qtqml-workerscript qml6-module-qtqml-models
   qml6-module-qtquick-controls qml6-module-qtquick-layouts

@@ -6,26 +6,25 @@
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("SchemaEditorTexts", source);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SchemaEditorTexts)
+};
 
 } // namespace
 
 void SchemaEditorTexts::setProfileLabel(QLabel* label)
 {
     if (label)
-        label->setText(text("Profile:"));
+        label->setText(Texts::tr("Profile:"));
 }
 
 void SchemaEditorTexts::setButtonTexts(
     QAbstractButton* renameCopy, QAbstractButton* remove, QAbstractButton* readOnly)
 {
     if (renameCopy)
-        renameCopy->setText(text("Rename / Copy"));
+        renameCopy->setText(Texts::tr("Rename / Copy"));
     if (remove)
-        remove->setText(text("Delete"));
+        remove->setText(Texts::tr("Delete"));
     if (readOnly)
-        readOnly->setText(text("Read-only"));
+        readOnly->setText(Texts::tr("Read-only"));
 }

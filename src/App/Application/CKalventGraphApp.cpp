@@ -11,6 +11,7 @@
 #include "App/Instances/ProcessTable.h"
 #include "App/Languages/AppMacPlatformTexts.h"
 #include "App/Languages/LanguageManager.h"
+#include "App/Languages/LanguageSwitch.h"
 #include "App/Profiles/AppProfileProxies.h"
 #include "App/Profiles/AppScreenshotProfiles.h"
 #include "App/Remote/AppRemoteDocumentWindow.h"
@@ -72,6 +73,7 @@
 #include "Guides/VowelChart/IPAChartSchemaManager.h"
 #include "MainWindow/Base/MainWindowBase.h"
 #include "MainWindow/Notifier/PowerAndDeviceNotifier.h"
+#include "MainWindow/Window/MainWindow.h"
 #include "MainWindow/Window/MainWindowVideoHost.h"
 #include "Markers/Database/MarkerDB.h"
 #include "Markers/Engine/MarkerDBAppInstances.h"
@@ -98,6 +100,7 @@
 #include "Views/Graph/Files/SliderFileDialogs.h"
 #include "Views/Graph/Layout/BuilderPaneLayout.h"
 #include "Views/Graph/Native/NativeBridge.h"
+#include "Views/Time/Axes/AxisTitleTable.h"
 #include "Widgets/Texts/StringTableQt.h"
 
 #include <QDockWidget>
@@ -550,15 +553,22 @@ void CKalventGraphApp::openPendingFiles()
 
 void CKalventGraphApp::applyLanguage(bool reload)
 {
-    if (!m_languageManager || !m_languageManager->needsInstall(reload))
-        return;
-    const bool changed = m_languageManager->installTranslators(reload);
-    if (!m_stringTable)
+    if (m_languageManager)
+        LanguageSwitch::apply(
+            *m_languageManager, qobject_cast<MainWindow*>(mainWindow), reload, [this] { retranslateTexts(); });
+}
+
+void CKalventGraphApp::retranslateTexts()
+{
+    if (!m_stringTable) {
+        // The first installation, at start-up: nothing was translated before it.
         m_stringTable = std::make_unique<StringTableQt>();
-    else if (changed)
-        m_stringTable->reloadStrings();
-    if (changed)
-        emit schemaListsRetranslated();
+        return;
+    }
+    m_stringTable->reloadStrings();
+    axisTitleTable(true);
+    IPAChartSchemaManager::instance().retranslateTexts();
+    emit schemaListsRetranslated();
 }
 
 void CKalventGraphApp::OnToggleLanguage()

@@ -172,6 +172,9 @@ private:
     bool registerAllSettingsParts(Profile& document);
     // The live parts that a profile includes, registered in document.
     void registerSchemaParts(const SettingsSchema& schema, Profile& document);
+    // After translators were installed: the string table, the axis titles and the vowel chart
+    // profiles in the new language, then schemaListsRetranslated.
+    void retranslateTexts();
 
     QByteArray m_appFolder;
     QString m_bundleFolder;

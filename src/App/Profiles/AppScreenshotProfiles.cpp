@@ -21,10 +21,9 @@ namespace AppScreenshotProfiles {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ExportProfile", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ExportProfile)
+};
 
 Views shotViews(const Profile& shot)
 {
@@ -55,11 +54,11 @@ void offerInProfileList(const Profile& shot, const Views& views)
     }
     if (!names.isEmpty()) {
         const std::string description
-            = tr("Screenshot of %1").arg(names.join(QStringLiteral(", "))).toStdString();
+            = Texts::tr("Screenshot of %1").arg(names.join(QStringLiteral(", "))).toStdString();
         schema.description = description;
         schema.descriptionText = description;
     }
-    std::string name = shot.name().empty() ? tr("Screenshot").toStdString() : shot.name();
+    std::string name = shot.name().empty() ? Texts::tr("Screenshot").toStdString() : shot.name();
     list->addSchema(name, schema, false);
     list->setCurrentName(name);
     if (AppExportHost* host = AppExportHost::current(); host && host->window())
@@ -95,7 +94,7 @@ bool openScreenshotProfile(const QString& path)
     MainWindow* window = exports ? exports->window() : nullptr;
     if (!window || !host.hasMainWindow())
         return false;
-    const QString title = tr("Open Screenshot Profile");
+    const QString title = Texts::tr("Open Screenshot Profile");
 
     Profile shot;
     QString error;
@@ -109,7 +108,7 @@ bool openScreenshotProfile(const QString& path)
     if (!error.isEmpty()) {
         logErrorQString(QStringLiteral("Could not open the export profile '%1': %2").arg(path, error));
         showProfileMessage(window, QMessageBox::Warning, title,
-            tr("The file %1 could not be opened as a screenshot profile.").arg(QDir::toNativeSeparators(path))
+            Texts::tr("The file %1 could not be opened as a screenshot profile.").arg(QDir::toNativeSeparators(path))
                 + QStringLiteral("\n\n") + error);
         return false;
     }
@@ -147,7 +146,7 @@ bool openScreenshotProfile(const QString& path)
     }
     if (!shown.isEmpty())
         showProfileMessage(window, QMessageBox::Information, title,
-            tr("The screenshot profile %1 was applied, but the picture may differ from the one it was saved "
+            Texts::tr("The screenshot profile %1 was applied, but the picture may differ from the one it was saved "
                "with:")
                     .arg(QFileInfo(path).fileName())
                 + QStringLiteral("\n\n- ") + shown.join(QStringLiteral("\n- ")));

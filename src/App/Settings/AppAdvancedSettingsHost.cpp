@@ -8,6 +8,9 @@
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Video/Decode/VideoDecoderManager.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace {
 
 MainWindow* mainWindow()
@@ -16,13 +19,17 @@ MainWindow* mainWindow()
     return app ? qobject_cast<MainWindow*>(app->mainWindow) : nullptr;
 }
 
-LanguageManager* languages()
-{
-    CKalventGraphApp* app = CKalventGraphApp::instance();
-    return app ? app->languageManager() : nullptr;
-}
-
 } // namespace
+
+AppAdvancedSettingsHost::AppAdvancedSettingsHost(std::function<void()> applyLanguage)
+    : m_applyLanguage(std::move(applyLanguage))
+{
+    if (!m_applyLanguage)
+        m_applyLanguage = [] {
+            if (CKalventGraphApp* app = CKalventGraphApp::instance())
+                app->applyLanguage(false);
+        };
+}
 
 void AppAdvancedSettingsHost::install()
 {
@@ -32,25 +39,26 @@ void AppAdvancedSettingsHost::install()
 
 int AppAdvancedSettingsHost::language() const
 {
-    const LanguageManager* manager = languages();
+    const LanguageManager* manager = LanguageManager::instance();
     return manager ? manager->getLanguage() : 0;
 }
 
 QString AppAdvancedSettingsHost::languageName(int index) const
 {
-    const LanguageManager* manager = languages();
+    const LanguageManager* manager = LanguageManager::instance();
     return manager ? manager->getLanguageName(index) : QString();
 }
 
 void AppAdvancedSettingsHost::setLanguage(int index)
 {
-    CKalventGraphApp* app = CKalventGraphApp::instance();
-    LanguageManager* manager = languages();
-    if (!app || !manager)
+    LanguageManager* manager = LanguageManager::instance();
+    if (!manager)
         return;
     manager->setLanguage(index);
     manager->saveSettings();
-    app->applyLanguage(false);
+    // The row is applied from inside the Settings window, which the language step closes and
+    // deletes: the step runs once that call has returned.
+    QTimer::singleShot(0, qApp, m_applyLanguage);
 }
 
 void AppAdvancedSettingsHost::loadDefaultOptions(Options::KalventGraphOptions& options)

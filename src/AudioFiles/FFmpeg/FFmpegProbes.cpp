@@ -56,9 +56,13 @@ bool probeJson(const QString& path, const QStringList& arguments, QJsonObject& o
     return true;
 }
 
-QString label(const char* text)
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(QObject)
+};
+
+QString label(const QString& text)
 {
-    return QCoreApplication::translate("QObject", text) + QStringLiteral(": ");
+    return text + QStringLiteral(": ");
 }
 
 QString codecText(const QJsonObject& stream)
@@ -193,19 +197,19 @@ QString mediaInfoTextFromJson(const QByteArray& json, bool includeVideo)
         if (name.isEmpty())
             name = jsonString(format, "format_name");
         if (!name.isEmpty())
-            text += label("Container") + name + end;
+            text += label(Texts::tr("Container")) + name + end;
         const QString duration = jsonString(format, "duration");
         if (!duration.isEmpty()) {
             const QString durationText = formatDuration(duration.toDouble());
             if (!durationText.isEmpty())
-                text += label("Duration") + durationText + end;
+                text += label(Texts::tr("Duration")) + durationText + end;
         }
         const QString size = jsonString(format, "size");
         if (!size.isEmpty())
-            text += label("File size") + formatFileSize(size.toDouble()) + end;
+            text += label(Texts::tr("File size")) + formatFileSize(size.toDouble()) + end;
         const QString bitRate = jsonString(format, "bit_rate");
         if (!bitRate.isEmpty())
-            text += label("Overall bitrate") + formatBitRate(bitRate.toDouble()) + end;
+            text += label(Texts::tr("Overall bitrate")) + formatBitRate(bitRate.toDouble()) + end;
     }
 
     for (const QJsonValue& element : object.value(QStringLiteral("streams")).toArray()) {
@@ -215,35 +219,35 @@ QString mediaInfoTextFromJson(const QByteArray& json, bool includeVideo)
         const QString type = jsonString(stream, "codec_type");
         const QString bitRate = jsonString(stream, "bit_rate");
         if (type == QStringLiteral("video") && includeVideo) {
-            text += end + label("Video") + codecText(stream) + end;
+            text += end + label(Texts::tr("Video")) + codecText(stream) + end;
             const int width = stream.value(QStringLiteral("width")).toInt(0);
             const int height = stream.value(QStringLiteral("height")).toInt(0);
             if (width > 0 && height > 0)
-                text += indent + label("Resolution") + QString::number(width) + QStringLiteral(" x ")
+                text += indent + label(Texts::tr("Resolution")) + QString::number(width) + QStringLiteral(" x ")
                     + QString::number(height) + end;
             const QString rate = frameRateText(jsonString(stream, "avg_frame_rate"));
             if (!rate.isEmpty())
-                text += indent + label("Frame rate") + rate + end;
+                text += indent + label(Texts::tr("Frame rate")) + rate + end;
             const QString pixelFormat = jsonString(stream, "pix_fmt");
             if (!pixelFormat.isEmpty())
-                text += indent + label("Pixel format") + pixelFormat + end;
+                text += indent + label(Texts::tr("Pixel format")) + pixelFormat + end;
             if (!bitRate.isEmpty())
-                text += indent + label("Bitrate") + formatBitRate(bitRate.toDouble()) + end;
+                text += indent + label(Texts::tr("Bitrate")) + formatBitRate(bitRate.toDouble()) + end;
         } else if (type == QStringLiteral("audio")) {
-            text += end + label("Audio") + codecText(stream) + end;
+            text += end + label(Texts::tr("Audio")) + codecText(stream) + end;
             const QString sampleRate = jsonString(stream, "sample_rate");
             if (!sampleRate.isEmpty())
-                text += indent + label("Sample rate") + sampleRate + QStringLiteral(" Hz") + end;
+                text += indent + label(Texts::tr("Sample rate")) + sampleRate + QStringLiteral(" Hz") + end;
             const int channels = stream.value(QStringLiteral("channels")).toInt(0);
             if (channels > 0) {
-                text += indent + label("Channels") + QString::number(channels);
+                text += indent + label(Texts::tr("Channels")) + QString::number(channels);
                 const QString layout = jsonString(stream, "channel_layout");
                 if (!layout.isEmpty())
                     text += QStringLiteral(" (") + layout + QStringLiteral(")");
                 text += end;
             }
             if (!bitRate.isEmpty())
-                text += indent + label("Bitrate") + formatBitRate(bitRate.toDouble()) + end;
+                text += indent + label(Texts::tr("Bitrate")) + formatBitRate(bitRate.toDouble()) + end;
         }
     }
     return text.trimmed();

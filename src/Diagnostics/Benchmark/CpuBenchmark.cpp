@@ -23,7 +23,9 @@ constexpr int kNotePoints = 1000;
 constexpr uint32_t kRenderSeed = 42;
 constexpr int64_t kFileBlockFrames = 1024 * 1024;
 
-QString translated(const char* text) { return QCoreApplication::translate("QObject", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(QObject)
+};
 
 // The generator settings of the slowly rising pitch signal.
 const char* const kSlowRisingPitchXml = R"(<ToneGeneratorOptions name="slow vibrato ascending" readOnly="false" isDefault="false" description="ascending scale with continuous pitch" category="Basic Waveforms" waveformType="0" fundamentalType="4" duration="7.0" addToEndOfFile="true" fundamentalFrom="110.0" fundamentalTo="220.0" returnToStart="false" limitToOneOctave="true" transitionFraction="50.0" breathiness="10.0" overtoneNumberType="1" numHarmonics="12" maxHarmonicFrequency="24000" overtoneSpacingType="0" addFactor="1.0" lacunarity="2.0" overtoneAmplitudeType="2" harmonicAmplitudeDelta="-6.0" applyFormantFilter="true" magnitudeType="0" fromMagnitude="0.0" toMagnitude="-100.0" normalizationInterval="0.25" compressDynamicRange="false" selectedModifier="4" releaseVersion="7">
@@ -158,7 +160,7 @@ bool CpuBenchmark::prepareTestFile(TestFileType type)
         print(QStringLiteral("Loading existing file '%1'.\n").arg(path));
     } else if (rendererFactory) {
         print(QStringLiteral("Generating new test file '%1' ...\n").arg(path));
-        beginStep(translated("Generating the test file"), 1);
+        beginStep(Texts::tr("Generating the test file"), 1);
         std::vector<float> scratch;
         std::string markerText;
         const double ms = timeSoundGeneration(settings, scratch, pitch ? 0 : 1024, &path, sampleRate, kBits16,
@@ -170,7 +172,7 @@ bool CpuBenchmark::prepareTestFile(TestFileType type)
                   .arg(QString::number(duration), QString::number(ms / 1000.0), QString::number(duration * 1000.0 / ms)));
     }
 
-    beginStep(translated("Loading the test file"), 1);
+    beginStep(Texts::tr("Loading the test file"), 1);
     testSource = std::make_unique<SimpleAudioSource>();
     if (testSource->loadFile(path, listener))
         return true;
@@ -266,7 +268,7 @@ double CpuBenchmark::timeSoundGeneration(const TestToneSettings& settings, std::
         sf_set_string(file->handle(), SF_STR_COMMENT, markerText->c_str());
     const int64_t frames = static_cast<int64_t>(buffer.size());
     if (progress) {
-        progress->startLoading(translated("Saving the sound file"), true);
+        progress->startLoading(Texts::tr("Saving the sound file"), true);
         for (int64_t done = 0; done < frames;) {
             const int64_t n = std::min(kFileBlockFrames, frames - done);
             file->writef_float(buffer.data() + done, n);

@@ -20,10 +20,9 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SystemCheckDialog", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SystemCheckDialog)
+};
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -62,7 +61,7 @@ void RecordingTimingCheck::updateTestCount(SystemCheckDialog& dialog)
             if (item->checkState(0) == Qt::Checked)
                 ++total;
     if (WaveViewLoadListener* progress = dialog.progressWindow())
-        progress->startLoading(tr("Checking the devices"), true);
+        progress->startLoading(Texts::tr("Checking the devices"), true);
     int counter = 0;
     iterateDevices(dialog, 0, counter, total);
     if (dialog.keepRunning())
@@ -166,7 +165,7 @@ void RecordingTimingCheck::runRecordingTest(SystemCheckDialog& dialog, size_t in
     const RecordingTest& test = m_tests[index];
     DeviceOptionsManager& options = dialog.deviceOptions(test.backend);
     if (WaveViewLoadListener* progress = dialog.progressWindow())
-        progress->startLoading(tr("Recording test %1 of %2").arg(index + 1).arg(m_tests.size()), true);
+        progress->startLoading(Texts::tr("Recording test %1 of %2").arg(index + 1).arg(m_tests.size()), true);
     if (!options.selectInputDeviceByName(test.deviceName)) {
         dialog.print(QStringLiteral("Error: Device %1 could not be set.\n").arg(test.deviceName));
         return;

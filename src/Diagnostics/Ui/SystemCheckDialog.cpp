@@ -32,7 +32,9 @@ namespace {
 const QString kWidthPad = QStringLiteral("WWW");
 const int kSamplingRates[] = { 11025, 22050, 44100, 48000 };
 
-QString uiText(const char* text) { return QCoreApplication::translate("SystemCheckDialog", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SystemCheckDialog)
+};
 
 // Shows the wait cursor for its lifetime.
 class WaitCursor {
@@ -99,7 +101,7 @@ void SystemCheckDialog::setUpForm()
 {
     setObjectName(QStringLiteral("SystemCheckDialog"));
     resize(919, 653);
-    setWindowTitle(uiText("System Check"));
+    setWindowTitle(Texts::tr("System Check"));
     auto* verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(6);
@@ -117,14 +119,14 @@ void SystemCheckDialog::setUpForm()
     auto* introLayout = new QVBoxLayout(m_introPage);
     introLayout->setObjectName(QStringLiteral("verticalLayout_5"));
     introLayout->setContentsMargins(18, 28, 18, introLayout->contentsMargins().bottom());
-    auto* intro = new QLabel(uiText("<p>Tools that measure how well this computer handles real-time audio and video.</p>"
+    auto* intro = new QLabel(Texts::tr("<p>Tools that measure how well this computer handles real-time audio and video.</p>"
                                 "<p>Only needed when technical support asks for it.</p>"),
         m_introPage);
     intro->setObjectName(QStringLiteral("label_8"));
     intro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     intro->setWordWrap(true);
     introLayout->addWidget(intro);
-    m_tabWidget->addTab(m_introPage, uiText("Intro"));
+    m_tabWidget->addTab(m_introPage, Texts::tr("Intro"));
 
     m_cpuBenchmarkPage = new QWidget();
     m_cpuBenchmarkPage->setObjectName(QStringLiteral("m_cpuBenchmarkPage"));
@@ -134,7 +136,7 @@ void SystemCheckDialog::setUpForm()
     auto* cpuColumn = new QVBoxLayout();
     cpuColumn->setObjectName(QStringLiteral("verticalLayout_4"));
     cpuColumn->setSpacing(2);
-    auto* benchmarksLabel = new QLabel(uiText("Benchmarks:"), m_cpuBenchmarkPage);
+    auto* benchmarksLabel = new QLabel(Texts::tr("Benchmarks:"), m_cpuBenchmarkPage);
     benchmarksLabel->setObjectName(QStringLiteral("label_5"));
     cpuColumn->addWidget(benchmarksLabel);
     m_cpuBenchmarks = new QListWidget(m_cpuBenchmarkPage);
@@ -146,7 +148,7 @@ void SystemCheckDialog::setUpForm()
     cpuBottom->setObjectName(QStringLiteral("horizontalLayout_5"));
     cpuColumn->addLayout(cpuBottom);
     cpuOuter->addLayout(cpuColumn);
-    m_tabWidget->addTab(m_cpuBenchmarkPage, uiText("CPU Benchmark"));
+    m_tabWidget->addTab(m_cpuBenchmarkPage, Texts::tr("CPU Benchmark"));
 
     m_recordingTimingPage = new QWidget();
     m_recordingTimingPage->setObjectName(QStringLiteral("m_recordingTimingPage"));
@@ -157,7 +159,7 @@ void SystemCheckDialog::setUpForm()
     auto* devicesColumn = new QVBoxLayout();
     devicesColumn->setObjectName(QStringLiteral("verticalLayout_2"));
     devicesColumn->setSpacing(2);
-    auto* devicesLabel = new QLabel(uiText("Input Devices:"), m_recordingTimingPage);
+    auto* devicesLabel = new QLabel(Texts::tr("Input Devices:"), m_recordingTimingPage);
     devicesLabel->setObjectName(QStringLiteral("label"));
     devicesColumn->addWidget(devicesLabel);
     m_inputDevices = new QTreeWidget(m_recordingTimingPage);
@@ -170,7 +172,7 @@ void SystemCheckDialog::setUpForm()
     devicesColumn->addStretch();
     auto* durationRow = new QHBoxLayout();
     durationRow->setObjectName(QStringLiteral("horizontalLayout_4"));
-    auto* durationLabel = new QLabel(uiText("Duration:"), m_recordingTimingPage);
+    auto* durationLabel = new QLabel(Texts::tr("Duration:"), m_recordingTimingPage);
     durationLabel->setObjectName(QStringLiteral("label_6"));
     durationRow->addWidget(durationLabel);
     m_duration = new QSpinBox(m_recordingTimingPage);
@@ -178,7 +180,7 @@ void SystemCheckDialog::setUpForm()
     m_duration->setRange(1, 120);
     m_duration->setValue(10);
     m_duration->setSingleStep(1);
-    m_duration->setSuffix(QStringLiteral(" s"));
+    m_duration->setSuffix(Texts::tr(" s"));
     durationRow->addWidget(m_duration);
     durationRow->addStretch();
     devicesColumn->addLayout(durationRow);
@@ -193,7 +195,7 @@ void SystemCheckDialog::setUpForm()
     m_bitDepths = makeFormatList(m_recordingTimingPage, "m_bitDepths");
     QListWidget* lists[] = { m_samplingRates, m_channels, m_bitDepths };
     for (int row = 0; row < 3; ++row) {
-        auto* label = new QLabel(uiText(labels[row]), m_recordingTimingPage);
+        auto* label = new QLabel(Texts::tr(labels[row]), m_recordingTimingPage);
         label->setObjectName(QString::fromLatin1(labelNames[row]));
         grid->addWidget(label, row, 0, Qt::AlignTop);
         grid->addWidget(lists[row], row, 1);
@@ -201,7 +203,7 @@ void SystemCheckDialog::setUpForm()
     grid->setRowStretch(3, 1);
     recordingOuter->addLayout(grid);
     recordingOuter->addStretch();
-    m_tabWidget->addTab(m_recordingTimingPage, uiText("Recording Timing"));
+    m_tabWidget->addTab(m_recordingTimingPage, Texts::tr("Recording Timing"));
 
     m_resultsPage = new QWidget();
     m_resultsPage->setObjectName(QStringLiteral("m_resultsPage"));
@@ -215,15 +217,15 @@ void SystemCheckDialog::setUpForm()
     font.setStyleHint(QFont::Monospace);
     m_resultsEdit->setFont(font);
     resultsLayout->addWidget(m_resultsEdit);
-    m_tabWidget->addTab(m_resultsPage, uiText("Results"));
+    m_tabWidget->addTab(m_resultsPage, Texts::tr("Results"));
 
     auto* buttons = new QHBoxLayout();
     buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
     buttons->setSpacing(6);
     buttons->addStretch();
-    m_runTestsButton = new QPushButton(uiText("Run Tests"), this);
+    m_runTestsButton = new QPushButton(Texts::tr("Run Tests"), this);
     m_runTestsButton->setObjectName(QStringLiteral("m_runTestsButton"));
-    m_closeButton = new QPushButton(uiText("Close"), this);
+    m_closeButton = new QPushButton(Texts::tr("Close"), this);
     m_closeButton->setObjectName(QStringLiteral("m_closeButton"));
     buttons->addWidget(m_runTestsButton);
     buttons->addWidget(m_closeButton);
@@ -291,10 +293,10 @@ void SystemCheckDialog::loadFormats()
         QListWidgetItem* item = addCheckable(m_samplingRates, QString::number(value), value == rate);
         item->setData(Qt::UserRole, value);
     }
-    const QString channelNames[] = { uiText("mono"), uiText("stereo") };
+    const QString channelNames[] = { Texts::tr("mono"), Texts::tr("stereo") };
     for (int i = 0; i < 2; ++i)
         addCheckable(m_channels, channelNames[i], i == channels - 1);
-    const QString depths[] = { uiText("16 bit"), uiText("24 bit"), uiText("32 bit float") };
+    const QString depths[] = { Texts::tr("16 bit"), Texts::tr("24 bit"), Texts::tr("32 bit float") };
     for (int i = 0; i < 3; ++i)
         addCheckable(m_bitDepths, depths[i], i == depthIndex)->setData(Qt::UserRole, i);
 
@@ -314,7 +316,7 @@ void SystemCheckDialog::loadCpuTests()
     const char* names[] = { "FFT (single precision)", "FFT (double precision)", "Recalculate pitch track", "VecOps",
         "Random number generator" };
     for (int row = 0; row < kCpuTestCount; ++row)
-        addCheckable(m_cpuBenchmarks, uiText(names[row]), row == 0);
+        addCheckable(m_cpuBenchmarks, Texts::tr(names[row]), row == 0);
 }
 
 int SystemCheckDialog::durationSeconds() const { return m_duration->value(); }

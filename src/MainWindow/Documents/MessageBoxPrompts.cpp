@@ -8,17 +8,16 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 } // namespace
 
 DocumentPrompts::SaveAnswer MessageBoxPrompts::askSaveChanges(QWidget* parent, const QString& documentName)
 {
-    const auto answer = QMessageBox::question(parent, tr("Save Changes?"),
-        tr("Do you want to save the changes made to %1?").arg(documentName),
+    const auto answer = QMessageBox::question(parent, Texts::tr("Save Changes?"),
+        Texts::tr("Do you want to save the changes made to %1?").arg(documentName),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return SaveAnswer::Save;

@@ -743,6 +743,14 @@ void MainWindow::showEvent(QShowEvent* event)
         QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(startupEventType())));
 }
 
+void MainWindow::changeEvent(QEvent* event)
+{
+    MainWindow_StatusTips::changeEvent(event);
+    // Texts are set once the actions exist; a language change before that has nothing to do.
+    if (event->type() == QEvent::LanguageChange && getAction(ID_FILE_NEW))
+        createMenuTitles();
+}
+
 void MainWindow::runSecondStartupStage()
 {
     if (m_actionsConnected)

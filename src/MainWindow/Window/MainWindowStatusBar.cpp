@@ -83,6 +83,11 @@ void MainWindow::applyStatusBarStyle()
 void MainWindow::updateStatusCaptions()
 {
     m_statusCaptionTexts = { tr("Time:"), tr("Frequency:"), tr("Note:"), tr("Intensity:") };
+    // Captions on show take a new language at once, not with the next move of the pointer.
+    for (int i = 0; i < 4; ++i) {
+        if (m_statusCaptions[i] && !m_statusCaptions[i]->text().isEmpty())
+            m_statusCaptions[i]->setText(m_statusCaptionTexts.value(i));
+    }
 }
 
 QLabel* MainWindow::statusCaptionLabel(int field) const

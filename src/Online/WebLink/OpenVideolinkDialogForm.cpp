@@ -29,6 +29,10 @@ template <typename T> T* named(T* widget, const char* name)
     return widget;
 }
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(OpenVideolinkDialog)
+};
+
 } // namespace
 
 void Ui::OpenVideolinkDialog::setupUi(QDialog* dialog)
@@ -136,15 +140,14 @@ void Ui::OpenVideolinkDialog::setupUi(QDialog* dialog)
 
 void Ui::OpenVideolinkDialog::retranslateUi(QDialog* dialog)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("OpenVideolinkDialog", text); };
-    dialog->setWindowTitle(tr("Open Web Link"));
-    label->setText(tr("Video Link (URL):"));
-    m_pasteButton->setText(tr("Paste Link"));
-    m_folderLabel->setText(tr("Save into Local Folder:"));
-    m_fileNameLabel->setText(tr("File Name:"));
-    m_audioLabel->setText(tr("Audio:"));
-    m_videoLabel->setText(tr("Video:"));
+    dialog->setWindowTitle(Texts::tr("Open Web Link"));
+    label->setText(Texts::tr("Video Link (URL):"));
+    m_pasteButton->setText(Texts::tr("Paste Link"));
+    m_folderLabel->setText(Texts::tr("Save into Local Folder:"));
+    m_fileNameLabel->setText(Texts::tr("File Name:"));
+    m_audioLabel->setText(Texts::tr("Audio:"));
+    m_videoLabel->setText(Texts::tr("Video:"));
     m_disclaimerCheckbox->setText(QString());
     m_disclaimerLabel->setText(
-        tr("I have read the <a href=\"#disclaimer\">disclaimer</a> about opening video links."));
+        Texts::tr("I have read the <a href=\"#disclaimer\">disclaimer</a> about opening video links."));
 }

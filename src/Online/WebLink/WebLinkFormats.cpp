@@ -8,10 +8,9 @@
 namespace WebLinkFormats {
 namespace {
 
-QString tr(const char* text, const char* disambiguation = nullptr)
-{
-    return QCoreApplication::translate("OpenVideolinkDialog", text, disambiguation);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(OpenVideolinkDialog)
+};
 
 bool present(const QJsonObject& format, const char* key)
 {
@@ -40,7 +39,7 @@ QString bitRateText(const QJsonObject& format, const char* own)
     const double rate = bitRate(format, own);
     if (rate < 0.0)
         return QString();
-    return tr("%1 kbps").arg(numberLocale().toString(rate, 'f', 0));
+    return Texts::tr("%1 kbps").arg(numberLocale().toString(rate, 'f', 0));
 }
 
 double videoScore(const QJsonObject& format)
@@ -103,7 +102,7 @@ qint64 fileSize(const QJsonObject& format, bool* approximate)
 QString byteText(qint64 bytes)
 {
     if (bytes < 0)
-        return tr("Unknown");
+        return Texts::tr("Unknown");
     static const char* const units[] = { "B", "KB", "MB", "GB" };
     double value = double(bytes);
     int unit = 0;
@@ -128,38 +127,38 @@ QString qualityText(const QJsonObject& format)
     const QString note = format.value(QLatin1String("format_note")).toString().toLower();
     if (note.contains(QLatin1String("ultralow")) || note.contains(QLatin1String("tiny"))
         || note.contains(QLatin1String("low")))
-        return tr("Low", "audio quality");
+        return Texts::tr("Low", "audio quality");
     if (note.contains(QLatin1String("medium")))
-        return tr("Medium", "audio quality");
+        return Texts::tr("Medium", "audio quality");
     if (note.contains(QLatin1String("high")))
-        return tr("High", "audio quality");
+        return Texts::tr("High", "audio quality");
     const double rate = bitRate(format, "abr");
     if (rate < 0.0)
         return QString();
     if (rate < 96.0)
-        return tr("Low", "audio quality");
+        return Texts::tr("Low", "audio quality");
     if (rate < 192.0)
-        return tr("Medium", "audio quality");
-    return tr("High", "audio quality");
+        return Texts::tr("Medium", "audio quality");
+    return Texts::tr("High", "audio quality");
 }
 
 QStringList audioHeader()
 {
-    return { tr("Format"), tr("Extension"), tr("Quality"), tr("Sample Rate"), tr("Audio Codec"),
-        tr("Bitrate"), tr("Size") };
+    return { Texts::tr("Format"), Texts::tr("Extension"), Texts::tr("Quality"), Texts::tr("Sample Rate"), Texts::tr("Audio Codec"),
+        Texts::tr("Bitrate"), Texts::tr("Size") };
 }
 
 QStringList videoHeader()
 {
-    return { tr("Format"), tr("Extension"), tr("Resolution"), tr("FPS"), tr("Video Codec"), tr("Bitrate"),
-        tr("Size") };
+    return { Texts::tr("Format"), Texts::tr("Extension"), Texts::tr("Resolution"), Texts::tr("FPS"), Texts::tr("Video Codec"), Texts::tr("Bitrate"),
+        Texts::tr("Size") };
 }
 
 QStringList audioColumns(const QJsonObject& format)
 {
     QString rate;
     if (present(format, "asr"))
-        rate = tr("%1 kHz").arg(
+        rate = Texts::tr("%1 kHz").arg(
             numberLocale().toString(format.value(QLatin1String("asr")).toDouble() / 1000.0, 'g', 4));
     return { format.value(QLatin1String("format_id")).toString(),
         format.value(QLatin1String("ext")).toString(), qualityText(format), rate,
@@ -170,7 +169,7 @@ QStringList videoColumns(const QJsonObject& format)
 {
     QString extension = format.value(QLatin1String("ext")).toString();
     if (kindOf(format) == VideoWithAudio)
-        extension = tr("%1 (with audio)", "combined video+audio extension marker").arg(extension);
+        extension = Texts::tr("%1 (with audio)", "combined video+audio extension marker").arg(extension);
     QString resolution;
     if (format.contains(QLatin1String("width")) && format.contains(QLatin1String("height")))
         resolution = QStringLiteral("%1x%2")

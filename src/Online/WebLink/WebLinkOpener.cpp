@@ -24,10 +24,9 @@
 namespace WebLinkOpener {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 // A unique base name in the cache folder; the reserved file is removed again.
 QString temporaryBase()
@@ -126,7 +125,7 @@ bool openWebLink(QWidget* parent, WebLinkRunner& runner, WebLinkHost& host)
     const QString base = temporaryBase();
     // Gone before any message: its pending show must not pop up over the box.
     auto progress = std::make_unique<FileProgressDialog>(FileProgressDialog::OpenWebLink, parent);
-    progress->setOperationText(tr("Preparing download…"), true);
+    progress->setOperationText(Texts::tr("Preparing download…"), true);
     QString video;
     QString audio;
     int errorKind = 0;
@@ -162,7 +161,7 @@ bool openWebLink(QWidget* parent, WebLinkRunner& runner, WebLinkHost& host)
         Logger::logf(
             Logger::Error, "The downloaded stream could not be placed at '%s'.", to.toUtf8().constData());
         QMessageBox::critical(parent, QStringLiteral("Tonaspect Video"),
-            tr("The downloaded video could not be saved to the selected folder.\n\nPlease check that the "
+            Texts::tr("The downloaded video could not be saved to the selected folder.\n\nPlease check that the "
                "folder "
                "exists and that there is enough free space, then try again."),
             QMessageBox::Ok);

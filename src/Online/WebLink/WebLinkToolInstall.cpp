@@ -15,10 +15,9 @@
 namespace WebLinkToolInstall {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 } // namespace
 
@@ -55,7 +54,7 @@ bool installYtDlp(QWidget* parent)
         error = QStringLiteral("no release could be found");
     } else {
         const Outcome outcome = installRelease(parent, ToolInstaller::ytDlpTool(), release,
-            VideoDownloadCommandLine::getDownloaderExePath(), tr("Updating external component…"), &error);
+            VideoDownloadCommandLine::getDownloaderExePath(), Texts::tr("Updating external component…"), &error);
         if (outcome == Outcome::DownloadFailed)
             logMessageText("The component download did not complete; it will not be installed.");
         ok = outcome == Outcome::Installed;
@@ -69,7 +68,7 @@ bool installYtDlp(QWidget* parent)
     logErrorQString(QStringLiteral("Could not install the downloaded component: %1").arg(error));
     const QString page = InstallYTDownloadDialog::projectPageUrl();
     QMessageBox::warning(parent, QStringLiteral("Tonaspect Video"),
-        tr("The component could not be downloaded, so web links cannot be opened.<br/>Check that <a "
+        Texts::tr("The component could not be downloaded, so web links cannot be opened.<br/>Check that <a "
            "href=\"%1\">%2</a> is reachable and try again.")
             .arg(page, page.toHtmlEscaped()),
         QMessageBox::Ok);
@@ -87,7 +86,7 @@ bool installJsRuntime(QWidget* parent)
     }
     QString error;
     switch (installRelease(parent, ToolInstaller::denoTool(), release, JsRuntime::executablePath(),
-        tr("Installing a component required for downloading…"), &error)) {
+        Texts::tr("Installing a component required for downloading…"), &error)) {
     case Outcome::DownloadFailed:
         logMessageText("The JavaScript runtime download did not complete; it will not be installed.");
         return false;

@@ -99,9 +99,12 @@ TEST(LanguageManager, InstallsOncePerChoiceUnlessAReloadIsAsked)
 {
     LanguageManager languages;
     EXPECT_EQ(LanguageManager::instance(), &languages);
+    languages.setLanguage(1);
+    EXPECT_TRUE(languages.installTranslators(false)) << "English has no files, and still counts as installed";
+    EXPECT_TRUE(languages.translate("LanguageManager", "German").isEmpty());
     languages.setLanguage(2);
     EXPECT_TRUE(languages.needsInstall(false));
-    EXPECT_TRUE(languages.installTranslators(false)) << "missing files still count as installed";
+    EXPECT_TRUE(languages.installTranslators(false));
     EXPECT_FALSE(languages.needsInstall(false));
     EXPECT_FALSE(languages.installTranslators(false));
     EXPECT_TRUE(languages.needsInstall(true));
@@ -110,7 +113,8 @@ TEST(LanguageManager, InstallsOncePerChoiceUnlessAReloadIsAsked)
     EXPECT_TRUE(languages.needsInstall(false));
     languages.setLanguage(2);
     EXPECT_FALSE(languages.needsInstall(false));
-    EXPECT_TRUE(languages.translate("LanguageManager", "German").isEmpty());
+    EXPECT_EQ(languages.translate("LanguageManager", "German"), QStringLiteral("Deutsch"))
+        << "the catalogue built beside the suite";
 }
 
 } // namespace

@@ -210,8 +210,11 @@ TEST_F(StartupFiles, TheChosenLanguageIsKeptAndAnUnknownOneBecomesTheSystems)
             QSettings settings(config, QSettings::IniFormat);
             settings.setValue(QStringLiteral("application/language"), stored);
         }
-        runUntil({}, { "completed initialization" });
+        const std::string log = runUntil({}, { "completed initialization" });
         EXPECT_EQ(QSettings(config, QSettings::IniFormat).value(QStringLiteral("application/language")).toInt(), kept);
+        if (kept == 2)
+            EXPECT_TRUE(contains(log, "Installed translation '") && contains(log, "/Resources/tsy_de"))
+                << "German from the catalogue the build puts beside the program: " << log;
     }
 }
 

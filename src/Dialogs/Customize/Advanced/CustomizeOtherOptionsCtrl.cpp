@@ -56,11 +56,10 @@ QStringList CustomizeOtherOptionsCtrl::getUISizeNames()
 
 QStringList CustomizeOtherOptionsCtrl::getAudioFileTypeNames()
 {
-    const char* const context = "TrevalonGraphView";
-    return { QCoreApplication::translate(context, "Wav - uncompressed (*.wav)"),
-        QCoreApplication::translate(context, "Flac - lossless compression (*.flac)"),
-        QCoreApplication::translate(context, "MP3 - lossy compression (*.mp3)"),
-        QCoreApplication::translate(context, "Ogg - lossy compression (*.ogg *.oga)") };
+    return { QCoreApplication::translate("TrevalonGraphView", "Wav - uncompressed (*.wav)"),
+        QCoreApplication::translate("TrevalonGraphView", "Flac - lossless compression (*.flac)"),
+        QCoreApplication::translate("TrevalonGraphView", "MP3 - lossy compression (*.mp3)"),
+        QCoreApplication::translate("TrevalonGraphView", "Ogg - lossy compression (*.ogg *.oga)") };
 }
 
 QtVariantProperty* CustomizeOtherOptionsCtrl::propertyAt(int order) const

@@ -94,10 +94,11 @@ void CustomizeOtherOptionsCtrl::fillVowelChartRows()
         = addIntProperty(group, StringTable::FR2MinHz, static_cast<int>(options.vowelChartF2Min), 1, 10000);
     m_vowelF2Max
         = addIntProperty(group, StringTable::FR2MaxHz, static_cast<int>(options.vowelChartF2Max), 1, 10000);
-    m_vowelChartReset = addEnumProperty(group, tr("Reset"),
-        { tr("Select command"), QCoreApplication::translate("MainWindow_Actions", "Reset Zoom"),
-            tr("Reset to Defaults") },
-        0);
+    // The command's own text, apart from the row's texts (lupdate takes a tr() after a
+    // QCoreApplication::translate() in one expression for the latter's context).
+    const QString resetZoom = QCoreApplication::translate("MainWindow_Actions", "Reset Zoom");
+    m_vowelChartReset = addEnumProperty(
+        group, tr("Reset"), { tr("Select command"), resetZoom, tr("Reset to Defaults") }, 0);
     m_shown.remove(m_vowelChartReset);
 }
 

@@ -67,7 +67,6 @@ void CustomizeFontsAndColorsDialog::buildForm()
 {
     setObjectName(QStringLiteral("CustomizeFontsAndColorsCtrlForm"));
     resize(373, 268);
-    const char* context = "CustomizeFontsAndColorsCtrlForm";
 
     auto* outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout_5"));
@@ -85,7 +84,7 @@ void CustomizeFontsAndColorsDialog::buildForm()
     auto* titleRow = new QHBoxLayout();
     titleRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     titleRow->setContentsMargins(0, 0, 0, 12);
-    m_titleLabel = new QLabel(QCoreApplication::translate(context, "Fonts and Colors"), frame);
+    m_titleLabel = new QLabel(QCoreApplication::translate("CustomizeFontsAndColorsCtrlForm", "Fonts and Colors"), frame);
     m_titleLabel->setObjectName(QStringLiteral("m_titleLabel"));
     titleRow->addWidget(m_titleLabel);
     frameLayout->addLayout(titleRow);
@@ -106,15 +105,15 @@ void CustomizeFontsAndColorsDialog::buildForm()
     auto* controls = new QVBoxLayout();
     controls->setObjectName(QStringLiteral("verticalLayout_2"));
     controls->setSpacing(6);
-    m_profileLabel = new QLabel(QCoreApplication::translate(context, "Profile:"), m_profilePanel);
+    m_profileLabel = new QLabel(QCoreApplication::translate("CustomizeFontsAndColorsCtrlForm", "Profile:"), m_profilePanel);
     m_profileLabel->setObjectName(QStringLiteral("label"));
     m_schemeListCombo = new FontStyleComboBox(m_profilePanel);
     m_schemeListCombo->setObjectName(QStringLiteral("schemeListCombo"));
-    m_renameCopyButton = new QPushButton(QCoreApplication::translate(context, "Rename / Copy"), m_profilePanel);
+    m_renameCopyButton = new QPushButton(QCoreApplication::translate("CustomizeFontsAndColorsCtrlForm", "Rename / Copy"), m_profilePanel);
     m_renameCopyButton->setObjectName(QStringLiteral("renameCopyButton"));
-    m_deleteButton = new QPushButton(QCoreApplication::translate(context, "Delete"), m_profilePanel);
+    m_deleteButton = new QPushButton(QCoreApplication::translate("CustomizeFontsAndColorsCtrlForm", "Delete"), m_profilePanel);
     m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
-    m_isReadOnlyCheckBox = new QCheckBox(QCoreApplication::translate(context, "Read-only"), m_profilePanel);
+    m_isReadOnlyCheckBox = new QCheckBox(QCoreApplication::translate("CustomizeFontsAndColorsCtrlForm", "Read-only"), m_profilePanel);
     m_isReadOnlyCheckBox->setObjectName(QStringLiteral("isReadOnlyCheckBox"));
     controls->addWidget(m_profileLabel);
     controls->addWidget(m_schemeListCombo);

@@ -41,22 +41,21 @@
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("ProfileManagerDlg", source);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ProfileManagerDlg)
+};
 
-QPushButton* button(const char* name, const char* label, const char* tip, QWidget* parent)
+QPushButton* button(const char* name, const QString& label, const QString& tip, QWidget* parent)
 {
-    auto* made = new QPushButton(text(label), parent);
+    auto* made = new QPushButton(label, parent);
     made->setObjectName(QString::fromLatin1(name));
-    made->setToolTip(text(tip));
+    made->setToolTip(tip);
     return made;
 }
 
-QLabel* fieldLabel(const char* name, const char* label, QWidget* parent)
+QLabel* fieldLabel(const char* name, const QString& label, QWidget* parent)
 {
-    auto* made = new QLabel(text(label), parent);
+    auto* made = new QLabel(label, parent);
     made->setObjectName(QString::fromLatin1(name));
     return made;
 }
@@ -122,7 +121,7 @@ ProfileManagerDlg::~ProfileManagerDlg()
 void ProfileManagerDlg::buildForm()
 {
     setObjectName(QStringLiteral("ProfileManagerDlg"));
-    setWindowTitle(text("Profile Settings"));
+    setWindowTitle(Texts::tr("Profile Settings"));
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
     const QMargins margins = top->contentsMargins();
@@ -133,77 +132,77 @@ void ProfileManagerDlg::buildForm()
     auto* panel = new QGridLayout(m_topProfilesPanel);
     panel->setContentsMargins(0, 0, 0, 20);
     panel->setHorizontalSpacing(5);
-    m_profilesLabel = fieldLabel("m_profilesLabel", "Profiles:", m_topProfilesPanel);
+    m_profilesLabel = fieldLabel("m_profilesLabel", Texts::tr("Profiles:"), m_topProfilesPanel);
     panel->addWidget(m_profilesLabel, 0, 0);
     schemeList = new FontStyleComboBox(m_topProfilesPanel);
     schemeList->setObjectName(QStringLiteral("schemeList"));
-    schemeList->setToolTip(text("Select profile from a list of existing ones."));
+    schemeList->setToolTip(Texts::tr("Select profile from a list of existing ones."));
     panel->addWidget(schemeList, 0, 1, 1, 3);
-    m_activateProfileButton = button("m_activateProfileButton", "Activate",
-        "Apply the selected profile, as selecting it on the toolbar does.", m_topProfilesPanel);
+    m_activateProfileButton = button("m_activateProfileButton", Texts::tr("Activate"),
+        Texts::tr("Apply the selected profile, as selecting it on the toolbar does."), m_topProfilesPanel);
     panel->addWidget(m_activateProfileButton, 0, 4);
     createSchemeButton
-        = button("createSchemeButton", "Create New", "Create new profile.", m_topProfilesPanel);
+        = button("createSchemeButton", Texts::tr("Create New"), Texts::tr("Create new profile."), m_topProfilesPanel);
     panel->addWidget(createSchemeButton, 1, 1);
-    saveSchemeButton = button("saveSchemeButton", "Rename / Copy",
-        "Rename the current profile, or save a copy under a new name.", m_topProfilesPanel);
+    saveSchemeButton = button("saveSchemeButton", Texts::tr("Rename / Copy"),
+        Texts::tr("Rename the current profile, or save a copy under a new name."), m_topProfilesPanel);
     panel->addWidget(saveSchemeButton, 1, 2);
     deleteSchemeButton
-        = button("deleteSchemeButton", "Delete", "Delete the current profile.", m_topProfilesPanel);
+        = button("deleteSchemeButton", Texts::tr("Delete"), Texts::tr("Delete the current profile."), m_topProfilesPanel);
     panel->addWidget(deleteSchemeButton, 1, 3);
-    isReadOnlyCheckbox = new QCheckBox(text("Read-only"), m_topProfilesPanel);
+    isReadOnlyCheckbox = new QCheckBox(Texts::tr("Read-only"), m_topProfilesPanel);
     isReadOnlyCheckbox->setObjectName(QStringLiteral("isReadOnlyCheckbox"));
     isReadOnlyCheckbox->setToolTip(
-        text("Make the current profile read-only to prevent it from being modified."));
+        Texts::tr("Make the current profile read-only to prevent it from being modified."));
     panel->addWidget(isReadOnlyCheckbox, 1, 4);
     top->addWidget(m_topProfilesPanel);
 
-    auto* groupBox = new QGroupBox(text("Profile Settings"), this);
+    auto* groupBox = new QGroupBox(Texts::tr("Profile Settings"), this);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     auto* content = new QGridLayout(groupBox);
     content->setObjectName(QStringLiteral("contentLayout"));
     content->setHorizontalSpacing(12);
     content->setVerticalSpacing(6);
-    m_newNameLabel = fieldLabel("m_newNameLabel", "New Profile Name:", groupBox);
+    m_newNameLabel = fieldLabel("m_newNameLabel", Texts::tr("New Profile Name:"), groupBox);
     content->addWidget(m_newNameLabel, 0, 0);
     m_newProfileCombo = new FontStyleComboBox(groupBox);
     m_newProfileCombo->setObjectName(QStringLiteral("m_newProfileCombo"));
     m_newProfileCombo->setEditable(true);
     content->addWidget(m_newProfileCombo, 0, 1, 1, 2);
-    content->addWidget(fieldLabel("m_nameLabel", "Name:", groupBox), 1, 0);
+    content->addWidget(fieldLabel("m_nameLabel", Texts::tr("Name:"), groupBox), 1, 0);
     m_profileName = new QLineEdit(groupBox);
     m_profileName->setObjectName(QStringLiteral("m_profileName"));
-    m_profileName->setToolTip(text("Name of the currently selected profile."));
+    m_profileName->setToolTip(Texts::tr("Name of the currently selected profile."));
     content->addWidget(m_profileName, 1, 1, 1, 2);
-    content->addWidget(fieldLabel("m_categoryLabel", "Category:", groupBox), 2, 0);
+    content->addWidget(fieldLabel("m_categoryLabel", Texts::tr("Category:"), groupBox), 2, 0);
     m_categoryCtrl = new QComboBox(groupBox);
     m_categoryCtrl->setObjectName(QStringLiteral("m_categoryCtrl"));
     m_categoryCtrl->setEditable(true);
     m_categoryCtrl->setInsertPolicy(QComboBox::NoInsert);
-    m_categoryCtrl->setToolTip(text("Enter a category, or keep the default for this profile's settings."));
+    m_categoryCtrl->setToolTip(Texts::tr("Enter a category, or keep the default for this profile's settings."));
     content->addWidget(m_categoryCtrl, 2, 1, 1, 2);
-    content->addWidget(fieldLabel("m_descriptionLabel", "Description:", groupBox), 3, 0, Qt::AlignTop);
+    content->addWidget(fieldLabel("m_descriptionLabel", Texts::tr("Description:"), groupBox), 3, 0, Qt::AlignTop);
     m_descriptionCtrl = new QTextEdit(groupBox);
     m_descriptionCtrl->setObjectName(QStringLiteral("m_descriptionCtrl"));
     m_descriptionCtrl->setAcceptRichText(false);
-    m_descriptionCtrl->setToolTip(text("Enter a description for this profile."));
+    m_descriptionCtrl->setToolTip(Texts::tr("Enter a description for this profile."));
     content->addWidget(m_descriptionCtrl, 3, 1, 1, 2);
-    content->addWidget(fieldLabel("m_shortcutLabel", "Shortcut:", groupBox), 4, 0);
+    content->addWidget(fieldLabel("m_shortcutLabel", Texts::tr("Shortcut:"), groupBox), 4, 0);
     m_hotkey = new QKeySequenceEdit(groupBox);
     m_hotkey->setObjectName(QStringLiteral("m_hotkey"));
-    m_hotkey->setToolTip(text("Enter a keyboard shortcut to activate this profile."));
+    m_hotkey->setToolTip(Texts::tr("Enter a keyboard shortcut to activate this profile."));
     content->addWidget(m_hotkey, 4, 1);
     m_clearKeyButton
-        = button("m_clearKeyButton", "Clear Key", "Remove the associated keyboard shortcut.", groupBox);
+        = button("m_clearKeyButton", Texts::tr("Clear Key"), Texts::tr("Remove the associated keyboard shortcut."), groupBox);
     content->addWidget(m_clearKeyButton, 4, 2);
 
     auto* fileButtons = new QVBoxLayout;
-    fileButtons->addWidget(fieldLabel("label_6", "Content to store:", groupBox));
+    fileButtons->addWidget(fieldLabel("label_6", Texts::tr("Content to store:"), groupBox));
     m_importFromFileButton
-        = button("m_importFromFileButton", "Import", "Import a profile from a file.", groupBox);
+        = button("m_importFromFileButton", Texts::tr("Import"), Texts::tr("Import a profile from a file."), groupBox);
     fileButtons->addWidget(m_importFromFileButton);
     m_exportToFileButton
-        = button("m_exportToFileButton", "Export", "Export the current profile to a file.", groupBox);
+        = button("m_exportToFileButton", Texts::tr("Export"), Texts::tr("Export the current profile to a file."), groupBox);
     fileButtons->addWidget(m_exportToFileButton);
     fileButtons->addStretch();
     content->addLayout(fileButtons, 6, 0);
@@ -214,28 +213,28 @@ void ProfileManagerDlg::buildForm()
     content->addWidget(m_properties, 6, 1, 1, 2);
 
     auto* checkRow = new QHBoxLayout;
-    checkRow->addWidget(fieldLabel("label_9", "Check:", groupBox));
+    checkRow->addWidget(fieldLabel("label_9", Texts::tr("Check:"), groupBox));
     m_checkTypesAll = new ClickableLabel(groupBox);
     m_checkTypesAll->setObjectName(QStringLiteral("m_checkTypesAll"));
-    m_checkTypesAll->setText(QStringLiteral("<b>") + text("all") + QStringLiteral("</b>"));
+    m_checkTypesAll->setText(QStringLiteral("<b>") + Texts::tr("all") + QStringLiteral("</b>"));
     checkRow->addWidget(m_checkTypesAll);
     m_checkTypesNone = new ClickableLabel(groupBox);
     m_checkTypesNone->setObjectName(QStringLiteral("m_checkTypesNone"));
-    m_checkTypesNone->setText(QStringLiteral("<b>") + text("none") + QStringLiteral("</b>"));
+    m_checkTypesNone->setText(QStringLiteral("<b>") + Texts::tr("none") + QStringLiteral("</b>"));
     checkRow->addWidget(m_checkTypesNone);
     checkRow->addStretch();
     content->addLayout(checkRow, 7, 1, 1, 2);
 
     auto* bottom = new QHBoxLayout;
-    m_helpButtonWin = new QPushButton(text("Help"), groupBox);
+    m_helpButtonWin = new QPushButton(Texts::tr("Help"), groupBox);
     m_helpButtonWin->setObjectName(QStringLiteral("m_helpButtonWin"));
     bottom->addWidget(m_helpButtonWin);
     m_helpButtonMac = new OSXHelpButton(groupBox);
     m_helpButtonMac->setObjectName(QStringLiteral("m_helpButtonMac"));
     bottom->addWidget(m_helpButtonMac);
     bottom->addStretch();
-    m_writeSettingsToProfileButton = button("m_writeSettingsToProfileButton", "Save Profile",
-        "Save the selected application settings into the current profile.", groupBox);
+    m_writeSettingsToProfileButton = button("m_writeSettingsToProfileButton", Texts::tr("Save Profile"),
+        Texts::tr("Save the selected application settings into the current profile."), groupBox);
     m_writeSettingsToProfileButton->setDefault(true);
     bottom->addWidget(m_writeSettingsToProfileButton);
     content->addLayout(bottom, 8, 0, 1, 3);
@@ -324,11 +323,11 @@ void ProfileManagerDlg::onActivate()
     const SettingsSchema* profile = manager().current();
     if (!profile)
         return;
-    const QString message = text("The settings from the profile \"%1\" were applied.")
+    const QString message = Texts::tr("The settings from the profile \"%1\" were applied.")
                                 .arg(QString::fromStdString(manager().currentName()));
     if (ProfileHost* host = ProfileHost::installed())
         host->applySettingsSchema(*profile);
-    QMessageBox::information(this, text("Profile Applied"), message, QMessageBox::Ok);
+    QMessageBox::information(this, Texts::tr("Profile Applied"), message, QMessageBox::Ok);
 }
 
 void ProfileManagerDlg::onSaveProfile()
@@ -349,8 +348,8 @@ void ProfileManagerDlg::onSaveProfile()
     if (host)
         host->saveSettings();
     fillPartsList(false);
-    QMessageBox::information(this, text("Profile Saved"),
-        text("The current settings were saved into the profile\n\"%1\".")
+    QMessageBox::information(this, Texts::tr("Profile Saved"),
+        Texts::tr("The current settings were saved into the profile\n\"%1\".")
             .arg(QString::fromStdString(manager().currentName())),
         QMessageBox::Ok);
 }
@@ -359,7 +358,7 @@ void ProfileManagerDlg::onCreateNew()
 {
     storeDescription();
     SaveSchemaDialogRunner::Request request;
-    request.name = uniqueName(text("New profile"));
+    request.name = uniqueName(Texts::tr("New profile"));
     request.detailsShown = true;
     request.parent = this;
     request.manager = &manager();
@@ -512,7 +511,7 @@ void ProfileManagerDlg::commitChanges()
 void ProfileManagerDlg::onImport()
 {
     const QString path = ProfileImportFileChooser::ask(
-        this, text("Import File"), SaveSchemaDialog::settingsProfileFileFilter());
+        this, Texts::tr("Import File"), SaveSchemaDialog::settingsProfileFileFilter());
     if (path.isEmpty())
         return;
     importProfile(path.toStdString(), manager(), true);
@@ -529,17 +528,17 @@ bool ProfileManagerDlg::importProfile(const std::string& path, SettingsSchemaMan
         Profile loaded;
         if (!loaded.loadFromFile(path))
             return false;
-        ProfileFiles::addImported(loaded, list, text("New profile").toStdString());
+        ProfileFiles::addImported(loaded, list, Texts::tr("New profile").toStdString());
         if (showMessages)
-            QMessageBox::information(nullptr, text("Profile Imported"),
-                text("Successfully imported the profile\n\"%1\".")
+            QMessageBox::information(nullptr, Texts::tr("Profile Imported"),
+                Texts::tr("Successfully imported the profile\n\"%1\".")
                     .arg(QString::fromStdString(list.currentName())),
                 QMessageBox::Ok);
         return true;
     } catch (const std::exception& error) {
         Logger::logf(1, "Error loading file: %s: %s", path.c_str(), error.what());
-        QMessageBox::information(nullptr, text("Import Profile"),
-            text("The file %1 could not be loaded.").arg(QString::fromStdString(path)), QMessageBox::Ok);
+        QMessageBox::information(nullptr, Texts::tr("Import Profile"),
+            Texts::tr("The file %1 could not be loaded.").arg(QString::fromStdString(path)), QMessageBox::Ok);
         return false;
     }
 }
@@ -551,8 +550,8 @@ void ProfileManagerDlg::importProfileFile(const std::string& path, bool apply)
         return;
     if (ProfileHost* host = ProfileHost::installed())
         host->applySettingsSchema(*published->current());
-    QMessageBox::information(nullptr, text("Profile Applied"),
-        text("The settings from the profile \"%1\" were applied.")
+    QMessageBox::information(nullptr, Texts::tr("Profile Applied"),
+        Texts::tr("The settings from the profile \"%1\" were applied.")
             .arg(QString::fromStdString(published->currentName())),
         QMessageBox::Ok);
 }
@@ -564,7 +563,7 @@ void ProfileManagerDlg::onExport()
         return;
     storeDescription();
     const QString path = SchemaExportFileChooser::ask(
-        this, text("Export File"), QString(), SaveSchemaDialog::settingsProfileFileFilter());
+        this, Texts::tr("Export File"), QString(), SaveSchemaDialog::settingsProfileFileFilter());
     if (path.isEmpty())
         return;
     try {
@@ -572,12 +571,12 @@ void ProfileManagerDlg::onExport()
         profile->profile.saveToFile(path.toStdString());
         if (Options::KalventGraphOptions::global().showExportedFilesInExplorer)
             IO::revealInFinder(path);
-        const QString message = text("The profile \"%1\" was written to the file\n\"%2\".")
+        const QString message = Texts::tr("The profile \"%1\" was written to the file\n\"%2\".")
                                     .arg(QString::fromStdString(manager().currentName()), path);
         logMessageQString(message);
-        QMessageBox::information(this, text("Profile Exported"), message, QMessageBox::Ok);
+        QMessageBox::information(this, Texts::tr("Profile Exported"), message, QMessageBox::Ok);
     } catch (const NMException& error) {
         QMessageBox::warning(
-            this, text("Export Profile"), QString::fromStdString(error.message), QMessageBox::Ok);
+            this, Texts::tr("Export Profile"), QString::fromStdString(error.message), QMessageBox::Ok);
     }
 }

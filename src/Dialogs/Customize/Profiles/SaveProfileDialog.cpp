@@ -20,10 +20,9 @@
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("SaveProfileDialog", source);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SaveProfileDialog)
+};
 
 constexpr int64_t kAllParts = (int64_t(1) << SettingsSchema::NumOverridableProperties) - 1;
 
@@ -52,7 +51,7 @@ SaveProfileDialog::SaveProfileDialog(QWidget* parent)
     fillPartsList();
 
     if (QPushButton* save = buttonBox->button(QDialogButtonBox::Save))
-        save->setText(text("Write application settings to profile"));
+        save->setText(Texts::tr("Write application settings to profile"));
     OSXHelpButton::addToButtonBox(buttonBox, "profile-manager");
     adjustSize();
 }
@@ -62,12 +61,12 @@ SaveProfileDialog::~SaveProfileDialog() = default;
 void SaveProfileDialog::buildForm()
 {
     setObjectName(QStringLiteral("SaveProfileDialog"));
-    setWindowTitle(text("Save Profile"));
+    setWindowTitle(Texts::tr("Save Profile"));
     resize(505, 472);
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
-    label = new QLabel(text("Profile Name:"), this);
+    label = new QLabel(Texts::tr("Profile Name:"), this);
     label->setObjectName(QStringLiteral("label"));
     top->addWidget(label);
     schemeList = new FontStyleComboBox(this);
@@ -81,19 +80,19 @@ void SaveProfileDialog::buildForm()
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Sunken);
     auto* frameLayout = new QVBoxLayout(frame);
-    groupBox = new QGroupBox(text("Profile Settings"), frame);
+    groupBox = new QGroupBox(Texts::tr("Profile Settings"), frame);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     auto* grid = new QGridLayout(groupBox);
-    label_6 = new QLabel(text("Types of settings to store in this profile:"), groupBox);
+    label_6 = new QLabel(Texts::tr("Types of settings to store in this profile:"), groupBox);
     label_6->setObjectName(QStringLiteral("label_6"));
     label_6->setWordWrap(true);
     grid->addWidget(label_6, 0, 0, 2, 1, Qt::AlignTop);
     m_properties = new QListWidget(groupBox);
     m_properties->setObjectName(QStringLiteral("m_properties"));
     grid->addWidget(m_properties, 0, 1);
-    m_advancedButton = new QPushButton(text("Advanced Profile Settings…"), groupBox);
+    m_advancedButton = new QPushButton(Texts::tr("Advanced Profile Settings…"), groupBox);
     m_advancedButton->setObjectName(QStringLiteral("m_advancedButton"));
-    m_advancedButton->setToolTip(text("Edit and save a profile with a more advanced interface."));
+    m_advancedButton->setToolTip(Texts::tr("Edit and save a profile with a more advanced interface."));
     grid->addWidget(m_advancedButton, 1, 1, Qt::AlignRight);
     frameLayout->addWidget(groupBox);
     top->addWidget(frame);
@@ -118,7 +117,7 @@ void SaveProfileDialog::setNameText(const QString& name)
 
 QString SaveProfileDialog::defaultName() const
 {
-    return QString::fromStdString(uniqueName(text("User Profile")));
+    return QString::fromStdString(uniqueName(Texts::tr("User Profile")));
 }
 
 void SaveProfileDialog::fillPartsList()
@@ -188,8 +187,8 @@ bool SaveProfileDialog::saveProfile(bool storeSettings)
     } else {
         if (existing != list.schemas().end()) {
             const std::string unique = list.uniqueName(name);
-            QMessageBox::information(this, text("Profile Name Conflict"),
-                text("A read-only profile named \"%1\" already exists. Your profile will be saved as \"%2\".")
+            QMessageBox::information(this, Texts::tr("Profile Name Conflict"),
+                Texts::tr("A read-only profile named \"%1\" already exists. Your profile will be saved as \"%2\".")
                     .arg(QString::fromStdString(name), QString::fromStdString(unique)),
                 QMessageBox::Ok);
             name = unique;
@@ -219,8 +218,8 @@ void SaveProfileDialog::OnBnClickedWriteSettingsToProfile()
     if (!saveProfile(true))
         return;
     fillPartsList();
-    QMessageBox::information(this, text("Profile Saved"),
-        text("The current application settings were saved into the profile\n\"%1\".")
+    QMessageBox::information(this, Texts::tr("Profile Saved"),
+        Texts::tr("The current application settings were saved into the profile\n\"%1\".")
             .arg(QString::fromStdString(manager().currentName())),
         QMessageBox::Ok);
     accept();

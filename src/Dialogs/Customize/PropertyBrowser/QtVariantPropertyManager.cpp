@@ -119,18 +119,16 @@ void QtVariantPropertyManager::initializeProperty(QtProperty* property)
         break;
     case QMetaType::QColor: {
         data.value = QColor();
-        const char* context = "QtColorPropertyManager";
-        addComponent(variant, SubRole::Red, QMetaType::Int, QCoreApplication::translate(context, "Red"));
-        addComponent(variant, SubRole::Green, QMetaType::Int, QCoreApplication::translate(context, "Green"));
-        addComponent(variant, SubRole::Blue, QMetaType::Int, QCoreApplication::translate(context, "Blue"));
+        addComponent(variant, SubRole::Red, QMetaType::Int, QCoreApplication::translate("QtColorPropertyManager", "Red"));
+        addComponent(variant, SubRole::Green, QMetaType::Int, QCoreApplication::translate("QtColorPropertyManager", "Green"));
+        addComponent(variant, SubRole::Blue, QMetaType::Int, QCoreApplication::translate("QtColorPropertyManager", "Blue"));
         break;
     }
     case QMetaType::QFont: {
         data.value = QFont();
-        const char* context = "QtFontPropertyManager";
-        addComponent(variant, SubRole::Family, enumTypeId(), QCoreApplication::translate(context, "Family"));
-        addComponent(variant, SubRole::PointSize, QMetaType::Int, QCoreApplication::translate(context, "Point Size"));
-        addComponent(variant, SubRole::Bold, QMetaType::Bool, QCoreApplication::translate(context, "Bold", "Bold toggle"));
+        addComponent(variant, SubRole::Family, enumTypeId(), QCoreApplication::translate("QtFontPropertyManager", "Family"));
+        addComponent(variant, SubRole::PointSize, QMetaType::Int, QCoreApplication::translate("QtFontPropertyManager", "Point Size"));
+        addComponent(variant, SubRole::Bold, QMetaType::Bool, QCoreApplication::translate("QtFontPropertyManager", "Bold", "Bold toggle"));
         syncComponents(m_data[property]);
         break;
     }

@@ -29,13 +29,11 @@
 
 namespace {
 
-const char* const kFormContext = "SaveSchemaDialogForm";
 const char* const kLastDirKey = "SaveSchemaDialog-lastDir";
 
-QString formText(const char* text)
-{
-    return QCoreApplication::translate(kFormContext, text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SaveSchemaDialogForm)
+};
 
 // The option "showExportedFilesInExplorer" of the running program; off without an engine.
 bool showExportedFiles()
@@ -105,7 +103,7 @@ SaveSchemaDialog::~SaveSchemaDialog() = default;
 void SaveSchemaDialog::buildForm()
 {
     setObjectName(QStringLiteral("SaveSchemaDialogForm"));
-    setWindowTitle(formText("Save Profile"));
+    setWindowTitle(Texts::tr("Save Profile"));
     resize(436, 336);
 
     auto* layout = new QVBoxLayout(this);
@@ -115,19 +113,19 @@ void SaveSchemaDialog::buildForm()
     layout->addWidget(m_titleLabel);
 
     auto* form = new QFormLayout();
-    auto* nameLabel = new QLabel(formText("Name:"), this);
+    auto* nameLabel = new QLabel(Texts::tr("Name:"), this);
     nameLabel->setObjectName(QStringLiteral("label_2"));
     m_schemaName = new QLineEdit(this);
     m_schemaName->setObjectName(QStringLiteral("m_schemaName"));
     m_schemaName->setMinimumWidth(325);
     m_schemaName->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     form->addRow(nameLabel, m_schemaName);
-    m_descriptionLabel = new QLabel(formText("Description:"), this);
+    m_descriptionLabel = new QLabel(Texts::tr("Description:"), this);
     m_descriptionLabel->setObjectName(QStringLiteral("m_descriptionLabel"));
     m_schemaDescription = new QLineEdit(this);
     m_schemaDescription->setObjectName(QStringLiteral("m_schemaDescription"));
     form->addRow(m_descriptionLabel, m_schemaDescription);
-    m_categoryLabel = new QLabel(formText("Category:"), this);
+    m_categoryLabel = new QLabel(Texts::tr("Category:"), this);
     m_categoryLabel->setObjectName(QStringLiteral("m_categoryLabel"));
     m_category = new QComboBox(this);
     m_category->setObjectName(QStringLiteral("m_category"));
@@ -139,9 +137,9 @@ void SaveSchemaDialog::buildForm()
     m_overwritePanel->setObjectName(QStringLiteral("overwritePanel"));
     auto* panelLayout = new QVBoxLayout(m_overwritePanel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    m_overwriteExistingControl = new QCheckBox(formText("Overwrite existing"), m_overwritePanel);
+    m_overwriteExistingControl = new QCheckBox(Texts::tr("Overwrite existing"), m_overwritePanel);
     m_overwriteExistingControl->setObjectName(QStringLiteral("m_overwriteExistingControl"));
-    m_setAsDefaultVowelChartProfile = new QCheckBox(formText("Set as new Vowel Chart Profile"), m_overwritePanel);
+    m_setAsDefaultVowelChartProfile = new QCheckBox(Texts::tr("Set as new Vowel Chart Profile"), m_overwritePanel);
     m_setAsDefaultVowelChartProfile->setObjectName(QStringLiteral("m_setAsDefaultVowelChartProfile"));
     m_setAsDefaultVowelChartProfile->setChecked(false);
     panelLayout->addWidget(m_overwriteExistingControl);
@@ -149,12 +147,12 @@ void SaveSchemaDialog::buildForm()
     panelLayout->addStretch();
     layout->addWidget(m_overwritePanel);
 
-    m_groupBox = new QGroupBox(formText("Save Action"), this);
+    m_groupBox = new QGroupBox(Texts::tr("Save Action"), this);
     m_groupBox->setObjectName(QStringLiteral("m_groupBox"));
     auto* groupLayout = new QHBoxLayout(m_groupBox);
-    m_renameAction = new QRadioButton(formText("Rename"), m_groupBox);
+    m_renameAction = new QRadioButton(Texts::tr("Rename"), m_groupBox);
     m_renameAction->setObjectName(QStringLiteral("m_renameAction"));
-    m_copyAction = new QRadioButton(formText("Copy"), m_groupBox);
+    m_copyAction = new QRadioButton(Texts::tr("Copy"), m_groupBox);
     m_copyAction->setObjectName(QStringLiteral("m_copyAction"));
     groupLayout->addWidget(m_renameAction);
     groupLayout->addWidget(m_copyAction);
@@ -163,7 +161,7 @@ void SaveSchemaDialog::buildForm()
 
     auto* exportRow = new QHBoxLayout();
     exportRow->addStretch();
-    m_exportToFileButton = new QPushButton(formText("Export to File"), this);
+    m_exportToFileButton = new QPushButton(Texts::tr("Export to File"), this);
     m_exportToFileButton->setObjectName(QStringLiteral("m_exportToFileButton"));
     m_exportToFileButton->setAutoDefault(false);
     exportRow->addWidget(m_exportToFileButton);

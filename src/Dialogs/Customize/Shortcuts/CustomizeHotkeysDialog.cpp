@@ -21,10 +21,9 @@
 
 namespace {
 
-QString pageText(const char* text)
-{
-    return QCoreApplication::translate("CustomizeHotkeysDialog", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CustomizeHotkeysDialog)
+};
 
 // The option set's expansion state; a private one while no engine runs.
 Options::ExpansionState& expansionState()
@@ -87,7 +86,7 @@ void CustomizeHotkeysDialog::buildForm()
     setObjectName(QStringLiteral("CustomizeHotkeysDialog"));
     resize(478, 377);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setWindowTitle(pageText("Keyboard Shortcuts"));
+    setWindowTitle(Texts::tr("Keyboard Shortcuts"));
 
     auto* verticalLayout_7 = new QVBoxLayout(this);
     verticalLayout_7->setSpacing(0);
@@ -106,7 +105,7 @@ void CustomizeHotkeysDialog::buildForm()
     auto* horizontalLayout_2 = new QHBoxLayout;
     horizontalLayout_2->setSpacing(0);
     horizontalLayout_2->setContentsMargins(0, 0, 0, 12);
-    m_titleLabel = new QLabel(pageText("Keyboard Shortcuts"), frame_2);
+    m_titleLabel = new QLabel(Texts::tr("Keyboard Shortcuts"), frame_2);
     m_titleLabel->setObjectName(QStringLiteral("m_titleLabel"));
     horizontalLayout_2->addWidget(m_titleLabel);
     verticalLayout_14->addLayout(horizontalLayout_2);
@@ -145,7 +144,7 @@ void CustomizeHotkeysDialog::buildForm()
     verticalLayout_5->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Fixed));
     verticalLayout_6->addLayout(verticalLayout_5);
 
-    groupBox = new QGroupBox(pageText("Keyboard Shortcut"), profilePanel);
+    groupBox = new QGroupBox(Texts::tr("Keyboard Shortcut"), profilePanel);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     auto* verticalLayout_4 = new QVBoxLayout(groupBox);
     verticalLayout_4->setSpacing(0);
@@ -158,13 +157,13 @@ void CustomizeHotkeysDialog::buildForm()
     keyButtonsLayout->addStretch();
     addKeyButton = new QToolButton(groupBox);
     addKeyButton->setObjectName(QStringLiteral("addKeyButton"));
-    addKeyButton->setText(pageText("Add Key"));
-    addKeyButton->setToolTip(pageText("Add Key"));
+    addKeyButton->setText(Texts::tr("Add Key"));
+    addKeyButton->setToolTip(Texts::tr("Add Key"));
     keyButtonsLayout->addWidget(addKeyButton);
     clearKeyButton = new QToolButton(groupBox);
     clearKeyButton->setObjectName(QStringLiteral("clearKeyButton"));
-    clearKeyButton->setText(pageText("Clear Key"));
-    clearKeyButton->setToolTip(pageText("Clear Key"));
+    clearKeyButton->setText(Texts::tr("Clear Key"));
+    clearKeyButton->setToolTip(Texts::tr("Clear Key"));
     keyButtonsLayout->addWidget(clearKeyButton);
     keyButtonsLayout->addStretch();
     verticalLayout_4->addLayout(keyButtonsLayout);

@@ -31,10 +31,9 @@ using namespace ToolbarElementItems;
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("CustomizeToolbarsDialog", source);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CustomizeToolbarsDialog)
+};
 
 struct Group {
     const char* heading;
@@ -88,7 +87,7 @@ QToolButton* toolButton(const char* name, Qt::ArrowType arrow, const char* tip, 
     button->setObjectName(QString::fromLatin1(name));
     if (arrow != Qt::NoArrow)
         button->setArrowType(arrow);
-    button->setToolTip(text(tip));
+    button->setToolTip(Texts::tr(tip));
     return button;
 }
 
@@ -139,7 +138,7 @@ CustomizeToolbarsDialog::~CustomizeToolbarsDialog() = default;
 void CustomizeToolbarsDialog::buildForm()
 {
     setObjectName(QStringLiteral("CustomizeToolbarsDialog"));
-    setWindowTitle(text("Customize Toolbars"));
+    setWindowTitle(Texts::tr("Customize Toolbars"));
     resize(1067, 952);
     setSizeGripEnabled(true);
     auto* grid = new QGridLayout(this);
@@ -147,17 +146,17 @@ void CustomizeToolbarsDialog::buildForm()
     grid->setVerticalSpacing(0);
     grid->setColumnStretch(0, 1);
 
-    auto* label = new QLabel(text("Available Elements:"), this);
+    auto* label = new QLabel(Texts::tr("Available Elements:"), this);
     label->setObjectName(QStringLiteral("label"));
     grid->addWidget(label, 0, 0);
-    auto* label_2 = new QLabel(text("Current Toolbar:"), this);
+    auto* label_2 = new QLabel(Texts::tr("Current Toolbar:"), this);
     label_2->setObjectName(QStringLiteral("label_2"));
     grid->addWidget(label_2, 0, 2);
 
     m_availableCommands = new CustomListWidget(this);
     m_availableCommands->setObjectName(QStringLiteral("m_availableCommands"));
     m_availableCommands->setMinimumSize(350, 567);
-    m_availableCommands->setToolTip(text("Drag items from here to the current toolbar."));
+    m_availableCommands->setToolTip(Texts::tr("Drag items from here to the current toolbar."));
     grid->addWidget(m_availableCommands, 1, 0);
 
     auto* addColumn = new QVBoxLayout;
@@ -171,7 +170,7 @@ void CustomizeToolbarsDialog::buildForm()
     m_currentCommands = new CustomListWidget(this);
     m_currentCommands->setObjectName(QStringLiteral("m_currentCommands"));
     m_currentCommands->setMinimumSize(350, 567);
-    m_currentCommands->setToolTip(text("Drop items here, or rearrange them with the mouse."));
+    m_currentCommands->setToolTip(Texts::tr("Drop items here, or rearrange them with the mouse."));
     grid->addWidget(m_currentCommands, 1, 2);
 
     profilePanel = new QWidget(this);
@@ -190,7 +189,7 @@ void CustomizeToolbarsDialog::buildForm()
     isReadOnlyCheckBox = schemeButtons.readOnly;
     panel->addSpacing(20);
     auto* rows = new QHBoxLayout;
-    auto* label_5 = new QLabel(text("Rows:"), profilePanel);
+    auto* label_5 = new QLabel(Texts::tr("Rows:"), profilePanel);
     label_5->setObjectName(QStringLiteral("label_5"));
     rows->addWidget(label_5);
     m_numberOfRows = new NumericEditWidget(profilePanel);
@@ -224,12 +223,12 @@ void CustomizeToolbarsDialog::buildForm()
     auto* bottom = new QGridLayout;
     bottom->setContentsMargins(12, 20, bottom->contentsMargins().right(), 12);
     bottom->setVerticalSpacing(10);
-    m_floatableCheckbox = new QCheckBox(text("Toolbars are floatable"), this);
+    m_floatableCheckbox = new QCheckBox(Texts::tr("Toolbars are floatable"), this);
     m_floatableCheckbox->setObjectName(QStringLiteral("m_floatableCheckbox"));
     m_floatableCheckbox->setToolTip(
-        text("Toolbars can be detached from the main window or docked at its other edges."));
+        Texts::tr("Toolbars can be detached from the main window or docked at its other edges."));
     bottom->addWidget(m_floatableCheckbox, 0, 0, 1, 2);
-    auto* label_4 = new QLabel(text("Icon Size:"), this);
+    auto* label_4 = new QLabel(Texts::tr("Icon Size:"), this);
     label_4->setObjectName(QStringLiteral("label_4"));
     bottom->addWidget(label_4, 1, 0);
     m_iconSizeCombo = new QComboBox(this);
@@ -258,7 +257,7 @@ void CustomizeToolbarsDialog::initElementIds()
             if (id == ActionID::NoCommand)
                 continue;
             if (first)
-                m_groupHeadings[id] = text(group.heading);
+                m_groupHeadings[id] = Texts::tr(group.heading);
             first = false;
             m_actionIds.push_back(id);
         }
@@ -281,7 +280,7 @@ bool CustomizeToolbarsDialog::describe(int id, QString& name, QIcon& icon) const
 
 void CustomizeToolbarsDialog::fillAvailableElements()
 {
-    addHeaderItem(m_availableCommands, text("Toolbar Controls"), false);
+    addHeaderItem(m_availableCommands, Texts::tr("Toolbar Controls"), false);
     for (int id : m_controlIds) {
         QString name;
         QIcon icon;
@@ -325,7 +324,7 @@ void CustomizeToolbarsDialog::applySchema(const ToolbarSchema& layout)
     m_currentCommands->clear();
     const auto& rows = layout.table.rows;
     for (size_t r = 0; r < rows.size(); ++r) {
-        addHeaderItem(m_currentCommands, text("Row %1").arg(r + 1), true);
+        addHeaderItem(m_currentCommands, Texts::tr("Row %1").arg(r + 1), true);
         fillRow(rows[r]);
     }
     m_numberOfRows->setValue(double(rows.size()));
@@ -460,7 +459,7 @@ void CustomizeToolbarsDialog::renumberRows()
     for (int i = 0; i < m_currentCommands->count(); ++i) {
         QListWidgetItem* item = m_currentCommands->item(i);
         if (idOf(item) == kHeading)
-            item->setText(text("Row %1").arg(++number));
+            item->setText(Texts::tr("Row %1").arg(++number));
     }
 }
 
@@ -487,7 +486,7 @@ void CustomizeToolbarsDialog::OnNumberOfRowsChanged(double value)
     const int target = int(std::lround(value));
     int count = headingCount();
     while (count < target)
-        addHeaderItem(m_currentCommands, text("Row %1").arg(++count), true);
+        addHeaderItem(m_currentCommands, Texts::tr("Row %1").arg(++count), true);
     for (int i = m_currentCommands->count() - 1; i > 0 && count > target; --i) {
         if (idOf(m_currentCommands->item(i)) == kHeading) {
             delete m_currentCommands->takeItem(i);

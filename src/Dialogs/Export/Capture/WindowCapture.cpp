@@ -37,10 +37,9 @@ constexpr int backgroundColourId = 7;
 constexpr int settleMs = 250;
 constexpr int backgroundTimeoutMs = 749;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("WindowCapture", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WindowCapture)
+};
 
 QImage grabScreenRect(QScreen* screen, const QRect& rect, double ratio)
 {
@@ -245,7 +244,7 @@ bool captureAndSaveImage(const WindowCaptureScope& scope, QWidget* target, Optio
     const ExportFileNames::ExportContext context(document);
     QString path = options.buildFilePath(context);
     if (!IO::makeWritableFolder(path, true)) {
-        report += tr("Failed to create target directory.");
+        report += Texts::tr("Failed to create target directory.");
         logErrorQString(QStringLiteral("Imageexport failed to create dir '%1' or dir is not writeable.").arg(path));
         return false;
     }
@@ -255,7 +254,7 @@ bool captureAndSaveImage(const WindowCaptureScope& scope, QWidget* target, Optio
     report += QStringLiteral("\n");
     if (!saveImage(picture, path, options.qualityForFile(path))) {
         // A failed write is a failed export: the caller warns.
-        report += tr("Error creating: %1").arg(path);
+        report += Texts::tr("Error creating: %1").arg(path);
         return false;
     }
     report += path;

@@ -20,10 +20,9 @@ QString setting(const char* key, const char* fallback)
         .toString();
 }
 
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("InstallYTDownloadDialog", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(InstallYTDownloadDialog)
+};
 
 } // namespace
 
@@ -55,8 +54,8 @@ void Ui::InstallYTDownloadDialog::setupUi(QDialog* dialog)
 
 void Ui::InstallYTDownloadDialog::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(translate("Enable Video Downloader"));
-    m_checkbox->setText(translate("I understand and agree to these terms"));
+    dialog->setWindowTitle(Texts::tr("Enable Video Downloader"));
+    m_checkbox->setText(Texts::tr("I understand and agree to these terms"));
 }
 
 InstallYTDownloadDialog::InstallYTDownloadDialog(QWidget* parent)
@@ -92,7 +91,7 @@ QString InstallYTDownloadDialog::supportedSitesUrl()
 
 QString InstallYTDownloadDialog::disclaimerMarkdown()
 {
-    const QString body = translate(
+    const QString body = Texts::tr(
         "When you open web links for media content, %3 will automatically install and run **YT-DLP**, an "
         "external "
         "command-line program from %1. This tool enables downloading audio and video files from [supported "
@@ -115,5 +114,5 @@ QString InstallYTDownloadDialog::disclaimerMarkdown()
                              .arg(QStringLiteral("[%1](%2)").arg(projectOrganisationUrl(), projectPageUrl()),
                                  QStringLiteral("(%1)").arg(supportedSitesUrl()),
                                  QStringLiteral("Tonaspect Video"));
-    return QStringLiteral("<h1 align=\"center\">%1</h1>\n\n%2").arg(translate("Disclaimer"), body);
+    return QStringLiteral("<h1 align=\"center\">%1</h1>\n\n%2").arg(Texts::tr("Disclaimer"), body);
 }

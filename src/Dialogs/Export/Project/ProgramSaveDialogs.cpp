@@ -10,10 +10,9 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TrevalonGraphView", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TrevalonGraphView)
+};
 
 } // namespace
 
@@ -32,21 +31,21 @@ bool ProgramSaveDialogs::askProjectPath(
 bool ProgramSaveDialogs::askForAnotherName(QWidget* parent)
 {
     return QMessageBox::information(parent, QCoreApplication::applicationName(),
-               tr("The selected file is read-only and cannot be modified.\nPlease pick a different name."),
+               Texts::tr("The selected file is read-only and cannot be modified.\nPlease pick a different name."),
                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
         == QMessageBox::Ok;
 }
 
 bool ProgramSaveDialogs::showProjectSaveNudge(QWidget* parent, bool hasVideo)
 {
-    QMessageBox box(QMessageBox::Information, tr("Saving as a Project"),
-        tr("Your edits are kept in a project, so your original file stays untouched and you can keep "
+    QMessageBox box(QMessageBox::Information, Texts::tr("Saving as a Project"),
+        Texts::tr("Your edits are kept in a project, so your original file stays untouched and you can keep "
            "editing."),
         QMessageBox::Ok, parent);
     box.setInformativeText(hasVideo
-            ? tr("To create a finished video file you can share, use the Export Video command.")
-            : tr("To create a finished audio file you can share, use the Export Audio command."));
-    auto* hide = new QCheckBox(tr("Don't show this again"), &box);
+            ? Texts::tr("To create a finished video file you can share, use the Export Video command.")
+            : Texts::tr("To create a finished audio file you can share, use the Export Audio command."));
+    auto* hide = new QCheckBox(Texts::tr("Don't show this again"), &box);
     box.setCheckBox(hide);
     box.exec();
     return hide->isChecked();

@@ -35,10 +35,9 @@
 
 namespace {
 
-QString formTr(const char* text)
-{
-    return QCoreApplication::translate("AnalyzerInputOptionsForm", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(AnalyzerInputOptionsForm)
+};
 
 // The window functions in the order offered: stored number and text number.
 constexpr struct {
@@ -105,7 +104,7 @@ AnalyzerInputOptionsDialog::AnalyzerInputOptionsDialog(DeviceOptionsDialogParent
 void AnalyzerInputOptionsDialog::buildForm()
 {
     setObjectName(QStringLiteral("AnalyzerInputOptionsForm"));
-    setWindowTitle(formTr("Analyzer Settings"));
+    setWindowTitle(Texts::tr("Analyzer Settings"));
     resize(595, 601);
     auto* outer = new QVBoxLayout(this);
     auto* frame = new QFrame(this);
@@ -113,44 +112,44 @@ void AnalyzerInputOptionsDialog::buildForm()
     outer->addWidget(frame);
     auto* layout = new QVBoxLayout(frame);
 
-    auto* title = new QLabel(formTr("Analyzer Settings"), frame);
+    auto* title = new QLabel(Texts::tr("Analyzer Settings"), frame);
     title->setObjectName(QStringLiteral("m_titleLabel"));
     setTitleLabel(title);
     layout->addWidget(title);
 
 
-    auto* spectral = named(new QGroupBox(formTr("Spectral Analysis"), frame), "groupBox_spectral");
+    auto* spectral = named(new QGroupBox(Texts::tr("Spectral Analysis"), frame), "groupBox_spectral");
     auto* grid = new QGridLayout(spectral);
     grid->setVerticalSpacing(2);
     m_frequencyResolution = named(new FontStyleComboBox(spectral), "m_frequencyResolution");
     m_pointsPerTransform
-        = named(new QLabel(formTr("(8192 points per transform)"), spectral), "m_pointsPerTransform");
-    grid->addWidget(new QLabel(formTr("Spectrogram Resolution:"), spectral), 0, 0);
+        = named(new QLabel(Texts::tr("(8192 points per transform)"), spectral), "m_pointsPerTransform");
+    grid->addWidget(new QLabel(Texts::tr("Spectrogram Resolution:"), spectral), 0, 0);
     grid->addWidget(m_frequencyResolution, 0, 1);
     grid->addWidget(m_pointsPerTransform, 0, 2);
     m_frequencyResolutionHD = named(new FontStyleComboBox(spectral), "m_frequencyResolutionHD");
     m_pointsPerTransformHDCtrl
-        = named(new QLabel(formTr("(8192 points per transform)"), spectral), "m_pointsPerTransformHDCtrl");
-    grid->addWidget(new QLabel(formTr("Spectrum Resolution:"), spectral), 1, 0);
+        = named(new QLabel(Texts::tr("(8192 points per transform)"), spectral), "m_pointsPerTransformHDCtrl");
+    grid->addWidget(new QLabel(Texts::tr("Spectrum Resolution:"), spectral), 1, 0);
     grid->addWidget(m_frequencyResolutionHD, 1, 1);
     grid->addWidget(m_pointsPerTransformHDCtrl, 1, 2);
 
     auto* windows = new QGridLayout;
     windows->setVerticalSpacing(0);
-    m_spectrogramWindowLabel = named(new QLabel(formTr("Spectrogram"), spectral), "m_spectrogramWindowLabel");
-    m_spectrumWindowLabel = named(new QLabel(formTr("Spectrum"), spectral), "m_spectrumWindowLabel");
+    m_spectrogramWindowLabel = named(new QLabel(Texts::tr("Spectrogram"), spectral), "m_spectrogramWindowLabel");
+    m_spectrumWindowLabel = named(new QLabel(Texts::tr("Spectrum"), spectral), "m_spectrumWindowLabel");
     windows->addWidget(m_spectrogramWindowLabel, 0, 2);
     windows->addWidget(m_spectrumWindowLabel, 0, 3);
     m_timeResolutionType = named(new FontStyleComboBox(spectral), "m_timeResolutionType");
     m_updatesPerSecondCtrl = named(new NumericEditWidget(spectral), "m_updatesPerSecondCtrl");
     m_updatesPerSecondCtrl2 = named(new NumericEditWidget(spectral), "m_updatesPerSecondCtrl2");
-    windows->addWidget(new QLabel(formTr("FFT Time Window:"), spectral), 1, 0);
+    windows->addWidget(new QLabel(Texts::tr("FFT Time Window:"), spectral), 1, 0);
     windows->addWidget(m_timeResolutionType, 1, 1);
     windows->addWidget(m_updatesPerSecondCtrl, 1, 2);
     windows->addWidget(m_updatesPerSecondCtrl2, 1, 3);
-    m_linkTimeWindows = named(new QCheckBox(formTr("Link time windows"), spectral), "m_linkTimeWindows");
+    m_linkTimeWindows = named(new QCheckBox(Texts::tr("Link time windows"), spectral), "m_linkTimeWindows");
     m_samplesPerBufferCtrl = named(
-        new QLabel(formTr("Updates / second (83 ms, 3680 samples)"), spectral), "m_samplesPerBufferCtrl");
+        new QLabel(Texts::tr("Updates / second (83 ms, 3680 samples)"), spectral), "m_samplesPerBufferCtrl");
     m_samplesPerBufferCtrl->setContentsMargins(10, 0, 0, 0);
     windows->addWidget(m_linkTimeWindows, 2, 1);
     windows->addWidget(m_samplesPerBufferCtrl, 2, 2, 1, 2);
@@ -159,12 +158,12 @@ void AnalyzerInputOptionsDialog::buildForm()
     m_windowFunction = named(new FontStyleComboBox(spectral), "m_windowFunction");
     m_windowFunction->setMinimumWidth(75);
     m_windowFunction->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    grid->addWidget(new QLabel(formTr("FFT-Window Function:"), spectral), 3, 0);
+    grid->addWidget(new QLabel(Texts::tr("FFT-Window Function:"), spectral), 3, 0);
     grid->addWidget(m_windowFunction, 3, 1);
     m_avgSpectrumPitchDuration = named(new NumericEditWidget(spectral), "m_avgSpectrumPitchDuration");
-    m_ltasResolutionLabel = named(new QLabel(formTr("LTAS Overlap:"), spectral), "m_ltasResolutionLabel");
+    m_ltasResolutionLabel = named(new QLabel(Texts::tr("LTAS Overlap:"), spectral), "m_ltasResolutionLabel");
     m_ltasTimeResolution = named(new NumericEditWidget(spectral), "m_ltasTimeResolution");
-    grid->addWidget(new QLabel(formTr("Spectrum Averaging:"), spectral), 4, 0);
+    grid->addWidget(new QLabel(Texts::tr("Spectrum Averaging:"), spectral), 4, 0);
     grid->addWidget(m_avgSpectrumPitchDuration, 4, 1);
     auto* ltas = new QHBoxLayout;
     ltas->addWidget(m_ltasResolutionLabel);
@@ -172,28 +171,28 @@ void AnalyzerInputOptionsDialog::buildForm()
     grid->addLayout(ltas, 4, 2);
     layout->addWidget(spectral);
 
-    auto* pitch = named(new QGroupBox(formTr("Pitch Detection"), frame), "groupBox_pitch");
+    auto* pitch = named(new QGroupBox(Texts::tr("Pitch Detection"), frame), "groupBox_pitch");
     auto* pitchGrid = new QGridLayout(pitch);
     m_pitchResolutionCombo = named(new FontStyleComboBox(pitch), "m_pitchResolutionCombo");
     m_pitchSamplesPerBufferCtrl
-        = named(new QLabel(formTr("updates / second"), pitch), "m_pitchSamplesPerBufferCtrl");
-    pitchGrid->addWidget(new QLabel(formTr("Pitch Detection Time Window:"), pitch), 0, 0);
+        = named(new QLabel(Texts::tr("updates / second"), pitch), "m_pitchSamplesPerBufferCtrl");
+    pitchGrid->addWidget(new QLabel(Texts::tr("Pitch Detection Time Window:"), pitch), 0, 0);
     pitchGrid->addWidget(m_pitchResolutionCombo, 0, 1);
     pitchGrid->addWidget(m_pitchSamplesPerBufferCtrl, 0, 2, 1, 2);
     m_lowestFrequency = named(new NumericEditWidget(pitch), "m_lowestFrequency");
     m_highestFrequency = named(new NumericEditWidget(pitch), "m_highestFrequency");
-    pitchGrid->addWidget(new QLabel(formTr("Frequency range to detect:"), pitch), 1, 0);
+    pitchGrid->addWidget(new QLabel(Texts::tr("Frequency range to detect:"), pitch), 1, 0);
     pitchGrid->addWidget(m_lowestFrequency, 1, 1);
-    pitchGrid->addWidget(new QLabel(formTr("to"), pitch), 1, 2);
+    pitchGrid->addWidget(new QLabel(Texts::tr("to"), pitch), 1, 2);
     pitchGrid->addWidget(m_highestFrequency, 1, 3);
     m_minimumClarity = named(new NumericEditWidget(pitch), "m_minimumClarity");
     m_minimumIntensity = named(new NumericEditWidget(pitch), "m_minimumIntensity");
-    pitchGrid->addWidget(new QLabel(formTr("Minimum Clarity:"), pitch), 2, 0);
+    pitchGrid->addWidget(new QLabel(Texts::tr("Minimum Clarity:"), pitch), 2, 0);
     pitchGrid->addWidget(m_minimumClarity, 2, 1);
-    pitchGrid->addWidget(new QLabel(formTr("Minimum Intensity:"), pitch), 2, 2);
+    pitchGrid->addWidget(new QLabel(Texts::tr("Minimum Intensity:"), pitch), 2, 2);
     pitchGrid->addWidget(m_minimumIntensity, 2, 3);
     m_preferHarmonicFundamental
-        = named(new QCheckBox(formTr("Prefer harmonic fundamental"), pitch), "m_preferHarmonicFundamental");
+        = named(new QCheckBox(Texts::tr("Prefer harmonic fundamental"), pitch), "m_preferHarmonicFundamental");
     pitchGrid->addWidget(m_preferHarmonicFundamental, 3, 0, 1, 2);
     layout->addWidget(pitch);
     layout->addStretch(1);

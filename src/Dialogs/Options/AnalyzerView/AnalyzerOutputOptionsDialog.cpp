@@ -34,10 +34,9 @@ constexpr uint32_t kShortTermPane = 1u << 0;
 constexpr int kOrientationStrip = 9;
 constexpr int kPaneStrip = 4;
 
-QString formTr(const char* text)
-{
-    return QCoreApplication::translate("AnalyzerOutputOptionsForm", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(AnalyzerOutputOptionsForm)
+};
 
 Options::AnalyzerDisplayType& display()
 {
@@ -94,7 +93,7 @@ AnalyzerOutputOptionsDialog::AnalyzerOutputOptionsDialog(QWidget* parent)
 void AnalyzerOutputOptionsDialog::buildForm()
 {
     setObjectName(QStringLiteral("AnalyzerOutputOptionsForm"));
-    setWindowTitle(formTr("Form"));
+    setWindowTitle(Texts::tr("Form"));
     resize(671, 552);
     DisplayPagesHost& host = DisplayPagesHost::current();
     auto swatch = [&](QWidget* parent, int entry, const char* name) {
@@ -114,31 +113,31 @@ void AnalyzerOutputOptionsDialog::buildForm()
     auto* left = new QFrame(this);
     left->setFrameShape(QFrame::StyledPanel);
     auto* leftLayout = new QVBoxLayout(left);
-    m_longTermViewButton = named(new QCheckBox(formTr("Long-Term View"), left), "m_longTermViewButton");
+    m_longTermViewButton = named(new QCheckBox(Texts::tr("Long-Term View"), left), "m_longTermViewButton");
     leftLayout->addWidget(m_longTermViewButton);
     auto* leftGrid = new QGridLayout;
     leftGrid->setContentsMargins(20, 0, 0, 0);
     m_analyzerSpectrogramButton
-        = named(new QCheckBox(formTr("Spectrogram"), left), "m_analyzerSpectrogramButton");
+        = named(new QCheckBox(Texts::tr("Spectrogram"), left), "m_analyzerSpectrogramButton");
     m_displayPitchOnSpectrogramButton
-        = named(new QCheckBox(formTr("Pitch"), left), "m_displayPitchOnSpectrogramButton");
+        = named(new QCheckBox(Texts::tr("Pitch"), left), "m_displayPitchOnSpectrogramButton");
     m_pitchOnSpectrogramColor = swatch(left, ColorTable::PitchLine, "m_pitchOnSpectrogramColor");
     m_displayMeanPitchOnSpectrogram
-        = named(new QCheckBox(formTr("Mean Pitch"), left), "m_displayMeanPitchOnSpectrogram");
+        = named(new QCheckBox(Texts::tr("Mean Pitch"), left), "m_displayMeanPitchOnSpectrogram");
     m_meanPitchColor = swatch(left, ColorTable::MeanPitchLine, "m_meanPitchColor");
-    m_displaySpectrogramPeaks = named(new QCheckBox(formTr("Peaks"), left), "m_displaySpectrogramPeaks");
+    m_displaySpectrogramPeaks = named(new QCheckBox(Texts::tr("Peaks"), left), "m_displaySpectrogramPeaks");
     m_spectrogramPeaksColor = swatch(left, ColorTable::PeaksLine, "m_spectrogramPeaksColor");
     m_displaySpectrogramGeneratorResonances = named(
-        new QCheckBox(formTr("Generator Resonances"), left), "m_displaySpectrogramGeneratorResonances");
+        new QCheckBox(Texts::tr("Generator Resonances"), left), "m_displaySpectrogramGeneratorResonances");
     m_spectrogramResonancesColor
         = swatch(left, ColorTable::ResonanceCurveLine, "m_spectrogramResonancesColor");
-    m_pianoOnSpectrogram = named(new QCheckBox(formTr("Piano"), left), "m_pianoOnSpectrogram");
-    m_staffViewOnSpectrogram = named(new QCheckBox(formTr("Staff View"), left), "m_staffViewOnSpectrogram");
+    m_pianoOnSpectrogram = named(new QCheckBox(Texts::tr("Piano"), left), "m_pianoOnSpectrogram");
+    m_staffViewOnSpectrogram = named(new QCheckBox(Texts::tr("Staff View"), left), "m_staffViewOnSpectrogram");
     m_verticalSpectrogramFrequency
-        = named(new QRadioButton(formTr("Vertical"), left), "m_verticalSpectrogramFrequency");
+        = named(new QRadioButton(Texts::tr("Vertical"), left), "m_verticalSpectrogramFrequency");
     m_horizontalSpectrogramFrequency
-        = named(new QRadioButton(formTr("Horizontal"), left), "m_horizontalSpectrogramFrequency");
-    m_checkBoxPlaceholder = named(new QCheckBox(formTr("spacer"), left), "m_checkBoxPlaceholder");
+        = named(new QRadioButton(Texts::tr("Horizontal"), left), "m_horizontalSpectrogramFrequency");
+    m_checkBoxPlaceholder = named(new QCheckBox(Texts::tr("spacer"), left), "m_checkBoxPlaceholder");
     row(leftGrid, 0, m_analyzerSpectrogramButton, nullptr);
     row(leftGrid, 1, m_displayPitchOnSpectrogramButton, m_pitchOnSpectrogramColor);
     row(leftGrid, 2, m_displayMeanPitchOnSpectrogram, m_meanPitchColor);
@@ -162,33 +161,33 @@ void AnalyzerOutputOptionsDialog::buildForm()
     right->setFrameShape(QFrame::StyledPanel);
     auto* rightLayout = new QVBoxLayout(right);
     m_secondarySpectrumButton
-        = named(new QCheckBox(formTr("Short-Term View"), right), "m_secondarySpectrumButton");
+        = named(new QCheckBox(Texts::tr("Short-Term View"), right), "m_secondarySpectrumButton");
     rightLayout->addWidget(m_secondarySpectrumButton);
     auto* rightRow = new QHBoxLayout;
     auto* rightGrid = new QGridLayout;
     rightGrid->setContentsMargins(20, 0, 0, 0);
-    m_analyzerSpectrumButton = named(new QCheckBox(formTr("Spectrum"), right), "m_analyzerSpectrumButton");
+    m_analyzerSpectrumButton = named(new QCheckBox(Texts::tr("Spectrum"), right), "m_analyzerSpectrumButton");
     m_spectrumLineColor = swatch(right, ColorTable::SpectrumLine, "m_spectrumLineColor");
     m_displayPitchOnSpectrumButton
-        = named(new QCheckBox(formTr("Pitch"), right), "m_displayPitchOnSpectrumButton");
+        = named(new QCheckBox(Texts::tr("Pitch"), right), "m_displayPitchOnSpectrumButton");
     m_pitchOnSpectrumColor = swatch(right, ColorTable::PitchLine, "m_pitchOnSpectrumColor");
     m_unfilteredSpectrumCheckbox
-        = named(new QCheckBox(formTr("Unfiltered Spectrum"), right), "m_unfilteredSpectrumCheckbox");
+        = named(new QCheckBox(Texts::tr("Unfiltered Spectrum"), right), "m_unfilteredSpectrumCheckbox");
     m_unfilteredSpectrumColor
         = swatch(right, ColorTable::UnfilteredSpectrumLine, "m_unfilteredSpectrumColor");
     m_resonanceCurveCheckbox
-        = named(new QCheckBox(formTr("Generator Resonances"), right), "m_resonanceCurveCheckbox");
+        = named(new QCheckBox(Texts::tr("Generator Resonances"), right), "m_resonanceCurveCheckbox");
     m_resonanceCurveColor = swatch(right, ColorTable::ResonanceCurveLine, "m_resonanceCurveColor");
     m_displayAverageSpectrumButton
-        = named(new QCheckBox(formTr("Average Spectra"), right), "m_displayAverageSpectrumButton");
+        = named(new QCheckBox(Texts::tr("Average Spectra"), right), "m_displayAverageSpectrumButton");
     m_ltasColor = swatch(right, ColorTable::AverageSpectrumLine, "m_ltasColor");
-    m_pianoOnSpectrum = named(new QCheckBox(formTr("Piano"), right), "m_pianoOnSpectrum");
-    m_staffViewOnSpectrum = named(new QCheckBox(formTr("Staff View"), right), "m_staffViewOnSpectrum");
+    m_pianoOnSpectrum = named(new QCheckBox(Texts::tr("Piano"), right), "m_pianoOnSpectrum");
+    m_staffViewOnSpectrum = named(new QCheckBox(Texts::tr("Staff View"), right), "m_staffViewOnSpectrum");
     m_verticalSpectrumFrequency
-        = named(new QRadioButton(formTr("Vertical"), right), "m_verticalSpectrumFrequency");
+        = named(new QRadioButton(Texts::tr("Vertical"), right), "m_verticalSpectrumFrequency");
     m_horizontalSpectrumFrequency
-        = named(new QRadioButton(formTr("Horizontal"), right), "m_horizontalSpectrumFrequency");
-    m_horzSpectrumStacked = named(new QCheckBox(formTr("Below Spectrogram"), right), "m_horzSpectrumStacked");
+        = named(new QRadioButton(Texts::tr("Horizontal"), right), "m_horizontalSpectrumFrequency");
+    m_horzSpectrumStacked = named(new QCheckBox(Texts::tr("Below Spectrogram"), right), "m_horzSpectrumStacked");
     row(rightGrid, 0, m_analyzerSpectrumButton, m_spectrumLineColor);
     row(rightGrid, 1, m_displayPitchOnSpectrumButton, m_pitchOnSpectrumColor);
     row(rightGrid, 2, m_unfilteredSpectrumCheckbox, m_unfilteredSpectrumColor);
@@ -204,23 +203,23 @@ void AnalyzerOutputOptionsDialog::buildForm()
     separator->setFrameShape(QFrame::VLine);
     rightRow->addWidget(separator);
     m_smoothedCurvesGroupBox
-        = named(new QGroupBox(formTr("Smoothed Curves"), right), "m_smoothedCurvesGroupBox");
+        = named(new QGroupBox(Texts::tr("Smoothed Curves"), right), "m_smoothedCurvesGroupBox");
     auto* smoothGrid = new QGridLayout(m_smoothedCurvesGroupBox);
     m_smoothedSpectrumCheckbox = named(
-        new QCheckBox(formTr("Short-Term Spectrum"), m_smoothedCurvesGroupBox), "m_smoothedSpectrumCheckbox");
+        new QCheckBox(Texts::tr("Short-Term Spectrum"), m_smoothedCurvesGroupBox), "m_smoothedSpectrumCheckbox");
     m_smoothedCurveColor
         = swatch(m_smoothedCurvesGroupBox, ColorTable::SmoothedCurveLine, "m_smoothedCurveColor");
     m_smoothedAverageSpectraCheckbox
-        = named(new QCheckBox(formTr("Average Spectra"), m_smoothedCurvesGroupBox),
+        = named(new QCheckBox(Texts::tr("Average Spectra"), m_smoothedCurvesGroupBox),
             "m_smoothedAverageSpectraCheckbox");
     m_smoothedCurveRadius = named(new NumericEditWidget(m_smoothedCurvesGroupBox), "m_smoothedCurveRadius");
     m_radiusRelative = named(
-        new QRadioButton(formTr("Relative (% of pitch)"), m_smoothedCurvesGroupBox), "m_radiusRelative");
+        new QRadioButton(Texts::tr("Relative (% of pitch)"), m_smoothedCurvesGroupBox), "m_radiusRelative");
     m_radiusAbsolute
-        = named(new QRadioButton(formTr("Absolute (Hz)"), m_smoothedCurvesGroupBox), "m_radiusAbsolute");
+        = named(new QRadioButton(Texts::tr("Absolute (Hz)"), m_smoothedCurvesGroupBox), "m_radiusAbsolute");
     row(smoothGrid, 0, m_smoothedSpectrumCheckbox, m_smoothedCurveColor);
     smoothGrid->addWidget(m_smoothedAverageSpectraCheckbox, 1, 0);
-    smoothGrid->addWidget(new QLabel(formTr("Radius:"), m_smoothedCurvesGroupBox), 2, 0);
+    smoothGrid->addWidget(new QLabel(Texts::tr("Radius:"), m_smoothedCurvesGroupBox), 2, 0);
     smoothGrid->addWidget(m_smoothedCurveRadius, 2, 1);
     smoothGrid->addWidget(m_radiusRelative, 3, 0);
     smoothGrid->addWidget(m_radiusAbsolute, 4, 0);
@@ -240,13 +239,13 @@ void AnalyzerOutputOptionsDialog::buildForm()
     outer->addLayout(panels);
 
     auto* bottom = new QHBoxLayout;
-    auto* typeGroup = named(new QGroupBox(formTr("Spectrum Type"), this), "spectrumTypeGroup");
+    auto* typeGroup = named(new QGroupBox(Texts::tr("Spectrum Type"), this), "spectrumTypeGroup");
     auto* typeGrid = new QGridLayout(typeGroup);
     auto* typeRow = new QHBoxLayout;
     auto typeButton = [&](const char* name, const char* tip, const char* icon, int value) {
         auto* button = named(new QToolButton(typeGroup), name);
         button->setText(QStringLiteral("\u2026"));
-        button->setToolTip(formTr(tip));
+        button->setToolTip(Texts::tr(tip));
         button->setIcon(QIcon(QString::fromLatin1(icon)));
         button->setCheckable(true);
         button->setAutoExclusive(true);
@@ -255,38 +254,38 @@ void AnalyzerOutputOptionsDialog::buildForm()
         return button;
     };
     m_spectrum_outline_only
-        = typeButton("m_spectrum_outline_only", "Outline only", ":/res/spectrum_outline_no_fill@2x.png", 0);
+        = typeButton("m_spectrum_outline_only", QT_TRANSLATE_NOOP("AnalyzerOutputOptionsForm", "Outline only"), ":/res/spectrum_outline_no_fill@2x.png", 0);
     m_spectrum_outline_monochrome_fill = typeButton("m_spectrum_outline_monochrome_fill",
-        "Outline and Monochrome Fill", ":/res/spectrum_outline_and_monochrome_fill@2x.png", 2);
+        QT_TRANSLATE_NOOP("AnalyzerOutputOptionsForm", "Outline and Monochrome Fill"), ":/res/spectrum_outline_and_monochrome_fill@2x.png", 2);
     m_spectrum_outline_fill
-        = typeButton("m_spectrum_outline_fill", "Stacked Fill", ":/res/spectrum_outline_and_fill@2x.png", 4);
+        = typeButton("m_spectrum_outline_fill", QT_TRANSLATE_NOOP("AnalyzerOutputOptionsForm", "Stacked Fill"), ":/res/spectrum_outline_and_fill@2x.png", 4);
     m_spectrum_peak_fill
-        = typeButton("m_spectrum_peak_fill", "Peak Fill", ":/res/spectrum_PeakFill@2x.png", 5);
+        = typeButton("m_spectrum_peak_fill", QT_TRANSLATE_NOOP("AnalyzerOutputOptionsForm", "Peak Fill"), ":/res/spectrum_PeakFill@2x.png", 5);
     typeRow->addStretch(1);
     typeGrid->addLayout(typeRow, 0, 0);
     m_useSpectrumTransparency
-        = named(new QCheckBox(formTr("Use gradient fill"), typeGroup), "m_useSpectrumTransparency");
+        = named(new QCheckBox(Texts::tr("Use gradient fill"), typeGroup), "m_useSpectrumTransparency");
     m_normalizeSpectrumButton
-        = named(new QCheckBox(formTr("Normalize Spectrum"), typeGroup), "m_normalizeSpectrumButton");
+        = named(new QCheckBox(Texts::tr("Normalize Spectrum"), typeGroup), "m_normalizeSpectrumButton");
     typeGrid->addWidget(m_useSpectrumTransparency, 1, 0);
     typeGrid->addWidget(m_normalizeSpectrumButton, 3, 0);
     bottom->addWidget(typeGroup);
     bottom->addStretch(1);
     auto* textGroup
-        = named(new QGroupBox(formTr("Pitch and Cursor Text Display"), this), "m_pitchAndCursorTextGroup");
+        = named(new QGroupBox(Texts::tr("Pitch and Cursor Text Display"), this), "m_pitchAndCursorTextGroup");
     auto* textGrid = new QGridLayout(textGroup);
     textGrid->setHorizontalSpacing(12);
     textGrid->setVerticalSpacing(6);
     m_trackPitchOn2ndSpectrumButton
-        = named(new QCheckBox(formTr("Note name"), textGroup), "m_trackPitchOn2ndSpectrumButton");
+        = named(new QCheckBox(Texts::tr("Note name"), textGroup), "m_trackPitchOn2ndSpectrumButton");
     m_trackFreqOn2ndSpectrum
-        = named(new QCheckBox(formTr("Frequency"), textGroup), "m_trackFreqOn2ndSpectrum");
+        = named(new QCheckBox(Texts::tr("Frequency"), textGroup), "m_trackFreqOn2ndSpectrum");
     m_trackIntensityOn2ndSpectrum
-        = named(new QCheckBox(formTr("Intensity"), textGroup), "m_trackIntensityOn2ndSpectrum");
+        = named(new QCheckBox(Texts::tr("Intensity"), textGroup), "m_trackIntensityOn2ndSpectrum");
     m_trackPitchNoteDisplay
-        = named(new QCheckBox(formTr("Highlight current note"), textGroup), "m_trackPitchNoteDisplay");
+        = named(new QCheckBox(Texts::tr("Highlight current note"), textGroup), "m_trackPitchNoteDisplay");
     m_displayHarmonicLabels
-        = named(new QCheckBox(formTr("Label harmonics"), textGroup), "m_displayHarmonicLabels");
+        = named(new QCheckBox(Texts::tr("Label harmonics"), textGroup), "m_displayHarmonicLabels");
     textGrid->addWidget(m_trackPitchOn2ndSpectrumButton, 0, 0);
     textGrid->addWidget(m_trackFreqOn2ndSpectrum, 0, 1);
     textGrid->addWidget(m_trackIntensityOn2ndSpectrum, 0, 2);

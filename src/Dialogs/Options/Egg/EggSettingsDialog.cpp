@@ -22,10 +22,9 @@ using namespace OptionsForm;
 
 namespace {
 
-QString formTr(const char* text)
-{
-    return QCoreApplication::translate("EggSettingsDialog", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EggSettingsDialog)
+};
 
 } // namespace
 
@@ -62,7 +61,7 @@ EggSettingsDialog::~EggSettingsDialog() = default;
 void EggSettingsDialog::buildForm()
 {
     setObjectName(QStringLiteral("EggSettingsDialog"));
-    setWindowTitle(formTr("Dialog"));
+    setWindowTitle(Texts::tr("Dialog"));
     resize(660, 883);
     DisplayPagesHost& host = DisplayPagesHost::current();
     auto row = [&](QGridLayout* grid, int r, QCheckBox* box, int colourEntry) {
@@ -77,18 +76,18 @@ void EggSettingsDialog::buildForm()
     auto* left = new QFrame(this);
     left->setFrameShape(QFrame::StyledPanel);
     auto* leftLayout = new QVBoxLayout(left);
-    m_CQHistoryButton = named(new QCheckBox(formTr("EGG History"), left), "m_CQHistoryButton");
+    m_CQHistoryButton = named(new QCheckBox(Texts::tr("EGG History"), left), "m_CQHistoryButton");
     leftLayout->addWidget(m_CQHistoryButton);
     auto* leftGrid = new QGridLayout;
     leftGrid->setContentsMargins(20, 0, 0, 0);
-    m_eggHistoryWavegram = named(new QCheckBox(formTr("EGG Wavegram"), left), "m_eggHistoryWavegram");
+    m_eggHistoryWavegram = named(new QCheckBox(Texts::tr("EGG Wavegram"), left), "m_eggHistoryWavegram");
     m_eggHistoryDEGGWavegram
-        = named(new QCheckBox(formTr("dEGG Wavegram"), left), "m_eggHistoryDEGGWavegram");
-    m_eggHistoryCQ = named(new QCheckBox(formTr("Contact Quotient (CQ)"), left), "m_eggHistoryCQ");
-    m_eggHistoryDEGGMax = named(new QCheckBox(formTr("Close / dEGG Max"), left), "m_eggHistoryDEGGMax");
-    m_eggHistoryDEGGMin = named(new QCheckBox(formTr("Open / dEGG Min"), left), "m_eggHistoryDEGGMin");
+        = named(new QCheckBox(Texts::tr("dEGG Wavegram"), left), "m_eggHistoryDEGGWavegram");
+    m_eggHistoryCQ = named(new QCheckBox(Texts::tr("Contact Quotient (CQ)"), left), "m_eggHistoryCQ");
+    m_eggHistoryDEGGMax = named(new QCheckBox(Texts::tr("Close / dEGG Max"), left), "m_eggHistoryDEGGMax");
+    m_eggHistoryDEGGMin = named(new QCheckBox(Texts::tr("Open / dEGG Min"), left), "m_eggHistoryDEGGMin");
     m_showSecondaryShortTermEGG
-        = named(new QCheckBox(formTr("Mini Short-Term EGG"), left), "m_showSecondaryShortTermEGG");
+        = named(new QCheckBox(Texts::tr("Mini Short-Term EGG"), left), "m_showSecondaryShortTermEGG");
     row(leftGrid, 0, m_eggHistoryWavegram, -1);
     row(leftGrid, 1, m_eggHistoryDEGGWavegram, -1);
     row(leftGrid, 2, m_eggHistoryCQ, ColorTable::CqHistoryLine);
@@ -106,17 +105,17 @@ void EggSettingsDialog::buildForm()
     right->setFrameShape(QFrame::StyledPanel);
     auto* rightLayout = new QVBoxLayout(right);
     m_shortTermAudioEggButton
-        = named(new QCheckBox(formTr("Short-Term Audio / EGG"), right), "m_shortTermAudioEggButton");
+        = named(new QCheckBox(Texts::tr("Short-Term Audio / EGG"), right), "m_shortTermAudioEggButton");
     rightLayout->addWidget(m_shortTermAudioEggButton);
     auto* rightGrid = new QGridLayout;
     rightGrid->setContentsMargins(20, 0, 0, 0);
-    m_shortTermAudio = named(new QCheckBox(formTr("Audio"), right), "m_shortTermAudio");
+    m_shortTermAudio = named(new QCheckBox(Texts::tr("Audio"), right), "m_shortTermAudio");
     m_shortTermAudioDerivative
-        = named(new QCheckBox(formTr("Audio Derivative"), right), "m_shortTermAudioDerivative");
-    m_shortTermEGG = named(new QCheckBox(formTr("Electroglottograph (EGG)"), right), "m_shortTermEGG");
-    m_shortTermDEGG = named(new QCheckBox(formTr("EGG Derivative (dEGG)"), right), "m_shortTermDEGG");
-    m_cyclePosCursor = named(new QCheckBox(formTr("Cursor Line"), right), "m_cyclePosCursor");
-    m_eggOnTop = named(new QCheckBox(formTr("EGG on top"), right), "m_eggOnTop");
+        = named(new QCheckBox(Texts::tr("Audio Derivative"), right), "m_shortTermAudioDerivative");
+    m_shortTermEGG = named(new QCheckBox(Texts::tr("Electroglottograph (EGG)"), right), "m_shortTermEGG");
+    m_shortTermDEGG = named(new QCheckBox(Texts::tr("EGG Derivative (dEGG)"), right), "m_shortTermDEGG");
+    m_cyclePosCursor = named(new QCheckBox(Texts::tr("Cursor Line"), right), "m_cyclePosCursor");
+    m_eggOnTop = named(new QCheckBox(Texts::tr("EGG on top"), right), "m_eggOnTop");
     row(rightGrid, 0, m_shortTermAudio, ColorTable::EggAndAudioLine);
     row(rightGrid, 1, m_shortTermAudioDerivative, ColorTable::DerivativeLine);
     row(rightGrid, 2, m_shortTermEGG, ColorTable::EggAndAudioLine);
@@ -129,9 +128,9 @@ void EggSettingsDialog::buildForm()
     m_audioDelay = named(new NumericEditWidget(right), "m_audioDelay");
     m_numPeriods = named(new NumericEditWidget(right), "m_numPeriods");
     auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(formTr("Audio Delay:"), right));
+    side->addWidget(new QLabel(Texts::tr("Audio Delay:"), right));
     side->addWidget(m_audioDelay);
-    side->addWidget(new QLabel(formTr("Periods Shown:"), right));
+    side->addWidget(new QLabel(Texts::tr("Periods Shown:"), right));
     side->addWidget(m_numPeriods);
     side->addStretch(1);
     auto* rightRow = new QHBoxLayout;
@@ -147,32 +146,32 @@ void EggSettingsDialog::buildForm()
 
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(12);
-    auto* signal = named(new QGroupBox(formTr("Signal"), this), "groupBox_signal");
+    auto* signal = named(new QGroupBox(Texts::tr("Signal"), this), "groupBox_signal");
     auto* signalGrid = new QGridLayout(signal);
     m_invertAudioDisplayPolarity
-        = named(new QCheckBox(formTr("Audio"), signal), "m_invertAudioDisplayPolarity");
-    m_invertEGGDisplayPolarity = named(new QCheckBox(formTr("EGG"), signal), "m_invertEGGDisplayPolarity");
+        = named(new QCheckBox(Texts::tr("Audio"), signal), "m_invertAudioDisplayPolarity");
+    m_invertEGGDisplayPolarity = named(new QCheckBox(Texts::tr("EGG"), signal), "m_invertEGGDisplayPolarity");
     m_smoothingRadius = named(new NumericEditWidget(signal), "m_smoothingRadius");
-    signalGrid->addWidget(new QLabel(formTr("Invert Displayed Polarity:"), signal), 0, 0);
+    signalGrid->addWidget(new QLabel(Texts::tr("Invert Displayed Polarity:"), signal), 0, 0);
     signalGrid->addWidget(m_invertAudioDisplayPolarity, 0, 1);
     signalGrid->addWidget(m_invertEGGDisplayPolarity, 0, 2);
-    signalGrid->addWidget(new QLabel(formTr("Smoothing Radius:"), signal), 1, 0);
+    signalGrid->addWidget(new QLabel(Texts::tr("Smoothing Radius:"), signal), 1, 0);
     signalGrid->addWidget(m_smoothingRadius, 1, 1);
     grid->addWidget(signal, 0, 0);
-    auto* cq = named(new QGroupBox(formTr("Contact Quotient Determination"), this), "groupBox_CQ");
+    auto* cq = named(new QGroupBox(Texts::tr("Contact Quotient Determination"), this), "groupBox_CQ");
     auto* cqRow = new QHBoxLayout(cq);
-    m_usedEGGPeaks = named(new QCheckBox(formTr("Use dEGG peaks"), cq), "m_usedEGGPeaks");
-    m_criterionLevelLabel = named(new QLabel(formTr("Criterion Level:"), cq), "m_criterionLevelLabel");
+    m_usedEGGPeaks = named(new QCheckBox(Texts::tr("Use dEGG peaks"), cq), "m_usedEGGPeaks");
+    m_criterionLevelLabel = named(new QLabel(Texts::tr("Criterion Level:"), cq), "m_criterionLevelLabel");
     m_criterionLevelWidget = named(new NumericEditWidget(cq), "m_criterionLevelWidget");
     cqRow->addWidget(m_usedEGGPeaks);
     cqRow->addWidget(m_criterionLevelLabel);
     cqRow->addWidget(m_criterionLevelWidget);
     cqRow->addStretch(1);
     grid->addWidget(cq, 1, 0);
-    auto* wavegrams = named(new QGroupBox(formTr("Wavegrams"), this), "groupBox_wavegrams");
+    auto* wavegrams = named(new QGroupBox(Texts::tr("Wavegrams"), this), "groupBox_wavegrams");
     auto* wavegramGrid = new QGridLayout(wavegrams);
-    wavegramGrid->addWidget(new QLabel(formTr("EGG Wavegram Colormap:"), wavegrams), 0, 0);
-    wavegramGrid->addWidget(new QLabel(formTr("dEGG Wavegram Colormap:"), wavegrams), 1, 0);
+    wavegramGrid->addWidget(new QLabel(Texts::tr("EGG Wavegram Colormap:"), wavegrams), 0, 0);
+    wavegramGrid->addWidget(new QLabel(Texts::tr("dEGG Wavegram Colormap:"), wavegrams), 1, 0);
     for (const auto& [choice, name, r] : { std::tuple { m_eggColourMap.get(), "m_eggWavegramColormap", 0 },
              std::tuple { m_dEggColourMap.get(), "m_dEggWavegramColormap", 1 } }) {
         QWidget* widget = choice->widget();
@@ -185,7 +184,7 @@ void EggSettingsDialog::buildForm()
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     m_defaultSettingsButton
-        = named(new QPushButton(formTr("Reset to Defaults"), this), "m_defaultSettingsButton");
+        = named(new QPushButton(Texts::tr("Reset to Defaults"), this), "m_defaultSettingsButton");
     buttons->addWidget(m_defaultSettingsButton);
     grid->addLayout(buttons, 3, 0);
     outer->addLayout(grid);

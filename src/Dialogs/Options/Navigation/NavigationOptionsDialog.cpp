@@ -16,10 +16,9 @@
 
 namespace {
 
-QString formTr(const char* text)
-{
-    return QCoreApplication::translate("NavigationOptionsForm", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(NavigationOptionsForm)
+};
 
 Options::KalventGraphOptions& options()
 {
@@ -63,7 +62,7 @@ NavigationOptionsDialog::NavigationOptionsDialog(QWidget* parent)
     : OptionsPage(parent)
 {
     setObjectName(QStringLiteral("NavigationOptionsForm"));
-    setWindowTitle(formTr("Pointer & Selection"));
+    setWindowTitle(Texts::tr("Pointer & Selection"));
     auto* outer = new QVBoxLayout(this);
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::NoFrame);
@@ -82,75 +81,75 @@ NavigationOptionsDialog::NavigationOptionsDialog(QWidget* parent)
         return l;
     };
 
-    auto* pointer = new QGroupBox(formTr("Pointer Mode"), frame);
+    auto* pointer = new QGroupBox(Texts::tr("Pointer Mode"), frame);
     pointer->setObjectName(QStringLiteral("pointerModeGroupBox"));
     auto* grid = new QGridLayout(pointer);
     grid->setVerticalSpacing(2);
-    m_dragSelects = box(formTr("Drag selects"), "m_dragSelects", pointer);
+    m_dragSelects = box(Texts::tr("Drag selects"), "m_dragSelects", pointer);
     m_dragSelectsLabel = label({}, "m_dragSelectsLabel", pointer);
     grid->addWidget(m_dragSelects, 0, 0, 1, 2);
     grid->addWidget(m_dragSelectsLabel, 0, 2, 1, 2);
-    m_showCrosshair = box(formTr("Always show crosshair"), "m_showCrosshair", pointer);
+    m_showCrosshair = box(Texts::tr("Always show crosshair"), "m_showCrosshair", pointer);
     grid->addWidget(m_showCrosshair, 1, 0, 1, 2);
-    grid->addWidget(label(formTr("(show cursor crosshair when pointing)"), "m_enableCrosshairLabel", pointer),
+    grid->addWidget(label(Texts::tr("(show cursor crosshair when pointing)"), "m_enableCrosshairLabel", pointer),
         1, 2, 1, 2);
     grid->addItem(new QSpacerItem(20, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 2, 0);
-    m_showTimeCursorLine = box(formTr("Time Cursor Line"), "m_showTimeCursorLine", pointer);
-    m_showFrequencyCursorLine = box(formTr("Frequency Cursor Line"), "m_showFrequencyCursorLine", pointer);
-    m_showIntensityCursorLine = box(formTr("Intensity Cursor Line"), "m_showIntensityCursorLine", pointer);
+    m_showTimeCursorLine = box(Texts::tr("Time Cursor Line"), "m_showTimeCursorLine", pointer);
+    m_showFrequencyCursorLine = box(Texts::tr("Frequency Cursor Line"), "m_showFrequencyCursorLine", pointer);
+    m_showIntensityCursorLine = box(Texts::tr("Intensity Cursor Line"), "m_showIntensityCursorLine", pointer);
     m_showTimeRangeOnCrosshair
-        = box(formTr("Time range on crosshair"), "m_showTimeRangeOnCrosshair", pointer);
+        = box(Texts::tr("Time range on crosshair"), "m_showTimeRangeOnCrosshair", pointer);
     grid->addWidget(m_showTimeCursorLine, 2, 1);
     grid->addWidget(m_showFrequencyCursorLine, 3, 1);
     grid->addWidget(m_showIntensityCursorLine, 4, 1);
     grid->addWidget(m_showTimeRangeOnCrosshair, 5, 1);
-    m_enableHover = box(formTr("Enable Hover Spectrum"), "m_enableHover", pointer);
+    m_enableHover = box(Texts::tr("Enable Hover Spectrum"), "m_enableHover", pointer);
     grid->addWidget(m_enableHover, 6, 0, 1, 2);
     grid->addWidget(
-        label(formTr("(show Spectrum at mouse position)"), "m_enableHoverLabel", pointer), 6, 2, 1, 2);
+        label(Texts::tr("(show Spectrum at mouse position)"), "m_enableHoverLabel", pointer), 6, 2, 1, 2);
     layout->addWidget(pointer);
 
-    m_LTASgroupBox = new QGroupBox(formTr("Long Term Average Spectrum"), frame);
+    m_LTASgroupBox = new QGroupBox(Texts::tr("Long Term Average Spectrum"), frame);
     m_LTASgroupBox->setObjectName(QStringLiteral("m_LTASgroupBox"));
     auto* ltas = new QVBoxLayout(m_LTASgroupBox);
     m_syncLTASwithSelection
-        = box(formTr("Sync Average Spectrum with Selection"), "m_syncLTASwithSelection", m_LTASgroupBox);
+        = box(Texts::tr("Sync Average Spectrum with Selection"), "m_syncLTASwithSelection", m_LTASgroupBox);
     ltas->addWidget(m_syncLTASwithSelection);
     layout->addWidget(m_LTASgroupBox);
 
-    auto* keys = new QGroupBox(formTr("Keyboard Modifiers"), frame);
+    auto* keys = new QGroupBox(Texts::tr("Keyboard Modifiers"), frame);
     keys->setObjectName(QStringLiteral("KeyModifiersGroupBox"));
     auto* table = new QGridLayout(keys);
     table->setHorizontalSpacing(10);
     table->setVerticalSpacing(6);
     table->setContentsMargins(10, 10, 10, 10);
-    table->addWidget(new QLabel(formTr("Click + drag"), keys), 0, 1);
-    table->addWidget(new QLabel(formTr("Wheel"), keys), 0, 2);
+    table->addWidget(new QLabel(Texts::tr("Click + drag"), keys), 0, 1);
+    table->addWidget(new QLabel(Texts::tr("Wheel"), keys), 0, 2);
     auto wrapping = [keys](const QString& text) {
         auto* l = new QLabel(text, keys);
         l->setWordWrap(true);
         return l;
     };
-    table->addWidget(new QLabel(formTr("(no modifier)"), keys), 1, 0);
+    table->addWidget(new QLabel(Texts::tr("(no modifier)"), keys), 1, 0);
     m_noModClickLabel = label({}, "m_noModClickLabel", keys);
     m_noModClickLabel->setWordWrap(true);
     table->addWidget(m_noModClickLabel, 1, 1);
-    table->addWidget(wrapping(formTr("Zoom primary axis")), 1, 2);
+    table->addWidget(wrapping(Texts::tr("Zoom primary axis")), 1, 2);
     m_controlKeyLabel = label({}, "m_controlKeyLabel", keys);
     m_controlClickLabel = label({}, "m_controlClickLabel", keys);
     table->addWidget(m_controlKeyLabel, 2, 0);
     table->addWidget(m_controlClickLabel, 2, 1);
-    table->addWidget(wrapping(formTr("Zoom Timeline")), 2, 2);
+    table->addWidget(wrapping(Texts::tr("Zoom Timeline")), 2, 2);
     m_shiftKeyLabel = label({}, "m_shiftKeyLabel", keys);
     table->addWidget(m_shiftKeyLabel, 3, 0);
-    table->addWidget(new QLabel(formTr("Slow pointer for more precision"), keys), 3, 1);
-    table->addWidget(wrapping(formTr("Scroll")), 3, 2);
+    table->addWidget(new QLabel(Texts::tr("Slow pointer for more precision"), keys), 3, 1);
+    table->addWidget(wrapping(Texts::tr("Scroll")), 3, 2);
     m_altKeyLabel = label({}, "m_altKeyLabel", keys);
     table->addWidget(m_altKeyLabel, 4, 0);
-    table->addWidget(new QLabel(formTr("Reverse snapping"), keys), 4, 1);
-    table->addWidget(wrapping(formTr("Zoom frequency axis")), 4, 2);
+    table->addWidget(new QLabel(Texts::tr("Reverse snapping"), keys), 4, 1);
+    table->addWidget(wrapping(Texts::tr("Zoom frequency axis")), 4, 2);
     m_modifierHelpLabel
-        = label(QStringLiteral("<a href=\"ref-settings-navigation\">%1</a>").arg(formTr("learn more")),
+        = label(QStringLiteral("<a href=\"ref-settings-navigation\">%1</a>").arg(Texts::tr("learn more")),
             "m_modifierHelpLabel", keys);
     m_modifierHelpLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_modifierHelpLabel->setTextInteractionFlags(Qt::TextBrowserInteraction);
@@ -189,7 +188,7 @@ NavigationOptionsDialog::NavigationOptionsDialog(QWidget* parent)
     m_shiftKeyLabel->setText(modifierKeyLabel(Qt::ShiftModifier, true));
     m_altKeyLabel->setText(modifierKeyLabel(Qt::AltModifier, true));
     const QString selectKey = modifierKeyLabel(Qt::ControlModifier, false);
-    m_dragSelectsLabel->setText(formTr("(when off, hold %1 to select)").arg(selectKey));
+    m_dragSelectsLabel->setText(Texts::tr("(when off, hold %1 to select)").arg(selectKey));
     m_dragSelects->setToolTip(
         tr("Dragging sets the selection. Unchecked: dragging moves the cursor, and you hold %1 to select.")
             .arg(selectKey));
@@ -246,8 +245,8 @@ void NavigationOptionsDialog::OnOK()
 void NavigationOptionsDialog::updateClickLabels()
 {
     const bool drag = m_dragSelects->isChecked();
-    m_noModClickLabel->setText(drag ? formTr("Set selection") : formTr("Set playback position"));
-    m_controlClickLabel->setText(drag ? formTr("Set selection (always)") : formTr("Set selection"));
+    m_noModClickLabel->setText(drag ? Texts::tr("Set selection") : Texts::tr("Set playback position"));
+    m_controlClickLabel->setText(drag ? Texts::tr("Set selection (always)") : Texts::tr("Set selection"));
 }
 
 void NavigationOptionsDialog::onShowCrosshairToggled(bool on)

@@ -19,10 +19,9 @@ using namespace OptionsForm;
 
 namespace {
 
-QString formTr(const char* text)
-{
-    return QCoreApplication::translate("SpectrogramPeaksSettings", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SpectrogramPeaksSettings)
+};
 
 } // namespace
 
@@ -30,14 +29,14 @@ SpectrogramPeaksSettings::SpectrogramPeaksSettings(QWidget* parent)
     : OptionsPage(parent)
 {
     setObjectName(QStringLiteral("SpectrogramPeaksSettings"));
-    setWindowTitle(formTr("Peaks"));
+    setWindowTitle(Texts::tr("Peaks"));
     resize(400, 536);
     auto* outer = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     m_displaySpectrogramPeaks
-        = named(new QCheckBox(formTr("Display peaks on Spectrogram"), this), "m_displaySpectrogramPeaks");
+        = named(new QCheckBox(Texts::tr("Display peaks on Spectrogram"), this), "m_displaySpectrogramPeaks");
     grid->addWidget(m_displaySpectrogramPeaks, 0, 0, 1, 4);
-    grid->addWidget(new QLabel(formTr("Color:"), this), 1, 0);
+    grid->addWidget(new QLabel(Texts::tr("Color:"), this), 1, 0);
     m_spectrogramPeaksColor = DisplayPagesHost::current().makeColourSwatch(this, ColorTable::PeaksLine);
     if (m_spectrogramPeaksColor) {
         m_spectrogramPeaksColor->setObjectName(QStringLiteral("m_spectrogramPeaksColor"));
@@ -45,14 +44,14 @@ SpectrogramPeaksSettings::SpectrogramPeaksSettings(QWidget* parent)
     }
     m_numPeaks = named(new NumericEditWidget(this), "m_numPeaks");
     m_minIntensity = named(new NumericEditWidget(this), "m_minIntensity");
-    m_frequencyLabel = named(new QLabel(formTr("Frequency Range:"), this), "m_frequencyLabel");
+    m_frequencyLabel = named(new QLabel(Texts::tr("Frequency Range:"), this), "m_frequencyLabel");
     m_minFrequency = named(new NumericEditWidget(this), "m_minFrequency");
-    m_toLabel = named(new QLabel(formTr("to:"), this), "m_toLabel");
+    m_toLabel = named(new QLabel(Texts::tr("to:"), this), "m_toLabel");
     m_maxFrequency = named(new NumericEditWidget(this), "m_maxFrequency");
-    m_useSmoothedCurves = named(new QCheckBox(formTr("Use smoothed curves"), this), "m_useSmoothedCurves");
-    grid->addWidget(new QLabel(formTr("Number of Peaks:"), this), 2, 0);
+    m_useSmoothedCurves = named(new QCheckBox(Texts::tr("Use smoothed curves"), this), "m_useSmoothedCurves");
+    grid->addWidget(new QLabel(Texts::tr("Number of Peaks:"), this), 2, 0);
     grid->addWidget(m_numPeaks, 2, 1);
-    grid->addWidget(new QLabel(formTr("Min Intensity:"), this), 3, 0);
+    grid->addWidget(new QLabel(Texts::tr("Min Intensity:"), this), 3, 0);
     grid->addWidget(m_minIntensity, 3, 1);
     grid->addWidget(m_frequencyLabel, 4, 0);
     grid->addWidget(m_minFrequency, 4, 1);

@@ -35,10 +35,9 @@ using namespace OptionsForm;
 
 namespace {
 
-QString formTr(const char* text)
-{
-    return QCoreApplication::translate("PlaybackSettingsForm", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PlaybackSettingsForm)
+};
 
 EngineDevices* engineDevices()
 {
@@ -160,14 +159,14 @@ PlaybackSettingsDialog::~PlaybackSettingsDialog() = default;
 
 void PlaybackSettingsDialog::buildForm()
 {
-    const Form form = beginForm("PlaybackSettingsForm", formTr("Playback"), 713, 547);
+    const Form form = beginForm("PlaybackSettingsForm", Texts::tr("Playback"), 713, 547);
     auto* frame = form.frame;
     auto* layout = form.layout;
     layout->setContentsMargins(6, 0, 6, 6);
-    m_titleLabel = named(new QLabel(formTr("Playback Settings"), frame), "m_titleLabel");
+    m_titleLabel = named(new QLabel(Texts::tr("Playback Settings"), frame), "m_titleLabel");
     layout->addWidget(m_titleLabel);
 
-    auto* playback = named(new QGroupBox(formTr("Playback"), frame), "groupBox_playback");
+    auto* playback = named(new QGroupBox(Texts::tr("Playback"), frame), "groupBox_playback");
     auto* playbackLayout = new QVBoxLayout(playback);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -186,23 +185,23 @@ void PlaybackSettingsDialog::buildForm()
     };
     m_pianoVolume = slider("m_pianoVolume");
     m_midiOutInstrument = instrument("m_midiOutInstrument");
-    grid->addWidget(named(new QLabel(formTr("Piano Instrument:"), playback), "label_2"), 0, 0);
+    grid->addWidget(named(new QLabel(Texts::tr("Piano Instrument:"), playback), "label_2"), 0, 0);
     grid->addWidget(m_pianoVolume, 0, 2);
     grid->addWidget(m_midiOutInstrument, 0, 3, 1, 3);
     m_overtoneInstrumentLabel
-        = named(new QLabel(formTr("Harmonic Instrument:"), playback), "m_overtoneInstrumentLabel");
+        = named(new QLabel(Texts::tr("Harmonic Instrument:"), playback), "m_overtoneInstrumentLabel");
     m_overtoneVolume = slider("m_overtoneVolume");
     m_overtoneInstrument = instrument("m_overtoneInstrument");
     grid->addWidget(m_overtoneInstrumentLabel, 1, 0);
     grid->addWidget(m_overtoneVolume, 1, 2);
     grid->addWidget(m_overtoneInstrument, 1, 3, 1, 3);
     m_recordingPlaybackVolume = slider("m_recordingPlaybackVolume");
-    grid->addWidget(named(new QLabel(formTr("Recording:"), playback), "label"), 2, 0);
+    grid->addWidget(named(new QLabel(Texts::tr("Recording:"), playback), "label"), 2, 0);
     grid->addWidget(m_recordingPlaybackVolume, 2, 2);
     m_vowelChartVolume = slider("m_vowelChartVolume");
-    grid->addWidget(named(new QLabel(formTr("Vowel Chart / Generator:"), playback), "label_4"), 3, 0);
+    grid->addWidget(named(new QLabel(Texts::tr("Vowel Chart / Generator:"), playback), "label_4"), 3, 0);
     grid->addWidget(m_vowelChartVolume, 3, 2);
-    auto* masterLabel = named(new QLabel(formTr("Master Volume:"), playback), "label_5");
+    auto* masterLabel = named(new QLabel(Texts::tr("Master Volume:"), playback), "label_5");
     QFont bold = masterLabel->font();
     bold.setWeight(QFont::Bold);
     masterLabel->setFont(bold);
@@ -218,12 +217,12 @@ void PlaybackSettingsDialog::buildForm()
     speedGrid->setHorizontalSpacing(8);
     speedGrid->setVerticalSpacing(6);
     speedGrid->setColumnStretch(1, 1);
-    m_loopSelection = named(new QCheckBox(formTr("Loop playback"), playback), "m_loopSelection");
-    m_playbackSpeedLabel = named(new QLabel(formTr("Playback Speed:"), playback), "m_playbackSpeedLabel");
+    m_loopSelection = named(new QCheckBox(Texts::tr("Loop playback"), playback), "m_loopSelection");
+    m_playbackSpeedLabel = named(new QLabel(Texts::tr("Playback Speed:"), playback), "m_playbackSpeedLabel");
     m_playbackSpeed = named(new NumericEditWidget(playback), "m_playbackSpeed");
-    m_resetPlaybackSpeed = named(new QPushButton(formTr("Reset"), playback), "m_resetPlaybackSpeed");
+    m_resetPlaybackSpeed = named(new QPushButton(Texts::tr("Reset"), playback), "m_resetPlaybackSpeed");
     m_usePitchCompensatedPlayback
-        = named(new QCheckBox(formTr("Use pitch compensation"), playback), "m_usePitchCompensatedPlayback");
+        = named(new QCheckBox(Texts::tr("Use pitch compensation"), playback), "m_usePitchCompensatedPlayback");
     speedGrid->addWidget(m_loopSelection, 0, 0);
     speedGrid->addWidget(m_playbackSpeedLabel, 0, 2);
     speedGrid->addWidget(m_playbackSpeed, 0, 3);
@@ -232,7 +231,7 @@ void PlaybackSettingsDialog::buildForm()
     playbackLayout->addLayout(speedGrid);
     layout->addWidget(playback);
 
-    auto* devices = named(new QGroupBox(formTr("Devices"), frame), "groupBox");
+    auto* devices = named(new QGroupBox(Texts::tr("Devices"), frame), "groupBox");
     auto* deviceGrid = new QGridLayout(devices);
     deviceGrid->setHorizontalSpacing(0);
     deviceGrid->setVerticalSpacing(6);
@@ -244,7 +243,7 @@ void PlaybackSettingsDialog::buildForm()
         return button;
     };
     m_waveOutputDeviceLabel
-        = named(new QLabel(formTr("Wave Output Device:"), devices), "m_waveOutputDeviceLabel");
+        = named(new QLabel(Texts::tr("Wave Output Device:"), devices), "m_waveOutputDeviceLabel");
     m_waveOutputDevice = named(new QComboBox(devices), "m_waveOutputDevice");
     m_waveOutputDevice->setMinimumWidth(275);
     m_waveOutputDevice->setMaxVisibleItems(20);
@@ -255,11 +254,11 @@ void PlaybackSettingsDialog::buildForm()
     deviceGrid->setRowMinimumHeight(1, 6);
     m_midiOutputDevice = named(new QComboBox(devices), "m_midiOutputDevice");
     m_testMidiOutputButton = testButton("m_testMidiOutputButton");
-    deviceGrid->addWidget(named(new QLabel(formTr("MIDI Output Device:"), devices), "label_7"), 2, 0);
+    deviceGrid->addWidget(named(new QLabel(Texts::tr("MIDI Output Device:"), devices), "label_7"), 2, 0);
     deviceGrid->addWidget(m_midiOutputDevice, 2, 1);
     deviceGrid->addWidget(m_testMidiOutputButton, 2, 2);
     m_midiInputDevice = named(new QComboBox(devices), "m_midiInputDevice");
-    deviceGrid->addWidget(named(new QLabel(formTr("MIDI Input Device:"), devices), "label_8"), 3, 0);
+    deviceGrid->addWidget(named(new QLabel(Texts::tr("MIDI Input Device:"), devices), "label_8"), 3, 0);
     deviceGrid->addWidget(m_midiInputDevice, 3, 1);
     layout->addWidget(devices);
     layout->addStretch(1);

@@ -4,10 +4,9 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RecordingSettingsDialog", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RecordingSettingsDialog)
+};
 
 } // namespace
 
@@ -21,11 +20,11 @@ QString formatFreeSpaceText(int64_t availableBytes, uint32_t bytesPerSecond)
     const int64_t minutes = availableBytes / bytesPerSecond / 60;
     QString time;
     if (minutes >= 121)
-        time = tr("%1 hours and %2 minutes").arg(minutes / 60).arg(minutes % 60);
+        time = Texts::tr("%1 hours and %2 minutes").arg(minutes / 60).arg(minutes % 60);
     else if (minutes > 60)
-        time = tr("1 hour and %1 minutes").arg(minutes - 60);
+        time = Texts::tr("1 hour and %1 minutes").arg(minutes - 60);
     else
-        time = tr("%1 minutes").arg(minutes);
-    return tr("%1 %2 remaining (%3)")
-        .arg(QString::number(amount, 'f', 1), inGigabytes ? tr("GB") : tr("MB"), time);
+        time = Texts::tr("%1 minutes").arg(minutes);
+    return Texts::tr("%1 %2 remaining (%3)")
+        .arg(QString::number(amount, 'f', 1), inGigabytes ? Texts::tr("GB") : Texts::tr("MB"), time);
 }

@@ -4,10 +4,9 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RecordingSettingsBase", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RecordingSettingsBase)
+};
 
 QString at(const QStringList& list, int index)
 {
@@ -17,14 +16,14 @@ QString at(const QStringList& list, int index)
 } // namespace
 
 RecordingSettingsBase::RecordingSettingsBase()
-    : m_channelFormatNames { tr("mono"), tr("stereo"), tr("left stereo channel"), tr("right stereo channel"),
-        tr("Audio left; EGG right"), tr("EGG left; Audio right") }
-    , m_sampleSizeNames { tr("16 bit"), tr("24 bit"), tr("32 bit float") }
-    , m_mono(tr("Mono"))
-    , m_stereo(tr("Stereo"))
+    : m_channelFormatNames { Texts::tr("mono"), Texts::tr("stereo"), Texts::tr("left stereo channel"), Texts::tr("right stereo channel"),
+        Texts::tr("Audio left; EGG right"), Texts::tr("EGG left; Audio right") }
+    , m_sampleSizeNames { Texts::tr("16 bit"), Texts::tr("24 bit"), Texts::tr("32 bit float") }
+    , m_mono(Texts::tr("Mono"))
+    , m_stereo(Texts::tr("Stereo"))
 {
-    for (const char* name : { "mono", "mixed stereo", "left stereo channel", "right stereo channel" })
-        m_displayModeNames.push_back(tr("Display %1").arg(tr(name)));
+    for (const char* name : { QT_TRANSLATE_NOOP("RecordingSettingsBase", "mono"), QT_TRANSLATE_NOOP("RecordingSettingsBase", "mixed stereo"), QT_TRANSLATE_NOOP("RecordingSettingsBase", "left stereo channel"), QT_TRANSLATE_NOOP("RecordingSettingsBase", "right stereo channel") })
+        m_displayModeNames.push_back(Texts::tr("Display %1").arg(Texts::tr(name)));
 }
 
 QString RecordingSettingsBase::channelFormatName(int format) const

@@ -37,10 +37,9 @@ using namespace OptionsForm;
 
 namespace {
 
-QString formTr(const char* text)
-{
-    return QCoreApplication::translate("RecordingSettingsForm", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RecordingSettingsForm)
+};
 
 int positionOf(const std::vector<int>& list, int value)
 {
@@ -92,61 +91,61 @@ RecordingSettingsDialog::RecordingSettingsDialog(DeviceOptionsDialogParent* pare
 
 void RecordingSettingsDialog::buildForm()
 {
-    const Form form = beginForm("RecordingSettingsForm", formTr("Recording"), 687, 684);
+    const Form form = beginForm("RecordingSettingsForm", Texts::tr("Recording"), 687, 684);
     auto* frame = form.frame;
     auto* layout = form.layout;
 
-    auto* inputGroup = named(new QGroupBox(formTr("Recording"), frame), "inputDeviceGroup");
+    auto* inputGroup = named(new QGroupBox(Texts::tr("Recording"), frame), "inputDeviceGroup");
     auto* inputGrid = new QGridLayout(inputGroup);
     m_inputSources = named(new QComboBox(inputGroup), "m_inputSources");
     m_inputSources->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_inputSources->setMinimumWidth(238);
     m_inputSources->setMaxVisibleItems(20);
-    inputGrid->addWidget(new QLabel(formTr("Input Device:"), inputGroup), 0, 0);
+    inputGrid->addWidget(new QLabel(Texts::tr("Input Device:"), inputGroup), 0, 0);
     inputGrid->addWidget(m_inputSources, 0, 1, 1, 4);
-    m_firstChannelLabel = named(new QLabel(formTr("First Channel:"), inputGroup), "m_firstChannelLabel");
+    m_firstChannelLabel = named(new QLabel(Texts::tr("First Channel:"), inputGroup), "m_firstChannelLabel");
     m_firstChannelSelector = named(new FontStyleComboBox(inputGroup), "m_firstChannelSelector");
     inputGrid->addWidget(m_firstChannelLabel, 1, 0);
     inputGrid->addWidget(m_firstChannelSelector, 1, 1);
     inputGrid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
     m_recordingVolumeLabel
-        = named(new QLabel(formTr("Recording Volume:"), inputGroup), "m_recordingVolumeLabel");
+        = named(new QLabel(Texts::tr("Recording Volume:"), inputGroup), "m_recordingVolumeLabel");
     m_inputVolumeSlider = named(new LevelMeterSlider(inputGroup), "m_inputVolumeSlider");
     m_inputVolumeSlider->setOrientation(Qt::Horizontal);
-    m_enableASIO = named(new QCheckBox(formTr("Enable ASIO"), inputGroup), "m_enableASIO");
+    m_enableASIO = named(new QCheckBox(Texts::tr("Enable ASIO"), inputGroup), "m_enableASIO");
     inputGrid->addWidget(m_recordingVolumeLabel, 2, 0);
     inputGrid->addWidget(m_inputVolumeSlider, 2, 1, 1, 2);
     inputGrid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 2, 3);
     inputGrid->addWidget(m_enableASIO, 2, 4);
     m_enableSoftwarePlaythrough = named(
-        new QCheckBox(formTr("Play back input while recording"), inputGroup), "m_enableSoftwarePlaythrough");
+        new QCheckBox(Texts::tr("Play back input while recording"), inputGroup), "m_enableSoftwarePlaythrough");
     inputGrid->addWidget(m_enableSoftwarePlaythrough, 4, 0, 1, 5);
     layout->addWidget(inputGroup);
 
-    auto* quality = named(new QGroupBox(formTr("Quality"), frame), "qualityGroup");
+    auto* quality = named(new QGroupBox(Texts::tr("Quality"), frame), "qualityGroup");
     auto* qualityRow = new QHBoxLayout(quality);
     auto* defaults = named(
-        new QGroupBox(formTr("Default Settings for New Recordings"), quality), "defaultSettingsGroup");
+        new QGroupBox(Texts::tr("Default Settings for New Recordings"), quality), "defaultSettingsGroup");
     auto* defaultsGrid = new QGridLayout(defaults);
-    m_samplingRateLabel = named(new QLabel(formTr("Sampling Rate:"), defaults), "m_samplingRateLabel");
+    m_samplingRateLabel = named(new QLabel(Texts::tr("Sampling Rate:"), defaults), "m_samplingRateLabel");
     m_inputSamplingRate = named(new QComboBox(defaults), "m_inputSamplingRate");
     m_channels = named(new FontStyleComboBox(defaults), "m_channels");
     m_inputBitDepth = named(new QComboBox(defaults), "m_inputBitDepth");
     defaultsGrid->addWidget(m_samplingRateLabel, 0, 0);
     defaultsGrid->addWidget(m_inputSamplingRate, 0, 1);
-    defaultsGrid->addWidget(new QLabel(formTr("Channels:"), defaults), 1, 0);
+    defaultsGrid->addWidget(new QLabel(Texts::tr("Channels:"), defaults), 1, 0);
     defaultsGrid->addWidget(m_channels, 1, 1);
-    defaultsGrid->addWidget(new QLabel(formTr("Sample Size:"), defaults), 2, 0);
+    defaultsGrid->addWidget(new QLabel(Texts::tr("Sample Size:"), defaults), 2, 0);
     defaultsGrid->addWidget(m_inputBitDepth, 2, 1);
     qualityRow->addWidget(defaults);
     auto* current
-        = named(new QGroupBox(formTr("Settings Currently in Use"), quality), "currentSettingsGroup");
+        = named(new QGroupBox(Texts::tr("Settings Currently in Use"), quality), "currentSettingsGroup");
     auto* currentGrid = new QGridLayout(current);
     m_currentSamplingRateLabel
-        = named(new QLabel(formTr("Sampling Rate:"), current), "m_currentSamplingRateLabel");
+        = named(new QLabel(Texts::tr("Sampling Rate:"), current), "m_currentSamplingRateLabel");
     m_spacerCombo1 = named(new QComboBox(current), "m_spacerCombo1");
     m_channelDisplay = named(new FontStyleComboBox(current), "m_channelDisplay");
-    m_currentSampleSizeLabel = named(new QLabel(formTr("Sample Size:"), current), "m_currentSampleSizeLabel");
+    m_currentSampleSizeLabel = named(new QLabel(Texts::tr("Sample Size:"), current), "m_currentSampleSizeLabel");
     m_spacerCombo2 = named(new QComboBox(current), "m_spacerCombo2");
     currentGrid->addWidget(m_currentSamplingRateLabel, 0, 0);
     currentGrid->addWidget(m_spacerCombo1, 0, 1);
@@ -157,7 +156,7 @@ void RecordingSettingsDialog::buildForm()
     layout->addWidget(quality);
 
     auto* folderRow = new QHBoxLayout;
-    m_tempFolderLabel = named(new QLabel(formTr("Temp Folder:"), frame), "m_tempFolderLabel");
+    m_tempFolderLabel = named(new QLabel(Texts::tr("Temp Folder:"), frame), "m_tempFolderLabel");
     m_freeSpaceControl = named(new QLabel(frame), "m_freeSpaceControl");
     folderRow->addWidget(m_tempFolderLabel);
     folderRow->addWidget(m_freeSpaceControl, 1);

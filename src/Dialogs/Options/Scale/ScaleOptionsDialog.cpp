@@ -38,10 +38,9 @@ constexpr int kFixedIncrements = 2;
 constexpr int kTemperedLineColour = 10;
 constexpr int kLabelIconStrip = 10;
 
-QString formTr(const char* text)
-{
-    return QCoreApplication::translate("ScaleOptionsForm", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScaleOptionsForm)
+};
 
 FrequencyConverter& notes()
 {
@@ -137,39 +136,39 @@ const LinLogConverter& ScaleOptionsDialog::engineAxis() const
 
 void ScaleOptionsDialog::buildForm()
 {
-    const Form form = beginForm("ScaleOptionsForm", formTr("Frequency Scale"), 515, 577);
+    const Form form = beginForm("ScaleOptionsForm", Texts::tr("Frequency Scale"), 515, 577);
     auto* frame = form.frame;
     auto* layout = form.layout;
-    m_titleLabel = named(new QLabel(formTr("Frequency Scale"), frame), "m_titleLabel");
+    m_titleLabel = named(new QLabel(Texts::tr("Frequency Scale"), frame), "m_titleLabel");
     layout->addWidget(m_titleLabel);
 
     auto* top = new QHBoxLayout;
-    auto* range = named(new QGroupBox(formTr("Scale Range"), frame), "groupBox");
+    auto* range = named(new QGroupBox(Texts::tr("Scale Range"), frame), "groupBox");
     auto* rangeGrid = new QGridLayout(range);
     m_minNoteCombo = named(new FontStyleComboBox(range), "m_minNoteCombo");
     m_maxNoteCombo = named(new FontStyleComboBox(range), "m_maxNoteCombo");
     m_editSpinScaleMin = named(new ToolbarFrequencyEditor(range), "m_editSpinScaleMin");
     m_editSpinScaleMax = named(new ToolbarFrequencyEditor(range), "m_editSpinScaleMax");
-    rangeGrid->addWidget(named(new QLabel(formTr("from:"), range), "label_2"), 0, 0);
-    rangeGrid->addWidget(named(new QLabel(formTr("to:"), range), "label_3"), 0, 2);
+    rangeGrid->addWidget(named(new QLabel(Texts::tr("from:"), range), "label_2"), 0, 0);
+    rangeGrid->addWidget(named(new QLabel(Texts::tr("to:"), range), "label_3"), 0, 2);
     rangeGrid->addWidget(m_minNoteCombo, 1, 0);
     rangeGrid->addWidget(m_maxNoteCombo, 1, 2);
     rangeGrid->addWidget(m_editSpinScaleMin, 3, 0);
     rangeGrid->addWidget(m_editSpinScaleMax, 3, 2);
     top->addWidget(range);
-    auto* mapping = named(new QGroupBox(formTr("Frequency Display"), frame), "groupBox_2");
+    auto* mapping = named(new QGroupBox(Texts::tr("Frequency Display"), frame), "groupBox_2");
     auto* mappingLayout = new QVBoxLayout(mapping);
-    m_scaleLinearButton = named(new QRadioButton(formTr("Linear"), mapping), "m_scaleLinearButton");
-    m_scaleLogButton = named(new QRadioButton(formTr("Logarithmic"), mapping), "m_scaleLogButton");
+    m_scaleLinearButton = named(new QRadioButton(Texts::tr("Linear"), mapping), "m_scaleLinearButton");
+    m_scaleLogButton = named(new QRadioButton(Texts::tr("Logarithmic"), mapping), "m_scaleLogButton");
     mappingLayout->addWidget(m_scaleLinearButton);
     mappingLayout->addWidget(m_scaleLogButton);
     top->addWidget(mapping);
     layout->addLayout(top);
 
-    auto* musical = named(new QGroupBox(formTr("Musical Notes"), frame), "groupBox_4");
+    auto* musical = named(new QGroupBox(Texts::tr("Musical Notes"), frame), "groupBox_4");
     auto* musicalGrid = new QGridLayout(musical);
-    m_displayNote = named(new QCheckBox(formTr("Show note name"), musical), "m_displayNote");
-    m_displayFrequency = named(new QCheckBox(formTr("Show frequency"), musical), "m_displayFrequency");
+    m_displayNote = named(new QCheckBox(Texts::tr("Show note name"), musical), "m_displayNote");
+    m_displayFrequency = named(new QCheckBox(Texts::tr("Show frequency"), musical), "m_displayFrequency");
     musicalGrid->addWidget(m_displayNote, 0, 0, 1, 2);
     musicalGrid->addWidget(m_displayFrequency, 0, 2, 1, 2);
     m_sharpButton = named(new QRadioButton(musical), "m_sharpButton");
@@ -181,22 +180,22 @@ void ScaleOptionsDialog::buildForm()
         std::initializer_list<QWidget*> { m_sharpButton, m_sharpLabel, m_flatButton, m_flatLabel })
         accidentals->addWidget(widget);
     accidentals->addStretch(1);
-    musicalGrid->addWidget(named(new QLabel(formTr("Accidental:"), musical), "label_4"), 1, 0);
+    musicalGrid->addWidget(named(new QLabel(Texts::tr("Accidental:"), musical), "label_4"), 1, 0);
     musicalGrid->addLayout(accidentals, 1, 1, 1, 3);
     m_editSpinConcertPitch = named(new NumericEditWidget(musical), "m_editSpinConcertPitch");
-    m_resetConcertPitch = named(new QPushButton(formTr("Reset to 440 Hz"), musical), "m_resetConcertPitch");
-    musicalGrid->addWidget(named(new QLabel(formTr("Concert Pitch A:"), musical), "label_5"), 2, 0);
+    m_resetConcertPitch = named(new QPushButton(Texts::tr("Reset to 440 Hz"), musical), "m_resetConcertPitch");
+    musicalGrid->addWidget(named(new QLabel(Texts::tr("Concert Pitch A:"), musical), "label_5"), 2, 0);
     musicalGrid->addWidget(m_editSpinConcertPitch, 2, 1);
     musicalGrid->addWidget(m_resetConcertPitch, 2, 2);
     m_pitchNotationList = named(new QComboBox(musical), "m_pitchNotationList");
-    musicalGrid->addWidget(named(new QLabel(formTr("Notation System:"), musical), "label_6"), 3, 0);
+    musicalGrid->addWidget(named(new QLabel(Texts::tr("Notation System:"), musical), "label_6"), 3, 0);
     musicalGrid->addWidget(m_pitchNotationList, 3, 1, 1, 3);
     layout->addWidget(musical);
 
-    auto* lines = named(new QGroupBox(formTr("Background Lines"), frame), "groupBox_3");
+    auto* lines = named(new QGroupBox(Texts::tr("Background Lines"), frame), "groupBox_3");
     auto* linesRow = new QHBoxLayout(lines);
     m_drawTemperedButton
-        = named(new QCheckBox(formTr("Draw background lines:"), lines), "m_drawTemperedButton");
+        = named(new QCheckBox(Texts::tr("Draw background lines:"), lines), "m_drawTemperedButton");
     linesRow->addWidget(m_drawTemperedButton);
     m_backgroundLineColor = DisplayPagesHost::current().makeColourSwatch(lines, kTemperedLineColour);
     if (m_backgroundLineColor) {
@@ -211,22 +210,22 @@ void ScaleOptionsDialog::buildForm()
     layout->addWidget(lines);
 
     m_colorByFrequencyGroup
-        = named(new QGroupBox(formTr("Color by Frequency"), frame), "m_colorByFrequencyGroup");
+        = named(new QGroupBox(Texts::tr("Color by Frequency"), frame), "m_colorByFrequencyGroup");
     auto* colourGrid = new QGridLayout(m_colorByFrequencyGroup);
     m_colorPitchByFrequency
-        = named(new QCheckBox(formTr("Pitch Line"), m_colorByFrequencyGroup), "m_colorPitchByFrequency");
+        = named(new QCheckBox(Texts::tr("Pitch Line"), m_colorByFrequencyGroup), "m_colorPitchByFrequency");
     m_colorPianoLabels
-        = named(new QCheckBox(formTr("Piano Keys"), m_colorByFrequencyGroup), "m_colorPianoLabels");
+        = named(new QCheckBox(Texts::tr("Piano Keys"), m_colorByFrequencyGroup), "m_colorPianoLabels");
     m_colorStaffViewNotes
-        = named(new QCheckBox(formTr("Staff View Notes"), m_colorByFrequencyGroup), "m_colorStaffViewNotes");
+        = named(new QCheckBox(Texts::tr("Staff View Notes"), m_colorByFrequencyGroup), "m_colorStaffViewNotes");
     m_colorSliderLabels
-        = named(new QCheckBox(formTr("Sliders"), m_colorByFrequencyGroup), "m_colorSliderLabels");
+        = named(new QCheckBox(Texts::tr("Sliders"), m_colorByFrequencyGroup), "m_colorSliderLabels");
     colourGrid->addWidget(m_colorPitchByFrequency, 0, 0);
     colourGrid->addWidget(m_colorPianoLabels, 0, 1);
     colourGrid->addWidget(m_colorStaffViewNotes, 0, 2);
     colourGrid->addWidget(m_colorSliderLabels, 0, 3);
     colourGrid->addWidget(
-        named(new QLabel(formTr("Frequency Colormap:"), m_colorByFrequencyGroup), "label_7"), 1, 0);
+        named(new QLabel(Texts::tr("Frequency Colormap:"), m_colorByFrequencyGroup), "label_7"), 1, 0);
     QWidget* colourMap = m_colourMap->widget();
     colourMap->setParent(m_colorByFrequencyGroup);
     colourMap->setObjectName(QStringLiteral("m_pitchFrequencyColormap"));

@@ -28,10 +28,9 @@ namespace {
 
 constexpr int kIconStrip = 10;
 
-QString formTr(const char* text)
-{
-    return QCoreApplication::translate("SliderOptionsForm", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SliderOptionsForm)
+};
 
 int maxSliders()
 {
@@ -90,31 +89,31 @@ SliderOptionsDialog::SliderOptionsDialog(QWidget* parent)
 
 void SliderOptionsDialog::buildForm()
 {
-    const Form form = beginForm("SliderOptionsForm", formTr("Note Sliders"), 581, 480);
+    const Form form = beginForm("SliderOptionsForm", Texts::tr("Note Sliders"), 581, 480);
     auto* frame = form.frame;
     auto* layout = form.layout;
-    m_titleLabel = named(new QLabel(formTr("Note Sliders"), frame), "m_titleLabel");
+    m_titleLabel = named(new QLabel(Texts::tr("Note Sliders"), frame), "m_titleLabel");
     layout->addWidget(m_titleLabel);
 
     auto* top = new QGridLayout;
-    m_showSliders = named(new QCheckBox(formTr("Show sliders"), frame), "m_showSliders");
-    m_slidersSpatial = named(new QCheckBox(formTr("Fixate sliders on screen"), frame), "m_slidersSpatial");
+    m_showSliders = named(new QCheckBox(Texts::tr("Show sliders"), frame), "m_showSliders");
+    m_slidersSpatial = named(new QCheckBox(Texts::tr("Fixate sliders on screen"), frame), "m_slidersSpatial");
     m_editSpinNumSliders = named(new NumericEditWidget(frame), "m_editSpinNumSliders");
     top->addWidget(m_showSliders, 0, 0);
     top->addWidget(m_slidersSpatial, 1, 0);
-    top->addWidget(named(new QLabel(formTr("Number of Note Sliders:"), frame), "label_2"), 1, 1);
+    top->addWidget(named(new QLabel(Texts::tr("Number of Note Sliders:"), frame), "label_2"), 1, 1);
     top->addWidget(m_editSpinNumSliders, 1, 2);
     layout->addLayout(top);
 
-    auto* labels = named(new QGroupBox(formTr("Note Slider Labels"), frame), "groupBox");
+    auto* labels = named(new QGroupBox(Texts::tr("Note Slider Labels"), frame), "groupBox");
     auto* labelGrid = new QGridLayout(labels);
-    m_displayNote = named(new QCheckBox(formTr("Note name"), labels), "m_displayNote");
-    m_hideMiddleLabels = named(new QCheckBox(formTr("Hide middle labels"), labels), "m_hideMiddleLabels");
-    m_transparentSliders = named(new QCheckBox(formTr("Transparency:"), labels), "m_transparentSliders");
+    m_displayNote = named(new QCheckBox(Texts::tr("Note name"), labels), "m_displayNote");
+    m_hideMiddleLabels = named(new QCheckBox(Texts::tr("Hide middle labels"), labels), "m_hideMiddleLabels");
+    m_transparentSliders = named(new QCheckBox(Texts::tr("Transparency:"), labels), "m_transparentSliders");
     m_editSpinSliderTransparency = named(new NumericEditWidget(labels), "m_editSpinSliderTransparency");
-    m_displayFrequency = named(new QCheckBox(formTr("Frequency"), labels), "m_displayFrequency");
+    m_displayFrequency = named(new QCheckBox(Texts::tr("Frequency"), labels), "m_displayFrequency");
     m_onlyUndertoneOctaves
-        = named(new QCheckBox(formTr("Undertone octaves only"), labels), "m_onlyUndertoneOctaves");
+        = named(new QCheckBox(Texts::tr("Undertone octaves only"), labels), "m_onlyUndertoneOctaves");
     labelGrid->addWidget(m_displayNote, 0, 0);
     labelGrid->addWidget(m_hideMiddleLabels, 0, 1);
     auto* transparency = new QHBoxLayout;
@@ -127,44 +126,44 @@ void SliderOptionsDialog::buildForm()
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    auto* snapping = named(new QGroupBox(formTr("Snapping"), frame), "groupBox_2");
+    auto* snapping = named(new QGroupBox(Texts::tr("Snapping"), frame), "groupBox_2");
     auto* snapLayout = new QVBoxLayout(snapping);
-    m_snapModeNone = named(new QRadioButton(formTr("No snapping"), snapping), "m_snapModeNone");
+    m_snapModeNone = named(new QRadioButton(Texts::tr("No snapping"), snapping), "m_snapModeNone");
     m_snapModeTempered
-        = named(new QRadioButton(formTr("Snap to nearest piano note"), snapping), "m_snapModeTempered");
+        = named(new QRadioButton(Texts::tr("Snap to nearest piano note"), snapping), "m_snapModeTempered");
     m_snapModePeak
-        = named(new QRadioButton(formTr("Snap to nearest peak in spectrum"), snapping), "m_snapModePeak");
+        = named(new QRadioButton(Texts::tr("Snap to nearest peak in spectrum"), snapping), "m_snapModePeak");
     snapLayout->addWidget(m_snapModeNone);
     snapLayout->addWidget(m_snapModeTempered);
     snapLayout->addWidget(m_snapModePeak);
     left->addWidget(snapping);
-    auto* editing = named(new QGroupBox(formTr("Editing"), frame), "groupBox_3");
+    auto* editing = named(new QGroupBox(Texts::tr("Editing"), frame), "groupBox_3");
     auto* editLayout = new QVBoxLayout(editing);
     m_highlightNoteBoundaries
-        = named(new QCheckBox(formTr("Highlight note borders"), editing), "m_highlightNoteBoundaries");
+        = named(new QCheckBox(Texts::tr("Highlight note borders"), editing), "m_highlightNoteBoundaries");
     editLayout->addWidget(m_highlightNoteBoundaries);
     left->addWidget(editing);
     columns->addLayout(left);
-    auto* playback = named(new QGroupBox(formTr("Playback"), frame), "groupBox_4");
+    auto* playback = named(new QGroupBox(Texts::tr("Playback"), frame), "groupBox_4");
     auto* playLayout = new QVBoxLayout(playback);
     m_playbackPlaySliders
-        = named(new QCheckBox(formTr("Play sliders during playback"), playback), "m_playbackPlaySliders");
-    m_playTopLabels = named(new QCheckBox(formTr("Play top labels"), playback), "m_playTopLabels");
-    m_playBottomLabels = named(new QCheckBox(formTr("Play bottom labels"), playback), "m_playBottomLabels");
-    m_playStereo = named(new QCheckBox(formTr("Play multiple sliders in stereo"), playback), "m_playStereo");
+        = named(new QCheckBox(Texts::tr("Play sliders during playback"), playback), "m_playbackPlaySliders");
+    m_playTopLabels = named(new QCheckBox(Texts::tr("Play top labels"), playback), "m_playTopLabels");
+    m_playBottomLabels = named(new QCheckBox(Texts::tr("Play bottom labels"), playback), "m_playBottomLabels");
+    m_playStereo = named(new QCheckBox(Texts::tr("Play multiple sliders in stereo"), playback), "m_playStereo");
     for (QCheckBox* box : { m_playbackPlaySliders, m_playTopLabels, m_playBottomLabels, m_playStereo })
         playLayout->addWidget(box);
     playLayout->addStretch(1);
     columns->addWidget(playback);
     layout->addLayout(columns);
 
-    auto* practice = named(new QGroupBox(formTr("Practice"), frame), "groupBox_5");
+    auto* practice = named(new QGroupBox(Texts::tr("Practice"), frame), "groupBox_5");
     auto* practiceLayout = new QVBoxLayout(practice);
     m_remoteControlSingleSlider
-        = named(new QCheckBox(formTr("Set single slider when playing tones in other view"), practice),
+        = named(new QCheckBox(Texts::tr("Set single slider when playing tones in other view"), practice),
             "m_remoteControlSingleSlider");
     m_pianoSetsSlider
-        = named(new QCheckBox(formTr("Piano sets active note slider"), practice), "m_pianoSetsSlider");
+        = named(new QCheckBox(Texts::tr("Piano sets active note slider"), practice), "m_pianoSetsSlider");
     practiceLayout->addWidget(m_remoteControlSingleSlider);
     practiceLayout->addWidget(m_pianoSetsSlider);
     layout->addWidget(practice);

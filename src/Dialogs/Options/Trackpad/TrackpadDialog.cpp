@@ -21,10 +21,9 @@
 
 namespace {
 
-QString formTr(const char* text)
-{
-    return QCoreApplication::translate("TrackpadForm", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TrackpadForm)
+};
 
 Options::KalventGraphOptions& options()
 {
@@ -68,15 +67,15 @@ TrackpadDialog::TrackpadDialog(QWidget* parent)
 
 void TrackpadDialog::buildForm()
 {
-    const Form form = beginForm("TrackpadForm", formTr("Trackpad"), 587, 360);
+    const Form form = beginForm("TrackpadForm", Texts::tr("Trackpad"), 587, 360);
     auto* frame = form.frame;
     auto* layout = form.layout;
     layout->setContentsMargins(6, 6, 6, 0);
 
-    auto* pinch = named(new QGroupBox(formTr("Pinch to Zoom"), frame), "pinchGroupBox");
+    auto* pinch = named(new QGroupBox(Texts::tr("Pinch to Zoom"), frame), "pinchGroupBox");
     auto* pinchLayout = new QVBoxLayout(pinch);
     m_systemPinchOffLabel
-        = named(new QLabel(formTr("Pinch to zoom is turned off in System Settings \u203a Trackpad "
+        = named(new QLabel(Texts::tr("Pinch to zoom is turned off in System Settings \u203a Trackpad "
                                   "\u203a Scroll & Zoom, so pinching has no effect here."),
                     pinch),
             "m_systemPinchOffLabel");
@@ -89,21 +88,21 @@ void TrackpadDialog::buildForm()
     pinchGrid->setHorizontalSpacing(10);
     pinchGrid->setVerticalSpacing(6);
     m_directionalPinch
-        = bold(named(new QRadioButton(formTr("Directional pinch"), pinch), "m_directionalPinch"));
+        = bold(named(new QRadioButton(Texts::tr("Directional pinch"), pinch), "m_directionalPinch"));
     m_directionalPinchLabel
-        = named(new QLabel(formTr("distinguish vertical, horizontal, and diagonal pinch"), pinch),
+        = named(new QLabel(Texts::tr("distinguish vertical, horizontal, and diagonal pinch"), pinch),
             "m_directionalPinchLabel");
-    m_simplePinch = bold(named(new QRadioButton(formTr("Simple pinch"), pinch), "m_simplePinch"));
+    m_simplePinch = bold(named(new QRadioButton(Texts::tr("Simple pinch"), pinch), "m_simplePinch"));
     m_simplePinchLabel
-        = named(new QLabel(formTr("any pinch zooms the primary axis"), pinch), "m_simplePinchLabel");
-    m_pinchSensitivityLabel = named(new QLabel(formTr("Sensitivity"), pinch), "m_pinchSensitivityLabel");
+        = named(new QLabel(Texts::tr("any pinch zooms the primary axis"), pinch), "m_simplePinchLabel");
+    m_pinchSensitivityLabel = named(new QLabel(Texts::tr("Sensitivity"), pinch), "m_pinchSensitivityLabel");
     m_pinchSensitivity = named(new TSYSlider(pinch), "m_pinchSensitivity");
     m_pinchSensitivity->setOrientation(Qt::Horizontal);
     m_pinchSensitivity->setRange(25, 400);
     m_pinchSensitivity->setSingleStep(5);
     m_pinchSensitivity->setPageStep(25);
     m_pinchSensitivity->setValue(100);
-    m_pinchSensitivityValue = named(new QLabel(formTr("100 %"), pinch), "m_pinchSensitivityValue");
+    m_pinchSensitivityValue = named(new QLabel(Texts::tr("100 %"), pinch), "m_pinchSensitivityValue");
     m_pinchSensitivityValue->setMinimumWidth(48);
     pinchGrid->addWidget(m_directionalPinch, 0, 0);
     pinchGrid->addWidget(m_directionalPinchLabel, 0, 1, 1, 2);
@@ -116,19 +115,19 @@ void TrackpadDialog::buildForm()
     layout->addWidget(pinch);
 
     m_keyModifiersGroupBox
-        = named(new QGroupBox(formTr("Keyboard Modifiers"), frame), "m_keyModifiersGroupBox");
+        = named(new QGroupBox(Texts::tr("Keyboard Modifiers"), frame), "m_keyModifiersGroupBox");
     auto* keyGrid = new QGridLayout(m_keyModifiersGroupBox);
     keyGrid->setHorizontalSpacing(10);
     keyGrid->setVerticalSpacing(6);
     keyGrid->setContentsMargins(10, 10, 10, 10);
     m_pinchHeaderLabel
-        = bold(named(new QLabel(formTr("Pinch"), m_keyModifiersGroupBox), "m_pinchHeaderLabel"));
-    m_noModKeyLabel = named(new QLabel(formTr("(no modifier)"), m_keyModifiersGroupBox), "m_noModKeyLabel");
+        = bold(named(new QLabel(Texts::tr("Pinch"), m_keyModifiersGroupBox), "m_pinchHeaderLabel"));
+    m_noModKeyLabel = named(new QLabel(Texts::tr("(no modifier)"), m_keyModifiersGroupBox), "m_noModKeyLabel");
     m_noModPinchLabel = named(new QLabel(m_keyModifiersGroupBox), "m_noModPinchLabel");
     m_noModPinchLabel->setWordWrap(true);
     m_flipKeyLabel = bold(named(new QLabel(m_keyModifiersGroupBox), "m_flipKeyLabel"));
     m_flipPinchLabel
-        = named(new QLabel(formTr("Zoom the other axis"), m_keyModifiersGroupBox), "m_flipPinchLabel");
+        = named(new QLabel(Texts::tr("Zoom the other axis"), m_keyModifiersGroupBox), "m_flipPinchLabel");
     m_flipPinchLabel->setWordWrap(true);
     keyGrid->addWidget(m_pinchHeaderLabel, 0, 1);
     keyGrid->addWidget(m_noModKeyLabel, 1, 0);
@@ -137,11 +136,11 @@ void TrackpadDialog::buildForm()
     keyGrid->addWidget(m_flipPinchLabel, 2, 1);
     layout->addWidget(m_keyModifiersGroupBox);
 
-    auto* help = named(new QGroupBox(formTr("Gesture Help"), frame), "gestureHelpGroupBox");
+    auto* help = named(new QGroupBox(Texts::tr("Gesture Help"), frame), "gestureHelpGroupBox");
     auto* helpRow = new QHBoxLayout(help);
-    m_showGestureHelp = bold(named(new QCheckBox(formTr("Show help overlay"), help), "m_showGestureHelp"));
+    m_showGestureHelp = bold(named(new QCheckBox(Texts::tr("Show help overlay"), help), "m_showGestureHelp"));
     m_showGestureHelpLabel
-        = named(new QLabel(formTr("(also on the Help menu)"), help), "m_showGestureHelpLabel");
+        = named(new QLabel(Texts::tr("(also on the Help menu)"), help), "m_showGestureHelpLabel");
     helpRow->addWidget(m_showGestureHelp);
     helpRow->addWidget(m_showGestureHelpLabel);
     helpRow->addStretch(1);
@@ -150,7 +149,7 @@ void TrackpadDialog::buildForm()
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     m_defaultSettingsButton
-        = named(new QPushButton(formTr("Reset to Defaults"), frame), "m_defaultSettingsButton");
+        = named(new QPushButton(Texts::tr("Reset to Defaults"), frame), "m_defaultSettingsButton");
     buttons->addWidget(m_defaultSettingsButton);
     layout->addLayout(buttons);
     layout->addStretch(1);

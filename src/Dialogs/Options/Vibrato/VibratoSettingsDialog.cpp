@@ -21,10 +21,9 @@ using namespace OptionsForm;
 
 namespace {
 
-QString formTr(const char* text)
-{
-    return QCoreApplication::translate("VibratoSettingsDialog", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(VibratoSettingsDialog)
+};
 
 Options::VibratoDisplaySettings& vibrato()
 {
@@ -72,7 +71,7 @@ VibratoSettingsDialog::VibratoSettingsDialog(QWidget* parent)
 void VibratoSettingsDialog::buildForm()
 {
     setObjectName(QStringLiteral("VibratoSettingsDialog"));
-    setWindowTitle(formTr("Form"));
+    setWindowTitle(Texts::tr("Form"));
     DisplayPagesHost& host = DisplayPagesHost::current();
     auto swatch = [&](QWidget* parent, int entry, const char* name) {
         QWidget* widget = host.makeColourSwatch(parent, entry);
@@ -94,21 +93,21 @@ void VibratoSettingsDialog::buildForm()
     auto* frameLayout = new QVBoxLayout(m_vibratoViewFrame);
     frameLayout->setContentsMargins(6, 6, 6, 6);
     m_displayVibratoView
-        = named(new QCheckBox(formTr("Vibrato view"), m_vibratoViewFrame), "m_displayVibratoView");
+        = named(new QCheckBox(Texts::tr("Vibrato view"), m_vibratoViewFrame), "m_displayVibratoView");
     frameLayout->addWidget(m_displayVibratoView);
     auto* axes = new QGridLayout;
     axes->setVerticalSpacing(2);
     axes->setContentsMargins(11, 5, 0, 0);
-    m_showRate = named(new QCheckBox(formTr("Rate"), m_vibratoViewFrame), "m_showRate");
+    m_showRate = named(new QCheckBox(Texts::tr("Rate"), m_vibratoViewFrame), "m_showRate");
     m_vibratoRateColor = swatch(m_vibratoViewFrame, ColorTable::VibratoRateLine, "m_vibratoRateColor");
     m_rateFrom = named(new NumericEditWidget(m_vibratoViewFrame), "m_rateFrom");
     m_rateTo = named(new NumericEditWidget(m_vibratoViewFrame), "m_rateTo");
-    m_showExtent = named(new QCheckBox(formTr("Extent"), m_vibratoViewFrame), "m_showExtent");
+    m_showExtent = named(new QCheckBox(Texts::tr("Extent"), m_vibratoViewFrame), "m_showExtent");
     m_vibratoExtentColor = swatch(m_vibratoViewFrame, ColorTable::VibratoExtentLine, "m_vibratoExtentColor");
     m_extentFrom = named(new NumericEditWidget(m_vibratoViewFrame), "m_extentFrom");
     m_extentTo = named(new NumericEditWidget(m_vibratoViewFrame), "m_extentTo");
-    axes->addWidget(new QLabel(formTr("from:"), m_vibratoViewFrame), 0, 4);
-    axes->addWidget(new QLabel(formTr("to:"), m_vibratoViewFrame), 0, 6);
+    axes->addWidget(new QLabel(Texts::tr("from:"), m_vibratoViewFrame), 0, 4);
+    axes->addWidget(new QLabel(Texts::tr("to:"), m_vibratoViewFrame), 0, 6);
     axes->addWidget(m_showRate, 1, 0);
     place(axes, m_vibratoRateColor, 1, 2);
     axes->addWidget(m_rateFrom, 1, 4);
@@ -123,12 +122,12 @@ void VibratoSettingsDialog::buildForm()
     outer->addLayout(top);
 
     auto* lines = new QGridLayout;
-    m_showMeanPitch = named(new QCheckBox(formTr("Show mean pitch"), this), "m_showMeanPitch");
+    m_showMeanPitch = named(new QCheckBox(Texts::tr("Show mean pitch"), this), "m_showMeanPitch");
     m_meanPitchColor = swatch(this, ColorTable::MeanPitchLine, "m_meanPitchColor");
-    m_showVibratoCycles = named(new QCheckBox(formTr("Show individual cycles"), this), "m_showVibratoCycles");
+    m_showVibratoCycles = named(new QCheckBox(Texts::tr("Show individual cycles"), this), "m_showVibratoCycles");
     m_cyclesColor = swatch(this, ColorTable::TemperedLine, "m_cyclesColor");
     m_highlightCurrentCycle
-        = named(new QCheckBox(formTr("Highlight current cycle"), this), "m_highlightCurrentCycle");
+        = named(new QCheckBox(Texts::tr("Highlight current cycle"), this), "m_highlightCurrentCycle");
     lines->addWidget(m_showMeanPitch, 0, 0);
     place(lines, m_meanPitchColor, 0, 2);
     lines->addWidget(m_showVibratoCycles, 1, 0);
@@ -144,21 +143,21 @@ void VibratoSettingsDialog::buildForm()
     m_maxMeanStep = named(new NumericEditWidget(this), "m_maxMeanStep");
     m_vibratoTimeResolution = named(new NumericEditWidget(this), "m_vibratoTimeResolution");
     const std::tuple<const char*, NumericEditWidget*, int> rows[] = {
-        { "Mean Interval:", m_meanInterval, 0 },
-        { "Min. Period:", m_minimumPeriod, 2 },
-        { "Min. Extent:", m_peakThreshold, 3 },
-        { "Max. Mean Step:", m_maxMeanStep, 4 },
-        { "Time Resolution:", m_vibratoTimeResolution, 6 },
+        { QT_TRANSLATE_NOOP("VibratoSettingsDialog", "Mean Interval:"), m_meanInterval, 0 },
+        { QT_TRANSLATE_NOOP("VibratoSettingsDialog", "Min. Period:"), m_minimumPeriod, 2 },
+        { QT_TRANSLATE_NOOP("VibratoSettingsDialog", "Min. Extent:"), m_peakThreshold, 3 },
+        { QT_TRANSLATE_NOOP("VibratoSettingsDialog", "Max. Mean Step:"), m_maxMeanStep, 4 },
+        { QT_TRANSLATE_NOOP("VibratoSettingsDialog", "Time Resolution:"), m_vibratoTimeResolution, 6 },
     };
     for (const auto& [label, editor, r] : rows) {
-        detection->addWidget(new QLabel(formTr(label), this), r, 0);
+        detection->addWidget(new QLabel(Texts::tr(label), this), r, 0);
         detection->addWidget(editor, r, 1);
     }
     outer->addLayout(detection);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     m_defaultSettingsButton
-        = named(new QPushButton(formTr("Reset to Defaults"), this), "m_defaultSettingsButton");
+        = named(new QPushButton(Texts::tr("Reset to Defaults"), this), "m_defaultSettingsButton");
     buttons->addWidget(m_defaultSettingsButton);
     outer->addLayout(buttons);
     outer->addStretch(1);

@@ -39,16 +39,15 @@ constexpr double kDefaultRatio = 16.0 / 9.0;
 // The camera-denied explanation is shown once per run, whichever page asks.
 bool g_deniedShown = false;
 
-QString formTr(const char* text)
-{
-    return QCoreApplication::translate("VideoSettingsPage", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(VideoSettingsPage)
+};
 
 QString frameRateText(double fps)
 {
     QLocale locale = numberLocale();
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return formTr("%1 fps").arg(locale.toString(fps, 'f', 2));
+    return Texts::tr("%1 fps").arg(locale.toString(fps, 'f', 2));
 }
 
 } // namespace
@@ -109,49 +108,49 @@ VideoSettingsPage::~VideoSettingsPage()
 
 void VideoSettingsPage::buildForm()
 {
-    const Form form = beginForm("VideoSettingsPage", formTr("Form"), 586, 600);
-    m_videoGroupControl = named(new QGroupBox(formTr("Video"), form.frame), "m_videoGroupControl");
+    const Form form = beginForm("VideoSettingsPage", Texts::tr("Form"), 586, 600);
+    m_videoGroupControl = named(new QGroupBox(Texts::tr("Video"), form.frame), "m_videoGroupControl");
     m_videoGroupControl->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto* groupLayout = new QVBoxLayout(m_videoGroupControl);
     auto* grid = new QGridLayout;
     groupLayout->addLayout(grid);
 
-    label_3 = named(new QLabel(formTr("Recording:"), m_videoGroupControl), "label_3");
-    m_recordVideoButton = named(new QCheckBox(formTr("Record video"), m_videoGroupControl), "m_recordVideoButton");
-    m_recordVideoButton->setToolTip(formTr("Record video from the camera together with the audio."));
+    label_3 = named(new QLabel(Texts::tr("Recording:"), m_videoGroupControl), "label_3");
+    m_recordVideoButton = named(new QCheckBox(Texts::tr("Record video"), m_videoGroupControl), "m_recordVideoButton");
+    m_recordVideoButton->setToolTip(Texts::tr("Record video from the camera together with the audio."));
     grid->addWidget(label_3, 0, 0);
     grid->addWidget(m_recordVideoButton, 0, 1);
 
-    m_videoInputLabel = named(new QLabel(formTr("Video Input Device:"), m_videoGroupControl), "m_videoInputLabel");
+    m_videoInputLabel = named(new QLabel(Texts::tr("Video Input Device:"), m_videoGroupControl), "m_videoInputLabel");
     m_videoInputDeviceControl = named(new QComboBox(m_videoGroupControl), "m_videoInputDeviceControl");
     m_videoInputDeviceControl->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_videoInputDeviceControl->setToolTip(formTr("Camera for recording and the live preview."));
+    m_videoInputDeviceControl->setToolTip(Texts::tr("Camera for recording and the live preview."));
     m_webcamSettingsButton
-        = named(new QPushButton(formTr("Settings\u2026"), m_videoGroupControl), "m_webcamSettingsButton");
-    m_webcamSettingsButton->setToolTip(formTr("Adjust the camera's exposure, focus and white balance."));
+        = named(new QPushButton(Texts::tr("Settings\u2026"), m_videoGroupControl), "m_webcamSettingsButton");
+    m_webcamSettingsButton->setToolTip(Texts::tr("Adjust the camera's exposure, focus and white balance."));
     auto* inputRow = new QHBoxLayout;
     inputRow->addWidget(m_videoInputDeviceControl, 1);
     inputRow->addWidget(m_webcamSettingsButton);
     grid->addWidget(m_videoInputLabel, 1, 0);
     grid->addLayout(inputRow, 1, 1);
 
-    m_videoResolutionLabel = named(new QLabel(formTr("Resolution:"), m_videoGroupControl), "m_videoResolutionLabel");
+    m_videoResolutionLabel = named(new QLabel(Texts::tr("Resolution:"), m_videoGroupControl), "m_videoResolutionLabel");
     m_videoResolutionControl = named(new FontStyleComboBox(m_videoGroupControl), "m_videoResolutionControl");
     m_videoResolutionControl->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_videoResolutionControl->setToolTip(formTr("Resolution and frame rate of the camera."));
+    m_videoResolutionControl->setToolTip(Texts::tr("Resolution and frame rate of the camera."));
     grid->addWidget(m_videoResolutionLabel, 2, 0);
     grid->addWidget(m_videoResolutionControl, 2, 1);
 
     m_recordingDefaultsGroup = named(
-        new QGroupBox(formTr("Defaults for New Recordings"), m_videoGroupControl), "m_recordingDefaultsGroup");
+        new QGroupBox(Texts::tr("Defaults for New Recordings"), m_videoGroupControl), "m_recordingDefaultsGroup");
     m_recordingDefaultsGroup->setToolTip(
-        formTr("Camera orientation for new takes. To change the open video, use its context menu."));
+        Texts::tr("Camera orientation for new takes. To change the open video, use its context menu."));
     auto* defaultsRow = new QHBoxLayout(m_recordingDefaultsGroup);
-    m_videoRotationLabel = named(new QLabel(formTr("Rotation:"), m_recordingDefaultsGroup), "m_videoRotationLabel");
+    m_videoRotationLabel = named(new QLabel(Texts::tr("Rotation:"), m_recordingDefaultsGroup), "m_videoRotationLabel");
     m_videoRotationControl = named(new NumericEditWidget(m_recordingDefaultsGroup), "m_videoRotationControl");
     m_mirrorCameraControl
-        = named(new QCheckBox(formTr("Mirror camera image"), m_recordingDefaultsGroup), "m_mirrorCameraControl");
-    m_mirrorCameraControl->setToolTip(formTr("Show the camera picture mirrored, so you can watch yourself as in a "
+        = named(new QCheckBox(Texts::tr("Mirror camera image"), m_recordingDefaultsGroup), "m_mirrorCameraControl");
+    m_mirrorCameraControl->setToolTip(Texts::tr("Show the camera picture mirrored, so you can watch yourself as in a "
                                              "mirror. The recorded file keeps the true image."));
     defaultsRow->addWidget(m_videoRotationLabel);
     defaultsRow->addWidget(m_videoRotationControl);
@@ -160,9 +159,9 @@ void VideoSettingsPage::buildForm()
     defaultsRow->addStretch(1);
     grid->addWidget(m_recordingDefaultsGroup, 3, 0, 1, 2);
 
-    m_videoPlacementLabel = named(new QLabel(formTr("View Placement:"), m_videoGroupControl), "m_videoPlacementLabel");
+    m_videoPlacementLabel = named(new QLabel(Texts::tr("View Placement:"), m_videoGroupControl), "m_videoPlacementLabel");
     m_videoPlacementControl = named(new QComboBox(m_videoGroupControl), "m_videoPlacementControl");
-    m_videoPlacementControl->setToolTip(formTr("Where the video view appears relative to the analysis views."));
+    m_videoPlacementControl->setToolTip(Texts::tr("Where the video view appears relative to the analysis views."));
     grid->addWidget(m_videoPlacementLabel, 4, 0);
     grid->addWidget(m_videoPlacementControl, 4, 1);
 

@@ -31,10 +31,9 @@ constexpr int kUpdateLevel = 3;
 // This Qt has no accent colour role; the selection colour stands in for it.
 constexpr QPalette::ColorRole kAccent = QPalette::Highlight;
 
-QString pageTr(const char* text)
-{
-    return QCoreApplication::translate("WaveformSettingsPage", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(WaveformSettingsPage)
+};
 
 Options::WindowLayout& windowLayout()
 {
@@ -106,16 +105,16 @@ WaveformSettingsPage::WaveformSettingsPage(QWidget* parent)
     m_layoutButtons = new QButtonGroup(this);
     m_layoutButtons->setExclusive(true);
     const std::pair<QToolButton*, const char*> layouts[] = {
-        { m_symmetricLinearButton, "Symmetric Layout + Linear Amplitude" },
-        { m_symmetricDecibelButton, "Symmetric Layout + Decibel Amplitude" },
-        { m_skylineLinearButton, "Skyline Layout + Linear Amplitude" },
-        { m_skylineDecibelButton, "Skyline Layout + Decibel Amplitude" },
+        { m_symmetricLinearButton, QT_TRANSLATE_NOOP("WaveformSettingsPage", "Symmetric Layout + Linear Amplitude") },
+        { m_symmetricDecibelButton, QT_TRANSLATE_NOOP("WaveformSettingsPage", "Symmetric Layout + Decibel Amplitude") },
+        { m_skylineLinearButton, QT_TRANSLATE_NOOP("WaveformSettingsPage", "Skyline Layout + Linear Amplitude") },
+        { m_skylineDecibelButton, QT_TRANSLATE_NOOP("WaveformSettingsPage", "Skyline Layout + Decibel Amplitude") },
     };
     int id = 0;
     for (const auto& [button, name] : layouts) {
         button->setIconSize(kLayoutIconSize);
-        button->setToolTip(pageTr(name));
-        button->setAccessibleName(pageTr(name));
+        button->setToolTip(Texts::tr(name));
+        button->setAccessibleName(Texts::tr(name));
         m_layoutButtons->addButton(button, id++);
     }
     connect(m_layoutButtons, &QButtonGroup::idClicked, this, &WaveformSettingsPage::onLayoutClicked);
@@ -171,7 +170,7 @@ WaveformSettingsPage::WaveformSettingsPage(QWidget* parent)
 void WaveformSettingsPage::buildForm()
 {
     setObjectName(QStringLiteral("WaveformSettingsPage"));
-    setWindowTitle(pageTr("Form"));
+    setWindowTitle(Texts::tr("Form"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 0);
     auto* grid = new QGridLayout;
@@ -202,18 +201,18 @@ void WaveformSettingsPage::buildForm()
         layout->addStretch(1);
         return frame;
     };
-    m_waveformViewButton = named(new QCheckBox(pageTr("Waveform")), "m_waveformViewButton");
-    m_waveformTimeScaleButton = named(new QCheckBox(pageTr("Time Scale")), "m_waveformTimeScaleButton");
-    m_waveformFilmstripButton = named(new QCheckBox(pageTr("Video Filmstrip")), "m_waveformFilmstripButton");
+    m_waveformViewButton = named(new QCheckBox(Texts::tr("Waveform")), "m_waveformViewButton");
+    m_waveformTimeScaleButton = named(new QCheckBox(Texts::tr("Time Scale")), "m_waveformTimeScaleButton");
+    m_waveformFilmstripButton = named(new QCheckBox(Texts::tr("Video Filmstrip")), "m_waveformFilmstripButton");
     grid->addWidget(panel("frame_waveform", m_waveformViewButton,
                         { { m_waveformTimeScaleButton, "label_waveformTimeScaleRow" },
                             { m_waveformFilmstripButton, "label_waveformFilmstripRow" } }),
         0, 0);
-    m_timelineViewButton = named(new QCheckBox(pageTr("Timeline")), "m_timelineViewButton");
+    m_timelineViewButton = named(new QCheckBox(Texts::tr("Timeline")), "m_timelineViewButton");
     m_timelineAmplitudeScaleButton
-        = named(new QCheckBox(pageTr("Amplitude Scale")), "m_timelineAmplitudeScaleButton");
-    m_timelineTimeScaleButton = named(new QCheckBox(pageTr("Time Scale")), "m_timelineTimeScaleButton");
-    m_timelineFilmstripButton = named(new QCheckBox(pageTr("Video Filmstrip")), "m_timelineFilmstripButton");
+        = named(new QCheckBox(Texts::tr("Amplitude Scale")), "m_timelineAmplitudeScaleButton");
+    m_timelineTimeScaleButton = named(new QCheckBox(Texts::tr("Time Scale")), "m_timelineTimeScaleButton");
+    m_timelineFilmstripButton = named(new QCheckBox(Texts::tr("Video Filmstrip")), "m_timelineFilmstripButton");
     grid->addWidget(panel("frame_timeline", m_timelineViewButton,
                         { { m_timelineAmplitudeScaleButton, "label_timelineAmplitudeScaleRow" },
                             { m_timelineTimeScaleButton, "label_timelineTimeScaleRow" },
@@ -227,27 +226,27 @@ void WaveformSettingsPage::buildForm()
         return button;
     };
     auto centred = [&](QWidget* parent, const char* text, const char* name) {
-        auto* label = named(new QLabel(pageTr(text), parent), name);
+        auto* label = named(new QLabel(Texts::tr(text), parent), name);
         label->setAlignment(Qt::AlignCenter);
         return label;
     };
     // A group box over a grid whose first row holds a hint.
     auto hintedGroup = [&](QGroupBox*& group, const char* title, const char* name, QLabel*& hintLabel,
                            const char* hint, const char* hintName) {
-        group = named(new QGroupBox(pageTr(title), this), name);
+        group = named(new QGroupBox(Texts::tr(title), this), name);
         auto* groupGrid = new QGridLayout(group);
         groupGrid->setHorizontalSpacing(8);
         groupGrid->setVerticalSpacing(6);
         groupGrid->setContentsMargins(6, 6, 6, 6);
-        hintLabel = named(new QLabel(pageTr(hint), group), hintName);
+        hintLabel = named(new QLabel(Texts::tr(hint), group), hintName);
         return groupGrid;
     };
-    auto* layoutGrid = hintedGroup(m_layoutGroup, "Waveform Layout", "m_layoutGroup", m_layoutHintLabel,
-                                   "Applies to the Waveform and the Timeline.", "m_layoutHintLabel");
-    m_linearLabel = centred(m_layoutGroup, "Linear", "m_linearLabel");
-    m_decibelLabel = centred(m_layoutGroup, "Decibel", "m_decibelLabel");
-    m_symmetricLabel = named(new QLabel(pageTr("Symmetric"), m_layoutGroup), "m_symmetricLabel");
-    m_skylineLabel = named(new QLabel(pageTr("Skyline"), m_layoutGroup), "m_skylineLabel");
+    auto* layoutGrid = hintedGroup(m_layoutGroup, QT_TRANSLATE_NOOP("WaveformSettingsPage", "Waveform Layout"), "m_layoutGroup", m_layoutHintLabel,
+                                   QT_TRANSLATE_NOOP("WaveformSettingsPage", "Applies to the Waveform and the Timeline."), "m_layoutHintLabel");
+    m_linearLabel = centred(m_layoutGroup, QT_TRANSLATE_NOOP("WaveformSettingsPage", "Linear"), "m_linearLabel");
+    m_decibelLabel = centred(m_layoutGroup, QT_TRANSLATE_NOOP("WaveformSettingsPage", "Decibel"), "m_decibelLabel");
+    m_symmetricLabel = named(new QLabel(Texts::tr("Symmetric"), m_layoutGroup), "m_symmetricLabel");
+    m_skylineLabel = named(new QLabel(Texts::tr("Skyline"), m_layoutGroup), "m_skylineLabel");
     m_symmetricLinearButton = toolButton(m_layoutGroup, "m_symmetricLinearButton");
     m_symmetricDecibelButton = toolButton(m_layoutGroup, "m_symmetricDecibelButton");
     m_skylineLinearButton = toolButton(m_layoutGroup, "m_skylineLinearButton");
@@ -264,10 +263,10 @@ void WaveformSettingsPage::buildForm()
     layoutGrid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
     grid->addWidget(m_layoutGroup, 1, 0);
 
-    auto* stereoGrid = hintedGroup(m_stereoGroup, "Stereo Channels", "m_stereoGroup", m_stereoHintLabel,
-                                   "Applies to files with two channels.", "m_stereoHintLabel");
-    m_stereoCombinedLabel = centred(m_stereoGroup, "Combined", "m_stereoCombinedLabel");
-    m_stereoSeparateLabel = centred(m_stereoGroup, "Separate", "m_stereoSeparateLabel");
+    auto* stereoGrid = hintedGroup(m_stereoGroup, QT_TRANSLATE_NOOP("WaveformSettingsPage", "Stereo Channels"), "m_stereoGroup", m_stereoHintLabel,
+                                   QT_TRANSLATE_NOOP("WaveformSettingsPage", "Applies to files with two channels."), "m_stereoHintLabel");
+    m_stereoCombinedLabel = centred(m_stereoGroup, QT_TRANSLATE_NOOP("WaveformSettingsPage", "Combined"), "m_stereoCombinedLabel");
+    m_stereoSeparateLabel = centred(m_stereoGroup, QT_TRANSLATE_NOOP("WaveformSettingsPage", "Separate"), "m_stereoSeparateLabel");
     m_stereoCombinedButton = toolButton(m_stereoGroup, "m_stereoCombinedButton");
     m_stereoSeparateButton = toolButton(m_stereoGroup, "m_stereoSeparateButton");
     stereoGrid->addWidget(m_stereoHintLabel, 0, 0, 1, 2);
@@ -281,26 +280,26 @@ void WaveformSettingsPage::buildForm()
     outer->addStretch(1);
 
     m_waveformViewButton->setToolTip(
-        pageTr("<b>Waveform</b><br/>Show the Waveform for the time range of the spectrogram."));
-    m_waveformTimeScaleButton->setToolTip(pageTr("Show the time scale below the Waveform (View > Secondary "
+        Texts::tr("<b>Waveform</b><br/>Show the Waveform for the time range of the spectrogram."));
+    m_waveformTimeScaleButton->setToolTip(Texts::tr("Show the time scale below the Waveform (View > Secondary "
                                                  "Time Scales, shared with the EGG and Vibrato views)."));
     m_waveformFilmstripButton->setToolTip(
-        pageTr("Show the frames of the video as small pictures between the Waveform and its time scale."));
+        Texts::tr("Show the frames of the video as small pictures between the Waveform and its time scale."));
     m_timelineViewButton->setToolTip(
-        pageTr("<b>Timeline</b><br/>Show the Timeline, an overview of the whole recording."));
+        Texts::tr("<b>Timeline</b><br/>Show the Timeline, an overview of the whole recording."));
     m_timelineAmplitudeScaleButton->setToolTip(
-        pageTr("Show the amplitude scale to the left of the Timeline."));
+        Texts::tr("Show the amplitude scale to the left of the Timeline."));
     m_timelineTimeScaleButton->setToolTip(
-        pageTr("Show the time scale of the Timeline (View > Timeline Time Scale)."));
+        Texts::tr("Show the time scale of the Timeline (View > Timeline Time Scale)."));
     m_timelineFilmstripButton->setToolTip(
-        pageTr("Show the frames of the video as small pictures between the Timeline and its time scale."));
-    m_linearLabel->setToolTip(pageTr("Amplitude on a linear scale. Quiet passages stay visible."));
-    m_decibelLabel->setToolTip(pageTr("Intensity in decibels, closer to how loud it sounds."));
-    m_symmetricLabel->setToolTip(pageTr("Draws the waveform above and below a center line."));
+        Texts::tr("Show the frames of the video as small pictures between the Timeline and its time scale."));
+    m_linearLabel->setToolTip(Texts::tr("Amplitude on a linear scale. Quiet passages stay visible."));
+    m_decibelLabel->setToolTip(Texts::tr("Intensity in decibels, closer to how loud it sounds."));
+    m_symmetricLabel->setToolTip(Texts::tr("Draws the waveform above and below a center line."));
     m_skylineLabel->setToolTip(
-        pageTr("Draw the waveform upward from the bottom edge, using the full height."));
-    m_stereoCombinedButton->setToolTip(pageTr("Show both channels of a stereo file together, in one lane."));
-    m_stereoSeparateButton->setToolTip(pageTr("Show the left and the right channel in separate lanes."));
+        Texts::tr("Draw the waveform upward from the bottom edge, using the full height."));
+    m_stereoCombinedButton->setToolTip(Texts::tr("Show both channels of a stereo file together, in one lane."));
+    m_stereoSeparateButton->setToolTip(Texts::tr("Show the left and the right channel in separate lanes."));
 }
 
 void WaveformSettingsPage::readOptions()

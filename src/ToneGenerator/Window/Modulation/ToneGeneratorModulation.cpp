@@ -282,9 +282,9 @@ QWidget* ToneGeneratorModulation::buildNoisePage()
         QT_TRANSLATE_NOOP("ToneGeneratorModulation",
             "Intensity change from one noise overtone to the next, in dB, like <b>dB / Overtone</b> for the "
             "fundamental."));
-    const std::pair<const char*, NumericEditWidget*> rows[] = { { "Frequency:", m_editSpinNoiseFrequency },
-        { "Range:", m_editSpinNoiseAmplitude }, { "Overtones:", m_editSpinNumHarmonics },
-        { "Lacunarity:", m_editSpinLacunarity }, { "dB Delta:", m_editSpinAmplitudeDBDelta } };
+    const std::pair<const char*, NumericEditWidget*> rows[] = { { QT_TR_NOOP("Frequency:"), m_editSpinNoiseFrequency },
+        { QT_TR_NOOP("Range:"), m_editSpinNoiseAmplitude }, { QT_TR_NOOP("Overtones:"), m_editSpinNumHarmonics },
+        { QT_TR_NOOP("Lacunarity:"), m_editSpinLacunarity }, { QT_TR_NOOP("dB Delta:"), m_editSpinAmplitudeDBDelta } };
     int row = 0;
     for (const auto& [label, field] : rows) {
         grid->addWidget(new QLabel(tr(label), page), row, 0);

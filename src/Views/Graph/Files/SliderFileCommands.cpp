@@ -14,10 +14,9 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SliderFileCommands", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SliderFileCommands)
+};
 
 } // namespace
 
@@ -32,17 +31,17 @@ SliderFileCommands::SliderFileCommands(
 
 QString SliderFileCommands::layoutFilter()
 {
-    return tr("Note Slider Layout Files (*.tsy);;All Files (*.*)");
+    return Texts::tr("Note Slider Layout Files (*.tsy);;All Files (*.*)");
 }
 
 QString SliderFileCommands::midiFilter()
 {
-    return tr("MIDI Files (*.mid *.midi);;All Files (*.*)");
+    return Texts::tr("MIDI Files (*.mid *.midi);;All Files (*.*)");
 }
 
 void SliderFileCommands::OnFileLoadSliderLayout()
 {
-    const QString path = m_dialogs.getOpenFileName(m_host, tr("Open"), layoutFilter());
+    const QString path = m_dialogs.getOpenFileName(m_host, Texts::tr("Open"), layoutFilter());
     if (path.isEmpty())
         return;
     loadSliderLayout(path.toUtf8().constData());
@@ -67,14 +66,14 @@ void SliderFileCommands::reportLoadFailure(const char* pathUtf8, const char* rea
 {
     Logger::logf(Logger::Error, "Error loading file: %s: %s", pathUtf8, reason);
     m_dialogs.warning(
-        m_host, tr("Load Settings"), tr("The file %1 could not be loaded").arg(QString::fromUtf8(pathUtf8)));
+        m_host, Texts::tr("Load Settings"), Texts::tr("The file %1 could not be loaded").arg(QString::fromUtf8(pathUtf8)));
 }
 
 QString SliderFileCommands::proposedLayoutPath() const
 {
     QString name = QFileInfo(m_session.sessionName()).completeBaseName();
     if (name.isEmpty())
-        name = tr("layout");
+        name = Texts::tr("layout");
     name += QStringLiteral(".tsy");
     const std::string folder = m_hooks.defaultRecordingFolder ? m_hooks.defaultRecordingFolder() : std::string();
     if (folder.empty())
@@ -85,7 +84,7 @@ QString SliderFileCommands::proposedLayoutPath() const
 void SliderFileCommands::OnFileSaveSliderLayout()
 {
     CLocaleGuard locale;
-    const QString path = m_dialogs.getSaveFileName(m_host, tr("Save"), proposedLayoutPath(), layoutFilter());
+    const QString path = m_dialogs.getSaveFileName(m_host, Texts::tr("Save"), proposedLayoutPath(), layoutFilter());
     if (path.isEmpty())
         return;
     try {
@@ -93,13 +92,13 @@ void SliderFileCommands::OnFileSaveSliderLayout()
         m_session.saveSliderLayoutFile(utf8.constData());
         Logger::logf(Logger::Message, "Saved layout file %s", utf8.constData());
     } catch (const NMException& e) {
-        m_dialogs.warning(m_host, tr("Save Note Slider Layout"), QString::fromUtf8(e.what()));
+        m_dialogs.warning(m_host, Texts::tr("Save Note Slider Layout"), QString::fromUtf8(e.what()));
     }
 }
 
 void SliderFileCommands::OnFileImportSlidersFromMidiFile()
 {
-    const QString path = m_dialogs.getOpenFileName(m_host, tr("Open MIDI File"), midiFilter());
+    const QString path = m_dialogs.getOpenFileName(m_host, Texts::tr("Open MIDI File"), midiFilter());
     if (!path.isEmpty())
         m_session.importSlidersFromMidiFile(path);
 }
@@ -114,6 +113,6 @@ void SliderFileCommands::OnFileExportNoteSlidersAsMidi()
         m_session.exportSlidersAsMidiFile(utf8.constData());
         Logger::logf(Logger::Message, "Exported MIDI file %s", utf8.constData());
     } catch (const NMException& e) {
-        m_dialogs.warning(m_host, tr("Export MIDI File"), QString::fromUtf8(e.what()));
+        m_dialogs.warning(m_host, Texts::tr("Export MIDI File"), QString::fromUtf8(e.what()));
     }
 }
