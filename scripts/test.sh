@@ -91,8 +91,8 @@ ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 --repeat 
   || test_status=$?
 
 # ThreadSanitizer's run of the threaded suites, with no second try: a race is a failure. The
-# playback speed table measures the speed heard against the clock, which the sanitizer's slowdown
-# keeps only while nothing else runs: it runs alone, after the others.
+# playback speed tests measure what is heard against the clock, which the sanitizer's slowdown
+# keeps only while nothing else runs: they run alone, after the others.
 tsan_default=0
 [[ -z "${TSV_TARGETS:-}" && "$sanitize" == ON && $# -eq 0 ]] && tsan_default=1
 tsan_status=0
@@ -102,7 +102,7 @@ if [[ "${TSV_TSAN:-$tsan_default}" == 1 ]]; then
   cmake --build "$tsan_build" -j "$jobs" \
     --target Analysis_tests --target Audio_tests --target AudioFiles_tests --target Engine_tests --target Session_tests
   tsan_suites='^(Analysis|Audio|AudioFiles|Engine|Session)\.'
-  realtime='^Engine\.Speeds/SpeedTable\.'
+  realtime='^Engine\.(Speeds/SpeedTable|SpeedPlaybackTest)\.'
   ctest --test-dir "$tsan_build" -j "$jobs" --output-on-failure --timeout 600 -R "$tsan_suites" -E "$realtime" \
     || tsan_status=$?
   ctest --test-dir "$tsan_build" --output-on-failure --timeout 600 -R "$realtime" || tsan_status=$?
