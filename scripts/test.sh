@@ -5,10 +5,13 @@
 # Extra arguments go to ctest (for example -R '^Core\.').
 #
 # TSV_SANITIZE=thread builds with ThreadSanitizer instead (in build/tsan unless
-# TSV_BUILD_DIR says otherwise). After the tests, a whole run with the default
-# sanitizers (no TSV_TARGETS) also builds the libFuzzer targets with clang in
-# build/fuzz and runs each for TSV_FUZZ_SECONDS (default 5) through
-# scripts/fuzz.sh; TSV_FUZZ=1 or 0 asks for that step or skips it in any run.
+# TSV_BUILD_DIR says otherwise). A whole run with the default sanitizers (no
+# TSV_TARGETS) also builds the libFuzzer targets with clang in build/fuzz and
+# runs each for TSV_FUZZ_SECONDS (default 5) through scripts/fuzz.sh; with no
+# ctest arguments either, it runs the suites whose threads share the documents
+# (Analysis, Audio, AudioFiles, Engine, Session) once more after the tests, under
+# ThreadSanitizer, building only their targets in build/tsan. TSV_FUZZ=1 or 0
+# and TSV_TSAN=1 or 0 ask for these steps or skip them in any run.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 "$top/scripts/install-deps.sh"
@@ -72,7 +75,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 
 # The fuzz targets are built and run briefly so that they keep building; this
-# runs first so that ctest's summary closes the output.
+# runs first so that the test summaries close the output.
 fuzz_default=0
 [[ -z "${TSV_TARGETS:-}" && "$sanitize" == ON ]] && fuzz_default=1
 fuzz_status=0
@@ -84,5 +87,28 @@ fi
 # A test that fails is run once more: the leak checker's tracer can crash on a loaded machine
 # (seen as "Tracer caught signal 11" after a passing test), and a second failure still fails.
 # TSV_REPEAT sets ctest's --repeat instead (until-fail:10 hunts for a flaky test).
-ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 --repeat "${TSV_REPEAT:-until-pass:2}" "$@"
-exit $fuzz_status
+test_status=0
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 --repeat "${TSV_REPEAT:-until-pass:2}" "$@" \
+  || test_status=$?
+
+# ThreadSanitizer's run of the threaded suites, with no second try: a race is a failure. The
+# playback speed tests measure what is heard against the clock, which the sanitizer's slowdown
+# keeps only while nothing else runs: they run alone, after the others.
+tsan_default=0
+[[ -z "${TSV_TARGETS:-}" && "$sanitize" == ON && $# -eq 0 ]] && tsan_default=1
+tsan_status=0
+if [[ "${TSV_TSAN:-$tsan_default}" == 1 ]]; then
+  tsan_build="$top/build/tsan"
+  configure "$tsan_build" -DCMAKE_BUILD_TYPE=Debug -DTSV_SANITIZE=thread -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1"
+  cmake --build "$tsan_build" -j "$jobs" \
+    --target Analysis_tests --target Audio_tests --target AudioFiles_tests --target Engine_tests --target Session_tests
+  tsan_suites='^(Analysis|Audio|AudioFiles|Engine|Session)\.'
+  realtime='^Engine\.(Speeds/SpeedTable|SpeedPlaybackTest)\.'
+  ctest --test-dir "$tsan_build" -j "$jobs" --output-on-failure --timeout 600 -R "$tsan_suites" -E "$realtime" \
+    || tsan_status=$?
+  ctest --test-dir "$tsan_build" --output-on-failure --timeout 600 -R "$realtime" || tsan_status=$?
+fi
+
+for status in $test_status $tsan_status $fuzz_status; do
+  [[ $status -eq 0 ]] || exit "$status"
+done

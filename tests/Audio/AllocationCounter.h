@@ -3,7 +3,8 @@
 #include <cstddef>
 
 // Counts the calls of operator new and operator delete made on the current thread while a scope
-// is armed; the test program replaces the global operators with counting ones.
+// is armed; the test program replaces the global operators with counting ones (built with
+// ThreadSanitizer, it counts every allocation through the sanitizer's hooks instead).
 class AllocationScope {
 public:
     AllocationScope();

@@ -106,7 +106,7 @@ public:
         return found == files.end() ? 0 : int32_t(found->second.size());
     }
     void truncateFile(int32_t file, int32_t frames) override { files[file].resize(size_t(frames), -1); }
-    QRecursiveMutex& mutex() override { return m_mutex; }
+    Mutex& mutex() override { return m_mutex; }
     // The frame value at a file frame; -1 outside the file.
     int64_t frame(int32_t file, int32_t at) const
     {
@@ -120,7 +120,7 @@ public:
     int32_t next = 100;
 
 private:
-    QRecursiveMutex m_mutex;
+    Mutex m_mutex;
 };
 
 class Document : public EditDocument {

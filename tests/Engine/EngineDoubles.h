@@ -110,12 +110,15 @@ public:
     {
         auto made = std::make_unique<FakeRecorder>();
         recorder = made.get();
+        ++recordersMade;
         return made;
     }
     std::unique_ptr<PlayerBase> createPlayer(
         DeviceOptionsManager& options, QBasicMutex* mutex, int kind) override;
 
     FakeRecorder* recorder = nullptr;
+    // A remade recorder may take the freed one's address: tests count instead.
+    int recordersMade = 0;
     StuckPlayer* stuck = nullptr;
 
 private:

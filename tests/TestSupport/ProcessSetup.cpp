@@ -1,8 +1,33 @@
 #include "TestSupport/ProcessSetup.h"
 
 #include <dlfcn.h>
+#include <sched.h>
 
+#include <cstdarg>
 #include <filesystem>
+
+#if defined(__SANITIZE_THREAD__)
+// Qt starts child processes with clone(CLONE_VM | CLONE_VFORK), a vfork whose child shares the
+// parent's memory. ThreadSanitizer's clone interceptor does its fork bookkeeping in that child,
+// and so in the parent's own state: from the first child process on, the parent's locks and
+// releases no longer order anything for the sanitizer, and it reports races that are none. In
+// test programs built with it, children are started as forks with their own memory instead.
+extern "C" int __interceptor_clone(int (*fn)(void*), void* stack, int flags, void* arg, void* parentTid,
+    void* tls, void* childTid);
+
+extern "C" int clone(int (*fn)(void*), void* stack, int flags, void* arg, ...) noexcept
+{
+    va_list rest;
+    va_start(rest, arg);
+    void* parentTid = va_arg(rest, void*);
+    void* tls = va_arg(rest, void*);
+    void* childTid = va_arg(rest, void*);
+    va_end(rest);
+    if ((flags & CLONE_VFORK) != 0)
+        flags &= ~CLONE_VM;
+    return __interceptor_clone(fn, stack, flags, arg, parentTid, tls, childTid);
+}
+#endif
 
 namespace TestSupport {
 

@@ -7,16 +7,17 @@
 #include "Analysis/Pitch/SliceRanges.h"
 #include "Core/Log/Logger.h"
 #include "Core/Math/MedianOfValues.h"
+#include "Core/Threads/ThreadHandOff.h"
 #include "Core/Xml/XmlElement.h"
 
 #include <QFileInfo>
 
-#include <QReadLocker>
 #include <QThread>
-#include <QWriteLocker>
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <shared_mutex>
 
 namespace {
 
@@ -91,7 +92,7 @@ bool PitchCache::setUp(
         m_settings.setNumPointsPerHDTransform(Options::AnalyzerData::kMaxPointsPerTransform);
     m_vibratoSettings = vibrato;
 
-    QWriteLocker lock(&m_lock);
+    std::unique_lock lock(m_lock);
     m_detector.initTartini(sampleRate, m_settings);
     m_sampleRate = sampleRate;
     m_analyzer.initializeAnalyzer(sampleRate, m_settings, false);
@@ -135,7 +136,7 @@ bool PitchCache::recalculate(bool keepIfSameSize, bool allowBackground)
     dropMedian();
     const int32_t n = sliceCount();
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock lock(m_lock);
         if (!(keepIfSameSize && m_track.size() == n)) {
             m_track.resize(n, true);
             if (allowBackground) {
@@ -167,7 +168,7 @@ void PitchCache::startUpdate(const FrameRange& slices, bool partial)
 
     m_currentSlices = range;
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock lock(m_lock);
         PitchTrack::clearRange(m_track.pitch, range);
     }
     dropMedian();
@@ -246,7 +247,7 @@ void PitchCache::mergeReport(
     const PitchCacheThread& worker = *m_workers[static_cast<std::size_t>(threadIndex)];
     bool completed = false;
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock lock(m_lock);
         int32_t from = startSlice;
         int32_t to = endSlice;
         if (!isFirstUpdate) {
@@ -257,6 +258,8 @@ void PitchCache::mergeReport(
             to = worker.doneUpTo();
         }
         const PitchTrack& local = worker.localTrack();
+        // What the worker wrote before sending this report (a queued signal).
+        ThreadHandOff::takeOver(&local);
         const int32_t localFrom = from - worker.range().start;
         const int32_t localTo = to - worker.range().start;
         const auto localSize = static_cast<int32_t>(std::min(local.pitch.size(), local.jumpCents.size()));
@@ -323,7 +326,7 @@ void PitchCache::setSource(const PitchAudioSource* source, bool partialMode, boo
     if (recompute) {
         dropMedian();
         {
-            QWriteLocker lock(&m_lock);
+            std::unique_lock lock(m_lock);
             m_track.resize(n, true);
         }
         startUpdate(FrameRange(0, n), false);
@@ -342,7 +345,7 @@ void PitchCache::updateFrameRange(const FrameRange& frames)
     dropMedian();
     const int32_t n = sliceCount();
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock lock(m_lock);
         m_track.resize(n, false);
     }
     if (frames.isEmpty())
@@ -357,7 +360,7 @@ void PitchCache::invalidateFrom(int32_t firstFrame)
     const int32_t n = sliceCount();
     if (frames <= 0) {
         {
-            QWriteLocker lock(&m_lock);
+            std::unique_lock lock(m_lock);
             m_track.resize(n, true);
         }
         m_vibrato.reset();
@@ -365,7 +368,7 @@ void PitchCache::invalidateFrom(int32_t firstFrame)
         return;
     }
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock lock(m_lock);
         m_track.resize(n, false);
     }
     startUpdate(clampedSlices(FrameRange(firstFrame, frames), n), false);
@@ -396,7 +399,7 @@ void PitchCache::updateVisibleRange(const FrameRange& frames)
     m_requestedFrames = frames;
     m_partialRequestPending = true;
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock lock(m_lock);
         m_track.resize(n, false);
     }
     startUpdate(slices, true);
@@ -404,7 +407,7 @@ void PitchCache::updateVisibleRange(const FrameRange& frames)
 
 void PitchCache::appendNewSlices()
 {
-    QWriteLocker lock(&m_lock);
+    std::unique_lock lock(m_lock);
     const int32_t n = sliceCount();
     const int32_t old = m_track.size();
     if (n == old)
@@ -426,13 +429,13 @@ void PitchCache::resizeVibrato()
 
 int32_t PitchCache::pitchWindowSize() const
 {
-    QReadLocker lock(&m_lock);
+    std::shared_lock lock(m_lock);
     return m_detectorWindow;
 }
 
 double PitchCache::rawPitchAt(int32_t frame) const
 {
-    QReadLocker lock(&m_lock);
+    std::shared_lock lock(m_lock);
     if (m_hop <= 0)
         return 0.0;
     const auto s = static_cast<int64_t>((frame + m_windowSize / 2) / static_cast<double>(m_hop));
@@ -443,7 +446,7 @@ double PitchCache::rawPitchAt(int32_t frame) const
 
 double PitchCache::pitchAt(int32_t frame) const
 {
-    QReadLocker lock(&m_lock);
+    std::shared_lock lock(m_lock);
     if (m_hop <= 0)
         return 0.0;
     const std::vector<float>& pitch = m_track.pitch;
@@ -651,7 +654,7 @@ bool PitchCache::readCacheFile(const char* path)
             return true;
         }
         {
-            QWriteLocker lock(&m_lock);
+            std::unique_lock lock(m_lock);
             m_track.resize(static_cast<int32_t>(contents.pitch.size()), true);
             m_track.pitch = std::move(contents.pitch);
         }

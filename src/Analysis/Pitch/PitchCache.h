@@ -14,11 +14,11 @@
 #include "Settings/Guides/VibratoDisplaySettings.h"
 
 #include <QObject>
-#include <QReadWriteLock>
 #include <QTimer>
 
 #include <atomic>
 #include <memory>
+#include <shared_mutex>
 #include <vector>
 
 class PitchAudioSource;
@@ -187,7 +187,9 @@ private:
     FrameRange m_pendingFrames;
     bool m_pendingIsEdit = false;
     std::vector<QMetaObject::Connection> m_connections;
-    mutable QReadWriteLock m_lock;
+    // The track lock; a standard one, which ThreadSanitizer sees (Qt's locks inside the Qt
+    // library, where it cannot see).
+    mutable std::shared_mutex m_lock;
     int32_t m_windowSize = 0;
     int32_t m_hop = 0;
     int32_t m_halfWindowSlices = 0;

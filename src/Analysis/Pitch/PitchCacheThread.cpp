@@ -3,10 +3,13 @@
 #include "Analysis/Pitch/PitchAudioSource.h"
 #include "Analysis/Pitch/PitchRecord.h"
 #include "Analysis/Pitch/PitchUpdateThreadClient.h"
+#include "Core/Threads/ThreadHandOff.h"
 #include "Settings/Analyzer/AnalyzerData.h"
 
+#include <QRunnable>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 namespace {
 
@@ -28,7 +31,6 @@ PitchCacheThread::PitchCacheThread(PitchUpdateThreadClient* client, const PitchA
     : m_client(client)
     , m_source(nullptr)
     , m_index(index)
-    , m_future(QtFuture::makeReadyFuture())
     , m_jobStart(std::chrono::steady_clock::now())
 {
     m_analyzer.setDetector(&m_detector);
@@ -39,6 +41,26 @@ PitchCacheThread::~PitchCacheThread()
 {
     stop();
     waitForJob();
+}
+
+void PitchCacheThread::waitForJob()
+{
+    std::unique_lock lock(m_jobMutex);
+    // A job still queued is taken back and run here rather than waited for, as the pool may be
+    // busy with other work for long; a stopped job returns at once.
+    if (m_queuedTask && QThreadPool::globalInstance()->tryTake(m_queuedTask)) {
+        std::unique_ptr<QRunnable> task(std::exchange(m_queuedTask, nullptr));
+        lock.unlock();
+        task->run();
+        return;
+    }
+    m_jobEnded.wait(lock, [this] { return !m_jobRunning; });
+}
+
+bool PitchCacheThread::isRunning() const
+{
+    std::lock_guard lock(m_jobMutex);
+    return m_jobRunning;
 }
 
 const PitchAudioSource* PitchCacheThread::reader() const
@@ -84,16 +106,35 @@ void PitchCacheThread::recalculate(const FrameRange& slices, unsigned updateID)
         m_readCache->invalidateCache();
     m_run.store(1, std::memory_order_release);
     m_updateID = updateID;
-    m_future = QtConcurrent::run(QThreadPool::globalInstance(), [this, updateID] {
-        job();
-        m_client->threadHasFinished(updateID);
-    });
+    std::lock_guard lock(m_jobMutex);
+    m_jobRunning = true;
+    m_queuedTask = QRunnable::create([this, updateID] { runJob(updateID); });
+    ThreadHandOff::handOver(this);
+    QThreadPool::globalInstance()->start(m_queuedTask);
+}
+
+void PitchCacheThread::runJob(unsigned updateID)
+{
+    ThreadHandOff::takeOver(this);
+    {
+        // Started: the pool deletes the task when it returns, so it must never be taken back.
+        std::lock_guard lock(m_jobMutex);
+        m_queuedTask = nullptr;
+    }
+    job();
+    m_client->threadHasFinished(updateID);
+    // Notified under the mutex: once it is released, a waiter may destroy this object.
+    std::lock_guard lock(m_jobMutex);
+    m_jobRunning = false;
+    m_jobEnded.notify_all();
 }
 
 void PitchCacheThread::report(bool isFinished, int32_t reported, int32_t doneUpTo)
 {
     const int32_t first = reported - m_base;
     m_track.updateRange(FrameRange(first == 0 ? 0 : first - 1, doneUpTo - m_base));
+    // The report reaches the cache as a queued signal, which orders these writes before its merge.
+    ThreadHandOff::handOver(&m_track);
     m_client->updateThreadHasNewData(
         isFinished, reported == m_base, m_index, m_updateID, reported, doneUpTo);
 }

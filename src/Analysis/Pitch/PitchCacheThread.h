@@ -5,15 +5,16 @@
 #include "Analysis/Pitch/Tartini3.h"
 #include "Core/Frames/FrameRange.h"
 
-#include <QFuture>
-
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class PitchAudioSource;
 class PitchUpdateThreadClient;
+class QRunnable;
 namespace Options {
 class AnalyzerData;
 }
@@ -23,9 +24,11 @@ class AnalyzerData;
 // reports them in batches to its client.
 // Threads: construction, setUp, recalculate, setSource and destruction run on the cache's (main)
 // thread; the job runs on a pool thread and is the only user of the analyzer, detector, buffer and
-// reader while it runs. Every operation that changes them first stops and waits for the job. The
-// cache reads the local track and doneUpTo only for a report the job has sent, or after waiting.
-// The client and the source are not owned.
+// reader while it runs. Every operation that changes them, and the destructor, first stops and
+// waits for the job, so that nothing the job reads goes or changes under it: the job holds no
+// lock; jobRunning, under the job mutex, says whether it still may touch this object, and the job
+// clears it as its very last step. The cache reads the local track and doneUpTo only for a report
+// the job has sent, or after waiting. The client and the source are not owned.
 class PitchCacheThread {
 public:
     // Slices between two reports, at the least.
@@ -45,8 +48,9 @@ public:
     void setSource(const PitchAudioSource* source);
     // Clears the run flag: the job stops before its next slice.
     void stop() { m_run.store(0, std::memory_order_release); }
-    void waitForJob() { m_future.waitForFinished(); }
-    bool isRunning() const { return m_future.isRunning(); }
+    // Returns once the job has ended; a job that no pool thread has started yet runs here.
+    void waitForJob();
+    bool isRunning() const;
 
     // The process-wide switch of read-through caching (on at start).
     static void setReadCacheEnabled(bool on);
@@ -60,6 +64,8 @@ public:
     int index() const { return m_index; }
 
 private:
+    // The pool thread's task: the job, the client's notice, then the end of jobRunning.
+    void runJob(unsigned updateID);
     void job();
     // Post-processes the local track for a report of [reported, doneUpTo) and sends it.
     void report(bool isFinished, int32_t reported, int32_t doneUpTo);
@@ -75,7 +81,11 @@ private:
     int m_index;
     std::atomic<int> m_run { 0 };
     std::atomic<int32_t> m_slicesDone { 0 };
-    QFuture<void> m_future;
+    mutable std::mutex m_jobMutex;
+    std::condition_variable m_jobEnded;
+    bool m_jobRunning = false;
+    // The pool's task of the job until it starts (then the pool owns it); under the job mutex.
+    QRunnable* m_queuedTask = nullptr;
     std::chrono::steady_clock::time_point m_jobStart;
     FrameRange m_range;
     int32_t m_base = 0;

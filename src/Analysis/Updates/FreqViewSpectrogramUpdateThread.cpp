@@ -71,7 +71,7 @@ void FreqViewSpectrogramUpdateThread::wakeOrStart()
 {
     if (m_workerActive) {
         m_newRequest = true;
-        m_wake.wakeAll();
+        m_wake.notify_all();
         return;
     }
     // The worker may still be returning from run(); it touches nothing of ours any more.
@@ -87,7 +87,7 @@ void FreqViewSpectrogramUpdateThread::shutDown()
     {
         QMutexLocker lock(&m_mutex);
         m_abort = true;
-        m_wake.wakeAll();
+        m_wake.notify_all();
     }
     wait();
     QMutexLocker lock(&m_mutex);
@@ -144,12 +144,12 @@ void FreqViewSpectrogramUpdateThread::run()
         bool pause = false;
         if (!moreWork && !m_newRequest && !m_abort) {
             while (!m_newRequest && !m_abort)
-                m_wake.wait(&m_mutex);
+                m_wake.wait(m_mutex);
             passes = 0;
         } else if (moreWork && passes >= kMaxBusyPasses && !m_newRequest && !m_abort) {
             // Enough busy passes in a row: go on after a longer pause (or at the next request)
             // rather than leaving the remaining columns undone.
-            m_wake.wait(&m_mutex, kBackOffMs);
+            m_wake.wait_for(m_mutex, std::chrono::milliseconds(kBackOffMs));
             passes = 0;
         } else {
             ++passes;

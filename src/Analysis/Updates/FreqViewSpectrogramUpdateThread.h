@@ -6,9 +6,9 @@
 
 #include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 
 class FreqViewModelSpectrogram;
 
@@ -22,6 +22,8 @@ class FreqViewModelSpectrogram;
 // analyzer's mutex, then the model's SpectrogramData lock. The owner, the model and the axis source
 // are not owned and must outlive the thread; the owner's fields (synchronous, axis source) are set
 // from the main thread.
+// The wake condition is a standard one over the Qt mutex: it unlocks and relocks the mutex in our
+// own code, where ThreadSanitizer sees it (a QWaitCondition does that inside the Qt library).
 class FreqViewSpectrogramUpdateThread : public QThread {
 public:
     class Owner {
@@ -66,7 +68,7 @@ private:
     Owner* m_owner;
     int m_synchronous = 0;
     mutable QMutex m_mutex;
-    QWaitCondition m_wake;
+    std::condition_variable_any m_wake;
     std::atomic<bool> m_newRequest { false };
     std::atomic<bool> m_abort { false };
     FreqViewModelInput m_pendingRequest;

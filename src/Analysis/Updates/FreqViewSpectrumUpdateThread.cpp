@@ -68,7 +68,7 @@ void FreqViewSpectrumUpdateThread::wakeOrStart()
 {
     if (m_workerActive) {
         m_newRequest = true;
-        m_wake.wakeAll();
+        m_wake.notify_all();
         return;
     }
     // The worker may still be returning from run(); it touches nothing of ours any more.
@@ -94,7 +94,7 @@ void FreqViewSpectrumUpdateThread::shutDown()
     {
         QMutexLocker lock(&m_mutex);
         m_abort = true;
-        m_wake.wakeAll();
+        m_wake.notify_all();
     }
     wait();
     QMutexLocker lock(&m_mutex);
@@ -130,7 +130,7 @@ void FreqViewSpectrumUpdateThread::run()
 
         QMutexLocker lock(&m_mutex);
         while (!m_newRequest && !m_abort)
-            m_wake.wait(&m_mutex);
+            m_wake.wait(m_mutex);
         m_newRequest = false;
     }
 }

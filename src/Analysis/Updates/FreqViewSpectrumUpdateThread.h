@@ -2,9 +2,9 @@
 
 #include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 
 class FreqViewModelSpectrum;
@@ -17,6 +17,8 @@ class FreqViewModelSpectrum;
 // Lock order: this thread's mutex (across a computation only in synchronous mode), then the
 // analyzer's mutex (taken by the model's commitSpectrum). The owner and the model are not owned and
 // must outlive the thread.
+// The wake condition is a standard one over the Qt mutex: it unlocks and relocks the mutex in our
+// own code, where ThreadSanitizer sees it (a QWaitCondition does that inside the Qt library).
 class FreqViewSpectrumUpdateThread : public QThread {
 public:
     class Owner {
@@ -53,7 +55,7 @@ private:
 
     int m_synchronous = 0;
     mutable QMutex m_mutex;
-    QWaitCondition m_wake;
+    std::condition_variable_any m_wake;
     std::atomic<bool> m_newRequest { false };
     std::atomic<bool> m_abort { false };
     Owner* m_owner;

@@ -3,7 +3,7 @@
 #include "Core/Log/Logger.h"
 #include "Platform/IOKit/PowerAssertions.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include <QThreadPool>
 
 #include <atomic>
 #include <mutex>
@@ -88,7 +88,7 @@ void SleepBlocker::apply(bool wanted)
         return;
     m_held = wanted;
     assertionWanted.store(wanted);
-    (void)QtConcurrent::run(assertionStep);
+    QThreadPool::globalInstance()->start(assertionStep);
 }
 
 uint32_t SleepBlocker::assertionId()

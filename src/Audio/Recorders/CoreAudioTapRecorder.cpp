@@ -71,12 +71,13 @@ bool CoreAudioTapRecorder::start()
         logErrorText("CoreAudioTapRecorder: process taps need a reachable PulseAudio server");
         return false;
     }
-    if (!m_client)
+    RecorderClient* client = m_client.load(std::memory_order_acquire);
+    if (!client)
         return false;
     QMutexLocker locker(&m_mutex);
     if (m_running)
         return true;
-    const WaveFormat* format = m_client->getRecordingFormat();
+    const WaveFormat* format = client->getRecordingFormat();
     if (!format || !setTargetFormat(*format)) {
         logErrorText("CoreAudioTapRecorder: invalid target recording format");
         return false;
@@ -225,7 +226,7 @@ void CoreAudioTapRecorder::convert(
     } else {
         return;
     }
-    if (m_client)
-        m_client->onNewBuffer(m_output.data(), static_cast<unsigned>(m_bytesPerFrame * frames),
+    if (RecorderClient* client = m_client.load(std::memory_order_acquire))
+        client->onNewBuffer(m_output.data(), static_cast<unsigned>(m_bytesPerFrame * frames),
             m_actualRate >= 1 ? sampleTime / m_actualRate : 0.0);
 }

@@ -54,7 +54,8 @@ bool PortAudioRecorder::start()
             Logger::logf(Logger::Error, "PaError: No default input device.");
             return false;
         }
-        const WaveFormat* format = m_client ? m_client->getRecordingFormat() : nullptr;
+        RecorderClient* client = m_client.load(std::memory_order_acquire);
+        const WaveFormat* format = client ? client->getRecordingFormat() : nullptr;
         PaStreamParameters input;
         if (!format || !inputParameters(*format, input))
             return false;
@@ -139,8 +140,9 @@ int PortAudioRecorder::streamCallback(const void* input, void*, unsigned long fr
     const PaStreamCallbackTimeInfo* timeInfo, PaStreamCallbackFlags, void* userData)
 {
     auto* recorder = static_cast<PortAudioRecorder*>(userData);
-    if (input && recorder->m_client)
-        recorder->m_client->onNewBuffer(input,
+    RecorderClient* client = recorder->m_client.load(std::memory_order_acquire);
+    if (input && client)
+        client->onNewBuffer(input,
             static_cast<unsigned>(frameCount) * static_cast<unsigned>(recorder->m_bytesPerFrame),
             timeInfo ? timeInfo->currentTime : 0.0);
     return paContinue;

@@ -6,8 +6,8 @@
 
 // The PortAudio input path: one input stream whose buffers go to the client.
 // Threads: start, stop and supportsFormat run on the main thread under the recorder mutex; the
-// callback runs on PortAudio's thread without a lock and reads the client and the frame size,
-// which are set before the stream starts.
+// callback runs on PortAudio's thread without a lock and reads the frame size, which is set
+// before the stream starts, and the client (see AudioRecorderBase).
 class PortAudioRecorder : public AudioRecorderBase {
 public:
     explicit PortAudioRecorder(DeviceOptionsManager* options)

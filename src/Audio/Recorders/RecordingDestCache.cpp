@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -35,7 +36,7 @@ void RecordingDestCache::reset()
     const int rate = m_source->getSampleRate();
     Ring single = makeRing(rate, 1);
     Ring interleaved = makeRing(rate, m_source->getNumChannels());
-    QWriteLocker locker(&m_lock);
+    std::unique_lock locker(m_lock);
     resetLocked(std::move(single), std::move(interleaved));
 }
 
@@ -44,14 +45,14 @@ void RecordingDestCache::setSource(PlaybackDataSource* source)
     const int rate = source->getSampleRate();
     Ring single = makeRing(rate, 1);
     Ring interleaved = makeRing(rate, source->getNumChannels());
-    QWriteLocker locker(&m_lock);
+    std::unique_lock locker(m_lock);
     m_source = source;
     resetLocked(std::move(single), std::move(interleaved));
 }
 
 void RecordingDestCache::appendSingleChannel(const float* samples, int32_t frameCount, int32_t endFrame)
 {
-    QWriteLocker locker(&m_lock);
+    std::unique_lock locker(m_lock);
     m_single.write(samples, frameCount, endFrame);
 }
 
@@ -62,7 +63,7 @@ void RecordingDestCache::appendInterleaved(
     // Only this thread writes, so the ring checked here is still the ring written below.
     const bool fits = m_interleaved.samplesPerFrame == channels && m_interleaved.capacity() == wanted;
     Ring fresh = fits ? Ring() : makeRing(m_source->getSampleRate(), channels);
-    QWriteLocker locker(&m_lock);
+    std::unique_lock locker(m_lock);
     if (!fits)
         std::swap(m_interleaved, fresh);
     m_interleaved.write(samples, frameCount, endFrame);
@@ -70,7 +71,7 @@ void RecordingDestCache::appendInterleaved(
 
 void RecordingDestCache::invalidateUnlessEndsAt(int32_t frame)
 {
-    QWriteLocker locker(&m_lock);
+    std::unique_lock locker(m_lock);
     for (Ring* ring : { &m_single, &m_interleaved }) {
         if (ring->range.end != frame)
             ring->clear();
@@ -80,7 +81,7 @@ void RecordingDestCache::invalidateUnlessEndsAt(int32_t frame)
 int32_t RecordingDestCache::getLength() const
 {
     {
-        QReadLocker locker(&m_lock);
+        std::shared_lock locker(m_lock);
         if (!m_single.range.isEmpty())
             return m_single.range.end;
     }
@@ -91,7 +92,7 @@ void RecordingDestCache::read(
     float* destination, int32_t start, int32_t count, bool singleChannel, bool otherChannel) const
 {
     if (!otherChannel) {
-        QReadLocker locker(&m_lock);
+        std::shared_lock locker(m_lock);
         if (singleChannel) {
             if (m_single.readInto(destination, start, count))
                 return;

@@ -2,8 +2,7 @@
 
 #include "Audio/Playback/PlaybackDataSource.h"
 
-#include <QReadWriteLock>
-
+#include <shared_mutex>
 #include <vector>
 
 // The last ten seconds of a recording in two rings (one float per frame, and interleaved), so
@@ -11,7 +10,9 @@
 // wrapped source.
 // Threads: written on the main thread, read from the audio output, analysis and pitch threads.
 // A read-write lock guards the rings; it is released before a read falls through to the source,
-// and no allocation happens while it is held for writing. The source is not owned.
+// and no allocation happens while it is held for writing. It is a standard lock, so that
+// ThreadSanitizer sees it (Qt's read-write lock works inside the Qt library). The source is not
+// owned.
 class RecordingDestCache : public PlaybackDataSource {
 public:
     explicit RecordingDestCache(PlaybackDataSource* source);
@@ -63,5 +64,5 @@ private:
     PlaybackDataSource* m_source;
     Ring m_single;
     Ring m_interleaved;
-    mutable QReadWriteLock m_lock;
+    mutable std::shared_mutex m_lock;
 };

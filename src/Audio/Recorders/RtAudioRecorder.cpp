@@ -80,7 +80,8 @@ bool RtAudioRecorder::start()
     if (RtAudioInstances::share(m_rtAudio, device->hostApi))
         Logger::logf(Logger::Message, "Creating new instance of RtAudioRecorder %s",
             RtAudioInstances::interfaceName(device->hostApi).toUtf8().constData());
-    const WaveFormat* format = m_client ? m_client->getRecordingFormat() : nullptr;
+    RecorderClient* client = m_client.load(std::memory_order_acquire);
+    const WaveFormat* format = client ? client->getRecordingFormat() : nullptr;
     if (!format)
         return false;
 
@@ -155,7 +156,8 @@ int RtAudioRecorder::streamCallback(
     auto* recorder = static_cast<RtAudioRecorder*>(userData);
     if (status & RTAUDIO_INPUT_OVERFLOW)
         recorder->m_overflows.fetch_add(1, std::memory_order_relaxed);
-    if (input && recorder->m_client)
-        recorder->m_client->onNewBuffer(input, recorder->m_bytesPerFrame * frames, streamTime);
+    RecorderClient* client = recorder->m_client.load(std::memory_order_acquire);
+    if (input && client)
+        client->onNewBuffer(input, recorder->m_bytesPerFrame * frames, streamTime);
     return 0;
 }

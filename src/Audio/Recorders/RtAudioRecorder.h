@@ -16,8 +16,9 @@ class RecorderClient;
 // The RtAudio input path (recording interface kind 1): one input stream on the selected RtAudio
 // device with a block of about 5 ms.
 // Threads: start, stop and the destructor run on the main thread under the recorder mutex. The
-// callback runs on RtAudio's thread without a lock; it reads the client and the frame size, which
-// are set before the stream starts, and counts overflows atomically.
+// callback runs on RtAudio's thread without a lock; it reads the frame size, which is set before
+// the stream starts, and the client, which the main thread may clear while the stream still runs
+// (an atomic, read once per callback), and counts overflows atomically.
 // Ownership: the device options and the client are not owned; the RtAudio instance is shared
 // with the process-wide table and outlives the recorder there.
 class RtAudioRecorder : public RecorderBase, public DeviceChangeListener {
@@ -30,7 +31,7 @@ public:
     bool isRunning() const override;
     bool start() override;
     void stop(bool restart) override;
-    void setClient(RecorderClient* client) override { m_client = client; }
+    void setClient(RecorderClient* client) override { m_client.store(client, std::memory_order_release); }
     void setQuiet(bool quiet) override { m_quiet = quiet; }
 
     void devicesChanged(bool, bool) override { }
@@ -48,7 +49,7 @@ private:
     mutable QBasicMutex m_mutex;
     std::shared_ptr<RtAudio> m_rtAudio;
     DeviceOptionsManagerBase* m_options;
-    RecorderClient* m_client = nullptr;
+    std::atomic<RecorderClient*> m_client { nullptr };
     bool m_quiet = false;
     unsigned m_bytesPerFrame = 0;
     unsigned m_blockFrames = 0;

@@ -2,6 +2,7 @@
 
 #include "Audio/Stretch/PlaybackRateProxy.h"
 #include "Core/Log/Logger.h"
+#include "Core/Threads/ThreadHandOff.h"
 
 #include <QMutexLocker>
 
@@ -20,7 +21,7 @@ RateProducerThread::RateProducerThread(
 RateProducerThread::~RateProducerThread()
 {
     stop();
-    wait();
+    join();
 }
 
 void RateProducerThread::allocateBuffers(int maxStepFrames)
@@ -73,7 +74,7 @@ void RateProducerThread::stop()
         return;
     m_stopRequested = true;
     wake();
-    wait();
+    join();
     Logger::logf(Logger::Debug, "%s: Stopped", m_name);
 }
 
@@ -133,17 +134,23 @@ void RateProducerThread::commit()
         Logger::logf(Logger::Debug, "%s: Committed buffer with %d frames", m_name, committedFrames);
 }
 
+void RateProducerThread::join()
+{
+    wait();
+    ThreadHandOff::takeOver(this);
+}
+
 void RateProducerThread::wake()
 {
     QMutexLocker locker(&m_wakeMutex);
-    m_wakeCondition.wakeAll();
+    m_wakeCondition.notify_all();
 }
 
 void RateProducerThread::waitForWake()
 {
     logUnderrun();
     QMutexLocker locker(&m_wakeMutex);
-    m_wakeCondition.wait(&m_wakeMutex, 100);
+    m_wakeCondition.wait_for(m_wakeMutex, std::chrono::milliseconds(100));
 }
 
 void RateProducerThread::logUnderrun()
@@ -249,4 +256,5 @@ void RateProducerThread::run()
     logUnderrun();
     m_running = false;
     Logger::logf(Logger::Debug, "%s: Producer thread stopped", m_name);
+    ThreadHandOff::handOver(this);
 }

@@ -2,10 +2,10 @@
 
 #include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +19,11 @@ class PlayerSource;
 // output thread; production steps run on this thread. The buffer mutex is held only to swap
 // buffer roles; the producer sleeps on the wake condition in waits of at most 100 ms. Underruns
 // seen by the consumer are logged by the producer, so that the audio thread never logs.
-// The proxy and the source are not owned.
+// The wake mutex is held only to wake or to wait, never while the source renders: the output
+// thread takes it under the player mutex, the producer never the other way round. The wake
+// condition unlocks it in our own code and the producer hands itself back as its last step, so
+// that ThreadSanitizer sees both (Qt's wait condition and thread wait order them inside the Qt
+// library). The proxy and the source are not owned.
 class RateProducerThread : public QThread {
 public:
     static constexpr int targetFrames = 16384;
@@ -53,6 +57,8 @@ protected:
     virtual bool productionStep() = 0;
     // Clamps and stores the rate; true when it changed by 0.0001 or more.
     bool storeRate(double rate);
+    // Waits for the producer to return; what it did is then ordered before what follows.
+    void join();
 
     // Producer side.
     bool isFlushNew() const { return m_flushCounter.load() != m_producerFlush; }
@@ -87,7 +93,7 @@ private:
     bool m_committed = false;
     QMutex m_bufferMutex;
     QMutex m_wakeMutex;
-    QWaitCondition m_wakeCondition;
+    std::condition_variable_any m_wakeCondition;
 
     std::atomic<bool> m_stopRequested { false };
     std::atomic<bool> m_running { false };

@@ -45,7 +45,7 @@ ResamplerThread::ResamplerThread(PlaybackRateProxy* proxy, PlayerSource* source,
 ResamplerThread::~ResamplerThread()
 {
     stop();
-    wait();
+    join();
     if (m_converter)
         src_delete(m_converter);
 }

@@ -51,7 +51,7 @@ TimeStretchThread::TimeStretchThread(
 TimeStretchThread::~TimeStretchThread()
 {
     stop();
-    wait();
+    join();
 }
 
 void TimeStretchThread::growBuffers(int inputFrames)

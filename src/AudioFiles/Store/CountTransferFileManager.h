@@ -15,7 +15,7 @@ public:
         int32_t destinationFrame, int32_t count, TransferProgress* progress) override;
     int32_t fileSize(int32_t file) const override;
     void truncateFile(int32_t file, int32_t frames) override;
-    QRecursiveMutex& mutex() override { return m_mutex; }
+    Mutex& mutex() override { return m_mutex; }
 
     uint32_t transferredFrames() const { return m_transferredFrames; }
 
@@ -23,5 +23,5 @@ private:
     uint32_t m_transferredFrames = 0;
     uint32_t m_nextFileNumber = 0;
     std::map<int32_t, int32_t> m_fileLengths;
-    QRecursiveMutex m_mutex;
+    Mutex m_mutex;
 };

@@ -17,8 +17,9 @@ class SavedTableOwner;
 // store, a lead-in of empty frames before the track, and the saved tables that edit commands
 // keep for undo and redo. Frames are track frames (document frame - lead-in) unless an operation
 // says document frames.
-// Threads: changed on the main thread; edit commands hold the owner store's mutex while they
-// change it. Owned by its store; the owner outlives it.
+// Threads: changed on the main thread, and only with the owner store's mutex held (also when a
+// command of another track's store changes it), since the store's readers on other threads read
+// it under that mutex. Owned by its store; the owner outlives it.
 class DataManager : public LoadableFromXML {
 public:
     // The blocks of a track with its end frame. Starts strictly increase and lie below endFrame.

@@ -235,8 +235,16 @@ void FileManager::setWaveFormatIfEmpty(const WaveFormat& format)
         m_waveFormat = format;
 }
 
+bool FileManager::setChannelFormat(int32_t format)
+{
+    // Readers choose their policy from the format under the mutex.
+    QMutexLocker lock(&m_mutex);
+    return m_waveFormat.setChannelFormat(format);
+}
+
 bool FileManager::setChannelRoles(const ChannelRoles& roles)
 {
+    QMutexLocker lock(&m_mutex);
     const int n = m_waveFormat.channels >= 1 ? m_waveFormat.channels : static_cast<int>(m_channelCount);
     if (roles.count() != 0 && n >= 1 && roles.count() != n) {
         Logger::logf(

@@ -31,12 +31,17 @@ class KalventGraphOptions;
 
 // The audio store of one document track: append-only audio files by number, the track's edit
 // list over them, and the sample policies that read and write them.
-// Threads: the main thread opens, edits, appends and syncs; analysis threads call readFrames and
-// the output thread readPlaybackBlock. Every one of them takes the recursive mutex, but the disk
-// syncs of appends and syncFiles run after it is released (only the main thread writes, syncs and
-// closes files, so the handles stay open), so that a reader never waits on one. Appends come
-// from the engine tick on the main thread, so scratch buffers grow there, never on the audio
-// input thread. Owned by its document; it owns its records, policies and edit list.
+// Threads: the main thread opens, edits, appends and syncs; analysis and pitch threads call
+// readFrames and the output thread readPlaybackBlock. Every one of them takes the recursive mutex,
+// but the disk syncs of appends and syncFiles run after it is released (only the main thread
+// writes, syncs and closes files, so the handles stay open), so that a reader never waits on one.
+// The one rule for reading while the store changes: whoever changes the file table, the formats,
+// the policies' choice or the edit list (its blocks and lead-in: the edit commands, a save and its
+// consolidation, a stream placement) holds the mutex for the change, so that a reader sees the
+// store before it or after it, never in between. The scratch buffers belong to the mutex's holder:
+// one each for document reading, playback and input, used only under it. Appends come from the
+// engine tick on the main thread, so scratch buffers grow there, never on the audio input thread.
+// Owned by its document; it owns its records, policies and edit list.
 class FileManager : public AudioDestBase, public FileManagerBase, public FilePairListener {
 public:
     using FileEntry = FileManagerEntry;
@@ -148,7 +153,8 @@ public:
         MediaProgressListener* listener, const std::string* comment, bool opus, double quality);
     bool getFileFormat(uint32_t& sampleRate, int& channels, uint32_t& bitDepth) const;
     uint32_t getSourceBits() const { return m_sourceBits; }
-    bool setChannelFormat(int32_t format) { return m_waveFormat.setChannelFormat(format); }
+    // Whether the file must be reopened (WaveFormat::setChannelFormat).
+    bool setChannelFormat(int32_t format);
     bool setChannelRoles(const ChannelRoles& roles);
     bool hasFormat(uint32_t sampleRate, int channels) const;
     int32_t getLoadedFileNumber() const { return static_cast<int32_t>(m_loadedFileNumber); }
@@ -174,7 +180,7 @@ public:
     void truncateFile(int32_t file, int32_t frames) override;
     bool fileSizes(std::map<int32_t, int32_t>& sizes, uint32_t& nextFile) const override;
     std::string filePath(int32_t file) const override;
-    QRecursiveMutex& mutex() override { return m_mutex; }
+    Mutex& mutex() override { return m_mutex; }
 
     // FilePairListener: passed on to the pair listener.
     void fileOpened(FileEntry& entry) override;
@@ -247,7 +253,7 @@ private:
     uint32_t m_sourceBits = 0;
     uint32_t m_channelCount = 0;
     uint32_t m_playbackChannels = 0;
-    mutable QRecursiveMutex m_mutex;
+    mutable Mutex m_mutex;
     bool m_openedDocument = false;
     bool m_writable = true;
     bool m_hasVideo = false;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QRecursiveMutex>
-
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +15,9 @@ class TransferProgress;
 class FileManagerBase {
 public:
     using Stretches = std::vector<std::pair<int32_t, int32_t>>;
+    // Recursive, and a pthread mutex locked in our own code, so that ThreadSanitizer sees what it
+    // orders (Qt's recursive mutex locks inside the Qt library, where the sanitizer cannot see).
+    using Mutex = std::recursive_mutex;
 
     virtual ~FileManagerBase() = default;
 
@@ -39,5 +41,5 @@ public:
         return false;
     }
     virtual std::string filePath(int32_t /*file*/) const { return {}; }
-    virtual QRecursiveMutex& mutex() = 0;
+    virtual Mutex& mutex() = 0;
 };

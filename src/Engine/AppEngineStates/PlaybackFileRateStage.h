@@ -14,10 +14,12 @@ namespace AppEngineStates {
 // Plays the file playback's fade controller at another speed: a rate proxy (resampling, or time
 // stretching that keeps the pitch) pulls the controller on its producer thread, and the file
 // player reads the proxy.
-// Threads: made, re-rated and destroyed on the main thread, never under the player mutex (the
-// destructor joins the producer, which takes that mutex). The producer thread renders the
+// Threads: made, re-rated and destroyed on the main thread. It may be made under the player mutex
+// (its producer starts and waits for the mutex before it renders) but is never destroyed under it:
+// the destructor joins the producer, which takes that mutex. The producer thread renders the
 // controller under the player mutex, as the output thread would; render runs on the output thread
-// under that mutex and only copies what the producer made. The end of the player's stream goes to
+// under that mutex and only copies what the producer made. The producer's wake mutex is never held
+// while the player mutex is taken (see RateProducerThread). The end of the player's stream goes to
 // the end handler (on the output thread, under the mutex); the producer is stopped by the
 // destructor, not from the output thread.
 // The controller and the mutex are not owned and outlive this object.

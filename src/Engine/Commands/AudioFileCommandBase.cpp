@@ -2,7 +2,10 @@
 
 #include "AudioFiles/Formats/FrameNumberFormatter.h"
 #include "AudioFiles/Store/StoreTexts.h"
+#include "AudioFiles/Store/FileManagerBase.h"
 #include "Engine/Commands/CommandDocument.h"
+
+#include <QMutexLocker>
 
 namespace FileManagerCommands {
 
@@ -10,6 +13,39 @@ AudioFileCommandBase::AudioFileCommandBase(CommandDocument& document, int nameId
     : m_document(&document)
     , m_nameId(nameId)
 {
+}
+
+namespace {
+
+// The mutex of the edit list's store, or none for a list without a store.
+FileManagerBase::Mutex* storeMutex(const DataCommand& command)
+{
+    FileManagerBase* owner = command.editList().owner();
+    return owner != nullptr ? &owner->mutex() : nullptr;
+}
+
+} // namespace
+
+void AudioFileCommandBase::doTrackCommands()
+{
+    for (auto& command : m_trackCommands) {
+        {
+            QMutexLocker lock(storeMutex(*command));
+            command->doCommand();
+        }
+        m_document->addStreamOffsetChange(command->editList(), command->leadInChange());
+    }
+}
+
+void AudioFileCommandBase::undoTrackCommands()
+{
+    for (auto it = m_trackCommands.rbegin(); it != m_trackCommands.rend(); ++it) {
+        {
+            QMutexLocker lock(storeMutex(**it));
+            (*it)->undo();
+        }
+        m_document->addStreamOffsetChange((*it)->editList(), -(*it)->leadInChange());
+    }
 }
 
 std::string AudioFileCommandBase::formatCommandName(const FrameRange& range) const

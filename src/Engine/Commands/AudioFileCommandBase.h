@@ -13,6 +13,9 @@ namespace FileManagerCommands {
 
 // What the document-level edit commands share: their document, the text number of their name
 // and the per-track commands for the document's other tracks, which they own.
+// Threads: main thread. A track command changes its edit list under the mutex of that list's own
+// store, which the threads that read the track take; a caller that holds the first store's mutex
+// takes it first (the first store, then the others in track order).
 class AudioFileCommandBase {
 public:
     AudioFileCommandBase(CommandDocument& document, int nameId);
@@ -24,6 +27,11 @@ public:
     const std::vector<std::unique_ptr<DataCommand>>& trackCommands() const { return m_trackCommands; }
 
 protected:
+    // Runs the track commands in order (their undo in reverse order) and tells the document of
+    // each lead-in change.
+    void doTrackCommands();
+    void undoTrackCommands();
+
     CommandDocument* m_document;
     int m_nameId;
     std::vector<std::unique_ptr<DataCommand>> m_trackCommands;

@@ -122,20 +122,4 @@ void AudioFileModifyFileLengthCommand::restoreSlidersBefore()
         sliders->restoreSnapshot(*m_slidersBefore);
 }
 
-void AudioFileModifyFileLengthCommand::doTrackCommands()
-{
-    for (auto& command : m_trackCommands) {
-        command->doCommand();
-        m_document->addStreamOffsetChange(command->editList(), command->leadInChange());
-    }
-}
-
-void AudioFileModifyFileLengthCommand::undoTrackCommands()
-{
-    for (auto it = m_trackCommands.rbegin(); it != m_trackCommands.rend(); ++it) {
-        (*it)->undo();
-        m_document->addStreamOffsetChange((*it)->editList(), -(*it)->leadInChange());
-    }
-}
-
 } // namespace FileManagerCommands

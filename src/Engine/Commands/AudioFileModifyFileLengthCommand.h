@@ -22,8 +22,6 @@ public:
     void takeSlidersAfter();
     void restoreSlidersAfter();
     void restoreSlidersBefore();
-    void doTrackCommands();
-    void undoTrackCommands();
 
     // The line shifts, over lines in seconds compared in frames.
     static void shiftForDeletion(SliderDataAccess& lines, const FrameRange& range, double secondsPerFrame);

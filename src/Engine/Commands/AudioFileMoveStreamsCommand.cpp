@@ -94,7 +94,7 @@ void AudioFileMoveStreamsCommand::place(const std::map<int32_t, int32_t>& change
 
 void AudioFileMoveStreamsCommand::installPlacements(bool newLeadIns)
 {
-    std::vector<QRecursiveMutex*> locked;
+    std::vector<FileManagerBase::Mutex*> locked;
     for (const Placement& placement : m_placements) {
         if (FileManagerBase* owner = placement.editList->owner()) {
             owner->mutex().lock();

@@ -38,10 +38,7 @@ void AudioFileRecordCommand::doCommand()
         m_document->addStreamOffsetChange(*m_dataManager, leadInChange());
         m_document->onFramesInserted(m_range);
     }
-    for (auto& command : m_trackCommands) {
-        command->doCommand();
-        m_document->addStreamOffsetChange(command->editList(), command->leadInChange());
-    }
+    doTrackCommands();
     m_document->requestSelection(wasInserted ? nullptr : &m_range, 1);
 }
 
@@ -52,10 +49,7 @@ void AudioFileRecordCommand::undo()
         m_dataManager->removeInserted(m_range.start, m_range.end, &savedTable(), m_leadInDelta);
     }
     m_document->addStreamOffsetChange(*m_dataManager, -leadInChange());
-    for (auto it = m_trackCommands.rbegin(); it != m_trackCommands.rend(); ++it) {
-        (*it)->undo();
-        m_document->addStreamOffsetChange((*it)->editList(), -(*it)->leadInChange());
-    }
+    undoTrackCommands();
     m_document->onFramesDeleted(m_range);
     const FrameRange empty;
     m_document->requestSelection(&empty, 0);

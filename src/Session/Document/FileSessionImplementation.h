@@ -61,7 +61,11 @@ struct WaveFormat;
 // the stream placements, the note sliders read from its file, and the windows that show it.
 // Shared by the handles of its windows; the last handle destroys it.
 // Threads: made, used and destroyed on the main thread. The audio stores and the sources lock
-// themselves; a source is replaced only on the main thread while no analysis reads it.
+// themselves; a source is replaced only on the main thread while no analysis reads it. The pitch
+// track's workers read the pitch source and through it a track's store (or the filter over it):
+// they are stopped and waited for (PitchCache::abortAndWait) before the source is rebound and
+// before what it reads is destroyed; a store that leaves track 0 lives on in its command until
+// then. The pitch cache goes before the stores when the document is destroyed.
 class FileSessionImplementation : public EditDocument, public FilePairListener, public PitchCache::Client {
 public:
     FileSessionImplementation(AppEngine& engine, const SessionEnvironment& environment);

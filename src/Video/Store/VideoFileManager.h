@@ -12,7 +12,6 @@
 #include "AudioFiles/Store/DataManager.h"
 #include "Session/Video/DocumentVideoStore.h"
 
-#include <QRecursiveMutex>
 #include <QSize>
 #include <QString>
 
@@ -67,7 +66,7 @@ public:
     void removeFile(int32_t file) override;
     bool fileSizes(std::map<int32_t, int32_t>& sizes, uint32_t& nextFile) const override;
     std::string filePath(int32_t file) const override;
-    QRecursiveMutex& mutex() override { return m_mutex; }
+    Mutex& mutex() override { return m_mutex; }
 
 private:
     int registerFile(int number, const QString& path, bool temporary, bool owned);
@@ -77,6 +76,6 @@ private:
     double m_sampleRate;
     int m_nextFileNumber = 0;
     std::map<int, FileEntry> m_files;
-    mutable QRecursiveMutex m_mutex;
+    mutable Mutex m_mutex;
     DataManager m_editList;
 };

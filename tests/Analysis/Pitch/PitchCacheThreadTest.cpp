@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+#include <QThreadPool>
 
 #include <atomic>
 #include <climits>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -155,4 +158,63 @@ TEST(PitchCacheThread, EmptyRangeStartsNothing)
     EXPECT_FALSE(worker.thread.isRunning());
     EXPECT_TRUE(worker.client.reports.empty());
     EXPECT_TRUE(worker.client.finished.empty());
+}
+
+// Holds every thread of the global pool until released. Shared with the pool's tasks, so that the
+// last of them frees it: the pool's own wait orders nothing that ThreadSanitizer sees.
+namespace {
+
+struct PoolBlocker {
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool released = false;
+    int blocking = 0;
+
+    static std::shared_ptr<PoolBlocker> blockPool(QThreadPool& pool)
+    {
+        auto blocker = std::make_shared<PoolBlocker>();
+        for (int i = 0; i < pool.maxThreadCount(); ++i) {
+            pool.start([blocker] {
+                std::unique_lock lock(blocker->mutex);
+                ++blocker->blocking;
+                blocker->wake.notify_all();
+                blocker->wake.wait(lock, [&] { return blocker->released; });
+            });
+        }
+        std::unique_lock lock(blocker->mutex);
+        blocker->wake.wait(lock, [&] { return blocker->blocking == pool.maxThreadCount(); });
+        return blocker;
+    }
+    void release()
+    {
+        const std::lock_guard lock(mutex);
+        released = true;
+        wake.notify_all();
+    }
+};
+
+} // namespace
+
+// A job still waiting for a pool thread is taken back and run by the waiter, not waited for: the
+// pool may be busy with other documents' work for long. A stopped job then returns at once; one
+// that was not stopped computes its range.
+TEST(PitchCacheThread, WaitingForAQueuedJobRunsItOnTheWaitingThread)
+{
+    for (const bool stopped : { true, false }) {
+        SCOPED_TRACE(stopped ? "stopped" : "running");
+        Worker worker(TestSupport::harmonics(220.0, kRate, kRate, { 0.4, 0.2, 0.1 }));
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        const std::shared_ptr<PoolBlocker> blocker = PoolBlocker::blockPool(pool);
+        worker.thread.recalculate(FrameRange(0, 100), 4);
+        EXPECT_TRUE(worker.thread.isRunning());
+        if (stopped)
+            worker.thread.stop();
+        worker.thread.waitForJob();
+        EXPECT_FALSE(worker.thread.isRunning());
+        EXPECT_EQ(worker.client.reports.empty(), stopped);
+        EXPECT_EQ(worker.thread.doneUpTo(), stopped ? 0 : 100);
+        EXPECT_EQ(worker.client.finished, std::vector<unsigned> { 4 });
+        blocker->release();
+        pool.waitForDone();
+    }
 }

@@ -2,6 +2,7 @@
 #include "Analysis/Spectrum/FreqViewModelSpectrogram.h"
 #include "Analysis/Spectrum/SpectrogramData.h"
 #include "Core/Listeners/Analyzer.h"
+#include "TestSupport/QueuedCall.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -93,13 +94,10 @@ class OwnerDouble : public FreqViewSpectrogramUpdateThread::Owner {
 public:
     void callUpdateSpectrogramRangeThreaded(const FrameRange& frames) override
     {
-        QMetaObject::invokeMethod(
-            &receiver,
-            [this, frames] {
-                delivered.push_back(frames);
-                deliveredOnMainThread = deliveredOnMainThread && QThread::currentThread() == qApp->thread();
-            },
-            Qt::QueuedConnection);
+        TestSupport::queueCall(&receiver, [this, frames] {
+            delivered.push_back(frames);
+            deliveredOnMainThread = deliveredOnMainThread && QThread::currentThread() == qApp->thread();
+        });
         ++calls;
         if (thread && reentries > 0) {
             --reentries;

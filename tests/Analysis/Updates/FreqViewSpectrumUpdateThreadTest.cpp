@@ -1,5 +1,6 @@
 #include "Analysis/Updates/FreqViewSpectrumUpdateThread.h"
 #include "Analysis/Spectrum/FreqViewModelSpectrum.h"
+#include "TestSupport/QueuedCall.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -83,8 +84,7 @@ class OwnerDouble : public FreqViewSpectrumUpdateThread::Owner {
 public:
     void callUpdateSpectrumThreaded() override
     {
-        QMetaObject::invokeMethod(
-            &receiver, [this] { ++delivered; }, Qt::QueuedConnection);
+        TestSupport::queueCall(&receiver, [this] { ++delivered; });
         ++calls;
         if (thread && reentries > 0) {
             --reentries;

@@ -57,7 +57,7 @@ public:
         nextFile = uint32_t(next);
         return true;
     }
-    QRecursiveMutex& mutex() override { return m_mutex; }
+    Mutex& mutex() override { return m_mutex; }
 
     // What a table plays.
     std::vector<int> play(const Table& table)
@@ -78,7 +78,7 @@ public:
     int64_t copied = 0;
 
 private:
-    QRecursiveMutex m_mutex;
+    Mutex m_mutex;
 };
 
 std::vector<int> numbers(int from, int count)

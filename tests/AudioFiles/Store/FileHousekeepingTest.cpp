@@ -26,7 +26,7 @@ public:
         return found == sizes.end() ? 0 : found->second;
     }
     void truncateFile(int32_t file, int32_t frames) override { sizes[file] = frames; }
-    QRecursiveMutex& mutex() override { return m_mutex; }
+    Mutex& mutex() override { return m_mutex; }
 
     std::map<int32_t, Stretches> removed;
     std::map<int32_t, int32_t> sizes;
@@ -35,7 +35,7 @@ public:
     std::vector<int32_t> removedFiles;
 
 private:
-    QRecursiveMutex m_mutex;
+    Mutex m_mutex;
 };
 
 Table tableOf(int32_t end, std::vector<Block> blocks)

@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QMutexLocker>
+
+#include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -315,3 +320,80 @@ TEST_F(FileManagerTest, RestoreAppendsFramesRecordedAfterTheSave)
 }
 
 } // namespace
+
+namespace {
+
+constexpr int32_t kConcurrentFrames = 200000;
+// The stretch that the editing thread deletes and puts back again and again.
+constexpr int32_t kCutStart = 50000;
+constexpr int32_t kCutEnd = 90000;
+constexpr int32_t kReadFrames = 4096;
+
+// A read is whole when each frame shows the file frame of one table: the file as it is, or the
+// file with the cut removed (every sample of the file is its own frame number).
+bool isWholeRead(const std::vector<float>& got, int32_t start)
+{
+    bool asOpened = true;
+    bool asCut = true;
+    for (int32_t i = 0; i < kReadFrames; ++i) {
+        const int32_t frame = start + i;
+        const int32_t cutFrame = frame < kCutStart ? frame : frame + (kCutEnd - kCutStart);
+        const float value = got[size_t(i)];
+        asOpened = asOpened && value == (frame < kConcurrentFrames ? float(frame) : 0.0f);
+        asCut = asCut && value == (cutFrame < kConcurrentFrames ? float(cutFrame) : 0.0f);
+    }
+    return asOpened || asCut;
+}
+
+} // namespace
+
+// Analysis threads read the document while the main thread edits its block table: every read
+// sees one table or the other, never a table half changed nor frames another reader asked for.
+TEST(FileManagerConcurrency, ReadersSeeWholeTablesWhileEditsSwapThem)
+{
+    TestSupport::TempDir dir;
+    const auto path = dir.file("frames.wav");
+    std::vector<float> samples(kConcurrentFrames);
+    for (int32_t i = 0; i < kConcurrentFrames; ++i)
+        samples[size_t(i)] = float(i);
+    TestSupport::writeWav(path, samples, 1, 48000, TestSupport::SampleFormat::Float32);
+    FixedDeviceFormat device;
+    device.depth = Float32;
+    device.format = Mono;
+    FileManager store(&device, nullptr);
+    ASSERT_TRUE(store.openFile(path.string(), true));
+
+    std::atomic<bool> editing { true };
+    std::atomic<int> torn { 0 };
+    std::atomic<int> reads { 0 };
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 4; ++r) {
+        readers.emplace_back([&, r] {
+            std::vector<float> got(kReadFrames);
+            // Each reader walks its own starts across the cut, so that no two ask the same.
+            int32_t start = 40000 + 997 * r;
+            while (editing.load()) {
+                store.readFrames(got.data(), start, kReadFrames, true, false);
+                if (!isWholeRead(got, start))
+                    ++torn;
+                ++reads;
+                start = 40000 + (start - 40000 + 4001) % 60000;
+            }
+        });
+    }
+    DataManager& edits = store.getDataManager();
+    for (int round = 0; round < 200 || reads.load() < 400; ++round) {
+        QMutexLocker lock(&store.mutex());
+        DataManager::BlockIndexTable saved;
+        const int32_t leadInChange = edits.deleteRange(kCutStart, kCutEnd, &saved, true);
+        lock.unlock();
+        std::this_thread::yield();
+        lock.relock();
+        edits.reinsertDeleted(saved, kCutStart, kCutEnd, leadInChange);
+    }
+    editing = false;
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_EQ(store.getEndFrame(), kConcurrentFrames);
+}

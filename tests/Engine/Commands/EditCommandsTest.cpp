@@ -21,6 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
+#include <thread>
+
 namespace {
 
 using namespace FileManagerCommands;
@@ -318,6 +322,36 @@ TEST(DocumentCommandsTest, InsertSilenceKeepsTracksAlignedAndUndoes)
     EXPECT_EQ(document.reports.back(), "select [0,0] 0");
     history.redo();
     EXPECT_EQ(readAll(document.store), frames);
+}
+
+// The window's analysis reads the second track through its own store, which takes that store's
+// lock: a document edit changes the second track's edit list under that lock as well.
+TEST(DocumentCommandsTest, TheSecondTrackChangesUnderItsOwnStoresLock)
+{
+    Document document;
+    document.withSecond = true;
+    CommandProcessor history(50);
+    std::atomic<bool> editing { true };
+    std::atomic<int> reads { 0 };
+    std::atomic<int> wrongFrames { 0 };
+    std::thread reader([&] {
+        std::vector<float> frames(600);
+        while (editing.load()) {
+            document.second.readFrames(frames.data(), 200, 600, false, false);
+            for (float value : frames)
+                if (value != 0.0f && std::abs(value - 0.1f) > 1e-4f)
+                    ++wrongFrames;
+            ++reads;
+        }
+    });
+    for (int round = 0; round < 50 || reads.load() < 100; ++round) {
+        history.execute(new AudioFileInsertSilenceCommand(document, 250, 400, true));
+        history.undo();
+    }
+    editing = false;
+    reader.join();
+    EXPECT_EQ(wrongFrames.load(), 0);
+    EXPECT_EQ(document.second.getEndFrame(), 1000);
 }
 
 TEST(DocumentCommandsTest, InsertingNothingAddsNoBlock)

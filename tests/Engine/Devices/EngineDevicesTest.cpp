@@ -253,7 +253,7 @@ TEST_F(EngineDevicesTest, InputChangeRemakesRecorderAndMidiOnlyAcrossKinds)
     options().setSelectedInputIndex(0);
     selectMidiOut(1);
     Devices listener;
-    FakeRecorder* recorder = audio->recorder;
+    const int recorders = audio->recordersMade;
     MidiOutDevice* out = devices().midiOutput();
 
     engine.changeInputDevice(0);
@@ -262,12 +262,12 @@ TEST_F(EngineDevicesTest, InputChangeRemakesRecorderAndMidiOnlyAcrossKinds)
     engine.changeInputDevice(1);
     EXPECT_EQ(options().getSelectedInputIndex(), 1);
     EXPECT_EQ(listener.count, 1);
-    EXPECT_EQ(audio->recorder, recorder);
+    EXPECT_EQ(audio->recordersMade, recorders);
     EXPECT_EQ(devices().midiOutput(), out);
 
     engine.changeInputDevice(2);
     EXPECT_TRUE(options().isSoundGeneratorInput());
-    EXPECT_NE(audio->recorder, recorder);
+    EXPECT_GT(audio->recordersMade, recorders);
     EXPECT_EQ(midi->kinds.size(), 2u) << "the MIDI output was made again";
     EXPECT_NE(devices().midiOutput(), nullptr);
 }

@@ -16,15 +16,15 @@ protected:
 
 TEST_F(EngineSettingsTest, FirstLoadRemakesThePlayersLaterLoadsOnlyOnAnApiChange)
 {
-    FakeRecorder* atStart = audio->recorder;
+    const int atStart = audio->recordersMade;
     engine.applyLoadedSettings();
-    FakeRecorder* afterFirst = audio->recorder;
-    EXPECT_NE(afterFirst, atStart);
+    const int afterFirst = audio->recordersMade;
+    EXPECT_GT(afterFirst, atStart);
     engine.applyLoadedSettings();
-    EXPECT_EQ(audio->recorder, afterFirst);
+    EXPECT_EQ(audio->recordersMade, afterFirst);
     engine.getDeviceOptions().setRecordingAPI(0);
     engine.applyLoadedSettings();
-    EXPECT_NE(audio->recorder, afterFirst);
+    EXPECT_GT(audio->recordersMade, afterFirst);
     EXPECT_EQ(impl().playerApi(), 0);
 }
 

@@ -33,7 +33,7 @@ struct LockProbeView : ViewDouble {
         if (!store)
             return;
         std::thread probe([this] {
-            if (store->mutex().tryLock()) {
+            if (store->mutex().try_lock()) {
                 store->mutex().unlock();
                 freeWhenNotified = true;
             } else {

@@ -3,8 +3,6 @@
 #include "AudioFiles/Store/DataManager.h"
 #include "Session/Video/DocumentVideoStore.h"
 
-#include <QRecursiveMutex>
-
 #include <filesystem>
 #include <map>
 
@@ -38,7 +36,7 @@ public:
     bool isTemporaryFile(int32_t file) const override;
     bool fileSizes(std::map<int32_t, int32_t>& sizes, uint32_t& nextFile) const override;
     std::string filePath(int32_t file) const override { return filePathOf(file).toStdString(); }
-    QRecursiveMutex& mutex() override { return m_mutex; }
+    Mutex& mutex() override { return m_mutex; }
 
 private:
     struct Entry {
@@ -52,6 +50,6 @@ private:
     double m_rate;
     int m_next = 0;
     std::map<int, Entry> m_files;
-    QRecursiveMutex m_mutex;
+    Mutex m_mutex;
     DataManager m_editList { this };
 };

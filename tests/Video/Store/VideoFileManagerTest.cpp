@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutexLocker>
 
 #include <atomic>
 #include <chrono>
