@@ -282,9 +282,10 @@ public:
     // over the whole document; empty without audio.
     LongTermAverageSpectrum longTermAverageSpectrum(const FileSessionViewData& window);
     // Shows the resonance curve (asking the engine for an update when it was hidden), then fits the
-    // current node of the engine's tone generator settings to that spectrum. False, with the
-    // resonances unchanged, when the spectrum is empty or shows no resonance.
-    bool matchResonancesToSpectrum(const FileSessionViewData& window);
+    // current node of the engine's tone generator settings to that spectrum, smoothed over the
+    // analysis settings' radius at the window's pitch. False, with the resonances unchanged, when
+    // the spectrum is empty or shows no resonance.
+    bool matchResonancesToSpectrum(FileSessionViewData& window);
 
     // Note-slider layout files (".tsy": the sliders and the window's frequency axis 0) and MIDI
     // files. Loading throws NMException (IOException for an unreadable file) and a runtime
