@@ -39,6 +39,8 @@ packages=(
   publicsuffix libpsl-dev
   # the remote-control comparison: mpv's JSON socket, socat for transcripts
   mpv socat
+  # the image encoding comparison: cjpeg and cwebp
+  libjpeg-turbo-progs webp
 )
 
 missing=()

@@ -37,6 +37,7 @@ public:
     void commitScaleChange() override { ++scaleChanges; }
     void commitFrequencyRange(const LinLogConverter&) override { ++frequencyCommits; }
     bool updateAnalysis() override;
+    void refreshMarkerViews() override { ++markerRefreshes; }
     int32_t playbackCursor() const override { return cursor; }
     void setPlaybackCursor(int32_t frame, bool follow) override;
     FrameRange selection() const override { return selected; }
@@ -100,6 +101,7 @@ public:
     int frequencyCommits = 0;
     int analysisWork = 0;
     int analysisPasses = 0;
+    int markerRefreshes = 0;
     int deletions = 0;
     int64_t appendedFrames = 0;
     std::vector<int32_t> takes;

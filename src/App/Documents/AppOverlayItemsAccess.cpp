@@ -1,6 +1,8 @@
 #include "App/Documents/AppOverlayItemsAccess.h"
 
 #include "App/Documents/OverlayPasteEdit.h"
+#include "Engine/Documents/FileMarker.h"
+#include "Engine/Documents/MarkerRecordsCopy.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
@@ -36,6 +38,15 @@ public:
     {
         m_sliders.takeSnapshot(static_cast<SnapshotCopy&>(target).data);
     }
+    // Every marker but the file's description, which belongs to its file.
+    void copyMarkers(OverlayItemsClipboard::MarkerCopy& target) const override
+    {
+        auto& copy = static_cast<MarkerRecordsCopy&>(target);
+        for (const FileMarkerRecord& marker : m_window.document().markers())
+            if (marker.color != FileMarker::DescriptionColor)
+                copy.records.push_back(marker);
+        copy.secondsPerFrame = m_window.frameDuration();
+    }
     FrameRange timeSelection() const override { return m_window.selection(); }
     double secondsPerFrame() const override { return m_window.frameDuration(); }
     const RulerData& frequencyRulers() const override { return m_sliders.rulers; }
@@ -68,7 +79,7 @@ AppOverlayItemsAccess::AppOverlayItemsAccess(
 std::unique_ptr<OverlayItemsClipboard> AppOverlayItemsAccess::makeClipboard() const
 {
     return std::make_unique<OverlayItemsClipboard>(
-        std::make_unique<FilterCopy>(), std::make_unique<SnapshotCopy>());
+        std::make_unique<FilterCopy>(), std::make_unique<SnapshotCopy>(), std::make_unique<MarkerRecordsCopy>());
 }
 
 std::unique_ptr<OverlayItemsAccess::Document> AppOverlayItemsAccess::document(FileSession& window) const

@@ -9,8 +9,8 @@
 class AppEngine;
 
 // The engine's access to the overlay items of the program's documents: the rulers, frequency
-// filter and note sliders of a document's slider data, and the tone generator's current node,
-// which every document shares. A window whose document keeps no slider data has nothing to offer
+// filter and note sliders of a document's slider data, the document's markers, and the tone
+// generator's current node, which every document shares. A window whose document keeps no slider data has nothing to offer
 // and takes no paste.
 // Threads: main thread only. The engine outlives it.
 class AppOverlayItemsAccess : public OverlayItemsAccess {

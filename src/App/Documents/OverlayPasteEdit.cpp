@@ -74,11 +74,23 @@ public:
         sliders().restoreSnapshot(static_cast<const AppSnapshot&>(snapshot).data);
     }
 
+    const std::vector<FileMarkerRecord>& markers() const override { return m_document.markers(); }
+    void setMarkers(const std::vector<FileMarkerRecord>& markers) override
+    {
+        m_document.setMarkers(markers);
+        m_document.setModified();
+    }
+
     double durationSeconds() const override
     {
         const FileManager& store = m_document.primaryStore();
         const uint32_t rate = store.getSampleRate();
         return rate > 0 ? double(store.getEndFrame()) / double(rate) : 0.0;
+    }
+    double secondsPerFrame() const override
+    {
+        const uint32_t rate = m_document.primaryStore().getSampleRate();
+        return rate > 0 ? 1.0 / double(rate) : 0.0;
     }
 
     void invalidateSliders() override

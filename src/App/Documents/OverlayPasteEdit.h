@@ -13,7 +13,7 @@ class PasteOverlayItemsCommand;
 }
 
 // The undoable paste of copied overlay items into a document: the rulers, frequency filter and
-// note sliders of its slider data and the tone generator's current node. It owns the document's
+// note sliders of its slider data, the tone generator's current node and the document's markers. It owns the document's
 // side of the paste, so that the command keeps it as long as the document's undo history keeps
 // the command.
 // Threads: main thread only. The document owns the history that holds it and so outlives it;

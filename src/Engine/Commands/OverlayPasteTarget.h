@@ -1,10 +1,12 @@
 #pragma once
 
-#include "Settings/Layout/OverlayItemsClipboard.h"
+#include "Engine/Documents/FileMarkerRecord.h"
 #include "Settings/Guides/RulerData.h"
+#include "Settings/Layout/OverlayItemsClipboard.h"
 #include "Settings/Options/ToneGeneratorOptions.h"
 
 #include <memory>
+#include <vector>
 
 // What the overlay paste needs of the document it pastes into; the document of the session
 // subsystem implements it. A window id whose window has closed stands for another window of the
@@ -29,8 +31,13 @@ public:
     virtual void finalizeSnapshot(Snapshot& snapshot) const = 0;
     virtual void restoreSliderSnapshot(const Snapshot& snapshot) = 0;
 
-    // The first store's frame count over the sample rate.
+    // The document's markers in their list order; setting them tells the marker listeners.
+    virtual const std::vector<FileMarkerRecord>& markers() const = 0;
+    virtual void setMarkers(const std::vector<FileMarkerRecord>& markers) = 0;
+
+    // The first store's frame count over the sample rate; the seconds of one frame (0 without a rate).
     virtual double durationSeconds() const = 0;
+    virtual double secondsPerFrame() const = 0;
 
     virtual void invalidateSliders() = 0;
     virtual void deliverPendingChange() = 0;

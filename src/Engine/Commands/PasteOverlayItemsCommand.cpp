@@ -1,8 +1,13 @@
 #include "Engine/Commands/PasteOverlayItemsCommand.h"
 
 #include "AudioFiles/Store/StoreTexts.h"
+#include "Engine/Documents/FileMarker.h"
+#include "Engine/Documents/MarkerRecordsCopy.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace FileManagerCommands {
 
@@ -35,6 +40,10 @@ PasteOverlayItemsCommand::PasteOverlayItemsCommand(
         else
             mergeSliders(record.sliders());
     }
+    if (m_flags & OverlayItemsClipboard::Markers) {
+        m_before.markers = document.markers();
+        mergeMarkers(record.markers());
+    }
 }
 
 PasteOverlayItemsCommand::~PasteOverlayItemsCommand() = default;
@@ -65,6 +74,44 @@ void PasteOverlayItemsCommand::mergeSliders(const OverlayPasteTarget::Snapshot& 
     m_document->finalizeSnapshot(*m_after.sliders);
 }
 
+void PasteOverlayItemsCommand::mergeMarkers(const OverlayItemsClipboard::MarkerCopy& pasted)
+{
+    const auto& copy = static_cast<const MarkerRecordsCopy&>(pasted);
+    std::vector<FileMarker> markers(m_before.markers.begin(), m_before.markers.end());
+    // The file's description stays first; the other markers are kept in marker order.
+    const bool described = !markers.empty() && markers.front().color == FileMarker::DescriptionColor;
+    const std::ptrdiff_t first = described ? 1 : 0;
+    const int64_t fileId = markers.empty() ? 0 : markers.front().fileId;
+    int64_t nextId = -1;
+    for (const FileMarker& marker : markers)
+        nextId = std::min(nextId, marker.id - 1);
+
+    // The markers keep their times; the document's end cuts them.
+    const double ownSeconds = m_document->secondsPerFrame();
+    const double scale = copy.secondsPerFrame > 0.0 && ownSeconds > 0.0 ? copy.secondsPerFrame / ownSeconds : 1.0;
+    const double length = ownSeconds > 0.0 ? std::round(m_document->durationSeconds() / ownSeconds) : 0.0;
+    const auto frame = [&](int32_t at) {
+        const double scaled = std::round(at * scale);
+        return static_cast<int32_t>(std::clamp(scaled, 0.0, length > 0.0 ? length : double(INT32_MAX)));
+    };
+    for (const FileMarkerRecord& record : copy.records) {
+        FileMarker marker(record);
+        if (length > 0.0 && std::round(record.range.start * scale) >= length)
+            continue;
+        marker.setRange(FrameRange(frame(record.range.start), frame(record.range.end)));
+        if (std::find(markers.begin() + first, markers.end(), marker) != markers.end())
+            continue;
+        marker.id = nextId--;
+        marker.fileId = fileId;
+        marker.state = 0;
+        markers.push_back(marker);
+    }
+    std::stable_sort(markers.begin() + first, markers.end());
+    m_after.markers.clear();
+    for (const FileMarker& marker : markers)
+        m_after.markers.push_back(FileMarkerRecord::fromMarker(marker));
+}
+
 void PasteOverlayItemsCommand::install(const State& state)
 {
     if (m_flags & OverlayItemsClipboard::RulersAndNode) {
@@ -83,6 +130,8 @@ void PasteOverlayItemsCommand::install(const State& state)
     }
     if (m_flags & OverlayItemsClipboard::FrequencyFilter)
         m_document->frequencyFilterChanged(m_windowId);
+    if (m_flags & OverlayItemsClipboard::Markers)
+        m_document->setMarkers(state.markers);
 }
 
 void PasteOverlayItemsCommand::doCommand()

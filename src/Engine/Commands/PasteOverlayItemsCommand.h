@@ -9,8 +9,9 @@
 
 namespace FileManagerCommands {
 
-// The undoable paste of overlay items (rulers and tone node, frequency filter, note sliders) into
-// a document; it changes no audio. Both states are taken at construction. Main thread only.
+// The undoable paste of overlay items (rulers and tone node, frequency filter, note sliders,
+// markers) into a document; it changes no audio. Both states are taken at construction. Main
+// thread only.
 class PasteOverlayItemsCommand : public Command {
 public:
     PasteOverlayItemsCommand(OverlayPasteTarget& document, int windowId, const OverlayItemsClipboard& record);
@@ -27,9 +28,11 @@ private:
         Options::ToneGeneratorOptions::Node toneNode;
         std::unique_ptr<OverlayPasteTarget::FilterCopy> filter;
         std::unique_ptr<OverlayPasteTarget::Snapshot> sliders;
+        std::vector<FileMarkerRecord> markers;
     };
 
     void mergeSliders(const OverlayPasteTarget::Snapshot& pasted);
+    void mergeMarkers(const OverlayItemsClipboard::MarkerCopy& pasted);
     void install(const State& state);
 
     OverlayPasteTarget* m_document;

@@ -80,6 +80,9 @@ public:
     // The recording grew to end; the cursor follows at cursor.
     virtual void setDocumentEnd(int32_t /*end*/, int32_t cursor) { setPlaybackCursor(cursor, false); }
     virtual void updateTimeRuler(bool /*playing*/) { }
+    // After a stored marker change: the window's frequency view input asks for an update at level
+    // 6, its wave view input and its time ruler's at level 2.
+    virtual void refreshMarkerViews() { }
 
     // Recording: opens the store's recording file (the store takes the device's format while it
     // has none); false when it cannot be opened.

@@ -415,6 +415,12 @@ void AppEngine::notifyFileMarkersChanged(const FileMarkerChange& change)
         m_implementation->notifyFileMarkersChanged(change);
 }
 
+void AppEngine::notifyDocumentMarkersChanged()
+{
+    if (m_implementation)
+        m_implementation->notifyDocumentMarkersChanged();
+}
+
 void AppEngine::notifySlidersChanged()
 {
     m_implementation->notifyAppEngineListeners([](AppEngineListener& l) { l.onSlidersChanged(); });

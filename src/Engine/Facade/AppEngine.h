@@ -300,6 +300,9 @@ public:
     // Tells every FileMarkerListener, on the main thread; callable from any thread. Nothing while
     // the engine has no implementation.
     void notifyFileMarkersChanged(const FileMarkerChange& change);
+    // A document's own markers changed: every FileMarkerListener hears fileMarkersChanged. Main
+    // thread only.
+    void notifyDocumentMarkersChanged();
 
 private:
     void zoomTime(int32_t centreFrame, int delta);

@@ -1252,16 +1252,30 @@ void AppEngineImplementation::notifyFileMarkersChanged(const FileMarkerChange& c
     }
     if (m_notifyingFileMarkers)
         return;
+    tellFileMarkerListeners([&change](FileMarkerListener& listener) { listener.fileMarkerChanged(change); });
+    if (change.refresh && m_activeSession && m_currentState) {
+        m_activeSession->refreshMarkerViews();
+        m_currentState->updateViews();
+    }
+}
+
+void AppEngineImplementation::notifyDocumentMarkersChanged()
+{
+    tellFileMarkerListeners([](FileMarkerListener& listener) { listener.fileMarkersChanged(); });
+}
+
+void AppEngineImplementation::tellFileMarkerListeners(const std::function<void(FileMarkerListener&)>& notification)
+{
+    if (m_notifyingFileMarkers)
+        return;
     m_notifyingFileMarkers = true;
     for (FileMarkerListener* listener : std::vector<FileMarkerListener*>(m_fileMarkerListeners)) {
         // One told before may have removed (and destroyed) a later one.
         if (std::find(m_fileMarkerListeners.begin(), m_fileMarkerListeners.end(), listener)
             != m_fileMarkerListeners.end())
-            listener->fileMarkerChanged(change);
+            notification(*listener);
     }
     m_notifyingFileMarkers = false;
-    if (change.refresh && m_activeSession && m_currentState)
-        m_currentState->updateViews();
 }
 
 void AppEngineImplementation::notifyAppEngineListeners(

@@ -249,6 +249,7 @@ public:
     // Any thread: a call from another thread is queued to the main thread. A call made while the
     // listeners are being told (from one of them) is dropped.
     void notifyFileMarkersChanged(const FileMarkerChange& change);
+    void notifyDocumentMarkersChanged();
     void notifyAppEngineListeners(const std::function<void(AppEngineListener&)>& notification);
     void notifyCursorMoved();
     void notifyDataModified();
@@ -267,6 +268,8 @@ private:
     bool waitWhilePlayerBusy(int limitMs);
     void storeSelection(const FrameRange& range, bool notify);
     void stopSessionTones();
+    // Tells every marker listener still in the list, unless a notification is already running.
+    void tellFileMarkerListeners(const std::function<void(FileMarkerListener&)>& notification);
 
     // The current customisation listener list while the engine lives: made first and gone last,
     // so that the views of its sessions register and leave in it.

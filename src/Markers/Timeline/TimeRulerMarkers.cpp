@@ -134,6 +134,13 @@ void TimeRulerMarkers::bindWaveInput(WaveViewInput* input)
 
 TimeRulerMarkers::~TimeRulerMarkers() = default;
 
+void TimeRulerMarkers::requestMarkerUpdate()
+{
+    m_freqInput->requestUpdate(6);
+    m_waveInput->requestUpdate(2);
+    m_values.rulerInput.requestUpdate(2);
+}
+
 TimeRulerMarkers& TimeRulerMarkers::operator=(const TimeRulerMarkers& other)
 {
     m_values = other.m_values;

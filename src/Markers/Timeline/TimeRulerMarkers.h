@@ -110,6 +110,9 @@ public:
     // start, margin frames inside the right (1, -1) or left (2, -2) edge.
     void setSelection(const FrameRange& range, int edgeMode, int32_t margin) override;
     void setPlaybackCursor(int32_t frame, bool state) override;
+    // The frequency view input at level 6 (the cursor moved), the wave view input and the ruler
+    // input at level 2 (their drawing parameters).
+    void requestMarkerUpdate() override;
     // On every engine tick of a recording; cursorFrame 0 means the recorded end.
     void onRecordingProgress(
         int32_t recordedFrames, bool updateCursor, bool moveReticule, int32_t cursorFrame);

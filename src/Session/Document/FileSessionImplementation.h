@@ -10,6 +10,7 @@
 #include "Engine/Commands/CommandProcessor.h"
 #include "Engine/Commands/SliderDataAccess.h"
 #include "Engine/Documents/EditDocument.h"
+#include "Engine/Documents/FileMarkerRecord.h"
 #include "Engine/States/SoundRenderer.h"
 #include "Session/Document/LongTermAverageSpectrum.h"
 #include "Session/Document/SessionEnvironment.h"
@@ -286,9 +287,10 @@ public:
     // over the whole document; empty without audio.
     LongTermAverageSpectrum longTermAverageSpectrum(const FileSessionViewData& window);
     // Shows the resonance curve (asking the engine for an update when it was hidden), then fits the
-    // current node of the engine's tone generator settings to that spectrum. False, with the
-    // resonances unchanged, when the spectrum is empty or shows no resonance.
-    bool matchResonancesToSpectrum(const FileSessionViewData& window);
+    // current node of the engine's tone generator settings to that spectrum, smoothed over the
+    // analysis settings' radius at the window's pitch. False, with the resonances unchanged, when
+    // the spectrum is empty or shows no resonance.
+    bool matchResonancesToSpectrum(FileSessionViewData& window);
 
     // Note-slider layout files (".tsy": the sliders and the window's frequency axis 0) and MIDI
     // files. Loading throws NMException (IOException for an unreadable file) and a runtime
@@ -421,6 +423,11 @@ public:
     // generators are not owned and must outlive the document or be unset first; null: not saved.
     void setCacheGenerators(CacheGeneratorBase* waveSummary, CacheGeneratorBase* pitch);
     void saveCacheFiles(bool peaks, bool pitch);
+    // The document's markers as records, in list order (the file's description first when there
+    // is one). Setting them tells the engine's marker listeners.
+    const std::vector<FileMarkerRecord>& markers() const { return m_markers; }
+    void setMarkers(std::vector<FileMarkerRecord> markers);
+
     // The wave summary of the primary store; null when the program installed no maker.
     DocumentWaveSummary* waveSummary() { return m_waveSummary.get(); }
     void savePitchCacheFile() { saveCacheFiles(false, true); }
@@ -611,6 +618,7 @@ private:
     // After the primary store, which its workers read.
     std::unique_ptr<PitchAudioSource> m_pitchSource;
     std::unique_ptr<PitchCache> m_pitch;
+    std::vector<FileMarkerRecord> m_markers;
     // The workers were stopped while computing and not yet resumed.
     bool m_pitchPaused = false;
     StoreDestination m_primarySource { nullptr };

@@ -16,7 +16,7 @@ LongTermAverageSpectrum FileSessionImplementation::longTermAverageSpectrum(const
     return spectrum;
 }
 
-bool FileSessionImplementation::matchResonancesToSpectrum(const FileSessionViewData& window)
+bool FileSessionImplementation::matchResonancesToSpectrum(FileSessionViewData& window)
 {
     Options::KalventGraphOptions& options = m_engine.getOptions();
     Options::AnalyzerDisplayType& display = options.analyzerDisplayType();
@@ -28,8 +28,10 @@ bool FileSessionImplementation::matchResonancesToSpectrum(const FileSessionViewD
     if (!engine)
         return false;
     Options::ToneGeneratorOptions& preset = engine->toneGenerator().settings();
-    const std::vector<Options::FilterParam> rows = ResonanceSpectrumMatch::fit(
-        longTermAverageSpectrum(window), preset.formantModelType, options.analyzerData.smoothedCurveRadiusHz);
+    const Options::SmoothingRadius radius = options.analyzerData.smoothingRadius();
+    const double radiusHz = radius.hzAt(radius.relative ? windowPitch(window) : 0.0);
+    const std::vector<Options::FilterParam> rows
+        = ResonanceSpectrumMatch::fit(longTermAverageSpectrum(window), preset.formantModelType, radiusHz);
     if (rows.empty())
         return false;
     ResonanceSpectrumMatch::store(rows, preset);

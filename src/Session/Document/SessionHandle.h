@@ -189,6 +189,7 @@ public:
         if (m_playbackStep)
             m_playbackStep(playing);
     }
+    void refreshMarkerViews() override { viewData().timeLine().requestMarkerUpdate(); }
     // The window's views install how they follow the playback cursor; empty: they do not.
     void setPlaybackStep(std::function<void(bool playing)> step) { m_playbackStep = std::move(step); }
 

@@ -30,6 +30,9 @@ public:
     virtual void setPlaybackCursor(int32_t frame, bool state) = 0;
     // Seconds per frame = 1 / rate.
     virtual void setSampleRate(int rate) = 0;
+    // After a stored marker change: the inputs of the window's views ask for their updates.
+    // Nothing where no views are driven.
+    virtual void requestMarkerUpdate() { }
 
     // Takes the other's view range, selection and playback cursor.
     void copyPositionsFrom(const WindowTimeLine& other)

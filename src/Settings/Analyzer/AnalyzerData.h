@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Xml/SchemaBase.h"
+#include "Settings/Analyzer/SmoothingRadius.h"
 #include "Settings/Analyzer/WindowFunction.h"
 #include "Settings/Analyzer/WindowSizeCalculator.h"
 
@@ -62,6 +63,12 @@ public:
 
     double getSmoothedCurveRadius() const;
     void setSmoothedCurveRadius(double value);
+    // The smoothed curves' radius: "smoothedCurveRadiusPercent" of the pitch while
+    // "dynamicSmoothingRadius" is set, else "smoothedCurveRadiusHz".
+    SmoothingRadius smoothingRadius() const
+    {
+        return { dynamicSmoothingRadius, smoothedCurveRadiusPercent, smoothedCurveRadiusHz };
+    }
 
     // The pitch cache keeps its track only while this holds.
     bool samePitchParameters(const AnalyzerData& other) const;

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-OverlayItemsClipboard::OverlayItemsClipboard(
-    std::unique_ptr<FrequencyFilterCopy> frequencyFilter, std::unique_ptr<SliderSnapshot> sliders)
+OverlayItemsClipboard::OverlayItemsClipboard(std::unique_ptr<FrequencyFilterCopy> frequencyFilter,
+    std::unique_ptr<SliderSnapshot> sliders, std::unique_ptr<MarkerCopy> markers)
     : m_frequencyFilter(std::move(frequencyFilter))
     , m_sliders(std::move(sliders))
+    , m_markers(std::move(markers))
 {
     clear();
 }
@@ -19,6 +20,7 @@ void OverlayItemsClipboard::clear()
     m_resonanceNode = Options::ToneGeneratorOptions::Node();
     m_frequencyFilter->clear();
     m_sliders->reset(0);
+    m_markers->clear();
 }
 
 void OverlayItemsClipboard::copyFrom(const Source& source, uint32_t mask, const RulerData& rulerSource)
@@ -34,6 +36,8 @@ void OverlayItemsClipboard::copyFrom(const Source& source, uint32_t mask, const 
         source.copyFrequencyFilter(*m_frequencyFilter);
     if (mask & Sliders)
         copySliders(source);
+    if (mask & Markers)
+        source.copyMarkers(*m_markers);
 }
 
 void OverlayItemsClipboard::copySliders(const Source& source)

@@ -9,15 +9,15 @@
 #include <vector>
 
 // The overlay items of one document (rulers, resonance node, frequency
-// filter, note sliders), copied to be pasted into another. The frequency
-// filter and the sliders are types of higher layers: they reach this record
-// through the FrequencyFilter and SliderSnapshot interfaces, whose objects the
-// owner passes in.
+// filter, note sliders, markers), copied to be pasted into another. The
+// frequency filter, the sliders and the markers are types of higher layers:
+// they reach this record through the FrequencyFilterCopy, SliderSnapshot and
+// MarkerCopy interfaces, whose objects the owner passes in.
 //
 // Threads: main thread only. The record owns its two interface objects.
 class OverlayItemsClipboard {
 public:
-    enum Kind : uint32_t { RulersAndNode = 1u, FrequencyFilter = 2u, Sliders = 4u };
+    enum Kind : uint32_t { RulersAndNode = 1u, FrequencyFilter = 2u, Sliders = 4u, Markers = 8u };
 
     // A copy of a document's frequency filter.
     class FrequencyFilterCopy {
@@ -44,6 +44,13 @@ public:
         virtual void addSlider(const SliderSnapshot& source, int i, float begin, float end) = 0;
     };
 
+    // A copy of a document's markers.
+    class MarkerCopy {
+    public:
+        virtual ~MarkerCopy() = default;
+        virtual void clear() = 0;
+    };
+
     // What is copied from: a document as one window shows it.
     class Source {
     public:
@@ -53,13 +60,14 @@ public:
         // Copy-assigns the document's frequency filter to target.
         virtual void copyFrequencyFilter(FrequencyFilterCopy& target) const = 0;
         virtual void takeSliderSnapshot(SliderSnapshot& target) const = 0;
+        virtual void copyMarkers(MarkerCopy& target) const = 0;
         // The window's time selection in frames (empty when nothing is selected).
         virtual FrameRange timeSelection() const = 0;
         virtual double secondsPerFrame() const = 0;
     };
 
-    OverlayItemsClipboard(
-        std::unique_ptr<FrequencyFilterCopy> frequencyFilter, std::unique_ptr<SliderSnapshot> sliders);
+    OverlayItemsClipboard(std::unique_ptr<FrequencyFilterCopy> frequencyFilter,
+        std::unique_ptr<SliderSnapshot> sliders, std::unique_ptr<MarkerCopy> markers);
 
     void clear();
     // Replaces the whole record by the kinds of mask taken from source, the
@@ -72,6 +80,7 @@ public:
     const Options::ToneGeneratorOptions::Node& resonanceNode() const { return m_resonanceNode; }
     const FrequencyFilterCopy& frequencyFilter() const { return *m_frequencyFilter; }
     const SliderSnapshot& sliders() const { return *m_sliders; }
+    const MarkerCopy& markers() const { return *m_markers; }
 
 private:
     void copySliders(const Source& source);
@@ -82,4 +91,5 @@ private:
     Options::ToneGeneratorOptions::Node m_resonanceNode;
     std::unique_ptr<FrequencyFilterCopy> m_frequencyFilter;
     std::unique_ptr<SliderSnapshot> m_sliders;
+    std::unique_ptr<MarkerCopy> m_markers;
 };

@@ -1,8 +1,11 @@
 // The main window's copy commands of overlay items, run on the program's own window with a real
 // document and its slider data: what each command puts into the engine's copy, that a copy of
 // overlay items replaces a pending audio copy, the sliders of a time selection, and the paste of
-// the copy into another document with undo.
+// the copy into another document with undo, of the markers too.
 #include "App/Documents/AppOverlayItemsAccess.h"
+#include "Engine/Documents/FileMarker.h"
+#include "Engine/Documents/MarkerRecordsCopy.h"
+#include "Engine/Facade/FileMarkerListener.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Profiles/ActionID.h"
 #include "ProgramSliders.h"
@@ -51,7 +54,19 @@ protected:
         snapshot.addSlider(slider(220.0f, 0.5f, 1.5f));
         snapshot.addSlider(slider(330.0f, 2.5f, 3.0f));
         sliders->restoreSnapshot(snapshot);
+        // The file's description, a point at 0.5 s and a range from 2.5 s to 3 s.
+        session->document().setMarkers({ marker(FrameRange(0, 4 * kRate), "notes", FileMarker::DescriptionColor),
+            marker(FrameRange(kRate / 2, kRate / 2), "breath"), marker(FrameRange(5 * kRate / 2, 3 * kRate), "high") });
         return session;
+    }
+
+    static FileMarkerRecord marker(FrameRange range, const char* text, uint32_t color = 0x0000FF00u)
+    {
+        FileMarkerRecord record;
+        record.range = range;
+        record.text = text;
+        record.color = color;
+        return record;
     }
 
     void trigger(int id)
@@ -72,6 +87,10 @@ protected:
     const SliderDataSnapshot& sliders() const
     {
         return static_cast<const AppOverlayItemsAccess::SnapshotCopy&>(engine.overlayItems()->sliders()).data;
+    }
+    const MarkerRecordsCopy& markers() const
+    {
+        return static_cast<const MarkerRecordsCopy&>(engine.overlayItems()->markers());
     }
 
     RulerData sharedRulers;
@@ -115,6 +134,10 @@ TEST_F(OverlayItemsCopyCommands, EachCommandCopiesItsKindsOfTheActiveDocument)
         ASSERT_EQ(sliders().entries.size(), (c.mask & 4) ? 2u : 0u);
         if (c.mask & 4)
             EXPECT_EQ(sliders().entries[1].frequency, 330.0f);
+        // The file's description stays with its file.
+        ASSERT_EQ(markers().records.size(), (c.mask & 8) ? 2u : 0u);
+        if (c.mask & 8)
+            EXPECT_EQ(markers().records[1].text, "high");
     }
 }
 
@@ -191,6 +214,52 @@ TEST_F(OverlayItemsCopyCommands, PasteGivesTheCopiedItemsToAnotherDocumentWithUn
     trigger(ActionID::ID_EDIT_PASTE);
     EXPECT_EQ(target->endFrame(), 4 * kRate);
     EXPECT_TRUE(sliders.rulers.freeRulers.empty());
+}
+
+// Counts the notifications that a document's markers changed.
+struct MarkerListener : FileMarkerListener {
+    void fileMarkersChanged() override { ++changes; }
+    int changes = 0;
+};
+
+TEST_F(OverlayItemsCopyCommands, CopyMarkersPastesTheMarkersIntoAnotherDocumentWithUndo)
+{
+    TestSupport::ClipboardLock clipboard;
+    start();
+    SessionHandle* source = openDocumentWithItems(true, "source.wav");
+    ASSERT_NE(source, nullptr);
+    trigger(ActionID::ID_COPY_MARKERS);
+
+    const auto wav = temp.file("target.wav");
+    ProgramWindowTest::writeTone(wav, 2.0);
+    SessionHandle* target = openDocument(wav);
+    ASSERT_NE(target, nullptr);
+    FileSessionImplementation& document = target->document();
+    document.setMarkers({ marker(FrameRange(kRate, 3 * kRate / 2), "own") });
+    MarkerListener listener;
+    engine.addFileMarkerListener(&listener);
+    ASSERT_TRUE(enabled(ActionID::ID_EDIT_PASTE));
+    trigger(ActionID::ID_EDIT_PASTE);
+
+    // The point at 0.5 s joins the document's own marker; the range after its 2 s is left out.
+    const std::vector<FileMarkerRecord>& pasted = document.markers();
+    ASSERT_EQ(pasted.size(), 2u);
+    EXPECT_EQ(pasted[0].text, "breath");
+    EXPECT_EQ(pasted[0].range, FrameRange(kRate / 2, kRate / 2));
+    EXPECT_LT(pasted[0].id, 0) << "a temporary id";
+    EXPECT_EQ(pasted[1].text, "own");
+    EXPECT_EQ(listener.changes, 1);
+    EXPECT_EQ(target->endFrame(), 2 * kRate) << "no audio is pasted";
+    EXPECT_TRUE(document.isModified());
+
+    target->undo();
+    ASSERT_EQ(document.markers().size(), 1u);
+    EXPECT_EQ(document.markers()[0].text, "own");
+    target->redo();
+    EXPECT_EQ(document.markers().size(), 2u);
+    EXPECT_EQ(listener.changes, 3);
+    EXPECT_EQ(source->document().markers().size(), 3u) << "the source keeps its markers";
+    engine.removeFileMarkerListener(&listener);
 }
 
 } // namespace

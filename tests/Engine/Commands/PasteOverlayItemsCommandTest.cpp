@@ -1,5 +1,7 @@
 #include "Engine/Commands/PasteOverlayItemsCommand.h"
 #include "Engine/Commands/CommandProcessor.h"
+#include "Engine/Documents/FileMarker.h"
+#include "Engine/Documents/MarkerRecordsCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +71,14 @@ public:
     {
         sliders = static_cast<const ::Snapshot&>(other);
     }
+    const std::vector<FileMarkerRecord>& markers() const override { return markerList; }
+    void setMarkers(const std::vector<FileMarkerRecord>& list) override
+    {
+        markerList = list;
+        ++markerChanges;
+    }
     double durationSeconds() const override { return duration; }
+    double secondsPerFrame() const override { return 1.0 / 8000; }
     void invalidateSliders() override { ++invalidations; }
     void deliverPendingChange() override { ++deliveries; }
     void requestViewUpdate(int windowId) override { updatedWindows.push_back(windowId); }
@@ -80,6 +89,8 @@ public:
     Filter filter;
     ::Snapshot sliders;
     double duration = 10.0;
+    std::vector<FileMarkerRecord> markerList;
+    int markerChanges = 0;
     int invalidations = 0;
     int deliveries = 0;
     std::vector<int> updatedWindows;
@@ -111,7 +122,8 @@ protected:
         filter->bands = { 9 };
         source.snapshot = *snapshot;
         source.filter = *filter;
-        auto made = std::make_unique<OverlayItemsClipboard>(std::move(filter), std::move(snapshot));
+        auto made = std::make_unique<OverlayItemsClipboard>(
+            std::move(filter), std::move(snapshot), std::make_unique<MarkerRecordsCopy>());
         RulerData frequency;
         frequency.freeRulers = { ruler(440.0f), ruler(880.0f) };
         source.amplitude.freeRulers = { ruler(0.5f) };
@@ -132,9 +144,14 @@ protected:
         {
             static_cast<Snapshot&>(target) = snapshot;
         }
+        void copyMarkers(OverlayItemsClipboard::MarkerCopy& target) const override
+        {
+            static_cast<MarkerRecordsCopy&>(target) = markers;
+        }
         FrameRange timeSelection() const override { return {}; }
         double secondsPerFrame() const override { return 1.0 / 8000; }
         RulerData amplitude;
+        MarkerRecordsCopy markers;
         Options::ToneGeneratorOptions::Node node;
         Filter filter;
         Snapshot snapshot;
@@ -234,6 +251,66 @@ TEST_F(OverlayPasteTest, AnEmptyRecordTouchesNothing)
     EXPECT_EQ(document.invalidations, 0);
     EXPECT_TRUE(document.updatedWindows.empty());
     EXPECT_EQ(document.filter.bands, (std::vector<int> { 1, 2 }));
+}
+
+// A marker as a document keeps it.
+FileMarkerRecord marker(int64_t id, FrameRange range, const char* text, uint32_t color = 0x00FF0000u)
+{
+    FileMarkerRecord record;
+    record.id = id;
+    record.fileId = 7;
+    record.range = range;
+    record.text = text;
+    record.color = color;
+    return record;
+}
+
+TEST_F(OverlayPasteTest, MarkersJoinTheDocumentsAtTheirTimesWithUndo)
+{
+    // The document: its description first, then a range marker; 8000 frames a second, 6 s long.
+    document.duration = 6.0;
+    const std::vector<FileMarkerRecord> own { marker(3, FrameRange(0, 48000), "", FileMarker::DescriptionColor),
+        marker(5, FrameRange(16000, 24000), "chorus") };
+    document.markerList = own;
+    // The copy came from a document of 16000 frames a second.
+    source.markers.secondsPerFrame = 1.0 / 16000;
+    source.markers.records = { marker(-1, FrameRange(64000, 80000), "late"), // 4 s to 5 s
+        marker(-2, FrameRange(32000, 48000), "chorus"), // the same as the document's
+        marker(-3, FrameRange(88000, 120000), "cut"), // 5.5 s to 7.5 s: cut at the end
+        marker(-4, FrameRange(96000, 96000), "beyond"), // a point at 6 s: dropped
+        marker(-5, FrameRange(8000, 8000), "start") }; // a point at 0.5 s
+    source.markers.records[0].state = 1;
+    auto pasted = record(OverlayItemsClipboard::Markers, {});
+    history.execute(new PasteOverlayItemsCommand(document, 2, *pasted));
+
+    struct Expected {
+        FrameRange range;
+        const char* text;
+    };
+    const Expected expected[] = { { FrameRange(0, 48000), "" }, { FrameRange(4000, 4000), "start" },
+        { FrameRange(16000, 24000), "chorus" }, { FrameRange(32000, 40000), "late" },
+        { FrameRange(44000, 48000), "cut" } };
+    ASSERT_EQ(document.markerList.size(), std::size(expected));
+    int64_t lowest = 0;
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        const FileMarkerRecord& m = document.markerList[i];
+        EXPECT_EQ(m.range, expected[i].range);
+        EXPECT_EQ(m.text, expected[i].text);
+        EXPECT_EQ(m.fileId, 7);
+        EXPECT_EQ(m.state, 0) << "pasted markers are not selected";
+        lowest = std::min(lowest, m.id);
+    }
+    EXPECT_EQ(document.markerList[2].id, 5) << "the document's own keep their ids";
+    EXPECT_EQ(lowest, -3) << "the three pasted ones get new temporary ids";
+    EXPECT_EQ(document.invalidations, 0) << "the sliders are not touched";
+
+    history.undo();
+    ASSERT_EQ(document.markerList.size(), own.size());
+    EXPECT_EQ(document.markerList[1].text, "chorus");
+    history.redo();
+    EXPECT_EQ(document.markerList.size(), std::size(expected));
+    EXPECT_EQ(document.markerChanges, 3);
 }
 
 } // namespace

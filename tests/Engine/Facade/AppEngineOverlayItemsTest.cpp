@@ -1,5 +1,6 @@
 // The engine's copy of the active document's overlay items, over documents whose items an access
 // double supplies.
+#include "Engine/Documents/MarkerRecordsCopy.h"
 #include "Engine/Documents/OverlayItemsAccess.h"
 #include "EngineFixture.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -47,6 +48,7 @@ public:
     const Options::ToneGeneratorOptions::Node& resonanceNode() const override { return m_items.node; }
     void copyFrequencyFilter(OverlayItemsClipboard::FrequencyFilterCopy&) const override { }
     void takeSliderSnapshot(OverlayItemsClipboard::SliderSnapshot&) const override { }
+    void copyMarkers(OverlayItemsClipboard::MarkerCopy&) const override { }
     FrameRange timeSelection() const override { return {}; }
     double secondsPerFrame() const override { return 1.0 / 48000.0; }
     const RulerData& frequencyRulers() const override { return m_items.frequency; }
@@ -62,7 +64,7 @@ public:
     std::unique_ptr<OverlayItemsClipboard> makeClipboard() const override
     {
         return std::make_unique<OverlayItemsClipboard>(
-            std::make_unique<NoFilter>(), std::make_unique<NoSliders>());
+            std::make_unique<NoFilter>(), std::make_unique<NoSliders>(), std::make_unique<MarkerRecordsCopy>());
     }
     std::unique_ptr<Document> document(FileSession& window) const override
     {

@@ -41,11 +41,14 @@ protected:
         db.updateFileInfo(fileId, makeFile(name).c_str(), 48000, 1000, "", list);
     }
 
-    // The analysis passes the engine's refresh ran over the active document during the change.
+    // The analysis passes the engine's refresh ran over the active document during the change; its
+    // views' inputs were asked for their updates as often.
     int passesDuring(const std::function<void()>& change)
     {
         const int before = document->analysisPasses;
+        const int refreshesBefore = document->markerRefreshes;
         change();
+        EXPECT_EQ(document->markerRefreshes - refreshesBefore, document->analysisPasses - before);
         return document->analysisPasses - before;
     }
 

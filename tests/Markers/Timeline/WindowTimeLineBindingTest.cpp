@@ -129,4 +129,33 @@ TEST(TimeRulerMarkersBinding, DrivesOnlyTheInputsBoundAtTheTime)
     EXPECT_EQ(markers.freqViewMarker().markerRange(), FrameRange());
 }
 
+// After a stored marker change the views' inputs ask for their updates: the frequency views at
+// level 6, the wave view and the time ruler at level 2; a level never rises, and unbound inputs are
+// not reached.
+TEST(TimeRulerMarkersBinding, AMarkerChangeAsksTheBoundInputsForTheirUpdates)
+{
+    TimeRulerMarkers markers;
+    markers.requestMarkerUpdate();
+    FakeFreqViewInput freq;
+    RulerWaveInput wave;
+    markers.bindFrequencyInput(&freq);
+    markers.bindWaveInput(&wave);
+    struct Case {
+        int before;
+        int frequency;
+        int waves;
+    };
+    for (const Case c : { Case { 8, 6, 2 }, Case { 1, 1, 1 } }) {
+        freq.level = c.before;
+        wave.setUpdateLevel(c.before);
+        markers.rulerInput().setUpdateLevel(c.before);
+        markers.requestMarkerUpdate();
+        EXPECT_EQ(freq.level, c.frequency) << c.before;
+        EXPECT_EQ(wave.updateLevel(), c.waves) << c.before;
+        EXPECT_EQ(markers.rulerInput().updateLevel(), c.waves) << c.before;
+    }
+    markers.bindFrequencyInput(nullptr);
+    markers.bindWaveInput(nullptr);
+}
+
 } // namespace

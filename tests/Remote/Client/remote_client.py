@@ -113,7 +113,9 @@ def show_log(home):
                     print("".join(log.readlines()[-40:]), file=sys.stderr)
 
 
-def run(program, root):
+def private_environment(root):
+    """The program's environment with a fresh home and runtime folder below root, so that no
+    settings of the user's show: (environment, runtime folder, home folder)."""
     runtime = os.path.join(root, "runtime")
     os.mkdir(runtime, 0o700)
     home = os.path.join(root, "home")
@@ -127,6 +129,11 @@ def run(program, root):
         "XDG_CACHE_HOME": os.path.join(home, ".cache"),
         "TMPDIR": root,
     })
+    return env, runtime, home
+
+
+def run(program, root):
+    env, runtime, home = private_environment(root)
     # The protocol needs no screen; under Xvfb with OpenGL the graph window's render loop can hold
     # the main thread at its first expose.
     env["QT_QPA_PLATFORM"] = "offscreen"

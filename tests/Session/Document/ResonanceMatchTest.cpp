@@ -1,5 +1,6 @@
 // The document's long-term average spectrum over the selection or the whole file, and the tone
 // generator's resonances fitted to it.
+#include "PitchTrackWait.h"
 #include "SessionFixture.h"
 
 #include "Engine/Facade/AppEngineImplementation.h"
@@ -191,4 +192,42 @@ TEST_F(ResonanceMatchTest, APathNodeTakesTheResonancesAndTheOtherNodesFollowItsL
     EXPECT_EQ(settings.nodes[0].filters[0].frequency, 400.0) << "the other node keeps its frequencies";
     for (const Options::FilterParam& row : settings.nodes[0].filters)
         EXPECT_TRUE(row.enabled);
+}
+
+TEST_F(ResonanceMatchTest, ARelativeRadiusSmoothsOverAPercentageOfTheSelectionsPitch)
+{
+    SessionHandle* window = openSamples("a.wav", vowel(140.0, 1.5, kA));
+    ASSERT_NE(window, nullptr);
+    PitchCache& pitch = window->document().pitchCache();
+    const FrameRange all(0, window->endFrame());
+    ASSERT_TRUE(runEventsUntil([&] { return !pitch.isUpdating() && pitch.medianPitch(all) > 0.0; }));
+    window->setSelection(all);
+    const double median = pitch.medianPitch(all);
+    ASSERT_NEAR(median, 140.0, 5.0);
+    const LongTermAverageSpectrum spectrum = window->document().longTermAverageSpectrum(window->viewData());
+
+    Options::AnalyzerData& analysis = engine.getOptions().analyzerData;
+    analysis.smoothedCurveRadiusHz = 100.0;
+    analysis.smoothedCurveRadiusPercent = 50.0;
+    struct Case {
+        bool relative;
+        double radiusHz;
+    };
+    for (const Case c : { Case { true, median * 0.5 }, Case { false, 100.0 } }) {
+        SCOPED_TRACE(c.relative);
+        analysis.dynamicSmoothingRadius = c.relative;
+        preset().defaultNode.filters.clear();
+        ASSERT_TRUE(window->document().matchResonancesToSpectrum(window->viewData()));
+        const std::vector<Options::FilterParam> expected
+            = ResonanceSpectrumMatch::fit(spectrum, preset().formantModelType, c.radiusHz);
+        const std::vector<Options::FilterParam>& rows = preset().currentNode().filters;
+        ASSERT_EQ(rows.size(), expected.size()) << describe(rows);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].frequency, expected[i].frequency) << i;
+            EXPECT_EQ(rows[i].bandwidth, expected[i].bandwidth) << i;
+        }
+    }
+    // The two radii fit differently: the radius is what decides.
+    EXPECT_NE(describe(ResonanceSpectrumMatch::fit(spectrum, preset().formantModelType, median * 0.5)),
+        describe(ResonanceSpectrumMatch::fit(spectrum, preset().formantModelType, 100.0)));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,12 @@ public:
     std::vector<FakeSlider> sliders;
 };
 
+class FakeMarkers : public OverlayItemsClipboard::MarkerCopy {
+public:
+    void clear() override { texts.clear(); }
+    std::vector<std::string> texts;
+};
+
 class FakeDocument : public OverlayItemsClipboard::Source {
 public:
     const RulerData& amplitudeRulers() const override { return amplitude; }
@@ -62,6 +69,10 @@ public:
         snapshot.placedInTime = placedInTime;
         snapshot.sliders = sliders;
     }
+    void copyMarkers(OverlayItemsClipboard::MarkerCopy& target) const override
+    {
+        static_cast<FakeMarkers&>(target).texts = markerTexts;
+    }
     FrameRange timeSelection() const override { return selection; }
     double secondsPerFrame() const override { return 1.0 / 1000.0; }
 
@@ -70,13 +81,14 @@ public:
     std::vector<double> filterBands { 100.0, 4000.0 };
     bool placedInTime = true;
     std::vector<FakeSlider> sliders { { 1, 0.5f, 1.5f }, { 2, 2.5f, 3.0f }, { 3, 0.0f, 9.0f } };
+    std::vector<std::string> markerTexts { "take 1", "breath" };
     FrameRange selection;
 };
 
 class OverlayItemsClipboardTest : public testing::Test {
 protected:
     OverlayItemsClipboardTest()
-        : clipboard(std::make_unique<FakeFilter>(), std::make_unique<FakeSnapshot>())
+        : clipboard(std::make_unique<FakeFilter>(), std::make_unique<FakeSnapshot>(), std::make_unique<FakeMarkers>())
     {
         document.amplitude.addFreeRuler(0.5f);
         document.amplitude.boundRulers.push_back({ 0.9f, -3.0f, 0, { 0, 0, -1 } });
@@ -90,6 +102,7 @@ protected:
 
     const FakeFilter& filter() const { return static_cast<const FakeFilter&>(clipboard.frequencyFilter()); }
     const FakeSnapshot& sliders() const { return static_cast<const FakeSnapshot&>(clipboard.sliders()); }
+    const FakeMarkers& markers() const { return static_cast<const FakeMarkers&>(clipboard.markers()); }
 
     void expectEmptyRulersAndNode() const
     {
@@ -112,6 +125,22 @@ TEST_F(OverlayItemsClipboardTest, MaskZeroLeavesAnEmptyRecord)
     EXPECT_TRUE(filter().bands.empty());
     EXPECT_EQ(sliders().kind, 0);
     EXPECT_TRUE(sliders().sliders.empty());
+    EXPECT_TRUE(markers().texts.empty());
+}
+
+TEST_F(OverlayItemsClipboardTest, MarkersAreTheirOwnKind)
+{
+    clipboard.copyFrom(document, OverlayItemsClipboard::Markers, frequencyRulers);
+    EXPECT_EQ(clipboard.mask(), 8u);
+    EXPECT_EQ(markers().texts, document.markerTexts);
+    expectEmptyRulersAndNode();
+    EXPECT_TRUE(sliders().sliders.empty());
+
+    // The frequency items leave the markers out.
+    clipboard.copyFrom(document, 7, frequencyRulers);
+    EXPECT_TRUE(markers().texts.empty());
+    clipboard.copyFrom(document, 15, frequencyRulers);
+    EXPECT_EQ(markers().texts, document.markerTexts);
 }
 
 TEST_F(OverlayItemsClipboardTest, RulersAndNodeTakeOnlyFreeRulers)
@@ -165,9 +194,11 @@ TEST_F(OverlayItemsClipboardTest, SecondCopyReplacesTheFirstEntirely)
     EXPECT_EQ(sliders().kind, 0);
     EXPECT_TRUE(sliders().sliders.empty());
 
+    clipboard.copyFrom(document, OverlayItemsClipboard::Markers, frequencyRulers);
     clipboard.clear();
     EXPECT_EQ(clipboard.mask(), 0u);
     EXPECT_TRUE(filter().bands.empty());
+    EXPECT_TRUE(markers().texts.empty());
 }
 
 } // namespace

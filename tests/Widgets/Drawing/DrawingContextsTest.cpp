@@ -1,10 +1,8 @@
 #include "Widgets/Drawing/DeviceContextQt.h"
-#include "Widgets/Drawing/FilterDrawContextRhi.h"
 
 #include "Analysis/Display/LinLogConverter.h"
 #include "Core/Ui/CDPI.h"
 #include "Rhi/Sinks/LineSinkRhi.h"
-#include "Rhi/Sinks/ThickFrameSinkRhi.h"
 
 #include <QImage>
 #include <QPainter>
@@ -32,10 +30,6 @@ struct LineProbe : LineSinkRhi {
         yScale = 2.0 / 100;
     }
     using LineSinkRhi::records;
-};
-
-struct FrameProbe : ThickFrameSinkRhi {
-    using ThickFrameSinkRhi::records;
 };
 
 } // namespace
@@ -153,29 +147,4 @@ TEST(DeviceContextQt, DevicePensByStyle)
     EXPECT_EQ(pen.joinStyle(), Qt::BevelJoin);
     makeDevicePen(pen, 0, 1, static_cast<int>(0x80000000u));
     EXPECT_EQ(pen.style(), Qt::DotLine);
-}
-
-TEST(FilterDrawContextRhi, FramesLinesAndColours)
-{
-    FrameProbe frames;
-    frames.addFrame(0, 0, 5, 5, 0, false, 1);
-    LineProbe lines;
-    lines.addRectF(0, 0, 1, 1, 0);
-    FilterDrawContextRhi context(frames, lines);
-    EXPECT_TRUE(frames.records.empty()) << "the frame sink starts empty";
-    EXPECT_EQ(lines.records.size(), 1u) << "the line sink is kept";
-
-    context.setColorRgba(0x112, 0x34, 0x56, 0x78);
-    EXPECT_EQ(context.color(), 0x78563412u);
-    context.setSecondColorRgba(1, 2, 3, 4);
-    EXPECT_EQ(context.fillColor(), 0x04030201u);
-    context.setLineWidth(3);
-    EXPECT_FLOAT_EQ(context.halfLineWidth(), 1.5f);
-
-    context.drawFrame(10, 20, 30, 40, 2);
-    ASSERT_FALSE(frames.records.empty());
-    context.drawVerticalLine(50, 10, 20);
-    context.drawHorizontalLine(50, 10, 20);
-    EXPECT_EQ(lines.records.size(), 3u);
-    EXPECT_EQ(lines.records[1].color, 0x78563412u);
 }

@@ -1,5 +1,7 @@
 // Saving a 3840 x 2160 capture as the image export does (through a temporary file and a rename)
 // in PNG, JPEG and WebP at the default quality: time per image and the file's size as a counter.
+// With TSV_CAPTURE_PICTURE_OUT set the picture is also written there as a PPM, the input of the
+// comparison with cjpeg and cwebp (capture-compare.sh beside this file).
 #include "Dialogs/Export/Capture/WindowCapture.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +12,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 namespace {
 
@@ -29,6 +33,9 @@ const QImage& picture()
         // Scale ticks along the left edge (text would need a GUI application).
         for (int y = 0; y < made.height(); y += 24)
             painter.fillRect(0, y, y % 120 == 0 ? 40 : 16, 2, Qt::white);
+        painter.end();
+        if (const char* out = std::getenv("TSV_CAPTURE_PICTURE_OUT"))
+            made.save(QString::fromLocal8Bit(out), "PPM");
         return made;
     }();
     return image;

@@ -42,7 +42,21 @@ void WindowAnalysis::configure(const WaveViewModelDataSource* source, int spectr
         }
         m_spectrum.configure(source, 10, false, 0.5, 30.0);
         m_spectrum.setSources(source, nullptr);
+        m_spectrum.setSmoothing(m_smoothingOn, m_smoothingRadius);
     }
+}
+
+void WindowAnalysis::setSmoothing(bool on, const Options::SmoothingRadius& radius, const PitchDataSource* pitch)
+{
+    if (pitch != m_pitch) {
+        m_pitch = pitch;
+        m_spectrum.setPitchSource(pitch);
+    }
+    if (on == m_smoothingOn && radius == m_smoothingRadius)
+        return;
+    m_smoothingOn = on;
+    m_smoothingRadius = radius;
+    m_spectrum.setSmoothing(on, radius);
 }
 
 void WindowAnalysis::requestColumns(const FreqViewRequestRecord& record)

@@ -11,6 +11,7 @@
 #include <functional>
 
 class FreqViewRequestRecord;
+class PitchDataSource;
 class WaveViewModelDataSource;
 
 // The analysis of one document window: its spectrogram column model and its cursor spectrum
@@ -31,6 +32,9 @@ public:
     void configure(const WaveViewModelDataSource* source, int spectrogramWindowFunction, int spectrumPoints,
         int spectrumFrames, int spectrumWindowFunction);
     const WaveViewModelDataSource* source() const { return m_source; }
+    // The cursor spectrum's smoothed curve, on or off, over a radius that may follow the pitch the
+    // pitch source gives (any thread may ask it). Only a change reaches the spectrum model.
+    void setSmoothing(bool on, const Options::SmoothingRadius& radius, const PitchDataSource* pitch);
 
     void requestColumns(const FreqViewRequestRecord& record);
     // The spectrum of the window ending at frame; -1 keeps the last one.
@@ -55,6 +59,9 @@ private:
     int m_spectrumPoints = 0;
     int m_spectrumFrames = 0;
     int m_spectrumWindowFunction = -1;
+    bool m_smoothingOn = false;
+    Options::SmoothingRadius m_smoothingRadius;
+    const PitchDataSource* m_pitch = nullptr;
     FrequencyAnalyzer m_spectrogramAnalyzer;
     FrequencyAnalyzer m_spectrumAnalyzer;
     SpectrogramColumnModel m_columns;

@@ -173,13 +173,15 @@ void WindowViewSession::configureAnalysis()
         = powerOfTwoAtLeast(std::max(spectrumFrames, analysis.numPointsPerTransform));
     m_analysis.configure(
         &source, analysis.windowFunction2, spectrumPoints, spectrumFrames, analysis.windowFunction2);
+    const Options::AnalyzerDisplayType& display = options().analyzerDisplayType();
+    m_analysis.setSmoothing(
+        display.isSmoothedCurveShown(), analysis.smoothingRadius(), &m_handle.document().pitchCache());
     const int32_t window = powerOfTwoAtLeast(analysis.getWindowSize(rate, false));
     if (window != m_record.windowLength || window / 2 != m_record.binCount)
         m_record.setWindowLength(window, window / 2);
     m_record.secondsPerFrame = 1.0 / rate;
     // The display mode lays out the columns of what is shown: spectrum 1, spectrogram 2, both 3.
     // Only a change is handed on: the views lay the record out from the visible range.
-    const Options::AnalyzerDisplayType& display = options().analyzerDisplayType();
     const int mode = (display.getDisplaySpectrum() ? 1 : 0) | (display.getDisplaySpectrogram() ? 2 : 0);
     if (&AnalyzerDisplayMode::forMode(mode) != m_record.displayMode)
         m_record.setDisplayMode(mode, analysisFrame());

@@ -1,5 +1,6 @@
 #include "Views/Frequency/Spectrum/CursorSpectrumModel.h"
 
+#include "Analysis/Pitch/PitchDataSource.h"
 #include "Analysis/Spectrum/FrequencyAnalyzer.h"
 #include "Core/Frames/WaveViewModelDataSource.h"
 
@@ -37,14 +38,35 @@ void CursorSpectrumModel::configure(const WaveViewModelDataSource* source, int w
     m_written = false;
 
     m_smoothingOn = smoothing;
-    if (smoothing) {
-        const double binsPerHz = rate > 0.0 ? m_analyzer.numberOfPoints() / rate : 0.0;
-        const double sigma = std::max(0.2, smoothingHz * binsPerHz);
-        const auto length = static_cast<std::size_t>(2 * std::ceil(3.0 * sigma) + 1) | 1u;
-        if (sigma != m_smoothing.sigma() || length != m_smoothing.length())
-            m_smoothing.generateGaussianKernel(sigma, length);
-    }
+    m_radius = Options::SmoothingRadius { false, m_radius.percentOfPitch, smoothingHz };
+    if (smoothing)
+        setKernelWidth(smoothingHz);
     ++m_setupCount;
+}
+
+void CursorSpectrumModel::setKernelWidth(double hz)
+{
+    const double rate = m_analyzer.sampleRate();
+    const double binsPerHz = rate > 0.0 ? m_analyzer.numberOfPoints() / rate : 0.0;
+    const double sigma = std::max(0.2, hz * binsPerHz);
+    const auto length = static_cast<std::size_t>(2 * std::ceil(3.0 * sigma) + 1) | 1u;
+    if (sigma != m_smoothing.sigma() || length != m_smoothing.length())
+        m_smoothing.generateGaussianKernel(sigma, length);
+}
+
+void CursorSpectrumModel::setSmoothing(bool on, const Options::SmoothingRadius& radius)
+{
+    QMutexLocker lock(&m_analyzer.mutex());
+    m_smoothingOn = on;
+    m_radius = radius;
+    if (on && !radius.relative)
+        setKernelWidth(radius.hz);
+}
+
+void CursorSpectrumModel::setPitchSource(const PitchDataSource* pitch)
+{
+    QMutexLocker lock(&m_analyzer.mutex());
+    m_pitch = pitch;
 }
 
 void CursorSpectrumModel::setSources(const WaveViewModelDataSource* primary, const WaveViewModelDataSource* second)
@@ -108,13 +130,14 @@ void CursorSpectrumModel::compute(int32_t cursorFrame, int32_t dataEnd, bool ave
         record.secondSpectrum.clear();
     record.buffer.firstRange = FrameRange(first, end);
     record.buffer.secondRange = FrameRange(first, end);
-    // No pitch provider is attached here; the fundamental is set by whoever tracks pitch.
+    // The fundamental is set by whoever tracks pitch; the pitch source serves the smoothing only.
     record.fundamental = 0.0;
-    finish(record);
+    const bool relative = m_smoothingOn && m_radius.relative && m_pitch;
+    finish(record, relative ? m_pitch->pitchAtFrame(first + (end - first) / 2) : 0.0);
     m_written = true;
 }
 
-void CursorSpectrumModel::finish(SpectrumRecord& record)
+void CursorSpectrumModel::finish(SpectrumRecord& record, double pitch)
 {
     const std::vector<float>& values = record.buffer.values;
     if (!values.empty()) {
@@ -126,8 +149,11 @@ void CursorSpectrumModel::finish(SpectrumRecord& record)
         record.lowestBin = static_cast<uint32_t>(low - values.begin());
         record.highestBin = static_cast<uint32_t>(firstHigh - values.begin());
     }
-    if (m_smoothingOn)
+    if (m_smoothingOn) {
+        if (m_radius.relative)
+            setKernelWidth(m_radius.hzAt(pitch));
         m_smoothing.filter(values.data(), values.size(), record.smoothedSpectrum);
+    }
     else
         record.smoothedSpectrum.clear();
 }

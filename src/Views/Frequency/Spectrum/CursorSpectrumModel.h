@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Analysis/Spectrum/SpectrumViewModel.h"
+#include "Settings/Analyzer/SmoothingRadius.h"
 #include "Views/Frequency/Spectrum/GaussFilterConv.h"
 #include "Views/Frequency/Spectrum/SpectrumRecord.h"
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 class FrequencyAnalyzer;
+class PitchDataSource;
 class WaveViewModelDataSource;
 
 // The spectrum a window's spectrum views show: the spectrum of the window ending at the cursor, or
@@ -20,9 +22,10 @@ class WaveViewModelDataSource;
 // Threads: the spectrum update thread computes into the write record and publishes it; the main
 // thread takes the newest published record (acquireNewestSpectrum) and readers use that one. Three
 // records circulate, so neither side waits for the other: the record lock guards only the three
-// indices and the fresh flag. Computing, configure and setSources take the analyzer's mutex, the one
-// the spectrogram update thread holds, so that one analyzer is never used by two at once. Sources
-// and analyzer are not owned and must outlive the model.
+// indices and the fresh flag. Computing, configure, setSources and the smoothing setters take the
+// analyzer's mutex, the one the spectrogram update thread holds, so that one analyzer is never used
+// by two at once. Sources, pitch source and analyzer are not owned and must outlive the model; the
+// spectrum thread asks the pitch source, which must answer from any thread.
 class CursorSpectrumModel : public SpectrumViewModel {
 public:
     // The analyzer must be initialised (sample rate, points, window) before configure.
@@ -33,6 +36,11 @@ public:
         double averageSeconds, double smoothingHz);
     // The analysed audio and, when filters apply, the unfiltered audio (may be null).
     void setSources(const WaveViewModelDataSource* primary, const WaveViewModelDataSource* second);
+    // Smoothing on or off and its radius; a relative radius takes the pitch in the middle of each
+    // spectrum's frames from the pitch source. The records stay.
+    void setSmoothing(bool on, const Options::SmoothingRadius& radius);
+    // Null: no pitch, so a relative radius takes its fixed width.
+    void setPitchSource(const PitchDataSource* pitch);
 
     // Spectrum thread: computes the write record.
     void compute(int32_t cursorFrame, int32_t dataEnd, bool average);
@@ -61,7 +69,9 @@ private:
     // dB spectrum of [first, end) as one window ending at end, or the average of windows.
     float computeInto(const WaveViewModelDataSource& source, int32_t first, int32_t end, bool average,
         std::vector<float>& out);
-    void finish(SpectrumRecord& record);
+    void finish(SpectrumRecord& record, double pitch);
+    // The kernel of a smoothing width in Hz, made again only when its size changes.
+    void setKernelWidth(double hz);
 
     FrequencyAnalyzer& m_analyzer;
     const WaveViewModelDataSource* m_primary = nullptr;
@@ -72,6 +82,8 @@ private:
     int32_t m_averageStep = 0;
     GaussFilterConv<float> m_smoothing;
     bool m_smoothingOn = false;
+    Options::SmoothingRadius m_radius;
+    const PitchDataSource* m_pitch = nullptr;
     int32_t m_setupCount = 0;
     bool m_written = false;
 

@@ -38,9 +38,15 @@ TEST(FilterSinkDrawContext, ColoursReachTheSinksAsArgb)
     context.drawVerticalLine(50, 10, 20);
     context.setColorRgba(0xAA, 0xBB, 0xCC, 0xFF);
     context.drawFrame(10, 20, 30, 40, 2);
+    context.drawHorizontalLine(50, 10, 20);
+    // Each channel keeps its low byte only.
+    context.setColorRgba(0x112, 0x34, 0x56, 0x178);
+    context.drawVerticalLine(60, 10, 20);
     context.setSecondColorRgba(1, 2, 3, 4);
-    ASSERT_EQ(lines.records.size(), 1u);
+    ASSERT_EQ(lines.records.size(), 3u);
     EXPECT_EQ(lines.records[0].color, 0x80112233u);
+    EXPECT_EQ(lines.records[1].color, 0xFFAABBCCu);
+    EXPECT_EQ(lines.records[2].color, 0x78123456u);
     ASSERT_EQ(frames.records.size(), 1u);
     EXPECT_EQ(frames.records[0].color, 0xFFAABBCCu);
     EXPECT_EQ(context.secondColor(), 0x04030201u);

@@ -1,5 +1,6 @@
 #include "Views/Frequency/Spectrum/CursorSpectrumModel.h"
 
+#include "Analysis/Pitch/PitchDataSource.h"
 #include "Analysis/Spectrum/FrequencyAnalyzer.h"
 #include "Analysis/Updates/FreqViewSpectrumUpdateThread.h"
 #include "Core/Frames/WaveViewModelDataSource.h"
@@ -125,6 +126,46 @@ TEST_F(CursorSpectrumModelTest, SmoothingKernelFollowsTheWidth)
     EXPECT_EQ(model.smoothing().length(), 3u);
     model.configure(&tone, 10, true, 0.5, 1.0 / (kPoints / double(kRate)));
     EXPECT_EQ(model.smoothing().length(), 7u);
+}
+
+// A pitch track of one pitch everywhere.
+class FixedPitch : public PitchDataSource {
+public:
+    double pitchAtFrame(int32_t) const override { return pitch; }
+    int32_t windowLength() const override { return kPoints; }
+    double pitch = 0.0;
+};
+
+TEST_F(CursorSpectrumModelTest, ARelativeRadiusSmoothsOverAPercentageOfThePitch)
+{
+    const auto smoothed = [&](const Options::SmoothingRadius& radius) {
+        model.setSmoothing(true, radius);
+        model.compute(kRate, kRate * 2, false);
+        model.publish();
+        return model.acquireLatest().smoothedSpectrum;
+    };
+    FixedPitch track;
+    model.setPitchSource(&track);
+    struct Case {
+        double pitch;
+        double percent;
+        double fixedHz; // the same curve with a fixed radius
+    };
+    // A relative radius without a pitch takes the fixed one (80 Hz).
+    for (const Case c : { Case { 200.0, 50.0, 100.0 }, Case { 400.0, 50.0, 200.0 }, Case { 0.0, 50.0, 80.0 } }) {
+        SCOPED_TRACE(c.pitch);
+        track.pitch = c.pitch;
+        const std::vector<float> relative = smoothed({ true, c.percent, 80.0 });
+        EXPECT_EQ(relative, smoothed({ false, c.percent, c.fixedHz }));
+        EXPECT_NE(relative, smoothed({ false, c.percent, c.fixedHz * 2 }));
+    }
+    // Without a pitch source the fixed radius serves.
+    model.setPitchSource(nullptr);
+    EXPECT_EQ(smoothed({ true, 50.0, 80.0 }), smoothed({ false, 50.0, 80.0 }));
+    model.setSmoothing(false, { true, 50.0, 80.0 });
+    model.compute(kRate, kRate * 2, false);
+    model.publish();
+    EXPECT_TRUE(model.acquireLatest().smoothedSpectrum.empty());
 }
 
 TEST_F(CursorSpectrumModelTest, AverageLengthAndStepFollowTheSettings)
