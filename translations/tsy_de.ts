@@ -525,6 +525,18 @@
         <source>Waveform</source>
         <translation>Wellenform</translation>
     </message>
+    <message>
+        <source>Peaks</source>
+        <translation>Spitzen</translation>
+    </message>
+    <message>
+        <source>Vibrato</source>
+        <translation>Vibrato</translation>
+    </message>
+    <message>
+        <source>EGG</source>
+        <translation>EGG</translation>
+    </message>
 </context>
 <context>
     <name>AppNewDocumentDialogs</name>
@@ -4156,6 +4168,24 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     <message>
         <source>Installing a component required for downloading…</source>
         <translation>Eine zum Herunterladen nötige Komponente wird installiert…</translation>
+    </message>
+    <message>
+        <source>Failed to create folder:
+%1</source>
+        <translation>Der Ordner konnte nicht angelegt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Folder is not writable:
+%1</source>
+        <translation>Der Ordner ist nicht beschreibbar:
+%1</translation>
+    </message>
+    <message>
+        <source>The file already exists and cannot be removed:
+%1</source>
+        <translation>Die Datei existiert bereits und kann nicht entfernt werden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -11610,10 +11640,6 @@ Stattdessen „%3“ zuweisen?</translation>
     <message>
         <source>Duration:</source>
         <translation>Dauer:</translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation> Sekunden</translation>
     </message>
     <message>
         <source>Recording Timing</source>

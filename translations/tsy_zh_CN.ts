@@ -525,6 +525,18 @@
         <source>Waveform</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Peaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vibrato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EGG</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppNewDocumentDialogs</name>
@@ -4129,6 +4141,21 @@ Please check that the folder exists and that there is enough free space, then tr
     </message>
     <message>
         <source>Installing a component required for downloading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create folder:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder is not writable:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file already exists and cannot be removed:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11538,10 +11565,6 @@ Assign it to &quot;%3&quot; instead?</source>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> seconds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -71,17 +71,17 @@ bool prepareTargetFile(QWidget* parent, const QString& path)
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
     if (!QDir().mkpath(folder)) {
-        refuseTarget(parent, tr("Failed to create folder:\n%1").arg(folder));
+        refuseTarget(parent, Texts::tr("Failed to create folder:\n%1").arg(folder));
         return false;
     }
     if (!QFileInfo(folder).isWritable()) {
-        refuseTarget(parent, tr("Folder is not writable:\n%1").arg(folder));
+        refuseTarget(parent, Texts::tr("Folder is not writable:\n%1").arg(folder));
         return false;
     }
     if (!target.exists())
         return true;
     if (!QFile::remove(path)) {
-        refuseTarget(parent, tr("The file already exists and cannot be removed:\n%1").arg(path));
+        refuseTarget(parent, Texts::tr("The file already exists and cannot be removed:\n%1").arg(path));
         return false;
     }
     return true;
