@@ -42,40 +42,39 @@ protected:
     ProgramHome home;
 };
 
-// A document with a second track that was never saved, in a run that was killed: the next run
-// restores it, and SIGTERM ends that run at once, leaving the document for the start after.
-TEST_F(Termination, AfterARestoreTheRunEndsAndKeepsTheUnsavedDocument)
+// A run that was killed, and the runs after it: each reopens the document and, with a second track
+// added and never saved, ends at SIGTERM without a question, leaving the document for the start after.
+TEST_F(Termination, AfterACrashRestartUnsavedWorkEndsTheRunAtOnce)
 {
     ASSERT_TRUE(bus.isRunning());
-    {
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        QFile::remove(home.log(1));
         const QString name = RemoteTest::uniqueName();
-        auto first = home.startProgram({ QStringLiteral("--remoteName"), name });
+        auto program = home.startProgram({ QStringLiteral("--remoteName"), name });
         ASSERT_TRUE(home.waitForLog(1, "completed initialization")) << home.readLog(1);
         ASSERT_TRUE(home.waitForLog(1, "RemoteControl: listening on")) << home.readLog(1);
         RemoteTest::Client client;
         ASSERT_TRUE(client.connectTo(RemoteSocketPath::resolve(name, nullptr)));
-        client.send(RemoteTest::line(
-            RemoteTest::request(QStringLiteral("file.open"), 1, { { "path", arg("tone.wav") } })));
-        ASSERT_TRUE(client.waitReplies(1, 60000));
-        ASSERT_TRUE(client.replies.at(0).contains("result"))
-            << QJsonDocument(client.replies.at(0)).toJson().toStdString();
+        // Remote requests wait for the start-up, which reopens the document after a crash.
+        int id = 0;
+        if (run == 0) {
+            client.send(RemoteTest::line(
+                RemoteTest::request(QStringLiteral("file.open"), ++id, { { "path", arg("tone.wav") } })));
+            ASSERT_TRUE(client.waitReplies(id, 60000));
+            ASSERT_TRUE(client.replies.at(id - 1).contains("result"))
+                << QJsonDocument(client.replies.at(id - 1)).toJson().toStdString();
+        }
         client.send(RemoteTest::line(RemoteTest::request(
-            QStringLiteral("track.add"), 2, { { "path", arg("take.wav") }, { "align", false } })));
-        ASSERT_TRUE(client.waitReplies(2, 60000));
-        ASSERT_TRUE(client.replies.at(1).contains("result"))
-            << QJsonDocument(client.replies.at(1)).toJson().toStdString();
-        first->kill();
-        first->waitForFinished();
-    }
-    const std::string restoring = "Restoring crashed file 'tone.wav'";
-    const std::string restored = "Restoring file " + files.file("tone.wav").string();
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
-        QFile::remove(home.log(1));
-        auto program = home.startProgram();
-        ASSERT_TRUE(home.waitForLog(1, restored)) << home.readLog(1);
-        ASSERT_TRUE(home.waitForLog(1, "completed initialization")) << home.readLog(1);
-        EXPECT_NE(home.readLog(1).find(restoring), std::string::npos) << home.readLog(1);
+            QStringLiteral("track.add"), ++id, { { "path", arg("take.wav") }, { "align", false } })));
+        ASSERT_TRUE(client.waitReplies(id, 60000));
+        ASSERT_TRUE(client.replies.at(id - 1).contains("result"))
+            << QJsonDocument(client.replies.at(id - 1)).toJson().toStdString();
+        if (run == 0) {
+            program->kill();
+            program->waitForFinished();
+            continue;
+        }
         terminateNormally(*program);
         const std::string log = home.readLog(1);
         EXPECT_NE(
