@@ -26,6 +26,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libaubio-dev aubio-tools praat sox locales-all wget aria2
   xvfb xauth x11-apps mesa-vulkan-drivers libgl1-mesa-dri
+  # runs of the program under a screen reader's conditions: the accessibility bus, the X windows
+  at-spi2-core libxcb1-dev
   pulseaudio pulseaudio-utils libasound2-plugins alsa-utils libpulse-dev
   # themed icons: symbol icons, a fake desktop portal on a private bus, the strip drawer
   adwaita-icon-theme dbus python3-dbus python3-gi gir1.2-glib-2.0 python3-numpy

@@ -4,7 +4,6 @@
 #include "App/Crash/CrashReporting.h"
 #include "App/Instances/ProcessTable.h"
 #include "App/Startup/CommandLineHandler.h"
-#include "App/Startup/CommandLineOptions.h"
 #include "App/Startup/MainWindowFactory.h"
 #include "App/Startup/MessageBoxWarningPresenter.h"
 #include "App/Startup/QtMessageForwarding.h"
@@ -13,22 +12,42 @@
 #include "App/Types/TypeRegistration.h"
 #include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
+#include "MainWindow/Window/MainWindow.h"
 #include "Online/WebLink/WebLinkSwitch.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
 namespace ProgramEntry {
 
 namespace {
+
+// Ends the event loop once the main window has accepted its close, whatever other windows
+// still stand (a warning's box, a tool window), which would otherwise keep the program running.
+class CloseEndsRun : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            // The close event reaches the window after this filter; the next pass tells the outcome.
+            QTimer::singleShot(0, this, [window = QPointer<QWidget>(qobject_cast<QWidget*>(watched))] {
+                if (window && !window->isVisible())
+                    QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+};
 
 // What exists of a run, so that shutdown after an exception undoes exactly that.
 struct Run {
@@ -38,12 +57,39 @@ struct Run {
     std::unique_ptr<QWidget> mainWindow;
     std::unique_ptr<TerminationSignals> terminationSignals;
     MessageBoxWarningPresenter warnings;
+    CloseEndsRun closeEndsRun;
     bool initialized = false;
     bool shutDown = false;
+    // The event loop runs; a termination signal that came before waits for it.
+    bool looping = false;
+    bool terminationPending = false;
 
     ~Run()
     {
         WarningPresenter::install(nullptr);
+    }
+
+    // A termination signal ends the run without a question, which nobody would answer. Unsaved
+    // work is not closed: the settings are saved and the process ends as a crashed run would,
+    // leaving the documents' rows, recordings and the instance row for the next start to restore.
+    void terminate()
+    {
+        if (!looping) {
+            terminationPending = true;
+            return;
+        }
+        auto* window = dynamic_cast<MainWindow*>(mainWindow.get());
+        const bool unsaved = window && window->hasUnsavedWork();
+        if (!unsaved && (!mainWindow || mainWindow->close())) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        logMessageText(unsaved ? "ending now: the unsaved documents are kept for the next start"
+                               : "ending now: the main window cannot close while it opens or saves a file");
+        if (initialized)
+            app->saveSettings();
+        flushLog();
+        std::_Exit(0);
     }
 
     // After an exception the settings are saved but the instance row stays, so
@@ -89,8 +135,10 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
     auto* style = new ProxyStyle;
     style->setParent(&app);
     QApplication::setStyle(style);
-    // A signal that comes during start-up quits as soon as the event loop runs.
+    // A signal that comes during start-up ends the run as soon as the event loop runs.
     run.terminationSignals = std::make_unique<TerminationSignals>();
+    QObject::connect(
+        run.terminationSignals.get(), &TerminationSignals::received, &app, [&run] { run.terminate(); });
     logMessageQString(QStringLiteral("QTBUG-149612 workaround not applied: Qt %1 is not a version known to need it")
                           .arg(QString::fromLatin1(qVersion())));
     if (qEnvironmentVariableIsSet("TSY_MOBILE_WINDOW_FRAMES"))
@@ -125,10 +173,14 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
 
     run.mainWindow = windows.createMainWindow();
     app.mainWindow = run.mainWindow.get();
-    if (!CommandLineOptions::instance().remoteName.isEmpty())
-        logMessageText("remote control is not available in this build");
+    run.mainWindow->installEventFilter(&run.closeEndsRun);
     run.mainWindow->show();
     QTimer::singleShot(0, &app, &CKalventGraphApp::onStartupDeferred);
+    QTimer::singleShot(0, &app, [&run] {
+        run.looping = true;
+        if (run.terminationPending)
+            run.terminate();
+    });
 
     const int exitCode = app.exec();
     run.shutdown(true);

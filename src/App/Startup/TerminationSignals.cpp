@@ -2,7 +2,6 @@
 
 #include "Core/Log/Logger.h"
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -60,7 +59,8 @@ TerminationSignals::~TerminationSignals()
 void TerminationSignals::onSignal()
 {
     char byte = 0;
-    if (::read(s_fds[1], &byte, 1) == 1)
-        Logger::logf(Logger::Message, "signal %d: quitting", static_cast<int>(byte));
-    QCoreApplication::quit();
+    if (::read(s_fds[1], &byte, 1) != 1)
+        return;
+    Logger::logf(Logger::Message, "signal %d: quitting", static_cast<int>(byte));
+    emit received(static_cast<int>(byte));
 }

@@ -14,7 +14,8 @@ public:
 
     virtual ~DocumentPrompts() = default;
 
-    // "Do you want to save the changes made to %1?"
+    // "Do you want to save the changes made to %1?" with Yes (Save), No (Discard) and Cancel,
+    // Yes the default; closing the box cancels.
     virtual SaveAnswer askSaveChanges(QWidget* parent, const QString& documentName) = 0;
     // A path to save to, selectedFilter (one entry of the ";;"-separated filter) preselected;
     // empty when cancelled.

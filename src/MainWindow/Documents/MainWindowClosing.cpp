@@ -112,6 +112,18 @@ bool MainWindow::closeSessions(bool includeActive)
     return true;
 }
 
+bool MainWindow::hasUnsavedWork() const
+{
+    AppEngine* e = engine();
+    if (e && e->isRecording())
+        return true;
+    for (DocumentView* view : views()) {
+        if (view->isModified())
+            return true;
+    }
+    return false;
+}
+
 void MainWindow::onWindowCloseAll()
 {
     closeSessions(true);

@@ -11,6 +11,7 @@
 #include "MainWindow/Window/MainWindowExportHost.h"
 #include "MainWindow/Window/MainWindowServices.h"
 #include "Session/Document/SessionHandle.h"
+#include "Session/Loading/LoggedWarnings.h"
 #include "Widgets/Cursors/WaitCursor.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -75,7 +77,12 @@ bool MainWindow::openFile(const QString& givenPath, const QString& companionAudi
     DocumentView* view = newView(false, IO::fileName(path), nullptr);
     bool result = false;
     if (view) {
+        // Under remote control the reasons that the store gives go to the log, as the failure does.
+        std::optional<LoggedWarnings> logged;
+        if (m_services.remoteControlOn())
+            logged.emplace();
         const bool loaded = loadIntoView(*view, path, companionAudio);
+        logged.reset();
         if (!loaded) {
             if (!m_closing)
                 reportOpenError(path);

@@ -18,10 +18,10 @@ DocumentPrompts::SaveAnswer MessageBoxPrompts::askSaveChanges(QWidget* parent, c
 {
     const auto answer = QMessageBox::question(parent, Texts::tr("Save Changes?"),
         Texts::tr("Do you want to save the changes made to %1?").arg(documentName),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Save)
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
         return SaveAnswer::Save;
-    return answer == QMessageBox::Discard ? SaveAnswer::Discard : SaveAnswer::Cancel;
+    return answer == QMessageBox::No ? SaveAnswer::Discard : SaveAnswer::Cancel;
 }
 
 QString MessageBoxPrompts::askSavePath(QWidget* parent, const QString& title, const QString& suggestedPath,

@@ -219,6 +219,8 @@ public:
     // Asks to save each modified document (active one too when includeActive), then closes
     // them; false, with every document still open, when one was cancelled.
     bool closeSessions(bool includeActive);
+    // A document has changes that are not saved, or a recording runs.
+    bool hasUnsavedWork() const;
     // The context menu of a document tab; the caller shows and owns it.
     QMenu* tabContextMenu();
     // Whether one of the registered menus (menu bar or context menu) is showing.

@@ -185,7 +185,7 @@ public:
         while (m_shaderBindings.size() <= i)
             appendBindings(this->bufferSets[m_shaderBindings.size()]);
         if (m_useColorTexture && m_bindingTextures[i] != m_colorTexture) {
-            delete m_shaderBindings[i];
+            RhiResources::release(m_shaderBindings[i]);
             m_shaderBindings[i] = makeBindings(set);
             m_bindingTextures[i] = m_colorTexture;
         }
@@ -260,8 +260,8 @@ protected:
 
     void releaseBindings()
     {
-        for (QRhiShaderResourceBindings* srb : m_shaderBindings)
-            delete srb;
+        for (QRhiShaderResourceBindings*& srb : m_shaderBindings)
+            RhiResources::release(srb);
         m_shaderBindings.clear();
         m_bindingTextures.clear();
     }

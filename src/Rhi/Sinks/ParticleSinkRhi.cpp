@@ -11,8 +11,8 @@ ParticleSinkRhi::~ParticleSinkRhi()
 
 void ParticleSinkRhi::freeOwnResources()
 {
-    for (QRhiShaderResourceBindings* srb : m_shaderBindings)
-        delete srb;
+    for (QRhiShaderResourceBindings*& srb : m_shaderBindings)
+        RhiResources::release(srb);
     m_shaderBindings.clear();
     RhiResources::release(m_discVertexBuffer);
 }
@@ -91,8 +91,8 @@ bool ParticleSinkRhi::createPipeline(QRhi* r, QRhiRenderTarget* renderTarget)
     std::memcpy(active.vertexUniforms.mvp, identity.constData(), sizeof(float) * 16);
     active.uniformsDirty = true;
 
-    for (QRhiShaderResourceBindings* srb : m_shaderBindings)
-        delete srb;
+    for (QRhiShaderResourceBindings*& srb : m_shaderBindings)
+        RhiResources::release(srb);
     m_shaderBindings.clear();
     QRhiShaderResourceBindings* layoutBindings = shaderResourcesFor(bufferSets[0]);
 

@@ -3,9 +3,10 @@
 // Small helpers of the sinks: checked creation of buffers, release of owned
 // resources, blend states and pipelines.
 //
-// Threads: render thread.
+// Threads: render thread; release also on the main thread, as it describes.
 
 #include "Rhi/Base/RhiIncludes.h"
+#include "Rhi/Base/RhiRetiredResources.h"
 
 #include <initializer_list>
 
@@ -15,10 +16,13 @@ QRhiBuffer* createBuffer(QRhi* rhi, QRhiBuffer::Type type, QRhiBuffer::UsageFlag
 // Test seam: the next n buffer creations fail as a lost device would make them.
 void failNextBufferCreations(int n);
 
+// Deletes the resource, or hands it to the thread's RhiRetiredResources scope (a drawable
+// destroyed on the main thread while a frame may still use the resource).
 template <typename T>
 void release(T*& resource)
 {
-    delete resource;
+    if (resource && !RhiRetiredResources::take(resource))
+        delete resource;
     resource = nullptr;
 }
 

@@ -279,12 +279,13 @@ bool FileSessionImplementation::openFile(
     setClean();
     m_touched = false;
     m_documentPath.clear();
+    // The reasons are logged: the caller tells the user that the file could not be opened.
     const QFileInfo file(QString::fromStdString(path));
     if (!file.isFile()) {
         const QString text = file.exists()
             ? QStringLiteral("The file %1 cannot be opened because it is not a file.")
             : QStringLiteral("The file %1 cannot be opened because it does not exist.");
-        showWarning(text.arg(file.filePath()));
+        logErrorQString(text.arg(file.filePath()));
         return false;
     }
     // A refused file leaves the store and its cache record as they were.
@@ -296,7 +297,7 @@ bool FileSessionImplementation::openFile(
     if (!m_primary->openFile(path, true, cache.get())) {
         // The store names most reasons itself; files it cannot read at all get one here.
         if (!watch.anyShown())
-            showWarning(
+            logErrorQString(
                 QStringLiteral("The file %1 cannot be opened because it holds no audio that can be read.")
                     .arg(file.filePath()));
         return false;

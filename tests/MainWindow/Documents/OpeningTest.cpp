@@ -1,5 +1,6 @@
 #include "../Window/MainWindowFixture.h"
 
+#include "Core/Log/WarningPresenter.h"
 #include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Documents/DocumentViewFactory.h"
@@ -7,6 +8,7 @@
 #include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Session/Document/SessionHandle.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/WavFixture.h"
 #include "Views/Graph/Tabs/MdiParentWidget.h"
 
 #include <QCoreApplication>
@@ -122,6 +124,72 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadIsReportedAndItsWindowClosed)
     prompts.warnings.clear();
     EXPECT_FALSE(window->openFile(path("broken.wav"), 0, 0));
     EXPECT_TRUE(prompts.warnings.isEmpty());
+}
+
+namespace {
+
+// The warnings that reach the program's presenter (its boxes), recorded.
+struct RecordedWarnings : WarningPresenter {
+    RecordedWarnings() { WarningPresenter::install(this); }
+    ~RecordedWarnings() override { WarningPresenter::install(nullptr); }
+    void presentWarning(const QString& title, const QString& text) override
+    {
+        texts << title + QStringLiteral(": ") + text;
+    }
+    QStringList texts;
+};
+
+} // namespace
+
+// The "Open Error" box is the one message of a failed open; the reason is only logged.
+TEST_F(MainWindowTest, AnUnreadableFileGetsOneOpenErrorAndNoOtherWarning)
+{
+    std::string wav;
+    {
+        const auto whole = tone("whole.wav");
+        wav = TestSupport::readFile(whole);
+    }
+    TestSupport::writeFile(temp.file("notes.wav"), "These are my notes, not audio.");
+    TestSupport::writeFile(temp.file("cut.wav"), wav.substr(0, 30));
+    TestSupport::writeFile(temp.file("empty.wav"), "");
+    TestSupport::writeFile(temp.file("notes.txt"), "A plain text file.\n");
+    std::filesystem::create_directory(temp.file("folder.wav"));
+    start();
+    RecordedWarnings presented;
+    for (const char* name : { "notes.wav", "cut.wav", "empty.wav", "notes.txt", "folder.wav" }) {
+        SCOPED_TRACE(name);
+        prompts.warnings.clear();
+        EXPECT_FALSE(window->openFile(path(name), 0, 0));
+        settle();
+        EXPECT_EQ(prompts.warnings,
+            QStringList { QStringLiteral("Open Error: Could not open the file: %1").arg(path(name)) });
+        EXPECT_TRUE(presented.texts.isEmpty()) << presented.texts.join('\n').toStdString();
+        EXPECT_TRUE(tabTexts().filter(QString::fromUtf8(name)).isEmpty())
+            << "the window of the file is closed again";
+    }
+}
+
+// Under remote control no box waits for an answer: the store's own reasons go to the log too.
+TEST_F(MainWindowTest, UnderRemoteControlAFailedOpenShowsNothing)
+{
+    TestSupport::writeWav(temp.file("four.wav"), std::vector<float>(4 * 480, 0.25f), 4, 48000,
+        TestSupport::SampleFormat::Pcm16);
+    start();
+    services.remote = true;
+    RecordedWarnings presented;
+    EXPECT_FALSE(window->openFile(path("four.wav"), 0, 0));
+    settle();
+    EXPECT_TRUE(prompts.warnings.isEmpty()) << prompts.warnings.join('\n').toStdString();
+    EXPECT_TRUE(presented.texts.isEmpty()) << presented.texts.join('\n').toStdString();
+
+    // Without remote control the store's reason is shown beside the failure.
+    services.remote = false;
+    EXPECT_FALSE(window->openFile(path("four.wav"), 0, 0));
+    settle();
+    EXPECT_EQ(prompts.warnings.size(), 1);
+    ASSERT_EQ(presented.texts.size(), 1);
+    EXPECT_TRUE(presented.texts.front().contains(QStringLiteral("more than two channels")))
+        << presented.texts.front().toStdString();
 }
 
 TEST_F(MainWindowTest, RefusesToCloseWhileAFileIsOpening)

@@ -69,7 +69,8 @@ TEST_F(SessionTest, OpeningTheSamePathAgainGivesTheNextDocumentId)
     EXPECT_EQ(engine.findDocumentSession(first + 1), window);
 }
 
-// Files that cannot be opened: the user is told why and no window stays open for them.
+// Files that cannot be opened leave no window open for them. The document names no reason to the
+// user (its caller reports the failure); only the store's own reasons are shown.
 TEST_F(SessionTest, UnopenableFilesLeaveNoDocumentBehind)
 {
     const auto text = temp.file("notes.wav");
@@ -81,14 +82,20 @@ TEST_F(SessionTest, UnopenableFilesLeaveNoDocumentBehind)
     std::filesystem::create_directory(folder);
     const auto missing = temp.file("missing.wav");
 
-    for (const auto& path : { text, truncated, folder, missing }) {
+    const struct {
+        std::filesystem::path path;
+        bool storeNamesIt;
+    } cases[] = { { text, false }, { truncated, true }, { folder, false }, { missing, false } };
+    for (const auto& c : cases) {
         warnings.texts.clear();
-        EXPECT_EQ(open(path), nullptr) << path;
-        EXPECT_EQ(engine.getNumSessions(), 0) << path;
-        EXPECT_EQ(engine.getActiveSession(), nullptr) << path;
-        ASSERT_EQ(warnings.texts.size(), 1) << path;
-        EXPECT_TRUE(warnings.texts.front().contains(QString::fromStdString(path.filename().string())))
-            << warnings.texts.front().toStdString();
+        EXPECT_EQ(open(c.path), nullptr) << c.path;
+        EXPECT_EQ(engine.getNumSessions(), 0) << c.path;
+        EXPECT_EQ(engine.getActiveSession(), nullptr) << c.path;
+        ASSERT_EQ(warnings.texts.size(), c.storeNamesIt ? 1 : 0) << c.path;
+        if (c.storeNamesIt) {
+            EXPECT_TRUE(warnings.texts.front().contains(QString::fromStdString(c.path.filename().string())))
+                << warnings.texts.front().toStdString();
+        }
     }
 }
 

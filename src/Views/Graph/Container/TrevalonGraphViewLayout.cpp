@@ -7,6 +7,7 @@
 #include "Core/Ui/CDPI.h"
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/AppEngine.h"
+#include "Rhi/Base/RhiRetiredResources.h"
 #include "Rhi/Panes/RhiChildWindow.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
@@ -15,6 +16,8 @@
 #include "Views/Graph/Container/GraphViewHost.h"
 #include "Views/Graph/Layout/GraphPaneLayout.h"
 
+#include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <QWidget>
 
 #include <algorithm>
@@ -117,7 +120,10 @@ void TrevalonGraphView::deleteView(int item)
     if (item == PrimaryFrequencyItem || item == SecondaryFrequencyItem || item < 0 || item >= itemCount)
         return;
     QPointer<RhiChildWindow>& slot = m_views[size_t(item)];
-    delete slot.data();
+    if (slot) {
+        const RhiRetiredResources retired(m_multiWindow ? m_multiWindow->window() : nullptr);
+        delete slot.data();
+    }
     slot.clear();
 }
 
@@ -274,7 +280,11 @@ bool TrevalonGraphView::updateLayout(bool force)
     AppEngine* app = engine();
     if (!app)
         return false;
-    app->bumpUpdateGeneration();
+    {
+        // Under the lock: a frame that is recording the views to be deleted ends first.
+        QMutexLocker lock(&app->getUpdateMutex());
+        app->bumpUpdateGeneration();
+    }
     dropTrackDependentViews();
     m_cachedWidth = raw.width();
     m_cachedHeight = raw.height();

@@ -1,0 +1,61 @@
+#include "AccessibilityBus.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace {
+
+const QString launcherPath = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+const QString connectionName = QStringLiteral("tsv-accessibility-check");
+
+} // namespace
+
+AccessibilityBus::AccessibilityBus()
+{
+    m_sessionBus.start(QStringLiteral("dbus-daemon"),
+        { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
+    if (!m_sessionBus.waitForStarted(10000))
+        return;
+    QDeadlineTimer deadline(20000);
+    while (!m_sessionBus.canReadLine() && !deadline.hasExpired())
+        m_sessionBus.waitForReadyRead(100);
+    m_address = QString::fromUtf8(m_sessionBus.readLine()).trimmed();
+    if (m_address.isEmpty())
+        return;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+    m_launcher.setProcessEnvironment(environment);
+    m_launcher.start(launcherPath, { QStringLiteral("--launch-immediately") });
+    if (!m_launcher.waitForStarted(10000))
+        return;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(m_address, connectionName);
+        while (!deadline.hasExpired() && bus.isConnected()
+            && !bus.interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")))
+            QThread::msleep(50);
+        m_running = bus.isConnected() && bus.interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus"));
+    }
+    QDBusConnection::disconnectFromBus(connectionName);
+}
+
+AccessibilityBus::~AccessibilityBus()
+{
+    // The launcher ends the accessibility bus it started; the registry leaves with that bus.
+    for (QProcess* process : { &m_launcher, &m_sessionBus }) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(10000)) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+}
+
+void AccessibilityBus::applyTo(QProcessEnvironment& environment) const
+{
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+}
