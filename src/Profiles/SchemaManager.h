@@ -50,14 +50,19 @@ public:
     void readFromElement(const XmlElement& element) override
     {
         const bool merging = s_mergeFlag;
-        if (!merging) {
+        // Under BuiltInsKept a full read replaces only the user's part.
+        const bool keepsBuiltIns = !merging && s_keepBuiltIns && !m_builtInNames.empty();
+        if (keepsBuiltIns) {
+            eraseUserEntries();
+            m_hiddenNames.clear();
+        } else if (!merging) {
             m_schemas.clear();
             m_current = nullptr;
             clearNameLists();
         }
         readNameLists(element);
         for (const XmlElement& entry : element.children(Kind::entryElement))
-            readEntry(entry, merging);
+            readEntry(entry, merging, keepsBuiltIns);
 
         const std::string current = element.attribute("current").value();
         if (!m_hiddenNames.contains(current))
@@ -212,13 +217,17 @@ public:
     }
 
 private:
-    void readEntry(const XmlElement& entry, bool merging)
+    void readEntry(const XmlElement& entry, bool merging, bool keepsBuiltIns)
     {
         const std::string name = entry.attribute("name").value();
         // An entry without a name could be neither chosen nor written back.
         if (name.empty())
             return;
-        if (merging) {
+        if (keepsBuiltIns) {
+            // The table can neither replace a built-in entry nor add one.
+            if (entry.attribute("isDefault").value() == "true" || m_schemas.contains(name))
+                return;
+        } else if (merging) {
             // A user file cannot replace a built-in entry that it marks as
             // built in, and one older than release 2 none at all.
             if (s_fileReleaseVersion < 2) {
@@ -235,9 +244,22 @@ private:
                 return;
         }
         m_schemas.insert_or_assign(name, record);
-        m_displayNames[name] = merging ? name : UiTextProvider::translateContent(name);
-        if (!merging && Kind::isBuiltIn(record))
+        m_displayNames[name] = merging || keepsBuiltIns ? name : UiTextProvider::translateContent(name);
+        if (!merging && !keepsBuiltIns && Kind::isBuiltIn(record))
             m_builtInNames.push_back(name);
+    }
+
+    // Removes every entry but the built-in ones, with its display name; a built-in current
+    // entry stays current.
+    void eraseUserEntries()
+    {
+        std::erase_if(m_schemas, [this](const auto& item) {
+            if (Kind::isBuiltIn(item.second))
+                return false;
+            m_displayNames.erase(item.first);
+            return true;
+        });
+        findCurrent();
     }
 
     void findCurrent()

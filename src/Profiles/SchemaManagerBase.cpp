@@ -28,6 +28,19 @@ void writeNameSet(XmlElement& table, const char* childName, const std::set<std::
 
 } // namespace
 
+bool SchemaManagerBase::s_keepBuiltIns = false;
+
+SchemaManagerBase::BuiltInsKept::BuiltInsKept()
+    : m_previous(s_keepBuiltIns)
+{
+    s_keepBuiltIns = true;
+}
+
+SchemaManagerBase::BuiltInsKept::~BuiltInsKept()
+{
+    s_keepBuiltIns = m_previous;
+}
+
 SchemaManagerBase::~SchemaManagerBase() = default;
 
 std::string SchemaManagerBase::displayName(const std::string& name) const

@@ -15,6 +15,20 @@
 // Threads: main thread only.
 class SchemaManagerBase : public LoadableFromXML {
 public:
+    // While one lives, a full (not merging) read of a list that holds built-in entries keeps
+    // them with their names and replaces only the user's part, as applying a settings profile
+    // needs: a profile's table holds only the user's part.
+    class BuiltInsKept {
+    public:
+        BuiltInsKept();
+        ~BuiltInsKept();
+        BuiltInsKept(const BuiltInsKept&) = delete;
+        BuiltInsKept& operator=(const BuiltInsKept&) = delete;
+
+    private:
+        bool m_previous;
+    };
+
     ~SchemaManagerBase() override;
 
     const std::string& currentName() const { return m_currentName; }
@@ -63,4 +77,6 @@ protected:
     std::vector<std::string> m_builtInNames;
     std::string m_currentName;
     std::string m_defaultName;
+
+    static bool s_keepBuiltIns;
 };

@@ -133,6 +133,49 @@ TEST_F(SchemaManagerTest, WritesOnlyTheUsersPart)
     EXPECT_EQ(reloaded.unhiddenNames(), manager.unhiddenNames());
 }
 
+TEST_F(SchemaManagerTest, AFullReadThatKeepsTheBuiltInsReplacesOnlyTheUsersPart)
+{
+    mergeUserFile(kUserFile);
+    // A settings profile's table: the user's part of another run, which also repeats a built-in
+    // entry and tries to add one.
+    {
+        SchemaManagerBase::BuiltInsKept kept;
+        ASSERT_TRUE(manager.loadFromText(R"(<ToneTable current="Theirs">
+            <Tone name="Bright" value="77"/>
+            <Tone name="Extra" value="6" isDefault="true"/>
+            <Tone name="Theirs" value="9"/>
+            <Hidden h0="Planetary"/></ToneTable>)"));
+    }
+    // "Alto" had become the user's own.
+    EXPECT_EQ(names(manager), (std::vector<std::string> { "Bright", "Hidden One", "Theirs" }));
+    const Tone& bright = manager.schemas().at("Bright");
+    EXPECT_EQ(bright.value, 1);
+    EXPECT_TRUE(bright.isDefault);
+    EXPECT_TRUE(bright.readOnly);
+    EXPECT_EQ(manager.currentName(), "Theirs");
+    EXPECT_EQ(manager.current(), &manager.schemas().at("Theirs"));
+    EXPECT_EQ(manager.hiddenNames(), (std::set<std::string> { "Planetary" }));
+    EXPECT_EQ(manager.builtInNames(), (std::vector<std::string> { "Bright", "Alto", "Hidden One" }));
+    EXPECT_EQ(manager.categoryOrder(),
+        (std::vector<std::string> { "Speaking", "Singing", "Planetary", "Ignored" }));
+    EXPECT_EQ(manager.categoryAtEnd(), "Special");
+    EXPECT_FALSE(manager.displayNames().contains("Mine"));
+
+    // A table that names no current entry keeps a built-in current one.
+    manager.setCurrentName("Bright");
+    {
+        SchemaManagerBase::BuiltInsKept kept;
+        ASSERT_TRUE(manager.loadFromText("<ToneTable/>"));
+    }
+    EXPECT_EQ(names(manager), (std::vector<std::string> { "Bright", "Hidden One" }));
+    EXPECT_EQ(manager.current(), &manager.schemas().at("Bright"));
+
+    // Without the scope a full read replaces the whole list.
+    ASSERT_TRUE(manager.loadFromText(R"(<ToneTable><Tone name="Only" value="3"/></ToneTable>)"));
+    EXPECT_EQ(names(manager), (std::vector<std::string> { "Only" }));
+    EXPECT_TRUE(manager.builtInNames().empty());
+}
+
 TEST_F(SchemaManagerTest, AllBuiltInTableWritesOnlyTheCurrentName)
 {
     manager.hiddenNames().clear();

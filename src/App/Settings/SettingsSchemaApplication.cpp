@@ -2,6 +2,7 @@
 
 #include "App/Settings/ScopedUpdateSuspension.h"
 #include "Profiles/Profile.h"
+#include "Profiles/SchemaManagerBase.h"
 #include "Profiles/SettingsSchema.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
@@ -16,6 +17,8 @@ void applySettingsSchema(const SettingsSchema& schema, const SettingsSchemaTarge
     Profile copy(schema.profile, true);
     target.registerParts(schema, copy);
     try {
+        // The profile's lists replace the user's entries; the built-in ones stay.
+        SchemaManagerBase::BuiltInsKept builtInsKept;
         copy.applyProfileToObjects(true);
     } catch (...) {
         if (options)

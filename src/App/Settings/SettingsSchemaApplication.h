@@ -2,7 +2,8 @@
 
 // Applies a saved settings profile to the live settings: engine updates are
 // suspended meanwhile (and resumed however the apply ends), the icon theme is
-// never changed, and a scale change for all documents is requested at the end.
+// never changed, the preset lists keep their built-in entries, and a scale
+// change for all documents is requested at the end.
 //
 // Threads: main thread only.
 

@@ -5,6 +5,7 @@
 #include "AudioFiles/Store/FileManagerPolicies.h"
 #include "AudioFiles/Store/StoreTexts.h"
 #include "AudioFiles/Store/UndoHistoryBase.h"
+#include "AudioFiles/Store/UnclosedWaveHeader.h"
 #include "AudioFiles/Store/WaveHeader.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Log/Logger.h"
@@ -488,6 +489,10 @@ bool FileManager::restore(const std::string& documentPath, const std::vector<Sav
     m_recordingFile = nullptr;
     m_files.clear();
     for (const SavedFile& saved : files) {
+        // The store's own files of a run that ended abruptly may hold more frames than their
+        // headers were last told; those frames count too.
+        if (saved.temporary)
+            UnclosedWaveHeader::complete(QString::fromStdString(saved.path));
         FileEntry& entry = fileEntry(saved.number);
         if (!entry.open(saved.path, SFM_READ, nullptr, saved.temporary)) {
             logErrorWithReason("Could not open file for reading:", saved.path.c_str(), sf_strerror(nullptr));

@@ -153,10 +153,11 @@ void MainWindow::openCrashedSessionFresh(const QString& path, int& counter, bool
         result = true;
 }
 
-bool MainWindow::restoreCrashedSession(int64_t sessionId, const std::string& fullPath)
+bool MainWindow::restoreCrashedSession(int64_t sessionId, const std::string& fullPath, const std::string& xml)
 {
     MarkerDB* database = m_services.markerDatabase();
-    logMessageQString(QStringLiteral("Restoring crashed file '%1'").arg(QString::fromStdString(fullPath)));
+    logMessageQString(QStringLiteral("Restoring crashed file '%1' with this xml: '%2'")
+                          .arg(QString::fromStdString(fullPath), QString::fromStdString(xml)));
     database->incrementSessionRestoreAttempts(sessionId);
     DocumentView* view = newView(false, QString::fromStdString(fullPath), nullptr);
     if (view && view->session().restoreSessionData(sessionId)) {
@@ -215,7 +216,7 @@ bool MainWindow::restoreCrashedSessions()
                 logMessageQString(
                     QStringLiteral("Skipping restoring file '%1' (quarantined, or no reopenable component files).").arg(path));
                 rescue();
-            } else if (restoreCrashedSession(sessionId, record.fullPath)) {
+            } else if (restoreCrashedSession(sessionId, record.fullPath, record.xml)) {
                 result = true;
             } else {
                 rescue();

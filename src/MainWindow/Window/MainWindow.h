@@ -725,7 +725,7 @@ private:
     // whether it opened.
     bool openStartupFile(const QString& file, int number, int count);
     void openCrashedSessionFresh(const QString& path, int& counter, bool& result);
-    bool restoreCrashedSession(int64_t sessionId, const std::string& fullPath);
+    bool restoreCrashedSession(int64_t sessionId, const std::string& fullPath, const std::string& xml);
 
     // The vowel chart's commands reach its view only while the dock is shown.
     IPAChartViewFrame* shownVowelChart() const;

@@ -1,5 +1,6 @@
 #include "Session/Rescue/CrashRescue.h"
 
+#include "AudioFiles/Store/UnclosedWaveHeader.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Log/Logger.h"
 
@@ -42,20 +43,6 @@ QString baseNameOf(const std::string& originalFile)
         base.replace(c, QLatin1Char('_'));
     base = base.trimmed();
     return base.isEmpty() ? QStringLiteral("Recording") : base;
-}
-
-uint32_t readLe32(const char* bytes)
-{
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
-    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-}
-
-QByteArray le32(uint32_t value)
-{
-    QByteArray bytes(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    return bytes;
 }
 
 void writeDescription(const QString& path, const Session& session, const QMap<int32_t, QString>& movedNames)
@@ -126,46 +113,7 @@ QString uniqueNameInFolder(const QString& folder, const QString& name)
 
 void completeUnclosedWavHeader(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return;
-    const qint64 size = file.size();
-    const QByteArray header = file.read(12);
-    if (header.size() < 12 || !header.startsWith("RIFF") || header.mid(8, 4) != "WAVE")
-        return;
-    qint64 position = 12;
-    uint32_t blockAlign = 0;
-    while (position + 8 <= size) {
-        if (!file.seek(position))
-            return;
-        const QByteArray chunk = file.read(8);
-        if (chunk.size() < 8)
-            return;
-        const uint32_t bodySize = readLe32(chunk.constData() + 4);
-        const QByteArray id = chunk.left(4);
-        if (id == "fmt " && bodySize >= 16) {
-            const QByteArray format = file.read(16);
-            if (format.size() == 16)
-                blockAlign = uint32_t(uint8_t(format[12])) | uint32_t(uint8_t(format[13])) << 8;
-        } else if (id == "data") {
-            const qint64 available = size - (position + 8);
-            if (bodySize == 0 && blockAlign > 0 && available >= 1) {
-                const qint64 dataSize = available / blockAlign * blockAlign;
-                if (dataSize + position <= 4294967295LL) {
-                    file.seek(position + 4);
-                    file.write(le32(static_cast<uint32_t>(dataSize)));
-                    file.seek(4);
-                    file.write(le32(static_cast<uint32_t>(dataSize + position)));
-                    Logger::logf(Logger::Message,
-                        "Completed the header of the unclosed recording '%s': %lld bytes of samples",
-                        path.toUtf8().constData(), static_cast<long long>(dataSize));
-                }
-            }
-            return;
-        }
-        const uint32_t step = bodySize + (bodySize & 1u);
-        position += 8 + static_cast<qint64>(step);
-    }
+    UnclosedWaveHeader::complete(path);
 }
 
 QString crashRescue(const QString& rescueRoot, const QString& tempFolder, const Session& session)

@@ -34,7 +34,8 @@ QString rescueRoot();
 QString crashRescue(const QString& rescueRoot, const QString& tempFolder, const Session& session);
 // name, else "base (n).ext" for n = 2, 3, ..., whichever does not exist in the folder yet.
 QString uniqueNameInFolder(const QString& folder, const QString& name);
-// Sets the sizes of a WAV file whose data chunk was never closed (its size field still 0).
+// Sets the sizes of a WAV file whose data chunk was never closed (its size field still 0, or
+// that of an earlier length) to the samples the file holds.
 void completeUnclosedWavHeader(const QString& path);
 
 } // namespace CrashRescue

@@ -41,6 +41,41 @@ void killAndWait(QProcess& process)
     process.waitForFinished();
 }
 
+uint32_t le32At(const QByteArray& bytes, qint64 at)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData() + at);
+    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+
+// Where a WAV file's samples start, what its header says of their size and how many bytes a
+// frame takes; all 0 while the file has no complete header.
+struct WaveLayout {
+    qint64 dataStart = 0;
+    qint64 claimedBytes = 0;
+    qint64 frameBytes = 0;
+};
+
+WaveLayout waveLayout(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(4096);
+    WaveLayout layout;
+    for (qint64 at = 12; at + 8 <= head.size();) {
+        const uint32_t size = le32At(head, at + 4);
+        if (head.mid(at, 4) == "fmt " && at + 8 + 16 <= head.size())
+            layout.frameBytes = uint8_t(head[at + 8 + 12]) | uint8_t(head[at + 8 + 13]) << 8;
+        if (head.mid(at, 4) == "data") {
+            layout.dataStart = at + 8;
+            layout.claimedBytes = size;
+            return layout;
+        }
+        at += 8 + qint64(size) + (size & 1u);
+    }
+    return {};
+}
+
 class CrashRestart : public ::testing::Test {
 protected:
     CrashRestart() { pulse.applyTo(home.environment); }
@@ -92,6 +127,7 @@ TEST_F(CrashRestart, ATakeFromTheDefaultInputIsRestoredAfterAKillAndRescuedWhenN
     // The next start keeps the temp folder for the killed run and restores its take.
     auto restoring = start({});
     ASSERT_TRUE(home.waitForLog(1, "Restoring crashed file '")) << home.readLog(1);
+    ASSERT_TRUE(home.waitForLog(1, "' with this xml: '")) << home.readLog(1);
     const std::string restored = "Restoring file " + take.toStdString() + " with size ";
     ASSERT_TRUE(home.waitForLog(1, restored)) << home.readLog(1);
     std::string log = home.readLog(1);
@@ -124,6 +160,36 @@ TEST_F(CrashRestart, ATakeFromTheDefaultInputIsRestoredAfterAKillAndRescuedWhenN
     const TestSupport::WavContents sound = TestSupport::readSound(rescued.toStdString());
     EXPECT_EQ(sound.sampleRate, 44100);
     EXPECT_GE(sound.samples.size(), 44100u);
+}
+
+TEST_F(CrashRestart, ATakeKilledAfterItsHeaderWasLastUpdatedIsRestoredWhole)
+{
+    ASSERT_TRUE(pulse.ok()) << "no PulseAudio daemon of the test's own";
+    auto recording = start({ QStringLiteral("-r") });
+    ASSERT_TRUE(home.waitForLog(1, "autostart recording")) << home.readLog(1);
+    // The recorder brings the take's header up to date only now and then: the kill comes once
+    // the file holds a second of samples more than its header says.
+    QString take;
+    WaveLayout layout;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            take = largestTake();
+            layout = waveLayout(take);
+            return layout.claimedBytes > 0 && layout.frameBytes > 0
+                && QFileInfo(take).size() - layout.dataStart > layout.claimedBytes + 44100 * layout.frameBytes;
+        },
+        120000))
+        << home.readLog(1);
+    killAndWait(*recording);
+    ASSERT_GT(layout.frameBytes, 0) << home.readLog(1);
+    const qint64 frames = (QFileInfo(take).size() - layout.dataStart) / layout.frameBytes;
+
+    auto restoring = start({});
+    const std::string restored = "Restoring file " + take.toStdString() + " with size ";
+    ASSERT_TRUE(home.waitForLog(1, restored)) << home.readLog(1);
+    const std::string log = home.readLog(1);
+    killAndWait(*restoring);
+    EXPECT_EQ(std::stoll(log.substr(log.find(restored) + restored.size())), frames) << log;
 }
 
 TEST_F(CrashRestart, AnUnmodifiedFileOpenAtAKillIsReloadedFromItsFullPath)

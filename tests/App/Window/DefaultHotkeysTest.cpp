@@ -1,8 +1,10 @@
 // The built-in keyboard shortcuts on the program's own window: the default settings read as at
 // start-up, their current set copied into the live table, and the keys pressed in the window.
 #include "App/Settings/CustomizePages.h"
+#include "App/Settings/SettingsSchemaApplication.h"
 #include "App/Settings/SettingsProfileParts.h"
 #include "App/Settings/UserSettingsFile.h"
+#include "Dialogs/Customize/ColourMaps/ColorMapTable.h"
 #include "Dialogs/Customize/Shortcuts/CustomizeHotkeysDialog.h"
 #include "Dialogs/Options/Window/OptionsPageMakers.h"
 #include "Dialogs/Options/Window/OptionsSheet.h"
@@ -102,6 +104,21 @@ protected:
     {
         activate();
         QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers());
+    }
+
+    // The Keyboard Shortcuts page of a new Settings window: the read-only "Standard" alone, chosen.
+    void expectThePageShowsTheBuiltInSetAlone()
+    {
+        CustomizePages::install();
+        OptionsSheet sheet(QStringLiteral("Settings"), window.get(), 8);
+        auto* page = dynamic_cast<CustomizeHotkeysDialog*>(sheet.currentPage());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->schemeListCombo->currentText(), QStringLiteral("Standard"));
+        EXPECT_EQ(page->schemeListCombo->count(), 1);
+        EXPECT_TRUE(page->renameCopyButton->isEnabled());
+        EXPECT_FALSE(page->deleteButton->isEnabled());
+        EXPECT_FALSE(page->isReadOnlyCheckBox->isEnabled());
+        EXPECT_TRUE(page->isReadOnlyCheckBox->isChecked());
     }
 
     UserSettingsFile settings { QString::fromStdString(temp.path().string()) + QStringLiteral("/") };
@@ -288,16 +305,53 @@ TEST_F(DefaultHotkeys, TextFieldsKeepTheKeysWithoutModifier)
 TEST_F(DefaultHotkeys, TheShortcutsPageSelectsTheBuiltInSet)
 {
     start();
-    CustomizePages::install();
-    OptionsSheet sheet(QStringLiteral("Settings"), window.get(), 8);
-    auto* page = dynamic_cast<CustomizeHotkeysDialog*>(sheet.currentPage());
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->schemeListCombo->currentText(), QStringLiteral("Standard"));
-    EXPECT_EQ(page->schemeListCombo->count(), 1);
-    EXPECT_TRUE(page->renameCopyButton->isEnabled());
-    EXPECT_FALSE(page->deleteButton->isEnabled());
-    EXPECT_FALSE(page->isReadOnlyCheckBox->isEnabled());
-    EXPECT_TRUE(page->isReadOnlyCheckBox->isChecked());
+    expectThePageShowsTheBuiltInSetAlone();
+}
+
+TEST_F(DefaultHotkeys, ApplyingTheSavedSettingsAsAProfileKeepsTheBuiltInSets)
+{
+    start();
+    std::vector<std::string> colourMaps;
+    for (const auto& [name, map] : ColorMapTable::instance().schemas())
+        colourMaps.push_back(name);
+    // The user's saved settings, applied as a profile of all settings: its shortcut table holds
+    // only the user's part, which has no set of its own.
+    ASSERT_TRUE(settings.save(nullptr));
+    SettingsSchema profile;
+    profile.included = int64_t(1) << SettingsSchema::AllUserSettings;
+    ASSERT_TRUE(profile.profile.loadFromFilePath(settings.path().toUtf8()));
+    ASSERT_TRUE(profile.profile.hasData("HotkeySchemaTable"));
+    SettingsSchemaTarget target;
+    target.setUpdatesSuspended = [this](bool suspended) { engine.setUpdatesSuspended(suspended); };
+    target.requestUpdate = [this](int level) { engine.requestUpdate(level, false); };
+    target.registerParts = [](const SettingsSchema&, Profile& document) {
+        ASSERT_TRUE(SettingsProfileParts::registerAllSettings(document));
+    };
+    applySettingsSchema(profile, target);
+
+    const HotkeySchemaManager& sets = HotkeySchema::globalManager();
+    ASSERT_EQ(sets.schemas().size(), 1u);
+    ASSERT_TRUE(sets.schemas().contains("Standard"));
+    const HotkeySchema& standard = sets.schemas().at("Standard");
+    EXPECT_TRUE(standard.isDefault);
+    EXPECT_TRUE(standard.readOnly);
+    EXPECT_EQ(sets.current(), &standard);
+    std::vector<std::string> colourMapsAfter;
+    for (const auto& [name, map] : ColorMapTable::instance().schemas())
+        colourMapsAfter.push_back(name);
+    EXPECT_EQ(colourMapsAfter, colourMaps);
+
+    // The shortcuts page still offers the built-in set, with its keys.
+    expectThePageShowsTheBuiltInSetAlone();
+    HotkeySchema::installCurrent();
+    const HotkeyTable::HotkeyTableInstance& live = HotkeyTable::HotkeyTableInstance::getInstance();
+    int options = -1;
+    for (int entry = 0; entry < HotkeyTable::NumHotkeys; ++entry) {
+        if (!live.isHeading(entry) && live.command(entry) == ID_TOOLS_OPTIONS)
+            options = entry;
+    }
+    ASSERT_GE(options, 0);
+    EXPECT_EQ(live.key(options, 0), keys("F10"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -317,6 +318,38 @@ TEST_F(FileManagerTest, RestoreAppendsFramesRecordedAfterTheSave)
     EXPECT_EQ(store.getEndFrame(), 5800);
     EXPECT_TRUE(store.isOpenedDocument());
     EXPECT_EQ(store.createTempFile(), 8);
+}
+
+TEST_F(FileManagerTest, RestoreKeepsTheFramesWrittenAfterTheLastHeaderUpdate)
+{
+    // What a run killed while recording leaves: the header was last brought up to date after
+    // 4800 frames, and 3000 more frames reached the file after it.
+    FileManager recorder { &device, nullptr };
+    recorder.setTempFolder(dir.file("recording").string());
+    ASSERT_TRUE(recorder.createRecordingFile());
+    const std::vector<float> samples = ramp(7800, 2);
+    ASSERT_EQ(recorder.appendFloatFrames(samples.data(), 4800, true), 4800);
+    ASSERT_EQ(recorder.appendFloatFrames(samples.data() + 4800 * 2, 3000, false), 3000);
+    const std::string left = dir.file("left.tmp").string();
+    const std::string loaded = dir.file("loaded.wav").string();
+    std::filesystem::copy_file(recorder.filePath(recorder.getRecordingFileNumber()), left);
+    std::filesystem::copy_file(left, loaded);
+    ASSERT_EQ(TestSupport::readSound(left).samples.size(), 4800u * 2) << "the header is stale";
+
+    bool modified = false;
+    ASSERT_TRUE(store.restore("", { { 1, left, true } }, 0, 1, 4800, modified));
+    EXPECT_TRUE(modified);
+    EXPECT_EQ(store.fileSize(1), 7800);
+    EXPECT_EQ(store.getEndFrame(), 7800);
+    std::vector<float> out(2);
+    store.readFrames(out.data(), 7799, 1, false, false);
+    EXPECT_FLOAT_EQ(out[0], samples[7799 * 2]);
+    EXPECT_FLOAT_EQ(out[1], samples[7799 * 2 + 1]);
+
+    // A file that is not the store's own keeps its header.
+    FileManager other { &device, nullptr };
+    ASSERT_TRUE(other.restore("", { { 0, loaded, false } }, 0, 0, 4800, modified));
+    EXPECT_EQ(other.fileSize(0), 4800);
 }
 
 } // namespace

@@ -217,7 +217,7 @@ TEST(CrashRescueNames, UniqueNamesCountUpBeforeTheLastSuffix)
     }
 }
 
-TEST(CrashRescueHeaders, OnlyAnUnclosedDataChunkIsCompleted)
+TEST(CrashRescueHeaders, AnUnclosedDataChunkIsCompletedToTheSamplesOfTheFile)
 {
     TestSupport::TempDir temp;
     const QString path = QString::fromStdString(temp.file("take.wav").string());
@@ -229,7 +229,10 @@ TEST(CrashRescueHeaders, OnlyAnUnclosedDataChunkIsCompleted)
     const Case cases[] = {
         { "1,044 bytes", wavBytes(0, 1000), true },
         { "1,046 bytes: no full block at the end", wavBytes(0, 1002), true },
-        { "size already set", wavBytes(500, 1000), false },
+        { "size of an earlier length", wavBytes(500, 1000), true },
+        { "size of all the samples", wavBytes(1000, 1000), false },
+        { "a chunk after the data", wavBytes(1000, 1000) + "LIST" + le32(4) + "INFO", false },
+        { "size beyond the end of a cut file", wavBytes(2000, 1000), false },
         { "shorter than a RIFF header", QByteArray("RIFF1234"), false },
         { "not RIFF/WAVE", "RIFX" + wavBytes(0, 1000).mid(4), false },
         { "no data after the header", wavBytes(0, 0), false },
