@@ -83,5 +83,6 @@ fi
 
 # A test that fails is run once more: the leak checker's tracer can crash on a loaded machine
 # (seen as "Tracer caught signal 11" after a passing test), and a second failure still fails.
-ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 --repeat until-pass:2 "$@"
+# TSV_REPEAT sets ctest's --repeat instead (until-fail:10 hunts for a flaky test).
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 --repeat "${TSV_REPEAT:-until-pass:2}" "$@"
 exit $fuzz_status

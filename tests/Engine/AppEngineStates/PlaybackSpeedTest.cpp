@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -279,9 +280,19 @@ TEST_F(SpeedPlaybackTest, LoopAtDoubleSpeedWrapsToTheRangeStartAndOtherwiseRunsF
     engine.onPlayCommand(true);
     ASSERT_FALSE(engine.isIdle());
     ASSERT_TRUE(state().rateMode());
-    // One pass of the range lasts half a second at this speed.
-    const std::vector<Sample> samples = run(2600, false);
+    // One pass of the range takes the device half a second of frames at this speed; play until it
+    // has taken three passes, however long a loaded machine makes that.
+    std::vector<Sample> samples;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+        const std::vector<Sample> more = run(100, false);
+        samples.insert(samples.end(), more.begin(), more.end());
+        if (engine.isIdle() || (!samples.empty() && samples.back().delivered >= samples.front().delivered + 3 * rate / 2))
+            break;
+    }
     ASSERT_FALSE(engine.isIdle()) << "a loop plays on";
+    ASSERT_FALSE(samples.empty());
 
     int wraps = 0;
     for (size_t i = 1; i < samples.size(); ++i) {
@@ -291,13 +302,19 @@ TEST_F(SpeedPlaybackTest, LoopAtDoubleSpeedWrapsToTheRangeStartAndOtherwiseRunsF
         if (samples[i].cursor < samples[i - 1].cursor) {
             ++wraps;
             // Back to the start, not merely a small step backwards. Where in the pass the wrap
-            // shows is blurred by the converter's read-ahead, more so on a loaded machine.
-            EXPECT_LT(samples[i].cursor, range.start + rate / 4) << "at sample " << i;
-            EXPECT_GT(samples[i - 1].cursor - samples[i].cursor, rate / 4) << "at sample " << i;
+            // shows is blurred by the converter's read-ahead, and a late tick sees the cursor as
+            // far into the new pass as the device's frames since the last tick took it.
+            const int32_t since = int32_t(2 * (samples[i].delivered - samples[i - 1].delivered));
+            std::string near;
+            for (size_t j = i >= 3 ? i - 3 : 0; j < std::min(samples.size(), i + 3); ++j)
+                near += " " + std::to_string(samples[j].cursor) + "@" + std::to_string(samples[j].delivered);
+            EXPECT_LT(samples[i].cursor, range.start + rate / 4 + since) << "at sample " << i << ":" << near;
+            EXPECT_GT(samples[i - 1].cursor - samples[i].cursor, rate / 4 - since) << "at sample " << i << ":" << near;
         }
     }
+    const double passes = 2.0 * double(samples.back().delivered - samples.front().delivered) / rate;
     EXPECT_GE(wraps, 2);
-    EXPECT_LE(wraps, 8);
+    EXPECT_LE(wraps, int(passes) + 1);
     engine.onPlayCommand(true);
     EXPECT_TRUE(engine.isIdle());
 }

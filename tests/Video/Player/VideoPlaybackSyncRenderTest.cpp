@@ -44,9 +44,12 @@ public:
     VideoViewBase* view = nullptr;
 };
 
+// The frame shown by one grab and the frames due when the grab began and when it ended: the
+// render inside the grab picks its frame somewhere between the two.
 struct Sample {
     int shown;
-    int due;
+    int dueBefore;
+    int dueAfter;
     qint64 ms; // since the start or the jump
 };
 
@@ -101,13 +104,25 @@ protected:
             const double audio = from + speed * wall.nsecsElapsed() * 1e-9;
             player->setClock(audio, speed);
             QCoreApplication::processEvents();
-            const QImage image = window->grab();
-            const int due = int(std::floor(player->currentTime() * kFps + 1e-6));
-            samples.push_back({ readImageNumber(image), due, wall.elapsed() });
+            samples.push_back(grabSample(wall.elapsed()));
         }
         player->stop(true);
         view->setPlaying(false);
         return samples;
+    }
+    int dueFrame() { return int(std::floor(player->currentTime() * kFps + 1e-6)); }
+    Sample grabSample(qint64 ms)
+    {
+        const int before = dueFrame();
+        const QImage image = window->grab();
+        return { readImageNumber(image), before, dueFrame(), ms };
+    }
+    // How far the shown frame is from the frames due while its grab ran; 0 inside them.
+    static int lagOf(const Sample& s)
+    {
+        if (s.shown < s.dueBefore)
+            return s.dueBefore - s.shown;
+        return s.shown > s.dueAfter ? s.dueAfter - s.shown : 0;
     }
     static void expectInStep(const std::vector<Sample>& samples, const char* what)
     {
@@ -119,11 +134,11 @@ protected:
             if (samples[i].ms < 300)
                 continue;
             ++counted;
-            const int lag = samples[i].due - samples[i].shown;
+            const int lag = lagOf(samples[i]);
             if (lag >= -1 && lag <= 1)
                 ++within;
             EXPECT_LE(std::abs(lag), 3) << what << " render " << i << ": shown " << samples[i].shown << " due "
-                                        << samples[i].due;
+                                        << samples[i].dueBefore << ".." << samples[i].dueAfter;
         }
         EXPECT_GE(within * 10, counted * 9) << what << ": " << within << " of " << counted << " within one frame";
     }
@@ -166,10 +181,9 @@ TEST_F(VideoPlaybackSyncRender, AJumpBackDuringPlaybackLandsAtTheNewPosition)
         }
         player->setClock(from + wall.nsecsElapsed() * 1e-9, 1.0);
         QCoreApplication::processEvents();
-        const QImage image = window->grab();
+        const Sample sample = grabSample(jumped ? sinceJump.elapsed() : 0);
         if (jumped)
-            after.push_back({ readImageNumber(image), int(std::floor(player->currentTime() * kFps + 1e-6)),
-                sinceJump.elapsed() });
+            after.push_back(sample);
     }
     expectInStep(after, "after the jump");
 }

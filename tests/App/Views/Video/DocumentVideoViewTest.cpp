@@ -62,26 +62,40 @@ TEST_F(DocumentVideoRender, PlaybackMovesTheFrameWithTheCursor)
     ASSERT_TRUE(waitFor([&] { return video->player().isPlaying(false); }, 5000)) << "the player starts";
     EXPECT_TRUE(view->isPlaying());
 
-    // While the cursor runs through the first two seconds, the picture keeps up with it.
-    std::vector<std::pair<int, int>> samples;
+    // While the cursor runs through the first two seconds, the picture keeps up with the
+    // player's clock, which the engine anchors at the cursor every tick and which runs on between
+    // ticks: the cursor itself only moves at a tick, however late a loaded machine makes it.
+    struct Sample {
+        int cursor; // frame at the cursor before the grab
+        int dueBefore; // frames due by the player's clock when the grab began and ended
+        int dueAfter;
+        int shown;
+    };
+    const auto due = [&] { return int(std::floor(video->player().clockTime() * kFps + 1e-6)); };
+    std::vector<Sample> samples;
     waitFor([&] {
         const int32_t cursor = handle->playbackCursor();
+        const int before = due();
         const int shown = shownNumber(*view);
         if (cursor > kRate / 4)
-            samples.emplace_back(int(cursor * double(kFps) / kRate), shown);
+            samples.push_back({ int(cursor * double(kFps) / kRate), before, due(), shown });
         return cursor > 2 * kRate;
     }, 15000);
     std::string trace;
     int worst = 0;
     int last = 0;
-    for (const auto& [expected, shown] : samples) {
-        trace += std::to_string(expected) + ":" + std::to_string(shown) + " ";
-        worst = std::max(worst, std::abs(shown - expected));
-        last = std::max(last, shown);
+    int clockBehind = 0;
+    for (const Sample& s : samples) {
+        trace += std::to_string(s.dueBefore) + ".." + std::to_string(s.dueAfter) + ":" + std::to_string(s.shown) + " ";
+        const int off = s.shown < s.dueBefore ? s.dueBefore - s.shown : std::max(0, s.shown - s.dueAfter);
+        worst = std::max(worst, off);
+        last = std::max(last, s.shown);
+        clockBehind = std::max(clockBehind, s.cursor - s.dueBefore);
     }
     EXPECT_GE(samples.size(), 5u);
     EXPECT_GT(last, 30) << "the picture moved on during playback";
-    EXPECT_LE(worst, 2) << "frames behind or ahead of the cursor (cursor frame:shown) " << trace;
+    EXPECT_LE(worst, 2) << "frames behind or ahead of the clock (due while grabbing:shown) " << trace;
+    EXPECT_LE(clockBehind, 1) << "the player's clock runs from the cursor, never behind it";
 
     engine.stopRecordingAndPlayback(true);
     ASSERT_TRUE(waitFor([&] { return engine.isIdle() && !video->player().isPlaying(false); }, 5000));
