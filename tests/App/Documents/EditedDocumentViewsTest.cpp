@@ -49,6 +49,7 @@ struct Seconds {
 constexpr double kChanged = 0.3;
 constexpr double kWaveChanged = 0.1;
 constexpr double kSame = 0.01;
+constexpr double kLineChanged = 0.02;
 
 class EditedDocumentViews : public ProgramWindowFixture {
 protected:
@@ -358,10 +359,12 @@ TEST_F(EditedDocumentViews, ARecordedTakeMarksItsDocumentModified)
         EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" * - Tonaspect Video")))
             << window->windowTitle().toStdString();
         EXPECT_TRUE(enabled(ActionID::ID_FILE_SAVE));
+        // The tone's harmonics are lines across the spectrogram: a few rows of it change.
         QImage taken;
         const bool shown = waitFor([&] {
             taken = grab();
-            return share(empty, taken, waveRect({ 0.1, 0.9 })) > kWaveChanged;
+            return share(empty, taken, waveRect({ 0.1, 0.9 })) > kWaveChanged
+                && share(empty, taken, spectrogramRect({ 0.1, 0.9 })) > kLineChanged;
         });
         const std::string file = std::string("/tmp/app-edited-take-") + (&c == cases ? "command" : "start-up") + ".png";
         taken.save(QString::fromStdString(file));
