@@ -1,7 +1,10 @@
 #include "SessionFixture.h"
 
+#include "Audio/Devices/DeviceOptionsManager.h"
+#include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "Session/Document/DocumentOpening.h"
 #include "Session/Document/SessionFactory.h"
+#include "Settings/Options/KalventGraphOptions.h"
 
 #include <sndfile.h>
 
@@ -61,6 +64,20 @@ SessionTest::~SessionTest()
 SessionHandle* SessionTest::open(const std::filesystem::path& path)
 {
     return openFileInNewWindow(engine, path.string(), nullptr);
+}
+
+SessionHandle* SessionTest::startStereoRecording(int rate)
+{
+    DeviceOptionsManager& options = engine.getDeviceOptions();
+    options.inputSamplingRate2 = rate;
+    options.inputBitDepthType = Bits16;
+    options.inputChannelFormat3 = Stereo;
+    engine.getOptions().insertSilenceAfterTake = 0.0;
+    engine.startRecording();
+    SessionHandle* window = engine.isRecording() ? active() : nullptr;
+    if (window)
+        window->setViewListener(&views[0]);
+    return window;
 }
 
 SessionHandle* SessionTest::secondWindow(SessionHandle& on)

@@ -73,6 +73,9 @@ protected:
     ~SessionTest() override;
 
     SessionHandle* open(const std::filesystem::path& path);
+    // Starts recording 16-bit stereo at the rate, with no silence after the take, into a new
+    // document; its window (null when none) tells views[0].
+    SessionHandle* startStereoRecording(int rate);
     SessionHandle* secondWindow(SessionHandle& on);
     SessionHandle* active() const;
 

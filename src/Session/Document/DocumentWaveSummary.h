@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Core/Frames/FrameRange.h"
+
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -23,6 +26,18 @@ public:
     virtual bool initialize(WaveViewLoadListener* listener) = 0;
     // The document's primary store was replaced by another.
     virtual void setStore(FileManager& store) = 0;
+
+    // The store was edited; the summary of the frames concerned is computed again from it. Each
+    // is called after the store changed.
+    // The frames of range were replaced by newLength frames (an insertion replaces an empty range,
+    // a deletion puts none in its place).
+    virtual void rangeReplaced(const FrameRange& range, int32_t newLength) = 0;
+    // The frames of range changed in place.
+    virtual void framesChanged(const FrameRange& range) = 0;
+    // Only the frames of range are left.
+    virtual void croppedTo(const FrameRange& range) = 0;
+    // count frames were appended at the end.
+    virtual void framesAppended(int32_t count) = 0;
 };
 
 // Makes the summary over a document's primary store.

@@ -591,8 +591,7 @@ void FileSessionImplementation::refreshAfterTrackChange()
         time.setSampleRate(static_cast<int>(m_primary->getSampleRate()));
         time.setViewRange(FrameRange(0, frames));
         time.setPlaybackCursor(0, false);
-        if (MainView* view = window->viewData().viewListener())
-            view->onDataChanged();
+        showChangedData(*window);
     }
     setModified();
     m_fileFormat.setChannelType(m_primary->getFileChannelFormat());
@@ -614,6 +613,8 @@ void FileSessionImplementation::appendRecordedData(int32_t firstFrame, int32_t f
         m_recordingCache.appendInterleaved(m_channelScratch.data(), frames, channels, firstFrame + frames);
     }
     m_recordingCache.appendSingleChannel(m_monoScratch.data(), frames, firstFrame + frames);
+    if (m_waveSummary)
+        m_waveSummary->framesAppended(frames);
     if (m_filtered)
         m_filtered->invalidate();
     m_pitch->appendNewSlices();
@@ -762,8 +763,7 @@ void FileSessionImplementation::onModifyDataThroughCommand()
             time.setViewRange(FrameRange(0, length));
             m_formatter.chooseTypeForDuration(true, length * time.secondsPerFrame());
         }
-        if (MainView* view = window->viewData().viewListener())
-            view->onDataChanged();
+        showChangedData(*window);
     }
     m_engine.updateViews();
     m_engine.notifyDataModified();
@@ -772,6 +772,20 @@ void FileSessionImplementation::onModifyDataThroughCommand()
     m_formatter.format(seconds, sizeof seconds, 3, false, length * frameDuration());
     Logger::logf(3, "onModifyDataThroughCommand new file size: %s s / %i frames", seconds, length);
     writeSessionData(nullptr);
+}
+
+void FileSessionImplementation::showChangedData(SessionHandle& window)
+{
+    FileSessionViewData& data = window.viewData();
+    if (data.refreshWaves)
+        data.refreshWaves();
+    if (MainView* view = data.viewListener())
+        view->onDataChanged();
+    // The frames the analysis read changed: it starts again over what the window shows.
+    if (data.stopAnalysis)
+        data.stopAnalysis();
+    if (data.recomputeAnalysis)
+        data.recomputeAnalysis();
 }
 
 void FileSessionImplementation::adjustOtherWindowsAfterEdit(
@@ -840,33 +854,30 @@ void FileSessionImplementation::addStreamOffsetChange(DataManager& editList, int
 
 void FileSessionImplementation::onFramesInserted(const FrameRange& range)
 {
-    // Everything after the range has moved.
-    m_pitch->invalidateFrom(range.start);
-    adjustOtherWindowsAfterEdit(FrameRange(range.start, range.start), range.length(), false);
+    refreshCachesAfterRangeChange(FrameRange(range.start, range.start), range.length());
     markDataModified(nullptr, false);
 }
 
 void FileSessionImplementation::onFramesDeleted(const FrameRange& range)
 {
-    m_pitch->invalidateFrom(range.start);
-    adjustOtherWindowsAfterEdit(range, 0, false);
+    refreshCachesAfterRangeChange(range, 0);
     markDataModified(nullptr, false);
 }
 
 void FileSessionImplementation::onFramesReplaced(const FrameRange& range, int32_t newLength)
 {
-    if (newLength == range.length())
+    if (newLength == range.length()) {
         invalidateCachesInRange(range);
-    else
-        m_pitch->invalidateFrom(range.start);
-    adjustOtherWindowsAfterEdit(range, newLength, false);
+        adjustOtherWindowsAfterEdit(range, newLength, false);
+    } else {
+        refreshCachesAfterRangeChange(range, newLength);
+    }
     markDataModified(nullptr, false);
 }
 
 void FileSessionImplementation::onCropped(const FrameRange& keepRange)
 {
-    m_pitch->recalculate(false, true);
-    adjustOtherWindowsAfterEdit(keepRange, 0, true);
+    refreshCachesAfterCrop(keepRange);
     markDataModified(nullptr, true);
 }
 
@@ -914,6 +925,8 @@ void FileSessionImplementation::moveViewsToStart()
 
 void FileSessionImplementation::reloadAfterExternalChange()
 {
+    m_recordingCache.reset();
+    loadWaveSummary(false, nullptr);
     m_pitch->recalculate(false, true);
     markDataModified(nullptr, true);
 }
@@ -947,6 +960,9 @@ void FileSessionImplementation::applyStreamPlacements(
     m_primary->setMinimumEndFrame(documentLength());
     const int32_t shift = undo ? -command.primaryShift() : command.primaryShift();
     if (shift != 0) {
+        // Track 0's lead-in changed: its audio moved along the store.
+        m_recordingCache.reset();
+        loadWaveSummary(false, nullptr);
         for (SessionHandle* window : m_windows) {
             WindowTimeLine& time = window->viewData().timeLine();
             time.setPlaybackCursor(

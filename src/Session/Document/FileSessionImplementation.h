@@ -439,7 +439,9 @@ public:
     // The track is set up for the primary store's audio with the analyzer options, then read from
     // the cache file (when allowed and it fits) or computed again in the background.
     void startPitchTrack(bool useCacheFiles);
-    // The range changed in place: its slices are computed again.
+    // Cache upkeep after the range of the primary store changed in place (called once the store
+    // changed): the recording cache forgets its frames, the wave summary and the pitch track are
+    // computed again over the range.
     void invalidateCachesInRange(const FrameRange& range);
     // Stops the pitch workers and returns when they have ended.
     void stopPitchJobs() { m_pitch->abortAndWait(); }
@@ -452,7 +454,7 @@ public:
 
     // Recording and whole-range edits.
     bool prepareRecording();
-    // The frames just appended at firstFrame reach the recording cache.
+    // The frames just appended at firstFrame reach the recording cache and the wave summary.
     void appendRecordedData(int32_t firstFrame, int32_t frames);
     bool registerRecordedTake(int32_t startFrame);
     void deleteSelection(FileSessionViewData& window);
@@ -573,6 +575,14 @@ private:
     bool saveProjectVideo(const std::string& folder, bool copySources, ProjectFile& project);
     void prepareProjectVideo(ProjectFile& project);
     void openProjectVideo(const std::string& folder, const ProjectFile& project);
+    // Cache upkeep as invalidateCachesInRange, after the frames of range were replaced by
+    // newLength frames (an insertion replaces an empty range), and after a crop to range; the
+    // other windows' selections and cursors follow.
+    void refreshCachesAfterRangeChange(const FrameRange& range, int32_t newLength);
+    void refreshCachesAfterCrop(const FrameRange& range);
+    // The window's wave views and analysis compute again from the changed audio, and its view
+    // container draws them.
+    void showChangedData(SessionHandle& window);
     // The primary store changed: the sources read the new one.
     void rebindPrimarySources();
     // Empties the wave summary and builds it for the primary store: from the opened file's peak

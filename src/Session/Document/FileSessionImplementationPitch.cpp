@@ -56,11 +56,6 @@ void FileSessionImplementation::resumePausedPitch()
         resumePitchTrack();
 }
 
-void FileSessionImplementation::invalidateCachesInRange(const FrameRange& range)
-{
-    m_pitch->updateFrameRange(range);
-}
-
 void FileSessionImplementation::rebindPitchSource()
 {
     // The old source may be the store a command now holds, or a filter on its way out: no worker

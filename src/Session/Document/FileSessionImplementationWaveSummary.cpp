@@ -1,5 +1,6 @@
 #include "Session/Document/FileSessionImplementation.h"
 
+#include "Analysis/Pitch/PitchCache.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "AudioFiles/Cache/CacheFileEntry.h"
 #include "AudioFiles/Store/FileManager.h"
@@ -22,4 +23,34 @@ bool FileSessionImplementation::loadWaveSummary(bool useCacheFiles, WaveViewLoad
     if (!built)
         m_waveSummary->reset(channels); // no half-built summary for the views
     return built;
+}
+
+void FileSessionImplementation::invalidateCachesInRange(const FrameRange& range)
+{
+    m_recordingCache.reset();
+    if (m_waveSummary)
+        m_waveSummary->framesChanged(range);
+    m_pitch->updateFrameRange(range);
+}
+
+void FileSessionImplementation::refreshCachesAfterRangeChange(const FrameRange& range, int32_t newLength)
+{
+    // The store's end is the document's before the summary reads it.
+    m_primary->setMinimumEndFrame(documentLength());
+    m_recordingCache.reset();
+    if (m_waveSummary)
+        m_waveSummary->rangeReplaced(range, newLength);
+    // Everything after the range has moved.
+    m_pitch->invalidateFrom(range.start);
+    adjustOtherWindowsAfterEdit(range, newLength, false);
+}
+
+void FileSessionImplementation::refreshCachesAfterCrop(const FrameRange& range)
+{
+    m_primary->setMinimumEndFrame(documentLength());
+    m_recordingCache.reset();
+    if (m_waveSummary)
+        m_waveSummary->croppedTo(range);
+    m_pitch->recalculate(false, true);
+    adjustOtherWindowsAfterEdit(range, 0, true);
 }

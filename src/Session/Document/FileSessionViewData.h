@@ -65,9 +65,12 @@ public:
 
     // Set by the window's views (empty without them): stopAnalysis stops the threads that read the
     // document's analysis source, before the document replaces or drops that source;
-    // recomputeAnalysis analyses everything shown again, after the source or its filter changed.
+    // recomputeAnalysis analyses everything shown again, after the source, its filter or the
+    // document's audio changed; refreshWaves computes the wave views' and the time ruler's
+    // columns again from the wave summary, after the audio changed.
     std::function<void()> stopAnalysis;
     std::function<void()> recomputeAnalysis;
+    std::function<void()> refreshWaves;
 
     QRect videoRect;
     bool videoRectValid = true;

@@ -12,9 +12,6 @@
 #include "TestSupport/ClipboardLock.h"
 #include "Window/ProgramWindowFixture.h"
 
-#include <QAction>
-#include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,16 +44,6 @@ protected:
         const auto wav = temp.file(name);
         ProgramWindowTest::writeTone(wav, seconds);
         return openDocument(wav);
-    }
-
-    void trigger(int id)
-    {
-        window->updateActions();
-        QAction* action = window->getAction(id);
-        ASSERT_NE(action, nullptr) << id;
-        ASSERT_TRUE(action->isEnabled()) << id;
-        action->trigger();
-        QCoreApplication::processEvents();
     }
 
     TestSupport::ClipboardLock clipboard;

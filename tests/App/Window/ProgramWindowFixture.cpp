@@ -57,8 +57,9 @@ ProgramWindowFixture::ProgramWindowFixture(Sliders sliders)
     environment.makeTimeLine = &TimeRulerMarkers::makeWindowTimeLine;
     environment.makeVideoStore = &AppVideoStoreFactory::makeStore;
     environment.exportVideoTimeline = &AppVideoStoreFactory::exportTimeline;
-    TestSupport::createDocumentEngine(
-        engine, environment, cacheFolder, temp, std::make_unique<FakeAudioFactory>(false));
+    auto devices = std::make_unique<FakeAudioFactory>(false);
+    audio = devices.get();
+    TestSupport::createDocumentEngine(engine, environment, cacheFolder, temp, std::move(devices));
     engine.setMainApp(&app);
     RhiRenderLock::install(&services);
     RhiGraphEngine::install(&services);
@@ -100,4 +101,14 @@ bool ProgramWindowFixture::enabled(int id)
     window->updateActions();
     QAction* action = window->getAction(id);
     return action && action->isEnabled();
+}
+
+void ProgramWindowFixture::trigger(int id)
+{
+    window->updateActions();
+    QAction* action = window->getAction(id);
+    ASSERT_NE(action, nullptr) << id;
+    ASSERT_TRUE(action->isEnabled()) << id;
+    action->trigger();
+    QCoreApplication::processEvents();
 }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+class FakeAudioFactory;
 class SessionHandle;
 
 #include <filesystem>
@@ -45,6 +46,9 @@ protected:
     // Whether the window's action of the command id exists and is enabled once the actions are
     // brought up to date.
     bool enabled(int id);
+    // Triggers the window's action of the command, which must exist and be enabled once the
+    // actions are brought up to date, and lets the events it posted run once.
+    void trigger(int id);
 
     TestSupport::TempDir temp;
     AudioCacheFolder cacheFolder { nullptr, nullptr };
@@ -55,4 +59,6 @@ protected:
     WindowViewFactory factory;
     BuilderPaneLayout layout;
     std::unique_ptr<MainWindow> window;
+    // The engine's recorder and player doubles.
+    FakeAudioFactory* audio = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionFactory.h"
 #include "Session/Operations/FileSessionOperations.h"
+#include "TestSupport/PeakCacheLayout.h"
 
 #include <sndfile.h>
 
@@ -31,11 +32,17 @@ namespace {
 
 constexpr int kRate = 44100;
 
+// How the summaries write their peak cache files: with their own writer, with one that writes
+// the file's layout itself, or as the program's files once were (with a tag and a hash after the
+// last level).
+enum class Writer { Own, Layout, FormerTrailer };
+
 // The real summary, with what the cache folder did with it counted.
 class CountingSummary : public DocumentWaveSummary, private CacheGeneratorBase {
 public:
-    explicit CountingSummary(FileManager& store)
+    CountingSummary(FileManager& store, const Writer& writer)
         : real(store)
+        , writer(writer)
     {
     }
 
@@ -47,8 +54,13 @@ public:
         return real.initialize(listener);
     }
     void setStore(FileManager& store) override { real.setStore(store); }
+    void rangeReplaced(const FrameRange& range, int32_t newLength) override { real.rangeReplaced(range, newLength); }
+    void framesChanged(const FrameRange& range) override { real.framesChanged(range); }
+    void croppedTo(const FrameRange& range) override { real.croppedTo(range); }
+    void framesAppended(int32_t count) override { real.framesAppended(count); }
 
     StoreWaveSummary real;
+    const Writer& writer;
     int builds = 0;
     int reads = 0;
     int refusals = 0;
@@ -73,7 +85,13 @@ private:
     void writeCacheFile(const char* path) override
     {
         written = path;
+        if (writer == Writer::Layout) {
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << TestSupport::peakCacheLayout(real.data());
+            return;
+        }
         inner().writeCacheFile(path);
+        if (writer == Writer::FormerTrailer)
+            std::ofstream(path, std::ios::binary | std::ios::app) << "TSVC" << std::string(8, '\x5a');
     }
     QString cacheFilePath(const CacheFileEntryBase& entry) const override { return inner().cacheFilePath(entry); }
     bool isCacheValid(const CacheFileEntryBase& entry) const override { return inner().isCacheValid(entry); }
@@ -122,7 +140,8 @@ protected:
         environment.cacheFolder = &cacheFolder;
         environment.cacheDatabase = &database;
         environment.makeSliderPart = [] { return std::make_unique<SliderPartDouble>(); };
-        environment.makeWaveSummary = [](FileManager& store) { return std::make_unique<CountingSummary>(store); };
+        environment.makeWaveSummary
+            = [this](FileManager& store) { return std::make_unique<CountingSummary>(store, writer); };
         auto sessions = std::make_unique<SessionFactory>(engine, std::move(environment));
         factory = sessions.get();
         engine.createImplementation(std::move(sessions), std::make_unique<FakeAudioFactory>(false));
@@ -149,6 +168,7 @@ protected:
     }
 
     TestSupport::TempDir temp;
+    Writer writer = Writer::Own;
     WarningsDouble warnings;
     MarkerDB database;
     AudioCacheFolder cacheFolder { nullptr, &database };
@@ -192,6 +212,54 @@ TEST_F(PeakCacheFileTest, ASecondOpeningReadsThePeakCacheFileOfTheFirst)
     EXPECT_EQ(peakFiles().front(), std::filesystem::path(firstFile));
 }
 
+// The file of a stereo summary of a second at 44.1 kHz, in the file's layout: the header, then per
+// channel five levels of 4 bytes of count and 16 bytes per entry.
+std::uintmax_t layoutSize()
+{
+    std::uintmax_t size = 20;
+    for (int k = 0; k < 5; ++k)
+        size += 2 * (4 + 16 * std::uintmax_t(kRate / (256 << (2 * k))));
+    return size;
+}
+
+// A file that a writer of the layout alone made is read at the next opening, and so is one of the
+// former kind: reading ends with the last level, what follows it is not looked at.
+TEST_F(PeakCacheFileTest, AFileInTheLayoutIsTrustedAlsoWithTheFormerTrailer)
+{
+    const struct {
+        const char* name;
+        Writer writer;
+        std::uintmax_t size;
+    } cases[] = {
+        { "layout", Writer::Layout, layoutSize() },
+        { "former", Writer::FormerTrailer, layoutSize() + 12 },
+    };
+    double hertz = 330.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = temp.file(std::string(c.name) + ".wav");
+        writeStereoTone(path, hertz += 110.0, kRate);
+        writer = c.writer;
+        std::vector<float> built;
+        std::string file;
+        openAndClose(path, [&](SessionHandle& window) {
+            EXPECT_EQ(summaryOf(window).builds, 1);
+            built = summaryOf(window).real.data().channel(0).levels[0].maximum;
+            file = summaryOf(window).written;
+        });
+        ASSERT_FALSE(file.empty());
+        EXPECT_EQ(std::filesystem::file_size(file), c.size);
+        writer = Writer::Own;
+        openAndClose(path, [&](SessionHandle& window) {
+            CountingSummary& summary = summaryOf(window);
+            EXPECT_EQ(summary.reads, 1);
+            EXPECT_EQ(summary.refusals, 0);
+            EXPECT_EQ(summary.builds, 0);
+            EXPECT_EQ(summary.real.data().channel(0).levels[0].maximum, built);
+        });
+    }
+}
+
 TEST_F(PeakCacheFileTest, AnUnusablePeakCacheFileIsComputedAgainAndRewritten)
 {
     struct Case {
@@ -203,9 +271,9 @@ TEST_F(PeakCacheFileTest, AnUnusablePeakCacheFileIsComputedAgainAndRewritten)
              std::filesystem::resize_file(peaks, std::filesystem::file_size(peaks) / 2);
          } },
         { "empty", [](const auto& peaks, const auto&) { std::filesystem::resize_file(peaks, 0); } },
-        { "a byte changed", [](const auto& peaks, const auto&) {
+        { "another frame count", [](const auto& peaks, const auto&) {
              std::fstream file(peaks, std::ios::in | std::ios::out | std::ios::binary);
-             file.seekp(64);
+             file.seekp(12);
              file.put('\x7f');
          } },
         // Audio of the same length and layout but other samples: the summary no longer fits it.

@@ -22,17 +22,9 @@ std::vector<char> slice(const std::vector<char>& bytes, size_t from, size_t coun
 
 TEST_F(SessionTest, RecordsThreeSecondsIntoANewDocument)
 {
-    DeviceOptionsManager& options = engine.getDeviceOptions();
-    options.inputSamplingRate2 = rate;
-    options.inputBitDepthType = Bits16;
-    options.inputChannelFormat3 = Stereo;
-    engine.getOptions().insertSilenceAfterTake = 0.0;
-    engine.startRecording();
-    ASSERT_TRUE(engine.isRecording());
-    SessionHandle* window = active();
+    SessionHandle* window = startStereoRecording(rate);
     ASSERT_NE(window, nullptr);
     ViewDouble& view = views[0];
-    window->setViewListener(&view);
     EXPECT_TRUE(window->fileManager().hasRecordingFile());
 
     const std::vector<char> take = deviceToneBytes(Bits16, 2, 3 * rate, rate);

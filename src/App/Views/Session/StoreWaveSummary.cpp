@@ -36,3 +36,37 @@ void StoreWaveSummary::setStore(FileManager& store)
     reset(std::max(1, store.getChannelCount()));
     m_data.initialize(nullptr);
 }
+
+void StoreWaveSummary::rangeReplaced(const FrameRange& range, int32_t newLength)
+{
+    m_data.rangeReplaced(range, newLength, m_store->getEndFrame());
+    matchStore(m_data, *m_store);
+}
+
+void StoreWaveSummary::framesChanged(const FrameRange& range)
+{
+    m_data.framesChanged(range);
+    matchStore(m_data, *m_store);
+}
+
+void StoreWaveSummary::croppedTo(const FrameRange& range)
+{
+    m_data.cropTo(range, m_store->getEndFrame());
+    matchStore(m_data, *m_store);
+}
+
+void StoreWaveSummary::framesAppended(int32_t count)
+{
+    m_data.appendFrames(count);
+    matchStore(m_data, *m_store);
+}
+
+void StoreWaveSummary::matchStore(WaveViewData& data, const FileManager& store)
+{
+    const int channels = std::max(1, store.getChannelCount());
+    if (data.channelCount() == channels && data.frameCount() == uint32_t(std::max(0, store.getEndFrame())))
+        return;
+    data.clear();
+    data.setChannelCount(channels);
+    data.initialize(nullptr);
+}

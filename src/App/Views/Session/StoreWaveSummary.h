@@ -24,8 +24,17 @@ public:
     bool initialize(WaveViewLoadListener* listener) override;
     // The summary is built anew for another store.
     void setStore(FileManager& store) override;
+    void rangeReplaced(const FrameRange& range, int32_t newLength) override;
+    void framesChanged(const FrameRange& range) override;
+    void croppedTo(const FrameRange& range) override;
+    void framesAppended(int32_t count) override;
+
+    // A summary that does not fit the store (made for other channels or another length, or not in
+    // step with the store before an edit) is built anew over its source.
+    static void matchStore(WaveViewData& data, const FileManager& store);
 
 private:
+
     FileManager* m_store;
     StoreWaveSource m_source;
     WaveViewData m_data;

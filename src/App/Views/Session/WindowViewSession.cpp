@@ -44,6 +44,10 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
         updateViews();
         m_analysis.requestSpectrum(analysisFrame(), documentLength(), true);
     };
+    m_handle.viewData().refreshWaves = [this] {
+        if (m_waveSession)
+            m_waveSession->refresh(true);
+    };
     m_handle.setTimeZoom([this](int32_t frame, int delta) { zoomTimeAt(frame, delta); });
     m_handle.setPlaybackStep([this](bool playing) {
         if (playing)
@@ -59,6 +63,7 @@ WindowViewSession::~WindowViewSession()
     m_handle.setPlaybackStep({});
     m_handle.viewData().stopAnalysis = {};
     m_handle.viewData().recomputeAnalysis = {};
+    m_handle.viewData().refreshWaves = {};
     if (TimeRulerMarkers* markers = timeRulerMarkers())
         markers->bindFrequencyInput(nullptr);
     m_analysis.stop();

@@ -75,13 +75,7 @@ void WindowWaveSession::matchSummaryToStore()
 {
     // The summary's channels are the store's, set before it starts. A summary the document read
     // from its peak cache file matches already.
-    const FileManager& store = m_window.handle().document().primaryStore();
-    const int channels = std::max(1, store.getChannelCount());
-    if (m_summary->frameCount() == uint32_t(std::max(0, store.getEndFrame())) && m_summary->channelCount() == channels)
-        return;
-    m_summary->clear();
-    m_summary->setChannelCount(channels);
-    m_summary->initialize(nullptr);
+    StoreWaveSummary::matchStore(*m_summary, m_window.handle().document().primaryStore());
 }
 
 void WindowWaveSession::rebuildLaneOutputs()

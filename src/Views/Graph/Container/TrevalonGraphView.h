@@ -122,11 +122,12 @@ public:
     // placement of its own).
     int timeRulerPlacement() const { return 0; }
 
-    // MainView: document notifications.
-    void onModifiedStateChanged() override { }
-    void refreshTitle() override { }
+    // MainView: document notifications. The title and the Save actions are the main window's.
+    void onModifiedStateChanged() override { updateMainWindowTitle(); }
+    void refreshTitle() override { updateMainWindowTitle(); }
     void requestRedraw() override { requestRepaint(); }
-    void onDataChanged() override { }
+    // The views recompute through the window session; the window draws them again.
+    void onDataChanged() override { requestRepaint(); }
     // Any thread: off the main thread the layout pass is queued to it.
     void onVideoGeometryChanged() override;
     void onWindowActivated() override { }
@@ -144,6 +145,7 @@ public:
     void requestClose() override;
     void requestRepaint() override;
     MultiRhiWindow* multiWindow() override { return m_multiWindow; }
+    void updateMainWindowTitle() override;
     bool getFlag() override { return m_flag; }
     void setCurrentFrequencyView(RhiChildWindow* view) override { m_currentFrequencyView = view; }
     RhiChildWindow* currentFrequencyView() const { return m_currentFrequencyView; }

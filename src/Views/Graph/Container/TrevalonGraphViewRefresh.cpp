@@ -66,8 +66,13 @@ void TrevalonGraphView::updateFrequencyViewFilters()
 
 void TrevalonGraphView::onDocumentModified()
 {
+    // The document tells its windows' views when it turns modified; they update the title.
     if (m_handle)
         m_handle->setModified();
+}
+
+void TrevalonGraphView::updateMainWindowTitle()
+{
     if (GraphViewHost* mainWindow = GraphViewHost::current())
         mainWindow->updateWindowTitle();
 }

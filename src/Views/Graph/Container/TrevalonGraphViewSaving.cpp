@@ -67,9 +67,6 @@ bool TrevalonGraphView::saveSilently()
         logErrorQString((project ? QStringLiteral("There was an error saving the project: %1")
                                  : QStringLiteral("There was an error saving the file: %1"))
                             .arg(path));
-    if (result != SaveResult::Saved)
-        return false;
-    if (GraphViewHost* mainWindow = GraphViewHost::current())
-        mainWindow->updateWindowTitle();
-    return true;
+    // Saved, the document turned clean and its views updated the title.
+    return result == SaveResult::Saved;
 }

@@ -22,24 +22,11 @@ constexpr int kLevels = WaveChannelSummary::kLevelCount;
 constexpr int32_t kBlock = WaveChannelSummary::kFirstBlockSize;
 constexpr int32_t kAppendChunk = 4096;
 constexpr int32_t kPeakChunk = 44100;
-// Closes a peak cache file of ours: the tag and a hash of the content before it. Readers of the
-// plain format stop before it.
-constexpr uint32_t kTrailerTag = 0x43565354;
 // Level-0 blocks compared with the source when a cache file is read.
 constexpr unsigned kSpotChecks = 8;
 
 using IO::readWord;
 using IO::writeWord;
-
-struct Hash {
-    uint64_t state = 0xcbf29ce484222325ull;
-    void add(uint32_t word) { state = (state ^ word) * 0x100000001b3ull; }
-    void add(const std::vector<float>& values)
-    {
-        for (float value : values)
-            add(std::bit_cast<uint32_t>(value));
-    }
-};
 
 struct BlockStats {
     float maximum;
@@ -509,26 +496,6 @@ float WaveViewData::channelPeaks(const FrameRange& range, float& left, float& ri
     return std::max(left, right);
 }
 
-uint64_t WaveViewData::contentHash() const
-{
-    Hash hash;
-    hash.add(static_cast<uint32_t>(kCacheMagic));
-    hash.add(static_cast<uint32_t>(kCacheVersion));
-    hash.add(static_cast<uint32_t>(m_channels.size()));
-    hash.add(m_frameCount);
-    hash.add(std::bit_cast<uint32_t>(m_peak));
-    for (const WaveChannelSummary& channel : m_channels) {
-        for (const WaveSummaryBlock& level : channel.levels) {
-            hash.add(level.size());
-            hash.add(level.maximum);
-            hash.add(level.minimum);
-            hash.add(level.third);
-            hash.add(level.energy);
-        }
-    }
-    return hash.state;
-}
-
 void WaveViewData::writeCacheFile(const char* path)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -542,10 +509,6 @@ void WaveViewData::writeCacheFile(const char* path)
     for (const WaveChannelSummary& channel : m_channels)
         for (const WaveSummaryBlock& level : channel.levels)
             level.writeTo(out);
-    const uint64_t hash = contentHash();
-    writeWord(out, kTrailerTag);
-    writeWord(out, static_cast<uint32_t>(hash));
-    writeWord(out, static_cast<uint32_t>(hash >> 32));
 }
 
 bool WaveViewData::readCacheStream(const char* path)
@@ -573,12 +536,7 @@ bool WaveViewData::readCacheStream(const char* path)
         for (WaveSummaryBlock& level : channel.levels)
             if (!level.readFrom(in, static_cast<unsigned>(kCacheVersion)))
                 return false;
-    uint32_t tag = 0;
-    uint32_t low = 0;
-    uint32_t high = 0;
-    if (!readWord(in, tag) || !readWord(in, low) || !readWord(in, high) || tag != kTrailerTag)
-        return false;
-    return (uint64_t(high) << 32 | low) == contentHash();
+    return true;
 }
 
 bool WaveViewData::matchesSource() const

@@ -58,7 +58,8 @@ public:
     // CacheGeneratorBase.
     int cacheKind() const override { return kCacheKind; }
     bool generate(bool* deferred, WaveViewLoadListener* listener) override;
-    // Takes the summary only from a complete, undamaged file that matches the source.
+    // Takes the summary only from a complete file of the peak cache layout whose channels, frame
+    // count, level sizes and sampled blocks match the source.
     bool readCacheFile(const char* path) override;
     void writeCacheFile(const char* path) override;
     QString cacheFilePath(const CacheFileEntryBase& entry) const override;
@@ -78,7 +79,6 @@ private:
     void removeFirstLevelEntries(unsigned first, unsigned last);
     bool readCacheStream(const char* path);
     bool matchesSource() const;
-    uint64_t contentHash() const;
 
     const WaveViewModelDataSource* m_source;
     uint32_t m_frameCount = 0;

@@ -71,6 +71,7 @@ TEST_F(SilentSaveTest, AModifiedDocumentIsWrittenInItsOwnFileWithItsAudio)
 {
     TrevalonGraphView* view = openContainer();
     handle()->setModified();
+    host.titleUpdates = 0;
     EXPECT_TRUE(view->saveSilently());
     EXPECT_EQ(host.writes, QStringList { tonePath() });
     EXPECT_FALSE(handle()->isModified());

@@ -1,5 +1,6 @@
 #include "Views/Time/WaveSummary/WaveViewData.h"
 
+#include "TestSupport/PeakCacheLayout.h"
 #include "TestSupport/TempDir.h"
 #include "WaveSummary/MemoryAudioSource.h"
 
@@ -20,12 +21,7 @@ std::vector<float> noise(std::size_t count, unsigned seed)
     return samples;
 }
 
-std::string word(int32_t value)
-{
-    std::string bytes(4, '\0');
-    std::memcpy(bytes.data(), &value, 4);
-    return bytes;
-}
+using TestSupport::layoutWord;
 
 class PeakCacheFile : public ::testing::Test {
 protected:
@@ -85,14 +81,37 @@ TEST_F(PeakCacheFile, LayoutOfAShortFile)
 {
     MemoryAudioSource source(noise(255, 2));
     const std::string bytes = written(source);
-    // Header, five empty level blocks, then our 12-byte trailer.
-    ASSERT_EQ(bytes.size(), 20u + 5u * 4u + 12u);
+    // The header and five empty level blocks, nothing after them.
+    ASSERT_EQ(bytes.size(), 20u + 5u * 4u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("\xE9\xFF\xFF\xFF", 4));
-    EXPECT_EQ(bytes.substr(4, 4), word(3));
-    EXPECT_EQ(bytes.substr(8, 4), word(1));
-    EXPECT_EQ(bytes.substr(12, 4), word(255));
+    EXPECT_EQ(bytes.substr(4, 4), layoutWord(3));
+    EXPECT_EQ(bytes.substr(8, 4), layoutWord(1));
+    EXPECT_EQ(bytes.substr(12, 4), layoutWord(255));
     EXPECT_EQ(bytes.substr(20, 20), std::string(20, '\0'));
     EXPECT_TRUE(reads(source, bytes));
+}
+
+TEST_F(PeakCacheFile, WrittenAndReadInTheLayoutAlone)
+{
+    MemoryAudioSource source(noise(2 * 70000, 11), 2);
+    WaveViewData built(&source);
+    built.setChannelCount(2);
+    ASSERT_TRUE(built.initialize(nullptr));
+    const std::string layout = TestSupport::peakCacheLayout(built);
+    EXPECT_EQ(written(source, 2), layout);
+
+    // A file that another writer of the layout made for the same audio is taken as it is.
+    TestSupport::writeFile(dir.file("other.pf.bin"), layout);
+    WaveViewData read(&source);
+    read.setChannelCount(2);
+    ASSERT_TRUE(read.readCacheFile(path("other.pf.bin").c_str()));
+    EXPECT_EQ(read.frameCount(), 70000u);
+    EXPECT_EQ(read.peak(), built.peak());
+    for (int c = 0; c < 2; ++c)
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(read.channel(c).levels[std::size_t(k)].maximum, built.channel(c).levels[std::size_t(k)].maximum);
+            EXPECT_EQ(read.channel(c).levels[std::size_t(k)].energy, built.channel(c).levels[std::size_t(k)].energy);
+        }
 }
 
 TEST_F(PeakCacheFile, EveryTruncationIsRejected)
@@ -104,11 +123,23 @@ TEST_F(PeakCacheFile, EveryTruncationIsRejected)
         ASSERT_FALSE(reads(source, bytes.substr(0, length))) << "length " << length;
 }
 
-TEST_F(PeakCacheFile, EveryFlippedByteIsRejected)
+// The header (but the peak, which the file alone gives) and the entry counts describe the audio:
+// a file in which any of their bytes differs is of other audio or damaged.
+TEST_F(PeakCacheFile, EveryFlippedHeaderOrCountByteIsRejected)
 {
     MemoryAudioSource source(noise(20000, 4));
     const std::string bytes = written(source);
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
+    std::vector<std::size_t> described { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 };
+    std::size_t count = 20;
+    for (int k = 0; k < 5; ++k) {
+        for (std::size_t i = 0; i < 4; ++i)
+            described.push_back(count + i);
+        int32_t entries = 0;
+        std::memcpy(&entries, bytes.data() + count, 4);
+        count += 4 + 16 * std::size_t(entries);
+    }
+    ASSERT_EQ(count, bytes.size());
+    for (std::size_t at : described) {
         std::string damaged = bytes;
         damaged[at] = static_cast<char>(damaged[at] ^ 0x01);
         ASSERT_FALSE(reads(source, damaged)) << "byte " << at;
@@ -134,7 +165,7 @@ TEST_F(PeakCacheFile, ForeignHeadersAndCountsAreRejected)
     const std::string good = written(source);
     const auto with = [&](std::size_t at, int32_t value) {
         std::string bytes = good;
-        bytes.replace(at, 4, word(value));
+        bytes.replace(at, 4, layoutWord(value));
         return bytes;
     };
     const struct {
@@ -148,7 +179,6 @@ TEST_F(PeakCacheFile, ForeignHeadersAndCountsAreRejected)
         { "negative count", with(20, -1) },
         { "count beyond the file", with(20, 1 << 20) },
         { "empty", "" },
-        { "trailing garbage only", good.substr(0, good.size() - 12) },
     };
     for (const auto& c : cases)
         EXPECT_FALSE(reads(source, c.bytes)) << c.name;
