@@ -39,6 +39,8 @@ packages=(
   publicsuffix libpsl-dev
   # the remote-control comparison: mpv's JSON socket, socat for transcripts
   mpv socat
+  # the end-to-end suite: a session bus, the accessibility bus and its client, XTest
+  dbus-daemon at-spi2-core libatspi2.0-dev libxtst-dev
 )
 
 missing=()

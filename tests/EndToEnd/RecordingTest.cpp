@@ -1,0 +1,100 @@
+// A recording started with -r reaches the temp folder; after the program is killed, the next
+// start restores it, and a start in safe mode rescues it to the Documents folder.
+#include "ProgramTest.h"
+
+#include "Polling.h"
+
+#include "TestSupport/WavFixture.h"
+
+#include <csignal>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string rescueText = "Files from a session that ended unexpectedly were not reopened. Their unsaved "
+                               "recordings and edits were moved to this folder:";
+
+std::vector<fs::path> filesBelow(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_regular_file(error))
+            files.push_back(it->path());
+    }
+    return files;
+}
+
+class Recording : public ProgramTest {
+protected:
+    fs::path recordingFolder() { return world().tempFolder() / "wendo-tqx-Temp"; }
+
+    // Starts a recording from the command line, waits until more than a second of it is in the
+    // temp folder and kills the program as a crash would.
+    void recordAndKill()
+    {
+        startProgram({ "-r" });
+        ASSERT_FALSE(HasFatalFailure());
+        uintmax_t largest = 0;
+        const bool recorded = waitUntil([&] {
+            largest = 0;
+            for (const fs::path& file : filesBelow(recordingFolder()))
+                largest = std::max(largest, fs::file_size(file));
+            return largest > 4 * 48000;
+        }, Deadlines::reaction);
+        ASSERT_TRUE(recorded) << "the recording did not reach " << recordingFolder().string() << " (largest file "
+                              << largest << " bytes); log:\n" << runLog();
+        program().signal(SIGKILL);
+        ASSERT_TRUE(waitForExit());
+    }
+};
+
+TEST_F(Recording, AKilledRecordingIsRestoredAtTheNextStart)
+{
+    recordAndKill();
+    ASSERT_FALSE(HasFatalFailure());
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitForLog("Restoring crashed file '")) << runLog();
+    // The restored recording has audio that was never saved.
+    EXPECT_TRUE(waitUntil([&] {
+        const std::string title = mainWindowTitle();
+        return title.size() > 20 && title.ends_with(" * - Tonaspect Video");
+    }, Deadlines::reaction)) << "the title is \"" << mainWindowTitle() << "\"";
+    EXPECT_TRUE(messageBoxes().empty()) << describeWindows();
+    EXPECT_FALSE(filesBelow(recordingFolder()).empty()) << "the restored recording's files are gone";
+}
+
+TEST_F(Recording, AKilledRecordingIsRescuedToDocumentsByASafeModeStart)
+{
+    recordAndKill();
+    ASSERT_FALSE(HasFatalFailure());
+    startProgram({ "-s" });
+    ASSERT_FALSE(HasFatalFailure());
+    const auto box = waitForMessageBox();
+    ASSERT_TRUE(box) << "not one box but:\n" << describeWindows() << "log:\n" << runLog();
+    EXPECT_EQ(box->title, "Tonaspect Video");
+    ASSERT_EQ(box->texts.size(), 1u) << box->window.describe(6);
+    const std::string& text = box->texts.front();
+    ASSERT_EQ(text.rfind(rescueText + "\n\n", 0), 0u) << text;
+    const fs::path folder = text.substr(rescueText.size() + 2);
+    EXPECT_EQ(folder.parent_path(), world().documents() / "Tonaspect Video Recovered Files") << text;
+    std::vector<std::string> buttons;
+    for (const Accessible& button : box->buttons)
+        buttons.push_back(button.name());
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (std::vector<std::string> { "OK", "Show in Finder" }));
+
+    EXPECT_TRUE(fs::exists(folder / "session.xml")) << folder.string();
+    size_t recordedFrames = 0;
+    for (const fs::path& file : filesBelow(folder)) {
+        if (file.extension() == ".wav")
+            recordedFrames = std::max(recordedFrames, TestSupport::readSound(file).samples.size());
+    }
+    EXPECT_GT(recordedFrames, 48000u) << "no rescued recording of more than a second in " << folder.string();
+    EXPECT_TRUE(filesBelow(recordingFolder()).empty()) << "the recording is still in the temp folder";
+}
+
+} // namespace
