@@ -12,19 +12,31 @@ void drainEvents()
     }
 }
 
+const char* const followedEvents[] = { "object:", "window:", "focus:" };
+
 } // namespace
 
 AccessibilityClient::AccessibilityClient()
 {
+    static bool connectedBefore = false;
+    if (connectedBefore)
+        throw std::runtime_error("libatspi connects once per process: run one test per process (--gtest_filter)");
+    connectedBefore = true;
     if (atspi_init() > 1)
         throw std::runtime_error("no connection to the accessibility bus");
     // A sanitizer build on a loaded machine answers slowly; an application's first answers come
     // while it is still starting.
     atspi_set_timeout(20000, 60000);
+    m_listener = atspi_event_listener_new_simple([](const AtspiEvent*) {}, nullptr);
+    for (const char* events : followedEvents)
+        atspi_event_listener_register(m_listener, events, nullptr);
 }
 
 AccessibilityClient::~AccessibilityClient()
 {
+    for (const char* events : followedEvents)
+        atspi_event_listener_deregister(m_listener, events, nullptr);
+    g_object_unref(m_listener);
     drainEvents();
     atspi_exit();
 }

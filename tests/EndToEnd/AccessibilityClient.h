@@ -8,7 +8,10 @@
 #include <sys/types.h>
 
 // The test process's AT-SPI connection, to the accessibility bus of the test's world (found
-// through DISPLAY and DBUS_SESSION_BUS_ADDRESS, which the world sets). One at a time per process.
+// through AT_SPI_BUS_ADDRESS, which the world sets). libatspi connects once per process, so each
+// test runs in a process of its own, as ctest runs them.
+// It listens to the events a screen reader follows, so that the program sends them as it does
+// when a screen reader runs.
 class AccessibilityClient {
 public:
     AccessibilityClient();
@@ -20,4 +23,7 @@ public:
     std::optional<Accessible> application(pid_t pid) const;
     // Its top-level windows that are on the screen.
     std::vector<Accessible> windows(pid_t pid) const;
+
+private:
+    AtspiEventListener* m_listener = nullptr;
 };

@@ -18,6 +18,18 @@ std::string take(gchar* text, GError* error)
     return result;
 }
 
+// Runs a libatspi query; the fallback after an error.
+template <typename T, typename Query>
+T ask(Query&& query, T fallback)
+{
+    GError* error = nullptr;
+    const T value = query(&error);
+    if (!error)
+        return value;
+    g_error_free(error);
+    return fallback;
+}
+
 } // namespace
 
 Accessible::Accessible(AtspiAccessible* object)
@@ -64,13 +76,7 @@ AtspiRole Accessible::role() const
 {
     if (!m_object)
         return ATSPI_ROLE_INVALID;
-    GError* error = nullptr;
-    const AtspiRole role = atspi_accessible_get_role(m_object, &error);
-    if (error) {
-        g_error_free(error);
-        return ATSPI_ROLE_INVALID;
-    }
-    return role;
+    return ask([&](GError** error) { return atspi_accessible_get_role(m_object, error); }, ATSPI_ROLE_INVALID);
 }
 
 std::string Accessible::roleName() const
@@ -86,13 +92,7 @@ unsigned Accessible::processId() const
 {
     if (!m_object)
         return 0;
-    GError* error = nullptr;
-    const guint pid = atspi_accessible_get_process_id(m_object, &error);
-    if (error) {
-        g_error_free(error);
-        return 0;
-    }
-    return pid;
+    return ask([&](GError** error) { return atspi_accessible_get_process_id(m_object, error); }, 0u);
 }
 
 bool Accessible::has(AtspiStateType state) const
@@ -112,18 +112,11 @@ std::vector<Accessible> Accessible::children() const
     std::vector<Accessible> result;
     if (!m_object)
         return result;
-    GError* error = nullptr;
-    const gint count = atspi_accessible_get_child_count(m_object, &error);
-    if (error) {
-        g_error_free(error);
-        return result;
-    }
+    const gint count = ask([&](GError** error) { return atspi_accessible_get_child_count(m_object, error); }, 0);
     for (gint i = 0; i < count; ++i) {
-        AtspiAccessible* child = atspi_accessible_get_child_at_index(m_object, i, &error);
-        if (error) {
-            g_error_free(error);
-            error = nullptr;
-        }
+        AtspiAccessible* child = ask(
+            [&](GError** error) { return atspi_accessible_get_child_at_index(m_object, i, error); },
+            static_cast<AtspiAccessible*>(nullptr));
         if (child)
             result.emplace_back(child);
     }
@@ -167,12 +160,9 @@ std::vector<std::string> Accessible::actionNames() const
     AtspiAction* action = m_object ? atspi_accessible_get_action_iface(m_object) : nullptr;
     if (!action)
         return result;
-    GError* error = nullptr;
-    const gint count = atspi_action_get_n_actions(action, &error);
-    if (error)
-        g_error_free(error);
+    const gint count = ask([&](GError** error) { return atspi_action_get_n_actions(action, error); }, 0);
     for (gint i = 0; i < count; ++i) {
-        error = nullptr;
+        GError* error = nullptr;
         gchar* name = atspi_action_get_action_name(action, i, &error);
         result.push_back(take(name, error));
     }

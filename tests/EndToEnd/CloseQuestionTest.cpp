@@ -45,12 +45,10 @@ TEST_P(CloseQuestion, AsksYesNoOrCancelAndEachAnswerDoesWhatItSays)
     ASSERT_TRUE(box) << "not one box but:\n" << describeWindows();
     EXPECT_EQ(box->title, "Save Changes?");
     EXPECT_EQ(box->texts, std::vector<std::string> { "Do you want to save the changes made to voice.wav?" });
-    std::vector<std::string> buttons;
-    for (const Accessible& button : box->buttons)
-        buttons.push_back(button.name());
+    std::vector<std::string> buttons = box->buttonNames;
     std::sort(buttons.begin(), buttons.end());
     EXPECT_EQ(buttons, (std::vector<std::string> { "Cancel", "No", "Yes" }));
-    EXPECT_EQ(box->defaultButton(), "Yes");
+    EXPECT_EQ(box->defaultButton, "Yes");
 
     const char* answer = GetParam() == Answer::Yes ? "Yes" : GetParam() == Answer::No ? "No" : "Cancel";
     const auto button = box->button(answer);

@@ -77,10 +77,9 @@ TEST_P(OpenError, ShowsOneOpenErrorBoxAndClosesTheFailedWindow)
             const bool known = std::any_of(seen.begin(), seen.end(), [&](const MessageBox& s) {
                 return s.window.path() == box.window.path() && s.texts == box.texts;
             });
-            if (!known) {
+            if (!known && !box.buttons.empty()) {
                 seen.push_back(box);
-                if (!box.buttons.empty())
-                    box.buttons.front().doAction();
+                box.buttons.front().doAction();
             }
         }
         return boxes.empty();
@@ -97,13 +96,13 @@ TEST_P(OpenError, ShowsOneOpenErrorBoxAndClosesTheFailedWindow)
 
     std::string shown;
     for (const MessageBox& box : seen)
-        shown += "\"" + box.title + "\": " + (box.texts.empty() ? std::string() : box.texts.front()) + " [" + box.buttonNames() + "]\n";
+        shown += "\"" + box.title + "\": " + (box.texts.empty() ? std::string() : box.texts.front()) + " [" + box.buttonList() + "]\n";
     ASSERT_FALSE(seen.empty()) << "no box; windows:\n" << describeWindows();
     EXPECT_EQ(seen.size(), 1u) << "the boxes shown:\n" << shown;
     const auto openError = std::find_if(seen.begin(), seen.end(), [](const MessageBox& box) { return box.title == "Open Error"; });
     ASSERT_NE(openError, seen.end()) << "no \"Open Error\" box among:\n" << shown;
     EXPECT_EQ(openError->texts, std::vector<std::string> { "Could not open the file: " + path.string() });
-    EXPECT_EQ(openError->buttonNames(), "OK");
+    EXPECT_EQ(openError->buttonList(), "OK");
     EXPECT_TRUE(settled) << "the failed window did not close; windows:\n" << describeWindows();
     EXPECT_TRUE(program().running()) << program().describeEnd();
     EXPECT_TRUE(mainWindow()) << describeWindows();

@@ -21,10 +21,10 @@ protected:
         // The views draw in the background after the title changes: wait for a picture.
         QImage grab;
         const bool drawn = waitUntil([&] {
-            grab = grabViews("voice");
-            return Pictures::colourfulFraction(grab) >= Pictures::drawnDocument;
+            grab = Pictures::spectrogram(grabViews("voice"));
+            return Pictures::colourfulFraction(grab) >= Pictures::drawnSpectrogram;
         }, Deadlines::reaction);
-        EXPECT_TRUE(drawn) << "the views show " << Pictures::colourfulFraction(grab)
+        EXPECT_TRUE(drawn) << "the spectrogram is blank: " << Pictures::colourfulFraction(grab)
                            << " of its pixels coloured; see voice.png in the kept folder";
     }
 };

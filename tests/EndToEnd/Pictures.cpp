@@ -1,44 +1,70 @@
 #include "Pictures.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace Pictures {
+
+namespace {
+
+bool colourful(QRgb pixel)
+{
+    const int high = std::max({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
+    const int low = std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
+    return high - low >= 64;
+}
+
+struct Band {
+    double count = 0;
+    double meanRow = 0;
+};
+
+// The coloured pixels of the columns from one fraction of the width to another, leaving out the
+// edges, where the views draw the ends of the recording.
+Band band(const QImage& image, double from, double to)
+{
+    Band result;
+    double rows = 0;
+    for (int x = static_cast<int>(image.width() * from); x < static_cast<int>(image.width() * to); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (colourful(image.pixel(x, y))) {
+                ++result.count;
+                rows += y;
+            }
+        }
+    }
+    result.meanRow = result.count > 0 ? rows / result.count : 0;
+    return result;
+}
+
+} // namespace
 
 double colourfulFraction(const QImage& image)
 {
     if (image.isNull())
         return 0.0;
-    qint64 colourful = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            const int high = std::max({ qRed(p), qGreen(p), qBlue(p) });
-            const int low = std::min({ qRed(p), qGreen(p), qBlue(p) });
-            if (high - low >= 64)
-                ++colourful;
-        }
-    }
-    return static_cast<double>(colourful) / (static_cast<double>(image.width()) * image.height());
+    return band(image, 0.0, 1.0).count / (static_cast<double>(image.width()) * image.height());
 }
 
-double changedFraction(const QImage& a, const QImage& b)
+QImage spectrogram(const QImage& views)
 {
-    if (a.size() != b.size() || a.isNull())
-        return 1.0;
-    // Below this, per channel, two pixels count as the same (dithering, rounding of the driver).
-    constexpr int tolerance = 24;
-    qint64 changed = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance
-                || std::abs(qBlue(p) - qBlue(q)) > tolerance)
-                ++changed;
-        }
-    }
-    return static_cast<double>(changed) / (static_cast<double>(a.width()) * a.height());
+    return views.copy(0, 0, views.width(), views.height() * 70 / 100);
+}
+
+QImage waveform(const QImage& views)
+{
+    return views.copy(0, views.height() * 83 / 100, views.width(), views.height() * 12 / 100);
+}
+
+bool risesToTheRight(const QImage& image)
+{
+    const Band left = band(image, 0.05, 0.2);
+    const Band right = band(image, 0.8, 0.95);
+    return left.count > 0 && right.count > 0 && right.meanRow < left.meanRow - image.height() * 0.1;
+}
+
+bool growsToTheRight(const QImage& image)
+{
+    return band(image, 0.8, 0.95).count > 1.5 * band(image, 0.05, 0.2).count;
 }
 
 } // namespace Pictures

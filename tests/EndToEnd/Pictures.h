@@ -2,20 +2,24 @@
 
 #include <QImage>
 
-// Measures of screen grabs that tell a drawn document from an empty view and a changed picture
-// from the same one.
+// Measures of screen grabs of the views: whether the spectrogram is drawn, and which way the
+// recording shown in it goes, in terms that hold however far the background drawing has got.
 namespace Pictures {
 
-// The fraction of strongly coloured pixels in the views of a voice's recording: the spectrogram's
-// colour map and the waveform are bright colours, an empty document is black and grey.
-inline constexpr double drawnDocument = 0.02;
-// Fractions of pixels: an edit that changes what is heard redraws a good part of the views; the
-// same document drawn twice differs at most where the cursor blinks.
-inline constexpr double redrawn = 0.03;
-inline constexpr double same = 0.01;
+// The fraction of strongly coloured pixels in a spectrogram that shows a voice or a sweep: its
+// colour map draws the partials in bright colours over black.
+inline constexpr double drawnSpectrogram = 0.01;
 
 double colourfulFraction(const QImage& image);
-// The fraction of pixels whose colour differs noticeably; 1 when the sizes differ.
-double changedFraction(const QImage& a, const QImage& b);
+
+// Parts of a grab of the views in the default layout: the spectrogram above the time ruler, and
+// the waveform between the two time rulers below it.
+QImage spectrogram(const QImage& views);
+QImage waveform(const QImage& views);
+
+// Whether what is drawn in colour lies higher at the right than at the left (a rising sweep in
+// the spectrogram), and whether there is more of it at the right (a growing waveform).
+bool risesToTheRight(const QImage& image);
+bool growsToTheRight(const QImage& image);
 
 } // namespace Pictures

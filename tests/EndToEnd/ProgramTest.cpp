@@ -24,30 +24,21 @@ bool isMessageBox(const Accessible& window)
 
 } // namespace
 
-std::string ProgramTest::MessageBox::buttonNames() const
+std::string ProgramTest::MessageBox::buttonList() const
 {
-    std::string names;
-    for (const Accessible& b : buttons)
-        names += (names.empty() ? "" : ", ") + b.name();
-    return names;
+    std::string list;
+    for (const std::string& name : buttonNames)
+        list += (list.empty() ? "" : ", ") + name;
+    return list;
 }
 
 std::optional<Accessible> ProgramTest::MessageBox::button(const std::string& name) const
 {
-    for (const Accessible& b : buttons) {
-        if (b.name() == name)
-            return b;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (buttonNames[i] == name)
+            return buttons[i];
     }
     return std::nullopt;
-}
-
-std::string ProgramTest::MessageBox::defaultButton() const
-{
-    for (const Accessible& b : buttons) {
-        if (b.has(ATSPI_STATE_IS_DEFAULT))
-            return b.name();
-    }
-    return {};
 }
 
 void ProgramTest::SetUp()
@@ -59,8 +50,8 @@ void ProgramTest::SetUp()
 
 void ProgramTest::TearDown()
 {
-    if (HasFailure()) {
-        if (m_program && m_program->running())
+    if (HasFailure() && m_world) {
+        if (m_program && m_client && m_program->running())
             std::cout << "Windows of the program at the end:\n" << describeWindows();
         m_world->keepFolder();
     }
@@ -121,14 +112,18 @@ std::vector<ProgramTest::MessageBox> ProgramTest::messageBoxes() const
     for (const Accessible& window : windows()) {
         if (!isMessageBox(window))
             continue;
-        MessageBox box { window, window.name(), {}, {} };
+        MessageBox box { window, window.name(), {}, {}, {}, {} };
         for (const Accessible& node : window.findAll([](const Accessible& n) {
                  return n.role() == ATSPI_ROLE_LABEL || n.role() == ATSPI_ROLE_PUSH_BUTTON;
              })) {
-            if (node.role() == ATSPI_ROLE_PUSH_BUTTON)
+            if (node.role() == ATSPI_ROLE_PUSH_BUTTON) {
                 box.buttons.push_back(node);
-            else if (const std::string text = node.text(); !text.empty())
+                box.buttonNames.push_back(node.name());
+                if (node.has(ATSPI_STATE_IS_DEFAULT))
+                    box.defaultButton = box.buttonNames.back();
+            } else if (const std::string text = node.text(); !text.empty()) {
                 box.texts.push_back(text);
+            }
         }
         boxes.push_back(box);
     }
@@ -287,17 +282,4 @@ QImage ProgramTest::grabViews(const std::string& name)
         return {};
     const int left = extents->width / 4;
     return grab({ extents->x + left, extents->y, extents->width - left, extents->height }, name);
-}
-
-QImage ProgramTest::settledViews(const std::string& name)
-{
-    QImage last = grabViews(name);
-    QImage current;
-    waitUntil([&] {
-        current = grabViews(name);
-        const bool settled = Pictures::changedFraction(last, current) < Pictures::same / 10;
-        last = current;
-        return settled;
-    }, Deadlines::reaction, std::chrono::milliseconds(500));
-    return current;
 }

@@ -20,14 +20,16 @@
 // failing test keeps its folder (logs, the program's output, grabs) and prints where it is.
 class ProgramTest : public testing::Test {
 protected:
+    // A message box as it was when read: its texts stay readable after it has closed.
     struct MessageBox {
         Accessible window;
         std::string title;
         std::vector<std::string> texts; // the labels, in tree order
+        std::vector<std::string> buttonNames; // in tree order
+        std::string defaultButton;
         std::vector<Accessible> buttons;
-        std::string buttonNames() const;
+        std::string buttonList() const;
         std::optional<Accessible> button(const std::string& name) const;
-        std::string defaultButton() const;
     };
 
     void SetUp() override;
@@ -81,9 +83,6 @@ protected:
     QImage grabMainWindow(const std::string& name);
     // A grab of the part of the main window that shows the document's views.
     QImage grabViews(const std::string& name);
-    // The part of the main window that shows the document's views, once it has stopped changing
-    // (saved as "<name>.png").
-    QImage settledViews(const std::string& name);
     // Waits until a grab of the views area satisfies the condition (the last grab is saved as
     // "<name>.png").
     template <typename Condition>

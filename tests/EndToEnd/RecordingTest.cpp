@@ -31,8 +31,8 @@ class Recording : public ProgramTest {
 protected:
     fs::path recordingFolder() { return world().tempFolder() / "wendo-tqx-Temp"; }
 
-    // Starts a recording from the command line, waits until more than a second of it is in the
-    // temp folder and kills the program as a crash would.
+    // Starts a recording from the command line, waits until a few seconds of it are in the temp
+    // folder and kills the program as a crash would; m_recorded lists the files it left there.
     void recordAndKill()
     {
         startProgram({ "-r" });
@@ -46,9 +46,12 @@ protected:
         }, Deadlines::reaction);
         ASSERT_TRUE(recorded) << "the recording did not reach " << recordingFolder().string() << " (largest file "
                               << largest << " bytes); log:\n" << runLog();
+        m_recorded = filesBelow(recordingFolder());
         program().signal(SIGKILL);
         ASSERT_TRUE(waitForExit());
     }
+
+    std::vector<fs::path> m_recorded;
 };
 
 TEST_F(Recording, AKilledRecordingIsRestoredAtTheNextStart)
@@ -64,7 +67,8 @@ TEST_F(Recording, AKilledRecordingIsRestoredAtTheNextStart)
         return title.size() > 20 && title.ends_with(" * - Tonaspect Video");
     }, Deadlines::reaction)) << "the title is \"" << mainWindowTitle() << "\"";
     EXPECT_TRUE(messageBoxes().empty()) << describeWindows();
-    EXPECT_FALSE(filesBelow(recordingFolder()).empty()) << "the restored recording's files are gone";
+    for (const fs::path& file : m_recorded)
+        EXPECT_TRUE(fs::exists(file)) << "the restored recording's " << file.string() << " is gone";
 }
 
 TEST_F(Recording, AKilledRecordingIsRescuedToDocumentsByASafeModeStart)
@@ -81,9 +85,7 @@ TEST_F(Recording, AKilledRecordingIsRescuedToDocumentsByASafeModeStart)
     ASSERT_EQ(text.rfind(rescueText + "\n\n", 0), 0u) << text;
     const fs::path folder = text.substr(rescueText.size() + 2);
     EXPECT_EQ(folder.parent_path(), world().documents() / "Tonaspect Video Recovered Files") << text;
-    std::vector<std::string> buttons;
-    for (const Accessible& button : box->buttons)
-        buttons.push_back(button.name());
+    std::vector<std::string> buttons = box->buttonNames;
     std::sort(buttons.begin(), buttons.end());
     EXPECT_EQ(buttons, (std::vector<std::string> { "OK", "Show in Finder" }));
 
@@ -94,7 +96,8 @@ TEST_F(Recording, AKilledRecordingIsRescuedToDocumentsByASafeModeStart)
             recordedFrames = std::max(recordedFrames, TestSupport::readSound(file).samples.size());
     }
     EXPECT_GT(recordedFrames, 48000u) << "no rescued recording of more than a second in " << folder.string();
-    EXPECT_TRUE(filesBelow(recordingFolder()).empty()) << "the recording is still in the temp folder";
+    for (const fs::path& file : m_recorded)
+        EXPECT_FALSE(fs::exists(file)) << file.string() << " is still in the temp folder";
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST_P(Shortcuts, TheMenuItemShowsItsDefaultKey)
 INSTANTIATE_TEST_SUITE_P(, Shortcuts,
     testing::Values(MenuKey { "File", "Save", "Ctrl+S" }, MenuKey { "Tools", "Settings…", "F10" },
         MenuKey { "View", "Status Bar", "Shift+F6" }, MenuKey { "Edit", "Delete Selection", "Del" },
-        MenuKey { "View", "Timeline", "Shift+F2" }),
+        MenuKey { "View", "Timeline", "Shift+F2" }, MenuKey { "View", "Zoom In", "1" }),
     [](const testing::TestParamInfo<MenuKey>& info) {
         std::string name = std::string(info.param.menu) + info.param.item;
         std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include <dbus/dbus.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -81,6 +82,35 @@ struct Pipe {
     }
 };
 
+// Asks the session bus for the accessibility bus, which starts its launcher.
+std::string accessibilityBusAddress(const std::string& sessionBus)
+{
+    DBusError error;
+    dbus_error_init(&error);
+    DBusConnection* connection = dbus_connection_open_private(sessionBus.c_str(), &error);
+    std::string address;
+    if (connection && dbus_bus_register(connection, &error)) {
+        DBusMessage* call = dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
+        const int timeoutMs = static_cast<int>(std::chrono::milliseconds(Deadlines::start).count());
+        DBusMessage* reply = dbus_connection_send_with_reply_and_block(connection, call, timeoutMs, &error);
+        const char* text = nullptr;
+        if (reply && dbus_message_get_args(reply, &error, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID))
+            address = text;
+        if (reply)
+            dbus_message_unref(reply);
+        dbus_message_unref(call);
+    }
+    const std::string reason = dbus_error_is_set(&error) ? error.message : "";
+    dbus_error_free(&error);
+    if (connection) {
+        dbus_connection_close(connection);
+        dbus_connection_unref(connection);
+    }
+    if (address.empty())
+        throw std::runtime_error("no accessibility bus: " + reason);
+    return address;
+}
+
 bool acceptsConnections(const std::string& socketPath)
 {
     sockaddr_un address {};
@@ -107,10 +137,12 @@ TestWorld::TestWorld()
     startDisplay();
     startBus();
     startSound();
-    // The accessibility client of this process finds the accessibility bus through these.
+    // Asking for the accessibility bus starts it, so that it is there for the program (which
+    // finds it through the display); this process connects to it by its address.
+    m_accessibilityBus = accessibilityBusAddress(m_busAddress);
     setenv("DISPLAY", m_display.c_str(), 1);
     setenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress.c_str(), 1);
-    unsetenv("AT_SPI_BUS_ADDRESS");
+    setenv("AT_SPI_BUS_ADDRESS", m_accessibilityBus.c_str(), 1);
 }
 
 TestWorld::~TestWorld()
@@ -210,8 +242,8 @@ void TestWorld::startDisplay()
 
 void TestWorld::startBus()
 {
-    // The accessibility bus launcher is started on this bus when the program or the test first
-    // asks for it, and so runs in the bus's process group, which goes with the bus.
+    // The bus starts the accessibility bus launcher (and that its own bus and registry) on
+    // request, in the bus's process group, which goes with the bus.
     Pipe addresses;
     ChildProcess::Options options;
     options.argv = { "dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=3" };

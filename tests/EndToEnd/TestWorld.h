@@ -45,6 +45,7 @@ private:
     bool m_keep = false;
     std::string m_display;
     std::string m_busAddress;
+    std::string m_accessibilityBus;
     std::string m_pulseSocket;
     std::unique_ptr<ChildProcess> m_xvfb;
     std::unique_ptr<ChildProcess> m_bus;
