@@ -18,6 +18,15 @@ std::string take(gchar* text, GError* error)
     return result;
 }
 
+std::string readText(AtspiAccessible* object, gchar* (*query)(AtspiAccessible*, GError**))
+{
+    if (!object)
+        return {};
+    GError* error = nullptr;
+    gchar* text = query(object, &error);
+    return take(text, error);
+}
+
 // Runs a libatspi query; the fallback after an error.
 template <typename T, typename Query>
 T ask(Query&& query, T fallback)
@@ -65,11 +74,7 @@ std::string Accessible::path() const
 
 std::string Accessible::name() const
 {
-    if (!m_object)
-        return {};
-    GError* error = nullptr;
-    gchar* text = atspi_accessible_get_name(m_object, &error);
-    return take(text, error);
+    return readText(m_object, atspi_accessible_get_name);
 }
 
 AtspiRole Accessible::role() const
@@ -81,11 +86,7 @@ AtspiRole Accessible::role() const
 
 std::string Accessible::roleName() const
 {
-    if (!m_object)
-        return {};
-    GError* error = nullptr;
-    gchar* text = atspi_accessible_get_role_name(m_object, &error);
-    return take(text, error);
+    return readText(m_object, atspi_accessible_get_role_name);
 }
 
 unsigned Accessible::processId() const
