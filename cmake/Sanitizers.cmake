@@ -3,7 +3,8 @@
 # TSV_SANITIZE: OFF, ON (AddressSanitizer and UndefinedBehaviorSanitizer) or
 #   "thread" (ThreadSanitizer; it cannot be combined with AddressSanitizer).
 # TSV_BUILD_FUZZ adds libFuzzer's coverage with AddressSanitizer and
-#   UndefinedBehaviorSanitizer to every target (clang only).
+#   UndefinedBehaviorSanitizer to every target (clang only); an undefined
+#   behaviour report ends the run as a crash does.
 
 set(TSV_SANITIZE OFF CACHE STRING "Sanitizers: OFF, ON (address and undefined) or thread")
 set_property(CACHE TSV_SANITIZE PROPERTY STRINGS OFF ON thread)
@@ -20,6 +21,7 @@ elseif(TSV_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(TSV_BUILD_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

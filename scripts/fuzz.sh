@@ -14,7 +14,8 @@ shopt -s nullglob
 targets=("$build"/fuzz/fuzz_*)
 [[ ${#targets[@]} -gt 0 ]] || { echo "No fuzz targets built." >&2; exit 1; }
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# An undefined behaviour report is a failure whatever options the caller gave.
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}:halt_on_error=1"
 status=0
 for target in "${targets[@]}"; do
   # the build folder of fuzz/ also holds moc's folders beside the programs

@@ -31,3 +31,9 @@ HotkeySchemaManager& HotkeySchema::globalManager()
     }();
     return manager;
 }
+
+void HotkeySchema::installCurrent()
+{
+    if (const HotkeySchema* current = globalManager().current())
+        HotkeyTable::HotkeyTableInstance::getInstance() = current->table;
+}

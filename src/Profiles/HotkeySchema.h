@@ -21,6 +21,9 @@ public:
     // The process-wide manager whose current schema the live table is copied
     // from; created on first use with the default name "Standard". Main thread only.
     static SchemaManager<HotkeySchema, IsNotCategorized, TranslateNames>& globalManager();
+    // Copies the key sequences and profile bindings of the global manager's current schema into
+    // the live table; nothing while the list has no current schema.
+    static void installCurrent();
 
     HotkeyTable::HotkeyTableInstance table;
     bool readOnly = false;

@@ -647,8 +647,7 @@ void CKalventGraphApp::applyCurrentSchemas()
     AmbitusDataTable::instance().applyCurrentToActive();
     if (const IPAChartData* chart = IPAChartSchemaManager::instance().current())
         AppVowelChartHost::installProgramHost().chartData().vowels = chart->vowels;
-    if (const HotkeySchema* hotkeys = HotkeySchema::globalManager().current())
-        HotkeyTable::HotkeyTableInstance::getInstance() = hotkeys->table;
+    HotkeySchema::installCurrent();
     AppEngine* engine = AppEngine::current();
     if (!engine || !engine->implementation())
         return;

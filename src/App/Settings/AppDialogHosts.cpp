@@ -21,6 +21,7 @@ void AppDialogHosts::installFor(MainWindow& window)
     hosts.m_window = &window;
     ShortcutHost::install(&hosts);
     ProfileHost::install(&hosts);
+    OptionsHost::install(&hosts);
     MediaDialogHost::install(&hosts);
     ViewCommandsHost::install(&hosts);
 }
@@ -47,6 +48,18 @@ bool AppDialogHosts::saveSettings()
 {
     CKalventGraphApp* app = CKalventGraphApp::instance();
     return app && app->saveSettings();
+}
+
+bool AppDialogHosts::showHelp(const char* anchor)
+{
+    CKalventGraphApp* app = CKalventGraphApp::instance();
+    return app && app->showHelp(anchor);
+}
+
+void AppDialogHosts::updateControlsFromOptions()
+{
+    if (m_window)
+        m_window->updateActions();
 }
 
 Options::ProjectArchiveExportOptions AppDialogHosts::projectArchiveExportOptions() const

@@ -9,12 +9,14 @@
 #include "App/Settings/AppDialogHosts.h"
 #include "App/Startup/CommandLineOptions.h"
 #include "App/Startup/UpdateOverrides.h"
+#include "App/Support/AppSupportRequestHost.h"
 #include "App/Tone/AppToneGeneratorWindowHost.h"
 #include "App/Tone/ToneGeneratorSetup.h"
 #include "App/VowelChart/AppVowelChartHost.h"
 #include "App/Window/AppMainWindowCommandHost.h"
 #include "App/Window/AppMainWindowHelpHost.h"
 #include "App/Window/AppNewDocumentDialogs.h"
+#include "App/Window/AppOverlayCommandTips.h"
 #include "App/Window/AppSoundFontHost.h"
 #include "App/Window/AppUpdateHost.h"
 #include "App/WebLink/MainWindowWebLinkHost.h"
@@ -27,7 +29,6 @@
 #include "MainWindow/Window/MainWindow.h"
 #include "MainWindow/Window/MainWindowServices.h"
 #include "Online/Samples/Library/SampleLibraryDialog.h"
-#include "Online/Support/SendSupportRequestDialog.h"
 #include "Online/Updates/UpdateCheck.h"
 #include "Online/WebLink/WebLinkOpener.h"
 #include "Online/WebLink/WebLinkRunner.h"
@@ -107,11 +108,7 @@ public:
         return languages ? QUrl(languages->getWebsiteUrl(QStringLiteral("support/"))) : QUrl();
     }
 
-    void sendSupportRequest(MainWindow& window) override
-    {
-        SendSupportRequestDialog dialog(&window);
-        dialog.exec();
-    }
+    void sendSupportRequest(MainWindow& window) override { AppSupportRequestHost::sendSupportRequest(&window); }
 
     void checkForUpdates(MainWindow&) override
     {
@@ -203,6 +200,7 @@ public:
         AppDialogHosts::installFor(*window);
         AppExportHost::installFor(*window);
         AppMainWindowCommandHost::installFor(*window);
+        AppOverlayCommandTips::installFor(*window);
         AppNewDocumentDialogs::install();
         ProgramSaveDialogs::install();
         AppSoundFontHost::install();

@@ -91,7 +91,7 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
     QApplication::setStyle(style);
     // A signal that comes during start-up quits as soon as the event loop runs.
     run.terminationSignals = std::make_unique<TerminationSignals>();
-    logMessageQString(QStringLiteral("accessibility workaround not applied: Qt %1 is not a version known to need it")
+    logMessageQString(QStringLiteral("QTBUG-149612 workaround not applied: Qt %1 is not a version known to need it")
                           .arg(QString::fromLatin1(qVersion())));
     if (qEnvironmentVariableIsSet("TSY_MOBILE_WINDOW_FRAMES"))
         logMessageText("mobile window frames are not available in this build");

@@ -3,12 +3,14 @@
 #include "App/Application/AppVersion.h"
 #include "App/Application/CKalventGraphApp.h"
 #include "App/Dialogs/TextViewer.h"
+#include "Core/Log/Logger.h"
 #include "Diagnostics/Ui/RecordingTimingCheck.h"
 #include "Diagnostics/Ui/SystemCheckDialog.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Online/Samples/Store/SampleStore.h"
+#include "Online/Support/SendSupportRequestDialog.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
 
 #include <QApplication>
@@ -85,4 +87,14 @@ void AppSupportRequestHost::installProgramHost()
 {
     static AppSupportRequestHost host;
     SupportRequestHost::install(&host);
+}
+
+void AppSupportRequestHost::sendSupportRequest(QWidget* window)
+{
+    logMessageText("Sending support request...");
+    if (CKalventGraphApp* app = CKalventGraphApp::instance())
+        app->saveSettings();
+    flushLog();
+    SendSupportRequestDialog dialog(window);
+    dialog.exec();
 }

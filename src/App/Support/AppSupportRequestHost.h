@@ -18,4 +18,7 @@ public:
 
     // Installs the program's host (made once).
     static void installProgramHost();
+    // Help > Send Support Request: logs the request, saves the settings and flushes the log, so
+    // that the form attaches both as they stand, then runs the form modally over window.
+    static void sendSupportRequest(QWidget* window);
 };

@@ -5,20 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Nearest integer, halves away from zero.
-int roundAway(double z)
-{
-    return static_cast<int>(z < 0.0 ? z - 0.5 : z + 0.5);
-}
-
-} // namespace
-
 DeviceContext::DeviceContext(const LinLogConverter& axis)
     : vertical(axis.isInverted())
     , m_axis(&axis)
 {
+}
+
+int DeviceContext::toPixel(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double limited = std::clamp(value, -double(kPixelLimit), double(kPixelLimit));
+    return static_cast<int>(limited < 0.0 ? limited - 0.5 : limited + 0.5);
 }
 
 QPoint DeviceContext::mapPoint(double position, double value) const
@@ -29,10 +27,10 @@ QPoint DeviceContext::mapPoint(double position, double value) const
     const double pixel = (unit - m_axis->axisCentre()) * m_axis->pixelsPerUnit() + m_axis->centrePixel();
     if (!vertical) {
         const double across = reversed ? 1.0 - position : position;
-        return QPoint(roundAway(pixel), roundAway(across * height));
+        return QPoint(toPixel(pixel), toPixel(across * height));
     }
-    const double y = m_axis->firstPixel() + (m_axis->endPixel() - 1.0 - roundAway(pixel));
-    return QPoint(roundAway(position * width), static_cast<int>(y));
+    const double y = m_axis->firstPixel() + (m_axis->endPixel() - 1.0 - toPixel(pixel));
+    return QPoint(toPixel(position * width), static_cast<int>(y));
 }
 
 int DeviceContext::drawSegment(double position, double /*length*/, double value)
@@ -61,7 +59,7 @@ QRect DeviceContext::markerRect(const QPointF& point)
 
 void DeviceContext::setLineWidth(double lineWidth)
 {
-    const int n = roundAway(lineWidth);
+    const int n = toPixel(lineWidth);
     const int m = std::max(n, 1);
     lineExtentBefore = (m + (n < 2 ? 1 : n % 2) - 1) / 2;
     lineExtentAfter = m / 2 + 1;

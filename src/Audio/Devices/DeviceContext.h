@@ -66,6 +66,12 @@ public:
     // The slider axis' length in pixels.
     int32_t sliderAxisLength() const { return vertical ? width : height; }
 
+    // The farthest pixel a point maps to, either way: far beyond any view, yet far enough inside
+    // the int range that rectangles and offsets around it cannot overflow.
+    static constexpr int kPixelLimit = 1 << 24;
+    // Nearest integer, halves away from zero, within +-kPixelLimit; 0 for NaN.
+    static int toPixel(double value);
+
     QPoint mapPoint(double position, double value) const;
     void setLineWidth(double width);
     // The square of half-size d around the mapped point, moved across the value axis by offset.

@@ -22,8 +22,12 @@ bool contains(const std::vector<int>& list, int value)
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+// An empty saved name is no choice: it never names a device, not even one whose (translated)
+// name is still empty.
 int positionOfName(const DeviceOptionsManager::DeviceList& list, const QString& name)
 {
+    if (name.isEmpty())
+        return -1;
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i]->name == name)
             return static_cast<int>(i);

@@ -178,7 +178,7 @@ void SystemCheckDialog::setUpForm()
     m_duration->setRange(1, 120);
     m_duration->setValue(10);
     m_duration->setSingleStep(1);
-    m_duration->setSuffix(uiText(" seconds"));
+    m_duration->setSuffix(QStringLiteral(" s"));
     durationRow->addWidget(m_duration);
     durationRow->addStretch();
     devicesColumn->addLayout(durationRow);

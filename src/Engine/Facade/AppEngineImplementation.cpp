@@ -851,6 +851,10 @@ void AppEngineImplementation::applyLoadedSettings()
     setCacheFolder(m_deviceOptions.recordingTempFolder);
     // The temp folder is not emptied here: it holds the recordings of runs that ended
     // unexpectedly, which the main window rescues after start-up.
+    // The lists were made before the settings were read and the texts translated: they are made
+    // again for the interface read, the saved devices are chosen by name, and the recorder
+    // follows the chosen input.
+    enumerateDevices();
     const int api = static_cast<int>(m_deviceOptions.audioRecordingAPI);
     if (api != m_playerApi) {
         // No output callback may pull from a player that is replaced.
@@ -859,6 +863,9 @@ void AppEngineImplementation::applyLoadedSettings()
         createPlayers();
         createRecorder();
     }
+    ensureRecorderForInput();
+    if (m_audioFactory)
+        m_audioFactory->enumerateValidSettings(m_deviceOptions, m_recorder.get());
     forEachSession([](FileSession& session) { session.initializeAnalyzer(); }, true);
     notifyAppEngineListeners([](AppEngineListener& l) { l.onAnalyzerSettingsChanged(); });
     Options::AnalyzerDisplayType& display = m_options.analyzerDisplayType();

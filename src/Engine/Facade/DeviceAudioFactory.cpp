@@ -9,7 +9,8 @@
 std::unique_ptr<RecorderBase> DeviceAudioFactory::createRecorder(
     DeviceOptionsManager& options, Options::KalventGraphOptions& optionSet)
 {
-    return ::createRecorder(options, optionSet, false);
+    // The chosen input's kind decides: a tap source is listed whatever the interface is.
+    return ::createRecorder(options, optionSet, true);
 }
 
 std::unique_ptr<PlayerBase> DeviceAudioFactory::createPlayer(

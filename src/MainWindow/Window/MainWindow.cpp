@@ -49,12 +49,6 @@ void registerStartupEventTypes()
         registeredSecondStartupEvent = QEvent::registerEventType();
 }
 
-void hideAction(QAction* action)
-{
-    if (action)
-        action->setVisible(false);
-}
-
 void removeFromMenu(QMenu* menu, QAction* action)
 {
     if (menu && action)
@@ -243,8 +237,14 @@ void MainWindow::updateShortcuts()
             if (!table.key(i, slot).isEmpty())
                 keys << table.key(i, slot);
         }
-        if (!keys.isEmpty())
+        if (!keys.isEmpty()) {
             action->setShortcuts(keys);
+            // The keys work anywhere in the window, also for commands that no shown menu or
+            // toolbar holds (and with the menu bar hidden in full screen).
+            if (!actions().contains(action))
+                addAction(action);
+        }
+        m_hiddenActionKeys.takeShortcuts(action);
         if (profileHotkey) {
             disconnect(action, &QAction::triggered, this, nullptr);
             action->setData(i);
@@ -517,7 +517,7 @@ void MainWindow::createActions()
     if (QAction* options = getAction(ID_TOOLS_OPTIONS))
         options->setMenuRole(QAction::PreferencesRole);
     for (int id : { ID_VIEW_MARKERLIST, ID_MARKER_ADD, ID_VIEW_FILTERLIST, ID_VIEW_SHOW_FILTERLIST })
-        hideAction(getAction(id));
+        m_hiddenActionKeys.hide(getAction(id));
     for (int id : { ID_TOOLS_ZOOMIN, ID_TOOLS_ZOOMOUT }) {
         if (QAction* action = getAction(id))
             action->installEventFilter(&m_zoomProxy);
@@ -562,7 +562,7 @@ void MainWindow::createMenuBar()
     for (int id : { ID_DISPLAY_SPECTROGRAM_GENERATOR_RESONANCES, ID_DISPLAY_MEAN_PITCH, ID_DISPLAY_AVERAGESPECTRUM,
              ID_DISPLAY_SMOOTHED_AVERAGE_SPECTRA, ID_DISPLAY_SPECTROGRAM_PEAKS, ID_AMPLITUDESCALE_NEWRULER,
              ID_AMPLITUDESCALE_DELETERULER })
-        hideAction(getAction(id));
+        m_hiddenActionKeys.hide(getAction(id));
     // Switched off for the machine, the command is not offered.
     if (!m_services.webLinksEnabled())
         removeFromMenu(topMenu(FileMenu), getAction(ID_FILE_OPEN_VIDEOLINK));

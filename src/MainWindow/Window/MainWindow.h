@@ -9,6 +9,7 @@
 #include "MainWindow/Notifier/SystemMonitor.h"
 #include "MainWindow/Texts/MainWindow_StatusTips.h"
 #include "MainWindow/Toolbars/ToolbarWidgets.h"
+#include "MainWindow/Window/HiddenActionKeys.h"
 #include "MainWindow/Window/PlaybackSpeedMenu.h"
 #include "MainWindow/Window/RecordingNamer.h"
 #include "MainWindow/Window/ZoomActionProxy.h"
@@ -602,6 +603,7 @@ public:
     // A new settings window at that page, or the open one raised on its own page.
     void showOptionsSheet(int page);
     QWidget* optionsSheet() const { return m_optionsSheet; }
+    const HiddenActionKeys& hiddenActionKeys() const { return m_hiddenActionKeys; }
     void setPlaybackSpeed(double speed);
     void syncSliderCountEditor();
     void syncScaleNoteCombos();
@@ -757,6 +759,7 @@ private:
     RecentFileList m_recentFiles { QStringLiteral("recentFileList"), 10 };
     RecordingNamer m_recordingNamer;
     ZoomActionProxy m_zoomProxy { *this };
+    HiddenActionKeys m_hiddenActionKeys { *this };
     std::unique_ptr<PlaybackSpeedMenu> m_speedMenu;
     QPointer<QMenu> m_openMenu;
     QPointer<QAction> m_closeOtherTabsAction;

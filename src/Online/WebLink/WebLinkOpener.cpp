@@ -41,15 +41,51 @@ QString temporaryBase()
     return reserve.fileName();
 }
 
-} // namespace
-
-QString placedPath(const QString& outputPath, const QString& downloaded, bool separateAudio)
+QString pathWithSuffix(const QString& outputPath, const QString& tag, const QString& suffix)
 {
     const QFileInfo output(outputPath);
-    const QString base = output.absolutePath() + QLatin1Char('/') + output.completeBaseName();
-    const QString suffix = QFileInfo(downloaded).suffix();
-    return base + (separateAudio ? QStringLiteral(".audio") : QString())
+    return output.absolutePath() + QLatin1Char('/') + output.completeBaseName() + tag
         + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+void refuseTarget(QWidget* parent, const QString& text)
+{
+    QMessageBox::critical(parent, QStringLiteral("Tonaspect Video"), text, QMessageBox::Ok);
+}
+
+} // namespace
+
+QString placedPath(const QString& outputPath, const QString& downloaded)
+{
+    return pathWithSuffix(outputPath, QString(), QFileInfo(downloaded).suffix());
+}
+
+QString placedAudioPath(const QString& outputPath, const QString& audio, const QString& placedVideo)
+{
+    const QString suffix = QFileInfo(audio).suffix();
+    const bool clash = suffix.compare(QFileInfo(placedVideo).suffix(), Qt::CaseInsensitive) == 0;
+    return pathWithSuffix(outputPath, clash ? QStringLiteral(".audio") : QString(), suffix);
+}
+
+bool prepareTargetFile(QWidget* parent, const QString& path)
+{
+    const QFileInfo target(path);
+    const QString folder = target.absolutePath();
+    if (!QDir().mkpath(folder)) {
+        refuseTarget(parent, tr("Failed to create folder:\n%1").arg(folder));
+        return false;
+    }
+    if (!QFileInfo(folder).isWritable()) {
+        refuseTarget(parent, tr("Folder is not writable:\n%1").arg(folder));
+        return false;
+    }
+    if (!target.exists())
+        return true;
+    if (!QFile::remove(path)) {
+        refuseTarget(parent, tr("The file already exists and cannot be removed:\n%1").arg(path));
+        return false;
+    }
+    return true;
 }
 
 bool placeFile(const QString& from, const QString& to)
@@ -83,6 +119,8 @@ bool openWebLink(QWidget* parent, WebLinkRunner& runner, WebLinkHost& host)
     if (dialog.exec() != QDialog::Accepted)
         return false;
 
+    if (!prepareTargetFile(parent, dialog.outputPath()))
+        return false;
     qint64 expectedSize = 0;
     const QString selector = dialog.formatSelector(&expectedSize);
     const QString base = temporaryBase();
@@ -115,8 +153,9 @@ bool openWebLink(QWidget* parent, WebLinkRunner& runner, WebLinkHost& host)
         return false;
     }
 
-    const QString placedVideo = placedPath(dialog.outputPath(), video, false);
-    const QString placedAudio = audio.isEmpty() ? QString() : placedPath(dialog.outputPath(), audio, true);
+    const QString placedVideo = placedPath(dialog.outputPath(), video);
+    const QString placedAudio
+        = audio.isEmpty() ? QString() : placedAudioPath(dialog.outputPath(), audio, placedVideo);
     for (const auto& [from, to] : { std::pair { video, placedVideo }, std::pair { audio, placedAudio } }) {
         if (from.isEmpty() || placeFile(from, to))
             continue;

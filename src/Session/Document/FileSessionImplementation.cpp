@@ -205,8 +205,13 @@ QString FileSessionImplementation::displayName() const
 void FileSessionImplementation::setSessionName(const QString& name)
 {
     m_sessionName = name;
-    if (m_markerSessionId != 0)
-        m_environment.database->updateFileSession(m_markerSessionId, name.toStdString(), isModified());
+    // The row keeps the document's full path, by which the next start finds the file again after
+    // a crash; only a document without a file goes by its name.
+    if (m_markerSessionId != 0) {
+        const std::string path = documentPath();
+        m_environment.database->updateFileSession(
+            m_markerSessionId, path.empty() ? name.toStdString() : path, isModified());
+    }
     refreshTitles();
 }
 

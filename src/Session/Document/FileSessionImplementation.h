@@ -135,6 +135,7 @@ public:
     // The file name with extension of the document path; else the session name.
     QString displayName() const;
     const QString& sessionName() const { return m_sessionName; }
+    // Also writes the session row's path: the document path, or the name when there is none.
     void setSessionName(const QString& name);
 
     // Modified state: modified when neither clean nor never-modified is set.

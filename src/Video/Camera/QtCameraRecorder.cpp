@@ -78,7 +78,7 @@ bool QtCameraRecorder::openCamera(
         // QCamera and QMediaRecorder become children of the recorder: they
         // cannot be made on another thread.
         const QCoreApplication* app = QCoreApplication::instance();
-        logErrorQString(QStringLiteral("QtCameraRecorder::openCamera called on thread %1, but this recorder lives on %2 "
+        logErrorQString(QStringLiteral("CameraRecorder::openCamera called on thread %1, but this recorder lives on %2 "
                                        "- the camera and recorder cannot be parented across threads")
                             .arg(QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()), 16),
                                 app && app->thread() == thread() ? QStringLiteral("the GUI thread")
@@ -92,12 +92,12 @@ bool QtCameraRecorder::openCamera(
     case AVFoundation::AuthorizationStatus::NotDetermined:
         m_system->requestCameraPermission();
         m_lastError = QStringLiteral("camera permission has not been granted yet");
-        logWarningText("QtCameraRecorder: camera permission not yet granted; camera not started");
+        logWarningText("CameraRecorder: camera permission not yet granted; camera not started");
         return false;
     case AVFoundation::AuthorizationStatus::Denied:
     case AVFoundation::AuthorizationStatus::Restricted:
         m_lastError = QStringLiteral("camera access is denied for this application");
-        logErrorText("QtCameraRecorder: camera permission denied; camera not started");
+        logErrorText("CameraRecorder: camera permission denied; camera not started");
         return false;
     case AVFoundation::AuthorizationStatus::Authorized:
         break;
@@ -117,7 +117,7 @@ bool QtCameraRecorder::openCamera(
         QStringList present;
         for (const CameraInput& input : inputs)
             present << input.description;
-        logErrorQString(QStringLiteral("QtCameraRecorder: %1 (%2)")
+        logErrorQString(QStringLiteral("CameraRecorder: %1 (%2)")
                             .arg(m_lastError,
                                 present.isEmpty() ? QStringLiteral("no video input device is present")
                                                   : QStringLiteral("present: %1").arg(present.join(QStringLiteral(", ")))));
@@ -128,10 +128,10 @@ bool QtCameraRecorder::openCamera(
     m_camera = new QCamera(device, this);
     connect(m_camera, &QCamera::errorOccurred, this, [](QCamera::Error error, const QString& message) {
         logErrorQString(
-            QStringLiteral("QtCameraRecorder camera error (%1): %2").arg(static_cast<int>(error)).arg(message));
+            QStringLiteral("CameraRecorder camera error (%1): %2").arg(static_cast<int>(error)).arg(message));
     });
     connect(m_camera, &QCamera::activeChanged, this, [](bool active) {
-        logMessageQString(QStringLiteral("QtCameraRecorder camera active: %1")
+        logMessageQString(QStringLiteral("CameraRecorder camera active: %1")
                               .arg(active ? QStringLiteral("true") : QStringLiteral("false")));
     });
 
@@ -142,7 +142,7 @@ bool QtCameraRecorder::openCamera(
             if (chosen < formats.size())
                 m_camera->setCameraFormat(formats[chosen]);
         } else {
-            logWarningQString(QStringLiteral("QtCameraRecorder: camera '%1' offers no %2x%3 format; it runs in its "
+            logWarningQString(QStringLiteral("CameraRecorder: camera '%1' offers no %2x%3 format; it runs in its "
                                              "default format")
                                   .arg(cameraName)
                                   .arg(width)
@@ -162,7 +162,7 @@ bool QtCameraRecorder::openCamera(
     const QString reason = m_camera->errorString().isEmpty() ? QStringLiteral("the device did not activate")
                                                              : m_camera->errorString();
     m_lastError = QStringLiteral("the camera '%1' could not be started: %2").arg(cameraName, reason);
-    logErrorQString(QStringLiteral("QtCameraRecorder: %1 - it is probably in use by another application, or was "
+    logErrorQString(QStringLiteral("CameraRecorder: %1 - it is probably in use by another application, or was "
                                    "disconnected after it was listed")
                         .arg(m_lastError));
     m_captureSession->setCamera(nullptr);
@@ -229,10 +229,10 @@ bool QtCameraRecorder::startRecording(const QString& outputPath, const QString& 
         if (m_camera->isActive() && m_camera->error() == QCamera::NoError) {
             releaseTake();
             device = m_camera->cameraDevice();
-            logMessageText("QtCameraRecorder: taking over the camera the live preview already has open");
+            logMessageText("CameraRecorder: taking over the camera the live preview already has open");
             reuse = true;
         } else {
-            logWarningQString(QStringLiteral("QtCameraRecorder: the live preview's camera is no longer delivering (%1); "
+            logWarningQString(QStringLiteral("CameraRecorder: the live preview's camera is no longer delivering (%1); "
                                              "reopening it for the take")
                                   .arg(m_camera->errorString().isEmpty() ? QStringLiteral("inactive")
                                                                          : m_camera->errorString()));
@@ -251,7 +251,7 @@ bool QtCameraRecorder::startRecording(const QString& outputPath, const QString& 
     if (rate <= 0) {
         rate = cameraFormat.isNull() ? 0.0 : cameraFormat.maxFrameRate();
         if (rate <= 0 && !cameraFormat.isNull()) {
-            logWarningQString(QStringLiteral("QtCameraRecorder: camera '%1' states no frame rate for its %2x%3 format "
+            logWarningQString(QStringLiteral("CameraRecorder: camera '%1' states no frame rate for its %2x%3 format "
                                              "(the driver publishes none); the take assumes %4 fps")
                                   .arg(device.description())
                                   .arg(cameraSize.width())
@@ -270,7 +270,7 @@ bool QtCameraRecorder::startRecording(const QString& outputPath, const QString& 
         [this](QMediaRecorder::Error error, const QString& message) {
             m_lastError = message;
             logErrorQString(
-                QStringLiteral("QtCameraRecorder: recorder error (%1): %2").arg(static_cast<int>(error)).arg(message));
+                QStringLiteral("CameraRecorder: recorder error (%1): %2").arg(static_cast<int>(error)).arg(message));
         });
     QMediaRecorder* recorder = m_mediaRecorder;
     connect(m_mediaRecorder, &QMediaRecorder::recorderStateChanged, this,
@@ -282,7 +282,7 @@ bool QtCameraRecorder::startRecording(const QString& outputPath, const QString& 
             const QString codecName = codec == QMediaFormat::VideoCodec::Unspecified || !key
                 ? QStringLiteral("an unnamed codec")
                 : QString::fromLatin1(key);
-            logMessageQString(QStringLiteral("QtCameraRecorder: recording to '%1' - requested %2, %3x%4 @ %5 fps. The "
+            logMessageQString(QStringLiteral("CameraRecorder: recording to '%1' - requested %2, %3x%4 @ %5 fps. The "
                                              "encoder that actually opened is named in the [Qt:qt.multimedia*] lines "
                                              "above, not here.")
                                   .arg(recorder->actualLocation().toLocalFile(), codecName)
@@ -310,7 +310,7 @@ bool QtCameraRecorder::startRecording(const QString& outputPath, const QString& 
               .arg(cameraFormat.resolution().width())
               .arg(cameraFormat.resolution().height())
               .arg(rateText(cameraFormat.maxFrameRate()));
-    logMessageQString(QStringLiteral("QtCameraRecorder: starting a QMediaRecorder take (NOT QVideoWriter's direct FFmpeg "
+    logMessageQString(QStringLiteral("CameraRecorder: starting a QMediaRecorder take (NOT QVideoWriter's direct FFmpeg "
                                      "path) - camera '%1' delivering %2, encoding H264/MPEG4 at %3, %4, "
                                      "quality=HighQuality, reference audio %5.")
                           .arg(device.description(), delivering,
@@ -320,7 +320,7 @@ bool QtCameraRecorder::startRecording(const QString& outputPath, const QString& 
                                             : QStringLiteral("the camera's rate"),
                               QStringLiteral("off")));
     if (assumedRate)
-        logWarningText("QtCameraRecorder: the camera's format carries no frame rate, so the Qt backend is about to log "
+        logWarningText("CameraRecorder: the camera's format carries no frame rate, so the Qt backend is about to log "
                        "\"Invalid frameRate 0\" and encode at its own default rate; that line is expected here");
 
     m_camera->setActive(true);
@@ -332,7 +332,7 @@ bool QtCameraRecorder::startRecording(const QString& outputPath, const QString& 
     if (m_lastError.isEmpty())
         m_lastError = m_mediaRecorder->errorString().isEmpty() ? QStringLiteral("the recorder did not start")
                                                                : m_mediaRecorder->errorString();
-    logErrorQString(QStringLiteral("QtCameraRecorder: the take did not start - %1. Nothing is recorded; the camera is "
+    logErrorQString(QStringLiteral("CameraRecorder: the take did not start - %1. Nothing is recorded; the camera is "
                                    "left as it was for the caller to decide about")
                         .arg(m_lastError));
     releaseTake();
@@ -346,7 +346,7 @@ bool QtCameraRecorder::startDirectTake(
         return false;
     const QCameraFormat format = m_camera->cameraFormat();
     if (!format.isNull() && !QVideoWriter::isDirectPathPixelFormat(format.pixelFormat())) {
-        logMessageQString(QStringLiteral("QtCameraRecorder: the camera delivers %1, which the direct FFmpeg path does not "
+        logMessageQString(QStringLiteral("CameraRecorder: the camera delivers %1, which the direct FFmpeg path does not "
                                          "read - this take stays on QMediaRecorder.")
                               .arg(QVideoFrameFormat::pixelFormatToString(format.pixelFormat())));
         return false;
@@ -359,7 +359,7 @@ bool QtCameraRecorder::startDirectTake(
             QMediaFormat::VideoCodec::H264, true, rate);
     } catch (const std::exception& e) {
         // A probe or encoder thread that cannot start: the take goes to QMediaRecorder.
-        logErrorQString(QStringLiteral("QtCameraRecorder: the direct FFmpeg path could not start: %1")
+        logErrorQString(QStringLiteral("CameraRecorder: the direct FFmpeg path could not start: %1")
                             .arg(QString::fromLocal8Bit(e.what())));
     }
     if (!opened)
@@ -380,7 +380,7 @@ bool QtCameraRecorder::startDirectTake(
     m_captureSession->setCamera(m_camera);
     m_camera->setActive(true);
     m_outputPath = outputPath;
-    logMessageQString(QStringLiteral("QtCameraRecorder: starting a take on QVideoWriter's DIRECT FFmpeg path - camera "
+    logMessageQString(QStringLiteral("CameraRecorder: starting a take on QVideoWriter's DIRECT FFmpeg path - camera "
                                      "'%1', %2x%3 @ %4 fps, %5. QMediaRecorder is not involved, so this take is not "
                                      "subject to its Constrained Baseline default and the stream is tagged BT.709.")
                           .arg(device.description())
@@ -405,7 +405,7 @@ void QtCameraRecorder::onDirectFrame(const QVideoFrame& frame)
         } else if (r == 1) {
             ++m_framesDropped;
         } else if (++m_framesRejected == 1) {
-            logErrorQString(QStringLiteral("QtCameraRecorder: the hardware encoder rejected a %1x%2 %3 frame - the take "
+            logErrorQString(QStringLiteral("CameraRecorder: the hardware encoder rejected a %1x%2 %3 frame - the take "
                                            "continues without it, and the totals are reported when it stops. If EVERY "
                                            "frame is rejected, this size or format is not what the encoder was opened "
                                            "for.")
@@ -414,7 +414,7 @@ void QtCameraRecorder::onDirectFrame(const QVideoFrame& frame)
                                 .arg(QVideoFrameFormat::pixelFormatToString(frame.pixelFormat())));
         }
     } catch (const std::exception& e) {
-        logErrorQString(QStringLiteral("QtCameraRecorder: a camera frame failed: %1").arg(QString::fromLocal8Bit(e.what())));
+        logErrorQString(QStringLiteral("CameraRecorder: a camera frame failed: %1").arg(QString::fromLocal8Bit(e.what())));
     }
 }
 
@@ -437,7 +437,7 @@ QString QtCameraRecorder::stopRecording(bool keepCamera)
             releaseTake();
         else
             closeCamera();
-        logMessageQString(QStringLiteral("QtCameraRecorder: take finished on the direct FFmpeg path - %1 frames encoded, "
+        logMessageQString(QStringLiteral("CameraRecorder: take finished on the direct FFmpeg path - %1 frames encoded, "
                                          "%2 dropped (the encoder was behind), %3 rejected.")
                               .arg(encoded)
                               .arg(dropped)
@@ -473,7 +473,7 @@ QString QtCameraRecorder::stopRecording(bool keepCamera)
         if (timedOut) {
             m_lastError = QStringLiteral("the recorder did not finish writing the file within %1 s")
                               .arg(kStopTimeoutMs / 1000);
-            logErrorQString(QStringLiteral("QtCameraRecorder: %1; giving up on the take").arg(m_lastError));
+            logErrorQString(QStringLiteral("CameraRecorder: %1; giving up on the take").arg(m_lastError));
         }
     }
     if (!keepCamera && m_camera)

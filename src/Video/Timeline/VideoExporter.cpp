@@ -68,6 +68,13 @@ bool VideoExporter::exportTimeline(VideoFileManager& fileManager, const DataMana
         logErrorText("VideoExporter: cannot open the edited timeline for reading");
         return false;
     }
+    const double sampleRate = fileManager.sampleRate();
+    const double lengthSeconds = sampleRate > 0.0 ? double(blocks.endFrame) / sampleRate : 0.0;
+    // Without a length no frame can be placed on the timeline (nor read from it).
+    if (!(lengthSeconds > 0.0)) {
+        logErrorText("VideoExporter: the edited timeline has zero length");
+        return false;
+    }
     QImage next;
     double nextTime = 0.0;
     if (!source.nextFrame(next, nextTime)) {
@@ -93,8 +100,6 @@ bool VideoExporter::exportTimeline(VideoFileManager& fileManager, const DataMana
         return false;
     }
 
-    const double sampleRate = fileManager.sampleRate();
-    const double lengthSeconds = sampleRate > 0.0 ? double(blocks.endFrame) / sampleRate : 0.0;
     const long long frameCount = std::llround(fps * lengthSeconds / speed);
     if (frameCount < 1) {
         logErrorText("VideoExporter: the edited timeline has zero length");

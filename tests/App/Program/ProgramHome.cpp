@@ -1,5 +1,6 @@
 #include "ProgramHome.h"
 
+#include "Markers/Database/MarkerDB.h"
 #include "TestSupport/TempDir.h"
 
 #include <QDeadlineTimer>
@@ -45,6 +46,15 @@ QString ProgramHome::cacheFolder() const
 QStringList ProgramHome::instanceLocks() const
 {
     return QDir(dataFolder() + QStringLiteral("Instances")).entryList({ QStringLiteral("*.lock") }, QDir::Files, QDir::Name);
+}
+
+std::vector<int64_t> ProgramHome::openInstanceRows() const
+{
+    MarkerDB db;
+    std::vector<int64_t> ids;
+    if (db.openOrCreateFileMarkerDB(QFile::encodeName(file(QStringLiteral("tsyMetaData.db"))).constData(), false))
+        db.getOpenAppInstanceIDs(ids);
+    return ids;
 }
 
 QString ProgramHome::log(int index) const

@@ -10,7 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class ProgramHome {
 public:
@@ -24,6 +26,8 @@ public:
     // The machine-wide settings folder (XDG_CONFIG_DIRS) of the runs.
     QString systemConfigFolder() const { return m_base + QStringLiteral("/etc-xdg"); }
     QStringList instanceLocks() const;
+    // The ids of the instance rows in the runs' marker database.
+    std::vector<int64_t> openInstanceRows() const;
     QString log(int index = 1) const;
     std::string readLog(int index = 1) const;
 

@@ -1,7 +1,6 @@
 // Runs of the real program in a home of their own.
 #include "ProgramHome.h"
 
-#include "Markers/Database/MarkerDB.h"
 #include "Profiles/Profile.h"
 
 #include <QDir>
@@ -17,15 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::vector<int64_t> openInstanceRows(const ProgramHome& home)
-{
-    MarkerDB db;
-    std::vector<int64_t> ids;
-    if (db.openOrCreateFileMarkerDB(QFile::encodeName(home.file("tsyMetaData.db")).constData(), false))
-        db.getOpenAppInstanceIDs(ids);
-    return ids;
-}
 
 std::vector<std::string> rootChildren(const std::string& text)
 {
@@ -61,7 +51,7 @@ TEST(ProgramRun, OptionsThatEndTheRun)
             EXPECT_FALSE(result.out.contains(c.outLacks)) << result.out.toStdString();
         }
         EXPECT_TRUE(home.instanceLocks().isEmpty()) << home.instanceLocks().join(' ').toStdString();
-        EXPECT_TRUE(openInstanceRows(home).empty());
+        EXPECT_TRUE(home.openInstanceRows().empty());
         EXPECT_FALSE(QFile::exists(home.file("UserSettings.tsy"))) << "nothing saved on an early exit";
     }
 }
@@ -98,7 +88,7 @@ TEST(ProgramRun, TwoInstancesTogetherHaveTheirOwnLogLockAndRow)
     EXPECT_NE(home.readLog(1).find("running Tonaspect Video 6.0.2.10487"), std::string::npos);
 
     const QStringList locks = home.instanceLocks();
-    const std::vector<int64_t> rows = openInstanceRows(home);
+    const std::vector<int64_t> rows = home.openInstanceRows();
     ASSERT_EQ(locks.size(), 2) << locks.join(' ').toStdString();
     ASSERT_EQ(rows.size(), 2u);
     for (int64_t id : rows)
@@ -110,7 +100,7 @@ TEST(ProgramRun, TwoInstancesTogetherHaveTheirOwnLogLockAndRow)
     EXPECT_EQ(first->exitCode(), 0) << first->readAllStandardError().toStdString();
     EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().toStdString();
     EXPECT_TRUE(home.instanceLocks().isEmpty());
-    EXPECT_TRUE(openInstanceRows(home).empty());
+    EXPECT_TRUE(home.openInstanceRows().empty());
 }
 
 TEST(ProgramRun, KilledInstancesLocksAreTakenOver)
@@ -118,7 +108,7 @@ TEST(ProgramRun, KilledInstancesLocksAreTakenOver)
     ProgramHome home;
     auto killed = home.startProgram();
     ASSERT_TRUE(home.waitForLog(1, "completed initialization"));
-    const std::vector<int64_t> killedRows = openInstanceRows(home);
+    const std::vector<int64_t> killedRows = home.openInstanceRows();
     ASSERT_EQ(killedRows.size(), 1u);
     killed->kill();
     killed->waitForFinished();
@@ -134,7 +124,7 @@ TEST(ProgramRun, KilledInstancesLocksAreTakenOver)
     EXPECT_EQ(next->exitCode(), 0);
     // The next run's deferred start-up restored what the killed run left (nothing) and closed its
     // row; its own row went at its normal exit.
-    EXPECT_TRUE(openInstanceRows(home).empty());
+    EXPECT_TRUE(home.openInstanceRows().empty());
 }
 
 TEST(ProgramRun, SettingsAfterANormalExitHaveTheirPartsInOrder)
@@ -278,7 +268,7 @@ TEST(ProgramRun, ExceptionLeavingStartUpIsLoggedAndShutsDownInOrder)
     EXPECT_LT(exceptionAt, engineShutdownAt);
     EXPECT_TRUE(QFile::exists(home.file("UserSettings.tsy"))) << "the settings are saved";
     EXPECT_TRUE(home.instanceLocks().isEmpty()) << "the instance lock is released";
-    EXPECT_EQ(openInstanceRows(home).size(), 1u)
+    EXPECT_EQ(home.openInstanceRows().size(), 1u)
         << "the row stays for the restoration of the run's documents";
 }
 
@@ -303,6 +293,18 @@ TEST(ProgramRun, RecordingTempFolderIsPrivateNeverAFixedSharedName)
     EXPECT_FALSE(QFileInfo::exists(home.tempFolder() + QStringLiteral("/wendo-tqx-Temp")));
     EXPECT_EQ(modeOf(own), 0700u);
     EXPECT_EQ(modeOf(own + QStringLiteral("/wendo-tqx-Temp")), 0700u);
+}
+
+TEST(ProgramRun, TheAccessibilityCheckLogsWhyItLeavesQtAlone)
+{
+    ProgramHome home;
+    auto program = home.startProgram();
+    ASSERT_TRUE(home.waitForLog(1, "completed initialization"));
+    ASSERT_TRUE(terminateAndWait(*program));
+    const std::string line = "QTBUG-149612 workaround not applied: Qt " + std::string(qVersion())
+        + " is not a version known to need it";
+    const std::string log = home.readLog(1);
+    EXPECT_NE(log.find(line), std::string::npos) << log;
 }
 
 TEST(ProgramRun, PlantedLinkInTheSharedTempFolderIsNotFollowed)

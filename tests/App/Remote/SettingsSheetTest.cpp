@@ -119,6 +119,24 @@ TEST_F(SettingsSheetRemote, ShowByHelpIdChoosesThePageAndItsTab)
     EXPECT_EQ(sheet()->currentPage()->helpId(), "ref-settings-scale");
 }
 
+TEST_F(SettingsSheetRemote, EveryAnalyzerViewTabIsReachedByItsHelpId)
+{
+    const char* const ids[] = { "ref-settings-display", "ref-settings-display-waveform",
+        "ref-settings-display-peaks", "ref-settings-display-vibrato", "ref-settings-display-egg" };
+    const QJsonArray tabs = result("options.listPages").toArray().at(3).toObject().value("tabs").toArray();
+    ASSERT_EQ(tabs.size(), 5);
+    for (int i = 0; i < tabs.size(); ++i)
+        EXPECT_EQ(tabs.at(i).toObject().value("helpPageId").toString(), ids[i]);
+
+    // From another tab, so that the identifier names a tab rather than the page.
+    result("options.show", { { "pageId", 4 }, { "tab", 0 } });
+    EXPECT_EQ(result("options.show", { { "helpPageId", "ref-settings-display-egg" } }).toObject(),
+        QJsonObject({ { "pageId", 4 }, { "helpPageId", "ref-settings-display-egg" }, { "title", "Analyzer View" },
+            { "tab", 4 } }));
+    ASSERT_NE(sheet()->currentPage(), nullptr);
+    EXPECT_TRUE(sheet()->currentPage()->tabWidget(4)->isVisible());
+}
+
 TEST_F(SettingsSheetRemote, ShowRefusesWhatNoPageHas)
 {
     EXPECT_EQ(error("options.show", {}),

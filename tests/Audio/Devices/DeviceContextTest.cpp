@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // A linear axis of 200 pixels on which the pixel of f is f.
@@ -108,4 +111,46 @@ TEST(DeviceContext, RectanglesAroundMappedPoints)
     EXPECT_TRUE(vertical.offsetMarkerRect(3).isNull());
     EXPECT_EQ(vertical.textExtent("label", true), QSize(40, 10));
     EXPECT_EQ(vertical.textBounds("label", false), QSize(-1, -1));
+}
+
+TEST(DeviceContext, PixelsStopAtTheLimit)
+{
+    constexpr int limit = DeviceContext::kPixelLimit;
+    const struct {
+        double value;
+        int pixel;
+    } cases[] = { { 2.5, 3 }, { -2.5, -3 }, { 2.49, 2 }, { 1e300, limit }, { -1e300, -limit },
+        { double(limit) + 0.7, limit }, { std::numeric_limits<double>::infinity(), limit },
+        { -std::numeric_limits<double>::infinity(), -limit }, { std::nan(""), 0 } };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeviceContext::toPixel(c.value), c.pixel) << c.value;
+}
+
+// Points far outside the view (a slider that begins or ends far beyond it) map to the limit, and
+// the rectangles around them stay whole.
+TEST(DeviceContext, FarPointsGiveRectanglesAtTheLimit)
+{
+    constexpr int limit = DeviceContext::kPixelLimit;
+    const LinLogConverter horizontalAxis = linearAxis(false);
+    DeviceContext horizontal(horizontalAxis);
+    horizontal.height = 100;
+    horizontal.reversed = true;
+    const struct {
+        QPointF point;
+        QPoint mapped;
+    } cases[] = { { { 1e12, 40.0 }, { 40, -limit } }, { { -1e12, 1e300 }, { limit, limit } },
+        { { 0.5, -1e300 }, { -limit, 50 } } };
+    for (const auto& c : cases) {
+        EXPECT_EQ(horizontal.mapPoint(c.point.x(), c.point.y()), c.mapped) << c.point.x() << " " << c.point.y();
+        EXPECT_EQ(horizontal.markerRect(c.point), QRect(c.mapped - QPoint(1, 1), c.mapped + QPoint(1, 1)));
+        EXPECT_EQ(horizontal.drawSizerHandle(38, 1, 0, 0, c.point.x(), c.point.y()).size(), QSize(2, 2));
+    }
+
+    const LinLogConverter verticalAxis = linearAxis(true);
+    DeviceContext vertical(verticalAxis);
+    vertical.width = 100;
+    QRect out;
+    vertical.mapValueRect(5, out, 2, QPointF(-3e15, 1e300));
+    EXPECT_EQ(out.center(), QPoint(-limit, 199 - limit - 5));
+    EXPECT_EQ(out.size(), QSize(5, 5));
 }

@@ -190,6 +190,26 @@ TEST(DeviceOptionsManager, MissingInputKeepsItsNameAndReturns)
     EXPECT_TRUE(options.inputDevice.isEmpty());
 }
 
+// Before the texts are translated the sound generator has no name: a first run's empty choice must
+// still take the first device, the system's default input, and no list takes a nameless device.
+TEST(DeviceOptionsManager, AnEmptySavedNameChoosesTheFirstDeviceNeverANamelessOne)
+{
+    DeviceOptionsManager options;
+    ASSERT_TRUE(options.inputDevice.isEmpty());
+    DeviceOptionsManager::DeviceList inputs = devices({ "Default Input", "Monitor" });
+    inputs.push_back(std::make_unique<DeviceInfoSoundGenerator>(options));
+    ASSERT_TRUE(inputs.back()->name.isEmpty()) << "no string table in this test";
+    options.setInputDevices(std::move(inputs));
+    EXPECT_EQ(options.getSelectedInputIndex(), 0);
+    EXPECT_FALSE(options.isSoundGeneratorInput());
+    EXPECT_FALSE(options.selectInputDeviceByName(QString()));
+    EXPECT_EQ(options.getSelectedInputIndex(), 0);
+
+    options.setOutputDevices(devices({ "Speakers", "" }));
+    EXPECT_EQ(options.getSelectedOutputIndex(), 0);
+    EXPECT_EQ(options.getSelectedSignalOutIndex(), 0);
+}
+
 TEST(DeviceOptionsManager, MissingSignalOutputIsNotReplacedForGood)
 {
     DeviceOptionsManager options;

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -65,6 +66,17 @@ TEST(SystemCheckDialog, RunButtonFollowsThePage)
     EXPECT_EQ(devices->topLevelItem(1)->text(0), QStringLiteral("Backend R"));
     EXPECT_EQ(dialog.samplingRates()->count(), 4);
     EXPECT_EQ(dialog.bitDepths()->item(2)->text(), QStringLiteral("32 bit float"));
+}
+
+TEST(SystemCheckDialog, TheTestDurationIsShownInSeconds)
+{
+    TestSupport::TempDir dir;
+    SystemCheckDialog dialog(nullptr, samplesFolderOf(dir));
+    const QSpinBox* duration = dialog.findChild<QSpinBox*>(QStringLiteral("m_duration"));
+    ASSERT_TRUE(duration);
+    EXPECT_EQ(duration->text(), QStringLiteral("10 s"));
+    EXPECT_EQ(duration->minimum(), 1);
+    EXPECT_EQ(duration->maximum(), 120);
 }
 
 TEST(SystemCheckDialog, RunsWithoutCheckedTestsAndRepeatsFromResults)

@@ -1,5 +1,8 @@
+#include "Audio/Devices/DeviceInfoRtAudio.h"
+#include "Audio/Recorders/RecorderBase.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Store/FileManager.h"
+#include "Engine/Facade/DeviceAudioFactory.h"
 #include "EngineFixture.h"
 #include "TestSupport/WavFixture.h"
 
@@ -10,6 +13,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -144,6 +148,67 @@ TEST(EngineRoad, TheProgramsEngineListsTheSoundDevicesWhenItIsMade)
     // so without the list nothing could play.
     AppEngine engine(true, false);
     EXPECT_GT(engine.getDeviceOptions().getOutputDeviceCount(), 0);
+    engine.shutdown();
+}
+
+// The program's engine on a first run (nothing chosen, no translated texts while the devices are
+// first listed) records from the system's default input, here the test daemon's null source: the
+// ticks move what the device delivers into the take, and the take's recording file holds it.
+TEST(EngineRoad, AFirstRunRecordsTheDefaultInputIntoTheTakeAndItsFile)
+{
+    AppEngine engine(false, true);
+    engine.createImplementation(std::make_unique<DocumentFactoryDouble>(engine), std::make_unique<DeviceAudioFactory>());
+    engine.applyLoadedSettings();
+    DeviceOptionsManager& options = engine.getDeviceOptions();
+    const auto* input = dynamic_cast<const DeviceInfoRtAudio*>(options.getSelectedInputDeviceInfo());
+    ASSERT_NE(input, nullptr) << "chosen: '" << options.getSelectedInputDeviceName().toStdString() << "'";
+    EXPECT_TRUE(input->record.isDefaultInput) << input->name.toStdString();
+
+    engine.startRecording();
+    ASSERT_TRUE(engine.isRecording());
+    auto* doc = static_cast<DocumentDouble*>(engine.getActiveSession());
+    ASSERT_NE(doc, nullptr);
+    // Half a second of input; a loaded machine may take a while to deliver it.
+    const int32_t wanted = options.getSampleRate() / 2;
+    QElapsedTimer clock;
+    clock.start();
+    while (doc->endFrame() < wanted && clock.elapsed() < 30000) {
+        engine.tick(engine.getElapsedNs());
+        QThread::msleep(10);
+    }
+    engine.stopRecordingAndPlayback(true);
+    ASSERT_GE(doc->endFrame(), wanted);
+    EXPECT_EQ(doc->history.size(), 1) << "the take is one undoable record command";
+    const FileManager& store = doc->fileManager();
+    const TestSupport::WavContents file = TestSupport::readSound(store.filePath(store.getRecordingFileNumber()));
+    EXPECT_EQ(file.sampleRate, options.getSampleRate());
+    ASSERT_GE(file.channels, 1);
+    EXPECT_EQ(static_cast<int64_t>(file.samples.size() / static_cast<size_t>(file.channels)), doc->endFrame());
+    engine.shutdown();
+}
+
+// The device lists are made before the settings are read: once they are read, the saved input is
+// chosen by name, and the recorder is the one of the chosen input's kind.
+TEST(EngineRoad, TheSavedInputIsChosenOnceTheSettingsAreRead)
+{
+    AppEngine engine(false, true);
+    engine.createImplementation(std::make_unique<DocumentFactoryDouble>(engine), std::make_unique<DeviceAudioFactory>());
+    DeviceOptionsManager& options = engine.getDeviceOptions();
+    // The last device of each kind, so that no first-device fall-back can pass for a choice.
+    std::map<int, QString> lastOfKind;
+    for (const auto& device : options.inputDevices())
+        lastOfKind[device->kind] = device->name;
+    ASSERT_TRUE(lastOfKind.count(DeviceInfo::RtAudioDevice)) << "the test daemon lists no input";
+    for (int kind : { int(DeviceInfo::RtAudioDevice), int(DeviceInfo::CoreAudioTapSource) }) {
+        if (!lastOfKind.count(kind))
+            continue;
+        SCOPED_TRACE(kind);
+        options.inputDevice = lastOfKind[kind];
+        engine.applyLoadedSettings();
+        EXPECT_EQ(options.getSelectedInputDeviceName().toStdString(), lastOfKind[kind].toStdString());
+        ASSERT_NE(engine.implementation()->recorder(), nullptr);
+        EXPECT_TRUE(engine.implementation()->recorder()->usesApi(kind));
+    }
     engine.shutdown();
 }
 

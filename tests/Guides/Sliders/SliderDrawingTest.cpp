@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdlib>
+#include <string>
+
 #include <gtest/gtest.h>
 
 using SliderTests::Axis;
@@ -139,4 +142,62 @@ TEST(SliderDrawing, TimelineBarsAtTheFundamentalAndTopOvertone)
         data.drawNoteBoxes(painter, mapping, true);
     }
     EXPECT_FALSE(lit(20, 80));
+}
+
+// Begins and ends far outside the view, from a file or from a deep zoom, are drawn at the edge of
+// the pixel range: no coordinate runs past it, and nothing overflows on the way.
+TEST(SliderDrawing, FarOutBeginsAndEndsDrawWithinThePixelRange)
+{
+    SliderMetrics::instance().recomputeScaledSizes(1.0);
+    const struct {
+        const char* notes;
+        double from;
+        double to;
+        size_t kept;
+    } cases[] = {
+        { R"(<Note f="220" o="3" b="0" e="3e38"/>)", 0.0, 10.0, 1 },
+        { R"(<Note f="220" b="1e30" e="3e38"/>)", 0.0, 10.0, 0 }, // both at the farthest: empty
+        { R"(<Note f="220" u="2" b="9999999" e="1e12"/><Note f="330" b="-5" e="2"/>)", 0.0, 10.0, 2 },
+        { R"(<Note f="220" o="2" b="0.5" e="7"/><Note f="440" b="8" e="9"/>)", 0.0, 1e-9, 2 },
+        { R"(<Note f="220" b="0.5" e="7"/>)", -1e15, -1e15 + 1.0, 1 },
+        { R"(<Note f="3e38" o="999" u="999" b="1" e="2"/>)", 0.0, 10.0, 1 },
+    };
+    constexpr int far = DeviceContext::kPixelLimit + 1000;
+    const auto inRange = [](const QRect& rect) {
+        return rect.isNull()
+            || (std::abs(rect.left()) <= far && std::abs(rect.right()) <= far && std::abs(rect.top()) <= far
+                && std::abs(rect.bottom()) <= far);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notes);
+        const std::string text = std::string(R"(<TonalrixSurveyor releaseVersion="7"><SliderData temporal="true">)")
+            + "<Notes>" + c.notes + "</Notes></SliderData></TonalrixSurveyor>";
+        SliderData data;
+        ASSERT_TRUE(data.loadFromText(text.c_str()));
+        ASSERT_EQ(data.sliders.size(), c.kept);
+        for (const SliderLine& slider : data.sliders) {
+            EXPECT_LE(slider.end, SliderLine::kMaxPosition);
+            EXPECT_LT(slider.begin, slider.end);
+        }
+        data.setDisplayRange(c.from, c.to, nullptr, true);
+        for (const bool vertical : { true, false }) {
+            Axis axis(vertical, 300);
+            RecordingContext dc(axis.converter, 400, 300);
+            dc.reversed = !vertical;
+            data.draw(dc, false);
+            data.drawBoundaries(dc);
+            for (const QPoint point : { QPoint(0, 0), QPoint(200, 150), QPoint(399, 299) })
+                data.hitTest(point, dc);
+            for (const auto& label : dc.labels)
+                EXPECT_TRUE(inRange(label.rect)) << label.rect.left() << "," << label.rect.top();
+            for (const SliderLine& slider : data.sliders) {
+                const size_t ai = size_t(dc.axisIndex());
+                EXPECT_TRUE(inRange(slider.sizerRect[ai]));
+                EXPECT_TRUE(inRange(slider.topHandleRect[ai]));
+                EXPECT_TRUE(inRange(slider.bottomHandleRect[ai]));
+                EXPECT_LE(std::abs(slider.pixelStart), DeviceContext::kPixelLimit);
+                EXPECT_LE(std::abs(slider.pixelEnd), DeviceContext::kPixelLimit);
+            }
+        }
+    }
 }

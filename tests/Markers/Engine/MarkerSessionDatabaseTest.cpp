@@ -58,11 +58,39 @@ TEST_F(MarkerSessionDatabaseTest, DocumentRowsBelongToThisInstanceAndGoWithTheDo
             database->processId());
         ASSERT_TRUE(window.openFile(path.string(), nullptr));
         EXPECT_EQ(sqlite3x::Statement(*database->connection(), "SELECT fullpath FROM app_sessions").queryText(),
-            "voice.wav");
+            path.string());
         EXPECT_EQ(count("SELECT COUNT(*) FROM app_files WHERE session_id = " + std::to_string(row)), 1);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM app_sessions"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM app_files"), 0);
+}
+
+// The next start finds a crashed session's file by the row's path: a document with a file keeps the
+// file's full path there whatever its name becomes (opening and the main window's current-file
+// bookkeeping both name it by the file name); a document without a file goes by its name.
+TEST_F(MarkerSessionDatabaseTest, TheSessionRowHoldsTheFullPathOfTheDocumentsFile)
+{
+    SessionHandle window(engine, environment, nullptr);
+    const int64_t row = window.document().markerSessionId();
+    ASSERT_GE(row, 1);
+    const auto rowPath = [&] {
+        SessionDatabase::SessionData data;
+        std::vector<SessionDatabase::SessionFile> files;
+        EXPECT_TRUE(adapter->getFileSessionData(row, data, files));
+        return data.fullPath;
+    };
+    window.setSessionName(QStringLiteral("Recording 1"));
+    EXPECT_EQ(rowPath(), "Recording 1") << "a new document";
+
+    ASSERT_TRUE(window.openFile(path.string(), nullptr));
+    EXPECT_EQ(window.displayName(), QStringLiteral("voice.wav"));
+    EXPECT_EQ(rowPath(), path.string()) << "opened";
+    window.setSessionName(QStringLiteral("voice.wav"));
+    EXPECT_EQ(rowPath(), path.string()) << "named as the current file";
+    window.setModified();
+    window.setSessionName(QStringLiteral("voice.wav"));
+    EXPECT_EQ(rowPath(), path.string()) << "modified";
+    EXPECT_EQ(count("SELECT is_modified FROM app_sessions WHERE session_id = " + std::to_string(row)), 1);
 }
 
 TEST_F(MarkerSessionDatabaseTest, RememberedViewOutlivesTheConnection)

@@ -50,16 +50,17 @@ public:
         *errorKind = error;
         if (error != 0)
             return false;
-        const auto write = [&](const QString& suffix) {
-            const QString path = outputPath + QLatin1Char('.') + suffix;
+        // Separate streams get names of their own, as the downloader's format ids give them.
+        const auto write = [&](const QString& tag, const QString& suffix) {
+            const QString path = outputPath + tag + QLatin1Char('.') + suffix;
             QFile file(path);
             file.open(QIODevice::WriteOnly);
             file.write(suffix.toUtf8());
             return path;
         };
-        *videoPath = write(videoSuffix);
+        *videoPath = write(QString(), videoSuffix);
         if (!audioSuffix.isEmpty())
-            *audioPath = write(audioSuffix);
+            *audioPath = write(QStringLiteral(".f140"), audioSuffix);
         return true;
     }
 

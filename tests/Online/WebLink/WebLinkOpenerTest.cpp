@@ -7,6 +7,7 @@
 #include "WebLinkFakes.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QStandardPaths>
 
 #include "Widgets/Combos/MediaFormatComboBox.h"
@@ -16,6 +17,9 @@
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,11 +74,63 @@ TEST_F(WebLinkOpenerTest, TheDownloadIsPlacedAtTheOutputPathAndOpened)
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     EXPECT_TRUE(runner.lastBase.startsWith(cache + QStringLiteral("/weblink-")));
     const QString video = folder() + QStringLiteral("/Some Title [abc].mp4");
-    const QString audio = folder() + QStringLiteral("/Some Title [abc].audio.m4a");
+    const QString audio = folder() + QStringLiteral("/Some Title [abc].m4a");
     EXPECT_EQ(host.opened, (QStringList { video, audio }));
     EXPECT_TRUE(QFile::exists(video));
     EXPECT_TRUE(QFile::exists(audio));
     EXPECT_FALSE(QFile::exists(runner.lastBase + QStringLiteral(".mp4")));
+}
+
+TEST_F(WebLinkOpenerTest, AnAudioStreamTakesTheBaseNameUnlessItsSuffixIsTheVideos)
+{
+    const struct {
+        const char* video;
+        const char* audio;
+        const char* placedVideo;
+        const char* placedAudio;
+    } cases[] = {
+        { "mp4", "m4a", "Some Title [abc].mp4", "Some Title [abc].m4a" },
+        { "webm", "webm", "Some Title [abc].webm", "Some Title [abc].audio.webm" },
+        { "webm", "WEBM", "Some Title [abc].webm", "Some Title [abc].audio.WEBM" },
+        { "mp4", "webm", "Some Title [abc].mp4", "Some Title [abc].webm" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.video) + " + " + c.audio);
+        QDir(folder()).removeRecursively();
+        host.opened.clear();
+        runner.videoSuffix = QString::fromLatin1(c.video);
+        runner.audioSuffix = QString::fromLatin1(c.audio);
+        acceptDialog(QStringLiteral("136"));
+        EXPECT_TRUE(WebLinkOpener::openWebLink(nullptr, runner, host));
+        const QString video = folder() + QLatin1Char('/') + QString::fromLatin1(c.placedVideo);
+        const QString audio = folder() + QLatin1Char('/') + QString::fromLatin1(c.placedAudio);
+        EXPECT_EQ(host.opened, (QStringList { video, audio }));
+        EXPECT_EQ(TestSupport::readFile(video.toStdString()), c.video);
+        EXPECT_EQ(TestSupport::readFile(audio.toStdString()), c.audio);
+    }
+}
+
+TEST_F(WebLinkOpenerTest, ATargetThatCannotBeRemovedStopsBeforeTheDownload)
+{
+    // A folder with something in it, where the file would go.
+    QString blocker;
+    answerModal<OpenVideolinkDialog>([this, &blocker](OpenVideolinkDialog* dialog) {
+        dialog->verifyURL(QStringLiteral("https://media.example/watch"));
+        QTest::qWaitFor([dialog] { return dialog->urlVerified(); }, 5000);
+        blocker = folder() + QLatin1Char('/') + dialog->form().m_fileName->text();
+        QDir().mkpath(blocker + QStringLiteral("/inside"));
+        dialog->accept();
+    });
+    QString shown;
+    answerModal<QMessageBox>([&shown](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
+    });
+    EXPECT_FALSE(WebLinkOpener::openWebLink(nullptr, runner, host));
+    ASSERT_FALSE(blocker.isEmpty());
+    EXPECT_EQ(shown, QStringLiteral("The file already exists and cannot be removed:\n") + blocker);
+    EXPECT_EQ(runner.downloads, 0);
+    EXPECT_TRUE(host.opened.isEmpty());
 }
 
 TEST_F(WebLinkOpenerTest, AFailedDownloadShowsTheFullTextAndOpensNothing)
@@ -123,10 +179,77 @@ TEST_F(WebLinkOpenerTest, ACancelledDialogOrASwitchedOffMachineDownloadsNothing)
 
 TEST(WebLinkOpener, PlacedPathsKeepTheStreamsSuffix)
 {
-    EXPECT_EQ(WebLinkOpener::placedPath(QStringLiteral("/m/a b.m4a"), QStringLiteral("/c/x.f137.mp4"), false),
+    EXPECT_EQ(WebLinkOpener::placedPath(QStringLiteral("/m/a b.m4a"), QStringLiteral("/c/x.f137.mp4")),
         QStringLiteral("/m/a b.mp4"));
-    EXPECT_EQ(WebLinkOpener::placedPath(QStringLiteral("/m/a b.m4a"), QStringLiteral("/c/x.f140.m4a"), true),
-        QStringLiteral("/m/a b.audio.m4a"));
+    EXPECT_EQ(WebLinkOpener::placedAudioPath(
+                  QStringLiteral("/m/a b.m4a"), QStringLiteral("/c/x.f140.m4a"), QStringLiteral("/m/a b.mp4")),
+        QStringLiteral("/m/a b.m4a"));
+    EXPECT_EQ(WebLinkOpener::placedAudioPath(
+                  QStringLiteral("/m/a b.m4a"), QStringLiteral("/c/x.f251.webm"), QStringLiteral("/m/a b.WebM")),
+        QStringLiteral("/m/a b.audio.webm"));
+}
+
+// The target preparation on real folders; each refusal is told in a box with its own text.
+class PrepareTargetFileTest : public testing::Test {
+protected:
+    // The text of the box shown, empty when none was.
+    QString prepare(const QString& path, bool expected)
+    {
+        QString shown;
+        // Owned here, so that no answer outlives the call.
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        answer.start();
+        EXPECT_EQ(WebLinkOpener::prepareTargetFile(nullptr, path), expected);
+        return shown;
+    }
+    QString path(const char* name) const { return QString::fromStdString(dir.file(name).string()); }
+
+    TestSupport::TempDir dir;
+};
+
+TEST_F(PrepareTargetFileTest, MissingFoldersAreMadeAndAnOldFileIsRemoved)
+{
+    EXPECT_EQ(prepare(path("new/deeper/clip.mp4"), true), QString());
+    EXPECT_TRUE(QFileInfo(path("new/deeper")).isDir());
+    TestSupport::writeFile(dir.file("old.mp4"), "old");
+    EXPECT_EQ(prepare(path("old.mp4"), true), QString());
+    EXPECT_FALSE(QFile::exists(path("old.mp4")));
+}
+
+TEST_F(PrepareTargetFileTest, AFolderThatCannotBeMadeIsRefused)
+{
+    TestSupport::writeFile(dir.file("plain"), "a file, not a folder");
+    EXPECT_EQ(prepare(path("plain/sub/clip.mp4"), false),
+        QStringLiteral("Failed to create folder:\n") + path("plain/sub"));
+}
+
+TEST_F(PrepareTargetFileTest, AnUnwritableFolderIsRefused)
+{
+    // Root writes to any folder of a disk; only the process folders refuse it.
+    QString folder = QStringLiteral("/proc/self");
+    if (geteuid() != 0) {
+        folder = path("locked");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(chmod(dir.file("locked").c_str(), 0555), 0);
+    }
+    EXPECT_EQ(prepare(folder + QStringLiteral("/clip.mp4"), false),
+        QStringLiteral("Folder is not writable:\n") + folder);
+    chmod(dir.file("locked").c_str(), 0755);
+}
+
+TEST_F(PrepareTargetFileTest, AFileInTheWayThatCannotBeRemovedIsRefused)
+{
+    ASSERT_TRUE(QDir().mkpath(path("clip.mp4/inside")));
+    EXPECT_EQ(prepare(path("clip.mp4"), false),
+        QStringLiteral("The file already exists and cannot be removed:\n") + path("clip.mp4"));
+    EXPECT_TRUE(QFileInfo(path("clip.mp4/inside")).isDir());
 }
 
 TEST(WebLinkOpener, PlacingReplacesAnOlderFile)

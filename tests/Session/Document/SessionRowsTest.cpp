@@ -33,7 +33,7 @@ TEST_F(SessionTest, DocumentKeepsItsRowsInTheMarkerDatabase)
         const int64_t row = window.document().markerSessionId();
         ASSERT_GE(row, 1);
         ASSERT_TRUE(window.openFile(path.string(), nullptr));
-        EXPECT_EQ(database.sessions.at(row).path, "rows.wav") << "the session name follows the file";
+        EXPECT_EQ(database.sessions.at(row).path, path.string()) << "the row keeps the file's full path";
         ASSERT_EQ(database.files.size(), 1u);
         EXPECT_EQ(database.files.begin()->second.session, row);
         EXPECT_EQ(database.files.begin()->second.path, path.string());

@@ -93,13 +93,13 @@ TEST(QtCameraRecorder, OpenFailsWithTheReasonForTheUser)
     };
     const Case cases[] = {
         { AuthorizationStatus::NotDetermined, "Cam", "camera permission has not been granted yet",
-            "(Warning) QtCameraRecorder: camera permission not yet granted; camera not started" },
+            "(Warning) CameraRecorder: camera permission not yet granted; camera not started" },
         { AuthorizationStatus::Denied, "Cam", "camera access is denied for this application",
-            "(Error)   QtCameraRecorder: camera permission denied; camera not started" },
+            "(Error)   CameraRecorder: camera permission denied; camera not started" },
         { AuthorizationStatus::Authorized, "Studio Cam", "the selected camera 'Studio Cam' is not connected",
-            "QtCameraRecorder: the selected camera 'Studio Cam' is not connected (no video input device is present)" },
+            "CameraRecorder: the selected camera 'Studio Cam' is not connected (no video input device is present)" },
         { AuthorizationStatus::Authorized, "", "no camera is selected",
-            "QtCameraRecorder: no camera is selected (no video input device is present)" },
+            "CameraRecorder: no camera is selected (no video input device is present)" },
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -109,6 +109,7 @@ TEST(QtCameraRecorder, OpenFailsWithTheReasonForTheUser)
         EXPECT_FALSE(recorder.openCamera(c.camera, 640, 480, &device, 30));
         EXPECT_EQ(recorder.lastError(), c.lastError);
         EXPECT_TRUE(log.has(c.logged)) << log.text();
+        EXPECT_FALSE(log.has("QtCameraRecorder")) << "the recorder's lines name it CameraRecorder";
         EXPECT_TRUE(device.isNull());
         EXPECT_FALSE(recorder.isPreviewing());
         EXPECT_TRUE(recorder.cameraDevice().isNull());
@@ -157,7 +158,7 @@ TEST(QtCameraRecorder, ListsThePresentCamerasWhenTheNamedOneIsMissing)
     system->inputs = { { "Front Cam", {}, {} }, { "Back Cam", {}, {} } };
     QtCameraRecorder recorder(nullptr, system);
     EXPECT_FALSE(recorder.openCamera("Side Cam", 640, 480, nullptr, 30));
-    EXPECT_TRUE(log.has("QtCameraRecorder: the selected camera 'Side Cam' is not connected (present: Front Cam, Back Cam)"));
+    EXPECT_TRUE(log.has("CameraRecorder: the selected camera 'Side Cam' is not connected (present: Front Cam, Back Cam)"));
 }
 
 // A listed camera whose device cannot run (here: a device Qt cannot find).
@@ -177,7 +178,7 @@ TEST(QtCameraRecorder, CameraThatDoesNotStartLeavesNothingOpen)
         EXPECT_TRUE(recorder.lastError().startsWith(QStringLiteral("the camera 'Null Cam' could not be started: ")))
             << recorder.lastError().toStdString();
         EXPECT_TRUE(log.has("- it is probably in use by another application, or was disconnected after it was listed"));
-        EXPECT_EQ(log.has("QtCameraRecorder: camera 'Null Cam' offers no 1280x720 format; it runs in its default format"),
+        EXPECT_EQ(log.has("CameraRecorder: camera 'Null Cam' offers no 1280x720 format; it runs in its default format"),
             c.formatWarning);
         EXPECT_FALSE(log.has("offers no 0x0 format"));
         EXPECT_FALSE(recorder.isPreviewing());

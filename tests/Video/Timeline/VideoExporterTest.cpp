@@ -202,19 +202,33 @@ TEST_F(VideoExporterTest, CancelledExportLeavesNothing)
 
 TEST_F(VideoExporterTest, ZeroLengthAndEmptyTimelinesWriteNothing)
 {
-    LogCapture log;
     VideoFileManager rateless(0);
     ASSERT_EQ(rateless.addFile(q(s_dir->file("clip.mp4"))), 0);
-    DataManager::BlockIndexTable table = wholeClip();
-    EXPECT_FALSE(VideoExporter().exportTimeline(rateless, table, q(out.file("z.mp4")), {}, nullptr));
-
-    DataManager::BlockIndexTable empty(kRate);
-    EXPECT_FALSE(VideoExporter().exportTimeline(store, empty, q(out.file("e.mp4")), {}, nullptr));
-    const std::string text = log.added();
-    EXPECT_TRUE(text.find("VideoExporter: the edited timeline has zero length") != std::string::npos
-        || text.find("VideoExporter: the edited timeline produced no frames") != std::string::npos);
-    EXPECT_NE(text.find("VideoExporter: the edited timeline produced no frames"), std::string::npos);
-    EXPECT_TRUE(filesIn(out.path()).empty());
+    const DataManager::BlockIndexTable ending0 = [] {
+        DataManager::BlockIndexTable table(0);
+        table.blocks.push_back({ 0, 0, 0 });
+        return table;
+    }();
+    const struct {
+        const char* name;
+        VideoFileManager& files;
+        DataManager::BlockIndexTable table;
+        const char* error;
+    } cases[] = {
+        { "rate 0", rateless, wholeClip(), "VideoExporter: the edited timeline has zero length" },
+        { "end 0", store, ending0, "VideoExporter: the edited timeline has zero length" },
+        { "no blocks", store, DataManager::BlockIndexTable(kRate),
+            "VideoExporter: the edited timeline produced no frames" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_FALSE(VideoExporter().exportTimeline(c.files, c.table, q(out.file("z.mp4")), {}, nullptr));
+        const std::string text = log.added();
+        EXPECT_NE(text.find(c.error), std::string::npos) << text;
+        EXPECT_EQ(text.find("VideoExporter:"), text.rfind("VideoExporter:")) << "one error only: " << text;
+        EXPECT_TRUE(filesIn(out.path()).empty());
+    }
 }
 
 } // namespace

@@ -559,7 +559,9 @@ void CustomizeOtherOptionsCtrl::applyLanguageAndEncoderRows()
         if (index >= 0 && index <= 3)
             options.defaultFileFormat = index;
     }
-    if (changed(m_mp3Quality)) {
+    // Written even when unchanged: a stored mode without a name shows as "Standard" and is
+    // stored as that.
+    if (m_mp3Quality) {
         const int index = m_mp3Quality->value().toInt();
         if (inList(m_mp3PresetModes, index))
             options.mp3PresetMode = m_mp3PresetModes[static_cast<size_t>(index)];

@@ -267,8 +267,7 @@ void CustomizeHotkeysDialog::OnOK()
 {
     if (isModified()) {
         HotkeySchema::globalManager() = manager();
-        if (const HotkeySchema* current = manager().current())
-            HotkeyTable::HotkeyTableInstance::getInstance() = current->table;
+        HotkeySchema::installCurrent();
         if (ShortcutHost* host = ShortcutHost::installed())
             host->updateShortcuts();
     }

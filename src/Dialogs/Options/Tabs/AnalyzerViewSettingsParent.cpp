@@ -24,20 +24,22 @@ AnalyzerViewSettingsParent::AnalyzerViewSettingsParent(QWidget* parent)
     : TabbedOptionsPage(parent, tr("Analyzer View"), tr("Analyzer View"), storedTab())
     , m_acousticPage(new AnalyzerOutputOptionsDialog)
     , m_waveformPage(new WaveformSettingsPage)
-    , m_peaksPage(new SpectrogramPeaksSettings(this))
-    , m_eggPage(new EggSettingsDialog(this))
-    , m_vibratoPage(new VibratoSettingsDialog(this))
+    , m_peaksPage(new SpectrogramPeaksSettings)
+    , m_eggPage(new EggSettingsDialog)
+    , m_vibratoPage(new VibratoSettingsDialog)
 {
     setObjectName(QStringLiteral("AnalyzerViewSettingsParent"));
     m_acousticPage->setObjectName(QStringLiteral("m_acousticSettings"));
     m_waveformPage->setObjectName(QStringLiteral("m_waveformSettings"));
+    m_peaksPage->setObjectName(QStringLiteral("m_peakSettings"));
+    m_vibratoPage->setObjectName(QStringLiteral("m_vibratoSettings"));
+    m_eggPage->setObjectName(QStringLiteral("m_eggSettings"));
     tabs()->setContentsMargins(0, 0, 0, 0);
     addTab(m_acousticPage, tr("Acoustic"));
     addTab(m_waveformPage, tr("Waveform"));
-    m_peaksPage->hide();
-    m_eggPage->setObjectName(QStringLiteral("m_eggSettings"));
-    m_eggPage->hide();
-    m_vibratoPage->hide();
+    addTab(m_peaksPage, tr("Peaks"));
+    addTab(m_vibratoPage, tr("Vibrato"));
+    addTab(m_eggPage, tr("EGG"));
     tabs()->setCurrentIndex(1);
     selectStoredTab();
 }

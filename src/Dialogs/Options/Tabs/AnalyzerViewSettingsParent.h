@@ -2,8 +2,7 @@
 
 #include "Dialogs/Options/Tabs/TabbedOptionsPage.h"
 
-// The "Analyzer View" page: the tabs "Acoustic" and "Waveform". The "Peaks", vibrato and EGG pages
-// are made with them but not shown, and the page's apply, read and live-apply steps do not reach it.
+// The "Analyzer View" page: the tabs "Acoustic", "Waveform", "Peaks", "Vibrato" and "EGG".
 //
 // Threads: main thread only.
 class AnalyzerViewSettingsParent : public TabbedOptionsPage {

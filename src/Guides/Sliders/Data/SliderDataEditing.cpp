@@ -171,8 +171,8 @@ bool SliderData::snapSliderEdges(SliderLine& moved, const DeviceContext& dc)
     const auto [startEdge, startDistance] = nearestEdge(scratch.edges, moved.extentStart);
     const auto [endEdge, endDistance] = nearestEdge(scratch.edges, moved.extentEnd);
     const double length = dc.sliderAxisLength();
-    const int startPixels = roundHalfAway(startDistance * length);
-    const int endPixels = roundHalfAway(endDistance * length);
+    const int startPixels = DeviceContext::toPixel(startDistance * length);
+    const int endPixels = DeviceContext::toPixel(endDistance * length);
     const double tolerance = SliderMetrics::hitTolerance;
     const float width = moved.extentEnd - moved.extentStart;
     if (endPixels < startPixels && endPixels <= tolerance) {
@@ -206,7 +206,8 @@ float SliderData::snapToSliderEdge(const DeviceContext& dc, float position)
         return position;
     std::sort(scratch.edges.begin(), scratch.edges.end());
     const auto [edge, distance] = nearestEdge(scratch.edges, position);
-    return roundHalfAway(distance * double(dc.sliderAxisLength())) <= SliderMetrics::hitTolerance ? edge : position;
+    const int pixels = DeviceContext::toPixel(distance * double(dc.sliderAxisLength()));
+    return pixels <= SliderMetrics::hitTolerance ? edge : position;
 }
 
 void SliderData::dragEdges(bool snap, const DeviceContext& dc, float position)

@@ -348,6 +348,9 @@ void SliderLine::readElement(const Xml::Element& element)
         getAttributeUInt(labelOverrides, element.attribute("r"));
     }
     getAttributeString(selection, element.attribute(newNames ? "l" : "selection"));
+    // Negative ones stand for none given (the list's reader fills them in).
+    begin = std::min(begin, kMaxPosition);
+    end = std::min(end, kMaxPosition);
     // Non-finite values are refused by the reader; a fundamental below 1 Hz would give
     // endless harmonic series downstream.
     frequency = std::max(f, 1.0f);
@@ -456,8 +459,8 @@ void SliderLine::moveExtentTo(float x)
 int SliderLine::extentPixel(const DeviceContext& dc, double x)
 {
     if (dc.vertical)
-        return roundHalfAway(x * dc.width);
-    return roundHalfAway((dc.reversed ? 1.0 - x : x) * dc.height);
+        return DeviceContext::toPixel(x * dc.width);
+    return DeviceContext::toPixel((dc.reversed ? 1.0 - x : x) * dc.height);
 }
 
 void SliderLine::hitEdge(const DeviceContext& dc, int coordinate)
@@ -598,8 +601,8 @@ void SliderLine::drawLabels(DeviceContext& dc)
     const size_t ai = size_t(dc.axisIndex());
     const int length = dc.sliderAxisLength();
     const double axisLength = std::max(length, 1);
-    pixelStart = roundHalfAway(extentStart * double(length));
-    pixelEnd = roundHalfAway(extentEnd * double(length));
+    pixelStart = DeviceContext::toPixel(extentStart * double(length));
+    pixelEnd = DeviceContext::toPixel(extentEnd * double(length));
     const int bandStart = pixelStart + SliderMetrics::labelInset;
     const int bandEnd = pixelEnd - SliderMetrics::labelInset;
     const bool clip = (labelOverrides & kOwnFormatBit) == 0;

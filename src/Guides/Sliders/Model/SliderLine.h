@@ -35,6 +35,9 @@ public:
     // neighbouring sliders (1000 apart) would collide.
     static constexpr int32_t kMaxHarmonics = 999;
     static constexpr int32_t kNoFocus = INT32_MAX;
+    // The farthest begin or end read from a file (seconds of a timeline, columns of pinned
+    // sliders); farther ones are brought back to it.
+    static constexpr float kMaxPosition = 1.0e7f;
     // Bit of labelOverrides that marks a slider with its own label format.
     static constexpr uint32_t kOwnFormatBit = 0x40;
 

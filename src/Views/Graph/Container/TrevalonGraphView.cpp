@@ -243,7 +243,7 @@ void TrevalonGraphView::deferToChildWindow(RhiChildWindow* child)
 QRect TrevalonGraphView::spectrumViewRect() const
 {
     RhiChildWindow* spectrum = m_primaryIsSpectrum ? m_primary : m_secondary;
-    return spectrum ? spectrum->outerRect() : QRect(0, 0, -1, -1);
+    return spectrum ? spectrum->outerRect() : QRect();
 }
 
 bool TrevalonGraphView::eventFilter(QObject* watched, QEvent* event)

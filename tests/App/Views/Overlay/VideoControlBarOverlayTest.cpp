@@ -1,7 +1,7 @@
 // The video control bar in the program's own graph window: with the scene's types registered as at
 // start-up, the pointer over a document's video raises the bar over it, drawn in the window's grab,
-// and its play button starts the document's playback. In the DocumentVideoRender suite, so that it
-// runs on OpenGL and on Vulkan.
+// its play button starts the document's playback, and a button the pointer rests on tells its
+// command and shortcut. In the DocumentVideoRender suite, so that it runs on OpenGL and on Vulkan.
 #include "../Video/DocumentVideoRender.h"
 #include "App/Types/TypeRegistration.h"
 #include "Rhi/Overlay/VideoControlsModel.h"
@@ -89,6 +89,47 @@ TEST_F(DocumentVideoRender, PointerOverTheVideoRaisesTheControlBarWhosePlayButto
 
     engine.stopRecordingAndPlayback(true);
     ASSERT_TRUE(waitFor([&] { return engine.isIdle() && !session->player().isPlaying(false); }, 5000));
+}
+
+TEST_F(DocumentVideoRender, RestingOnAButtonShowsItsCommandWithTheShortcut)
+{
+    TypeRegistration::registerTypes();
+    ASSERT_NO_FATAL_FAILURE(start());
+    VideoViewRhi* view = openClip();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitFor([&] { return shownNumber(*view) == 0; }));
+    RhiMdiParentWindow* graph = window->documentPanes()->graphWindow();
+    ASSERT_NE(graph, nullptr);
+    QQuickItem* bar = sceneItem(*graph, "videoControls0");
+    QQuickItem* tooltip = sceneItem(*graph, "tooltip");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(tooltip, nullptr);
+    const QRect video = view->geometry();
+    QTest::mouseMove(graph, video.center());
+    QTest::mouseMove(graph, video.center() + QPoint(5, 5));
+    ASSERT_TRUE(waitFor([&] { return bar->isVisible() && bar->opacity() == 1.0; }, 5000));
+
+    const struct {
+        const char* button;
+        int command;
+    } cases[] = {
+        { "playButton", ActionID::ID_TOOLS_PLAY },
+        { "maximizeButton", ActionID::ID_VIDEOVIEWCONTEXT_TOGGLEMAXIMIZED },
+        { "previewButton", ActionID::ID_TOOLS_LIVE_PREVIEW },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        QQuickItem* button = sceneItem(*graph, c.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible()) << "a compact bar shows it";
+        const QString expected = window->actionTextWithShortcut(c.command);
+        ASSERT_FALSE(expected.isEmpty());
+        QTest::mouseMove(graph, sceneRect(button).center());
+        EXPECT_TRUE(waitFor([&] { return tooltip->isVisible(); }, 5000)) << "the tip comes after a rest";
+        EXPECT_EQ(bar->property("tooltipText").toString(), expected);
+        QTest::mouseMove(graph, video.center());
+        ASSERT_TRUE(waitFor([&] { return !tooltip->isVisible(); }, 5000));
+    }
 }
 
 } // namespace

@@ -120,18 +120,16 @@ TEST_F(AdvancedGridTest, ExpandedGroupsAreStoredUnderOtherAndReadBack)
 }
 
 // Settings changed elsewhere while the page is open survive an apply of another row, and so
-// do stored values that the rows cannot show.
+// do stored values that the rows cannot show (the MP3 quality aside, below).
 TEST_F(AdvancedGridTest, ApplyWritesOnlyTheRowsThatChanged)
 {
     DeviceOptionsManager& devices = engine.getDeviceOptions();
     devices.waveGeneratorSamplingRate2 = 16000;
     devices.audioRecordingAPI = 2;
     options().frequencyFilterSize = 3000;
-    options().mp3PresetMode = 5;
     makePage();
     EXPECT_EQ(row(63)->value().toInt(), 0); // 11025, the first rate
     EXPECT_EQ(row(61)->value().toInt(), 2); // 4096
-    EXPECT_EQ(row(11)->value().toInt(), 2); // Standard
     EXPECT_EQ(row(54)->valueText(), "Qt");
 
     options().showPlaybackCursor = false; // the View menu, meanwhile
@@ -148,7 +146,6 @@ TEST_F(AdvancedGridTest, ApplyWritesOnlyTheRowsThatChanged)
     EXPECT_EQ(devices.waveGeneratorSamplingRate2, 16000);
     EXPECT_EQ(devices.audioRecordingAPI, 2u);
     EXPECT_EQ(options().frequencyFilterSize, 3000);
-    EXPECT_EQ(options().mp3PresetMode, 5);
     EXPECT_EQ(host.toolbarRebuilds, 0);
     EXPECT_TRUE(host.hardwareDecoding.empty());
     EXPECT_EQ(notifications, 1);
@@ -169,6 +166,26 @@ TEST_F(AdvancedGridTest, OkOfAnUnmodifiedPageWritesNothingButKeepsTheExpansion)
     EXPECT_EQ(options().initialNumSliders, 9);
     EXPECT_FALSE(options().expansionState().find("Other").values.empty());
     EXPECT_FALSE(page->isModified());
+}
+
+// The MP3 quality row is written back with every apply, also when it was not edited: a stored
+// mode without a name shows as "Standard" and is stored as that.
+TEST_F(AdvancedGridTest, TheMp3QualityIsWrittenWithEveryApply)
+{
+    const struct {
+        int stored;
+        int shown;
+        int written;
+    } cases[] = { { 0, 2, 2 }, { 5, 2, 2 }, { 4, 0, 4 }, { 1, 3, 1 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        options().mp3PresetMode = c.stored;
+        makePage();
+        EXPECT_EQ(row(11)->value().toInt(), c.shown);
+        row(30)->setValue(!options().autoStartRecording); // another row
+        page->OnOK();
+        EXPECT_EQ(options().mp3PresetMode, c.written);
+    }
 }
 
 // A stored number outside its row's range shows clamped and is repaired by the next apply.

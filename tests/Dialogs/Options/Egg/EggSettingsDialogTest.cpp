@@ -130,13 +130,17 @@ TEST_F(EggPageTest, ResetShowsTheDefaults)
     EXPECT_EQ(p.eggColourMap().currentName(), "Grey");
 }
 
-TEST_F(EggPageTest, TheAnalyzerViewPageKeepsItHidden)
+TEST_F(EggPageTest, TheAnalyzerViewPageShowsItAsATab)
 {
     AnalyzerViewSettingsParent parent;
-    ASSERT_NE(parent.eggPage(), nullptr);
-    EXPECT_EQ(parent.tabCount(), 2);
+    ASSERT_EQ(parent.tabCount(), 5);
+    ASSERT_EQ(parent.tabWidget(4), parent.eggPage());
+    EXPECT_EQ(parent.tabText(4), "EGG");
     parent.show();
     EXPECT_FALSE(parent.eggPage()->isVisible());
+    parent.setCurrentTab(4);
+    EXPECT_TRUE(parent.eggPage()->isVisible());
+    EXPECT_EQ(parent.helpId(), "ref-settings-display-egg");
 }
 
 } // namespace

@@ -72,13 +72,17 @@ TEST_F(PeaksPageTest, ChangesElsewhereShowWithoutAnEdit)
     EXPECT_FALSE(p.isModified());
 }
 
-TEST_F(PeaksPageTest, TheAnalyzerViewPageKeepsItHidden)
+TEST_F(PeaksPageTest, TheAnalyzerViewPageShowsItAsATab)
 {
     AnalyzerViewSettingsParent parent;
-    ASSERT_NE(parent.peaksPage(), nullptr);
-    EXPECT_EQ(parent.tabCount(), 2);
+    ASSERT_EQ(parent.tabCount(), 5);
+    ASSERT_EQ(parent.tabWidget(2), parent.peaksPage());
+    EXPECT_EQ(parent.tabText(2), "Peaks");
     parent.show();
     EXPECT_FALSE(parent.peaksPage()->isVisible());
+    parent.setCurrentTab(2);
+    EXPECT_TRUE(parent.peaksPage()->isVisible());
+    EXPECT_EQ(parent.helpId(), "ref-settings-display-peaks");
 }
 
 } // namespace

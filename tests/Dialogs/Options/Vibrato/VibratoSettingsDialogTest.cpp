@@ -140,13 +140,17 @@ TEST_F(VibratoPageTest, FillingMarksNothing)
     EXPECT_FALSE(p.isModified());
 }
 
-TEST_F(VibratoPageTest, TheAnalyzerViewPageKeepsItHidden)
+TEST_F(VibratoPageTest, TheAnalyzerViewPageShowsItAsATab)
 {
     AnalyzerViewSettingsParent parent;
-    ASSERT_NE(parent.vibratoPage(), nullptr);
+    ASSERT_EQ(parent.tabCount(), 5);
+    ASSERT_EQ(parent.tabWidget(3), parent.vibratoPage());
+    EXPECT_EQ(parent.tabText(3), "Vibrato");
     parent.show();
     EXPECT_FALSE(parent.vibratoPage()->isVisible());
-    EXPECT_EQ(parent.tabCount(), 2);
+    parent.setCurrentTab(3);
+    EXPECT_TRUE(parent.vibratoPage()->isVisible());
+    EXPECT_EQ(parent.helpId(), "ref-settings-display-vibrato");
 }
 
 } // namespace

@@ -114,7 +114,18 @@ TEST_F(OptionsSheetTest, ListsTheTwelvePagesInOrder)
     EXPECT_EQ(sheet->selector()->items()[0].iconPath, ":/res/icohd_record_opt_512@2x.png");
     EXPECT_EQ(sheet->selector()->items()[11].selectedIconPath, ":/res/icohd_advanced_settings_512_h@2x.png");
     EXPECT_EQ(page(13)->tabText(0), "Pointer && Selection");
-    EXPECT_EQ(page(4)->tabCount(), 2);
+    // Every tab of the analyzer view is a page of its own with its help page.
+    const std::vector<std::pair<QString, std::string>> viewTabs = { { "Acoustic", "ref-settings-display" },
+        { "Waveform", "ref-settings-display-waveform" }, { "Peaks", "ref-settings-display-peaks" },
+        { "Vibrato", "ref-settings-display-vibrato" }, { "EGG", "ref-settings-display-egg" } };
+    ASSERT_EQ(page(4)->tabCount(), static_cast<int>(viewTabs.size()));
+    for (int i = 0; i < page(4)->tabCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(page(4)->tabText(i), viewTabs[size_t(i)].first);
+        ASSERT_NE(page(4)->tabWidget(i), nullptr);
+        EXPECT_EQ(page(4)->tabWidget(i)->helpId(), viewTabs[size_t(i)].second);
+        EXPECT_TRUE(page(4)->tabWidget(i)->liveApply());
+    }
 }
 
 TEST_F(OptionsSheetTest, OpensAtThePageAskedFor)
@@ -180,7 +191,7 @@ TEST_F(OptionsSheetTest, ClosingAppliesEveryPageAndRemembersPageTabAndPosition)
     const QSize minimum = sheet->minimumSize();
     sheet->move(140, 90);
     const QPoint position = sheet->pos();
-    ASSERT_EQ(leaves().size(), 15u);
+    ASSERT_EQ(leaves().size(), 18u);
     EXPECT_TRUE(sheet->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(sheet.isNull());

@@ -115,7 +115,9 @@ TEST_F(LayoutPassTest, DisplayModesChooseTheFrequencyViews)
     options().analyzerDisplayMode = 2;
     EXPECT_TRUE(view->updateLayout(true));
     EXPECT_EQ(stub(Item::PrimaryFrequencyItem)->kind, "spectrogram");
-    EXPECT_EQ(view->spectrumViewRect(), QRect(0, 0, -1, -1));
+    // Without a spectrum: the empty rectangle from (0, 0) to (-1, -1), as the other size queries give.
+    EXPECT_EQ(view->spectrumViewRect(), QRect(QPoint(0, 0), QPoint(-1, -1)));
+    EXPECT_TRUE(view->spectrumViewRect().size().isNull());
 }
 
 TEST_F(LayoutPassTest, LanesFollowTheDocumentsDisplayedChannels)
