@@ -8,7 +8,6 @@
 #include "TestSupport/WavFixture.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace {
 
@@ -89,9 +88,8 @@ TEST_P(OpenError, ShowsOneOpenErrorBoxAndClosesTheFailedWindow)
         const std::vector<std::string> tabs = documentTabs();
         return !seen.empty() && noBox && mainWindow() && std::find(tabs.begin(), tabs.end(), name) == tabs.end();
     }, Deadlines::reaction);
-    // A second box would follow the first at once; a short quiet spell is how to see that none
-    // comes (it cannot fail a good program, however slow).
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // The program answers accessibility requests on its main thread after the work queued before
+    // them, so a box that the failed open left queued shows by the time this round is answered.
     answerBoxes();
 
     std::string shown;

@@ -64,7 +64,7 @@ void ProgramTest::TearDown()
 void ProgramTest::startProgram(const std::vector<std::string>& args)
 {
     m_program.reset();
-    m_logStart = m_world->readLog().size();
+    m_logBefore = m_world->readLog();
     m_program = m_world->startProgram(args, "program-" + std::to_string(++m_runs));
     const bool shown = waitUntil([&] { return mainWindow().has_value() || !m_program->running(); }, Deadlines::start);
     ASSERT_TRUE(shown && m_program->running())
@@ -198,8 +198,12 @@ bool ProgramTest::waitForExit()
 
 std::string ProgramTest::runLog() const
 {
+    // A run appends to the log of the run before, or starts it afresh; the log is this run's
+    // alone once it no longer begins with what was there before.
     const std::string log = m_world->readLog();
-    return m_logStart < log.size() ? log.substr(m_logStart) : std::string();
+    if (log.compare(0, m_logBefore.size(), m_logBefore) != 0)
+        return log;
+    return log.substr(m_logBefore.size());
 }
 
 bool ProgramTest::waitForLog(const std::string& text)

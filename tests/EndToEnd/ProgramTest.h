@@ -72,7 +72,7 @@ protected:
     // Waits for the program's end; false (with the reason added to the test's failures by the
     // caller) when it still runs after the deadline.
     bool waitForExit();
-    // The log of this run: the log file from where the run started.
+    // The log of this run: what the run wrote to the log file.
     std::string runLog() const;
     bool waitForLog(const std::string& text);
 
@@ -98,7 +98,7 @@ private:
     std::unique_ptr<XSession> m_screen;
     std::unique_ptr<ChildProcess> m_program;
     int m_runs = 0;
-    size_t m_logStart = 0;
+    std::string m_logBefore; // the log as it was when this run started
 };
 
 template <typename Condition>

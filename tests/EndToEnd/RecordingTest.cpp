@@ -27,26 +27,35 @@ std::vector<fs::path> filesBelow(const fs::path& folder)
     return files;
 }
 
+// The size of a file, 0 when there is none.
+uintmax_t sizeOf(const fs::path& file)
+{
+    std::error_code error;
+    const uintmax_t size = fs::file_size(file, error);
+    return error ? 0 : size;
+}
+
 class Recording : public ProgramTest {
 protected:
-    fs::path recordingFolder() { return world().tempFolder() / "wendo-tqx-Temp"; }
-
-    // Starts a recording from the command line, waits until a few seconds of it are in the temp
-    // folder and kills the program as a crash would; m_recorded lists the files it left there.
+    // Starts a recording from the command line, waits until a few seconds of it are in a file
+    // below the program's TMPDIR (in the session folder of its document, inside the program's
+    // private folder there) and kills the program as a crash would; m_recorded lists the files
+    // of that session folder.
     void recordAndKill()
     {
         startProgram({ "-r" });
         ASSERT_FALSE(HasFatalFailure());
-        uintmax_t largest = 0;
+        fs::path largest;
         const bool recorded = waitUntil([&] {
-            largest = 0;
-            for (const fs::path& file : filesBelow(recordingFolder()))
-                largest = std::max(largest, fs::file_size(file));
-            return largest > 4 * 48000;
+            for (const fs::path& file : filesBelow(world().tempFolder())) {
+                if (largest.empty() || sizeOf(file) > sizeOf(largest))
+                    largest = file;
+            }
+            return sizeOf(largest) > 4 * 48000;
         }, Deadlines::reaction);
-        ASSERT_TRUE(recorded) << "the recording did not reach " << recordingFolder().string() << " (largest file "
-                              << largest << " bytes); log:\n" << runLog();
-        m_recorded = filesBelow(recordingFolder());
+        ASSERT_TRUE(recorded) << "the recording did not reach " << world().tempFolder().string() << " (largest file \""
+                              << largest.string() << "\", " << sizeOf(largest) << " bytes); log:\n" << runLog();
+        m_recorded = filesBelow(largest.parent_path());
         program().signal(SIGKILL);
         ASSERT_TRUE(waitForExit());
     }
