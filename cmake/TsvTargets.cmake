@@ -13,6 +13,14 @@
 #   same time as each other, since device lists are indexed and shift when
 #   another process adds or removes a sink.
 #
+# tsv_add_program_test_suite(<Subsystem> PROGRAM <target> [DEPS targets...])
+#   One GoogleTest executable for tests/<Subsystem> that drives the built
+#   program from outside, its cases listed as "<Subsystem>.<Suite>.<Case>".
+#   It is built after the program and finds it as TSV_PROGRAM_PATH. Each case
+#   runs in a process of its own and makes its own display, buses and sound
+#   server, so it shares nothing with the other suites nor with the cases run
+#   beside it.
+#
 # tsv_add_render_test_runs(<Subsystem> [SCALE2] [RHI_SOURCES files...])
 #   For a GUI suite whose render tests (suites named *Render*) draw through the
 #   RHI suite's test window: builds that window, the sanitizer options for the
@@ -87,6 +95,23 @@ function(tsv_add_test_suite subsystem)
     NO_PRETTY_VALUES
     TEST_PREFIX "${subsystem}."
     PROPERTIES ENVIRONMENT "TSV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" ${lock} ${platform})
+endfunction()
+
+function(tsv_add_program_test_suite subsystem)
+  cmake_parse_arguments(ARG "" "PROGRAM" "DEPS" ${ARGN})
+  set(target "${subsystem}_tests")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE tsv_TestMain tsv_TestSupport GTest::gmock ${ARG_DEPS})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  add_dependencies(${target} ${ARG_PROGRAM})
+  target_compile_definitions(${target} PRIVATE TSV_PROGRAM_PATH="$<TARGET_FILE:${ARG_PROGRAM}>")
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
+    TEST_PREFIX "${subsystem}.")
 endfunction()
 
 function(tsv_add_render_test_runs subsystem)

@@ -43,6 +43,8 @@ packages=(
   mpv socat
   # the image encoding comparison: cjpeg and cwebp
   libjpeg-turbo-progs webp
+  # the end-to-end suite: a session bus, the accessibility bus and its client, XTest
+  dbus-daemon at-spi2-core libatspi2.0-dev libxtst-dev
 )
 
 missing=()

@@ -1,0 +1,65 @@
+#include "AccessibilityClient.h"
+
+#include <stdexcept>
+
+namespace {
+
+// Handles the signals that queued up meanwhile; libatspi keeps no cache without a main loop, so
+// they only need to be drained.
+void drainEvents()
+{
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+}
+
+const char* const followedEvents[] = { "object:", "window:", "focus:" };
+
+} // namespace
+
+AccessibilityClient::AccessibilityClient()
+{
+    static bool connectedBefore = false;
+    if (connectedBefore)
+        throw std::runtime_error("libatspi connects once per process: run one test per process (--gtest_filter)");
+    connectedBefore = true;
+    if (atspi_init() > 1)
+        throw std::runtime_error("no connection to the accessibility bus");
+    // A sanitizer build on a loaded machine answers slowly; an application's first answers come
+    // while it is still starting.
+    atspi_set_timeout(20000, 60000);
+    m_listener = atspi_event_listener_new_simple([](const AtspiEvent*) {}, nullptr);
+    for (const char* events : followedEvents)
+        atspi_event_listener_register(m_listener, events, nullptr);
+}
+
+AccessibilityClient::~AccessibilityClient()
+{
+    for (const char* events : followedEvents)
+        atspi_event_listener_deregister(m_listener, events, nullptr);
+    g_object_unref(m_listener);
+    drainEvents();
+    atspi_exit();
+}
+
+std::optional<Accessible> AccessibilityClient::application(pid_t pid) const
+{
+    drainEvents();
+    const Accessible desktop(atspi_get_desktop(0));
+    for (const Accessible& application : desktop.children()) {
+        if (application.processId() == static_cast<unsigned>(pid))
+            return application;
+    }
+    return std::nullopt;
+}
+
+std::vector<Accessible> AccessibilityClient::windows(pid_t pid) const
+{
+    std::vector<Accessible> result;
+    if (const auto app = application(pid)) {
+        for (const Accessible& window : app->children()) {
+            if (window.showing())
+                result.push_back(window);
+        }
+    }
+    return result;
+}

@@ -1,0 +1,70 @@
+#include "Pictures.h"
+
+#include <algorithm>
+
+namespace Pictures {
+
+namespace {
+
+bool colourful(QRgb pixel)
+{
+    const int high = std::max({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
+    const int low = std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
+    return high - low >= 64;
+}
+
+struct Band {
+    double count = 0;
+    double meanRow = 0;
+};
+
+// The coloured pixels of the columns from one fraction of the width to another, leaving out the
+// edges, where the views draw the ends of the recording.
+Band band(const QImage& image, double from, double to)
+{
+    Band result;
+    double rows = 0;
+    for (int x = static_cast<int>(image.width() * from); x < static_cast<int>(image.width() * to); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (colourful(image.pixel(x, y))) {
+                ++result.count;
+                rows += y;
+            }
+        }
+    }
+    result.meanRow = result.count > 0 ? rows / result.count : 0;
+    return result;
+}
+
+} // namespace
+
+double colourfulFraction(const QImage& image)
+{
+    if (image.isNull())
+        return 0.0;
+    return band(image, 0.0, 1.0).count / (static_cast<double>(image.width()) * image.height());
+}
+
+QImage spectrogram(const QImage& views)
+{
+    return views.copy(0, 0, views.width(), views.height() * 70 / 100);
+}
+
+QImage waveform(const QImage& views)
+{
+    return views.copy(0, views.height() * 83 / 100, views.width(), views.height() * 12 / 100);
+}
+
+bool risesToTheRight(const QImage& image)
+{
+    const Band left = band(image, 0.05, 0.2);
+    const Band right = band(image, 0.8, 0.95);
+    return left.count > 0 && right.count > 0 && right.meanRow < left.meanRow - image.height() * 0.1;
+}
+
+bool growsToTheRight(const QImage& image)
+{
+    return band(image, 0.8, 0.95).count > 1.5 * band(image, 0.05, 0.2).count;
+}
+
+} // namespace Pictures

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+
+// Measures of screen grabs of the views: whether the spectrogram is drawn, and which way the
+// recording shown in it goes, in terms that hold however far the background drawing has got.
+namespace Pictures {
+
+// The fraction of strongly coloured pixels in a spectrogram that shows a voice or a sweep: its
+// colour map draws the partials in bright colours over black.
+inline constexpr double drawnSpectrogram = 0.01;
+
+double colourfulFraction(const QImage& image);
+
+// Parts of a grab of the views in the default layout: the spectrogram above the time ruler, and
+// the waveform between the two time rulers below it.
+QImage spectrogram(const QImage& views);
+QImage waveform(const QImage& views);
+
+// Whether what is drawn in colour lies higher at the right than at the left (a rising sweep in
+// the spectrogram), and whether there is more of it at the right (a growing waveform).
+bool risesToTheRight(const QImage& image);
+bool growsToTheRight(const QImage& image);
+
+} // namespace Pictures

@@ -1,0 +1,289 @@
+#include "ProgramTest.h"
+
+#include "Pictures.h"
+
+#include "TestSupport/WavFixture.h"
+
+#include <iostream>
+
+namespace {
+
+const std::string programName = "Tonaspect Video";
+const std::string titleSuffix = " - Tonaspect Video";
+
+bool isMainWindowTitle(const std::string& title)
+{
+    return title == programName
+        || (title.size() > titleSuffix.size() && title.compare(title.size() - titleSuffix.size(), titleSuffix.size(), titleSuffix) == 0);
+}
+
+bool isMessageBox(const Accessible& window)
+{
+    return window.role() == ATSPI_ROLE_ALERT;
+}
+
+} // namespace
+
+std::string ProgramTest::MessageBox::buttonList() const
+{
+    std::string list;
+    for (const std::string& name : buttonNames)
+        list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+std::optional<Accessible> ProgramTest::MessageBox::button(const std::string& name) const
+{
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (buttonNames[i] == name)
+            return buttons[i];
+    }
+    return std::nullopt;
+}
+
+void ProgramTest::SetUp()
+{
+    m_world = std::make_unique<TestWorld>();
+    m_client = std::make_unique<AccessibilityClient>();
+    m_screen = std::make_unique<XSession>(m_world->display());
+}
+
+void ProgramTest::TearDown()
+{
+    if (HasFailure() && m_world) {
+        if (m_program && m_client && m_program->running())
+            std::cout << "Windows of the program at the end:\n" << describeWindows();
+        m_world->keepFolder();
+    }
+    m_program.reset();
+    m_screen.reset();
+    m_client.reset();
+    m_world.reset();
+}
+
+void ProgramTest::startProgram(const std::vector<std::string>& args)
+{
+    m_program.reset();
+    m_logBefore = m_world->readLog();
+    m_program = m_world->startProgram(args, "program-" + std::to_string(++m_runs));
+    const bool shown = waitUntil([&] { return mainWindow().has_value() || !m_program->running(); }, Deadlines::start);
+    ASSERT_TRUE(shown && m_program->running())
+        << "the main window did not show: " << m_program->describeEnd() << "\n" << describeWindows();
+}
+
+std::vector<Accessible> ProgramTest::windows() const
+{
+    return m_program ? m_client->windows(m_program->pid()) : std::vector<Accessible> {};
+}
+
+std::optional<Accessible> ProgramTest::mainWindow() const
+{
+    for (const Accessible& window : windows()) {
+        if (window.role() == ATSPI_ROLE_FRAME && isMainWindowTitle(window.name()))
+            return window;
+    }
+    return std::nullopt;
+}
+
+std::string ProgramTest::mainWindowTitle() const
+{
+    const auto window = mainWindow();
+    return window ? window->name() : std::string();
+}
+
+std::vector<std::string> ProgramTest::documentTabs() const
+{
+    std::vector<std::string> names;
+    if (const auto window = mainWindow()) {
+        for (const Accessible& tab : window->findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_PAGE_TAB; }, 4))
+            names.push_back(tab.name());
+    }
+    return names;
+}
+
+bool ProgramTest::waitForTitle(const std::string& title)
+{
+    return waitUntil([&] { return mainWindowTitle() == title; }, Deadlines::reaction);
+}
+
+std::vector<ProgramTest::MessageBox> ProgramTest::messageBoxes() const
+{
+    std::vector<MessageBox> boxes;
+    for (const Accessible& window : windows()) {
+        if (!isMessageBox(window))
+            continue;
+        MessageBox box { window, window.name(), {}, {}, {}, {} };
+        for (const Accessible& node : window.findAll([](const Accessible& n) {
+                 return n.role() == ATSPI_ROLE_LABEL || n.role() == ATSPI_ROLE_PUSH_BUTTON;
+             })) {
+            if (node.role() == ATSPI_ROLE_PUSH_BUTTON) {
+                box.buttons.push_back(node);
+                box.buttonNames.push_back(node.name());
+                if (node.has(ATSPI_STATE_IS_DEFAULT))
+                    box.defaultButton = box.buttonNames.back();
+            } else if (const std::string text = node.text(); !text.empty()) {
+                box.texts.push_back(text);
+            }
+        }
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+std::optional<ProgramTest::MessageBox> ProgramTest::waitForMessageBox()
+{
+    std::vector<MessageBox> boxes;
+    waitUntil([&] {
+        boxes = messageBoxes();
+        return !boxes.empty() || !m_program->running();
+    }, Deadlines::reaction);
+    if (boxes.size() != 1)
+        return std::nullopt;
+    return boxes.front();
+}
+
+bool ProgramTest::waitForNoMessageBox()
+{
+    return waitUntil([&] { return messageBoxes().empty(); }, Deadlines::reaction);
+}
+
+std::optional<Accessible> ProgramTest::menuItem(const std::string& menu, const std::string& item) const
+{
+    const auto window = mainWindow();
+    if (!window)
+        return std::nullopt;
+    const auto bar = window->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_MENU_BAR; }, 3);
+    if (!bar)
+        return std::nullopt;
+    for (const Accessible& top : bar->children()) {
+        if (top.name() != menu)
+            continue;
+        return top.find([&](const Accessible& n) {
+            return n.name() == item && n.role() != ATSPI_ROLE_MENU_BAR;
+        }, 4);
+    }
+    return std::nullopt;
+}
+
+bool ProgramTest::choose(const std::string& menu, const std::string& item)
+{
+    const auto found = menuItem(menu, item);
+    return found && found->doAction();
+}
+
+bool ProgramTest::waitForEnabled(const std::string& menu, const std::string& item, bool enabled)
+{
+    return waitUntil([&] {
+        const auto found = menuItem(menu, item);
+        return found && found->has(ATSPI_STATE_ENABLED) == enabled;
+    }, Deadlines::reaction);
+}
+
+void ProgramTest::pressKeysInMainWindow(const std::string& chord)
+{
+    const std::string title = mainWindowTitle();
+    ASSERT_TRUE(waitUntil([&] { return m_screen->focusWindow(m_program->pid(), title); }, Deadlines::reaction))
+        << "no window titled \"" << title << "\" to give the focus to";
+    ASSERT_TRUE(waitUntil([&] {
+        const auto window = mainWindow();
+        return window && window->has(ATSPI_STATE_ACTIVE);
+    }, Deadlines::reaction)) << "the main window did not become active";
+    m_screen->pressKeys(chord);
+}
+
+bool ProgramTest::waitForExit()
+{
+    return m_program->waitForExit(Deadlines::exit);
+}
+
+std::string ProgramTest::runLog() const
+{
+    // A run appends to the log of the run before, or starts it afresh; the log is this run's
+    // alone once it no longer begins with what was there before.
+    const std::string log = m_world->readLog();
+    if (log.compare(0, m_logBefore.size(), m_logBefore) != 0)
+        return log;
+    return log.substr(m_logBefore.size());
+}
+
+bool ProgramTest::waitForLog(const std::string& text)
+{
+    return waitUntil([&] { return runLog().find(text) != std::string::npos; }, Deadlines::reaction);
+}
+
+QImage ProgramTest::grab(const Accessible::Rect& area, const std::string& name)
+{
+    const QImage image = m_screen->grab(QRect(area.x, area.y, area.width, area.height));
+    image.save(QString::fromStdString((m_world->folder() / (name + ".png")).string()));
+    return image;
+}
+
+QImage ProgramTest::grabMainWindow(const std::string& name)
+{
+    const auto window = mainWindow();
+    const auto extents = window ? window->extents() : std::nullopt;
+    return extents ? grab(*extents, name) : QImage();
+}
+
+std::string ProgramTest::describeWindows() const
+{
+    std::string text;
+    for (const Accessible& window : windows())
+        text += window.describe(3);
+    return text.empty() ? "(no windows)\n" : text;
+}
+
+std::optional<Accessible> ProgramTest::window(const std::string& title) const
+{
+    for (const Accessible& candidate : windows()) {
+        if (candidate.name() == title)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+testing::AssertionResult ProgramTest::openThroughTheDialog(const std::string& path)
+{
+    if (!choose("File", "Open Local File…"))
+        return testing::AssertionFailure() << "no File > Open Local File…:\n" << describeWindows();
+    std::optional<Accessible> dialog;
+    if (!waitUntil([&] { return (dialog = window("Open Audio or Video File")).has_value(); }, Deadlines::reaction))
+        return testing::AssertionFailure() << "no Open dialog:\n" << describeWindows();
+    const auto field = dialog->find([](const Accessible& n) {
+        return n.role() == ATSPI_ROLE_TEXT && n.has(ATSPI_STATE_EDITABLE) && n.name() == "File name:";
+    });
+    if (!field || !field->setText(path))
+        return testing::AssertionFailure() << "no file name field:\n" << dialog->describe(8);
+    const auto open = dialog->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_PUSH_BUTTON && n.name() == "Open"; });
+    if (!open || !open->doAction())
+        return testing::AssertionFailure() << "no Open button:\n" << dialog->describe(8);
+    return testing::AssertionSuccess();
+}
+
+std::string ProgramTest::writeRecording(const std::string& name, const std::vector<float>& samples) const
+{
+    const std::string path = (m_world->folder() / name).string();
+    TestSupport::writeWav(path, samples, 1, 48000, TestSupport::SampleFormat::Pcm16);
+    return path;
+}
+
+QImage ProgramTest::grabViews(const std::string& name)
+{
+    // The main window's central widget holds the views above the document tabs; the spectrogram,
+    // the time ruler and the waveform fill its right, beside the staff, the piano and the scale.
+    const auto window = mainWindow();
+    const auto isFiller = [](const Accessible& node) { return node.role() == ATSPI_ROLE_FILLER; };
+    const auto central = window ? window->find(isFiller, 1) : std::nullopt;
+    std::optional<Accessible> views;
+    if (central) {
+        for (const Accessible& child : central->children()) {
+            if (isFiller(child))
+                views = child;
+        }
+    }
+    const auto extents = views ? views->extents() : std::nullopt;
+    if (!extents)
+        return {};
+    const int left = extents->width / 4;
+    return grab({ extents->x + left, extents->y, extents->width - left, extents->height }, name);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "AccessibilityClient.h"
+#include "Polling.h"
+#include "ChildProcess.h"
+#include "TestWorld.h"
+#include "XSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The fixture of the suite: a world of its own (TestWorld) with the program started in it, and
+// the roads its users take: the main window, its menus, message boxes, keys and screen grabs. A
+// failing test keeps its folder (logs, the program's output, grabs) and prints where it is.
+class ProgramTest : public testing::Test {
+protected:
+    // A message box as it was when read: its texts stay readable after it has closed.
+    struct MessageBox {
+        Accessible window;
+        std::string title;
+        std::vector<std::string> texts; // the labels, in tree order
+        std::vector<std::string> buttonNames; // in tree order
+        std::string defaultButton;
+        std::vector<Accessible> buttons;
+        std::string buttonList() const;
+        std::optional<Accessible> button(const std::string& name) const;
+    };
+
+    void SetUp() override;
+    void TearDown() override;
+
+    TestWorld& world() { return *m_world; }
+    ChildProcess& program() { return *m_program; }
+    XSession& screen() { return *m_screen; }
+
+    // Starts the program (ending a former run by SIGKILL first) and waits for its main window.
+    void startProgram(const std::vector<std::string>& args = {});
+    // The program's shown top-level window that is its main window, a frame named
+    // "Tonaspect Video" or "<document> - Tonaspect Video".
+    std::optional<Accessible> mainWindow() const;
+    std::string mainWindowTitle() const;
+    // The names on the tabs of the open documents.
+    std::vector<std::string> documentTabs() const;
+    bool waitForTitle(const std::string& title);
+    // The program's top-level windows on the screen, and its message boxes among them.
+    std::vector<Accessible> windows() const;
+    std::optional<Accessible> window(const std::string& title) const;
+    std::vector<MessageBox> messageBoxes() const;
+    // Waits until exactly one message box shows and returns it.
+    std::optional<MessageBox> waitForMessageBox();
+    // Waits until no message box shows.
+    bool waitForNoMessageBox();
+
+    // An item of the menu bar's menu (names without "&" and shortcut, as the program shows them).
+    std::optional<Accessible> menuItem(const std::string& menu, const std::string& item) const;
+    // Triggers the item through its accessible action; false when there is no such item.
+    bool choose(const std::string& menu, const std::string& item);
+    bool waitForEnabled(const std::string& menu, const std::string& item, bool enabled);
+
+    // File > Open, the path typed into the dialog's file name field, and Open.
+    testing::AssertionResult openThroughTheDialog(const std::string& path);
+
+    // Gives the main window the keyboard focus and presses the chord there.
+    void pressKeysInMainWindow(const std::string& chord);
+
+    // Waits for the program's end; false (with the reason added to the test's failures by the
+    // caller) when it still runs after the deadline.
+    bool waitForExit();
+    // The log of this run: what the run wrote to the log file.
+    std::string runLog() const;
+    bool waitForLog(const std::string& text);
+
+    // Writes a mono 48 kHz recording into the test's folder; returns its path.
+    std::string writeRecording(const std::string& name, const std::vector<float>& samples) const;
+
+    // A grab of the main window, saved as "<name>.png" in the test's folder.
+    QImage grabMainWindow(const std::string& name);
+    // A grab of the part of the main window that shows the document's views.
+    QImage grabViews(const std::string& name);
+    // Waits until a grab of the views area satisfies the condition (the last grab is saved as
+    // "<name>.png").
+    template <typename Condition>
+    bool waitUntilViews(const std::string& name, Condition&& condition);
+
+    std::string describeWindows() const;
+
+private:
+    QImage grab(const Accessible::Rect& area, const std::string& name);
+
+    std::unique_ptr<TestWorld> m_world;
+    std::unique_ptr<AccessibilityClient> m_client;
+    std::unique_ptr<XSession> m_screen;
+    std::unique_ptr<ChildProcess> m_program;
+    int m_runs = 0;
+    std::string m_logBefore; // the log as it was when this run started
+};
+
+template <typename Condition>
+bool ProgramTest::waitUntilViews(const std::string& name, Condition&& condition)
+{
+    return waitUntil([&] { return condition(grabViews(name)); }, Deadlines::reaction);
+}

@@ -1,0 +1,279 @@
+#include "TestWorld.h"
+
+#include "Polling.h"
+
+#include "TestSupport/TempDir.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+#include <dbus/dbus.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string environmentValue(const char* name, const std::string& fallback = {})
+{
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : fallback;
+}
+
+// Sets key=value in a colon-separated sanitizer option list.
+std::string withOption(std::string options, const std::string& key, const std::string& value)
+{
+    const std::string prefix = key + "=";
+    size_t at = options.rfind(prefix, 0) == 0 ? 0 : options.find(":" + prefix);
+    if (at == std::string::npos)
+        return options.empty() ? prefix + value : options + ":" + prefix + value;
+    at += options[at] == ':' ? 1 : 0;
+    const size_t end = options.find(':', at);
+    return options.replace(at, end == std::string::npos ? std::string::npos : end - at, prefix + value);
+}
+
+// Reads the first line a child writes to the pipe (its display number or bus address).
+std::string readLine(int descriptor, std::chrono::milliseconds timeout, const std::string& what)
+{
+    std::string line;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (line.find('\n') == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd entry { descriptor, POLLIN, 0 };
+        if (left.count() <= 0 || poll(&entry, 1, static_cast<int>(left.count())) <= 0)
+            throw std::runtime_error(what + " did not start");
+        char buffer[256];
+        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        if (count <= 0)
+            throw std::runtime_error(what + " ended before it started");
+        line.append(buffer, static_cast<size_t>(count));
+    }
+    return line.substr(0, line.find('\n'));
+}
+
+struct Pipe {
+    int read = -1;
+    int write = -1;
+    Pipe()
+    {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe failed");
+        read = ends[0];
+        write = ends[1];
+    }
+    ~Pipe()
+    {
+        closeWrite();
+        ::close(read);
+    }
+    void closeWrite()
+    {
+        if (write >= 0)
+            ::close(write);
+        write = -1;
+    }
+};
+
+// Asks the session bus for the accessibility bus, which starts its launcher.
+std::string accessibilityBusAddress(const std::string& sessionBus)
+{
+    DBusError error;
+    dbus_error_init(&error);
+    DBusConnection* connection = dbus_connection_open_private(sessionBus.c_str(), &error);
+    std::string address;
+    if (connection && dbus_bus_register(connection, &error)) {
+        DBusMessage* call = dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
+        const int timeoutMs = static_cast<int>(std::chrono::milliseconds(Deadlines::start).count());
+        DBusMessage* reply = dbus_connection_send_with_reply_and_block(connection, call, timeoutMs, &error);
+        const char* text = nullptr;
+        if (reply && dbus_message_get_args(reply, &error, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID))
+            address = text;
+        if (reply)
+            dbus_message_unref(reply);
+        dbus_message_unref(call);
+    }
+    const std::string reason = dbus_error_is_set(&error) ? error.message : "";
+    dbus_error_free(&error);
+    if (connection) {
+        dbus_connection_close(connection);
+        dbus_connection_unref(connection);
+    }
+    if (address.empty())
+        throw std::runtime_error("no accessibility bus: " + reason);
+    return address;
+}
+
+bool acceptsConnections(const std::string& socketPath)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected = connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(descriptor);
+    return connected;
+}
+
+} // namespace
+
+TestWorld::TestWorld()
+{
+    std::string pattern = (fs::temp_directory_path() / "tsv-e2e-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
+    m_folder = pattern;
+    for (const fs::path& folder : { home() / ".local/share", home() / ".config", home() / ".cache", documents(),
+             tempFolder(), m_folder / "etc-xdg", m_folder / "runtime" })
+        fs::create_directories(folder);
+    fs::permissions(m_folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    startDisplay();
+    startBus();
+    startSound();
+    // Asking for the accessibility bus starts it, so that it is there for the program (which
+    // finds it through the display); this process connects to it by its address.
+    m_accessibilityBus = accessibilityBusAddress(m_busAddress);
+    setenv("DISPLAY", m_display.c_str(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress.c_str(), 1);
+    setenv("AT_SPI_BUS_ADDRESS", m_accessibilityBus.c_str(), 1);
+}
+
+TestWorld::~TestWorld()
+{
+    m_pulse.reset();
+    m_bus.reset();
+    m_xvfb.reset();
+    if (m_keep) {
+        std::cout << "The folder of the test is kept: " << m_folder.string() << std::endl;
+        return;
+    }
+    std::error_code error;
+    fs::remove_all(m_folder, error);
+}
+
+fs::path TestWorld::dataFolder() const
+{
+    return home() / ".local/share/Wendo Software/Tonaspect Video";
+}
+
+std::string TestWorld::readLog() const
+{
+    std::ifstream in(log(), std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+std::vector<std::string> TestWorld::baseEnvironment() const
+{
+    std::vector<std::string> environment {
+        "PATH=" + environmentValue("PATH", "/usr/bin:/bin"),
+        "LANG=C.UTF-8",
+        "HOME=" + home().string(),
+        "XDG_DATA_HOME=" + (home() / ".local/share").string(),
+        "XDG_CONFIG_HOME=" + (home() / ".config").string(),
+        "XDG_CACHE_HOME=" + (home() / ".cache").string(),
+        "XDG_CONFIG_DIRS=" + (m_folder / "etc-xdg").string(),
+        "XDG_RUNTIME_DIR=" + (m_folder / "runtime").string(),
+        "TMPDIR=" + tempFolder().string(),
+    };
+    if (!m_display.empty())
+        environment.push_back("DISPLAY=" + m_display);
+    if (!m_busAddress.empty())
+        environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + m_busAddress);
+    return environment;
+}
+
+std::vector<std::string> TestWorld::programEnvironment() const
+{
+    std::vector<std::string> environment = baseEnvironment();
+    // The sanitizer options of the test run, with two changes: llvmpipe's JIT deadlocks with slow
+    // unwinding on malloc, and the audio and driver libraries unload plug-ins whose leaks cannot be
+    // suppressed by name (the program's own code is leak-checked by the in-process suites).
+    std::string asan = environmentValue("ASAN_OPTIONS");
+    if (!asan.empty())
+        asan = withOption(withOption(asan, "fast_unwind_on_malloc", "1"), "detect_leaks", "0");
+    for (const char* name : { "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS" }) {
+        if (const char* value = std::getenv(name))
+            environment.push_back(std::string(name) + "=" + value);
+    }
+    if (!asan.empty())
+        environment.push_back("ASAN_OPTIONS=" + asan);
+    environment.insert(environment.end(), {
+        "PULSE_SERVER=unix:" + m_pulseSocket,
+        "QT_QPA_PLATFORM=xcb",
+        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1",
+        "QT_ACCESSIBILITY=1",
+        "QSG_RHI_BACKEND=" + environmentValue("QSG_RHI_BACKEND", "opengl"),
+    });
+    return environment;
+}
+
+std::unique_ptr<ChildProcess> TestWorld::startProgram(const std::vector<std::string>& args, const std::string& name)
+{
+    ChildProcess::Options options;
+    options.argv.push_back(TSV_PROGRAM_PATH);
+    options.argv.insert(options.argv.end(), args.begin(), args.end());
+    options.environment = programEnvironment();
+    options.output = m_folder / (name + ".out");
+    options.workingFolder = m_folder;
+    return std::make_unique<ChildProcess>(options);
+}
+
+void TestWorld::startDisplay()
+{
+    // Xvfb picks a free display number itself and writes it to the descriptor; -noreset keeps it
+    // from restarting when its last client leaves (the program, between two runs).
+    Pipe numbers;
+    ChildProcess::Options options;
+    options.argv = { "Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset" };
+    options.environment = baseEnvironment();
+    options.output = m_folder / "xvfb.out";
+    options.descriptors = { { 3, numbers.write } };
+    m_xvfb = std::make_unique<ChildProcess>(options);
+    numbers.closeWrite();
+    m_display = ":" + readLine(numbers.read, Deadlines::start, "Xvfb");
+}
+
+void TestWorld::startBus()
+{
+    // The bus starts the accessibility bus launcher (and that its own bus and registry) on
+    // request, in the bus's process group, which goes with the bus.
+    Pipe addresses;
+    ChildProcess::Options options;
+    options.argv = { "dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=3" };
+    options.environment = baseEnvironment();
+    options.output = m_folder / "dbus.out";
+    options.descriptors = { { 3, addresses.write } };
+    m_bus = std::make_unique<ChildProcess>(options);
+    addresses.closeWrite();
+    m_busAddress = readLine(addresses.read, Deadlines::start, "dbus-daemon");
+}
+
+void TestWorld::startSound()
+{
+    m_pulseSocket = (m_folder / "runtime/pulse/native").string();
+    const fs::path script = m_folder / "pulse.pa";
+    TestSupport::writeFile(script,
+        "load-module module-native-protocol-unix auth-anonymous=1 socket=" + m_pulseSocket + "\n"
+        "load-module module-null-sink sink_name=tsv_sink rate=48000\n"
+        "load-module module-null-source source_name=tsv_source rate=48000\n"
+        "load-module module-always-sink\n"
+        "set-default-sink tsv_sink\n"
+        "set-default-source tsv_source\n");
+    ChildProcess::Options options;
+    options.argv = { "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+        "--use-pid-file=no", "-F", script.string() };
+    options.environment = baseEnvironment();
+    options.environment.push_back("PULSE_RUNTIME_PATH=" + (m_folder / "runtime/pulse").string());
+    options.output = m_folder / "pulse.out";
+    m_pulse = std::make_unique<ChildProcess>(options);
+    if (!waitUntil([&] { return acceptsConnections(m_pulseSocket) || !m_pulse->running(); }, Deadlines::start) ||
+        !m_pulse->running())
+        throw std::runtime_error("PulseAudio did not start: " + m_pulse->describeEnd());
+}

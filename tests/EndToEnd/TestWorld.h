@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ChildProcess.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Everything one test gives the program, shared with no other test: a folder with a fresh home
+// (and its XDG folders), an X server, a D-Bus session bus (the accessibility bus is started on it),
+// and a PulseAudio daemon with a null sink and a null source as defaults. The test process itself
+// is pointed at the display and the bus, so that its accessibility client sees this world only.
+// The folder is removed at the end unless the test asked to keep it.
+class TestWorld {
+public:
+    TestWorld();
+    ~TestWorld();
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    void keepFolder() { m_keep = true; }
+    const std::filesystem::path& folder() const { return m_folder; }
+    std::filesystem::path home() const { return m_folder / "home"; }
+    std::filesystem::path documents() const { return home() / "Documents"; }
+    // The program's data folder: its log, its settings and its marker database.
+    std::filesystem::path dataFolder() const;
+    // The program's TMPDIR, under which its recordings are written.
+    std::filesystem::path tempFolder() const { return m_folder / "tmp"; }
+    std::filesystem::path log() const { return dataFolder() / "TonaspectVideo.log"; }
+    std::string readLog() const;
+    const std::string& display() const { return m_display; }
+
+    // Starts the program with the arguments; its output goes to "<name>.out" in the folder.
+    std::unique_ptr<ChildProcess> startProgram(const std::vector<std::string>& args, const std::string& name);
+
+private:
+    std::vector<std::string> baseEnvironment() const;
+    std::vector<std::string> programEnvironment() const;
+    void startDisplay();
+    void startBus();
+    void startSound();
+
+    std::filesystem::path m_folder;
+    bool m_keep = false;
+    std::string m_display;
+    std::string m_busAddress;
+    std::string m_accessibilityBus;
+    std::string m_pulseSocket;
+    std::unique_ptr<ChildProcess> m_xvfb;
+    std::unique_ptr<ChildProcess> m_bus;
+    std::unique_ptr<ChildProcess> m_pulse;
+};

@@ -1,0 +1,183 @@
+#include "XSession.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+KeySym keySym(const std::string& name)
+{
+    static const std::map<std::string, std::string> names {
+        { "Ctrl", "Control_L" }, { "Shift", "Shift_L" }, { "Alt", "Alt_L" }, { "Meta", "Super_L" },
+        { "Del", "Delete" }, { "Esc", "Escape" }, { "Space", "space" }, { "Enter", "Return" },
+        { "Backspace", "BackSpace" },
+    };
+    const auto alias = names.find(name);
+    std::string x11 = alias != names.end() ? alias->second : name;
+    if (x11.size() == 1)
+        x11 = std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(x11[0]))));
+    const KeySym sym = XStringToKeysym(x11.c_str());
+    if (sym == NoSymbol)
+        throw std::invalid_argument("no key named " + name);
+    return sym;
+}
+
+// A property of a window as text, or empty.
+std::string textProperty(Display* display, Window window, Atom property)
+{
+    XTextProperty value {};
+    if (!XGetTextProperty(display, window, &value, property) || !value.value)
+        return {};
+    std::string text(reinterpret_cast<char*>(value.value), value.nitems);
+    XFree(value.value);
+    return text;
+}
+
+long cardinalProperty(Display* display, Window window, Atom property)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    long result = -1;
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            == Success
+        && data && count == 1 && format == 32)
+        result = *reinterpret_cast<long*>(data);
+    if (data)
+        XFree(data);
+    return result;
+}
+
+} // namespace
+
+XSession::XSession(const std::string& display)
+    : m_display(XOpenDisplay(display.c_str()))
+{
+    if (!m_display)
+        throw std::runtime_error("cannot open display " + display);
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(m_display, &event, &error, &major, &minor))
+        throw std::runtime_error("the X server has no XTEST");
+}
+
+XSession::~XSession()
+{
+    XCloseDisplay(m_display);
+}
+
+void XSession::pressKeys(const std::string& chord)
+{
+    std::vector<KeyCode> codes;
+    std::stringstream parts(chord);
+    std::string part;
+    // "Ctrl++" would name the plus key; no test needs it.
+    while (std::getline(parts, part, '+')) {
+        const KeyCode code = XKeysymToKeycode(m_display, keySym(part));
+        if (code == 0)
+            throw std::invalid_argument("no key code for " + part);
+        codes.push_back(code);
+    }
+    for (KeyCode code : codes)
+        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+        XTestFakeKeyEvent(m_display, *code, False, CurrentTime);
+    XSync(m_display, False);
+}
+
+void XSession::moveTo(int x, int y)
+{
+    XTestFakeMotionEvent(m_display, -1, x, y, CurrentTime);
+    XSync(m_display, False);
+}
+
+void XSession::click(int x, int y)
+{
+    moveTo(x, y);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XSync(m_display, False);
+}
+
+unsigned long XSession::findWindow(pid_t pid, const std::string& title)
+{
+    const Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
+    const Atom nameAtom = XInternAtom(m_display, "_NET_WM_NAME", False);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    // The last child is the topmost window.
+    for (unsigned i = count; i-- > 0 && !found;) {
+        XWindowAttributes attributes {};
+        if (!XGetWindowAttributes(m_display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        if (cardinalProperty(m_display, children[i], pidAtom) != pid)
+            continue;
+        if (title.empty() || textProperty(m_display, children[i], nameAtom) == title)
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+bool XSession::focusWindow(pid_t pid, const std::string& title)
+{
+    const Window window = findWindow(pid, title);
+    if (!window)
+        return false;
+    XRaiseWindow(m_display, window);
+    XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
+    XSync(m_display, False);
+    return true;
+}
+
+bool XSession::closeWindow(pid_t pid, const std::string& title)
+{
+    const Window window = findWindow(pid, title);
+    if (!window)
+        return false;
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, window, False, NoEventMask, &event);
+    XSync(m_display, False);
+    return true;
+}
+
+QImage XSession::grab(const QRect& area)
+{
+    const Window root = DefaultRootWindow(m_display);
+    XWindowAttributes attributes {};
+    XGetWindowAttributes(m_display, root, &attributes);
+    const QRect screen(0, 0, attributes.width, attributes.height);
+    const QRect rect = area.isNull() ? screen : area.intersected(screen);
+    if (rect.isEmpty())
+        return {};
+    XImage* image = XGetImage(m_display, root, rect.x(), rect.y(), static_cast<unsigned>(rect.width()),
+        static_cast<unsigned>(rect.height()), AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    QImage result(rect.size(), QImage::Format_RGB32);
+    for (int y = 0; y < rect.height(); ++y) {
+        for (int x = 0; x < rect.width(); ++x)
+            result.setPixel(x, y, static_cast<QRgb>(XGetPixel(image, x, y)) | 0xff000000u);
+    }
+    XDestroyImage(image);
+    return result;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <string>
+
+#include <sys/types.h>
+
+typedef struct _XDisplay Display;
+
+// The test's hands and eyes on its X server: keys and pointer through XTest, the keyboard focus,
+// and grabs of the screen.
+class XSession {
+public:
+    explicit XSession(const std::string& display);
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    // Presses and releases a chord such as "Ctrl+S", "Shift+F6", "F10", "Del", "Return".
+    void pressKeys(const std::string& chord);
+    void click(int x, int y);
+    void moveTo(int x, int y);
+    // Gives the keyboard focus to the mapped top-level window of the process whose title is the
+    // given one (any of its windows when the title is empty); false when there is none.
+    bool focusWindow(pid_t pid, const std::string& title = {});
+    // Asks the window to close, as a window manager does (WM_DELETE_WINDOW); false when there is
+    // no such window.
+    bool closeWindow(pid_t pid, const std::string& title);
+
+    QImage grab(const QRect& area = {});
+
+private:
+    unsigned long findWindow(pid_t pid, const std::string& title);
+
+    Display* m_display = nullptr;
+};
