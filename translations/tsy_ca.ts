@@ -525,6 +525,18 @@
         <source>Waveform</source>
         <translation>Forma d&apos;ona</translation>
     </message>
+    <message>
+        <source>Peaks</source>
+        <translation>Pics</translation>
+    </message>
+    <message>
+        <source>Vibrato</source>
+        <translation>Vibrato</translation>
+    </message>
+    <message>
+        <source>EGG</source>
+        <translation>EGG</translation>
+    </message>
 </context>
 <context>
     <name>AppNewDocumentDialogs</name>
@@ -4156,6 +4168,24 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     <message>
         <source>Installing a component required for downloading…</source>
         <translation>S&apos;està instal·lant un component necessari per a la baixada…</translation>
+    </message>
+    <message>
+        <source>Failed to create folder:
+%1</source>
+        <translation>No s&apos;ha pogut crear la carpeta:
+%1</translation>
+    </message>
+    <message>
+        <source>Folder is not writable:
+%1</source>
+        <translation>No es pot escriure a la carpeta:
+%1</translation>
+    </message>
+    <message>
+        <source>The file already exists and cannot be removed:
+%1</source>
+        <translation>El fitxer ja existeix i no es pot eliminar:
+%1</translation>
     </message>
 </context>
 <context>
@@ -11610,10 +11640,6 @@ Voleu assignar-la a &quot;%3&quot;?</translation>
     <message>
         <source>Duration:</source>
         <translation>Durada:</translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation> segons</translation>
     </message>
     <message>
         <source>Recording Timing</source>

@@ -525,6 +525,18 @@
         <source>Waveform</source>
         <translation>Forma de onda</translation>
     </message>
+    <message>
+        <source>Peaks</source>
+        <translation>Picos</translation>
+    </message>
+    <message>
+        <source>Vibrato</source>
+        <translation>Vibrato</translation>
+    </message>
+    <message>
+        <source>EGG</source>
+        <translation>EGG</translation>
+    </message>
 </context>
 <context>
     <name>AppNewDocumentDialogs</name>
@@ -4156,6 +4168,24 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     <message>
         <source>Installing a component required for downloading…</source>
         <translation>Instalando un componente necesario para la descarga…</translation>
+    </message>
+    <message>
+        <source>Failed to create folder:
+%1</source>
+        <translation>No se pudo crear la carpeta:
+%1</translation>
+    </message>
+    <message>
+        <source>Folder is not writable:
+%1</source>
+        <translation>No se puede escribir en la carpeta:
+%1</translation>
+    </message>
+    <message>
+        <source>The file already exists and cannot be removed:
+%1</source>
+        <translation>El archivo ya existe y no se puede eliminar:
+%1</translation>
     </message>
 </context>
 <context>
@@ -11610,10 +11640,6 @@ Assign it to &quot;%3&quot; instead?</source>
     <message>
         <source>Duration:</source>
         <translation>Duración:</translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation> segundos</translation>
     </message>
     <message>
         <source>Recording Timing</source>

@@ -525,6 +525,18 @@
         <source>Waveform</source>
         <translation>Forme d&apos;onde</translation>
     </message>
+    <message>
+        <source>Peaks</source>
+        <translation>Pics</translation>
+    </message>
+    <message>
+        <source>Vibrato</source>
+        <translation>Vibrato</translation>
+    </message>
+    <message>
+        <source>EGG</source>
+        <translation>EGG</translation>
+    </message>
 </context>
 <context>
     <name>AppNewDocumentDialogs</name>
@@ -4156,6 +4168,24 @@ Vérifiez que le dossier existe et qu&apos;il y a assez d&apos;espace libre, pui
     <message>
         <source>Installing a component required for downloading…</source>
         <translation>Installation d&apos;un composant nécessaire au téléchargement…</translation>
+    </message>
+    <message>
+        <source>Failed to create folder:
+%1</source>
+        <translation>Impossible de créer le dossier :
+%1</translation>
+    </message>
+    <message>
+        <source>Folder is not writable:
+%1</source>
+        <translation>Le dossier n&apos;est pas accessible en écriture :
+%1</translation>
+    </message>
+    <message>
+        <source>The file already exists and cannot be removed:
+%1</source>
+        <translation>Le fichier existe déjà et ne peut pas être supprimé :
+%1</translation>
     </message>
 </context>
 <context>
@@ -11610,10 +11640,6 @@ L&apos;attribuer plutôt à « %3 » ?</translation>
     <message>
         <source>Duration:</source>
         <translation>Durée :</translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation> secondes</translation>
     </message>
     <message>
         <source>Recording Timing</source>

@@ -525,6 +525,18 @@
         <source>Waveform</source>
         <translation>Forma d&apos;onda</translation>
     </message>
+    <message>
+        <source>Peaks</source>
+        <translation>Picchi</translation>
+    </message>
+    <message>
+        <source>Vibrato</source>
+        <translation>Vibrato</translation>
+    </message>
+    <message>
+        <source>EGG</source>
+        <translation>EGG</translation>
+    </message>
 </context>
 <context>
     <name>AppNewDocumentDialogs</name>
@@ -4156,6 +4168,24 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     <message>
         <source>Installing a component required for downloading…</source>
         <translation>Installazione di un componente necessario per il download…</translation>
+    </message>
+    <message>
+        <source>Failed to create folder:
+%1</source>
+        <translation>Impossibile creare la cartella:
+%1</translation>
+    </message>
+    <message>
+        <source>Folder is not writable:
+%1</source>
+        <translation>La cartella non è scrivibile:
+%1</translation>
+    </message>
+    <message>
+        <source>The file already exists and cannot be removed:
+%1</source>
+        <translation>Il file esiste già e non può essere rimosso:
+%1</translation>
     </message>
 </context>
 <context>
@@ -11610,10 +11640,6 @@ Assegnarla invece a &quot;%3&quot;?</translation>
     <message>
         <source>Duration:</source>
         <translation>Durata:</translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation> secondi</translation>
     </message>
     <message>
         <source>Recording Timing</source>

@@ -525,6 +525,18 @@
         <source>Waveform</source>
         <translation>波形</translation>
     </message>
+    <message>
+        <source>Peaks</source>
+        <translation>ピーク</translation>
+    </message>
+    <message>
+        <source>Vibrato</source>
+        <translation>ビブラート</translation>
+    </message>
+    <message>
+        <source>EGG</source>
+        <translation>EGG</translation>
+    </message>
 </context>
 <context>
     <name>AppNewDocumentDialogs</name>
@@ -4156,6 +4168,24 @@ Please check that the folder exists and that there is enough free space, then tr
     <message>
         <source>Installing a component required for downloading…</source>
         <translation>ダウンロードに必要なコンポーネントをインストール中…</translation>
+    </message>
+    <message>
+        <source>Failed to create folder:
+%1</source>
+        <translation>フォルダーを作成できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>Folder is not writable:
+%1</source>
+        <translation>フォルダーに書き込めません:
+%1</translation>
+    </message>
+    <message>
+        <source>The file already exists and cannot be removed:
+%1</source>
+        <translation>ファイルは既に存在し、削除できません:
+%1</translation>
     </message>
 </context>
 <context>
@@ -11609,10 +11639,6 @@ Assign it to &quot;%3&quot; instead?</source>
     <message>
         <source>Duration:</source>
         <translation>長さ:</translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation> 秒</translation>
     </message>
     <message>
         <source>Recording Timing</source>

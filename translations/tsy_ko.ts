@@ -525,6 +525,18 @@
         <source>Waveform</source>
         <translation>파형</translation>
     </message>
+    <message>
+        <source>Peaks</source>
+        <translation>피크</translation>
+    </message>
+    <message>
+        <source>Vibrato</source>
+        <translation>비브라토</translation>
+    </message>
+    <message>
+        <source>EGG</source>
+        <translation>EGG</translation>
+    </message>
 </context>
 <context>
     <name>AppNewDocumentDialogs</name>
@@ -4156,6 +4168,24 @@ Please check that the folder exists and that there is enough free space, then tr
     <message>
         <source>Installing a component required for downloading…</source>
         <translation>다운로드에 필요한 구성 요소 설치 중…</translation>
+    </message>
+    <message>
+        <source>Failed to create folder:
+%1</source>
+        <translation>폴더를 만들 수 없습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>Folder is not writable:
+%1</source>
+        <translation>폴더에 쓸 수 없습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>The file already exists and cannot be removed:
+%1</source>
+        <translation>파일이 이미 있으며 제거할 수 없습니다:
+%1</translation>
     </message>
 </context>
 <context>
@@ -11609,10 +11639,6 @@ Assign it to &quot;%3&quot; instead?</source>
     <message>
         <source>Duration:</source>
         <translation>길이:</translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation> 초</translation>
     </message>
     <message>
         <source>Recording Timing</source>

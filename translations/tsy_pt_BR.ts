@@ -525,6 +525,18 @@
         <source>Waveform</source>
         <translation>Forma de onda</translation>
     </message>
+    <message>
+        <source>Peaks</source>
+        <translation>Picos</translation>
+    </message>
+    <message>
+        <source>Vibrato</source>
+        <translation>Vibrato</translation>
+    </message>
+    <message>
+        <source>EGG</source>
+        <translation>EGG</translation>
+    </message>
 </context>
 <context>
     <name>AppNewDocumentDialogs</name>
@@ -4156,6 +4168,24 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     <message>
         <source>Installing a component required for downloading…</source>
         <translation>Instalando um componente necessário para o download…</translation>
+    </message>
+    <message>
+        <source>Failed to create folder:
+%1</source>
+        <translation>Não foi possível criar a pasta:
+%1</translation>
+    </message>
+    <message>
+        <source>Folder is not writable:
+%1</source>
+        <translation>A pasta não permite gravação:
+%1</translation>
+    </message>
+    <message>
+        <source>The file already exists and cannot be removed:
+%1</source>
+        <translation>O arquivo já existe e não pode ser removido:
+%1</translation>
     </message>
 </context>
 <context>
@@ -11610,10 +11640,6 @@ Atribuí-lo a &quot;%3&quot;?</translation>
     <message>
         <source>Duration:</source>
         <translation>Duração:</translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation> segundos</translation>
     </message>
     <message>
         <source>Recording Timing</source>

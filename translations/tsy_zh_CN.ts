@@ -525,6 +525,18 @@
         <source>Waveform</source>
         <translation>波形</translation>
     </message>
+    <message>
+        <source>Peaks</source>
+        <translation>峰值</translation>
+    </message>
+    <message>
+        <source>Vibrato</source>
+        <translation>颤音</translation>
+    </message>
+    <message>
+        <source>EGG</source>
+        <translation>EGG</translation>
+    </message>
 </context>
 <context>
     <name>AppNewDocumentDialogs</name>
@@ -4156,6 +4168,24 @@ Please check that the folder exists and that there is enough free space, then tr
     <message>
         <source>Installing a component required for downloading…</source>
         <translation>正在安装下载所需的组件…</translation>
+    </message>
+    <message>
+        <source>Failed to create folder:
+%1</source>
+        <translation>无法创建文件夹：
+%1</translation>
+    </message>
+    <message>
+        <source>Folder is not writable:
+%1</source>
+        <translation>文件夹不可写：
+%1</translation>
+    </message>
+    <message>
+        <source>The file already exists and cannot be removed:
+%1</source>
+        <translation>文件已存在且无法删除：
+%1</translation>
     </message>
 </context>
 <context>
@@ -11609,10 +11639,6 @@ Assign it to &quot;%3&quot; instead?</source>
     <message>
         <source>Duration:</source>
         <translation>时长：</translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation> 秒</translation>
     </message>
     <message>
         <source>Recording Timing</source>

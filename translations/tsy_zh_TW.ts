@@ -525,6 +525,18 @@
         <source>Waveform</source>
         <translation>波形</translation>
     </message>
+    <message>
+        <source>Peaks</source>
+        <translation>峰值</translation>
+    </message>
+    <message>
+        <source>Vibrato</source>
+        <translation>顫音</translation>
+    </message>
+    <message>
+        <source>EGG</source>
+        <translation>EGG</translation>
+    </message>
 </context>
 <context>
     <name>AppNewDocumentDialogs</name>
@@ -4156,6 +4168,24 @@ Please check that the folder exists and that there is enough free space, then tr
     <message>
         <source>Installing a component required for downloading…</source>
         <translation>正在安裝下載所需的元件…</translation>
+    </message>
+    <message>
+        <source>Failed to create folder:
+%1</source>
+        <translation>無法建立資料夾：
+%1</translation>
+    </message>
+    <message>
+        <source>Folder is not writable:
+%1</source>
+        <translation>資料夾無法寫入：
+%1</translation>
+    </message>
+    <message>
+        <source>The file already exists and cannot be removed:
+%1</source>
+        <translation>檔案已存在且無法移除：
+%1</translation>
     </message>
 </context>
 <context>
@@ -11609,10 +11639,6 @@ Assign it to &quot;%3&quot; instead?</source>
     <message>
         <source>Duration:</source>
         <translation>時長：</translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation> 秒</translation>
     </message>
     <message>
         <source>Recording Timing</source>
