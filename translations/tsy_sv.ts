@@ -5,3706 +5,3711 @@
     <name>AboutDlg</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Om %1</translation>
     </message>
     <message>
         <source>Developed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Utvecklat av</translation>
     </message>
     <message>
         <source>Conception and Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncept och design</translation>
     </message>
     <message>
         <source>Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>Översättningar</translation>
     </message>
     <message>
         <source>Software Development &amp;amp; Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Programutveckling &amp;amp; testning</translation>
     </message>
     <message>
         <source>Libraries and Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotek och moduler</translation>
     </message>
     <message>
         <source>License terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Licensvillkor</translation>
     </message>
     <message>
         <source>View our license terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa våra licensvillkor</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsinformation</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Tredjepartslicenser</translation>
     </message>
     <message>
         <source>Open the license texts of the third-party software</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna licenstexterna för programvara från tredje part</translation>
     </message>
 </context>
 <context>
     <name>AmbitusViewSchemaController</name>
     <message>
         <source>Transparency: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomskinlighet: %1%</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerInputOptionsDialog</name>
     <message>
         <source>&lt;b&gt;Frequency Resolution = Analyzer Accuracy&lt;/b&gt;&lt;br/&gt;Smallest difference in Hz the analyzer can distinguish.&lt;br/&gt;&lt;b&gt;Caution:&lt;/b&gt; A finer resolution needs more processing power.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Frekvensupplösning = analysatorns noggrannhet&lt;/b&gt;&lt;br/&gt;Minsta skillnad i Hz som analysatorn kan urskilja.&lt;br/&gt;&lt;b&gt;Obs!&lt;/b&gt; En finare upplösning kräver mer processorkraft.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Spectrum Frequency Resolution&lt;/b&gt;&lt;br/&gt;The spectrum can use a finer frequency resolution than the spectrogram, for precise measurements at little extra cost.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Spektrumets frekvensupplösning&lt;/b&gt;&lt;br/&gt;Spektrumet kan använda en finare frekvensupplösning än spektrogrammet, för exakta mätningar till liten extra kostnad.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Time Window Format&lt;/b&gt;&lt;br/&gt;How the spectrum time window is entered: as updates per second, milliseconds, or the maximum duration for the selected frequency resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tidsfönstrets format&lt;/b&gt;&lt;br/&gt;Hur spektrumets tidsfönster anges: som uppdateringar per sekund, millisekunder eller maximal längd för vald frekvensupplösning.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Spectrum Time Window Value&lt;/b&gt;&lt;br/&gt;The time window each spectrum is calculated from. More updates per second give finer time resolution but coarser frequency resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Spektrumets tidsfönster&lt;/b&gt;&lt;br/&gt;Tidsfönstret som varje spektrum beräknas från. Fler uppdateringar per sekund ger finare tidsupplösning men grövre frekvensupplösning.</translation>
     </message>
     <message>
         <source>Use the same time window for the spectrogram and the spectrum. Uncheck to set the spectrum window separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd samma tidsfönster för spektrogrammet och spektrumet. Avmarkera för att ställa in spektrumets fönster separat.</translation>
     </message>
     <message>
         <source>Applied to each buffer to reduce frequency leakage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpas på varje buffert för att minska spektralt läckage.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Spectrum Averaging Duration&lt;/b&gt;&lt;br/&gt;The spectrum is averaged over this sliding time window during recording and playback to reduce flickering. Shorter durations react faster, longer ones are more stable.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Spektrummedelvärdets längd&lt;/b&gt;&lt;br/&gt;Under inspelning och uppspelning medelvärdesbildas spektrumet över detta glidande tidsfönster för att minska flimmer. Kortare längder reagerar snabbare, längre är stabilare.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Long-Term Average Spectrum Overlap&lt;/b&gt;&lt;br/&gt;Spectra per second from which the average spectrum of the selected time range is calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Överlappning för långtidsmedelspektrum&lt;/b&gt;&lt;br/&gt;Spektra per sekund som medelspektrumet för det valda tidsintervallet beräknas från.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Pitch Detection Time Window&lt;/b&gt;&lt;br/&gt;The window length in samples, with the lowest detectable pitch. Longer windows detect lower pitches but react more slowly.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tidsfönster för tonhöjdsdetektering&lt;/b&gt;&lt;br/&gt;Fönsterlängden i sampel, med den lägsta detekterbara tonhöjden. Längre fönster detekterar lägre toner men reagerar långsammare.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lowest Frequency&lt;/b&gt;&lt;br/&gt;Pitch detection ignores frequencies below this value.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Lägsta frekvens&lt;/b&gt;&lt;br/&gt;Tonhöjdsdetekteringen ignorerar frekvenser under detta värde.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Highest Frequency&lt;/b&gt;&lt;br/&gt;Pitch detection ignores frequencies above this value.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Högsta frekvens&lt;/b&gt;&lt;br/&gt;Tonhöjdsdetekteringen ignorerar frekvenser över detta värde.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Minimum Clarity Threshold&lt;/b&gt;&lt;br/&gt;Accept a detected pitch only above this clarity. Higher values give fewer but more reliable results.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Lägsta tydlighetströskel&lt;/b&gt;&lt;br/&gt;Godta en detekterad tonhöjd endast över denna tydlighet. Högre värden ger färre men mer tillförlitliga resultat.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Minimum Intensity Threshold&lt;/b&gt;&lt;br/&gt;Detect a pitch only above this level, in dB, to ignore weak signals and background noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Lägsta intensitetströskel&lt;/b&gt;&lt;br/&gt;Detektera en tonhöjd endast över denna nivå i dB, för att ignorera svaga signaler och bakgrundsbrus.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Prefer Harmonic Fundamental&lt;/b&gt;&lt;br/&gt;Detect the fundamental of harmonic sounds rather than their loudest harmonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Föredra harmonisk grundton&lt;/b&gt;&lt;br/&gt;Detektera grundtonen i harmoniska ljud i stället för deras starkaste överton.</translation>
     </message>
     <message>
         <source>Manage Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hantera profil</translation>
     </message>
     <message>
         <source>&lt;b&gt;Profile Selection&lt;/b&gt;&lt;br/&gt;Predefined or user-defined profiles with settings for a purpose, such as singing, speech or non-harmonic instruments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Profilval&lt;/b&gt;&lt;br/&gt;Fördefinierade eller egna profiler med inställningar för ett syfte, t.ex. sång, tal eller icke-harmoniska instrument.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Manage Profiles&lt;/b&gt;&lt;br/&gt;Reload, save, rename, or delete user-defined profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Hantera profiler&lt;/b&gt;&lt;br/&gt;Läs in igen, spara, byt namn på eller ta bort egna profiler.</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in igen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Updates per Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringar per sekund</translation>
     </message>
     <message>
         <source>Milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Millisekunder</translation>
     </message>
     <message>
         <source>Maximum Frequency Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal frekvensupplösning</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerInputOptionsForm</name>
     <message>
         <source>Analyzer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysatorinställningar</translation>
     </message>
     <message>
         <source>Spectral Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektralanalys</translation>
     </message>
     <message>
         <source>(8192 points per transform)</source>
-        <translation type="unfinished"></translation>
+        <translation>(8192 punkter per transform)</translation>
     </message>
     <message>
         <source>Spectrogram Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogramupplösning:</translation>
     </message>
     <message>
         <source>Spectrum Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumupplösning:</translation>
     </message>
     <message>
         <source>Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogram</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <source>FFT Time Window:</source>
-        <translation type="unfinished"></translation>
+        <translation>FFT-tidsfönster:</translation>
     </message>
     <message>
         <source>Link time windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Länka tidsfönster</translation>
     </message>
     <message>
         <source>Updates / second (83 ms, 3680 samples)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringar / sekund (83 ms, 3680 sampel)</translation>
     </message>
     <message>
         <source>FFT-Window Function:</source>
-        <translation type="unfinished"></translation>
+        <translation>FFT-fönsterfunktion:</translation>
     </message>
     <message>
         <source>LTAS Overlap:</source>
-        <translation type="unfinished"></translation>
+        <translation>LTAS-överlappning:</translation>
     </message>
     <message>
         <source>Spectrum Averaging:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrummedelvärde:</translation>
     </message>
     <message>
         <source>Pitch Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöjdsdetektering</translation>
     </message>
     <message>
         <source>updates / second</source>
-        <translation type="unfinished"></translation>
+        <translation>uppdateringar / sekund</translation>
     </message>
     <message>
         <source>Pitch Detection Time Window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsfönster för tonhöjdsdetektering:</translation>
     </message>
     <message>
         <source>Frequency range to detect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensområde att detektera:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>till</translation>
     </message>
     <message>
         <source>Minimum Clarity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägsta tydlighet:</translation>
     </message>
     <message>
         <source>Minimum Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägsta intensitet:</translation>
     </message>
     <message>
         <source>Prefer harmonic fundamental</source>
-        <translation type="unfinished"></translation>
+        <translation>Föredra harmonisk grundton</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerOutputOptionsDialog</name>
     <message>
         <source>&lt;b&gt;Long-Term View&lt;/b&gt;&lt;br/&gt;Show the Long-Term View: spectrogram and pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Långtidsvy&lt;/b&gt;&lt;br/&gt;Visa långtidsvyn: spektrogram och tonhöjd.</translation>
     </message>
     <message>
         <source>The spectrogram shows how the frequency intensities change over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogrammet visar hur frekvensernas intensitet ändras över tid.</translation>
     </message>
     <message>
         <source>Show the fundamental pitch on the spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa grundtonhöjden på spektrogrammet.</translation>
     </message>
     <message>
         <source>Show the mean fundamental frequency over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa medelgrundfrekvensen över tid.</translation>
     </message>
     <message>
         <source>Show the spectral peaks on the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spektrala toppar på spektrogrammet.</translation>
     </message>
     <message>
         <source>Show the Piano next to the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa klaviaturen bredvid spektrogrammet.</translation>
     </message>
     <message>
         <source>Show the Staff View next to the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa notsystemet bredvid spektrogrammet.</translation>
     </message>
     <message>
         <source>Spectrogram has vertical frequency axis, and horizontal time axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogrammet har lodrät frekvensaxel och vågrät tidsaxel.</translation>
     </message>
     <message>
         <source>Spectrogram has horizontal frequency axis, and vertical time axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogrammet har vågrät frekvensaxel och lodrät tidsaxel.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Short-Term View&lt;/b&gt;&lt;br/&gt;Show the Short-Term View: spectrum, average spectrum and pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Korttidsvy&lt;/b&gt;&lt;br/&gt;Visa korttidsvyn: spektrum, medelspektrum och tonhöjd.</translation>
     </message>
     <message>
         <source>The spectrum displays the intensities of each frequency at the current time position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumet visar intensiteten för varje frekvens vid aktuell tidsposition.</translation>
     </message>
     <message>
         <source>Show the current fundamental pitch on top of the spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa aktuell grundtonhöjd ovanpå spektrumet.</translation>
     </message>
     <message>
         <source>Show the unfiltered spectrum behind the filtered one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa det ofiltrerade spektrumet bakom det filtrerade.</translation>
     </message>
     <message>
         <source>Show the resonance curve of the Sound Generator on the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ljudgeneratorns resonanskurva på spektrumet.</translation>
     </message>
     <message>
         <source>Show the average spectrum of the selection and of the checked markers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa medelspektrumet för markeringen och de kryssade markörerna.</translation>
     </message>
     <message>
         <source>Show the Piano next to the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa klaviaturen bredvid spektrumet.</translation>
     </message>
     <message>
         <source>Show the Staff View next to the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa notsystemet bredvid spektrumet.</translation>
     </message>
     <message>
         <source>Spectrum has vertical frequency axis, and horizontal intensity axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumet har lodrät frekvensaxel och vågrät intensitetsaxel.</translation>
     </message>
     <message>
         <source>Spectrum has horizontal frequency axis, and vertical intensity axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumet har vågrät frekvensaxel och lodrät intensitetsaxel.</translation>
     </message>
     <message>
         <source>Show a horizontal spectrum below the spectrogram instead of next to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ett vågrätt spektrum under spektrogrammet i stället för bredvid.</translation>
     </message>
     <message>
         <source>Display the smoothed short-term spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa det utjämnade korttidsspektrumet.</translation>
     </message>
     <message>
         <source>Smooth the average spectra of the selection and of the checked markers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jämna ut medelspektra för markeringen och de kryssade markörerna.</translation>
     </message>
     <message>
         <source>Radius over which the curve is averaged for smoothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radie som kurvan medelvärdesbildas över vid utjämning.</translation>
     </message>
     <message>
         <source>Smoothing radius as a percentage of the fundamental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utjämningsradie i procent av grundtonen.</translation>
     </message>
     <message>
         <source>Smoothing radius in Hz, independent of the pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utjämningsradie i Hz, oberoende av tonhöjden.</translation>
     </message>
     <message>
         <source>Fill the spectrum with a gradient that fades with intensity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll spektrumet med en gradient som tonar ut med intensiteten.</translation>
     </message>
     <message>
         <source>Scale the spectrum so that its loudest point is at 0 dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala spektrumet så att dess starkaste punkt ligger på 0 dB.</translation>
     </message>
     <message>
         <source>Show the note name of the current pitch on the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa notnamnet för aktuell tonhöjd i korttidsvyn.</translation>
     </message>
     <message>
         <source>Show the frequency of the current pitch on the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa frekvensen för aktuell tonhöjd i korttidsvyn.</translation>
     </message>
     <message>
         <source>Show the intensity of the current pitch on the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa intensiteten för aktuell tonhöjd i korttidsvyn.</translation>
     </message>
     <message>
         <source>Highlight the note at the cursor on the Piano and the Staff View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera noten vid markören på klaviaturen och notsystemet.</translation>
     </message>
     <message>
         <source>Label each detected harmonic with its number (H1, H2, etc.) on the spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Märk varje detekterad överton med dess nummer (H1, H2 osv.) på spektrumet.</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerOutputOptionsForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulär</translation>
     </message>
     <message>
         <source>Long-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Långtidsvy</translation>
     </message>
     <message>
         <source>Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogram</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöjd</translation>
     </message>
     <message>
         <source>Mean Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Medeltonhöjd</translation>
     </message>
     <message>
         <source>Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Toppar</translation>
     </message>
     <message>
         <source>Generator Resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Generatorresonanser</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatur</translation>
     </message>
     <message>
         <source>Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Notsystem</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Lodrät</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågrät</translation>
     </message>
     <message>
         <source>spacer</source>
-        <translation type="unfinished"></translation>
+        <translation>mellanrum</translation>
     </message>
     <message>
         <source>Short-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Korttidsvy</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <source>Unfiltered Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofiltrerat spektrum</translation>
     </message>
     <message>
         <source>Average Spectra</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelspektra</translation>
     </message>
     <message>
         <source>Below Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Under spektrogrammet</translation>
     </message>
     <message>
         <source>Smoothed Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Utjämnade kurvor</translation>
     </message>
     <message>
         <source>Short-Term Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Korttidsspektrum</translation>
     </message>
     <message>
         <source>Relative (% of pitch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativ (% av tonhöjd)</translation>
     </message>
     <message>
         <source>Absolute (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolut (Hz)</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radie:</translation>
     </message>
     <message>
         <source>Spectrum Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumtyp</translation>
     </message>
     <message>
         <source>Use gradient fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd gradientfyllning</translation>
     </message>
     <message>
         <source>Normalize Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisera spektrum</translation>
     </message>
     <message>
         <source>Pitch and Cursor Text Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Text för tonhöjd och markör</translation>
     </message>
     <message>
         <source>Note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Notnamn</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitet</translation>
     </message>
     <message>
         <source>Highlight current note</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera aktuell not</translation>
     </message>
     <message>
         <source>Label harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Märk övertoner</translation>
     </message>
     <message>
         <source>Outline only</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast kontur</translation>
     </message>
     <message>
         <source>Outline and Monochrome Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur och enfärgad fyllning</translation>
     </message>
     <message>
         <source>Stacked Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Staplad fyllning</translation>
     </message>
     <message>
         <source>Peak Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Toppfyllning</translation>
     </message>
 </context>
 <context>
     <name>AnalyzerViewSettingsParent</name>
     <message>
         <source>Analyzer View</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysvy</translation>
     </message>
     <message>
         <source>Acoustic</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustik</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågform</translation>
     </message>
     <message>
         <source>Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Toppar</translation>
     </message>
     <message>
         <source>Vibrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrato</translation>
     </message>
     <message>
         <source>EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG</translation>
     </message>
 </context>
 <context>
     <name>AppNewDocumentDialogs</name>
     <message>
         <source>Edit file</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera fil</translation>
     </message>
 </context>
 <context>
     <name>AudioCompressionController</name>
     <message>
         <source>WAV - uncompressed</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV – okomprimerad</translation>
     </message>
     <message>
         <source>FLAC - lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC – förlustfri</translation>
     </message>
     <message>
         <source>MP3 - lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 – förstörande</translation>
     </message>
     <message>
         <source>Ogg Vorbis - lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg Vorbis – förstörande</translation>
     </message>
     <message>
         <source>AAC (.m4a) - lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC (.m4a) – förstörande</translation>
     </message>
     <message>
         <source>ALAC (.m4a) - lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>ALAC (.m4a) – förlustfri</translation>
     </message>
     <message>
         <source>Opus - lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus – förstörande</translation>
     </message>
     <message>
         <source>Bit depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitdjup:</translation>
     </message>
     <message>
         <source>Bit depth of the exported samples. Higher is more precise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitdjup för de exporterade samplen. Högre är mer exakt.</translation>
     </message>
     <message>
         <source>%1-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bitar</translation>
     </message>
     <message>
         <source>32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bitar flyttal</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet:</translation>
     </message>
     <message>
         <source>MP3 encoding quality. A higher bitrate / lower V-number is better quality and a larger file.</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-kodningskvalitet. Högre bithastighet / lägre V-nummer ger bättre kvalitet och större fil.</translation>
     </message>
     <message>
         <source>320 kbit/s (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>320 kbit/s (CBR)</translation>
     </message>
     <message>
         <source>V0 (~245 kbit/s, best VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>V0 (~245 kbit/s, bästa VBR)</translation>
     </message>
     <message>
         <source>V2 (~190 kbit/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>V2 (~190 kbit/s)</translation>
     </message>
     <message>
         <source>V4 (~165 kbit/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>V4 (~165 kbit/s)</translation>
     </message>
     <message>
         <source>V6 (~130 kbit/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>V6 (~130 kbit/s)</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bithastighet:</translation>
     </message>
     <message>
         <source>Target audio bitrate. Higher is better quality and a larger file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önskad ljudbithastighet. Högre ger bättre kvalitet och större fil.</translation>
     </message>
     <message>
         <source>%1 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>Compression:</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimering:</translation>
     </message>
     <message>
         <source>FLAC compression level: higher is smaller but slower. Quality is always lossless.</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC-komprimeringsnivå: högre är mindre men långsammare. Kvaliteten är alltid förlustfri.</translation>
     </message>
     <message>
         <source>0 - fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>0 – snabbast</translation>
     </message>
     <message>
         <source>5 - default</source>
-        <translation type="unfinished"></translation>
+        <translation>5 – standard</translation>
     </message>
     <message>
         <source>8 - smallest</source>
-        <translation type="unfinished"></translation>
+        <translation>8 – minst</translation>
     </message>
 </context>
 <context>
     <name>CKalventGraphApp</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>The online help of %1 is currently unavailable.&lt;br&gt;&lt;br&gt;A PDF of the manual can be downloaded from </source>
-        <translation type="unfinished"></translation>
+        <translation>Onlinehjälpen för %1 är inte tillgänglig just nu.&lt;br&gt;&lt;br&gt;En PDF-version av handboken kan laddas ned från </translation>
     </message>
     <message>
         <source>Please drag the old %1 to the Trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra den gamla versionen av %1 till papperskorgen.</translation>
     </message>
 </context>
 <context>
     <name>CameraSettingsDialog</name>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponering</translation>
     </message>
     <message>
         <source>Focus / Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus / zoom</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitbalans</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Exposure time</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponeringstid</translation>
     </message>
     <message>
         <source>Auto exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk exponering</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Förstärkning</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Auto focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Auto white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk vitbalans</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljusstyrka</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mättnad</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Skärpa</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyans</translation>
     </message>
     <message>
         <source>Backlight compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Motljuskompensation</translation>
     </message>
     <message>
         <source>Power line frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Nätfrekvens</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerainställningar</translation>
     </message>
     <message>
         <source>This camera does not expose any adjustable settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här kameran har inga justerbara inställningar.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>50 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz</translation>
     </message>
     <message>
         <source>60 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Hz</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>ClockDriftGeneratorDialog</name>
     <message>
         <source>1280 x 720 (720p)</source>
-        <translation type="unfinished"></translation>
+        <translation>1280 x 720 (720p)</translation>
     </message>
     <message>
         <source>1920 x 1080 (1080p)</source>
-        <translation type="unfinished"></translation>
+        <translation>1920 x 1080 (1080p)</translation>
     </message>
     <message>
         <source>3840 x 2160 (4K)</source>
-        <translation type="unfinished"></translation>
+        <translation>3840 x 2160 (4K)</translation>
     </message>
     <message>
         <source>H.264 (plays everywhere)</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264 (spelas upp överallt)</translation>
     </message>
     <message>
         <source>H.265 (smaller files)</source>
-        <translation type="unfinished"></translation>
+        <translation>H.265 (mindre filer)</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generera</translation>
     </message>
     <message>
         <source>Generate Clock Drift Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Generera referens för klockdrift</translation>
     </message>
     <message>
         <source>A reference recording for measuring clock drift between devices that record the same event. Each second has its own audio pitch, and the clock face shows the exact frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>En referensinspelning för att mäta klockdrift mellan enheter som spelar in samma händelse. Varje sekund har sin egen tonhöjd, och urtavlan visar exakt bildruta.</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd:</translation>
     </message>
     <message>
         <source>Length of the recording. Pick a value or type one; fractions are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelningens längd. Välj ett värde eller skriv in ett; decimaler tillåts.</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuter</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Uncheck to generate only the click track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmarkera för att endast generera klickspåret.</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Upplösning:</translation>
     </message>
     <message>
         <source>Frame size; the layout scales with the height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildstorlek; layouten skalas med höjden.</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildfrekvens:</translation>
     </message>
     <message>
         <source>Frames per second; the dial has one tick per frame. Match the camera you measure. The broadcast rates are in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrutor per sekund; urtavlan har ett streck per bildruta. Anpassa efter kameran du mäter. TV-frekvenserna finns i listan.</translation>
     </message>
     <message>
         <source>fps</source>
-        <translation type="unfinished"></translation>
+        <translation>bps</translation>
     </message>
     <message>
         <source>Codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodek:</translation>
     </message>
     <message>
         <source>H.264 plays everywhere. H.265 files are about half the size but need the HEVC extensions on Windows; without an H.265 encoder, H.264 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264 spelas upp överallt. H.265-filer är ungefär hälften så stora men kräver HEVC-tilläggen i Windows; utan H.265-kodare används H.264.</translation>
     </message>
     <message>
         <source>Starts at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Börjar vid:</translation>
     </message>
     <message>
         <source>Where frame 0 starts in the clip; a still card fills the time before it. A/V offset = audio start minus video start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Var bildruta 0 börjar i klippet; ett stillbildskort fyller tiden före. A/V-förskjutning = ljudstart minus videostart.</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>Uncheck for a silent clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmarkera för ett klipp utan ljud.</translation>
     </message>
     <message>
         <source>Where the second-0 marker starts in the track; silence fills the time before it. A/V offset = audio start minus video start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Var sekund-0-markeringen börjar i spåret; tystnad fyller tiden före. A/V-förskjutning = ljudstart minus videostart.</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdata</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapp:</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bläddra…</translation>
     </message>
     <message>
         <source>Video File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Videofil:</translation>
     </message>
     <message>
         <source>Audio File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudfil:</translation>
     </message>
     <message>
         <source>Estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppskattning</translation>
     </message>
     <message>
         <source>Frames:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrutor:</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filstorlek:</translation>
     </message>
     <message>
         <source>Generation Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genereringstid:</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>+ %1 lead-in</source>
-        <translation type="unfinished"></translation>
+        <translation>+ %1 inledning</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Rough estimates for a reference machine. The file is usually smaller than estimated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grova uppskattningar för en referensdator. Filen blir oftast mindre än uppskattat.</translation>
     </message>
     <message>
         <source>The click track is saved as a 48 kHz float mono .wav, with a lossless copy in the clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klickspåret sparas som en 48 kHz flyttal mono .wav, med en förlustfri kopia i klippet.</translation>
     </message>
     <message>
         <source>The click track is saved as a 48 kHz float mono .wav.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klickspåret sparas som en 48 kHz flyttal mono .wav.</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdatamapp</translation>
     </message>
     <message>
         <source>Generating this file is estimated to take about %1, and cannot be paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Att generera den här filen beräknas ta ungefär %1 och kan inte pausas.</translation>
     </message>
     <message>
         <source>Start it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta nu?</translation>
     </message>
     <message>
         <source>The video generator is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videogeneratorn finns inte i den här versionen.</translation>
     </message>
     <message>
         <source>The file could not be generated. See the log file for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunde inte genereras. Se loggfilen för detaljer.</translation>
     </message>
 </context>
 <context>
     <name>ColorGradientEditor</name>
     <message>
         <source>Set Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange färg</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
 </context>
 <context>
     <name>ColorPanelButton2</name>
     <message>
         <source>Click to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka för att redigera</translation>
     </message>
     <message>
         <source>Current width</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell bredd</translation>
     </message>
     <message>
         <source>Click to edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka för att redigera %1</translation>
     </message>
     <message>
         <source>Pick color for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj färg för %1</translation>
     </message>
 </context>
 <context>
     <name>ColorSchemeDialog</name>
     <message>
         <source>Colormap Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgkartsredigerare</translation>
     </message>
     <message>
         <source>Selected Colormap</source>
-        <translation type="unfinished"></translation>
+        <translation>Vald färgkarta</translation>
     </message>
     <message>
         <source>Select the current colormap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj aktuell färgkarta.</translation>
     </message>
     <message>
         <source>Save current colormap under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara aktuell färgkarta under ett nytt namn.</translation>
     </message>
     <message>
         <source>Delete current colormap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort aktuell färgkarta.</translation>
     </message>
     <message>
         <source>Make current color profile read-only to prevent accidental changes or deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör den aktuella färgprofilen skrivskyddad för att förhindra oavsiktliga ändringar eller borttagning.</translation>
     </message>
 </context>
 <context>
     <name>ColorSchemeLinkedColors</name>
     <message>
         <source>Linked UI Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Länkade gränssnittsfärger</translation>
     </message>
 </context>
 <context>
     <name>ColorSchemeSettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>Displayed Dynamic Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Visat dynamikomfång</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljusstyrka:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast:</translation>
     </message>
     <message>
         <source>Noise Floor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brusgolv:</translation>
     </message>
     <message>
         <source>Height Shading</source>
-        <translation type="unfinished"></translation>
+        <translation>Höjdskuggning</translation>
     </message>
     <message>
         <source>Use shaded relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd skuggad relief</translation>
     </message>
     <message>
         <source>Control Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpunkter</translation>
     </message>
     <message>
         <source>Space Evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Fördela jämnt</translation>
     </message>
     <message>
         <source>Reverse Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvänd ordning</translation>
     </message>
     <message>
         <source>Interpolation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolering:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generera</translation>
     </message>
     <message>
         <source>Use function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd funktion:</translation>
     </message>
     <message>
         <source>Gamma:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Förskjutning:</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omfång:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjär</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Mjuk</translation>
     </message>
     <message>
         <source>Sinebow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinebow</translation>
     </message>
     <message>
         <source>&lt;b&gt;Dynamic Range Top (Brightness)&lt;/b&gt;&lt;br/&gt;Intensities above this value are shown at full brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Dynamikomfångets topp (ljusstyrka)&lt;/b&gt;&lt;br/&gt;Intensiteter över detta värde visas med full ljusstyrka.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Displayed Dynamic Range (Contrast)&lt;/b&gt;&lt;br/&gt;A wide range shows loud and quiet parts together; a narrow range shows only the louder parts, with more contrast.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Visat dynamikomfång (kontrast)&lt;/b&gt;&lt;br/&gt;Ett brett omfång visar starka och svaga delar tillsammans; ett smalt omfång visar endast de starkare delarna, med mer kontrast.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Spectrum Noise Floor&lt;/b&gt;&lt;br/&gt;Extends the spectrum below the dynamic range by this many dB, so its noise floor stays visible. The spectrogram and the normalized spectrum are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Spektrumets brusgolv&lt;/b&gt;&lt;br/&gt;Förlänger spektrumet under dynamikomfånget med så många dB, så att dess brusgolv förblir synligt. Spektrogrammet och det normaliserade spektrumet påverkas inte.</translation>
     </message>
     <message>
         <source>Shade the spectrogram like a relief map, with intensity as height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skugga spektrogrammet som en reliefkarta, med intensitet som höjd.</translation>
     </message>
     <message>
         <source>Space the control points evenly across the colormap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fördela kontrollpunkterna jämnt över färgkartan.</translation>
     </message>
     <message>
         <source>Click to reverse the order of the control points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka för att vända kontrollpunkternas ordning.</translation>
     </message>
     <message>
         <source>How colors blend between control points: None (hard edges), Linear or Smooth (cubic).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur färgerna blandas mellan kontrollpunkterna: Ingen (skarpa kanter), Linjär eller Mjuk (kubisk).</translation>
     </message>
     <message>
         <source>Generate the colormap from a function instead of control points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Generera färgkartan från en funktion i stället för kontrollpunkter.</translation>
     </message>
     <message>
         <source>Function that generates the colormap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion som genererar färgkartan.</translation>
     </message>
     <message>
         <source>Gamma exponent applied to the generator function. Values below 1 brighten the colormap; values above 1 darken it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammaexponent som tillämpas på generatorfunktionen. Värden under 1 gör färgkartan ljusare, värden över 1 mörkare.</translation>
     </message>
     <message>
         <source>Phase offset of the generator function. Shifts the colormap along the hue cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasförskjutning för generatorfunktionen. Flyttar färgkartan längs färgcykeln.</translation>
     </message>
     <message>
         <source>Range covered by the generator function. Negative values reverse the color order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omfång som generatorfunktionen täcker. Negativa värden vänder färgordningen.</translation>
     </message>
 </context>
 <context>
     <name>ColorTable</name>
     <message>
         <source>Playback Position Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för uppspelningsposition</translation>
     </message>
     <message>
         <source>Time Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för tidsmarkör</translation>
     </message>
     <message>
         <source>Selection Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Markeringslinje</translation>
     </message>
     <message>
         <source>Empty Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom bakgrund</translation>
     </message>
     <message>
         <source>Selected Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Markerad bakgrund</translation>
     </message>
     <message>
         <source>Background Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrundslinje</translation>
     </message>
     <message>
         <source>Spectrum Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumlinje</translation>
     </message>
     <message>
         <source>Spectrum Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumfyllning</translation>
     </message>
     <message>
         <source>Unfiltered Spectrum Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för ofiltrerat spektrum</translation>
     </message>
     <message>
         <source>Average Spectrum Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för medelspektrum</translation>
     </message>
     <message>
         <source>Pitch Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöjdslinje</translation>
     </message>
     <message>
         <source>Pitch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöjdstext</translation>
     </message>
     <message>
         <source>Reference Pitch Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för referenstonhöjd</translation>
     </message>
     <message>
         <source>Intensity Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitetslinje</translation>
     </message>
     <message>
         <source>Mean Pitch Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för medeltonhöjd</translation>
     </message>
     <message>
         <source>Peaks Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Topplinje</translation>
     </message>
     <message>
         <source>Resonance Curve Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för resonanskurva</translation>
     </message>
     <message>
         <source>Smoothed Curve Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för utjämnad kurva</translation>
     </message>
     <message>
         <source>Oszillogram Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscillogramlinje</translation>
     </message>
     <message>
         <source>Oszillogram Line Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscillogramlinje tystad</translation>
     </message>
     <message>
         <source>Timeline Min Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidslinje min/max</translation>
     </message>
     <message>
         <source>Timeline RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidslinje RMS</translation>
     </message>
     <message>
         <source>Waveform Min Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågform min/max</translation>
     </message>
     <message>
         <source>Waveform RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågform RMS</translation>
     </message>
     <message>
         <source>Timeline Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidslinjebakgrund</translation>
     </message>
     <message>
         <source>Waveform Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågformsbakgrund</translation>
     </message>
     <message>
         <source>Staff View Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Notsystemets bakgrund</translation>
     </message>
     <message>
         <source>Staff View Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Notsystemets typsnitt</translation>
     </message>
     <message>
         <source>Staff View Font2</source>
-        <translation type="unfinished"></translation>
+        <translation>Notsystemets typsnitt 2</translation>
     </message>
     <message>
         <source>Note Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Notreglage</translation>
     </message>
     <message>
         <source>Label Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettbakgrund</translation>
     </message>
     <message>
         <source>Fundamental Label Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrund för grundtonsetikett</translation>
     </message>
     <message>
         <source>Label Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettext</translation>
     </message>
     <message>
         <source>Normal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal linje</translation>
     </message>
     <message>
         <source>Octave Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktavlinje</translation>
     </message>
     <message>
         <source>Matching Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Matchningslinje</translation>
     </message>
     <message>
         <source>Sizer Handle Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyllning för storlekshandtag</translation>
     </message>
     <message>
         <source>Active Handle Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyllning för aktivt handtag</translation>
     </message>
     <message>
         <source>Sizer Handle Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ram för storlekshandtag</translation>
     </message>
     <message>
         <source>Note Boundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Notgräns</translation>
     </message>
     <message>
         <source>Highlighted Note Boundary</source>
-        <translation type="unfinished"></translation>
+        <translation>Markerad notgräns</translation>
     </message>
     <message>
         <source>Ruler Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjallinje</translation>
     </message>
     <message>
         <source>Resonance Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonanslinje</translation>
     </message>
     <message>
         <source>Frequency Filter Frame Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ram för frekvensfilter</translation>
     </message>
     <message>
         <source>Disabled Frequency Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiverat frekvensfilter</translation>
     </message>
     <message>
         <source>File Marker Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text för filmarkör</translation>
     </message>
     <message>
         <source>Auto Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Automarkör</translation>
     </message>
     <message>
         <source>Auto Marker Edge Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantlinje för automarkör</translation>
     </message>
     <message>
         <source>Point Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktmarkör</translation>
     </message>
     <message>
         <source>Point Marker Edge Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantlinje för punktmarkör</translation>
     </message>
     <message>
         <source>Range Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallmarkör</translation>
     </message>
     <message>
         <source>Range Marker Edge Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantlinje för intervallmarkör</translation>
     </message>
     <message>
         <source>Selected Marker Edge Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantlinje för vald markör</translation>
     </message>
     <message>
         <source>Marker View Group Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupptext i markörvyn</translation>
     </message>
     <message>
         <source>Marker View Group Text (Dark Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupptext i markörvyn (mörkt läge)</translation>
     </message>
     <message>
         <source>Scale Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalbakgrund</translation>
     </message>
     <message>
         <source>Selected Scale Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Vald skalbakgrund</translation>
     </message>
     <message>
         <source>Scale Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaltypsnitt</translation>
     </message>
     <message>
         <source>Scale Ticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalstreck</translation>
     </message>
     <message>
         <source>Scale Center Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalans mittlinje</translation>
     </message>
     <message>
         <source>Time Range Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglage för tidsintervall</translation>
     </message>
     <message>
         <source>Window Divider</source>
-        <translation type="unfinished"></translation>
+        <translation>Fönsteravdelare</translation>
     </message>
     <message>
         <source>Vowel Chart Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokaldiagrammets bakgrund</translation>
     </message>
     <message>
         <source>Vowel Chart Invalid Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig bakgrund för vokaldiagram</translation>
     </message>
     <message>
         <source>Vowel Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokalbakgrund</translation>
     </message>
     <message>
         <source>Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Markörlinje</translation>
     </message>
     <message>
         <source>White Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Vita tangenter</translation>
     </message>
     <message>
         <source>Black Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Svarta tangenter</translation>
     </message>
     <message>
         <source>Key Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangenttext</translation>
     </message>
     <message>
         <source>Vibrato Rate Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för vibratofrekvens</translation>
     </message>
     <message>
         <source>Vibrato Extent Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för vibratoomfång</translation>
     </message>
     <message>
         <source>Short Term Audio EGG Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrund för korttids ljud/EGG</translation>
     </message>
     <message>
         <source>EGG and Audio Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för EGG och ljud</translation>
     </message>
     <message>
         <source>Derivative Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Derivatalinje</translation>
     </message>
     <message>
         <source>dEGG Minimum Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för dEGG-minimum</translation>
     </message>
     <message>
         <source>dEGG Maximum Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för dEGG-maximum</translation>
     </message>
     <message>
         <source>Measurement Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mätlinje</translation>
     </message>
     <message>
         <source>Criterion Level Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för kriterienivå</translation>
     </message>
     <message>
         <source>CQ History Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för CQ-historik</translation>
     </message>
     <message>
         <source>dEGG Minimum History Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Historiklinje för dEGG-minimum</translation>
     </message>
     <message>
         <source>dEGG Maximum History Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Historiklinje för dEGG-maximum</translation>
     </message>
 </context>
 <context>
     <name>CombineMonoToStereoDialog</name>
     <message>
         <source>Combine Mono to Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinera mono till stereo</translation>
     </message>
     <message>
         <source>Select two mono files to be combined into a stereo file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj två monofiler som ska kombineras till en stereofil:</translation>
     </message>
     <message>
         <source>Left Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänster kanal:</translation>
     </message>
     <message>
         <source>Right Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höger kanal:</translation>
     </message>
     <message>
         <source>Please select files with the same sampling rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj filer med samma samplingsfrekvens.</translation>
     </message>
 </context>
 <context>
     <name>CustomizeAmbitusDataCtrl</name>
     <message>
         <source>Inner and outer end</source>
-        <translation type="unfinished"></translation>
+        <translation>Inre och yttre ände</translation>
     </message>
     <message>
         <source>Single frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Enskild frekvens</translation>
     </message>
     <message>
         <source>Period plus octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Period plus oktav</translation>
     </message>
     <message>
         <source>Overtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Överton</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Röst</translation>
     </message>
     <message>
         <source>Custom Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Egen färg</translation>
     </message>
     <message>
         <source>Start color to end color</source>
-        <translation type="unfinished"></translation>
+        <translation>Startfärg till slutfärg</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomskinlig</translation>
     </message>
     <message>
         <source>Range type</source>
-        <translation type="unfinished"></translation>
+        <translation>Omfångstyp</translation>
     </message>
     <message>
         <source>Number of Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal spår</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Spår</translation>
     </message>
     <message>
         <source>Color Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgtyp</translation>
     </message>
     <message>
         <source>Start Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Startfärg</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg</translation>
     </message>
     <message>
         <source>End Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutfärg</translation>
     </message>
     <message>
         <source>Outer End</source>
-        <translation type="unfinished"></translation>
+        <translation>Yttre ände</translation>
     </message>
     <message>
         <source>Inner End</source>
-        <translation type="unfinished"></translation>
+        <translation>Inre ände</translation>
     </message>
     <message>
         <source>Inner Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inre start</translation>
     </message>
     <message>
         <source>Outer Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Yttre start</translation>
     </message>
 </context>
 <context>
     <name>CustomizeAmbitusViewDialog</name>
     <message>
         <source>Fundamental Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundtonsomfång</translation>
     </message>
     <message>
         <source>Uncheck &quot;Show in list&quot; to hide this category from the list on the Staff View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmarkera ”Visa i listan” för att dölja denna kategori i listan på notsystemet.</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil:</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn / kopiera</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivskyddad</translation>
     </message>
     <message>
         <source>Show in list</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa i listan</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Omfång</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta upp</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta ned</translation>
     </message>
 </context>
 <context>
     <name>CustomizeFontsAndColorsCtrl</name>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjocklek</translation>
     </message>
 </context>
 <context>
     <name>CustomizeFontsAndColorsCtrlForm</name>
     <message>
         <source>Fonts and Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Typsnitt och färger</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil:</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn / kopiera</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivskyddad</translation>
     </message>
 </context>
 <context>
     <name>CustomizeFontsAndColorsDialog</name>
     <message>
         <source>Fonts and Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Typsnitt och färger</translation>
     </message>
 </context>
 <context>
     <name>CustomizeHotkeysCtrl</name>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommando</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortkommando</translation>
     </message>
 </context>
 <context>
     <name>CustomizeHotkeysDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortkommandon</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortkommando</translation>
     </message>
     <message>
         <source>Add Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till tangent</translation>
     </message>
     <message>
         <source>Clear Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa tangent</translation>
     </message>
 </context>
 <context>
     <name>CustomizeOtherDialog</name>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancerade inställningar</translation>
     </message>
 </context>
 <context>
     <name>CustomizeOtherOptionsCtrl</name>
     <message>
         <source>Extra Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra liten</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Liten</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Stor</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra stor</translation>
     </message>
     <message>
         <source>User Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Användargränssnitt</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Utseende</translation>
     </message>
     <message>
         <source>Follow System</source>
-        <translation type="unfinished"></translation>
+        <translation>Följ systemet</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljust</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mörkt</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <source>Reopen files at their last time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna filer igen vid senaste tidsintervall</translation>
     </message>
     <message>
         <source>Unchecked: files open at the initial time range. Video zoom and pan are always remembered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmarkerat: filer öppnas vid det inledande tidsintervallet. Videozoom och panorering kommer alltid ihåg.</translation>
     </message>
     <message>
         <source>Cache Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachemapp</translation>
     </message>
     <message>
         <source>Select command</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj kommando</translation>
     </message>
     <message>
         <source>Clear Cache Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Töm cachemappen</translation>
     </message>
     <message>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa i Finder</translation>
     </message>
     <message>
         <source>Logging Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggnivå</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Varningar</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelanden</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Felsökning</translation>
     </message>
     <message>
         <source>Debug + Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Felsökning + grafik</translation>
     </message>
     <message>
         <source>Debug + Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Felsökning + ljud</translation>
     </message>
     <message>
         <source>Debug + Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation>Felsökning + gester</translation>
     </message>
     <message>
         <source>Debug + Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Felsökning + allt</translation>
     </message>
     <message>
         <source>Encoders</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodare</translation>
     </message>
     <message>
         <source>Default File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfiltyp</translation>
     </message>
     <message>
         <source>MP3 Compression Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-komprimeringskvalitet</translation>
     </message>
     <message>
         <source>Insane (320kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Insane (320kbps)</translation>
     </message>
     <message>
         <source>Extreme (200-240kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extreme (200-240kbps)</translation>
     </message>
     <message>
         <source>Standard (170-210kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (170-210kbps)</translation>
     </message>
     <message>
         <source>Medium (150-180kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium (150-180kbps)</translation>
     </message>
     <message>
         <source>Show all secondary time scales (for Waveform, EGG, Vibrato)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa alla sekundära tidsskalor (för vågform, EGG, vibrato)</translation>
     </message>
     <message>
         <source>Spectrogram Scroll Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Rullningsläge för spektrogram</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rullning</translation>
     </message>
     <message>
         <source>Paging</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidvis</translation>
     </message>
     <message>
         <source>Show Spectrogram Orientation Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa knappar för spektrogramorientering</translation>
     </message>
     <message>
         <source>Toolbars are floatable</source>
-        <translation type="unfinished"></translation>
+        <translation>Verktygsfält kan flyttas fritt</translation>
     </message>
     <message>
         <source>Toolbar Icon Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikonstorlek i verktygsfält</translation>
     </message>
     <message>
         <source>Show context menu titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa rubriker i snabbmenyer</translation>
     </message>
     <message>
         <source>Cache folder was emptied (some files that are in use may remain).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachemappen tömdes (vissa filer som används kan finnas kvar).</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>tom</translation>
     </message>
     <message>
         <source>Cache Folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachemapp (%1)</translation>
     </message>
     <message>
         <source>Clear recording after this many seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa inspelningen efter så här många sekunder</translation>
     </message>
     <message>
         <source>Close unsaved files without confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng osparade filer utan bekräftelse</translation>
     </message>
     <message>
         <source>Open Web Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna webblänkar</translation>
     </message>
     <message>
         <source>Auto paste weblinks when opening web link dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in webblänk automatiskt när dialogen för webblänk öppnas</translation>
     </message>
     <message>
         <source>File Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Filexport</translation>
     </message>
     <message>
         <source>Show exported files in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa exporterade filer i Finder</translation>
     </message>
     <message>
         <source>Save an export profile (.tqshot) next to exported images, videos and data (experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara en exportprofil (.tqshot) bredvid exporterade bilder, videor och data (experimentellt)</translation>
     </message>
     <message>
         <source>Show Vowel Chart Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa vokaldiagrammets verktygsfält</translation>
     </message>
     <message>
         <source>Show Harmonic Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa övertonsmatris</translation>
     </message>
     <message>
         <source>Show Harmonic Vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa harmoniska vokaler</translation>
     </message>
     <message>
         <source>Show note names for f1/f2</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa notnamn för f1/f2</translation>
     </message>
     <message>
         <source>Scale Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalläge</translation>
     </message>
     <message>
         <source>linear</source>
-        <translation type="unfinished"></translation>
+        <translation>linjär</translation>
     </message>
     <message>
         <source>logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>logaritmisk</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås bildförhållande</translation>
     </message>
     <message>
         <source>Play Vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela vokaler</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>Backend P</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend P</translation>
     </message>
     <message>
         <source>Backend R</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend R</translation>
     </message>
     <message>
         <source>Audio Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudbackend</translation>
     </message>
     <message>
         <source>List per-app audio sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista ljudkällor per app</translation>
     </message>
     <message>
         <source>Disable sleep for recording and playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivera viloläge vid inspelning och uppspelning</translation>
     </message>
     <message>
         <source>Frequency Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensfilter</translation>
     </message>
     <message>
         <source>Filter Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterstorlek</translation>
     </message>
     <message>
         <source>Sampling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplingsfrekvens</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Show video view when recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa videovyn vid inspelning</translation>
     </message>
     <message>
         <source>Use hardware video decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd hårdvaruavkodning av video</translation>
     </message>
     <message>
         <source>Highlight cached frames in filmstrips</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera cachade bildrutor i filmremsor</translation>
     </message>
     <message>
         <source>Frames the video decoder keeps in memory for stepping are drawn in green on the video filmstrips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrutor som videoavkodaren håller i minnet för stegning ritas i grönt på videofilmremsorna.</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ standardvärden</translation>
     </message>
 </context>
 <context>
     <name>CustomizeToolbarsDialog</name>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Verktyg</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiv</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Filters / Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter / linjaler</translation>
     </message>
     <message>
         <source>Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglage</translation>
     </message>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokaldiagram</translation>
     </message>
     <message>
         <source>Customize Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassa verktygsfält</translation>
     </message>
     <message>
         <source>Available Elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillgängliga element:</translation>
     </message>
     <message>
         <source>Current Toolbar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellt verktygsfält:</translation>
     </message>
     <message>
         <source>Drag items from here to the current toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra element härifrån till det aktuella verktygsfältet.</translation>
     </message>
     <message>
         <source>Drop items here, or rearrange them with the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Släpp element här, eller ordna om dem med musen.</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rader:</translation>
     </message>
     <message>
         <source>Toolbars are floatable</source>
-        <translation type="unfinished"></translation>
+        <translation>Verktygsfält kan flyttas fritt</translation>
     </message>
     <message>
         <source>Toolbars can be detached from the main window or docked at its other edges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verktygsfält kan lossas från huvudfönstret eller dockas vid dess andra kanter.</translation>
     </message>
     <message>
         <source>Icon Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikonstorlek:</translation>
     </message>
     <message>
         <source>Toolbar Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroller i verktygsfält</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1</translation>
     </message>
 </context>
 <context>
     <name>EditTrackOffsetDialog</name>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>samples</source>
-        <translation type="unfinished"></translation>
+        <translation>sampel</translation>
     </message>
     <message>
         <source>Adjust Track Offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Justera spårförskjutningar</translation>
     </message>
     <message>
         <source>Check the streams to move. Click a Starts at value to edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryssa för strömmarna som ska flyttas. Klicka på ett ”Börjar vid”-värde för att redigera det.</translation>
     </message>
     <message>
         <source>Start Every Stream at Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta varje ström vid noll</translation>
     </message>
     <message>
         <source>Undo all alignment, including the import&apos;s, for every stream, checked or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångra all justering, även importens, för varje ström, kryssad eller inte.</translation>
     </message>
     <message>
         <source>Auto-Align Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Justera ljudspår automatiskt</translation>
     </message>
     <message>
         <source>Align the first audio track to the second by cross-correlation, as Add Second Audio Track does. Needs two audio tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Justera det första ljudspåret mot det andra med korskorrelation, som ”Lägg till andra ljudspår” gör. Kräver två ljudspår.</translation>
     </message>
     <message>
         <source>Move By</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta med</translation>
     </message>
     <message>
         <source>How far to move the checked streams.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur långt de kryssade strömmarna ska flyttas.</translation>
     </message>
     <message>
         <source>Unit of the amount. Changing it converts the amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet för mängden. Byte av enhet räknar om mängden.</translation>
     </message>
     <message>
         <source>Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidigare</translation>
     </message>
     <message>
         <source>Move the checked streams earlier on the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta de kryssade strömmarna tidigare på tidslinjen.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Senare</translation>
     </message>
     <message>
         <source>Move the checked streams later on the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta de kryssade strömmarna senare på tidslinjen.</translation>
     </message>
     <message>
         <source>Microphone Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonavstånd</translation>
     </message>
     <message>
         <source>Distance from the Sound Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstånd från ljudkällan:</translation>
     </message>
     <message>
         <source>How far the microphone stood from what it recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur långt mikrofonen stod från det som spelades in.</translation>
     </message>
     <message>
         <source>Move Earlier by This Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta tidigare med denna fördröjning</translation>
     </message>
     <message>
         <source>Move the checked streams earlier by the time sound takes to travel this distance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta de kryssade strömmarna tidigare med den tid ljudet tar att färdas denna sträcka.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>%1%2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 %3</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Starts at</source>
-        <translation type="unfinished"></translation>
+        <translation>Börjar vid</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>Where this stream starts on the timeline, in the Move By unit. Negative values cut off its beginning. Click to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Var denna ström börjar på tidslinjen, i enheten för ”Flytta med”. Negativa värden klipper bort dess början. Klicka för att redigera.</translation>
     </message>
     <message>
         <source>video frames</source>
-        <translation type="unfinished"></translation>
+        <translation>videobildrutor</translation>
     </message>
     <message>
         <source>No file is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen fil är öppen.</translation>
     </message>
     <message>
         <source>Check at least one stream to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryssa för minst en ström att flytta.</translation>
     </message>
     <message>
         <source>Every stream is checked, so there is nothing left for them to move against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla strömmar är kryssade, så det finns inget kvar att flytta dem i förhållande till.</translation>
     </message>
     <message>
         <source>= %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>= %1 ms</translation>
     </message>
     <message>
         <source>Could not adjust the offset. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Förskjutningen kunde inte justeras. Se loggen för detaljer.</translation>
     </message>
     <message>
         <source>Auto-align was canceled. Nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk justering avbröts. Inget ändrades.</translation>
     </message>
     <message>
         <source>Auto-aligned: %1 now starts %2 ms %3. Confidence %4%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiskt justerat: %1 börjar nu %2 ms %3. Säkerhet %4%.</translation>
     </message>
     <message>
         <source>later</source>
-        <translation type="unfinished"></translation>
+        <translation>senare</translation>
     </message>
     <message>
         <source>earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>tidigare</translation>
     </message>
     <message>
         <source>The audio tracks are already aligned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudspåren är redan justerade.</translation>
     </message>
     <message>
         <source>The two audio tracks do not appear to correlate. Nothing changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De två ljudspåren verkar inte korrelera. Inget ändrades.</translation>
     </message>
 </context>
 <context>
     <name>EggSettingsDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-historik</translation>
     </message>
     <message>
         <source>EGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-wavegram</translation>
     </message>
     <message>
         <source>dEGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>dEGG-wavegram</translation>
     </message>
     <message>
         <source>Contact Quotient (CQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktkvot (CQ)</translation>
     </message>
     <message>
         <source>Close / dEGG Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutning / dEGG max</translation>
     </message>
     <message>
         <source>Open / dEGG Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppning / dEGG min</translation>
     </message>
     <message>
         <source>Mini Short-Term EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini-korttids-EGG</translation>
     </message>
     <message>
         <source>Short-Term Audio / EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Korttids ljud / EGG</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>Audio Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudderivata</translation>
     </message>
     <message>
         <source>Electroglottograph (EGG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroglottograf (EGG)</translation>
     </message>
     <message>
         <source>EGG Derivative (dEGG)</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-derivata (dEGG)</translation>
     </message>
     <message>
         <source>Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Markörlinje</translation>
     </message>
     <message>
         <source>EGG on top</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG överst</translation>
     </message>
     <message>
         <source>Audio Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudfördröjning:</translation>
     </message>
     <message>
         <source>Periods Shown:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visade perioder:</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal</translation>
     </message>
     <message>
         <source>EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG</translation>
     </message>
     <message>
         <source>Invert Displayed Polarity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertera visad polaritet:</translation>
     </message>
     <message>
         <source>Smoothing Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utjämningsradie:</translation>
     </message>
     <message>
         <source>Contact Quotient Determination</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestämning av kontaktkvot</translation>
     </message>
     <message>
         <source>Use dEGG peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd dEGG-toppar</translation>
     </message>
     <message>
         <source>Criterion Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriterienivå:</translation>
     </message>
     <message>
         <source>Wavegrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Wavegram</translation>
     </message>
     <message>
         <source>EGG Wavegram Colormap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgkarta för EGG-wavegram:</translation>
     </message>
     <message>
         <source>dEGG Wavegram Colormap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgkarta för dEGG-wavegram:</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ standardvärden</translation>
     </message>
     <message>
         <source>&lt;b&gt;EGG History&lt;/b&gt;&lt;br/&gt;Show the EGG History: Contact Quotient and Wavegram over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;EGG-historik&lt;/b&gt;&lt;br/&gt;Visa EGG-historiken: kontaktkvot och wavegram över tid.</translation>
     </message>
     <message>
         <source>Show the EGG signal as a Wavegram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa EGG-signalen som ett wavegram.</translation>
     </message>
     <message>
         <source>Show the dEGG signal as a Wavegram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa dEGG-signalen som ett wavegram.</translation>
     </message>
     <message>
         <source>Show the Contact Quotient over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa kontaktkvoten över tid.</translation>
     </message>
     <message>
         <source>Show the peak closing velocities over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa de högsta slutningshastigheterna över tid.</translation>
     </message>
     <message>
         <source>Show the peak opening velocities over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa de högsta öppningshastigheterna över tid.</translation>
     </message>
     <message>
         <source>Show a small Short-Term EGG view next to the Wavegrams of the EGG History.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa en liten korttids-EGG-vy bredvid EGG-historikens wavegram.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Short-Term Audio / EGG&lt;/b&gt;&lt;br/&gt;Show a Short-Term View of the audio and EGG signals.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Korttids ljud / EGG&lt;/b&gt;&lt;br/&gt;Visa en korttidsvy av ljud- och EGG-signalerna.</translation>
     </message>
     <message>
         <source>Show the audio waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ljudvågformen.</translation>
     </message>
     <message>
         <source>Show the derivative of the audio waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa derivatan av ljudvågformen.</translation>
     </message>
     <message>
         <source>Show the EGG signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa EGG-signalen.</translation>
     </message>
     <message>
         <source>Show the derivative of the EGG signal (dEGG).</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa derivatan av EGG-signalen (dEGG).</translation>
     </message>
     <message>
         <source>Draw the EGG signal on top of the audio waveform on the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita EGG-signalen ovanpå ljudvågformen i korttidsvyn.</translation>
     </message>
     <message>
         <source>Audio offset that compensates for the delay between the EGG and the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudförskjutning som kompenserar fördröjningen mellan EGG och mikrofonen.</translation>
     </message>
     <message>
         <source>How many periods the Short-Term View shows. Scrolling or pinching on the view changes it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur många perioder korttidsvyn visar. Rullning eller nypning i vyn ändrar det också.</translation>
     </message>
     <message>
         <source>Invert the displayed polarity of the audio waveform on the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertera den visade polariteten för ljudvågformen i korttidsvyn.</translation>
     </message>
     <message>
         <source>Invert the displayed polarity of the EGG signal on the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertera den visade polariteten för EGG-signalen i korttidsvyn.</translation>
     </message>
     <message>
         <source>Smoothing applied to the EGG signal before computing derivatives, as a percentage of the cycle length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utjämning av EGG-signalen innan derivator beräknas, i procent av cykellängden.</translation>
     </message>
     <message>
         <source>Find the glottal closing and opening from the dEGG peaks instead of the Criterion Level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitta glottisslutning och -öppning från dEGG-topparna i stället för kriterienivån.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Criterion Level&lt;/b&gt;&lt;br/&gt;The EGG signal counts as closed above this level and as open below it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kriterienivå&lt;/b&gt;&lt;br/&gt;EGG-signalen räknas som sluten över denna nivå och som öppen under den.</translation>
     </message>
     <message>
         <source>Reset the Smoothing Radius and the Contact Quotient Determination to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ utjämningsradien och bestämningen av kontaktkvot till standard.</translation>
     </message>
 </context>
 <context>
     <name>ExportAudioDialog</name>
     <message>
         <source>audio</source>
-        <translation type="unfinished"></translation>
+        <translation>ljud</translation>
     </message>
     <message>
         <source>Export Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera nu</translation>
     </message>
     <message>
         <source>Export Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera ljud</translation>
     </message>
     <message>
         <source>Output Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdataljudfil</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Innehåll</translation>
     </message>
     <message>
         <source>Edited file (as saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigerad fil (som sparad)</translation>
     </message>
     <message>
         <source>Export the edited recording exactly as the Save command writes it: original speed, no playback filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera den redigerade inspelningen exakt som kommandot Spara skriver den: ursprunglig hastighet, inga uppspelningsfilter.</translation>
     </message>
     <message>
         <source>What you hear (as played)</source>
-        <translation type="unfinished"></translation>
+        <translation>Det du hör (som uppspelat)</translation>
     </message>
     <message>
         <source>Export the audio as you hear it, with the current playback speed and filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera ljudet som du hör det, med aktuell uppspelningshastighet och filter.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Audio file format to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudfilformat att exportera.</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet:</translation>
     </message>
     <message>
         <source>Compression:</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimering:</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Export the audio now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera ljudet nu.</translation>
     </message>
     <message>
         <source>Please specify a folder for exporting audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange en mapp för ljudexport.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is open in this session and cannot be replaced by the &quot;What you hear&quot; export.
 Choose a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är öppen i den här sessionen och kan inte ersättas av exporten ”Det du hör”.
+Välj ett annat filnamn.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is open in this session and cannot be replaced by a partial export.
 Choose a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är öppen i den här sessionen och kan inte ersättas av en delexport.
+Välj ett annat filnamn.</translation>
     </message>
     <message>
         <source>There is no open recording to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen öppen inspelning att exportera.</translation>
     </message>
     <message>
         <source>There was an error exporting the audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod vid export av ljudet: %1</translation>
     </message>
 </context>
 <context>
     <name>ExportDialogBase</name>
     <message>
         <source>Keep dialog open</source>
-        <translation type="unfinished"></translation>
+        <translation>Håll dialogen öppen</translation>
     </message>
     <message>
         <source>Keep this dialog open after exporting so you can export again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Håll den här dialogen öppen efter exporten så att du kan exportera igen.</translation>
     </message>
     <message>
         <source>Export with Keyboard Shortcut (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera med kortkommando (%1)</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>inget</translation>
     </message>
     <message>
         <source>No Keyboard Shortcut Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget kortkommando angivet</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdatamapp:</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn:</translation>
     </message>
     <message>
         <source>Export Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportfel</translation>
     </message>
     <message>
         <source>Confirm Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekräfta export</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen ”%1” finns redan.
+Vill du ersätta den?</translation>
     </message>
 </context>
 <context>
     <name>ExportFileNamesController</name>
     <message>
         <source>Folder where the exported %1 will be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapp där den exporterade filen (%1) sparas.</translation>
     </message>
     <message>
         <source>Browse for the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bläddra efter utdatamappen.</translation>
     </message>
     <message>
         <source>Use location of current recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd den aktuella inspelningens plats</translation>
     </message>
     <message>
         <source>Save the %1 in the same folder as the current recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara filen (%1) i samma mapp som den aktuella inspelningen.</translation>
     </message>
     <message>
         <source>Open folder on export</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna mappen vid export</translation>
     </message>
     <message>
         <source>Open the output folder after exporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna utdatamappen efter exporten.</translation>
     </message>
     <message>
         <source>Name of the exported %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn på den exporterade filen (%1).</translation>
     </message>
     <message>
         <source>Browse to choose the output file name and location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bläddra för att välja utdatafilens namn och plats.</translation>
     </message>
     <message>
         <source>Use name of current recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd den aktuella inspelningens namn</translation>
     </message>
     <message>
         <source>Use the name of the current recording for the exported %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd den aktuella inspelningens namn för den exporterade filen (%1).</translation>
     </message>
     <message>
         <source>Invalid Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig plats</translation>
     </message>
     <message>
         <source>Invalid target folder. Please choose a folder in your Documents or another location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig målmapp. Välj en mapp i Dokument eller på en annan plats.</translation>
     </message>
     <message>
         <source>The output folder cannot be created or is not writable:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdatamappen kan inte skapas eller är inte skrivbar:
+%1</translation>
     </message>
     <message>
         <source>Invalid File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt filnamn</translation>
     </message>
     <message>
         <source>The file name must not contain &quot;/&quot;, &quot;\&quot; or name a folder (&quot;.&quot;, &quot;..&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamnet får inte innehålla ”/”, ”\” eller ange en mapp (”.”, ”..”).</translation>
     </message>
     <message>
         <source>Please specify a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett filnamn.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj mapp</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som</translation>
     </message>
     <message>
         <source>Please choose another location, such as your Documents folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en annan plats, till exempel mappen Dokument.</translation>
     </message>
 </context>
 <context>
     <name>ExportFrameRateController</name>
     <message>
         <source>(no source video)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ingen källvideo)</translation>
     </message>
     <message>
         <source>%1 fps  (source %2, %3x speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bps  (källa %2, %3x hastighet)</translation>
     </message>
     <message>
         <source>%1 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bps</translation>
     </message>
 </context>
 <context>
     <name>ExportHotkeyDialog</name>
     <message>
         <source>Export with Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera med kortkommando</translation>
     </message>
     <message>
         <source>Settings saved. Press %1 at any time to capture an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningarna sparades. Tryck på %1 när som helst för att ta en bild.</translation>
     </message>
     <message>
         <source>Include mouse cursor in capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta med muspekaren</translation>
     </message>
 </context>
 <context>
     <name>ExportImageDialog</name>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>video</translation>
     </message>
     <message>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>bild</translation>
     </message>
     <message>
         <source>Check:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryssa:</translation>
     </message>
     <message>
         <source>Image Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildstorlek:</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdatamapp:</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera bild</translation>
     </message>
     <message>
         <source>Export Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportområde</translation>
     </message>
     <message>
         <source>Entire window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hela fönstret</translation>
     </message>
     <message>
         <source>Export the whole application window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera hela programfönstret.</translation>
     </message>
     <message>
         <source>With menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Med meny</translation>
     </message>
     <message>
         <source>Include the menu bar in the export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta med menyraden i exporten.</translation>
     </message>
     <message>
         <source>Selected views:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valda vyer:</translation>
     </message>
     <message>
         <source>Export only the views selected in the list below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera endast vyerna som valts i listan nedan.</translation>
     </message>
     <message>
         <source>Select which views are included in the export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj vilka vyer som ingår i exporten.</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>alla</translation>
     </message>
     <message>
         <source>Select all views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj alla vyer.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>inget</translation>
     </message>
     <message>
         <source>Deselect all views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmarkera alla vyer.</translation>
     </message>
     <message>
         <source>Size in pixels of the area that will be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek i pixlar på området som exporteras.</translation>
     </message>
     <message>
         <source>Set Size…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange storlek…</translation>
     </message>
     <message>
         <source>Resize the window or selected views to an exact pixel size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra storlek på fönstret eller de valda vyerna till en exakt pixelstorlek.</translation>
     </message>
     <message>
         <source>Use location of current recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd den aktuella inspelningens plats</translation>
     </message>
     <message>
         <source>Open folder on export</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna mappen vid export</translation>
     </message>
     <message>
         <source>Use name of current recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd den aktuella inspelningens namn</translation>
     </message>
     <message>
         <source>Exported Time Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporterat tidsintervall</translation>
     </message>
     <message>
         <source>Selected range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Markerat intervall:</translation>
     </message>
     <message>
         <source>Visible range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synligt intervall:</translation>
     </message>
     <message>
         <source>Entire recording:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hela inspelningen:</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildfrekvens</translation>
     </message>
     <message>
         <source>Same as source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samma som källan:</translation>
     </message>
     <message>
         <source>Custom frame rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Egen bildfrekvens:</translation>
     </message>
     <message>
         <source>Video Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoinställningar</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>File type of the exported image. PNG keeps every pixel exactly; JPEG and WebP files are smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtyp för den exporterade bilden. PNG behåller varje pixel exakt; JPEG- och WebP-filer är mindre.</translation>
     </message>
     <message>
         <source>Compression quality. Higher is larger but sharper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimeringskvalitet. Högre är större men skarpare.</translation>
     </message>
     <message>
         <source>Export the video now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera videon nu.</translation>
     </message>
     <message>
         <source>Export the image now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera bilden nu.</translation>
     </message>
     <message>
         <source>Set up a keyboard shortcut that exports an image without opening this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett kortkommando som exporterar en bild utan att öppna den här dialogen.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Export View as Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera vy som video</translation>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera video</translation>
     </message>
     <message>
         <source>Export Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera nu</translation>
     </message>
     <message>
         <source>Output Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdatavideofil</translation>
     </message>
     <message>
         <source>Output Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdatabildfil</translation>
     </message>
     <message>
         <source>MP4 Video (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4-video (*.mp4)</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>tom</translation>
     </message>
     <message>
         <source>No keyboard shortcut is set for the image export.
 Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget kortkommando är angivet för bildexporten.
+Ange ett under Inställningar &gt; Kortkommandon &gt; %1.</translation>
     </message>
     <message>
         <source>Please specify a folder for exporting images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange en mapp för bildexport.</translation>
     </message>
     <message>
         <source>Please select a window area to be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett fönsterområde att exportera.</translation>
     </message>
     <message>
         <source>PNG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-bild</translation>
     </message>
     <message>
         <source>JPEG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-bild</translation>
     </message>
     <message>
         <source>WebP Image</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP-bild</translation>
     </message>
 </context>
 <context>
     <name>ExportMidiFileDialog</name>
     <message>
         <source>Export MIDI File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera MIDI-fil</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn:</translation>
     </message>
     <message>
         <source>MIDI Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-export:</translation>
     </message>
     <message>
         <source>Only fundamental pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast grundtonhöjd</translation>
     </message>
     <message>
         <source>Fundamental and overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundton och övertoner</translation>
     </message>
     <message>
         <source>Adjust pitch to nearest piano note</source>
-        <translation type="unfinished"></translation>
+        <translation>Justera tonhöjden till närmaste pianoton</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>MIDI Files (*.mid);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-filer (*.mid);;Alla filer (*.*)</translation>
     </message>
 </context>
 <context>
     <name>ExportMp3OptionsDialog</name>
     <message>
         <source>Mp3 Export Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ för MP3-export</translation>
     </message>
     <message>
         <source>Bitrate (kbit/s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bithastighet (kbit/s):</translation>
     </message>
     <message>
         <source>Average bitrate. Higher is better quality and a larger file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomsnittlig bithastighet. Högre ger bättre kvalitet och större fil.</translation>
     </message>
 </context>
 <context>
     <name>ExportProfile</name>
     <message>
         <source>Screenshot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skärmbild av %1</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Skärmbild</translation>
     </message>
     <message>
         <source>Open Screenshot Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna skärmbildsprofil</translation>
     </message>
     <message>
         <source>The file %1 could not be opened as a screenshot profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunde inte öppnas som skärmbildsprofil.</translation>
     </message>
     <message>
         <source>The screenshot profile %1 was applied, but the picture may differ from the one it was saved with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skärmbildsprofilen %1 tillämpades, men bilden kan skilja sig från den den sparades med:</translation>
     </message>
     <message>
         <source>Export Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportprofil</translation>
     </message>
 </context>
 <context>
     <name>ExportRangeController</name>
     <message>
         <source>Exported Time Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporterat tidsintervall</translation>
     </message>
     <message>
         <source>Selected range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Markerat intervall:</translation>
     </message>
     <message>
         <source>Visible range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synligt intervall:</translation>
     </message>
     <message>
         <source>Entire recording:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hela inspelningen:</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>tom</translation>
     </message>
 </context>
 <context>
     <name>ExportVideoDialog</name>
     <message>
         <source>Encoder quality preset. Higher is larger but better looking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitetsförinställning för kodaren. Högre är större men ser bättre ut.</translation>
     </message>
     <message>
         <source>MP4 video (*.mp4)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4-video (*.mp4)</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>video</translation>
     </message>
     <message>
         <source>Export Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera nu</translation>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera video</translation>
     </message>
     <message>
         <source>Output Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdatavideofil</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Innehåll</translation>
     </message>
     <message>
         <source>Edited file (as saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigerad fil (som sparad)</translation>
     </message>
     <message>
         <source>Export the edited video exactly as saved: original speed, no playback filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera den redigerade videon exakt som sparad: ursprunglig hastighet, inga uppspelningsfilter.</translation>
     </message>
     <message>
         <source>What you hear (as played)</source>
-        <translation type="unfinished"></translation>
+        <translation>Det du hör (som uppspelat)</translation>
     </message>
     <message>
         <source>Export as you hear it, with the current playback speed and filters. The picture stays in sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera som du hör det, med aktuell uppspelningshastighet och filter. Bilden förblir synkroniserad.</translation>
     </message>
     <message>
         <source>Video Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoinställningar</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Upplösning:</translation>
     </message>
     <message>
         <source>Output resolution. Presets scale to the target height, keeping the source aspect ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdataupplösning. Förinställningarna skalar till målhöjden och behåller källans bildförhållande.</translation>
     </message>
     <message>
         <source>Custom Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Egen storlek:</translation>
     </message>
     <message>
         <source>Custom output size. A size whose aspect ratio differs from the source is letterboxed (black bars), never stretched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egen utdatastorlek. En storlek vars bildförhållande skiljer sig från källans får svarta kanter, sträcks aldrig.</translation>
     </message>
     <message>
         <source>Swap width and height (for vertical video)</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt bredd och höjd (för lodrät video)</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet:</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildfrekvens</translation>
     </message>
     <message>
         <source>Same as source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samma som källan:</translation>
     </message>
     <message>
         <source>Keep the source video&apos;s own frame rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll källvideons egen bildfrekvens.</translation>
     </message>
     <message>
         <source>Custom frame rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Egen bildfrekvens:</translation>
     </message>
     <message>
         <source>Output frame rate. Pick a preset or type one, including fractional rates such as 29.97.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdatabildfrekvens. Välj en förinställning eller skriv in en, även decimala frekvenser som 29,97.</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>Include audio track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta med ljudspår</translation>
     </message>
     <message>
         <source>Mux the edited audio into the exported video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixa in det redigerade ljudet i den exporterade videon.</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Audio codec for the muxed track: AAC (lossy, smaller file) or ALAC (lossless, larger file).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudkodek för det inmixade spåret: AAC (förstörande, mindre fil) eller ALAC (förlustfri, större fil).</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bithastighet:</translation>
     </message>
     <message>
         <source>Bitrate for the muxed AAC audio track (not used for lossless ALAC).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bithastighet för det inmixade AAC-ljudspåret (används inte för förlustfri ALAC).</translation>
     </message>
     <message>
         <source>Export the video now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera videon nu.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Open the online manual for this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna onlinehandboken för den här dialogen.</translation>
     </message>
     <message>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>Samma som källan</translation>
     </message>
     <message>
         <source>720p (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>720p (HD)</translation>
     </message>
     <message>
         <source>1080p (Full HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p (Full HD)</translation>
     </message>
     <message>
         <source>2160p (4K)</source>
-        <translation type="unfinished"></translation>
+        <translation>2160p (4K)</translation>
     </message>
     <message>
         <source>Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>Egen…</translation>
     </message>
     <message>
         <source>AAC (lossy)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC (förstörande)</translation>
     </message>
     <message>
         <source>ALAC (lossless)</source>
-        <translation type="unfinished"></translation>
+        <translation>ALAC (förlustfri)</translation>
     </message>
     <message>
         <source>%1 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>Please specify a folder for exporting video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange en mapp för videoexport.</translation>
     </message>
     <message>
         <source>There is no open recording to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen öppen inspelning att exportera.</translation>
     </message>
     <message>
         <source>This session has no video to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här sessionen har ingen video att exportera.</translation>
     </message>
     <message>
         <source>There was an error exporting the video: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod vid export av videon: %1</translation>
     </message>
 </context>
 <context>
     <name>FileFormatDialog</name>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>Converting from the decoded audio, not from %1 itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverterar från det avkodade ljudet, inte från %1 självt.</translation>
     </message>
     <message>
         <source>Convert Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera format</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil:</translation>
     </message>
     <message>
         <source>Current:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellt:</translation>
     </message>
     <message>
         <source>Change to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra till:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplingsfrekvens:</translation>
     </message>
     <message>
         <source>Bit Depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitdjup:</translation>
     </message>
     <message>
         <source>Channel Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalformat:</translation>
     </message>
     <message>
         <source>no change</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen ändring</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera</translation>
     </message>
     <message>
         <source>Sampling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplingsfrekvens</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaler</translation>
     </message>
     <message>
         <source>Bit Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitdjup</translation>
     </message>
     <message>
         <source>Convert into a new document:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera till ett nytt dokument:</translation>
     </message>
     <message>
         <source>the video</source>
-        <translation type="unfinished"></translation>
+        <translation>videon</translation>
     </message>
     <message>
         <source>the second audio track</source>
-        <translation type="unfinished"></translation>
+        <translation>det andra ljudspåret</translation>
     </message>
     <message>
         <source>the edit history</source>
-        <translation type="unfinished"></translation>
+        <translation>redigeringshistoriken</translation>
     </message>
     <message>
         <source>Audio only - it will not carry over %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast ljud – följande tas inte med: %1.</translation>
     </message>
 </context>
 <context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna webblänk</translation>
     </message>
     <message>
         <source>Generating video</source>
-        <translation type="unfinished"></translation>
+        <translation>Genererar video</translation>
     </message>
     <message>
         <source>Add second audio track</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägger till andra ljudspår</translation>
     </message>
     <message>
         <source>Auto-align audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Justerar ljudspår automatiskt</translation>
     </message>
     <message>
         <source>Exporting data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporterar data</translation>
     </message>
     <message>
         <source>%i seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%i sekunder</translation>
     </message>
     <message>
         <source>%i:%02i minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%i:%02i minuter</translation>
     </message>
     <message>
         <source>(%1 left)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 kvar)</translation>
     </message>
 </context>
 <context>
     <name>FileSession</name>
     <message>
         <source>%1%2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 s</translation>
     </message>
     <message>
         <source>Reading audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser ljudspår</translation>
     </message>
     <message>
         <source>Aligning audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Justerar ljudspår</translation>
     </message>
 </context>
 <context>
     <name>FilterParamEditor</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens</translation>
     </message>
     <message>
         <source>Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandbredd</translation>
     </message>
     <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Förstärkning</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitet</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell:</translation>
     </message>
     <message>
         <source>Fant</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant</translation>
     </message>
     <message>
         <source>BiQuad</source>
-        <translation type="unfinished"></translation>
+        <translation>BiQuad</translation>
     </message>
     <message>
         <source>Cos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cos</translation>
     </message>
     <message>
         <source>Lorentz</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorentz</translation>
     </message>
     <message>
         <source>Filter Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterparametrar</translation>
     </message>
     <message>
         <source>Reset Bandwidths</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ bandbredder</translation>
     </message>
     <message>
         <source>Reset Gains</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ förstärkningar</translation>
     </message>
 </context>
 <context>
     <name>FontTable</name>
     <message>
         <source>Slider Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglageetiketter</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalor</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatur</translation>
     </message>
     <message>
         <source>Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Notsystem</translation>
     </message>
     <message>
         <source>Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Markörer</translation>
     </message>
     <message>
         <source>Text Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Textvisning</translation>
     </message>
     <message>
         <source>Label Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Märk övertoner</translation>
     </message>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokaldiagram</translation>
     </message>
     <message>
         <source>Harmonic Vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniska vokaler</translation>
     </message>
     <message>
         <source>Statistics Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistikpanel</translation>
     </message>
     <message>
         <source>EGG Display</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-visning</translation>
     </message>
 </context>
 <context>
     <name>GestureHelpModel</name>
     <message>
         <source>Zooming the time axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomar tidsaxeln</translation>
     </message>
     <message>
         <source>Zooming the frequency axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomar frekvensaxeln</translation>
     </message>
     <message>
         <source>Zooming the intensity range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomar intensitetsomfånget</translation>
     </message>
     <message>
         <source>Zooming the amplitude range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomar amplitudomfånget</translation>
     </message>
     <message>
         <source>Zooming the vibrato rate range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomar vibratofrekvensens omfång</translation>
     </message>
     <message>
         <source>Zooming the vibrato extent range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomar vibratoomfångets omfång</translation>
     </message>
     <message>
         <source>Zooming the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomar videon</translation>
     </message>
     <message>
         <source>Changing the number of periods shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändrar antalet visade perioder</translation>
     </message>
     <message>
         <source>Scrolling in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Rullar i tiden</translation>
     </message>
     <message>
         <source>Moving the frequency range</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttar frekvensomfånget</translation>
     </message>
     <message>
         <source>Moving the intensity range</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttar intensitetsomfånget</translation>
     </message>
     <message>
         <source>Moving the amplitude range</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttar amplitudomfånget</translation>
     </message>
     <message>
         <source>Moving the vibrato rate range</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttar vibratofrekvensens omfång</translation>
     </message>
     <message>
         <source>Moving the vibrato extent range</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttar vibratoomfångets omfång</translation>
     </message>
     <message>
         <source>Moving the video image</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttar videobilden</translation>
     </message>
     <message>
         <source>This gesture has no effect here</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här gesten har ingen effekt här</translation>
     </message>
     <message>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>tid</translation>
     </message>
     <message>
         <source>frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>frekvens</translation>
     </message>
     <message>
         <source>intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>intensitet</translation>
     </message>
     <message>
         <source>Horizontal swipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågrät svepning</translation>
     </message>
     <message>
         <source>Vertical swipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lodrät svepning</translation>
     </message>
     <message>
         <source>Two-finger swipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Svepning med två fingrar</translation>
     </message>
     <message>
         <source>Horizontal pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågrät nypning</translation>
     </message>
     <message>
         <source>Vertical pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lodrät nypning</translation>
     </message>
     <message>
         <source>Diagonal pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal nypning</translation>
     </message>
     <message>
         <source>Pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nypning</translation>
     </message>
     <message>
         <source>Only a horizontal swipe works here</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast vågrät svepning fungerar här</translation>
     </message>
     <message>
         <source>Only a horizontal pinch works here</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast vågrät nypning fungerar här</translation>
     </message>
     <message>
         <source>Only a vertical swipe works here</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast lodrät svepning fungerar här</translation>
     </message>
     <message>
         <source>Only a vertical pinch works here</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast lodrät nypning fungerar här</translation>
     </message>
     <message>
         <source>Zooming %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomar %1 och %2</translation>
     </message>
 </context>
 <context>
     <name>GraphDocumentView</name>
     <message>
         <source>Wav - uncompressed (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wav – okomprimerad (*.wav)</translation>
     </message>
     <message>
         <source>Flac - lossless compression (*.flac)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flac – förlustfri komprimering (*.flac)</translation>
     </message>
     <message>
         <source>MP3 - lossy compression (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 – förstörande komprimering (*.mp3)</translation>
     </message>
     <message>
         <source>Ogg - lossy compression (*.ogg *.oga)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg – förstörande komprimering (*.ogg *.oga)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som</translation>
     </message>
     <message>
         <source>There was an error saving the project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när projektet sparades: %1</translation>
     </message>
     <message>
         <source>Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid sparande</translation>
     </message>
     <message>
         <source>There was an error saving the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod när filen sparades: %1</translation>
     </message>
 </context>
 <context>
     <name>HotkeyTable</name>
     <message>
         <source>Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjaler</translation>
     </message>
     <message>
         <source>Average Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelspektrum</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volym</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiler</translation>
     </message>
     <message>
         <source>Export Image Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortkommando för bildexport</translation>
     </message>
 </context>
 <context>
     <name>IPAChartView</name>
     <message>
         <source>Stop editing vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluta redigera vokaler</translation>
     </message>
     <message>
         <source>Vowel Chart volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokaldiagrammets volym</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volym:</translation>
     </message>
     <message>
         <source>Move the characters with the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta tecknen med musen.</translation>
     </message>
 </context>
 <context>
     <name>IPAChartViewFrame</name>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokaldiagram</translation>
     </message>
 </context>
 <context>
     <name>ImageFormatController</name>
     <message>
         <source>PNG - lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG – förlustfri</translation>
     </message>
     <message>
         <source>JPEG - lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG – förstörande</translation>
     </message>
     <message>
         <source>WebP - lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP – förstörande</translation>
     </message>
 </context>
 <context>
     <name>InsertSilenceDialog</name>
     <message>
         <source>Insert Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga tystnad</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd:</translation>
     </message>
 </context>
 <context>
     <name>InstallYTDownloadDialog</name>
     <message>
         <source>Enable Video Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera videonedladdning</translation>
     </message>
     <message>
         <source>I understand and agree to these terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Jag förstår och godkänner dessa villkor</translation>
     </message>
     <message>
         <source>When you open web links for media content, %3 will automatically install and run **YT-DLP**, an external command-line program from %1. This tool enables downloading audio and video files from [supported sites]%2.
@@ -3718,139 +3723,149 @@ Wendo Software is not affiliated with yt-dlp and makes no claims or guarantees a
 * Some video hosting websites may prohibit downloading content in their terms of service. You assume full responsibility for checking and complying with such terms, as well as complying with all applicable laws in your jurisdiction.
 
 * Wendo Software shall not be liable for any direct, indirect, incidental, special, or consequential damages arising from your use of yt-dlp or downloaded content.</source>
-        <translation type="unfinished"></translation>
+        <translation>När du öppnar webblänkar till medieinnehåll installerar och kör %3 automatiskt **YT-DLP**, ett externt kommandoradsprogram från %1. Verktyget gör det möjligt att ladda ned ljud- och videofiler från [webbplatser som stöds]%2.
+
+Wendo Software är inte knutet till yt-dlp och lämnar inga utfästelser eller garantier om dess tillgänglighet, funktion, säkerhet eller tillförlitlighet. **För ditt skydd** körs yt-dlp i en isolerad miljö (sandlåda) med begränsad systemåtkomst.
+
+**Genom att fortsätta bekräftar och godkänner du att:**
+
+* Du använder programmet på egen risk, inklusive men inte begränsat till risk för skador på datorn, dataförlust eller säkerhetsintrång.
+
+* Vissa videowebbplatser kan förbjuda nedladdning av innehåll i sina användarvillkor. Du tar fullt ansvar för att kontrollera och följa sådana villkor samt alla tillämpliga lagar i din jurisdiktion.
+
+* Wendo Software ansvarar inte för några direkta, indirekta, tillfälliga, särskilda skador eller följdskador som uppstår genom din användning av yt-dlp eller nedladdat innehåll.</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansvarsfriskrivning</translation>
     </message>
 </context>
 <context>
     <name>LanguageManager</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Engelska</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyska</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polska</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanska</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Franska</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Förenklad kinesiska</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreanska</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugisiska</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanska</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienska</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjeckiska</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Traditionell kinesiska</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkiska</translation>
     </message>
     <message>
         <source>Catalan</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalanska</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Svenska</translation>
     </message>
     <message>
         <source>Use system language</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd systemets språk</translation>
     </message>
 </context>
 <context>
     <name>LevelMeterSlider</name>
     <message>
         <source>Input Volume for &quot;%1&quot;: %.0f%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingångsvolym för ”%1”: %.0f%%</translation>
     </message>
     <message>
         <source>Input Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingångsenhet</translation>
     </message>
     <message>
         <source>Restart Level Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta om nivåmätaren</translation>
     </message>
 </context>
 <context>
     <name>LineColorDialog</name>
     <message>
         <source>Line Properties - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjeegenskaper – %1</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg:</translation>
     </message>
     <message>
         <source>Pick Color…</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj färg…</translation>
     </message>
     <message>
         <source>Line Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjebredd:</translation>
     </message>
     <message>
         <source>Set the line width in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange linjebredden i pixlar</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ standard</translation>
     </message>
     <message>
         <source>Pick Color for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj färg för %1</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>Add Second Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till andra ljudspår</translation>
     </message>
     <message>
         <source>Audio Files (</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudfiler (</translation>
     </message>
     <message>
         <source>This session already has a second audio track:
@@ -3860,8860 +3875,8918 @@ Wendo Software is not affiliated with yt-dlp and makes no claims or guarantees a
 Adding %2 will replace it, along with its alignment. Only Undo can bring it back.
 
 Replace the second track?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här sessionen har redan ett andra ljudspår:
+
+    %1
+
+Om du lägger till %2 ersätts det, tillsammans med dess justering. Endast Ångra kan få tillbaka det.
+
+Ersätta det andra spåret?</translation>
     </message>
     <message>
         <source>Alignment was canceled. The track was added and starts at the beginning of the timeline; align it again, or use Undo to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Justeringen avbröts. Spåret lades till och börjar i början av tidslinjen; justera det igen eller använd Ångra för att ta bort det.</translation>
     </message>
     <message>
         <source>The track could not be aligned automatically: the two recordings do not appear to correlate. It was added at the start of the timeline. Use Undo to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spåret kunde inte justeras automatiskt: de två inspelningarna verkar inte korrelera. Det lades till i början av tidslinjen. Använd Ångra för att ta bort det.</translation>
     </message>
     <message>
         <source>Could not read the selected audio file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda ljudfilen kunde inte läsas:
+%1</translation>
     </message>
     <message>
         <source>Close other tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng andra flikar</translation>
     </message>
     <message>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa i Finder</translation>
     </message>
     <message>
         <source>Not enough Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte tillräckligt med minne</translation>
     </message>
     <message>
         <source>Not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte tillräckligt med minne</translation>
     </message>
     <message>
         <source>Open Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid öppning</translation>
     </message>
     <message>
         <source>Could not open the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunde inte öppnas: %1</translation>
     </message>
     <message>
         <source>Tonaspect Project (*.tqproj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaspect-projekt (*.tqproj)</translation>
     </message>
     <message>
         <source>Screenshot Profile (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skärmbildsprofil (*.%1)</translation>
     </message>
     <message>
         <source>Open Audio or Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna ljud- eller videofil</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna projekt</translation>
     </message>
     <message>
         <source>This is not a Tonaspect project (it has no project.xml):
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta är inte ett Tonaspect-projekt (det har ingen project.xml):
+%1</translation>
     </message>
     <message>
         <source>Save Changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara ändringar?</translation>
     </message>
     <message>
         <source>Do you want to save the changes made to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du spara ändringarna i %1?</translation>
     </message>
     <message>
         <source>Files from a session that ended unexpectedly were not reopened. Their unsaved recordings and edits were moved to this folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer från en session som avslutades oväntat öppnades inte igen. Deras osparade inspelningar och ändringar flyttades till denna mapp:</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter</translation>
     </message>
     <message>
         <source>Transparent sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomskinliga reglage</translation>
     </message>
     <message>
         <source>Draw background lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita bakgrundslinjer</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om %1</translation>
     </message>
     <message>
         <source>Image Export created the following file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildexporten skapade följande fil:</translation>
     </message>
     <message>
         <source>Export Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera bild</translation>
     </message>
     <message>
         <source>The image could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden kunde inte exporteras.</translation>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera video</translation>
     </message>
     <message>
         <source>Could not create the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdatamappen kunde inte skapas.</translation>
     </message>
     <message>
         <source>Export Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportfel</translation>
     </message>
     <message>
         <source>There was an error exporting the video:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod vid export av videon:
+%1</translation>
     </message>
     <message>
         <source>Hide all markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj alla markörer</translation>
     </message>
     <message>
         <source>Show all markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa alla markörer</translation>
     </message>
     <message>
         <source>The audio could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudet kunde inte konverteras.</translation>
     </message>
     <message>
         <source>Converting file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverterar filformat</translation>
     </message>
     <message>
         <source>Downloading soundfont for piano playback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar ned soundfont för pianouppspelning…</translation>
     </message>
     <message>
         <source>The soundfont could not be downloaded, so piano playback is off.&lt;br/&gt;Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundfonten kunde inte laddas ned, så pianouppspelningen är avstängd.&lt;br/&gt;Kontrollera internetanslutningen och försök igen.</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid:</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens:</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Not:</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitet:</translation>
     </message>
     <message>
         <source>Min Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägsta not</translation>
     </message>
     <message>
         <source>Max Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Högsta not</translation>
     </message>
     <message>
         <source>Profile Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilväljare</translation>
     </message>
     <message>
         <source>Number of note sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal notreglage</translation>
     </message>
     <message>
         <source>Input Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingångsvolym</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljusstyrka</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Min Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägsta frekvens</translation>
     </message>
     <message>
         <source>Max Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Högsta frekvens</translation>
     </message>
     <message>
         <source>Output Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Utgångsvolym</translation>
     </message>
     <message>
         <source>Playback Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppspelningshastighet</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Avgränsare</translation>
     </message>
     <message>
         <source>Spacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mellanrum</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör om</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångra</translation>
     </message>
     <message>
         <source>Set the number of fixed note sliders visible on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange antalet fasta notreglage som syns på skärmen</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppspelningshastighet</translation>
     </message>
     <message>
         <source>Select Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj profil</translation>
     </message>
     <message>
         <source>Displayed Dynamic Range (Contrast): %.1d dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Visat dynamikomfång (kontrast): %.1d dB</translation>
     </message>
     <message>
         <source>Dynamic Range Top (Brightness): %.1d dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamikomfångets topp (ljusstyrka): %.1d dB</translation>
     </message>
     <message>
         <source>Master Volume for all audio playback: %.0f%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudvolym för all uppspelning: %.0f%%</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen ”%1” tillämpades.</translation>
     </message>
     <message>
         <source>Video rotation angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Videons rotationsvinkel</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkel:</translation>
     </message>
     <message>
         <source>Video placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoplacering</translation>
     </message>
     <message>
         <source>Preparing download…</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbereder nedladdning…</translation>
     </message>
     <message>
         <source>The downloaded video could not be saved to the selected folder.
 
 Please check that the folder exists and that there is enough free space, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nedladdade videon kunde inte sparas i den valda mappen.
+
+Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme, och försök sedan igen.</translation>
     </message>
     <message>
         <source>Updating external component…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdaterar extern komponent…</translation>
     </message>
     <message>
         <source>The component could not be downloaded, so web links cannot be opened.&lt;br/&gt;Check that &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt; is reachable and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenten kunde inte laddas ned, så webblänkar kan inte öppnas.&lt;br/&gt;Kontrollera att &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt; går att nå och försök igen.</translation>
     </message>
     <message>
         <source>Installing a component required for downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installerar en komponent som krävs för nedladdning…</translation>
     </message>
     <message>
         <source>Failed to create folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skapa mappen:
+%1</translation>
     </message>
     <message>
         <source>Folder is not writable:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen är inte skrivbar:
+%1</translation>
     </message>
     <message>
         <source>The file already exists and cannot be removed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen finns redan och kan inte tas bort:
+%1</translation>
     </message>
 </context>
 <context>
     <name>MainWindowBase</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visa</translation>
     </message>
     <message>
         <source>T&amp;races</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kurvor</translation>
     </message>
     <message>
         <source>F&amp;ilters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filter</translation>
     </message>
     <message>
         <source>&amp;Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markörer</translation>
     </message>
     <message>
         <source>&amp;Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noter</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;ktyg</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;önster</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message>
         <source>Short-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Korttidsvy</translation>
     </message>
     <message>
         <source>Long-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Långtidsvy</translation>
     </message>
     <message>
         <source>Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Notsystem</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatur</translation>
     </message>
     <message>
         <source>Spectrum Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumets intensitetsskala</translation>
     </message>
     <message>
         <source>Spectrogram Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogrammets tidsskala</translation>
     </message>
     <message>
         <source>Timeline Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidslinjens tidsskala</translation>
     </message>
     <message>
         <source>Secondary Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundär tidsskala</translation>
     </message>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensskala</translation>
     </message>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokaldiagram</translation>
     </message>
     <message>
         <source>File / Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil-/markörlista</translation>
     </message>
     <message>
         <source>Amplitude Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitudskala</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågform</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidslinje</translation>
     </message>
     <message>
         <source>Short-Term Audio / EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Korttids ljud / EGG</translation>
     </message>
     <message>
         <source>Mini Short-Term EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini-korttids-EGG</translation>
     </message>
     <message>
         <source>EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-historik</translation>
     </message>
     <message>
         <source>Vibrato View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratovy</translation>
     </message>
     <message>
         <source>Color Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgförklaring</translation>
     </message>
     <message>
         <source>Spectrogram Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogrammarkörer</translation>
     </message>
     <message>
         <source>Timeline Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidslinjemarkörer</translation>
     </message>
     <message>
         <source>Video Filmstrip</source>
-        <translation type="unfinished"></translation>
+        <translation>Videofilmremsa</translation>
     </message>
     <message>
         <source>Video View</source>
-        <translation type="unfinished"></translation>
+        <translation>Videovy</translation>
     </message>
     <message>
         <source>Playback Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppspelningshastighet</translation>
     </message>
     <message>
         <source>Copy Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera special</translation>
     </message>
 </context>
 <context>
     <name>MainWindowBase_macOS</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Om %1</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjänster</translation>
     </message>
     <message>
         <source>Hide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Göm %1</translation>
     </message>
     <message>
         <source>Hide Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Göm övriga</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa alla</translation>
     </message>
     <message>
         <source>Quit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta %1</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visa</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;ktyg</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;önster</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
 </context>
 <context>
     <name>MainWindow_Actions</name>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ zoom</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ny</translation>
     </message>
     <message>
         <source>&amp;Open Local File…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öppna lokal fil…</translation>
     </message>
     <message>
         <source>Open &amp;Web Link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna &amp;webblänk…</translation>
     </message>
     <message>
         <source>Open &amp;Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna &amp;projekt…</translation>
     </message>
     <message>
         <source>Add Second Audio &amp;Track…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till andra ljud&amp;spår…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara so&amp;m…</translation>
     </message>
     <message>
         <source>Save A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara a&amp;lla</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>Export A&amp;udio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera lj&amp;ud…</translation>
     </message>
     <message>
         <source>Export &amp;Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera &amp;video…</translation>
     </message>
     <message>
         <source>Export &amp;Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera &amp;bild…</translation>
     </message>
     <message>
         <source>&amp;Export View as Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportera vy som video…</translation>
     </message>
     <message>
         <source>Export &amp;Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera &amp;data…</translation>
     </message>
     <message>
         <source>Project &amp;Media…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt&amp;media…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;vsluta</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp &amp;ut</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra &amp;in</translation>
     </message>
     <message>
         <source>&amp;Delete Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort markering</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort allt</translation>
     </message>
     <message>
         <source>Crop to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskär till markering</translation>
     </message>
     <message>
         <source>Select A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera a&amp;llt</translation>
     </message>
     <message>
         <source>Select &amp;Visible Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera &amp;synligt intervall</translation>
     </message>
     <message>
         <source>&amp;Set Selection…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ange markering…</translation>
     </message>
     <message>
         <source>Reset Select&amp;ion</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ mark&amp;ering</translation>
     </message>
     <message>
         <source>Dr&amp;ag Selects</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dra markerar</translation>
     </message>
     <message>
         <source>&amp;Normalize Volume…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normalisera volym…</translation>
     </message>
     <message>
         <source>Replace &amp;with Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätt &amp;med tystnad</translation>
     </message>
     <message>
         <source>Ins&amp;ert Silence…</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga t&amp;ystnad…</translation>
     </message>
     <message>
         <source>&amp;Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>Tona &amp;in</translation>
     </message>
     <message>
         <source>Fade &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tona &amp;ut</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänd baklänges</translation>
     </message>
     <message>
         <source>Com&amp;bine Mono to Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kom&amp;binera mono till stereo</translation>
     </message>
     <message>
         <source>Split Stereo to Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela stereo till mono</translation>
     </message>
     <message>
         <source>Convert For&amp;mat…</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera for&amp;mat…</translation>
     </message>
     <message>
         <source>Open Sound &amp;Generator…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna ljud&amp;generator…</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma &amp;in</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma &amp;ut</translation>
     </message>
     <message>
         <source>&amp;Zoom to Fit Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zooma till markering</translation>
     </message>
     <message>
         <source>Zoom Out Full&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma ut hel&amp;t</translation>
     </message>
     <message>
         <source>Time&amp;line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tids&amp;linje</translation>
     </message>
     <message>
         <source>&amp;Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vågform</translation>
     </message>
     <message>
         <source>&amp;Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi&amp;deo</translation>
     </message>
     <message>
         <source>&amp;Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klaviatur</translation>
     </message>
     <message>
         <source>S&amp;taff View</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;tsystem</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Status&amp;fält</translation>
     </message>
     <message>
         <source>Vib&amp;rato</source>
-        <translation type="unfinished"></translation>
+        <translation>Vib&amp;rato</translation>
     </message>
     <message>
         <source>Short-Term Audio / &amp;EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Korttids ljud / &amp;EGG</translation>
     </message>
     <message>
         <source>EGG &amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-&amp;historik</translation>
     </message>
     <message>
         <source>File / &amp;Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil-/&amp;markörlista</translation>
     </message>
     <message>
         <source>Frequency Decay Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensavklingningsgraf</translation>
     </message>
     <message>
         <source>Vowel &amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokal&amp;diagram</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistik</translation>
     </message>
     <message>
         <source>Ruler / Filter List</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjal-/filterlista</translation>
     </message>
     <message>
         <source>Pr&amp;actice Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Öv&amp;ningspanel</translation>
     </message>
     <message>
         <source>Sound &amp;Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud&amp;generator</translation>
     </message>
     <message>
         <source>Fre&amp;quency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Fre&amp;kvensskala</translation>
     </message>
     <message>
         <source>Spectrum Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumets intensitetsskala</translation>
     </message>
     <message>
         <source>Spectrogram Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogrammets tidsskala</translation>
     </message>
     <message>
         <source>Timeline Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidslinjens tidsskala</translation>
     </message>
     <message>
         <source>Secondary Time Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundära tidsskalor</translation>
     </message>
     <message>
         <source>Color Legen&amp;d</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgförk&amp;laring</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Helskärm</translation>
     </message>
     <message>
         <source>&amp;Set Peak Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ange toppavstånd</translation>
     </message>
     <message>
         <source>&amp;Cut Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klipp kurvor</translation>
     </message>
     <message>
         <source>Add &amp;New Frequency Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till &amp;nytt frekvensfilter</translation>
     </message>
     <message>
         <source>De&amp;lete All Frequency Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta &amp;bort alla frekvensfilter</translation>
     </message>
     <message>
         <source>&amp;Enable All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktivera alla filter</translation>
     </message>
     <message>
         <source>D&amp;isable All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inaktivera alla filter</translation>
     </message>
     <message>
         <source>Enable Real Time Filter &amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera filter&amp;förhandsvisning i realtid</translation>
     </message>
     <message>
         <source>&amp;Apply Filters Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa filter &amp;permanent</translation>
     </message>
     <message>
         <source>&amp;Keep Only Filtered Frequencies (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Behåll endast filtrerade frekvenser (+)</translation>
     </message>
     <message>
         <source>&amp;Mute Filtered Frequencies (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tysta filtrerade frekvenser (-)</translation>
     </message>
     <message>
         <source>C&amp;reate Filters from Average Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa filter från &amp;medelspektrum</translation>
     </message>
     <message>
         <source>&amp;Use Rectangular Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd &amp;rektangulära filter</translation>
     </message>
     <message>
         <source>Use &amp;Formant Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd &amp;formantfilter</translation>
     </message>
     <message>
         <source>Show Filter Response &amp;Curve on Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa filtrets svars&amp;kurva på spektrumet</translation>
     </message>
     <message>
         <source>S&amp;ync Rulers Across All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ynkronisera linjaler i alla fönster</translation>
     </message>
     <message>
         <source>&amp;Delete All Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort alla &amp;linjaler</translation>
     </message>
     <message>
         <source>&amp;Show Ruler / Filter List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visa linjal-/filterlista</translation>
     </message>
     <message>
         <source>&amp;Add Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till markör</translation>
     </message>
     <message>
         <source>Add and Edit Mar&amp;ker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till och redigera mar&amp;kör</translation>
     </message>
     <message>
         <source>Add Thumb &amp;Up Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till tumme &amp;upp-markör</translation>
     </message>
     <message>
         <source>Add Thumb &amp;Down Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till tumme &amp;ned-markör</translation>
     </message>
     <message>
         <source>&amp;Set Average Spectrum to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ange medelspektrum till markering</translation>
     </message>
     <message>
         <source>Reset A&amp;verage Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ &amp;medelspektrum</translation>
     </message>
     <message>
         <source>S&amp;ync Average Spectrum with Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ynkronisera medelspektrum med markering</translation>
     </message>
     <message>
         <source>Jump to &amp;Previous Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till &amp;föregående markör</translation>
     </message>
     <message>
         <source>Jump to &amp;Next Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till &amp;nästa markör</translation>
     </message>
     <message>
         <source>&amp;Zoom to Current Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zooma till aktuell markör</translation>
     </message>
     <message>
         <source>Show Au&amp;to Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa au&amp;tomarkörer</translation>
     </message>
     <message>
         <source>Show P&amp;oint Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa p&amp;unktmarkörer</translation>
     </message>
     <message>
         <source>Show &amp;Range Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa &amp;intervallmarkörer</translation>
     </message>
     <message>
         <source>Show Markers on Spectro&amp;gram</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa markörer på spektro&amp;grammet</translation>
     </message>
     <message>
         <source>S&amp;how Markers on Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa markörer på &amp;tidslinjen</translation>
     </message>
     <message>
         <source>&amp;Merge Selected Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sl&amp;å ihop valda markörer</translation>
     </message>
     <message>
         <source>D&amp;elete Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort markör</translation>
     </message>
     <message>
         <source>Un&amp;check All Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmarkera alla mark&amp;örer</translation>
     </message>
     <message>
         <source>&amp;Import Markers from Folder Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importera markörer från mappstruktur</translation>
     </message>
     <message>
         <source>E&amp;xport Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportera markörer</translation>
     </message>
     <message>
         <source>Show &amp;File / Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa fil-/markörli&amp;sta</translation>
     </message>
     <message>
         <source>&amp;Play Selected Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spela valda noter</translation>
     </message>
     <message>
         <source>St&amp;op Playing Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sl&amp;uta spela noter</translation>
     </message>
     <message>
         <source>&amp;Deselect All Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avmarkera alla noter</translation>
     </message>
     <message>
         <source>S&amp;how Note Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visa notreglage</translation>
     </message>
     <message>
         <source>&amp;Select All Note Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markera alla notreglage</translation>
     </message>
     <message>
         <source>P&amp;in Note Sliders to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fäst notreglage på skärmen</translation>
     </message>
     <message>
         <source>Use Note &amp;Transcription Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd verktyget för not&amp;transkription</translation>
     </message>
     <message>
         <source>Insert &amp;Note Slider at Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Infoga notreglage vid markering</translation>
     </message>
     <message>
         <source>D&amp;elete Selected Note Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta &amp;bort valda notreglage</translation>
     </message>
     <message>
         <source>Space Note Sliders E&amp;venly Across Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Fördela notreglage &amp;jämnt över markering</translation>
     </message>
     <message>
         <source>So&amp;rt Note Sliders by Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortera notreglage efter &amp;tonhöjd</translation>
     </message>
     <message>
         <source>Swap &amp;Undertone with Fundamental</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt &amp;undertonen mot grundtonen</translation>
     </message>
     <message>
         <source>&amp;Load Note Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Läs in notreglagelayout</translation>
     </message>
     <message>
         <source>S&amp;ave Note Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Spa&amp;ra notreglagelayout</translation>
     </message>
     <message>
         <source>I&amp;mport Note Sliders from MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportera notreglage från MIDI</translation>
     </message>
     <message>
         <source>E&amp;xport Note Sliders as MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportera notreglage som MIDI</translation>
     </message>
     <message>
         <source>Re&amp;wind to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spola till början</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pela</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;toppa</translation>
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela &amp;in</translation>
     </message>
     <message>
         <source>&amp;Forward to End</source>
-        <translation type="unfinished"></translation>
+        <translation>Spola till &amp;slutet</translation>
     </message>
     <message>
         <source>Record &amp;Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela in &amp;video</translation>
     </message>
     <message>
         <source>&amp;Loop Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Loopa uppspelning</translation>
     </message>
     <message>
         <source>Repla&amp;y Last Take</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp senaste ta&amp;gning</translation>
     </message>
     <message>
         <source>S&amp;ave Profile…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara &amp;profil…</translation>
     </message>
     <message>
         <source>&amp;Manage Profiles…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hantera profiler…</translation>
     </message>
     <message>
         <source>&amp;Customize Toolbars…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anpassa verktygsfält…</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inställningar…</translation>
     </message>
     <message>
         <source>Tile &amp;Stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg &amp;ovanför varandra</translation>
     </message>
     <message>
         <source>Tile S&amp;ide by Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg &amp;bredvid varandra</translation>
     </message>
     <message>
         <source>&amp;Maximize Current Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maximera aktuellt fönster</translation>
     </message>
     <message>
         <source>M&amp;ove Tab to Other Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Fl&amp;ytta flik till andra panelen</translation>
     </message>
     <message>
         <source>&amp;Duplicate to Second Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplicera till andra fönstret</translation>
     </message>
     <message>
         <source>&amp;Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stäng alla</translation>
     </message>
     <message>
         <source>Close A&amp;ll but Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng a&amp;lla utom aktiv</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälpavsnitt</translation>
     </message>
     <message>
         <source>Show &amp;Quickstart Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa &amp;snabbstartsguide</translation>
     </message>
     <message>
         <source>Select &amp;Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj &amp;fönsterlayout</translation>
     </message>
     <message>
         <source>Show &amp;Trackpad Gesture Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa hjälp för styrplatte&amp;gester</translation>
     </message>
     <message>
         <source>&amp;Open Sample File…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öppna exempelfil…</translation>
     </message>
     <message>
         <source>Send Support &amp;Request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka support&amp;begäran…</translation>
     </message>
     <message>
         <source>Technical &amp;Support Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbplats för teknisk &amp;support</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter &amp;uppdateringar</translation>
     </message>
     <message>
         <source>Snap to Piano Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fäst vid pianotoner</translation>
     </message>
     <message>
         <source>Snap to Spectral Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Fäst vid spektrala toppar</translation>
     </message>
     <message>
         <source>Piano Sets Active Note Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviaturen ställer in aktivt notreglage</translation>
     </message>
     <message>
         <source>Linear Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjär frekvensskala</translation>
     </message>
     <message>
         <source>Log Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmisk frekvensskala</translation>
     </message>
     <message>
         <source>Vertical Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Lodrätt spektrum</translation>
     </message>
     <message>
         <source>Horizontal Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågrätt spektrum</translation>
     </message>
     <message>
         <source>Vertical Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Lodrätt spektrogram</translation>
     </message>
     <message>
         <source>Horizontal Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågrätt spektrogram</translation>
     </message>
     <message>
         <source>Show Note Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa notnamn</translation>
     </message>
     <message>
         <source>Show Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa frekvens</translation>
     </message>
     <message>
         <source>Use Sharp Accidental</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd korsförtecken</translation>
     </message>
     <message>
         <source>Draw Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita genomskinligt</translation>
     </message>
     <message>
         <source>Draw Background Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita bakgrundslinjer</translation>
     </message>
     <message>
         <source>Toggle Short-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Växla korttidsvy</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkter</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjer</translation>
     </message>
     <message>
         <source>Monochrome Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfärgad yta</translation>
     </message>
     <message>
         <source>Colored Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgad yta</translation>
     </message>
     <message>
         <source>Stacked Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Staplade färger</translation>
     </message>
     <message>
         <source>Toggle Cursor and Slider Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Växla fästning för markör och reglage</translation>
     </message>
     <message>
         <source>Toggle Long-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Växla långtidsvy</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
     </message>
     <message>
         <source>Zoom In Current View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma in aktuell vy</translation>
     </message>
     <message>
         <source>Zoom Out Current View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma ut aktuell vy</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudinställningar</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsinställningar</translation>
     </message>
     <message>
         <source>Analyzer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysatorinställningar</translation>
     </message>
     <message>
         <source>Analyzer View Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för analysvy</translation>
     </message>
     <message>
         <source>Colormap Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgkartsinställningar</translation>
     </message>
     <message>
         <source>Scale Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalinställningar</translation>
     </message>
     <message>
         <source>Slider Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglageinställningar</translation>
     </message>
     <message>
         <source>Reinsert Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga tystnad igen</translation>
     </message>
     <message>
         <source>Center on Reticule</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrera på hårkorset</translation>
     </message>
     <message>
         <source>Toggle Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Växla språk</translation>
     </message>
     <message>
         <source>Export Data Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortkommando för dataexport</translation>
     </message>
     <message>
         <source>Insert Range Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga intervallmarkör</translation>
     </message>
     <message>
         <source>Marker Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Markörsökning</translation>
     </message>
     <message>
         <source>Edit Current Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera aktuell markör</translation>
     </message>
     <message>
         <source>Edit Marker File Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera markörfilens beskrivning</translation>
     </message>
     <message>
         <source>Zoom to Previous Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma till föregående markör</translation>
     </message>
     <message>
         <source>Zoom to Next Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma till nästa markör</translation>
     </message>
     <message>
         <source>Rewind Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Spola tillbaka en sida</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Spola tillbaka</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Spola framåt</translation>
     </message>
     <message>
         <source>Forward Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Spola framåt en sida</translation>
     </message>
     <message>
         <source>Go to Start of File</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till filens början</translation>
     </message>
     <message>
         <source>Go to End of File</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till filens slut</translation>
     </message>
     <message>
         <source>Volume Increase Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Höj ingångsvolymen</translation>
     </message>
     <message>
         <source>Volume Decrease Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Sänk ingångsvolymen</translation>
     </message>
     <message>
         <source>Volume Increase Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Höj utgångsvolymen</translation>
     </message>
     <message>
         <source>Volume Decrease Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sänk utgångsvolymen</translation>
     </message>
     <message>
         <source>Toggle Normalize Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Växla normalisering av spektrum</translation>
     </message>
     <message>
         <source>Display Analyzer Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng av analysvisning</translation>
     </message>
     <message>
         <source>Show Only Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa endast spektrogram</translation>
     </message>
     <message>
         <source>Show Only Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa endast spektrum</translation>
     </message>
     <message>
         <source>Show Spectrogram and Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spektrogram och spektrum</translation>
     </message>
     <message>
         <source>Play Sound Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela ljudgeneratorn</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa</translation>
     </message>
     <message>
         <source>Record Sound Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela in ljudgeneratorn</translation>
     </message>
     <message>
         <source>Add Resonance Path Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till noder i resonansbanan</translation>
     </message>
     <message>
         <source>Delete Resonance Path Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort nod i resonansbanan</translation>
     </message>
     <message>
         <source>Reset Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ fönsterlayout</translation>
     </message>
     <message>
         <source>Next Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa fönster</translation>
     </message>
     <message>
         <source>Previous Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående fönster</translation>
     </message>
     <message>
         <source>Short-Term Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Korttidsspektrum</translation>
     </message>
     <message>
         <source>Smoothed Short-Term Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Utjämnat korttidsspektrum</translation>
     </message>
     <message>
         <source>Long-Term Average Spectra</source>
-        <translation type="unfinished"></translation>
+        <translation>Långtidsmedelspektra</translation>
     </message>
     <message>
         <source>Smoothed Average Spectra</source>
-        <translation type="unfinished"></translation>
+        <translation>Utjämnade medelspektra</translation>
     </message>
     <message>
         <source>Fundamental Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundtonhöjd</translation>
     </message>
     <message>
         <source>Unfiltered Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofiltrerat spektrum</translation>
     </message>
     <message>
         <source>Generator Resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Generatorresonanser</translation>
     </message>
     <message>
         <source>Insert New Ruler Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga ny linjal här</translation>
     </message>
     <message>
         <source>Insert Frequency Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga frekvensfilter</translation>
     </message>
     <message>
         <source>Normalize Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisera spektrum</translation>
     </message>
     <message>
         <source>Label Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Märk övertoner</translation>
     </message>
     <message>
         <source>Show Text Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa textvisning</translation>
     </message>
     <message>
         <source>Below Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Under spektrogrammet</translation>
     </message>
     <message>
         <source>Hide Short-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj korttidsvy</translation>
     </message>
     <message>
         <source>Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogram</translation>
     </message>
     <message>
         <source>Mean Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Medeltonhöjd</translation>
     </message>
     <message>
         <source>Spectral Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrala toppar</translation>
     </message>
     <message>
         <source>Hide Long-Term View</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj långtidsvy</translation>
     </message>
     <message>
         <source>Repeat All Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Upprepa alla oktaver</translation>
     </message>
     <message>
         <source>Show Staff Lines and Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa notlinjer och klav</translation>
     </message>
     <message>
         <source>Track Current Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Följ aktuell not</translation>
     </message>
     <message>
         <source>Edit Fundamental Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera grundtonsomfång</translation>
     </message>
     <message>
         <source>Hide Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj notsystem</translation>
     </message>
     <message>
         <source>Hide Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj klaviatur</translation>
     </message>
     <message>
         <source>Use Vertical Scale Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd lodräta skaletiketter</translation>
     </message>
     <message>
         <source>Hide Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj intensitetsskala</translation>
     </message>
     <message>
         <source>Hide Spectrogram Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj spektrogrammets tidsskala</translation>
     </message>
     <message>
         <source>Hide Timeline Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj tidslinjens tidsskala</translation>
     </message>
     <message>
         <source>Hide Secondary Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj sekundär tidsskala</translation>
     </message>
     <message>
         <source>Set Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange frekvens</translation>
     </message>
     <message>
         <source>&amp;Select Time Range of This Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markera tidsintervall för detta reglage</translation>
     </message>
     <message>
         <source>&amp;Delete This Note Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort detta notreglage</translation>
     </message>
     <message>
         <source>&amp;Lock Label Format</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lås etikettformat</translation>
     </message>
     <message>
         <source>Delete This Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort denna linjal</translation>
     </message>
     <message>
         <source>Hide Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj frekvensskala</translation>
     </message>
     <message>
         <source>Show Generator Resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa generatorresonanser</translation>
     </message>
     <message>
         <source>Reset Resonances to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ resonanser till standard</translation>
     </message>
     <message>
         <source>Delete All Resonance Path Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort alla noder i resonansbanan</translation>
     </message>
     <message>
         <source>Show Harmonic Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa övertonsmatris</translation>
     </message>
     <message>
         <source>Show Harmonic Vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa harmoniska vokaler</translation>
     </message>
     <message>
         <source>Logarithmic Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmisk skala</translation>
     </message>
     <message>
         <source>Lock Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås bildförhållande</translation>
     </message>
     <message>
         <source>Edit Vowel Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera vokalpositioner</translation>
     </message>
     <message>
         <source>Open Vowel Chart Options…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna alternativ för vokaldiagram…</translation>
     </message>
     <message>
         <source>Hide Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj vokaldiagram</translation>
     </message>
     <message>
         <source>Check All Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryssa alla markörer</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna överordnad mapp</translation>
     </message>
     <message>
         <source>Delete This Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort denna markör</translation>
     </message>
     <message>
         <source>Remove Entries for Missing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort poster för saknade filer</translation>
     </message>
     <message>
         <source>Hide File / Marker List</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj fil-/markörlista</translation>
     </message>
     <message>
         <source>Symmetric Layout + Linear Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrisk layout + linjär amplitud</translation>
     </message>
     <message>
         <source>Symmetric Layout + Decibel Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrisk layout + amplitud i decibel</translation>
     </message>
     <message>
         <source>Skyline Layout + Linear Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyline-layout + linjär amplitud</translation>
     </message>
     <message>
         <source>Skyline Layout + Decibel Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyline-layout + amplitud i decibel</translation>
     </message>
     <message>
         <source>Reset Amplitude Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ amplitudzoom</translation>
     </message>
     <message>
         <source>Hide Amplitude Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj amplitudskala</translation>
     </message>
     <message>
         <source>Show Stereo Channels as Separate Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa stereokanaler som separata spår</translation>
     </message>
     <message>
         <source>This Channel Is Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Denna kanal är ljud</translation>
     </message>
     <message>
         <source>This Channel Is EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Denna kanal är EGG</translation>
     </message>
     <message>
         <source>Hide This Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj detta spår</translation>
     </message>
     <message>
         <source>Adjust Track Offsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Justera spårförskjutningar</translation>
     </message>
     <message>
         <source>Show All Hidden Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa alla dolda spår</translation>
     </message>
     <message>
         <source>Remove Added Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort tillagt ljudspår</translation>
     </message>
     <message>
         <source>Video Filmstrip</source>
-        <translation type="unfinished"></translation>
+        <translation>Videofilmremsa</translation>
     </message>
     <message>
         <source>Hide Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj vågform</translation>
     </message>
     <message>
         <source>Timeline Amplitude Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidslinjens amplitudskala</translation>
     </message>
     <message>
         <source>Hide Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj tidslinje</translation>
     </message>
     <message>
         <source>Show Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ljud</translation>
     </message>
     <message>
         <source>Show Audio Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ljudderivata</translation>
     </message>
     <message>
         <source>Show EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa EGG</translation>
     </message>
     <message>
         <source>Show EGG Derivative</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa EGG-derivata</translation>
     </message>
     <message>
         <source>Show EGG Tangent at dEGG Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa EGG-tangent vid dEGG max</translation>
     </message>
     <message>
         <source>CQ Method: Use dEGG Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>CQ-metod: använd dEGG-toppar</translation>
     </message>
     <message>
         <source>Show Mini Short-Term EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa mini-korttids-EGG</translation>
     </message>
     <message>
         <source>Hide Short-Term Audio / EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj korttids ljud / EGG</translation>
     </message>
     <message>
         <source>Restart Morph Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta om morfanimering</translation>
     </message>
     <message>
         <source>Hide Mini Short-Term EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj mini-korttids-EGG</translation>
     </message>
     <message>
         <source>Show EGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa EGG-wavegram</translation>
     </message>
     <message>
         <source>Show dEGG Wavegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa dEGG-wavegram</translation>
     </message>
     <message>
         <source>Show Contact Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa kontaktkvot</translation>
     </message>
     <message>
         <source>Show Closing / dEGG Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa slutning / dEGG max</translation>
     </message>
     <message>
         <source>Show Opening / dEGG Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa öppning / dEGG min</translation>
     </message>
     <message>
         <source>Hide EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj EGG-historik</translation>
     </message>
     <message>
         <source>Show Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa frekvens</translation>
     </message>
     <message>
         <source>Show Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa omfång</translation>
     </message>
     <message>
         <source>Show Individual Cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa enskilda cykler</translation>
     </message>
     <message>
         <source>Hide Vibrato View</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj vibratovy</translation>
     </message>
     <message>
         <source>Hide Color Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj färgförklaring</translation>
     </message>
     <message>
         <source>Hide Spectrogram Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj spektrogrammarkörer</translation>
     </message>
     <message>
         <source>Hide Timeline Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj tidslinjemarkörer</translation>
     </message>
     <message>
         <source>Hide Video Filmstrip</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj videofilmremsa</translation>
     </message>
     <message>
         <source>Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Direktförhandsvisning</translation>
     </message>
     <message>
         <source>Maximize Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximera video</translation>
     </message>
     <message>
         <source>Rotate Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotera åt vänster</translation>
     </message>
     <message>
         <source>Rotate Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotera åt höger</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegelvänd bild</translation>
     </message>
     <message>
         <source>Reset Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ orientering</translation>
     </message>
     <message>
         <source>Fit Frame to Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassa ram till video</translation>
     </message>
     <message>
         <source>Step Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Stega bakåt</translation>
     </message>
     <message>
         <source>Step Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Stega framåt</translation>
     </message>
     <message>
         <source>Skip Backward 10 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppa 10 sekunder bakåt</translation>
     </message>
     <message>
         <source>Skip Forward 10 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppa 10 sekunder framåt</translation>
     </message>
     <message>
         <source>Video Filmstrips</source>
-        <translation type="unfinished"></translation>
+        <translation>Videofilmremsor</translation>
     </message>
     <message>
         <source>Hide Video View</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj videovy</translation>
     </message>
     <message>
         <source>Copy Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera linjaler</translation>
     </message>
     <message>
         <source>Copy Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera filter</translation>
     </message>
     <message>
         <source>Copy Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera reglage</translation>
     </message>
     <message>
         <source>Copy All Frequency Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera alla frekvensobjekt</translation>
     </message>
     <message>
         <source>Copy Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markörer</translation>
     </message>
     <message>
         <source>Copy All Overlay Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera alla överlagringsobjekt</translation>
     </message>
     <message>
         <source>Copy Audio Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera endast ljud</translation>
     </message>
 </context>
 <context>
     <name>MainWindow_Actions_macOS</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ny</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara so&amp;m…</translation>
     </message>
     <message>
         <source>Save A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara a&amp;lla</translation>
     </message>
     <message>
         <source>Export A&amp;udio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera lj&amp;ud…</translation>
     </message>
     <message>
         <source>Export &amp;Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera &amp;video…</translation>
     </message>
     <message>
         <source>Export &amp;Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera &amp;bild…</translation>
     </message>
     <message>
         <source>&amp;Export View as Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportera vy som video…</translation>
     </message>
     <message>
         <source>Export &amp;Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera &amp;data…</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp &amp;ut</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra &amp;in</translation>
     </message>
     <message>
         <source>&amp;Delete Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort markering</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort allt</translation>
     </message>
     <message>
         <source>Crop to Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskär till markering</translation>
     </message>
     <message>
         <source>Select A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera a&amp;llt</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma &amp;in</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma &amp;ut</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Status&amp;fält</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Helskärm</translation>
     </message>
     <message>
         <source>&amp;Import Markers from Folder Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importera markörer från mappstruktur</translation>
     </message>
     <message>
         <source>E&amp;xport Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportera markörer</translation>
     </message>
     <message>
         <source>I&amp;mport Note Sliders from MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportera notreglage från MIDI</translation>
     </message>
     <message>
         <source>E&amp;xport Note Sliders as MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportera notreglage som MIDI</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pela</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;toppa</translation>
     </message>
     <message>
         <source>&amp;Customize Toolbars…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anpassa verktygsfält…</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inställningar…</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter &amp;uppdateringar</translation>
     </message>
     <message>
         <source>Show in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa i Finder</translation>
     </message>
 </context>
 <context>
     <name>MainWindow_StatusTips</name>
     <message>
         <source>Create a new recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa en ny inspelning.</translation>
     </message>
     <message>
         <source>Open an existing audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en befintlig ljudfil.</translation>
     </message>
     <message>
         <source>Open a media file from a web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en mediefil från en webblänk.</translation>
     </message>
     <message>
         <source>Open a saved project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna ett sparat projekt.</translation>
     </message>
     <message>
         <source>Load a second recording of the same take and align it to this one. Replaces the second track if there already is one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en andra inspelning av samma tagning och justera den mot denna. Ersätter det andra spåret om det redan finns ett.</translation>
     </message>
     <message>
         <source>Save the current recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara den aktuella inspelningen.</translation>
     </message>
     <message>
         <source>Save the current recording with a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara den aktuella inspelningen med ett nytt namn.</translation>
     </message>
     <message>
         <source>Save all modified recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara alla ändrade inspelningar.</translation>
     </message>
     <message>
         <source>Close the current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng den aktuella filen.</translation>
     </message>
     <message>
         <source>Export the audio of the recording or the selection to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera ljudet från inspelningen eller markeringen till en fil.</translation>
     </message>
     <message>
         <source>Export the video with the edited audio to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera videon med det redigerade ljudet till en fil.</translation>
     </message>
     <message>
         <source>Save the current view as an image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara den aktuella vyn som en bildfil.</translation>
     </message>
     <message>
         <source>Export the view as a video file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera vyn som en videofil.</translation>
     </message>
     <message>
         <source>Export selected analysis data to a spreadsheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera valda analysdata till ett kalkylark.</translation>
     </message>
     <message>
         <source>Show the media files this session uses and where they are stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa mediefilerna som sessionen använder och var de lagras.</translation>
     </message>
     <message>
         <source>Exit the application (prompts to save unsaved files).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta programmet (frågar om osparade filer ska sparas).</translation>
     </message>
     <message>
         <source>Undo the last action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångra den senaste åtgärden.</translation>
     </message>
     <message>
         <source>Redo the previously undone action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör om den senast ångrade åtgärden.</translation>
     </message>
     <message>
         <source>Cut the selection and copy it to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp ut markeringen och kopiera den till urklipp.</translation>
     </message>
     <message>
         <source>Copy the selection to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markeringen till urklipp.</translation>
     </message>
     <message>
         <source>Insert clipboard contents at the current position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga urklippets innehåll vid aktuell position.</translation>
     </message>
     <message>
         <source>Delete the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort den aktuella markeringen.</translation>
     </message>
     <message>
         <source>Delete all content from the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort allt innehåll i inspelningen.</translation>
     </message>
     <message>
         <source>Keep only the selected portion of the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll endast den markerade delen av inspelningen.</translation>
     </message>
     <message>
         <source>Select the entire recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera hela inspelningen.</translation>
     </message>
     <message>
         <source>Select the time range currently visible on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera tidsintervallet som just nu syns på skärmen.</translation>
     </message>
     <message>
         <source>Specify exact start and end times for the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange exakta start- och sluttider för markeringen.</translation>
     </message>
     <message>
         <source>Clear the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa den aktuella markeringen.</translation>
     </message>
     <message>
         <source>When checked, dragging sets the selection instead of moving the cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>När detta är markerat anger dragning markeringen i stället för att flytta markören.</translation>
     </message>
     <message>
         <source>Adjust volume levels to optimize the dynamic range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Justera volymnivåerna för att optimera dynamikomfånget.</translation>
     </message>
     <message>
         <source>Replace the selected audio with silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätt det markerade ljudet med tystnad.</translation>
     </message>
     <message>
         <source>Insert a period of silence at the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga en period av tystnad vid markörens position.</translation>
     </message>
     <message>
         <source>Gradually increase volume across the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öka volymen gradvis över markeringen.</translation>
     </message>
     <message>
         <source>Gradually decrease volume across the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minska volymen gradvis över markeringen.</translation>
     </message>
     <message>
         <source>Reverse the selected audio content so that it plays backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänd det markerade ljudet så att det spelas baklänges.</translation>
     </message>
     <message>
         <source>Combine two mono files into a stereo file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinera två monofiler till en stereofil.</translation>
     </message>
     <message>
         <source>Create separate files for left and right channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa separata filer för vänster och höger kanal.</translation>
     </message>
     <message>
         <source>Convert the audio to a different sampling rate, bit depth or channel count, as a new document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertera ljudet till en annan samplingsfrekvens, ett annat bitdjup eller antal kanaler, som ett nytt dokument.</translation>
     </message>
     <message>
         <source>Open the Sound Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna ljudgeneratorn.</translation>
     </message>
     <message>
         <source>Increase magnification centered on the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öka förstoringen centrerat på markörens position.</translation>
     </message>
     <message>
         <source>Decrease magnification centered on the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minska förstoringen centrerat på markörens position.</translation>
     </message>
     <message>
         <source>Adjust view to show the entire selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassa vyn så att hela markeringen visas.</translation>
     </message>
     <message>
         <source>Zoom out to show the entire recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma ut så att hela inspelningen visas.</translation>
     </message>
     <message>
         <source>Show or hide the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj tidslinjen.</translation>
     </message>
     <message>
         <source>Show or hide the Waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj vågformen.</translation>
     </message>
     <message>
         <source>Show or hide the Video view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj videovyn.</translation>
     </message>
     <message>
         <source>Show or hide the Piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj klaviaturen.</translation>
     </message>
     <message>
         <source>Show or hide the Staff View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj notsystemet.</translation>
     </message>
     <message>
         <source>Show or hide the Status Bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj statusfältet.</translation>
     </message>
     <message>
         <source>Show or hide the Vibrato view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj vibratovyn.</translation>
     </message>
     <message>
         <source>Show or hide the Short-Term Audio / EGG view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj vyn för korttids ljud / EGG.</translation>
     </message>
     <message>
         <source>Show or hide the EGG History.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj EGG-historiken.</translation>
     </message>
     <message>
         <source>Show or hide the File / Marker List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj fil-/markörlistan.</translation>
     </message>
     <message>
         <source>Show or hide the Frequency Decay Graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj frekvensavklingningsgrafen.</translation>
     </message>
     <message>
         <source>Show or hide the Vowel Chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj vokaldiagrammet.</translation>
     </message>
     <message>
         <source>Show or hide the Statistics panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj statistikpanelen.</translation>
     </message>
     <message>
         <source>Show or hide the Ruler / Filter List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj linjal-/filterlistan.</translation>
     </message>
     <message>
         <source>Show or hide the Practice Panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj övningspanelen.</translation>
     </message>
     <message>
         <source>Show or hide the Sound Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj ljudgeneratorn.</translation>
     </message>
     <message>
         <source>Show or hide the Frequency Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj frekvensskalan.</translation>
     </message>
     <message>
         <source>Show or hide the Spectrum Intensity Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj spektrumets intensitetsskala.</translation>
     </message>
     <message>
         <source>Show or hide the Spectrogram Time Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj spektrogrammets tidsskala.</translation>
     </message>
     <message>
         <source>Show or hide the Timeline Time Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj tidslinjens tidsskala.</translation>
     </message>
     <message>
         <source>Show or hide the time scales of the Waveform, the EGG History and the Vibrato view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj tidsskalorna för vågformen, EGG-historiken och vibratovyn.</translation>
     </message>
     <message>
         <source>Show or hide the Color Legend of the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj spektrogrammets färgförklaring.</translation>
     </message>
     <message>
         <source>Switch full screen on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på eller av helskärm.</translation>
     </message>
     <message>
         <source>Set the distances between the peaks of the traces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange avstånden mellan kurvornas toppar.</translation>
     </message>
     <message>
         <source>Cut the traces at the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp kurvorna vid den aktuella markeringen.</translation>
     </message>
     <message>
         <source>Add a new frequency filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till ett nytt frekvensfilter.</translation>
     </message>
     <message>
         <source>Remove all frequency filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort alla frekvensfilter.</translation>
     </message>
     <message>
         <source>Enable all frequency filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera alla frekvensfilter.</translation>
     </message>
     <message>
         <source>Disable all frequency filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivera alla frekvensfilter.</translation>
     </message>
     <message>
         <source>Preview the effect of the filters in real time during playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska filtrens effekt i realtid under uppspelning.</translation>
     </message>
     <message>
         <source>Apply the filters permanently to the audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa filtren permanent på ljudet.</translation>
     </message>
     <message>
         <source>Keep only the frequencies in the filtered ranges and mute everything else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll endast frekvenserna i de filtrerade områdena och tysta allt annat.</translation>
     </message>
     <message>
         <source>Mute the frequencies in the filtered ranges and keep everything else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tysta frekvenserna i de filtrerade områdena och behåll allt annat.</translation>
     </message>
     <message>
         <source>Create frequency filters from the average spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa frekvensfilter från medelspektrumet.</translation>
     </message>
     <message>
         <source>Use sharp-edged, rectangular filter shapes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd skarpkantade, rektangulära filterformer.</translation>
     </message>
     <message>
         <source>Use smooth-edged, formant-like filter shapes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd mjukkantade, formantliknande filterformer.</translation>
     </message>
     <message>
         <source>Show the frequency response of the current filters on the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa de aktuella filtrens frekvenssvar på spektrumet.</translation>
     </message>
     <message>
         <source>Synchronize the ruler positions across all windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisera linjalernas positioner i alla fönster.</translation>
     </message>
     <message>
         <source>Remove all rulers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort alla linjaler.</translation>
     </message>
     <message>
         <source>Add a marker at the current position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en markör vid aktuell position.</translation>
     </message>
     <message>
         <source>Add a marker and open it for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en markör och öppna den för redigering.</translation>
     </message>
     <message>
         <source>Add a thumbs-up marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en tumme upp-markör.</translation>
     </message>
     <message>
         <source>Add a thumbs-down marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en tumme ned-markör.</translation>
     </message>
     <message>
         <source>Use the current selection as the reference for the average spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd den aktuella markeringen som referens för medelspektrumet.</translation>
     </message>
     <message>
         <source>Reset the reference of the average spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ referensen för medelspektrumet.</translation>
     </message>
     <message>
         <source>Keep the average spectrum in sync with the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Håll medelspektrumet synkroniserat med den aktuella markeringen.</translation>
     </message>
     <message>
         <source>Move to the previous marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till föregående markör.</translation>
     </message>
     <message>
         <source>Move to the next marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till nästa markör.</translation>
     </message>
     <message>
         <source>Zoom to the current marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma till den aktuella markören.</translation>
     </message>
     <message>
         <source>Show or hide the auto markers created for each recorded segment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj automarkörerna som skapas för varje inspelat segment.</translation>
     </message>
     <message>
         <source>Show or hide the point markers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj punktmarkörerna.</translation>
     </message>
     <message>
         <source>Show or hide the range markers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj intervallmarkörerna.</translation>
     </message>
     <message>
         <source>Show the markers of all types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa markörer av alla typer.</translation>
     </message>
     <message>
         <source>Show the markers on the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa markörerna på spektrogrammet.</translation>
     </message>
     <message>
         <source>Show the markers on the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa markörerna på tidslinjen.</translation>
     </message>
     <message>
         <source>Combine the selected markers into one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå ihop de valda markörerna till en.</translation>
     </message>
     <message>
         <source>Delete the selected markers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort de valda markörerna.</translation>
     </message>
     <message>
         <source>Uncheck all markers and remove their overlays from the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmarkera alla markörer och ta bort deras överlagringar från spektrumet.</translation>
     </message>
     <message>
         <source>Import the media files of a folder and its subfolders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera mediefilerna i en mapp och dess undermappar.</translation>
     </message>
     <message>
         <source>Save the markers to a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara markörerna i en textfil.</translation>
     </message>
     <message>
         <source>Play all selected note sliders and piano keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela alla valda notreglage och pianotangenter.</translation>
     </message>
     <message>
         <source>Stop playing the selected notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluta spela de valda noterna.</translation>
     </message>
     <message>
         <source>Deselect all notes on the Piano and all note sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmarkera alla noter på klaviaturen och alla notreglage.</translation>
     </message>
     <message>
         <source>Show or hide the note sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj notreglagen.</translation>
     </message>
     <message>
         <source>Select all note sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera alla notreglage.</translation>
     </message>
     <message>
         <source>Pin the note sliders to the screen instead of placing them on the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fäst notreglagen på skärmen i stället för att placera dem på tidslinjen.</translation>
     </message>
     <message>
         <source>Enable the Note Transcription tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera verktyget för nottranskription.</translation>
     </message>
     <message>
         <source>Create a note slider at the cursor position or across the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa ett notreglage vid markörens position eller över markeringen.</translation>
     </message>
     <message>
         <source>Delete the selected note sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort de valda notreglagen.</translation>
     </message>
     <message>
         <source>Give the selected note sliders the same width across the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge de valda notreglagen samma bredd över markeringen.</translation>
     </message>
     <message>
         <source>Sort the selected note sliders by pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortera de valda notreglagen efter tonhöjd.</translation>
     </message>
     <message>
         <source>Make the lowest undertone the new fundamental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör den lägsta undertonen till ny grundton.</translation>
     </message>
     <message>
         <source>Load a saved note slider layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en sparad notreglagelayout.</translation>
     </message>
     <message>
         <source>Save the current note slider layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara den aktuella notreglagelayouten.</translation>
     </message>
     <message>
         <source>Import the notes of a MIDI file as a note slider layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera noterna i en MIDI-fil som en notreglagelayout.</translation>
     </message>
     <message>
         <source>Export the note slider layout as MIDI notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera notreglagelayouten som MIDI-noter.</translation>
     </message>
     <message>
         <source>Jump to the beginning of the selection or the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till början av markeringen eller inspelningen.</translation>
     </message>
     <message>
         <source>Start playback of the current recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta uppspelning av den aktuella inspelningen.</translation>
     </message>
     <message>
         <source>Stop recording and playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa inspelning och uppspelning.</translation>
     </message>
     <message>
         <source>Start recording and analyzing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta inspelning och analys.</translation>
     </message>
     <message>
         <source>Jump to the end of the selection or the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till slutet av markeringen eller inspelningen.</translation>
     </message>
     <message>
         <source>Record video from the camera together with the audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela in video från kameran tillsammans med ljudet.</translation>
     </message>
     <message>
         <source>Repeat the playback of the selection continuously.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upprepa uppspelningen av markeringen kontinuerligt.</translation>
     </message>
     <message>
         <source>Replay the last recorded segment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp det senast inspelade segmentet igen.</translation>
     </message>
     <message>
         <source>Save the current settings as a named profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara de aktuella inställningarna som en namngiven profil.</translation>
     </message>
     <message>
         <source>Organize and edit the saved profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordna och redigera de sparade profilerna.</translation>
     </message>
     <message>
         <source>Choose which buttons appear on the toolbars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj vilka knappar som visas i verktygsfälten.</translation>
     </message>
     <message>
         <source>Open the Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna inställningarna.</translation>
     </message>
     <message>
         <source>Arrange windows in horizontal rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordna fönstren i vågräta rader.</translation>
     </message>
     <message>
         <source>Arrange windows in vertical columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordna fönstren i lodräta kolumner.</translation>
     </message>
     <message>
         <source>Maximize the active window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximera det aktiva fönstret.</translation>
     </message>
     <message>
         <source>Move the current tab to the other window pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta den aktuella fliken till den andra fönsterpanelen.</translation>
     </message>
     <message>
         <source>Open the selection in a new window for comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna markeringen i ett nytt fönster för jämförelse.</translation>
     </message>
     <message>
         <source>Close all open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng alla öppna filer.</translation>
     </message>
     <message>
         <source>Close all files except the current one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng alla filer utom den aktuella.</translation>
     </message>
     <message>
         <source>Open the help topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna hjälpavsnitten.</translation>
     </message>
     <message>
         <source>Show the Quick Start guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa snabbstartsguiden.</translation>
     </message>
     <message>
         <source>Choose between interface layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj mellan gränssnittslayouter.</translation>
     </message>
     <message>
         <source>Show an on-screen guide while pinching or swiping on the trackpad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa en guide på skärmen vid nypning eller svepning på styrplattan.</translation>
     </message>
     <message>
         <source>Edit the user interface translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera översättningen av användargränssnittet.</translation>
     </message>
     <message>
         <source>Reload the current language translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in översättningen för aktuellt språk igen.</translation>
     </message>
     <message>
         <source>Open an example recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en exempelinspelning.</translation>
     </message>
     <message>
         <source>Send a support request with diagnostic data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka en supportbegäran med diagnostikdata.</translation>
     </message>
     <message>
         <source>Visit the Technical Support website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Besök webbplatsen för teknisk support.</translation>
     </message>
     <message>
         <source>Check for software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter programuppdateringar.</translation>
     </message>
     <message>
         <source>Show the program version and license information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa programversion och licensinformation.</translation>
     </message>
     <message>
         <source>Snap the cursor and the note sliders to tempered notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fäst markören och notreglagen vid tempererade toner.</translation>
     </message>
     <message>
         <source>Snap the cursor and the note sliders to spectral peaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fäst markören och notreglagen vid spektrala toppar.</translation>
     </message>
     <message>
         <source>Pressing a piano key sets the frequency of the active note slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett tryck på en pianotangent anger frekvensen för det aktiva notreglaget.</translation>
     </message>
     <message>
         <source>Use a linear frequency scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd en linjär frekvensskala.</translation>
     </message>
     <message>
         <source>Use a logarithmic frequency scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd en logaritmisk frekvensskala.</translation>
     </message>
     <message>
         <source>Show the Spectrum with a vertical frequency axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spektrumet med lodrät frekvensaxel.</translation>
     </message>
     <message>
         <source>Show the Spectrum with a horizontal frequency axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spektrumet med vågrät frekvensaxel.</translation>
     </message>
     <message>
         <source>Show the Spectrogram with a vertical frequency axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spektrogrammet med lodrät frekvensaxel.</translation>
     </message>
     <message>
         <source>Show the Spectrogram with a horizontal frequency axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spektrogrammet med vågrät frekvensaxel.</translation>
     </message>
     <message>
         <source>Label the note sliders with their note name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Märk notreglagen med deras notnamn.</translation>
     </message>
     <message>
         <source>Label the note sliders with their frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Märk notreglagen med deras frekvens.</translation>
     </message>
     <message>
         <source>Use sharp (♯) instead of flat (♭) notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd korsförtecken (♯) i stället för b-förtecken (♭).</translation>
     </message>
     <message>
         <source>Draw the note sliders transparently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita notreglagen genomskinligt.</translation>
     </message>
     <message>
         <source>Draw the lines of the tempered notes in the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita linjerna för de tempererade tonerna i bakgrunden.</translation>
     </message>
     <message>
         <source>Show or hide the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj korttidsvyn.</translation>
     </message>
     <message>
         <source>Draw the spectrum as points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita spektrumet som punkter.</translation>
     </message>
     <message>
         <source>Draw the spectrum as a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita spektrumet som en linje.</translation>
     </message>
     <message>
         <source>Draw the spectrum as a single-colored area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita spektrumet som en enfärgad yta.</translation>
     </message>
     <message>
         <source>Draw the spectrum as a colored area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita spektrumet som en färgad yta.</translation>
     </message>
     <message>
         <source>Draw the spectrum as stacked colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita spektrumet som staplade färger.</translation>
     </message>
     <message>
         <source>Switch the snapping of the cursor and the note sliders on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på eller av fästningen av markören och notreglagen.</translation>
     </message>
     <message>
         <source>Show or hide the Long-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj långtidsvyn.</translation>
     </message>
     <message>
         <source>Search the markers and files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök bland markörer och filer.</translation>
     </message>
     <message>
         <source>Zoom in on the view or scale under the pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma in vyn eller skalan under pekaren.</translation>
     </message>
     <message>
         <source>Zoom out of the view or scale under the pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma ut vyn eller skalan under pekaren.</translation>
     </message>
     <message>
         <source>Open the Audio Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna ljudinställningarna.</translation>
     </message>
     <message>
         <source>Open the Device Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna enhetsinställningarna.</translation>
     </message>
     <message>
         <source>Open the Analyzer Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna analysatorinställningarna.</translation>
     </message>
     <message>
         <source>Open the Analyzer View Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna inställningarna för analysvyn.</translation>
     </message>
     <message>
         <source>Open the Colormap Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna färgkartsinställningarna.</translation>
     </message>
     <message>
         <source>Open the Scale Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna skalinställningarna.</translation>
     </message>
     <message>
         <source>Open the Slider Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna reglageinställningarna.</translation>
     </message>
     <message>
         <source>Insert silence of the default length at the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga tystnad med standardlängd vid markörens position.</translation>
     </message>
     <message>
         <source>Scroll the view so that the cursor is centered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulla vyn så att markören hamnar i mitten.</translation>
     </message>
     <message>
         <source>Switch between English and the selected language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Växla mellan engelska och det valda språket.</translation>
     </message>
     <message>
         <source>Export the analysis data with the settings of the last data export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera analysdata med inställningarna från den senaste dataexporten.</translation>
     </message>
     <message>
         <source>Add a range marker for the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en intervallmarkör för den aktuella markeringen.</translation>
     </message>
     <message>
         <source>Edit the text of the current marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera texten för den aktuella markören.</translation>
     </message>
     <message>
         <source>Edit the File Description of the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera inspelningens filbeskrivning.</translation>
     </message>
     <message>
         <source>Zoom to the previous marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma till föregående markör.</translation>
     </message>
     <message>
         <source>Zoom to the next marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma till nästa markör.</translation>
     </message>
     <message>
         <source>Move one screen backward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta en skärm bakåt.</translation>
     </message>
     <message>
         <source>Move the cursor backward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta markören bakåt.</translation>
     </message>
     <message>
         <source>Move the cursor forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta markören framåt.</translation>
     </message>
     <message>
         <source>Move one screen forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta en skärm framåt.</translation>
     </message>
     <message>
         <source>Move the cursor to the start of the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta markören till inspelningens början.</translation>
     </message>
     <message>
         <source>Move the cursor to the end of the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta markören till inspelningens slut.</translation>
     </message>
     <message>
         <source>Increase the input volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höj ingångsvolymen.</translation>
     </message>
     <message>
         <source>Decrease the input volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sänk ingångsvolymen.</translation>
     </message>
     <message>
         <source>Increase the output volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höj utgångsvolymen.</translation>
     </message>
     <message>
         <source>Decrease the output volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sänk utgångsvolymen.</translation>
     </message>
     <message>
         <source>Scale the Spectrum so that its loudest point reaches the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala spektrumet så att dess starkaste punkt når toppen.</translation>
     </message>
     <message>
         <source>Hide the Spectrogram and the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj spektrogrammet och spektrumet.</translation>
     </message>
     <message>
         <source>Show only the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa endast spektrogrammet.</translation>
     </message>
     <message>
         <source>Show only the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa endast spektrumet.</translation>
     </message>
     <message>
         <source>Show the Spectrogram and the Spectrum side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spektrogrammet och spektrumet sida vid sida.</translation>
     </message>
     <message>
         <source>Load this settings profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in denna inställningsprofil.</translation>
     </message>
     <message>
         <source>Play the Sound Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela ljudgeneratorn.</translation>
     </message>
     <message>
         <source>Stop the Sound Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa ljudgeneratorn.</translation>
     </message>
     <message>
         <source>Record the output of the Sound Generator, including the Piano, the note sliders and the Vowel Chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela in ljudgeneratorns utdata, inklusive klaviaturen, notreglagen och vokaldiagrammet.</translation>
     </message>
     <message>
         <source>Add nodes to the resonance path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till noder i resonansbanan.</translation>
     </message>
     <message>
         <source>Delete the selected node of the resonance path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort den valda noden i resonansbanan.</translation>
     </message>
     <message>
         <source>Restore the default window layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ standardlayouten för fönster.</translation>
     </message>
     <message>
         <source>Switch to the next window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Växla till nästa fönster.</translation>
     </message>
     <message>
         <source>Switch to the previous window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Växla till föregående fönster.</translation>
     </message>
     <message>
         <source>Show the spectrum at the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spektrumet vid markörens position.</translation>
     </message>
     <message>
         <source>Show a smoothed version of the spectrum at the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa en utjämnad version av spektrumet vid markörens position.</translation>
     </message>
     <message>
         <source>Show the average spectrum of the selection and of the checked markers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa medelspektrumet för markeringen och de kryssade markörerna.</translation>
     </message>
     <message>
         <source>Show smoothed versions of the average spectra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa utjämnade versioner av medelspektra.</translation>
     </message>
     <message>
         <source>Show the fundamental pitch on the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa grundtonhöjden på spektrumet.</translation>
     </message>
     <message>
         <source>Show the unfiltered spectrum behind the filtered one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa det ofiltrerade spektrumet bakom det filtrerade.</translation>
     </message>
     <message>
         <source>Show the resonance curve of the Sound Generator on the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ljudgeneratorns resonanskurva på spektrumet.</translation>
     </message>
     <message>
         <source>Insert a frequency ruler at this position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga en frekvenslinjal vid denna position.</translation>
     </message>
     <message>
         <source>Insert a frequency filter at this position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga ett frekvensfilter vid denna position.</translation>
     </message>
     <message>
         <source>Label the harmonics in the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Märk övertonerna i spektrumet.</translation>
     </message>
     <message>
         <source>Show the numerical values at the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa numeriska värden vid markörens position.</translation>
     </message>
     <message>
         <source>Show the Piano next to the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa klaviaturen bredvid spektrumet.</translation>
     </message>
     <message>
         <source>Show the Staff View next to the Spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa notsystemet bredvid spektrumet.</translation>
     </message>
     <message>
         <source>Show the Spectrum with a horizontal frequency axis below the Spectrogram instead of next to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spektrumet med vågrät frekvensaxel under spektrogrammet i stället för bredvid.</translation>
     </message>
     <message>
         <source>Hide the Short-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj korttidsvyn.</translation>
     </message>
     <message>
         <source>Show the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spektrogrammet.</translation>
     </message>
     <message>
         <source>Show the detected fundamental frequency on the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa den detekterade grundfrekvensen på spektrogrammet.</translation>
     </message>
     <message>
         <source>Show the mean fundamental frequency over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa medelgrundfrekvensen över tid.</translation>
     </message>
     <message>
         <source>Show the spectral peaks on the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spektrala toppar på spektrogrammet.</translation>
     </message>
     <message>
         <source>Show the resonances of the Sound Generator on the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ljudgeneratorns resonanser på spektrogrammet.</translation>
     </message>
     <message>
         <source>Hide the Long-Term View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj långtidsvyn.</translation>
     </message>
     <message>
         <source>Show the note ranges in all octaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa notomfången i alla oktaver.</translation>
     </message>
     <message>
         <source>Show the staff lines and the clef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa notlinjerna och klaven.</translation>
     </message>
     <message>
         <source>Highlight the note of the detected fundamental pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera noten för den detekterade grundtonhöjden.</translation>
     </message>
     <message>
         <source>Edit the fundamental frequency ranges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera grundfrekvensomfången.</translation>
     </message>
     <message>
         <source>Hide the Staff View.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj notsystemet.</translation>
     </message>
     <message>
         <source>Hide the Piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj klaviaturen.</translation>
     </message>
     <message>
         <source>Rotate the scale labels vertically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotera skaletiketterna lodrätt.</translation>
     </message>
     <message>
         <source>Hide the Spectrum Intensity Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj spektrumets intensitetsskala.</translation>
     </message>
     <message>
         <source>Hide the Spectrogram Time Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj spektrogrammets tidsskala.</translation>
     </message>
     <message>
         <source>Hide the Timeline Time Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj tidslinjens tidsskala.</translation>
     </message>
     <message>
         <source>Hide the secondary time scales.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj de sekundära tidsskalorna.</translation>
     </message>
     <message>
         <source>Set the frequency of this note slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange frekvensen för detta notreglage.</translation>
     </message>
     <message>
         <source>Select the time range of this note slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera tidsintervallet för detta notreglage.</translation>
     </message>
     <message>
         <source>Delete this note slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort detta notreglage.</translation>
     </message>
     <message>
         <source>Keep the current label format for this note slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll det aktuella etikettformatet för detta notreglage.</translation>
     </message>
     <message>
         <source>Delete this ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort denna linjal.</translation>
     </message>
     <message>
         <source>Hide the Frequency Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj frekvensskalan.</translation>
     </message>
     <message>
         <source>Show the resonance curve of the Sound Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ljudgeneratorns resonanskurva.</translation>
     </message>
     <message>
         <source>Reset the resonances to their defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ resonanserna till standard.</translation>
     </message>
     <message>
         <source>Delete all nodes of the resonance path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort alla noder i resonansbanan.</translation>
     </message>
     <message>
         <source>Show or hide the harmonic matrix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj övertonsmatrisen.</translation>
     </message>
     <message>
         <source>Show or hide the harmonic vowels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj de harmoniska vokalerna.</translation>
     </message>
     <message>
         <source>Use a logarithmic frequency scale in the Vowel Chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd en logaritmisk frekvensskala i vokaldiagrammet.</translation>
     </message>
     <message>
         <source>Keep the aspect ratio of the Vowel Chart when the window is resized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll vokaldiagrammets bildförhållande när fönstrets storlek ändras.</translation>
     </message>
     <message>
         <source>Reset the zoom of the Vowel Chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ vokaldiagrammets zoom.</translation>
     </message>
     <message>
         <source>Edit the positions of the vowels in the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera vokalernas positioner i diagrammet.</translation>
     </message>
     <message>
         <source>Edit the frequency ranges and the other settings of the Vowel Chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera frekvensomfången och övriga inställningar för vokaldiagrammet.</translation>
     </message>
     <message>
         <source>Hide the Vowel Chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj vokaldiagrammet.</translation>
     </message>
     <message>
         <source>Check all markers for comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryssa alla markörer för jämförelse.</translation>
     </message>
     <message>
         <source>Open the folder that contains this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna mappen som innehåller denna fil.</translation>
     </message>
     <message>
         <source>Delete this marker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort denna markör.</translation>
     </message>
     <message>
         <source>Remove the list entries whose files no longer exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort listposterna vars filer inte längre finns.</translation>
     </message>
     <message>
         <source>Hide the File / Marker List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj fil-/markörlistan.</translation>
     </message>
     <message>
         <source>Insert an amplitude ruler at this position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga en amplitudlinjal vid denna position.</translation>
     </message>
     <message>
         <source>Draw the waveform symmetrically with a linear amplitude scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita vågformen symmetriskt med linjär amplitudskala.</translation>
     </message>
     <message>
         <source>Draw the waveform symmetrically with a decibel amplitude scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita vågformen symmetriskt med amplitudskala i decibel.</translation>
     </message>
     <message>
         <source>Draw the waveform as a skyline with a linear amplitude scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita vågformen som skyline med linjär amplitudskala.</translation>
     </message>
     <message>
         <source>Draw the waveform as a skyline with a decibel amplitude scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita vågformen som skyline med amplitudskala i decibel.</translation>
     </message>
     <message>
         <source>Reset the amplitude zoom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ amplitudzoomen.</translation>
     </message>
     <message>
         <source>Hide the Amplitude Scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj amplitudskalan.</translation>
     </message>
     <message>
         <source>Show the left and the right channel as separate tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa vänster och höger kanal som separata spår.</translation>
     </message>
     <message>
         <source>Mark the channel of this lane as the audio signal. Saved with the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera kanalen i detta fält som ljudsignal. Sparas med filen.</translation>
     </message>
     <message>
         <source>Mark the channel of this lane as the EGG signal. Saved with the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera kanalen i detta fält som EGG-signal. Sparas med filen.</translation>
     </message>
     <message>
         <source>Hide this track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj detta spår.</translation>
     </message>
     <message>
         <source>Move the tracks against each other in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta spåren i tid i förhållande till varandra.</translation>
     </message>
     <message>
         <source>Show all hidden tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa alla dolda spår.</translation>
     </message>
     <message>
         <source>Remove the added audio track from the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort det tillagda ljudspåret från sessionen.</translation>
     </message>
     <message>
         <source>Show the frames of the video as small pictures under the Waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa videons bildrutor som små bilder under vågformen.</translation>
     </message>
     <message>
         <source>Hide the Waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj vågformen.</translation>
     </message>
     <message>
         <source>Show or hide the amplitude scale of the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj tidslinjens amplitudskala.</translation>
     </message>
     <message>
         <source>Show the frames of the video as small pictures under the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa videons bildrutor som små bilder under tidslinjen.</translation>
     </message>
     <message>
         <source>Hide the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj tidslinjen.</translation>
     </message>
     <message>
         <source>Show the audio waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ljudvågformen.</translation>
     </message>
     <message>
         <source>Show the derivative of the audio waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa derivatan av ljudvågformen.</translation>
     </message>
     <message>
         <source>Show the EGG signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa EGG-signalen.</translation>
     </message>
     <message>
         <source>Show the derivative of the EGG signal (dEGG).</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa derivatan av EGG-signalen (dEGG).</translation>
     </message>
     <message>
         <source>Show the tangent to the EGG signal at the dEGG maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa tangenten till EGG-signalen vid dEGG-maximum.</translation>
     </message>
     <message>
         <source>Calculate the Contact Quotient from the dEGG peaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkna kontaktkvoten från dEGG-topparna.</translation>
     </message>
     <message>
         <source>Show or hide the Mini Short-Term EGG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj mini-korttids-EGG.</translation>
     </message>
     <message>
         <source>Hide the Short-Term Audio / EGG view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj vyn för korttids ljud / EGG.</translation>
     </message>
     <message>
         <source>Restart the morph animation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta om morfanimeringen.</translation>
     </message>
     <message>
         <source>Hide the Mini Short-Term EGG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj mini-korttids-EGG.</translation>
     </message>
     <message>
         <source>Show the EGG signal as a Wavegram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa EGG-signalen som ett wavegram.</translation>
     </message>
     <message>
         <source>Show the dEGG signal as a Wavegram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa dEGG-signalen som ett wavegram.</translation>
     </message>
     <message>
         <source>Show the Contact Quotient over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa kontaktkvoten över tid.</translation>
     </message>
     <message>
         <source>Show the peak closing velocities over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa de högsta slutningshastigheterna över tid.</translation>
     </message>
     <message>
         <source>Show the peak opening velocities over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa de högsta öppningshastigheterna över tid.</translation>
     </message>
     <message>
         <source>Hide the EGG History.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj EGG-historiken.</translation>
     </message>
     <message>
         <source>Show the vibrato rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa vibratofrekvensen.</translation>
     </message>
     <message>
         <source>Show the vibrato extent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa vibratoomfånget.</translation>
     </message>
     <message>
         <source>Show the individual vibrato cycles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa de enskilda vibratocyklerna.</translation>
     </message>
     <message>
         <source>Hide the Vibrato view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj vibratovyn.</translation>
     </message>
     <message>
         <source>Hide the Color Legend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj färgförklaringen.</translation>
     </message>
     <message>
         <source>Hide the markers on the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj markörerna på spektrogrammet.</translation>
     </message>
     <message>
         <source>Hide the markers on the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj markörerna på tidslinjen.</translation>
     </message>
     <message>
         <source>Hide the video filmstrip under the Waveform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj videofilmremsan under vågformen.</translation>
     </message>
     <message>
         <source>Hide the video filmstrip under the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj videofilmremsan under tidslinjen.</translation>
     </message>
     <message>
         <source>Show the live camera picture in the Video view without recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa kamerans livebild i videovyn utan att spela in.</translation>
     </message>
     <message>
         <source>Show the video on its own, filling the whole analysis area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa endast videon, så att den fyller hela analysområdet.</translation>
     </message>
     <message>
         <source>Rotate the video 90 degrees counterclockwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotera videon 90 grader moturs.</translation>
     </message>
     <message>
         <source>Rotate the video 90 degrees clockwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotera videon 90 grader medurs.</translation>
     </message>
     <message>
         <source>Flip the video horizontally, like a mirror. The recorded file is not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegelvänd videon vågrätt. Den inspelade filen ändras inte.</translation>
     </message>
     <message>
         <source>Undo the rotation and mirroring of the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångra rotation och spegelvändning av videon.</translation>
     </message>
     <message>
         <source>Reset the zoom of the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ videons zoom.</translation>
     </message>
     <message>
         <source>Resize the frame to the size of the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra ramens storlek till videons storlek.</translation>
     </message>
     <message>
         <source>Step one frame backward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stega en bildruta bakåt.</translation>
     </message>
     <message>
         <source>Step one frame forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stega en bildruta framåt.</translation>
     </message>
     <message>
         <source>Skip 10 seconds backward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppa 10 sekunder bakåt.</translation>
     </message>
     <message>
         <source>Skip 10 seconds forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppa 10 sekunder framåt.</translation>
     </message>
     <message>
         <source>Show the frames of the video as small pictures under the Waveform and the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa videons bildrutor som små bilder under vågformen och tidslinjen.</translation>
     </message>
     <message>
         <source>Hide the Video view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj videovyn.</translation>
     </message>
     <message>
         <source>Copy the rulers to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera linjalerna till urklipp.</translation>
     </message>
     <message>
         <source>Copy the frequency filters to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera frekvensfiltren till urklipp.</translation>
     </message>
     <message>
         <source>Copy the note sliders to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera notreglagen till urklipp.</translation>
     </message>
     <message>
         <source>Copy all rulers, frequency filters and note sliders to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera alla linjaler, frekvensfilter och notreglage till urklipp.</translation>
     </message>
     <message>
         <source>Copy the markers to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera markörerna till urklipp.</translation>
     </message>
     <message>
         <source>Copy all overlay items to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera alla överlagringsobjekt till urklipp.</translation>
     </message>
     <message>
         <source>Copy only the audio of the selection, without markers, sliders or video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera endast markeringens ljud, utan markörer, reglage eller video.</translation>
     </message>
 </context>
 <context>
     <name>MarkerDbCleanupDialog</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Entries for files that no longer exist on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Poster för filer som inte längre finns på disken</translation>
     </message>
     <message>
         <source>Entries not opened in over</source>
-        <translation type="unfinished"></translation>
+        <translation>Poster som inte öppnats på över</translation>
     </message>
     <message>
         <source>Keep entries that have markers or notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll poster som har markörer eller anteckningar</translation>
     </message>
     <message>
         <source>Clean Up Marker History</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa markörhistorik</translation>
     </message>
     <message>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 dagar</translation>
     </message>
     <message>
         <source>90 days</source>
-        <translation type="unfinished"></translation>
+        <translation>90 dagar</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>6 månader</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 år</translation>
     </message>
     <message>
         <source>2 years</source>
-        <translation type="unfinished"></translation>
+        <translation>2 år</translation>
     </message>
     <message>
         <source>3 years</source>
-        <translation type="unfinished"></translation>
+        <translation>3 år</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräkna</translation>
     </message>
     <message>
         <source>Clean Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>The marker history holds &lt;b&gt;%1&lt;/b&gt; files (%2 with markers or notes) and uses &lt;b&gt;%3&lt;/b&gt; on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markörhistoriken innehåller &lt;b&gt;%1&lt;/b&gt; filer (%2 med markörer eller anteckningar) och använder &lt;b&gt;%3&lt;/b&gt; på disken.</translation>
     </message>
     <message>
         <source>Choose what to remove, then click &lt;b&gt;Calculate&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj vad som ska tas bort och klicka sedan på &lt;b&gt;Beräkna&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>No entries match, so there is nothing to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga poster matchar, så det finns inget att ta bort.</translation>
     </message>
     <message>
         <source>Will remove &lt;b&gt;%1&lt;/b&gt; of %2 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tar bort &lt;b&gt;%1&lt;/b&gt; av %2 poster.</translation>
     </message>
     <message>
         <source>Remove %1 entries from the marker history?
 
 Their markers and notes will be permanently deleted. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort %1 poster från markörhistoriken?
+
+Deras markörer och anteckningar tas bort permanent. Detta kan inte ångras.</translation>
     </message>
     <message>
         <source>Removed %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tog bort %1 poster.</translation>
     </message>
     <message>
         <source>Freed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frigjorde %1.</translation>
     </message>
 </context>
 <context>
     <name>MidiInstrumentCombo</name>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatur</translation>
     </message>
     <message>
         <source>Acoustic Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustisk flygel</translation>
     </message>
     <message>
         <source>Bright Acoustic Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljust akustiskt piano</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrisk flygel</translation>
     </message>
     <message>
         <source>Honky-Tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Honky tonk-piano</translation>
     </message>
     <message>
         <source>Electric Piano 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elpiano 1</translation>
     </message>
     <message>
         <source>Electric Piano 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Elpiano 2</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Cembalo</translation>
     </message>
     <message>
         <source>Clavi</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Chromatic Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Kromatisk slagverk</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Celesta</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Klockspel</translation>
     </message>
     <message>
         <source>Music Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Speldosa</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrafon</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xylofon</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Rörklockor</translation>
     </message>
     <message>
         <source>Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hackbräde</translation>
     </message>
     <message>
         <source>Organs</source>
-        <translation type="unfinished"></translation>
+        <translation>Orglar</translation>
     </message>
     <message>
         <source>Drawbar Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawbar-orgel</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkussiv orgel</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Rockorgel</translation>
     </message>
     <message>
         <source>Church Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyrkorgel</translation>
     </message>
     <message>
         <source>Reed Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramporgel</translation>
     </message>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dragspel</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Munspel</translation>
     </message>
     <message>
         <source>Tango Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangodragspel</translation>
     </message>
     <message>
         <source>Guitars</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarrer</translation>
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustisk gitarr (nylon)</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustisk gitarr (stål)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elgitarr (jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elgitarr (ren)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elgitarr (dämpad)</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Överstyrd gitarr</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Distgitarr</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarrflageoletter</translation>
     </message>
     <message>
         <source>Basses</source>
-        <translation type="unfinished"></translation>
+        <translation>Basar</translation>
     </message>
     <message>
         <source>Acoustic Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustisk bas</translation>
     </message>
     <message>
         <source>Electric Bass (finger)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elbas (fingrar)</translation>
     </message>
     <message>
         <source>Electric Bass (pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elbas (plektrum)</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandlös bas</translation>
     </message>
     <message>
         <source>Slap Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slapbas 1</translation>
     </message>
     <message>
         <source>Slap Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slapbas 2</translation>
     </message>
     <message>
         <source>Synth Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntbas 1</translation>
     </message>
     <message>
         <source>Synth Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntbas 2</translation>
     </message>
     <message>
         <source>Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Stråkar</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiol</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Altfiol</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Cello</translation>
     </message>
     <message>
         <source>Contrabass</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrabas</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Stråkar tremolo</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Stråkar pizzicato</translation>
     </message>
     <message>
         <source>Orchestral Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Orkesterharpa</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Pukor</translation>
     </message>
     <message>
         <source>Ensemble</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble</translation>
     </message>
     <message>
         <source>String Ensemble 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stråkensemble 1</translation>
     </message>
     <message>
         <source>String Ensemble 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stråkensemble 2</translation>
     </message>
     <message>
         <source>SynthStrings 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntstråkar 1</translation>
     </message>
     <message>
         <source>SynthStrings 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntstråkar 2</translation>
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kör ”aah”</translation>
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation type="unfinished"></translation>
+        <translation>Röst ”ooh”</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntröst</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Orkesterslag</translation>
     </message>
     <message>
         <source>Brass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleckblås</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trumpet</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombon</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpad trumpet</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Valthorn</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Blecksektion</translation>
     </message>
     <message>
         <source>SynthBrass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntbleck 1</translation>
     </message>
     <message>
         <source>SynthBrass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntbleck 2</translation>
     </message>
     <message>
         <source>Reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rörblad</translation>
     </message>
     <message>
         <source>Soprano Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopransax</translation>
     </message>
     <message>
         <source>Alto Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Altsax</translation>
     </message>
     <message>
         <source>Tenor Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenorsax</translation>
     </message>
     <message>
         <source>Baritone Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Barytonsax</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Oboe</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Engelskt horn</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagott</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarinett</translation>
     </message>
     <message>
         <source>Pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipor</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccolaflöjt</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flöjt</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockflöjt</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Panflöjt</translation>
     </message>
     <message>
         <source>Blown Bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Blåst flaska</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Visselpipa</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocarina</translation>
     </message>
     <message>
         <source>Synth Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntlead</translation>
     </message>
     <message>
         <source>Lead 1 (square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 1 (fyrkant)</translation>
     </message>
     <message>
         <source>Lead 2 (sawtooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 2 (sågtand)</translation>
     </message>
     <message>
         <source>Lead 3 (calliope)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 3 (calliope)</translation>
     </message>
     <message>
         <source>Lead 4 (chiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 4 (chiff)</translation>
     </message>
     <message>
         <source>Lead 5 (charang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 5 (charang)</translation>
     </message>
     <message>
         <source>Lead 6 (voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 6 (röst)</translation>
     </message>
     <message>
         <source>Lead 7 (fifths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 7 (kvinter)</translation>
     </message>
     <message>
         <source>Lead 8 (bass+lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 8 (bas+lead)</translation>
     </message>
     <message>
         <source>Synth Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntpad</translation>
     </message>
     <message>
         <source>Pad 1 (new age)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 1 (new age)</translation>
     </message>
     <message>
         <source>Pad 2 (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 2 (varm)</translation>
     </message>
     <message>
         <source>Pad 3 (polysynth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 3 (polysynth)</translation>
     </message>
     <message>
         <source>Pad 4 (choir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 4 (kör)</translation>
     </message>
     <message>
         <source>Pad 5 (bowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 5 (stråk)</translation>
     </message>
     <message>
         <source>Pad 6 (metallic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 6 (metallisk)</translation>
     </message>
     <message>
         <source>Pad 7 (halo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 7 (halo)</translation>
     </message>
     <message>
         <source>Pad 8 (sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 8 (svep)</translation>
     </message>
     <message>
         <source>Synth Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Synteffekter</translation>
     </message>
     <message>
         <source>FX 1 (rain)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 1 (regn)</translation>
     </message>
     <message>
         <source>FX 2 (soundtrack)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 2 (soundtrack)</translation>
     </message>
     <message>
         <source>FX 3 (crystal)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 3 (kristall)</translation>
     </message>
     <message>
         <source>FX 4 (atmosphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 4 (atmosfär)</translation>
     </message>
     <message>
         <source>FX 5 (brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 5 (ljusstyrka)</translation>
     </message>
     <message>
         <source>FX 6 (goblins)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 6 (troll)</translation>
     </message>
     <message>
         <source>FX 7 (echoes)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 7 (ekon)</translation>
     </message>
     <message>
         <source>FX 8 (sci-fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 8 (sci-fi)</translation>
     </message>
     <message>
         <source>Ethnic</source>
-        <translation type="unfinished"></translation>
+        <translation>Etniskt</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Bagpipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Säckpipa</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Folkfiol</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shanai</translation>
     </message>
     <message>
         <source>Percussive</source>
-        <translation type="unfinished"></translation>
+        <translation>Slagverk</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pingla</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Steeldrum</translation>
     </message>
     <message>
         <source>Woodblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Träblock</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Taikotrumma</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodisk tom</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Synttrumma</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Baklänges cymbal</translation>
     </message>
     <message>
         <source>Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudeffekter</translation>
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarrbandsljud</translation>
     </message>
     <message>
         <source>Breath Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Andningsljud</translation>
     </message>
     <message>
         <source>Seashore</source>
-        <translation type="unfinished"></translation>
+        <translation>Havsstrand</translation>
     </message>
     <message>
         <source>Bird Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fågelkvitter</translation>
     </message>
     <message>
         <source>Telephone Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonsignal</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helikopter</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Applåder</translation>
     </message>
     <message>
         <source>Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Skott</translation>
     </message>
 </context>
 <context>
     <name>MobileWindowFrame</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
 </context>
 <context>
     <name>NavigationOptionsDialog</name>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommando</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option</translation>
     </message>
     <message>
         <source>Dragging sets the selection. Unchecked: dragging moves the cursor, and you hold %1 to select.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dragning anger markeringen. Avmarkerat: dragning flyttar markören, och du håller ned %1 för att markera.</translation>
     </message>
     <message>
         <source>Show the crosshair on every view under the mouse. Unchecked: only on the Short-Term View and the scales.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa hårkorset i varje vy under musen. Avmarkerat: endast i korttidsvyn och på skalorna.</translation>
     </message>
     <message>
         <source>Show a vertical line through the cursor&apos;s time position when the crosshair is visible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa en lodrät linje genom markörens tidsposition när hårkorset syns.</translation>
     </message>
     <message>
         <source>Show a horizontal line through the cursor&apos;s frequency when the crosshair is visible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa en vågrät linje genom markörens frekvens när hårkorset syns.</translation>
     </message>
     <message>
         <source>Show a horizontal line through the cursor&apos;s intensity value on intensity axes such as the spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa en vågrät linje genom markörens intensitetsvärde på intensitetsaxlar som spektrumet.</translation>
     </message>
     <message>
         <source>Mark the time range of the spectrum and pitch windows around the time cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera tidsintervallet för spektrum- och tonhöjdsfönstren kring tidsmarkören.</translation>
     </message>
     <message>
         <source>Show the spectrum at the mouse position while hovering over the spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa spektrumet vid musens position när den hålls över spektrogrammet.</translation>
     </message>
     <message>
         <source>Keep the average spectrum in sync with the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Håll medelspektrumet synkroniserat med den aktuella markeringen.</translation>
     </message>
 </context>
 <context>
     <name>NavigationOptionsForm</name>
     <message>
         <source>Pointer &amp; Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pekare och markering</translation>
     </message>
     <message>
         <source>Pointer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pekarläge</translation>
     </message>
     <message>
         <source>Drag selects</source>
-        <translation type="unfinished"></translation>
+        <translation>Dragning markerar</translation>
     </message>
     <message>
         <source>Always show crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa alltid hårkorset</translation>
     </message>
     <message>
         <source>(show cursor crosshair when pointing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(visa hårkors när du pekar)</translation>
     </message>
     <message>
         <source>Time Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för tidsmarkör</translation>
     </message>
     <message>
         <source>Frequency Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för frekvensmarkör</translation>
     </message>
     <message>
         <source>Intensity Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje för intensitetsmarkör</translation>
     </message>
     <message>
         <source>Time range on crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsintervall på hårkorset</translation>
     </message>
     <message>
         <source>Enable Hover Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera hovringsspektrum</translation>
     </message>
     <message>
         <source>(show Spectrum at mouse position)</source>
-        <translation type="unfinished"></translation>
+        <translation>(visa spektrum vid musens position)</translation>
     </message>
     <message>
         <source>Long Term Average Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Långtidsmedelspektrum</translation>
     </message>
     <message>
         <source>Sync Average Spectrum with Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisera medelspektrum med markering</translation>
     </message>
     <message>
         <source>Keyboard Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangentmodifierare</translation>
     </message>
     <message>
         <source>Click + drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka + dra</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjul</translation>
     </message>
     <message>
         <source>(no modifier)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ingen modifierare)</translation>
     </message>
     <message>
         <source>Zoom primary axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma primär axel</translation>
     </message>
     <message>
         <source>Zoom Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma tidslinje</translation>
     </message>
     <message>
         <source>Slow pointer for more precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Långsammare pekare för mer precision</translation>
     </message>
     <message>
         <source>Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulla</translation>
     </message>
     <message>
         <source>Reverse snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvänd fästning</translation>
     </message>
     <message>
         <source>Zoom frequency axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma frekvensaxel</translation>
     </message>
     <message>
         <source>learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>läs mer</translation>
     </message>
     <message>
         <source>(when off, hold %1 to select)</source>
-        <translation type="unfinished"></translation>
+        <translation>(när av, håll ned %1 för att markera)</translation>
     </message>
     <message>
         <source>Set selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange markering</translation>
     </message>
     <message>
         <source>Set playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange uppspelningsposition</translation>
     </message>
     <message>
         <source>Set selection (always)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange markering (alltid)</translation>
     </message>
 </context>
 <context>
     <name>NavigationOptionsParent</name>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigering</translation>
     </message>
     <message>
         <source>Navigation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigeringsinställningar</translation>
     </message>
     <message>
         <source>Pointer &amp; Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pekare och markering</translation>
     </message>
     <message>
         <source>Trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Styrplatta</translation>
     </message>
 </context>
 <context>
     <name>NewVersionDialog</name>
     <message>
         <source>Check for New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter ny version</translation>
     </message>
     <message>
         <source>Checking if a new version is available,&lt;br/&gt;please wait…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar om en ny version finns,&lt;br/&gt;vänta…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>You already have the latest version (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har redan den senaste versionen (%1).</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Visit %1 to check for a new version manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Besök %1 för att söka efter en ny version manuellt.</translation>
     </message>
     <message>
         <source>There was a problem while checking for a new version.
 Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett problem uppstod när en ny version söktes.
+Kontrollera internetanslutningen och försök igen.</translation>
     </message>
 </context>
 <context>
     <name>NormalizeDialog</name>
     <message>
         <source>Normalizing time range %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaliserar tidsintervallet %1 till %2.</translation>
     </message>
     <message>
         <source>(loudest)</source>
-        <translation type="unfinished"></translation>
+        <translation>(starkast)</translation>
     </message>
     <message>
         <source>(quietest)</source>
-        <translation type="unfinished"></translation>
+        <translation>(svagast)</translation>
     </message>
     <message>
         <source>Normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisera</translation>
     </message>
     <message>
         <source>Normalizing time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaliserar tidsintervall</translation>
     </message>
     <message>
         <source>Current Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellt maximum:</translation>
     </message>
     <message>
         <source>Normalize Maximum Amplitude To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisera maximal amplitud till:</translation>
     </message>
     <message>
         <source>Normalize stereo channels independently</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisera stereokanalerna oberoende</translation>
     </message>
     <message>
         <source>Left: %1 dB, Right: %2 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänster: %1 dB, höger: %2 dB</translation>
     </message>
     <message>
         <source>The EGG channel is always normalized on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-kanalen normaliseras alltid separat.</translation>
     </message>
 </context>
 <context>
     <name>NumericEditSpinBox</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>cent</source>
-        <translation type="unfinished"></translation>
+        <translation>cent</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>steps/s</source>
-        <translation type="unfinished"></translation>
+        <translation>steg/s</translation>
     </message>
 </context>
 <context>
     <name>OSXHelpButton</name>
     <message>
         <source>Open the online manual for this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna onlinehandboken för den här dialogen.</translation>
     </message>
 </context>
 <context>
     <name>OpenVideolinkDialog</name>
     <message>
         <source>Paste the link of a web page with audio or video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in länken till en webbsida med ljud eller video.</translation>
     </message>
     <message>
         <source>Checking URL…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar URL…</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd:</translation>
     </message>
     <message>
         <source>Could not open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:en kunde inte öppnas</translation>
     </message>
     <message>
         <source>Sign in to this website in Firefox or Safari, then paste the link again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in på webbplatsen i Firefox eller Safari och klistra sedan in länken igen.</translation>
     </message>
     <message>
         <source>This website requires you to sign in.
 
 Sign in to it in Firefox or Safari, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbplatsen kräver inloggning.
+
+Logga in i Firefox eller Safari och försök sedan igen.</translation>
     </message>
     <message>
         <source>The website refused the request. Try again, or sign in to it in Firefox or Safari.</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbplatsen nekade begäran. Försök igen, eller logga in i Firefox eller Safari.</translation>
     </message>
     <message>
         <source>The website refused to hand over the media.
 
 Try the same link again. If it keeps failing, sign in to the website in Firefox or Safari, then paste the link again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbplatsen vägrade lämna ut mediet.
+
+Försök med samma länk igen. Om det fortsätter att misslyckas, logga in på webbplatsen i Firefox eller Safari och klistra sedan in länken igen.</translation>
     </message>
     <message>
         <source>The website could not be reached. Please check your internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbplatsen kunde inte nås. Kontrollera internetanslutningen.</translation>
     </message>
     <message>
         <source>The website could not be reached.
 
 Please check that your computer is connected to the internet, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbplatsen kunde inte nås.
+
+Kontrollera att datorn är ansluten till internet och försök sedan igen.</translation>
     </message>
     <message>
         <source>This video is not available in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här videon är inte tillgänglig i ditt land.</translation>
     </message>
     <message>
         <source>The provider does not make this video available in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantören gör inte den här videon tillgänglig i ditt land.</translation>
     </message>
     <message>
         <source>This video is unavailable. It may be private, removed, or restricted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här videon är inte tillgänglig. Den kan vara privat, borttagen eller begränsad.</translation>
     </message>
     <message>
         <source>This video is unavailable.
 
 It may be private, it may have been removed, or it may be restricted to certain viewers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här videon är inte tillgänglig.
+
+Den kan vara privat, ha tagits bort eller vara begränsad till vissa tittare.</translation>
     </message>
     <message>
         <source>The selected format is no longer offered. Please paste the link again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det valda formatet erbjuds inte längre. Klistra in länken igen.</translation>
     </message>
     <message>
         <source>The selected format is no longer offered by the website.
 
 Please paste the link again to reload the list of available formats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det valda formatet erbjuds inte längre av webbplatsen.
+
+Klistra in länken igen för att läsa in listan över tillgängliga format på nytt.</translation>
     </message>
     <message>
         <source>This website could not be read. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbplatsen kunde inte läsas. Försök igen senare.</translation>
     </message>
     <message>
         <source>This website uses a protection that could not be handled.
 
 This usually resolves itself within a few days, when the download component is updated. Details were written to the log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbplatsen använder ett skydd som inte kunde hanteras.
+
+Detta löser sig oftast inom några dagar, när nedladdningskomponenten uppdateras. Detaljer skrevs till loggfilen.</translation>
     </message>
     <message>
         <source>This link is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här länken stöds inte.</translation>
     </message>
     <message>
         <source>This link is not supported.
 
 Please check that it points directly at a page containing audio or video content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här länken stöds inte.
+
+Kontrollera att den pekar direkt på en sida med ljud- eller videoinnehåll.</translation>
     </message>
     <message>
         <source>This link is a playlist or channel. Please use a link to a single video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Länken är en spellista eller kanal. Använd en länk till en enskild video.</translation>
     </message>
     <message>
         <source>This link points to a playlist or channel, not a single video.
 
 Open the video in your browser and use its own link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Länken pekar på en spellista eller kanal, inte en enskild video.
+
+Öppna videon i webbläsaren och använd dess egen länk.</translation>
     </message>
     <message>
         <source>This link took too long to read. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det tog för lång tid att läsa länken. Försök igen.</translation>
     </message>
     <message>
         <source>Reading this link took too long.
 
 Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det tog för lång tid att läsa länken.
+
+Kontrollera internetanslutningen och försök igen.</translation>
     </message>
     <message>
         <source>The selected video could not be downloaded.
 
 Please try a different format or link. Technical details have been written to the log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda videon kunde inte laddas ned.
+
+Prova ett annat format eller en annan länk. Tekniska detaljer har skrivits till loggfilen.</translation>
     </message>
     <message>
         <source>none - download audio only</source>
-        <translation type="unfinished"></translation>
+        <translation>inget – ladda endast ned ljud</translation>
     </message>
     <message>
         <source>The clipboard does not contain a web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urklipp innehåller ingen webblänk.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj mapp</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer (*.*)</translation>
     </message>
     <message>
         <source>Files cannot be saved in this folder:
 %1
 
 Please choose a different folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer kan inte sparas i denna mapp:
+%1
+
+Välj en annan mapp.</translation>
     </message>
     <message>
         <source>Open Web Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna webblänk</translation>
     </message>
     <message>
         <source>Video Link (URL):</source>
-        <translation type="unfinished"></translation>
+        <translation>Videolänk (URL):</translation>
     </message>
     <message>
         <source>Paste Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in länk</translation>
     </message>
     <message>
         <source>Save into Local Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara i lokal mapp:</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn:</translation>
     </message>
     <message>
         <source>Audio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud:</translation>
     </message>
     <message>
         <source>Video:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video:</translation>
     </message>
     <message>
         <source>I have read the &lt;a href=&quot;#disclaimer&quot;&gt;disclaimer&lt;/a&gt; about opening video links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jag har läst &lt;a href=&quot;#disclaimer&quot;&gt;ansvarsfriskrivningen&lt;/a&gt; om att öppna videolänkar.</translation>
     </message>
     <message>
         <source>%1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbps</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>audio quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Låg</translation>
     </message>
     <message>
         <source>Medium</source>
         <comment>audio quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Medel</translation>
     </message>
     <message>
         <source>High</source>
         <comment>audio quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hög</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Filändelse</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplingsfrekvens</translation>
     </message>
     <message>
         <source>Audio Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudkodek</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bithastighet</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Upplösning</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Video Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Videokodek</translation>
     </message>
     <message>
         <source>%1 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kHz</translation>
     </message>
     <message>
         <source>%1 (with audio)</source>
         <comment>combined video+audio extension marker</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (med ljud)</translation>
     </message>
 </context>
 <context>
     <name>OutputVolumeSlider</name>
     <message>
         <source>Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Utgångsenhet</translation>
     </message>
 </context>
 <context>
     <name>PlaybackSettingsDialog</name>
     <message>
         <source>Instrument for the piano and note slider fundamentals: a MIDI instrument or the Sine Wave Generator (first entry).</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument för klaviaturens och notreglagens grundtoner: ett MIDI-instrument eller sinusvågsgeneratorn (första posten).</translation>
     </message>
     <message>
         <source>Instrument for the harmonics and subharmonics of note sliders: a MIDI instrument or the Sine Wave Generator (first entry).</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument för notreglagens övertoner och undertoner: ett MIDI-instrument eller sinusvågsgeneratorn (första posten).</translation>
     </message>
     <message>
         <source>During playback, repeat the current selection or file in a loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upprepa den aktuella markeringen eller filen i en slinga under uppspelning.</translation>
     </message>
     <message>
         <source>Set playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange uppspelningshastighet</translation>
     </message>
     <message>
         <source>Reset playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ uppspelningshastighet</translation>
     </message>
     <message>
         <source>Keep the pitch when the playback speed changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll tonhöjden när uppspelningshastigheten ändras.</translation>
     </message>
     <message>
         <source>Output device for playback and the Sine Wave Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utgångsenhet för uppspelning och sinusvågsgeneratorn.</translation>
     </message>
     <message>
         <source>Test Wave Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Testa ljuduppspelning</translation>
     </message>
     <message>
         <source>MIDI device that plays the instrument of the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-enhet som spelar klaviaturens instrument.</translation>
     </message>
     <message>
         <source>Test MIDI Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Testa MIDI-uppspelning</translation>
     </message>
     <message>
         <source>Select an external MIDI keyboard for driving the piano keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett externt MIDI-klaviatur för att styra pianotangenterna.</translation>
     </message>
     <message>
         <source>Volume for Vowel Chart and Sound Generator live playback: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volym för liveuppspelning av vokaldiagram och ljudgenerator: %1%</translation>
     </message>
     <message>
         <source>Master Volume for all audio playback: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudvolym för all uppspelning: %1%</translation>
     </message>
     <message>
         <source>Volume for piano and note slider fundamentals: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volym för klaviaturens och notreglagens grundtoner: %1%</translation>
     </message>
     <message>
         <source>Volume for harmonics and subharmonics: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volym för övertoner och undertoner: %1%</translation>
     </message>
     <message>
         <source>Volume for playing recorded audio content: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volym för uppspelning av inspelat innehåll: %1%</translation>
     </message>
 </context>
 <context>
     <name>PlaybackSettingsForm</name>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppspelning</translation>
     </message>
     <message>
         <source>Playback Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppspelningsinställningar</translation>
     </message>
     <message>
         <source>Piano Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviaturinstrument:</translation>
     </message>
     <message>
         <source>Harmonic Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Övertonsinstrument:</translation>
     </message>
     <message>
         <source>Recording:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelning:</translation>
     </message>
     <message>
         <source>Vowel Chart / Generator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokaldiagram / generator:</translation>
     </message>
     <message>
         <source>Master Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudvolym:</translation>
     </message>
     <message>
         <source>Loop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Loopa uppspelning</translation>
     </message>
     <message>
         <source>Playback Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppspelningshastighet:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>Use pitch compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd tonhöjdskompensation</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheter</translation>
     </message>
     <message>
         <source>Wave Output Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudutgångsenhet:</translation>
     </message>
     <message>
         <source>MIDI Output Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-utgångsenhet:</translation>
     </message>
     <message>
         <source>MIDI Input Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-ingångsenhet:</translation>
     </message>
 </context>
 <context>
     <name>PlaybackSpeedMenu</name>
     <message>
         <source>Speed 2× (fast)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastighet 2× (snabb)</translation>
     </message>
     <message>
         <source>Normal speed (1×)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal hastighet (1×)</translation>
     </message>
     <message>
         <source>Speed 0.5× (slow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastighet 0,5× (långsam)</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastighet:</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppspelningshastighet</translation>
     </message>
     <message>
         <source>Use pitch compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd tonhöjdskompensation</translation>
     </message>
     <message>
         <source>Last custom speed (%1×)</source>
-        <translation type="unfinished"></translation>
+        <translation>Senaste egna hastighet (%1×)</translation>
     </message>
 </context>
 <context>
     <name>ProfileDialogBase</name>
     <message>
         <source>Enter a new profile name, or select an existing profile to overwrite it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett nytt profilnamn, eller välj en befintlig profil för att skriva över den.</translation>
     </message>
     <message>
         <source>Check the settings to store in this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryssa för inställningarna som ska lagras i profilen.</translation>
     </message>
 </context>
 <context>
     <name>ProfileManagerDlg</name>
     <message>
         <source>Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilinställningar</translation>
     </message>
     <message>
         <source>Select profile from a list of existing ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj profil från en lista med befintliga.</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivskyddad</translation>
     </message>
     <message>
         <source>Make the current profile read-only to prevent it from being modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör den aktuella profilen skrivskyddad så att den inte kan ändras.</translation>
     </message>
     <message>
         <source>Name of the currently selected profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namnet på den valda profilen.</translation>
     </message>
     <message>
         <source>Enter a category, or keep the default for this profile&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange en kategori, eller behåll standardkategorin för profilens inställningar.</translation>
     </message>
     <message>
         <source>Enter a description for this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange en beskrivning av profilen.</translation>
     </message>
     <message>
         <source>Enter a keyboard shortcut to activate this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett kortkommando som aktiverar profilen.</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>alla</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>inget</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>The settings from the profile &quot;%1&quot; were applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningarna från profilen ”%1” tillämpades.</translation>
     </message>
     <message>
         <source>Profile Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen tillämpad</translation>
     </message>
     <message>
         <source>Profile Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen sparad</translation>
     </message>
     <message>
         <source>The current settings were saved into the profile
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De aktuella inställningarna sparades i profilen
+”%1”.</translation>
     </message>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny profil</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera fil</translation>
     </message>
     <message>
         <source>Profile Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen importerad</translation>
     </message>
     <message>
         <source>Successfully imported the profile
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen importerades
+”%1”.</translation>
     </message>
     <message>
         <source>Import Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera profil</translation>
     </message>
     <message>
         <source>The file %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunde inte läsas in.</translation>
     </message>
     <message>
         <source>Export File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera fil</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; was written to the file
 &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen ”%1” skrevs till filen
+”%2”.</translation>
     </message>
     <message>
         <source>Profile Exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen exporterad</translation>
     </message>
     <message>
         <source>Export Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportprofil</translation>
     </message>
     <message>
         <source>Profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiler:</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera</translation>
     </message>
     <message>
         <source>Apply the selected profile, as selecting it on the toolbar does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa den valda profilen, som när den väljs i verktygsfältet.</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa ny</translation>
     </message>
     <message>
         <source>Create new profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa ny profil.</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn / kopiera</translation>
     </message>
     <message>
         <source>Rename the current profile, or save a copy under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn på den aktuella profilen, eller spara en kopia under ett nytt namn.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Delete the current profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort den aktuella profilen.</translation>
     </message>
     <message>
         <source>New Profile Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt profilnamn:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning:</translation>
     </message>
     <message>
         <source>Shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortkommando:</translation>
     </message>
     <message>
         <source>Clear Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa tangent</translation>
     </message>
     <message>
         <source>Remove the associated keyboard shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort det tilldelade kortkommandot.</translation>
     </message>
     <message>
         <source>Content to store:</source>
-        <translation type="unfinished"></translation>
+        <translation>Innehåll att lagra:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera</translation>
     </message>
     <message>
         <source>Import a profile from a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera en profil från en fil.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera</translation>
     </message>
     <message>
         <source>Export the current profile to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera den aktuella profilen till en fil.</translation>
     </message>
     <message>
         <source>Check:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryssa:</translation>
     </message>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara profil</translation>
     </message>
     <message>
         <source>Save the selected application settings into the current profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara de valda programinställningarna i den aktuella profilen.</translation>
     </message>
 </context>
 <context>
     <name>ProjectMediaBrowser</name>
     <message>
         <source>Project Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektmedia</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Session</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn:</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats:</translation>
     </message>
     <message>
         <source>Storage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagring:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd:</translation>
     </message>
     <message>
         <source>Media files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediefiler</translation>
     </message>
     <message>
         <source>Media Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Medieinformation</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa i mapp</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera sökväg</translation>
     </message>
     <message>
         <source>Adjust Track Offsets…</source>
-        <translation type="unfinished"></translation>
+        <translation>Justera spårförskjutningar…</translation>
     </message>
     <message>
         <source>Opens the offset editor with the selected file&apos;s stream checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppnar förskjutningsredigeraren med den valda filens ström kryssad.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>stereo</translation>
     </message>
     <message>
         <source>%1 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kanaler</translation>
     </message>
     <message>
         <source>32 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bitar</translation>
     </message>
     <message>
         <source>32 bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bitar flyttal</translation>
     </message>
     <message>
         <source>64 bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>64 bitar flyttal</translation>
     </message>
     <message>
         <source>%1 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bitar</translation>
     </message>
     <message>
         <source>External files</source>
-        <translation type="unfinished"></translation>
+        <translation>Externa filer</translation>
     </message>
     <message>
         <source>Files in the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer i projektet</translation>
     </message>
     <message>
         <source>Temporary session files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillfälliga sessionsfiler</translation>
     </message>
     <message>
         <source>Working copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetskopior</translation>
     </message>
     <message>
         <source>Missing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Saknade filer</translation>
     </message>
     <message>
         <source>Used where they are. Moving or deleting one breaks this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Används där de ligger. Att flytta eller ta bort en av dem förstör sessionen.</translation>
     </message>
     <message>
         <source>Stored inside the project and copied with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagras i projektet och kopieras med det.</translation>
     </message>
     <message>
         <source>Stored inside %1 and copied with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagras i %1 och kopieras med det.</translation>
     </message>
     <message>
         <source>Created by this session and removed when it is closed. Saving as a project keeps their content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapade av sessionen och tas bort när den stängs. Att spara som projekt behåller deras innehåll.</translation>
     </message>
     <message>
         <source>Converted audio the analyzer reads. Managed under Settings &gt; Advanced Settings &gt; Cache Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverterat ljud som analysatorn läser. Hanteras under Inställningar &gt; Avancerade inställningar &gt; Cachemapp.</translation>
     </message>
     <message>
         <source>This session still refers to them, but they are no longer at that path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessionen hänvisar fortfarande till dem, men de finns inte längre på den sökvägen.</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>not saved yet</source>
-        <translation type="unfinished"></translation>
+        <translation>inte sparad än</translation>
     </message>
     <message>
         <source>project bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>projektpaket</translation>
     </message>
     <message>
         <source>media file</source>
-        <translation type="unfinished"></translation>
+        <translation>mediefil</translation>
     </message>
     <message>
         <source>modified</source>
-        <translation type="unfinished"></translation>
+        <translation>ändrad</translation>
     </message>
     <message>
         <source>unmodified</source>
-        <translation type="unfinished"></translation>
+        <translation>oförändrad</translation>
     </message>
     <message>
         <source>will be saved as a project</source>
-        <translation type="unfinished"></translation>
+        <translation>sparas som projekt</translation>
     </message>
     <message>
         <source>track reads %1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>spåret läser %1 Hz</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>tom</translation>
     </message>
     <message>
         <source>%1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sampel</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek</translation>
     </message>
     <message>
         <source>Starts at</source>
-        <translation type="unfinished"></translation>
+        <translation>Börjar vid</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>The analyzer reads this file through a decoded copy in the conversion cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysatorn läser filen via en avkodad kopia i konverteringscachen.</translation>
     </message>
     <message>
         <source>The file this session was opened from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen som sessionen öppnades från.</translation>
     </message>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Var denna ström börjar på tidslinjen. Negativa värden klipper bort dess början.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Encoding compressed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodar komprimerad fil</translation>
     </message>
     <message>
         <source>Decoding compressed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Avkodar komprimerad fil</translation>
     </message>
     <message>
         <source>Converting audio format…</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverterar ljudformat…</translation>
     </message>
     <message>
         <source>Converting audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverterar ljudfil</translation>
     </message>
     <message>
         <source>Adding audio track</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägger till ljudspår</translation>
     </message>
     <message>
         <source>Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Behållare</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Filstorlek</translation>
     </message>
     <message>
         <source>Overall bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Total bithastighet</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Upplösning</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildfrekvens</translation>
     </message>
     <message>
         <source>Pixel format</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelformat</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bithastighet</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplingsfrekvens</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaler</translation>
     </message>
     <message>
         <source>Generating the test file</source>
-        <translation type="unfinished"></translation>
+        <translation>Genererar testfilen</translation>
     </message>
     <message>
         <source>Loading the test file</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in testfilen</translation>
     </message>
     <message>
         <source>Saving the sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparar ljudfilen</translation>
     </message>
     <message>
         <source>Timing single-precision FFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidtar FFT med enkel precision</translation>
     </message>
     <message>
         <source>Timing double-precision FFTs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidtar FFT med dubbel precision</translation>
     </message>
     <message>
         <source>Recalculating the pitch track from memory, %1 of %2 threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräknar om tonhöjdskurvan från minnet, %1 av %2 trådar</translation>
     </message>
     <message>
         <source>Recalculating the pitch track from the file, %1 of %2 threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräknar om tonhöjdskurvan från filen, %1 av %2 trådar</translation>
     </message>
     <message>
         <source>Timing vector operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidtar vektoroperationer</translation>
     </message>
     <message>
         <source>Timing random number generators</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidtar slumptalsgeneratorer</translation>
     </message>
     <message>
         <source>Settings Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsprofiler</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekräfta borttagning</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort ”%1”?</translation>
     </message>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara profil</translation>
     </message>
     <message>
         <source>Open the online manual for this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna onlinehandboken för den här dialogen.</translation>
     </message>
     <message>
         <source>Edit Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera vokaldiagram</translation>
     </message>
     <message>
         <source>The website refused the request - trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbplatsen nekade begäran – försöker igen…</translation>
     </message>
     <message>
         <source>uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>okategoriserad</translation>
     </message>
     <message>
         <source>Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid (s)</translation>
     </message>
     <message>
         <source>Time (m:s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid (m:s)</translation>
     </message>
     <message>
         <source>Time (h:m:s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid (h:m:s)</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens (Hz)</translation>
     </message>
     <message>
         <source>Intensity (dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitet (dB)</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud</translation>
     </message>
     <message>
         <source>First Resonance Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Första resonansfrekvens</translation>
     </message>
     <message>
         <source>Second Resonance Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Andra resonansfrekvens</translation>
     </message>
     <message>
         <source>Time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid (ms)</translation>
     </message>
     <message>
         <source>Contact Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktkvot</translation>
     </message>
     <message>
         <source>EGG cycle_time</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-periodtid</translation>
     </message>
     <message>
         <source>dEGG cycle_time</source>
-        <translation type="unfinished"></translation>
+        <translation>dEGG-periodtid</translation>
     </message>
     <message>
         <source>Vibrato Rate (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratofrekvens (Hz)</translation>
     </message>
     <message>
         <source>Vibrato Extent (ct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratoomfång (ct)</translation>
     </message>
     <message>
         <source>Distance (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstånd (m)</translation>
     </message>
 </context>
 <context>
     <name>QtBoolPropertyManager</name>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Sant</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falskt</translation>
     </message>
 </context>
 <context>
     <name>QtColorEditWidget</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>QtColorPropertyManager</name>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Röd</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grön</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blå</translation>
     </message>
 </context>
 <context>
     <name>QtFontPropertyManager</name>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familj</translation>
     </message>
     <message>
         <source>Point Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktstorlek</translation>
     </message>
     <message>
         <source>Bold</source>
         <comment>Bold toggle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fet</translation>
     </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskap</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Värde</translation>
     </message>
 </context>
 <context>
     <name>Recording</name>
     <message>
         <source>no camera is available</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen kamera är tillgänglig</translation>
     </message>
     <message>
         <source>the camera could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>kameran kunde inte startas</translation>
     </message>
     <message>
         <source>The camera take could not be saved, so no video was added. Your audio recording was saved.
 
 Check that the camera is available and not used by another application, then try again. Details were written to the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameratagningen kunde inte sparas, så ingen video lades till. Din ljudinspelning sparades.
+
+Kontrollera att kameran är tillgänglig och inte används av ett annat program, och försök sedan igen. Detaljer skrevs till loggen.</translation>
     </message>
     <message>
         <source>The video recording could not be started: %1. Your audio recording was saved.
 
 Check that the camera is connected, allowed for this application and not used by another one, or switch video recording off. Details were written to the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoinspelningen kunde inte startas: %1. Din ljudinspelning sparades.
+
+Kontrollera att kameran är ansluten, tillåten för detta program och inte används av ett annat, eller stäng av videoinspelning. Detaljer skrevs till loggen.</translation>
     </message>
 </context>
 <context>
     <name>RecordingSettingsBase</name>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>stereo</translation>
     </message>
     <message>
         <source>left stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>vänster stereokanal</translation>
     </message>
     <message>
         <source>right stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>höger stereokanal</translation>
     </message>
     <message>
         <source>Audio left; EGG right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud vänster; EGG höger</translation>
     </message>
     <message>
         <source>EGG left; Audio right</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG vänster; ljud höger</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bitar</translation>
     </message>
     <message>
         <source>24 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>24 bitar</translation>
     </message>
     <message>
         <source>32 bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bitar flyttal</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning %1</translation>
     </message>
     <message>
         <source>mixed stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>mixad stereo</translation>
     </message>
 </context>
 <context>
     <name>RecordingSettingsDialog</name>
     <message>
         <source>%1 hours and %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 timmar och %2 minuter</translation>
     </message>
     <message>
         <source>1 hour and %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>1 timme och %1 minuter</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuter</translation>
     </message>
     <message>
         <source>%1 %2 remaining (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 kvar (%3)</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Select the audio line from which to record the analyzer input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ljudlinjen som analysatorns ingång spelas in från.</translation>
     </message>
     <message>
         <source>The device input that becomes the first channel of the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsingången som blir inspelningens första kanal.</translation>
     </message>
     <message>
         <source>Input sensitivity. Set it so the level meter peaks high but never clips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingångskänslighet. Ställ in den så att nivåmätaren når högt men aldrig klipper.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sampling Rate = Measurable Frequency Range&lt;/b&gt;&lt;br/&gt;Samples per second taken from the recording source. A digital recording cannot measure frequencies above half the sampling rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Samplingsfrekvens = mätbart frekvensomfång&lt;/b&gt;&lt;br/&gt;Sampel per sekund från inspelningskällan. En digital inspelning kan inte mäta frekvenser över halva samplingsfrekvensen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Channel Recording Format&lt;/b&gt;&lt;br/&gt;Record in mono or stereo, or in mono from the left or right channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Kanalformat för inspelning&lt;/b&gt;&lt;br/&gt;Spela in i mono eller stereo, eller i mono från vänster eller höger kanal.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Number of bits per sample&lt;/b&gt;&lt;br/&gt;16 bit is standard CD quality and fine for analysis. 24 or 32 bit for editing, amplifying or a very high dynamic range.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Antal bitar per sampel&lt;/b&gt;&lt;br/&gt;16 bitar är standard-cd-kvalitet och räcker för analys. 24 eller 32 bitar för redigering, förstärkning eller mycket stort dynamikomfång.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Displayed Channel Format&lt;/b&gt;&lt;br/&gt;How the recording is displayed: one channel, both channels mixed, or audio and EGG.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Visat kanalformat&lt;/b&gt;&lt;br/&gt;Hur inspelningen visas: en kanal, båda kanalerna mixade, eller ljud och EGG.</translation>
     </message>
     <message>
         <source>Folder for new recordings. Make sure it has enough free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapp för nya inspelningar. Se till att den har tillräckligt med ledigt utrymme.</translation>
     </message>
     <message>
         <source>Click to select the temp folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka för att välja tillfällig mapp.</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1</translation>
     </message>
     <message>
         <source>Channels %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaler %1–%2</translation>
     </message>
     <message>
         <source>Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela in %1</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>Recording input volume: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingångsvolym för inspelning: %1%</translation>
     </message>
     <message>
         <source>Select temp folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj tillfällig mapp</translation>
     </message>
     <message>
         <source>The selected temp folder &apos;%1&apos; does not exist.
 Would you like to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda tillfälliga mappen ”%1” finns inte.
+Vill du skapa den?</translation>
     </message>
     <message>
         <source>Recording Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelningsinställningar</translation>
     </message>
     <message>
         <source>Could not create the folder &apos;%1&apos;. Please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen ”%1” kunde inte skapas. Välj en annan mapp.</translation>
     </message>
 </context>
 <context>
     <name>RecordingSettingsForm</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelning</translation>
     </message>
     <message>
         <source>Input Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingångsenhet:</translation>
     </message>
     <message>
         <source>First Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Första kanal:</translation>
     </message>
     <message>
         <source>Recording Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelningsvolym:</translation>
     </message>
     <message>
         <source>Enable ASIO</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera ASIO</translation>
     </message>
     <message>
         <source>Play back input while recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp ingången under inspelning</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet</translation>
     </message>
     <message>
         <source>Default Settings for New Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardinställningar för nya inspelningar</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplingsfrekvens:</translation>
     </message>
     <message>
         <source>Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaler:</translation>
     </message>
     <message>
         <source>Sample Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplestorlek:</translation>
     </message>
     <message>
         <source>Settings Currently in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar som används just nu</translation>
     </message>
     <message>
         <source>Temp Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillfällig mapp:</translation>
     </message>
 </context>
 <context>
     <name>RecordingSettingsParent</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelning</translation>
     </message>
     <message>
         <source>Recording Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelningsinställningar</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
     <name>RemoteControlHost</name>
     <message>
         <source>Allow an unidentified program to control %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillåta ett oidentifierat program att styra %1?</translation>
     </message>
     <message>
         <source>Allow &quot;%1&quot;, started by &quot;%2&quot;, to control %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillåta ”%1”, startat av ”%2”, att styra %3?</translation>
     </message>
     <message>
         <source>Allow &quot;%1&quot; to control %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillåta ”%1” att styra %2?</translation>
     </message>
     <message>
         <source>It could then do everything you can do in %1, including recording from the microphone and opening and saving files. Allow only programs you trust, such as your AI assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det skulle då kunna göra allt du kan göra i %1, inklusive att spela in från mikrofonen och öppna och spara filer. Tillåt endast program du litar på, till exempel din AI-assistent.</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillåt</translation>
     </message>
     <message>
         <source>Don&apos;t Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillåt inte</translation>
     </message>
 </context>
 <context>
     <name>RemoveMarkerDialog</name>
     <message>
         <source>Remove File / Marker List Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort post i fil-/markörlistan</translation>
     </message>
     <message>
         <source>What would you like to do with this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad vill du göra med den här filen?</translation>
     </message>
 </context>
 <context>
     <name>RemoveMarkerFileDialog</name>
     <message>
         <source>Remove list entry only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta endast bort listposten</translation>
     </message>
     <message>
         <source>Delete file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort filen från disken</translation>
     </message>
 </context>
 <context>
     <name>SampleLibraryDialog</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>Audio recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudinspelningar</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Video clips, some with audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoklipp, vissa med ljudspår</translation>
     </message>
     <message>
         <source>EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG</translation>
     </message>
     <message>
         <source>Recordings with an electroglottograph (EGG) channel, most with an audio channel too</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelningar med en elektroglottografkanal (EGG), de flesta även med en ljudkanal</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiler</translation>
     </message>
     <message>
         <source>Settings profiles that match the setup a tutorial uses</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsprofiler som motsvarar uppsättningen som en handledning använder</translation>
     </message>
     <message>
         <source>Sonvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonvara</translation>
     </message>
     <message>
         <source>The recordings behind the figures of the book Sonvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelningarna bakom figurerna i boken Sonvara</translation>
     </message>
     <message>
         <source>Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Genererat</translation>
     </message>
     <message>
         <source>Generated on this computer - no download</source>
-        <translation type="unfinished"></translation>
+        <translation>Genererat på den här datorn – ingen nedladdning</translation>
     </message>
     <message>
         <source>Clock drift reference video…</source>
-        <translation type="unfinished"></translation>
+        <translation>Referensvideo för klockdrift…</translation>
     </message>
     <message>
         <source>Generate a timing reference for measuring drift between recording devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Generera en tidsreferens för att mäta drift mellan inspelningsenheter</translation>
     </message>
     <message>
         <source>Sample Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Exempelbibliotek</translation>
     </message>
     <message>
         <source>Restore Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ original</translation>
     </message>
     <message>
         <source>Puts the library&apos;s version back. Your changed copy goes to the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägger tillbaka bibliotekets version. Din ändrade kopia flyttas till %1.</translation>
     </message>
     <message>
         <source>Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Papperskorgen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändrad</translation>
     </message>
     <message>
         <source>Changed since it was downloaded. Restore Original puts the library&apos;s version back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändrad sedan nedladdningen. ”Återställ original” lägger tillbaka bibliotekets version.</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdad</translation>
     </message>
     <message>
         <source>%1  ·  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  %2</translation>
     </message>
     <message>
         <source>%1  ·  %2  ·  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  ·  %2  ·  %3</translation>
     </message>
     <message numerus="yes">
         <source>%n sample(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n exempel</numerusform>
+            <numerusform>%n exempel</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; is open. Close it first, then restore the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är öppen. Stäng den först och återställ sedan originalet.</translation>
     </message>
     <message>
         <source>Your copy of &quot;%1&quot; could not be moved to the %2, so it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din kopia av ”%1” kunde inte flyttas till %2, så den lämnades som den är.</translation>
     </message>
     <message>
         <source>Downloading sample &quot;%1&quot;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar ned exemplet ”%1”…</translation>
     </message>
     <message>
         <source>The sample &quot;%1&quot; could not be downloaded.&lt;br/&gt;Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplet ”%1” kunde inte laddas ned.&lt;br/&gt;Kontrollera internetanslutningen och försök igen.</translation>
     </message>
 </context>
 <context>
     <name>SaveProfileDialog</name>
     <message>
         <source>Write application settings to profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv programinställningar till profil</translation>
     </message>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara profil</translation>
     </message>
     <message>
         <source>Profile Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilnamn:</translation>
     </message>
     <message>
         <source>Profile Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilinställningar</translation>
     </message>
     <message>
         <source>Types of settings to store in this profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typer av inställningar att lagra i profilen:</translation>
     </message>
     <message>
         <source>Advanced Profile Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancerade profilinställningar…</translation>
     </message>
     <message>
         <source>Edit and save a profile with a more advanced interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera och spara en profil med ett mer avancerat gränssnitt.</translation>
     </message>
     <message>
         <source>User Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarprofil</translation>
     </message>
     <message>
         <source>Profile Name Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Namnkonflikt för profil</translation>
     </message>
     <message>
         <source>A read-only profile named &quot;%1&quot; already exists. Your profile will be saved as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>En skrivskyddad profil med namnet ”%1” finns redan. Din profil sparas som ”%2”.</translation>
     </message>
     <message>
         <source>Profile Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen sparad</translation>
     </message>
     <message>
         <source>The current application settings were saved into the profile
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De aktuella programinställningarna sparades i profilen
+”%1”.</translation>
     </message>
 </context>
 <context>
     <name>SaveProjectAsDialog</name>
     <message>
         <source>Tonaspect Project (*.tqproj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaspect-projekt (*.tqproj)</translation>
     </message>
     <message>
         <source>project</source>
-        <translation type="unfinished"></translation>
+        <translation>projekt</translation>
     </message>
     <message>
         <source>Copy the source media, such as video clips, into the project, so it still works if the originals move. The edited audio is always included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera källmedia, till exempel videoklipp, in i projektet så att det fungerar även om originalen flyttas. Det redigerade ljudet ingår alltid.</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara projekt som</translation>
     </message>
     <message>
         <source>Project File</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektfil</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utdatamapp:</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn:</translation>
     </message>
     <message>
         <source>Source Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Källmedia</translation>
     </message>
     <message>
         <source>Include source media (self-contained project)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta med källmedia (självständigt projekt)</translation>
     </message>
     <message>
         <source>Please specify a folder for saving the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange en mapp där projektet ska sparas.</translation>
     </message>
     <message>
         <source>The project &quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektet ”%1” finns redan.
+Vill du ersätta det?</translation>
     </message>
 </context>
 <context>
     <name>SaveSchemaDialog</name>
     <message>
         <source>Create New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa ny profil</translation>
     </message>
     <message>
         <source>Rename / Copy Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn på / kopiera profil</translation>
     </message>
     <message>
         <source>%1 Settings (*.tqxp);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-inställningar (*.tqxp);;Alla filer (*.*)</translation>
     </message>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara profil</translation>
     </message>
     <message>
         <source>Please select a Save Action before trying to save the new profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en sparåtgärd innan du sparar den nya profilen.</translation>
     </message>
     <message>
         <source>Export File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera fil</translation>
     </message>
     <message>
         <source>The profile was written to the file
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen skrevs till filen
+”%1”.</translation>
     </message>
 </context>
 <context>
     <name>SaveSchemaDialogForm</name>
     <message>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara profil</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori:</translation>
     </message>
     <message>
         <source>Overwrite existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv över befintlig</translation>
     </message>
     <message>
         <source>Set as new Vowel Chart Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange som ny vokaldiagramprofil</translation>
     </message>
     <message>
         <source>Save Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparåtgärd</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <source>Export to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera till fil</translation>
     </message>
 </context>
 <context>
     <name>ScaleOptionsDialog</name>
     <message>
         <source>Piano Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianotoner</translation>
     </message>
     <message>
         <source>Frequency Scale Ticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensskalans skalstreck</translation>
     </message>
     <message>
         <source>Fixed increments</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasta steg</translation>
     </message>
     <message>
         <source>Set lowest displayed note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange lägsta visade not.</translation>
     </message>
     <message>
         <source>Set highest displayed note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange högsta visade not.</translation>
     </message>
     <message>
         <source>Lowest displayed frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägsta visade frekvens</translation>
     </message>
     <message>
         <source>Highest displayed frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Högsta visade frekvens</translation>
     </message>
     <message>
         <source>Harmonics are evenly spaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Övertonerna är jämnt fördelade.</translation>
     </message>
     <message>
         <source>Piano keys are evenly spaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianotangenterna är jämnt fördelade.</translation>
     </message>
     <message>
         <source>Show the nearest piano note and the difference in cents next to each note slider label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa närmaste pianoton och skillnaden i cent bredvid varje notreglages etikett.</translation>
     </message>
     <message>
         <source>Display the frequency of each note slider label in Hertz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa frekvensen för varje notreglages etikett i hertz.</translation>
     </message>
     <message>
         <source>Use the sharp symbol as accidental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd korsförtecken som förtecken.</translation>
     </message>
     <message>
         <source>Use the flat symbol as accidental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd b-förtecken som förtecken.</translation>
     </message>
     <message>
         <source>Set the concert pitch that is used to calculate all note frequencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange stämtonen som används för att beräkna alla notfrekvenser.</translation>
     </message>
     <message>
         <source>Reset the concert pitch to the standard 440 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ stämtonen till standardvärdet 440 Hz.</translation>
     </message>
     <message>
         <source>Select the notation system for the piano keys and note names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj notationssystem för pianotangenterna och notnamnen.</translation>
     </message>
     <message>
         <source>Display background lines of the selected type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa bakgrundslinjer av vald typ.</translation>
     </message>
     <message>
         <source>Choose what the background lines on the frequency scale represent: piano notes, frequency-scale ticks, or fixed-Hz increments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj vad bakgrundslinjerna på frekvensskalan visar: pianotoner, frekvensskalans skalstreck eller fasta Hz-steg.</translation>
     </message>
     <message>
         <source>Set spacing between background lines in Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange avståndet mellan bakgrundslinjerna i Hz.</translation>
     </message>
     <message>
         <source>Color the pitch line by frequency, with the colormap below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Färglägg tonhöjdslinjen efter frekvens, med färgkartan nedan.</translation>
     </message>
 </context>
 <context>
     <name>ScaleOptionsForm</name>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensskala</translation>
     </message>
     <message>
         <source>Scale Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalomfång</translation>
     </message>
     <message>
         <source>from:</source>
-        <translation type="unfinished"></translation>
+        <translation>från:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>till:</translation>
     </message>
     <message>
         <source>Frequency Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensvisning</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjär</translation>
     </message>
     <message>
         <source>Logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmisk</translation>
     </message>
     <message>
         <source>Musical Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Musikaliska noter</translation>
     </message>
     <message>
         <source>Show note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa notnamn</translation>
     </message>
     <message>
         <source>Show frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa frekvens</translation>
     </message>
     <message>
         <source>Accidental:</source>
-        <translation type="unfinished"></translation>
+        <translation>Förtecken:</translation>
     </message>
     <message>
         <source>Reset to 440 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ till 440 Hz</translation>
     </message>
     <message>
         <source>Concert Pitch A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stämton A:</translation>
     </message>
     <message>
         <source>Notation System:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notationssystem:</translation>
     </message>
     <message>
         <source>Background Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrundslinjer</translation>
     </message>
     <message>
         <source>Draw background lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita bakgrundslinjer:</translation>
     </message>
     <message>
         <source>Color by Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg efter frekvens</translation>
     </message>
     <message>
         <source>Pitch Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöjdslinje</translation>
     </message>
     <message>
         <source>Piano Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianotangenter</translation>
     </message>
     <message>
         <source>Staff View Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter i notsystemet</translation>
     </message>
     <message>
         <source>Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglage</translation>
     </message>
     <message>
         <source>Frequency Colormap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensfärgkarta:</translation>
     </message>
 </context>
 <context>
     <name>SchemaEditorTexts</name>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil:</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn / kopiera</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivskyddad</translation>
     </message>
     <message>
         <source>Rename the current profile, or save a copy under a new name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn på den aktuella profilen, eller spara en kopia under ett nytt namn.</translation>
     </message>
     <message>
         <source>Delete the current profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort den aktuella profilen.</translation>
     </message>
     <message>
         <source>Make the current profile read-only to prevent it from being modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör den aktuella profilen skrivskyddad så att den inte kan ändras.</translation>
     </message>
 </context>
 <context>
     <name>SchemaTreeLoader</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
 </context>
 <context>
     <name>SearchBoxEdit</name>
     <message>
         <source>&lt;search Markers&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sök markörer&gt;</translation>
     </message>
 </context>
 <context>
     <name>SearchListBox</name>
     <message>
         <source>Marker texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Markörtexter</translation>
     </message>
     <message>
         <source>File names</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn</translation>
     </message>
     <message>
         <source>Search marker texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök i markörtexter</translation>
     </message>
     <message>
         <source>Search file names and paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök i filnamn och sökvägar</translation>
     </message>
 </context>
 <context>
     <name>SendSupportRequestDialog</name>
     <message>
         <source>&lt;p&gt;Send a message to &lt;b&gt;Wendo Software&lt;/b&gt; with your &lt;a href=&quot;#settings&quot;&gt;settings&lt;/a&gt; and the &lt;a href=&quot;#logfile&quot;&gt;log file&lt;/a&gt; of %1. You can first run a &lt;a href=&quot;#systemCheck&quot;&gt;system check&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Enter your name, your email address and a description of your problem, suggestion or question.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Skicka ett meddelande till &lt;b&gt;Wendo Software&lt;/b&gt; med dina &lt;a href=&quot;#settings&quot;&gt;inställningar&lt;/a&gt; och &lt;a href=&quot;#logfile&quot;&gt;loggfilen&lt;/a&gt; för %1. Du kan först köra en &lt;a href=&quot;#systemCheck&quot;&gt;systemkontroll&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Ange ditt namn, din e-postadress och en beskrivning av ditt problem, förslag eller din fråga.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%1 quit unexpectedly&lt;/h3&gt;&lt;p&gt;Please send a report to &lt;b&gt;Wendo Software&lt;/b&gt; to help us fix this problem.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1 avslutades oväntat&lt;/h3&gt;&lt;p&gt;Skicka en rapport till &lt;b&gt;Wendo Software&lt;/b&gt; för att hjälpa oss att åtgärda problemet.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%1 quit unexpectedly on %2&lt;/h3&gt;&lt;p&gt;Please send a report to &lt;b&gt;Wendo Software&lt;/b&gt; to help us fix this problem.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1 avslutades oväntat %2&lt;/h3&gt;&lt;p&gt;Skicka en rapport till &lt;b&gt;Wendo Software&lt;/b&gt; för att hjälpa oss att åtgärda problemet.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post:</translation>
     </message>
     <message>
         <source>Your Message (Optional):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt meddelande (valfritt):</translation>
     </message>
     <message>
         <source>Attach screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bifoga skärmbild</translation>
     </message>
     <message>
         <source>Attach a screenshot of the app&apos;s current state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bifoga en skärmbild av programmets aktuella tillstånd.</translation>
     </message>
     <message>
         <source>Attach visible audio (max 10s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bifoga synligt ljud (max 10 s)</translation>
     </message>
     <message>
         <source>Attaches the visible audio range of the current recording (up to 10 seconds).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bifogar det synliga ljudintervallet av den aktuella inspelningen (upp till 10 sekunder).</translation>
     </message>
     <message>
         <source>Attach project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bifoga projektfil</translation>
     </message>
     <message>
         <source>Attach the current project file (project.xml) describing your edit session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bifoga den aktuella projektfilen (project.xml) som beskriver din redigeringssession.</translation>
     </message>
     <message>
         <source>Restart app</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta om programmet</translation>
     </message>
     <message>
         <source>Restart the app when this window closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta om programmet när det här fönstret stängs.</translation>
     </message>
     <message>
         <source>Start in safe mode (reset settings)</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta i felsäkert läge (återställ inställningar)</translation>
     </message>
     <message>
         <source>For when the app no longer starts: resets most settings and does not reopen the last session&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>För när programmet inte längre startar: återställer de flesta inställningar och öppnar inte den senaste sessionens filer igen.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka</translation>
     </message>
     <message>
         <source>Send crash report</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka kraschrapport</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning:</translation>
     </message>
     <message>
         <source>What were you doing when the crash happened?
 Optional, but it helps us find the problem faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad gjorde du när kraschen inträffade?
+Valfritt, men det hjälper oss att hitta problemet snabbare.</translation>
     </message>
     <message>
         <source>Send Support Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka supportbegäran</translation>
     </message>
     <message>
         <source>The %1 log file was not found. Run %2, reproduce the problem, then send the request again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggfilen för %1 hittades inte. Kör %2, återskapa problemet och skicka sedan begäran igen.</translation>
     </message>
     <message>
         <source>The %1 field is empty. Please enter your %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fältet %1 är tomt. Ange %2.</translation>
     </message>
     <message>
         <source>Invalid Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig inmatning</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>namn</translation>
     </message>
     <message>
         <source>email</source>
-        <translation type="unfinished"></translation>
+        <translation>e-post</translation>
     </message>
     <message>
         <source>email address</source>
-        <translation type="unfinished"></translation>
+        <translation>e-postadress</translation>
     </message>
     <message>
         <source>The email address you entered is invalid. Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-postadressen du angav är ogiltig. Ange en giltig e-postadress.</translation>
     </message>
     <message>
         <source>Support Request Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportbegäran skickad</translation>
     </message>
     <message>
         <source>Your support request was successfully sent, thank you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din supportbegäran har skickats, tack.</translation>
     </message>
     <message>
         <source>Send Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid sändning</translation>
     </message>
     <message>
         <source>The support request could not be sent. Check your internet connection and try again, or email </source>
-        <translation type="unfinished"></translation>
+        <translation>Supportbegäran kunde inte skickas. Kontrollera internetanslutningen och försök igen, eller skicka e-post till </translation>
     </message>
     <message>
         <source>system check</source>
-        <translation type="unfinished"></translation>
+        <translation>systemkontroll</translation>
     </message>
 </context>
 <context>
     <name>SetSelectionDialog</name>
     <message>
         <source>Set Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange markering</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Slut:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd:</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Period:</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
 </context>
 <context>
     <name>SetSliderFrequencyDialog</name>
     <message>
         <source>Fundamental:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundton:</translation>
     </message>
     <message>
         <source>Set Slider Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange reglagefrekvens</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Not:</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens:</translation>
     </message>
 </context>
 <context>
     <name>SetWindowSizeDialog</name>
     <message>
         <source>Set Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange fönsterstorlek</translation>
     </message>
     <message>
         <source>Size in pixels of the area that will be exported, as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek i pixlar på området som exporteras, som det är nu.</translation>
     </message>
     <message>
         <source>HD: 1280x720</source>
-        <translation type="unfinished"></translation>
+        <translation>HD: 1280x720</translation>
     </message>
     <message>
         <source>Full HD: 1920x1080</source>
-        <translation type="unfinished"></translation>
+        <translation>Full HD: 1920x1080</translation>
     </message>
     <message>
         <source>4K: 3840x2160</source>
-        <translation type="unfinished"></translation>
+        <translation>4K: 3840x2160</translation>
     </message>
     <message>
         <source>Custom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Egen:</translation>
     </message>
     <message>
         <source>Resize to the width and height below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra storlek till bredden och höjden nedan.</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredd:</translation>
     </message>
     <message>
         <source>Swap width and height</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt bredd och höjd</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höjd:</translation>
     </message>
     <message>
         <source>Aspect Ratio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildförhållande:</translation>
     </message>
     <message>
         <source>Width divided by height, such as 1.7778 for 16:9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredd delat med höjd, till exempel 1,7778 för 16:9.</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll</translation>
     </message>
     <message>
         <source>Keep the aspect ratio when the width or height changes: the other one follows.
 Entering an aspect ratio ticks this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll bildförhållandet när bredden eller höjden ändras: den andra följer med.
+Om du anger ett bildförhållande kryssas detta i.</translation>
     </message>
     <message>
         <source>Use Current Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd aktuell storlek</translation>
     </message>
     <message>
         <source>Fill in the current size and its aspect ratio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyll i aktuell storlek och dess bildförhållande.</translation>
     </message>
     <message>
         <source>Fit to Current Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassa till aktuell storlek</translation>
     </message>
     <message>
         <source>The largest size with this aspect ratio that fits in the current size:
 one side stays as it is, the other gets shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den största storleken med detta bildförhållande som ryms i den aktuella storleken:
+en sida förblir som den är, den andra blir kortare.</translation>
     </message>
     <message>
         <source>Current size: %1 x %2 (aspect ratio %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell storlek: %1 x %2 (bildförhållande %3)</translation>
     </message>
     <message>
         <source>Current size: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell storlek: tom</translation>
     </message>
 </context>
 <context>
     <name>SliderFileCommands</name>
     <message>
         <source>Export MIDI File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera MIDI-fil</translation>
     </message>
     <message>
         <source>Note Slider Layout Files (*.tsy);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notreglagelayoutfiler (*.tsy);;Alla filer (*.*)</translation>
     </message>
     <message>
         <source>MIDI Files (*.mid *.midi);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-filer (*.mid *.midi);;Alla filer (*.*)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna</translation>
     </message>
     <message>
         <source>Load Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in inställningar</translation>
     </message>
     <message>
         <source>The file %1 could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunde inte läsas in</translation>
     </message>
     <message>
         <source>layout</source>
-        <translation type="unfinished"></translation>
+        <translation>layout</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Save Note Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara notreglagelayout</translation>
     </message>
     <message>
         <source>Open MIDI File</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna MIDI-fil</translation>
     </message>
 </context>
 <context>
     <name>SliderOptionsDialog</name>
     <message>
         <source>Note sliders move in piano-note steps. Hold %1 while dragging to move freely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notreglagen flyttas i pianotonssteg. Håll ned %1 medan du drar för att flytta fritt.</translation>
     </message>
     <message>
         <source>Show the sliders on the spectrogram and spectrum. Hidden sliders are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa reglagen på spektrogrammet och spektrumet. Dolda reglage behålls.</translation>
     </message>
     <message>
         <source>Keep the sliders in place on the screen while the recording scrolls, instead of at times in the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Håll reglagen på plats på skärmen medan inspelningen rullar, i stället för vid tidpunkter i inspelningen.</translation>
     </message>
     <message>
         <source>Number of note sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal notreglage</translation>
     </message>
     <message>
         <source>Show the nearest piano note and the difference in cents next to each note slider label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa närmaste pianoton och skillnaden i cent bredvid varje notreglages etikett.</translation>
     </message>
     <message>
         <source>Show the note name and frequency only on the fundamental and the highest harmonic; the others show their number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa notnamn och frekvens endast på grundtonen och den högsta övertonen; de övriga visar sitt nummer.</translation>
     </message>
     <message>
         <source>Make the sliders in the Analyzer View transparent so the spectrogram shows through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör reglagen i analysvyn genomskinliga så att spektrogrammet syns igenom.</translation>
     </message>
     <message>
         <source>Display the frequency of a note slider in Hertz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa ett notreglages frekvens i hertz.</translation>
     </message>
     <message>
         <source>Show only the undertones that are octaves of the fundamental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa endast undertoner som är oktaver av grundtonen.</translation>
     </message>
     <message>
         <source>Disable all snapping when moving sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivera all fästning när reglage flyttas.</translation>
     </message>
     <message>
         <source>Snap moving sliders to the nearest spectral peak at the cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fäst reglage som flyttas vid närmaste spektrala topp vid markörens position.</translation>
     </message>
     <message>
         <source>Draw the borders between notes in a brighter color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita gränserna mellan noter i en ljusare färg.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Slider Playback&lt;/b&gt;&lt;br/&gt;Play sliders during playback of the recording. Only for sliders placed on the recording, not for sliders pinned to the screen. The checkboxes below choose which labels play.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Reglageuppspelning&lt;/b&gt;&lt;br/&gt;Spela reglage under uppspelning av inspelningen. Endast för reglage som placerats på inspelningen, inte för reglage fästa på skärmen. Kryssrutorna nedan väljer vilka etiketter som spelas.</translation>
     </message>
     <message>
         <source>Clicking the fundamental of a note slider also plays its highest note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett klick på ett notreglages grundton spelar även dess högsta not.</translation>
     </message>
     <message>
         <source>Play the fundamental during slider playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela grundtonen under reglageuppspelning.</translation>
     </message>
     <message>
         <source>Play the left half of the sliders on the left channel and the right half on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela vänstra halvan av reglagen i vänster kanal och högra halvan i höger.</translation>
     </message>
     <message>
         <source>When one of two views has a single slider, clicking a slider in the other view or a piano key sets its fundamental.</source>
-        <translation type="unfinished"></translation>
+        <translation>När en av två vyer har ett enda reglage anger ett klick på ett reglage i den andra vyn eller på en pianotangent dess grundton.</translation>
     </message>
     <message>
         <source>Pressing a piano key sets the frequency of the active note slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett tryck på en pianotangent anger frekvensen för det aktiva notreglaget.</translation>
     </message>
 </context>
 <context>
     <name>SliderOptionsForm</name>
     <message>
         <source>Note Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Notreglage</translation>
     </message>
     <message>
         <source>Show sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa reglage</translation>
     </message>
     <message>
         <source>Fixate sliders on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixera reglage på skärmen</translation>
     </message>
     <message>
         <source>Number of Note Sliders:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal notreglage:</translation>
     </message>
     <message>
         <source>Note Slider Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Notreglagens etiketter</translation>
     </message>
     <message>
         <source>Note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Notnamn</translation>
     </message>
     <message>
         <source>Hide middle labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj mittersta etiketter</translation>
     </message>
     <message>
         <source>Transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomskinlighet:</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens</translation>
     </message>
     <message>
         <source>Undertone octaves only</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast undertonsoktaver</translation>
     </message>
     <message>
         <source>Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Fästning</translation>
     </message>
     <message>
         <source>No snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen fästning</translation>
     </message>
     <message>
         <source>Snap to nearest piano note</source>
-        <translation type="unfinished"></translation>
+        <translation>Fäst vid närmaste pianoton</translation>
     </message>
     <message>
         <source>Snap to nearest peak in spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Fäst vid närmaste topp i spektrumet</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigering</translation>
     </message>
     <message>
         <source>Highlight note borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera notgränser</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppspelning</translation>
     </message>
     <message>
         <source>Play sliders during playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela reglage under uppspelning</translation>
     </message>
     <message>
         <source>Play top labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela övre etiketter</translation>
     </message>
     <message>
         <source>Play bottom labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela nedre etiketter</translation>
     </message>
     <message>
         <source>Play multiple sliders in stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela flera reglage i stereo</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Övning</translation>
     </message>
     <message>
         <source>Set single slider when playing tones in other view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange enskilt reglage när toner spelas i den andra vyn</translation>
     </message>
     <message>
         <source>Piano sets active note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviaturen ställer in aktivt notreglage</translation>
     </message>
 </context>
 <context>
     <name>SpectrogramPeaksSettings</name>
     <message>
         <source>Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Toppar</translation>
     </message>
     <message>
         <source>Display peaks on Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa toppar på spektrogrammet</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg:</translation>
     </message>
     <message>
         <source>Frequency Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensomfång:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>till:</translation>
     </message>
     <message>
         <source>Use smoothed curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd utjämnade kurvor</translation>
     </message>
     <message>
         <source>Number of Peaks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal toppar:</translation>
     </message>
     <message>
         <source>Min Intensity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. intensitet:</translation>
     </message>
     <message>
         <source>Mark the strongest spectral peaks of each analysis frame on the Spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera de starkaste spektrala topparna i varje analysram på spektrogrammet.</translation>
     </message>
     <message>
         <source>Number of strongest spectral peaks to detect per analysis frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal starkaste spektrala toppar att detektera per analysram.</translation>
     </message>
     <message>
         <source>Minimum peak intensity in dB. Spectral peaks below this level are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägsta toppintensitet i dB. Spektrala toppar under denna nivå ignoreras.</translation>
     </message>
     <message>
         <source>Lowest frequency to consider when detecting peaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägsta frekvens att beakta vid detektering av toppar.</translation>
     </message>
     <message>
         <source>Highest frequency to consider when detecting peaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Högsta frekvens att beakta vid detektering av toppar.</translation>
     </message>
 </context>
 <context>
     <name>StringTableQt</name>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>%i channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%i kanaler</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunder</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuter</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Timmar</translation>
     </message>
     <message>
         <source>%.1f %s remaining (%s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%.1f %s kvar (%s)</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>%d hours and %d minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%d timmar och %d minuter</translation>
     </message>
     <message>
         <source>1 hour and %d minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>1 timme och %d minuter</translation>
     </message>
     <message>
         <source>%d minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%d minuter</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bitar</translation>
     </message>
     <message>
         <source>24 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>24 bitar</translation>
     </message>
     <message>
         <source>32 bit integer</source>
-        <translation type="unfinished"></translation>
+        <translation>32-bitars heltal</translation>
     </message>
     <message>
         <source>32 bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bitar flyttal</translation>
     </message>
     <message>
         <source>Delete %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort %s – %s</translation>
     </message>
     <message>
         <source>Crop to %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskär till %s – %s</translation>
     </message>
     <message>
         <source>Crop segments to initial %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskär segment till inledande %s</translation>
     </message>
     <message>
         <source>Cut %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp ut %s – %s</translation>
     </message>
     <message>
         <source>Copy %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera %s – %s</translation>
     </message>
     <message>
         <source>Paste at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in vid %s</translation>
     </message>
     <message>
         <source>Paste over %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in över %s – %s</translation>
     </message>
     <message>
         <source>Paste overlay items</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in överlagringsobjekt</translation>
     </message>
     <message>
         <source>Record %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela in %s – %s</translation>
     </message>
     <message>
         <source>take %d</source>
-        <translation type="unfinished"></translation>
+        <translation>tagning %d</translation>
     </message>
     <message>
         <source>Silence %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tystnad %s – %s</translation>
     </message>
     <message>
         <source>Reverse %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänd %s – %s</translation>
     </message>
     <message>
         <source>Normalize %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisera %s – %s</translation>
     </message>
     <message>
         <source>Apply spectral filter %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa spektralfilter %s – %s</translation>
     </message>
     <message>
         <source>Fade in %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tona in %s – %s</translation>
     </message>
     <message>
         <source>Fade out %s - %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tona ut %s – %s</translation>
     </message>
     <message>
         <source>Insert silence at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga tystnad vid %s</translation>
     </message>
     <message>
         <source>Insert generated sound at %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga genererat ljud vid %s</translation>
     </message>
     <message>
         <source>Inserting generated sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Infogar genererat ljud</translation>
     </message>
     <message>
         <source>Sound %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud %d</translation>
     </message>
     <message>
         <source>Add second audio track</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägger till andra ljudspår</translation>
     </message>
     <message>
         <source>Remove added audio track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort tillagt ljudspår</translation>
     </message>
     <message>
         <source>Adjust track offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Justera spårförskjutning</translation>
     </message>
     <message>
         <source>Normalizing sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaliserar ljud</translation>
     </message>
     <message>
         <source>Change marker text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra markörtext</translation>
     </message>
     <message>
         <source>Add new marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till ny markör</translation>
     </message>
     <message>
         <source>Delete selected marker(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort valda markörer</translation>
     </message>
     <message>
         <source>Merge selected markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå ihop valda markörer</translation>
     </message>
     <message>
         <source>Add markers from selected sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till markörer från valda reglage</translation>
     </message>
     <message>
         <source>Insert note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga notreglage</translation>
     </message>
     <message>
         <source>Delete note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort notreglage</translation>
     </message>
     <message>
         <source>Delete selected note sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort valda notreglage</translation>
     </message>
     <message>
         <source>Change note slider frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra notreglagets frekvens</translation>
     </message>
     <message>
         <source>Move note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta notreglage</translation>
     </message>
     <message>
         <source>Resize note slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra storlek på notreglage</translation>
     </message>
     <message>
         <source>Space note sliders evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>Fördela notreglage jämnt</translation>
     </message>
     <message>
         <source>Change number of overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra antal övertoner</translation>
     </message>
     <message>
         <source>Change number of undertones</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra antal undertoner</translation>
     </message>
     <message>
         <source>Create Note Sliders from Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa notreglage från analys</translation>
     </message>
     <message>
         <source>Load note slider layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in notreglagelayout</translation>
     </message>
     <message>
         <source>Import MIDI file as notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera MIDI-fil som noter</translation>
     </message>
     <message>
         <source>Cannot paste between files with different channel counts or sampling rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte klistra in mellan filer med olika antal kanaler eller samplingsfrekvenser.</translation>
     </message>
     <message>
         <source>There is not enough display memory for a window of this size.
 Close other applications or lower the screen resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns inte tillräckligt med grafikminne för ett fönster av denna storlek.
+Stäng andra program eller sänk skärmupplösningen.</translation>
     </message>
     <message>
         <source>The target file &quot;%1&quot; could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Målfilen ”%1” kunde inte skapas.</translation>
     </message>
     <message>
         <source>Access to microphone denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtkomst till mikrofonen nekades.</translation>
     </message>
     <message>
         <source>Cannot open file because it is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kan inte öppnas eftersom den är för stor.</translation>
     </message>
     <message>
         <source>Files with more than two channels cannot be opened. Only mono and stereo are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer med fler än två kanaler kan inte öppnas. Endast mono och stereo stöds.</translation>
     </message>
     <message>
         <source>The file tsyMetaData.db is from an old version of this software and is incompatible with this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen tsyMetaData.db kommer från en gammal version av programmet och är inte kompatibel med denna version.</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen finns inte.</translation>
     </message>
     <message>
         <source>Loading file into memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in filen i minnet</translation>
     </message>
     <message>
         <source>Encoding compressed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodar komprimerad fil</translation>
     </message>
     <message>
         <source>Cannot start playback because there is no playback device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppspelningen kan inte starta eftersom det inte finns någon uppspelningsenhet.</translation>
     </message>
     <message>
         <source>Cannot record because there are no recording devices present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att spela in eftersom det inte finns några inspelningsenheter.</translation>
     </message>
     <message>
         <source>Downloading video</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar ned video</translation>
     </message>
     <message>
         <source>Writing file contents to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver filinnehållet till disken</translation>
     </message>
     <message>
         <source>Decoding compressed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Avkodar komprimerad fil</translation>
     </message>
     <message>
         <source>Loading peak data</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in toppdata</translation>
     </message>
     <message>
         <source>Build pitch cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygg tonhöjdscache</translation>
     </message>
     <message>
         <source>%s-%s / %i-%i Hz; %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s-%s / %i-%i Hz; %s</translation>
     </message>
     <message>
         <source>Imported Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerad profil</translation>
     </message>
     <message>
         <source>many components</source>
-        <translation type="unfinished"></translation>
+        <translation>många komponenter</translation>
     </message>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensskala</translation>
     </message>
     <message>
         <source>Time Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidszoom</translation>
     </message>
     <message>
         <source>Analyzer View</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysvy</translation>
     </message>
     <message>
         <source>Inner Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Inre fönsterlayout</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Verktygsfält</translation>
     </message>
     <message>
         <source>All user settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla användarinställningar</translation>
     </message>
     <message>
         <source>Spectrum Colormap</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrumfärgkarta</translation>
     </message>
     <message>
         <source>Fonts and Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Typsnitt och färger</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortkommandon</translation>
     </message>
     <message>
         <source>Slider Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglageinställningar</translation>
     </message>
     <message>
         <source>Slider Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglagelayout</translation>
     </message>
     <message>
         <source>Rulers and Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjaler och filter</translation>
     </message>
     <message>
         <source>Analyzer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysatorinställningar</translation>
     </message>
     <message>
         <source>Fundamental Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundtonsomfång</translation>
     </message>
     <message>
         <source>Statistics Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistikpanel</translation>
     </message>
     <message>
         <source>Outer Window Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Yttre fönsterlayout</translation>
     </message>
     <message>
         <source>Pointer &amp; Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pekare och markering</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitet</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Not</translation>
     </message>
     <message>
         <source>no MIDI input</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen MIDI-ingång</translation>
     </message>
     <message>
         <source>no MIDI output</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen MIDI-utgång</translation>
     </message>
     <message>
         <source>Pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöjd:</translation>
     </message>
     <message>
         <source>Cursor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Markör:</translation>
     </message>
     <message>
         <source>Spectrum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum:</translation>
     </message>
     <message>
         <source>Spectrogram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogram:</translation>
     </message>
     <message>
         <source>Spectrum (smoothed):</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum (utjämnat):</translation>
     </message>
     <message>
         <source>LTAS:</source>
-        <translation type="unfinished"></translation>
+        <translation>LTAS:</translation>
     </message>
     <message>
         <source>LTAS (smoothed):</source>
-        <translation type="unfinished"></translation>
+        <translation>LTAS (utjämnat):</translation>
     </message>
     <message>
         <source>Marker &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Markör ”%1”:</translation>
     </message>
     <message>
         <source>Marker &quot;%1&quot; (smoothed):</source>
-        <translation type="unfinished"></translation>
+        <translation>Markör ”%1” (utjämnad):</translation>
     </message>
     <message>
         <source>Spectral Peaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrala toppar</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Övertoner</translation>
     </message>
     <message>
         <source>Marked Frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Markerade frekvenser</translation>
     </message>
     <message>
         <source>Time Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsposition:</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Selection:&lt;/strong&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Markering:&lt;/strong&gt;</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Length:&lt;/strong&gt; %.3fs</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Längd:&lt;/strong&gt; %.3fs</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Period:&lt;/strong&gt; %.3fs (&lt;strong&gt;Frequency:&lt;/strong&gt; %.2f Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Period:&lt;/strong&gt; %.3fs (&lt;strong&gt;Frekvens:&lt;/strong&gt; %.2f Hz)</translation>
     </message>
     <message>
         <source>Long-Term Average Spectrum of&lt;br/&gt;&lt;strong&gt;Marker&lt;/strong&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Långtidsmedelspektrum för&lt;br/&gt;&lt;strong&gt;markör&lt;/strong&gt;</translation>
     </message>
     <message>
         <source>Planetary Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Planetton</translation>
     </message>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>stereo</translation>
     </message>
     <message>
         <source>mixed stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>mixad stereo</translation>
     </message>
     <message>
         <source>left stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>vänster stereokanal</translation>
     </message>
     <message>
         <source>right stereo channel</source>
-        <translation type="unfinished"></translation>
+        <translation>höger stereokanal</translation>
     </message>
     <message>
         <source>Audio left; EGG right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud vänster; EGG höger</translation>
     </message>
     <message>
         <source>EGG left; Audio right</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG vänster; ljud höger</translation>
     </message>
     <message>
         <source>Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning %1</translation>
     </message>
     <message>
         <source>Record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela in %1</translation>
     </message>
     <message>
         <source>Select temp folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj tillfällig mapp</translation>
     </message>
     <message>
         <source>The selected temp folder &apos;%s&apos; does not exist.
 Would you like to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda tillfälliga mappen ”%s” finns inte.
+Vill du skapa den?</translation>
     </message>
     <message>
         <source>Could not create the folder &apos;%s&apos;. Please select another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen ”%s” kunde inte skapas. Välj en annan mapp.</translation>
     </message>
     <message>
         <source>The selected recording format is not supported by your soundcard.
 Please select a different format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det valda inspelningsformatet stöds inte av ljudkortet.
+Välj ett annat format.</translation>
     </message>
     <message>
         <source>Pure Sine Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Ren sinusvåg</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rektangel</translation>
     </message>
     <message>
         <source>Hamming</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamming</translation>
     </message>
     <message>
         <source>Hann</source>
-        <translation type="unfinished"></translation>
+        <translation>Hann</translation>
     </message>
     <message>
         <source>Blackman</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman</translation>
     </message>
     <message>
         <source>Nuttall</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuttall</translation>
     </message>
     <message>
         <source>Blackman-Nuttall</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman-Nuttall</translation>
     </message>
     <message>
         <source>Blackman-Harris</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman-Harris</translation>
     </message>
     <message>
         <source>Bartlett</source>
-        <translation type="unfinished"></translation>
+        <translation>Bartlett</translation>
     </message>
     <message>
         <source>Dolph-Chebyshev</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolph-Tjebysjov</translation>
     </message>
     <message>
         <source>Flat-Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Flat-Top</translation>
     </message>
     <message>
         <source>Hann-Poisson</source>
-        <translation type="unfinished"></translation>
+        <translation>Hann-Poisson</translation>
     </message>
     <message>
         <source>Gaussian</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauss</translation>
     </message>
     <message>
         <source>(%i points per transform)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%i punkter per transform)</translation>
     </message>
     <message>
         <source>%1 ms, %2 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms, %2 sampel</translation>
     </message>
     <message>
         <source>Helmholtz (C2-C,c-c5, Concert A = a1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Helmholtz (C2-C,c-c5, stämton A = a1)</translation>
     </message>
     <message>
         <source>Scientific (C0-C7, Concert A = A4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetenskaplig (C0-C7, stämton A = A4)</translation>
     </message>
     <message>
         <source>Piano with 88 Keys (A1-C88, Concert A = A49)</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano med 88 tangenter (A1-C88, stämton A = A49)</translation>
     </message>
     <message>
         <source>Solfège - do re mi fa sol la si</source>
-        <translation type="unfinished"></translation>
+        <translation>Solmisation – do re mi fa sol la si</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågform</translation>
     </message>
     <message>
         <source>Waveform uses Decibel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågform i decibel</translation>
     </message>
     <message>
         <source>Use symmetric waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd symmetrisk vågform</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalor</translation>
     </message>
     <message>
         <source>Use vertical scale labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd lodräta skaletiketter</translation>
     </message>
     <message>
         <source>Show only scale units (such as Hz or dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa endast skalenheter (t.ex. Hz eller dB)</translation>
     </message>
     <message>
         <source>Markers</source>
-        <translation type="unfinished"></translation>
+        <translation>Markörer</translation>
     </message>
     <message>
         <source>Draw marker heads on timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita markörhuvuden på tidslinjen</translation>
     </message>
     <message>
         <source>Show markers above spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa markörer ovanför spektrogrammet.</translation>
     </message>
     <message>
         <source>Initial Time Range (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inledande tidsintervall (i sekunder)</translation>
     </message>
     <message>
         <source>Fixed Timeline Range (in minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast tidslinjeintervall (i minuter)</translation>
     </message>
     <message>
         <source>Initial number of note sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Inledande antal notreglage</translation>
     </message>
     <message>
         <source>Show Timeline on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa tidslinjen överst</translation>
     </message>
     <message>
         <source>Decibel distance for background lines on spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Decibelavstånd för bakgrundslinjer på spektrumet</translation>
     </message>
     <message>
         <source>Decibel range of normalized spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Decibelomfång för normaliserat spektrum</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelning</translation>
     </message>
     <message>
         <source>Insert silence after each take (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga tystnad efter varje tagning (i sekunder)</translation>
     </message>
     <message>
         <source>Automatically start recording when program starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta inspelning automatiskt när programmet startar</translation>
     </message>
     <message>
         <source>Clear recording after this many minutes and start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa inspelningen efter så här många minuter och börja om</translation>
     </message>
     <message>
         <source>Signal Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalgenerator</translation>
     </message>
     <message>
         <source>Play signal while recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela signal under inspelning</translation>
     </message>
     <message>
         <source>Wave Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudutgångsenhet</translation>
     </message>
     <message>
         <source>Frequency (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens (Hz)</translation>
     </message>
     <message>
         <source>Signal Phase Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalens fasförhållande</translation>
     </message>
     <message>
         <source>Cursor Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Markörlinjer</translation>
     </message>
     <message>
         <source>Show Time Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa linje för tidsmarkör</translation>
     </message>
     <message>
         <source>Show Playback Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa linje för uppspelningsmarkör</translation>
     </message>
     <message>
         <source>Show Frequency Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa linje för frekvensmarkör</translation>
     </message>
     <message>
         <source>Show Intensity Cursor Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa linje för intensitetsmarkör</translation>
     </message>
     <message>
         <source>Show time range on crosshair</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa tidsintervall på hårkorset</translation>
     </message>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokaldiagram</translation>
     </message>
     <message>
         <source>fR1 Min (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR1 min (Hz)</translation>
     </message>
     <message>
         <source>fR1 Max (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR1 max (Hz)</translation>
     </message>
     <message>
         <source>fR2 Min (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR2 min (Hz)</translation>
     </message>
     <message>
         <source>fR2 Max (Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>fR2 max (Hz)</translation>
     </message>
     <message>
         <source>Show harmonic vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa harmoniska vokaler</translation>
     </message>
     <message>
         <source>Audio Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudprestanda</translation>
     </message>
     <message>
         <source>Enable WASAPI Audio API</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera ljud-API:t WASAPI</translation>
     </message>
     <message>
         <source>Recording Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelningslatens (ms)</translation>
     </message>
     <message>
         <source>File Playback Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Latens för filuppspelning (ms)</translation>
     </message>
     <message>
         <source>Fade-In/Out Duration (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd för in-/uttoning (ms)</translation>
     </message>
     <message>
         <source>Sound Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudgenerator</translation>
     </message>
     <message>
         <source>Playback Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppspelningslatens (ms)</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Reopen last session at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna senaste sessionen igen vid start</translation>
     </message>
     <message>
         <source>Number of uncompressed files to cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal okomprimerade filer att cacha</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar automatiskt</translation>
     </message>
     <message>
         <source>Input Level Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingångsnivåmätare</translation>
     </message>
     <message>
         <source>Enable monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera medhörning</translation>
     </message>
     <message>
         <source>Displayed range (in dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visat omfång (i dB)</translation>
     </message>
     <message>
         <source>Max. updates per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. uppdateringar per sekund</translation>
     </message>
     <message>
         <source>Peak History (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Topphistorik (sekunder)</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Typsnitt</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Färger</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Display Singing Voice Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa sångrösternas omfång</translation>
     </message>
     <message>
         <source>Display staff lines and clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa notlinjer och klav</translation>
     </message>
     <message>
         <source>Cent Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Centradie</translation>
     </message>
     <message>
         <source>Repeat all octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Upprepa alla oktaver</translation>
     </message>
     <message>
         <source>Show cent distance on Slider labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa centavstånd på reglageetiketter</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg</translation>
     </message>
     <message>
         <source>Period plus octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Period plus oktav</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktav</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>The keyboard shortcut &quot;%1&quot; is already used by &quot;%2&quot;.
 Assign it to &quot;%3&quot; instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortkommandot ”%1” används redan av ”%2”.
+Tilldela det till ”%3” i stället?</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparar fil</translation>
     </message>
     <message>
         <source>Opening file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppnar fil</translation>
     </message>
     <message>
         <source>No Spectral Peaks found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga spektrala toppar hittades.</translation>
     </message>
     <message>
         <source>%1 updates / second (%2 ms, %3 samples)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uppdateringar / sekund (%2 ms, %3 sampel)</translation>
     </message>
     <message>
         <source>Internal software synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern mjukvarusynt</translation>
     </message>
     <message>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen är tom.</translation>
     </message>
     <message>
         <source>Please change the channel display to &quot;L:Audio R:EGG&quot; or &quot;L:EGG R:Audio&quot; to view EGG content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra kanalvisningen till ”L:Audio R:EGG” eller ”L:EGG R:Audio” för att se EGG-innehåll.</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>Mean Pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medeltonhöjd:</translation>
     </message>
     <message>
         <source>Mean Pitch at pos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medeltonhöjd vid pos.:</translation>
     </message>
     <message>
         <source>Mean Vibrato Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelvibratofrekvens:</translation>
     </message>
     <message>
         <source>Mean Vibrato Extent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelvibratoomfång:</translation>
     </message>
     <message>
         <source>Vibrato Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratofrekvens:</translation>
     </message>
     <message>
         <source>Vibrato Extent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratoomfång:</translation>
     </message>
     <message>
         <source>Vibrato Jitter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratojitter:</translation>
     </message>
     <message>
         <source>Vibrato Shimmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratoshimmer</translation>
     </message>
 </context>
 <context>
     <name>SystemCheckDialog</name>
     <message>
         <source>Checking the devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar enheterna</translation>
     </message>
     <message>
         <source>Recording test %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelningstest %1 av %2</translation>
     </message>
     <message>
         <source>System Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemkontroll</translation>
     </message>
     <message>
         <source>&lt;p&gt;Tools that measure how well this computer handles real-time audio and video.&lt;/p&gt;&lt;p&gt;Only needed when technical support asks for it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Verktyg som mäter hur väl den här datorn hanterar ljud och video i realtid.&lt;/p&gt;&lt;p&gt;Behövs endast när teknisk support ber om det.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Inledning</translation>
     </message>
     <message>
         <source>Benchmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestandatester:</translation>
     </message>
     <message>
         <source>CPU Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-prestandatest</translation>
     </message>
     <message>
         <source>Input Devices:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingångsenheter:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd:</translation>
     </message>
     <message>
         <source>Recording Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelningstiming</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Run Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Kör tester</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>stereo</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bitar</translation>
     </message>
     <message>
         <source>24 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>24 bitar</translation>
     </message>
     <message>
         <source>32 bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bitar flyttal</translation>
     </message>
 </context>
 <context>
     <name>TextViewer</name>
     <message>
         <source>Text Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Textvisare</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorDialogBase</name>
     <message>
         <source>Fundamental &amp;&amp; Overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundton &amp;&amp; övertoner</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulering</translation>
     </message>
     <message>
         <source>Resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonanser</translation>
     </message>
     <message>
         <source>Generate Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Generera ljud</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil:</translation>
     </message>
     <message>
         <source>Load a predefined or saved settings profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in en fördefinierad eller sparad inställningsprofil.</translation>
     </message>
     <message>
         <source>Saved Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparade profiler</translation>
     </message>
     <message>
         <source>Manage Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hantera profil</translation>
     </message>
     <message>
         <source>Reload the last selected profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in den senast valda profilen igen.</translation>
     </message>
     <message>
         <source>Transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomskinlighet:</translation>
     </message>
     <message>
         <source>Make the Sound Generator transparent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör ljudgeneratorn genomskinlig.</translation>
     </message>
     <message>
         <source>Set the amount of transparency for the Sound Generator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange graden av genomskinlighet för ljudgeneratorn.</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längd:</translation>
     </message>
     <message>
         <source>Specify the duration of the generated sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange längden på det genererade ljudet.</translation>
     </message>
     <message>
         <source>Live playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Liveuppspelning</translation>
     </message>
     <message>
         <source>Play the sound as soon as it is generated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela ljudet så snart det har genererats.</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generera</translation>
     </message>
     <message>
         <source>Generate the sound and append it to the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Generera ljudet och lägg till det i inspelningen.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in igen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Är skrivskyddad</translation>
     </message>
     <message>
         <source>Import / Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Import / export…</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Reload &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in ”%1” igen</translation>
     </message>
     <message>
         <source>The profile &quot;%1&quot; contains resonances that will overwrite your current ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen ”%1” innehåller resonanser som skriver över dina nuvarande.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad vill du göra?</translation>
     </message>
     <message>
         <source>Keep current</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll nuvarande</translation>
     </message>
     <message>
         <source>Load from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in från profil</translation>
     </message>
     <message>
         <source>Save current settings into a profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara aktuella inställningar i en profil</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorFundamental</name>
     <message>
         <source>Constant Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstant tonhöjd</translation>
     </message>
     <message>
         <source>Single Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkelsteg</translation>
     </message>
     <message>
         <source>Use note sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd notreglage</translation>
     </message>
     <message>
         <source>Major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Durtreklang</translation>
     </message>
     <message>
         <source>Major scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Durskala</translation>
     </message>
     <message>
         <source>Minor triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Molltreklang</translation>
     </message>
     <message>
         <source>Minor scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollskala</translation>
     </message>
     <message>
         <source>Fifth + Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvint + kvart</translation>
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Sweep (linear)</source>
-        <translation type="unfinished"></translation>
+        <translation>Svep (linjärt)</translation>
     </message>
     <message>
         <source>Sweep (log)</source>
-        <translation type="unfinished"></translation>
+        <translation>Svep (log)</translation>
     </message>
     <message>
         <source>Semitone steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvtonssteg</translation>
     </message>
     <message>
         <source>Click Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Klickspår</translation>
     </message>
     <message>
         <source>Match harmonics of current spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Matcha övertonerna i aktuellt spektrum</translation>
     </message>
     <message>
         <source>Resonances are applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonanser tillämpas</translation>
     </message>
     <message>
         <source>Read the notes from your note sliders into the list below, and use them as the pitch sequence for playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs noterna från dina notreglage till listan nedan och använd dem som tonhöjdssekvens för uppspelning.</translation>
     </message>
     <message>
         <source>Fundamental &amp; Overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundton och övertoner</translation>
     </message>
     <message>
         <source>The waveform the sound is built from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågformen som ljudet byggs av.</translation>
     </message>
     <message>
         <source>White Noise (Breathiness):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitt brus (luftighet):</translation>
     </message>
     <message>
         <source>Amount of white noise, for example to simulate a breathy voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mängd vitt brus, till exempel för att simulera en luftig röst.</translation>
     </message>
     <message>
         <source>Fundamental:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundton:</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöjd</translation>
     </message>
     <message>
         <source>Select the movement of the pitch between the &lt;b&gt;from&lt;/b&gt; and the &lt;b&gt;to&lt;/b&gt; note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj tonhöjdens rörelse mellan noten &lt;b&gt;från&lt;/b&gt; och noten &lt;b&gt;till&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Smoothness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mjukhet:</translation>
     </message>
     <message>
         <source>How gradually the pitch moves from one note to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur gradvis tonhöjden går från en not till nästa.</translation>
     </message>
     <message>
         <source>Load from Note Sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in från notreglage</translation>
     </message>
     <message>
         <source>Return to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Återgå till start</translation>
     </message>
     <message>
         <source>Move back to the &lt;b&gt;from&lt;/b&gt; note after reaching the &lt;b&gt;to&lt;/b&gt; note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå tillbaka till noten &lt;b&gt;från&lt;/b&gt; efter att ha nått noten &lt;b&gt;till&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>from:</source>
-        <translation type="unfinished"></translation>
+        <translation>från:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>till:</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Not:</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens:</translation>
     </message>
     <message>
         <source>Set note from which the pitch movement starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange noten där tonhöjdsrörelsen börjar.</translation>
     </message>
     <message>
         <source>Set the note where the pitch movement ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange noten där tonhöjdsrörelsen slutar.</translation>
     </message>
     <message>
         <source>Set the frequency where the pitch movement starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange frekvensen där tonhöjdsrörelsen börjar.</translation>
     </message>
     <message>
         <source>Set the frequency where the pitch movement ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange frekvensen där tonhöjdsrörelsen slutar.</translation>
     </message>
     <message>
         <source>Swap from and to</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt från och till</translation>
     </message>
     <message>
         <source>One octave</source>
-        <translation type="unfinished"></translation>
+        <translation>En oktav</translation>
     </message>
     <message>
         <source>The pitch movement spans exactly one octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöjdsrörelsen spänner över exakt en oktav.</translation>
     </message>
     <message>
         <source>Add slider for each note</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till reglage för varje not</translation>
     </message>
     <message>
         <source>Insert a note slider for each generated note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga ett notreglage för varje genererad not.</translation>
     </message>
     <message>
         <source>Tempo (Beats per Minute):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo (slag per minut):</translation>
     </message>
     <message>
         <source>Beats per Measure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Slag per takt:</translation>
     </message>
     <message>
         <source>Minimum Click Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minsta klicklängd:</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Övertoner</translation>
     </message>
     <message>
         <source>Number of overtones: from 1 (the fundamental only) to all below the maximum frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal övertoner: från 1 (endast grundtonen) till alla under maxfrekvensen.</translation>
     </message>
     <message>
         <source>Distance or ratio between successive overtones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstånd eller förhållande mellan på varandra följande övertoner.</translation>
     </message>
     <message>
         <source>Intensity change between successive overtones, in dB. 0: all equally loud; negative: higher overtones are quieter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitetsändring mellan på varandra följande övertoner, i dB. 0: alla lika starka; negativt: högre övertoner är svagare.</translation>
     </message>
     <message>
         <source>Specify the change of intensity (in dB) of successive overtones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange intensitetsändringen (i dB) för på varandra följande övertoner.</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal:</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstånd:</translation>
     </message>
     <message>
         <source>Amplitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud:</translation>
     </message>
     <message>
         <source>Sine Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinusvåg</translation>
     </message>
     <message>
         <source>White Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitt brus</translation>
     </message>
     <message>
         <source>Specify max amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange maxantal:</translation>
     </message>
     <message>
         <source>Up to maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Upp till max</translation>
     </message>
     <message>
         <source>Up to frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Upp till frekvens:</translation>
     </message>
     <message>
         <source>Harmonic Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonisk serie</translation>
     </message>
     <message>
         <source>Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktaver</translation>
     </message>
     <message>
         <source>Multiply by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicera med:</translation>
     </message>
     <message>
         <source>Fundamental factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundtonsfaktor:</translation>
     </message>
     <message>
         <source>Tilt (dB/Octave):</source>
-        <translation type="unfinished"></translation>
+        <translation>Lutning (dB/oktav):</translation>
     </message>
     <message>
         <source>dB/Overtone:</source>
-        <translation type="unfinished"></translation>
+        <translation>dB/överton:</translation>
     </message>
     <message>
         <source>Half intensity/Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Halv intensitet/oktav</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Platt</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Egen</translation>
     </message>
     <message>
         <source>Strong click:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starkt klick:</translation>
     </message>
     <message>
         <source>Weak click:</source>
-        <translation type="unfinished"></translation>
+        <translation>Svagt klick:</translation>
     </message>
     <message>
         <source>Add overtones up to this frequency (or half the sampling rate, whichever is lower).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till övertoner upp till denna frekvens (eller halva samplingsfrekvensen, om den är lägre).</translation>
     </message>
     <message>
         <source>&lt;p&gt;A factor of 2.0 gives octaves.&lt;/p&gt;&lt;p&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;factor*frequency(n-1)&lt;/code&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;En faktor på 2,0 ger oktaver.&lt;/p&gt;&lt;p&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;factor*frequency(n-1)&lt;/code&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;A factor of 1.0 gives the harmonic series.&lt;/p&gt;&lt;p&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;n*factor*fundamental&lt;/code&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;En faktor på 1,0 ger den harmoniska serien.&lt;/p&gt;&lt;p&gt;&lt;code&gt;frequency(n)&amp;nbsp;=&amp;nbsp;n*factor*fundamental&lt;/code&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Create some note sliders, then click &quot;Load from note sliders&quot; to import them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa några notreglage och klicka sedan på ”Läs in från notreglage” för att importera dem.</translation>
     </message>
     <message>
         <source>Match harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Matcha övertoner</translation>
     </message>
     <message>
         <source>To match the harmonics, show the spectrum and place the cursor on a pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>För att matcha övertonerna, visa spektrumet och placera markören på en tonhöjd.</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorModulation</name>
     <message>
         <source>Apply modifiers to the pitch of the generated sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa modifierare på det genererade ljudets tonhöjd.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa &lt;b&gt;oregelbundenhet&lt;/b&gt; på &lt;b&gt;tonhöjden&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa en &lt;b&gt;sinusvåg&lt;/b&gt; på &lt;b&gt;tonhöjden&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply modifiers to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa modifierare på &lt;b&gt;frekvensen&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;tonhöjden&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa en &lt;b&gt;gradient&lt;/b&gt; på &lt;b&gt;frekvensen&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;tonhöjden&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa &lt;b&gt;oregelbundenhet&lt;/b&gt; på &lt;b&gt;frekvensen&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;tonhöjden&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa en &lt;b&gt;sinusvåg&lt;/b&gt; på &lt;b&gt;frekvensen&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;tonhöjden&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply modifiers to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa modifierare på &lt;b&gt;amplituden&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;tonhöjden&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa en &lt;b&gt;gradient&lt;/b&gt; på &lt;b&gt;amplituden&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;tonhöjden&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa &lt;b&gt;oregelbundenhet&lt;/b&gt; på &lt;b&gt;amplituden&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;tonhöjden&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;pitch&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa en &lt;b&gt;sinusvåg&lt;/b&gt; på &lt;b&gt;amplituden&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;tonhöjden&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>How the volume of the generated sound is normalized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur det genererade ljudets volym normaliseras.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa en &lt;b&gt;gradient&lt;/b&gt; på &lt;b&gt;volymen&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa &lt;b&gt;oregelbundenhet&lt;/b&gt; på &lt;b&gt;volymen&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa en &lt;b&gt;sinusvåg&lt;/b&gt; på &lt;b&gt;volymen&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply modifiers to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa modifierare på &lt;b&gt;frekvensen&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;volymen&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa en &lt;b&gt;gradient&lt;/b&gt; på &lt;b&gt;frekvensen&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;volymen&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa &lt;b&gt;oregelbundenhet&lt;/b&gt; på &lt;b&gt;frekvensen&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;volymen&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;frequency&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa en &lt;b&gt;sinusvåg&lt;/b&gt; på &lt;b&gt;frekvensen&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;volymen&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply modifiers to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa modifierare på &lt;b&gt;amplituden&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;volymen&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;gradient&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa en &lt;b&gt;gradient&lt;/b&gt; på &lt;b&gt;amplituden&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;volymen&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply &lt;b&gt;irregularity&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa &lt;b&gt;oregelbundenhet&lt;/b&gt; på &lt;b&gt;amplituden&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;volymen&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Apply a &lt;b&gt;sine wave&lt;/b&gt; to the &lt;b&gt;amplitude&lt;/b&gt; of&lt;br/&gt;the &lt;b&gt;sine wave&lt;/b&gt; applied to the &lt;b&gt;volume&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa en &lt;b&gt;sinusvåg&lt;/b&gt; på &lt;b&gt;amplituden&lt;/b&gt; hos&lt;br/&gt;&lt;b&gt;sinusvågen&lt;/b&gt; som tillämpas på &lt;b&gt;volymen&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Straight line</source>
-        <translation type="unfinished"></translation>
+        <translation>Rak linje</translation>
     </message>
     <message>
         <source>Bell curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Klockkurva</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Steg</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulering</translation>
     </message>
     <message>
         <source>Modifiers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifierare:</translation>
     </message>
     <message>
         <source>uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>avmarkera alla</translation>
     </message>
     <message>
         <source>Check a modifier to apply it to the generated sound, and select it to change its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryssa för en modifierare för att tillämpa den på det genererade ljudet, och markera den för att ändra dess inställningar.</translation>
     </message>
     <message>
         <source>Frequency of the generated coherent noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensen för det genererade koherenta bruset.</translation>
     </message>
     <message>
         <source>Maximum change caused by the noise: in cents for a frequency (1 octave = 1200 cents), in percent for an amplitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>Största ändring som bruset orsakar: i cent för en frekvens (1 oktav = 1200 cent), i procent för en amplitud.</translation>
     </message>
     <message>
         <source>Number of overtones of the noise, for example to combine low and high frequency noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal övertoner i bruset, till exempel för att kombinera låg- och högfrekvent brus.</translation>
     </message>
     <message>
         <source>Frequency ratio of successive overtones, like &lt;b&gt;multiply by&lt;/b&gt; for the fundamental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensförhållande mellan på varandra följande övertoner, som &lt;b&gt;multiplicera med&lt;/b&gt; för grundtonen.</translation>
     </message>
     <message>
         <source>Intensity change from one noise overtone to the next, in dB, like &lt;b&gt;dB / Overtone&lt;/b&gt; for the fundamental.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitetsändring från en brusöverton till nästa, i dB, som &lt;b&gt;dB / överton&lt;/b&gt; för grundtonen.</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens:</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omfång:</translation>
     </message>
     <message>
         <source>Overtones:</source>
-        <translation type="unfinished"></translation>
+        <translation>Övertoner:</translation>
     </message>
     <message>
         <source>Lacunarity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lakunaritet:</translation>
     </message>
     <message>
         <source>dB Delta:</source>
-        <translation type="unfinished"></translation>
+        <translation>dB-delta:</translation>
     </message>
     <message>
         <source>Frequency of the generated sine wave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensen för den genererade sinusvågen.</translation>
     </message>
     <message>
         <source>Amplitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud:</translation>
     </message>
     <message>
         <source>Select the movement of the gradient curve between the &lt;b&gt;from&lt;/b&gt; and the &lt;b&gt;to&lt;/b&gt; values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj gradientkurvans rörelse mellan värdena &lt;b&gt;från&lt;/b&gt; och &lt;b&gt;till&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Return to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Återgå till start</translation>
     </message>
     <message>
         <source>Move back to the &lt;b&gt;from&lt;/b&gt; value after reaching the &lt;b&gt;to&lt;/b&gt; value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå tillbaka till värdet &lt;b&gt;från&lt;/b&gt; efter att ha nått värdet &lt;b&gt;till&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Lin (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lin (%)</translation>
     </message>
     <message>
         <source>Linear: percent of the value; 100% leaves it unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjär: procent av värdet; 100 % lämnar det oförändrat.</translation>
     </message>
     <message>
         <source>Logarithmic: dB for the volume, cents for a frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmisk: dB för volymen, cent för en frekvens.</translation>
     </message>
     <message>
         <source>Set the value where the gradient curve starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange värdet där gradientkurvan börjar.</translation>
     </message>
     <message>
         <source>Set the value where the gradient curve ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange värdet där gradientkurvan slutar.</translation>
     </message>
     <message>
         <source>Swap from and to</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt från och till</translation>
     </message>
     <message>
         <source>Steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>Steg:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek:</translation>
     </message>
     <message>
         <source>The size of each step, in the unit of &lt;b&gt;from&lt;/b&gt; and &lt;b&gt;to&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Storleken på varje steg, i enheten för &lt;b&gt;från&lt;/b&gt; och &lt;b&gt;till&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala:</translation>
     </message>
     <message>
         <source>from:</source>
-        <translation type="unfinished"></translation>
+        <translation>från:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>till:</translation>
     </message>
     <message>
         <source>Effective Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektivt omfång:</translation>
     </message>
     <message>
         <source>Normalize before resonance filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisera före resonansfilter</translation>
     </message>
     <message>
         <source>Compare resonance settings by their relative strength. Start with a low level, such as -40 dB, to avoid clipping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jämför resonansinställningar efter deras relativa styrka. Börja med en låg nivå, till exempel -40 dB, för att undvika klippning.</translation>
     </message>
     <message>
         <source>Normalize after resonance filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisera efter resonansfilter</translation>
     </message>
     <message>
         <source>Don&apos;t normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisera inte</translation>
     </message>
     <message>
         <source>Target level of the normalization, in dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Målnivå för normaliseringen, i dB.</translation>
     </message>
     <message>
         <source>Compress dynamic range</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimera dynamikomfång</translation>
     </message>
     <message>
         <source>Normalize the volume over the interval below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisera volymen över intervallet nedan.</translation>
     </message>
     <message>
         <source>Time over which the volume is normalized: short flattens the volume, long keeps the dynamics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid som volymen normaliseras över: kort jämnar ut volymen, lång behåller dynamiken.</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivå:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall:</translation>
     </message>
     <message>
         <source>Frequency (Pitch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens (tonhöjd)</translation>
     </message>
     <message>
         <source>Amplitude (Volume)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud (volym)</translation>
     </message>
     <message>
         <source>Irregularity</source>
-        <translation type="unfinished"></translation>
+        <translation>Oregelbundenhet</translation>
     </message>
     <message>
         <source>Sine Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinusvåg</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient</translation>
     </message>
     <message>
         <source>How far the frequency goes up and down, in cents (1 octave = 1200 cents).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur långt frekvensen går upp och ned, i cent (1 oktav = 1200 cent).</translation>
     </message>
     <message>
         <source>How far the volume goes up and down, in dB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur långt volymen går upp och ned, i dB.</translation>
     </message>
     <message>
         <source>How far the amplitude goes up and down, in percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur långt amplituden går upp och ned, i procent.</translation>
     </message>
     <message>
         <source>Steps (from pitch):</source>
-        <translation type="unfinished"></translation>
+        <translation>Steg (från tonhöjd):</translation>
     </message>
     <message>
         <source>Number of steps is determined by the Fundamental Pitch Type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antalet steg bestäms av grundtonhöjdstypen.</translation>
     </message>
     <message>
         <source>Number of discrete steps in the gradient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal diskreta steg i gradienten.</translation>
     </message>
     <message>
         <source>cent</source>
-        <translation type="unfinished"></translation>
+        <translation>cent</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>log (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>log (%1)</translation>
     </message>
     <message>
         <source>%1 dB to %2 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB till %2 dB</translation>
     </message>
     <message>
         <source>%1 cent to %2 cent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cent till %2 cent</translation>
     </message>
     <message>
         <source>(%1 Hz to %2 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 Hz till %2 Hz)</translation>
     </message>
     <message>
         <source>%1% to %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% till %2%</translation>
     </message>
     <message>
         <source>(%1 to %2 dB)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 till %2 dB)</translation>
     </message>
     <message>
         <source>(%1 cent to %2 cent)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 cent till %2 cent)</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorProfiles</name>
     <message>
         <source>Imported the profile &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerade profilen ”%1”.</translation>
     </message>
     <message>
         <source>Imported %1 profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerade %1 profiler.</translation>
     </message>
     <message>
         <source>%1 items were skipped because they already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 objekt hoppades över eftersom de redan finns.</translation>
     </message>
     <message>
         <source>Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel:</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera</translation>
     </message>
     <message>
         <source>Generator Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Generatorprofiler</translation>
     </message>
     <message>
         <source>Import profiles from a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera profiler från en fil.</translation>
     </message>
     <message>
         <source>Export selected profiles to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera valda profiler till en fil.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Open the online manual for this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna onlinehandboken för den här dialogen.</translation>
     </message>
     <message>
         <source>Selected: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Valt: ”%1”</translation>
     </message>
     <message>
         <source>%1 items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 objekt valda</translation>
     </message>
     <message>
         <source>No items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga objekt valda</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekräfta borttagning</translation>
     </message>
     <message>
         <source>Delete selected %1 profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort de %1 valda profilerna?</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort ”%1”?</translation>
     </message>
     <message>
         <source>Export File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera fil</translation>
     </message>
     <message>
         <source>Export Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera profiler</translation>
     </message>
     <message>
         <source>Import File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera fil</translation>
     </message>
     <message>
         <source>Profile Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilimport</translation>
     </message>
     <message>
         <source>No profiles were imported. The file may have been invalid or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga profiler importerades. Filen kan ha varit ogiltig eller tom.</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorResonances</name>
     <message>
         <source>&lt;p&gt;To create resonance path nodes, click the %1 icon, then the &lt;b&gt;Vowel Chart&lt;/b&gt;. Click a node to set its resonances.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Skapa noder i resonansbanan genom att klicka på ikonen %1 och sedan på &lt;b&gt;vokaldiagrammet&lt;/b&gt;. Klicka på en nod för att ange dess resonanser.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Match smoothed spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Matcha utjämnat spektrum</translation>
     </message>
     <message>
         <source>Load default resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in standardresonanser</translation>
     </message>
     <message>
         <source>Reset Bandwidths</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ bandbredder</translation>
     </message>
     <message>
         <source>Reset Gains</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ förstärkningar</translation>
     </message>
     <message>
         <source>Resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonanser</translation>
     </message>
     <message>
         <source>Apply resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa resonanser</translation>
     </message>
     <message>
         <source>Filter the generated sound through these resonances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrera det genererade ljudet genom dessa resonanser.</translation>
     </message>
     <message>
         <source>Show Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa vokaldiagram</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidslinje</translation>
     </message>
     <message>
         <source>Selected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valt:</translation>
     </message>
     <message>
         <source>(5.0 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>(5.0 s)</translation>
     </message>
     <message>
         <source>Transition Smoothness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Övergångens mjukhet:</translation>
     </message>
     <message>
         <source>How gradually the resonances change from this node to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur gradvis resonanserna ändras från denna nod till nästa.</translation>
     </message>
     <message>
         <source>Load Pitch Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in tonhöjdssteg</translation>
     </message>
     <message>
         <source>Show resonance curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa resonanskurva</translation>
     </message>
     <message>
         <source>Show rulers for the resonances on the Frequency Scale; drag them to change the resonances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa linjaler för resonanserna på frekvensskalan; dra dem för att ändra resonanserna.</translation>
     </message>
     <message>
         <source>Manage Resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>Hantera resonanser</translation>
     </message>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1s</translation>
     </message>
     <message>
         <source>To use this button, select a stepwise fundamental pitch type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en stegvis grundtonhöjdstyp för att använda den här knappen.</translation>
     </message>
 </context>
 <context>
     <name>ToneGeneratorSettings</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulär</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplingsfrekvens:</translation>
     </message>
     <message>
         <source>Resonance Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonansernas intensitetsskala</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Topp:</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omfång:</translation>
     </message>
 </context>
 <context>
     <name>TrackpadDialog</name>
     <message>
         <source>Zoom the axis you pinch along: horizontal for time, vertical for frequency, diagonal for both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma axeln du nyper längs: vågrätt för tid, lodrätt för frekvens, diagonalt för båda.</translation>
     </message>
     <message>
         <source>Ignore the pinch direction and zoom the primary axis, like the mouse wheel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorera nypriktningen och zooma den primära axeln, som med mushjulet.</translation>
     </message>
     <message>
         <source>While pinching or scrolling, show an arrow over the view that names what the gesture changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa under nypning eller rullning en pil över vyn som anger vad gesten ändrar.</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Pinch sensitivity: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Nypkänslighet: %1%</translation>
     </message>
     <message>
         <source>Zoom the axis you pinch along</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma axeln du nyper längs</translation>
     </message>
     <message>
         <source>Hold %1 while pinching to zoom the other axis: a horizontal pinch then zooms the vertical axis, and a vertical pinch the horizontal one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Håll ned %1 under nypning för att zooma den andra axeln: en vågrät nypning zoomar då den lodräta axeln och en lodrät nypning den vågräta.</translation>
     </message>
     <message>
         <source>Zoom primary axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma primär axel</translation>
     </message>
     <message>
         <source>Hold %1 while pinching to zoom the other axis: frequency on the spectrogram, intensity on the spectrum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Håll ned %1 under nypning för att zooma den andra axeln: frekvens på spektrogrammet, intensitet på spektrumet.</translation>
     </message>
 </context>
 <context>
     <name>TrackpadForm</name>
     <message>
         <source>Trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Styrplatta</translation>
     </message>
     <message>
         <source>Pinch to Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyp för att zooma</translation>
     </message>
     <message>
         <source>Pinch to zoom is turned off in System Settings › Trackpad › Scroll &amp; Zoom, so pinching has no effect here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyp för att zooma är avstängt i Systeminställningar › Styrplatta › Rulla och zooma, så nypning har ingen effekt här.</translation>
     </message>
     <message>
         <source>Directional pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>Riktad nypning</translation>
     </message>
     <message>
         <source>distinguish vertical, horizontal, and diagonal pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>skilj mellan lodrät, vågrät och diagonal nypning</translation>
     </message>
     <message>
         <source>Simple pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkel nypning</translation>
     </message>
     <message>
         <source>any pinch zooms the primary axis</source>
-        <translation type="unfinished"></translation>
+        <translation>all nypning zoomar den primära axeln</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Känslighet</translation>
     </message>
     <message>
         <source>100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>Keyboard Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangentmodifierare</translation>
     </message>
     <message>
         <source>Pinch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nypning</translation>
     </message>
     <message>
         <source>(no modifier)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ingen modifierare)</translation>
     </message>
     <message>
         <source>Zoom the other axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma den andra axeln</translation>
     </message>
     <message>
         <source>Gesture Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp för gester</translation>
     </message>
     <message>
         <source>Show help overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa hjälpöverlägg</translation>
     </message>
     <message>
         <source>(also on the Help menu)</source>
-        <translation type="unfinished"></translation>
+        <translation>(finns även i Hjälp-menyn)</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ standardvärden</translation>
     </message>
 </context>
 <context>
@@ -12721,59 +12794,60 @@ Assign it to &quot;%3&quot; instead?</source>
     <message>
         <source>The selected file is read-only and cannot be modified.
 Please pick a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda filen är skrivskyddad och kan inte ändras.
+Välj ett annat namn.</translation>
     </message>
     <message>
         <source>Saving as a Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparar som projekt</translation>
     </message>
     <message>
         <source>Your edits are kept in a project, so your original file stays untouched and you can keep editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina ändringar sparas i ett projekt, så originalfilen förblir orörd och du kan fortsätta redigera.</translation>
     </message>
     <message>
         <source>To create a finished video file you can share, use the Export Video command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd kommandot Exportera video för att skapa en färdig videofil som du kan dela.</translation>
     </message>
     <message>
         <source>To create a finished audio file you can share, use the Export Audio command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd kommandot Exportera ljud för att skapa en färdig ljudfil som du kan dela.</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa inte detta igen</translation>
     </message>
     <message>
         <source>Wav - uncompressed (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wav – okomprimerad (*.wav)</translation>
     </message>
     <message>
         <source>Flac - lossless compression (*.flac)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flac – förlustfri komprimering (*.flac)</translation>
     </message>
     <message>
         <source>MP3 - lossy compression (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 – förstörande komprimering (*.mp3)</translation>
     </message>
     <message>
         <source>Ogg - lossy compression (*.ogg *.oga)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogg – förstörande komprimering (*.ogg *.oga)</translation>
     </message>
 </context>
 <context>
     <name>UndoRedoMenu</name>
     <message numerus="yes">
         <source>Redo %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gör om %n åtgärd</numerusform>
+            <numerusform>Gör om %n åtgärder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undo %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ångra %n åtgärd</numerusform>
+            <numerusform>Ångra %n åtgärder</numerusform>
         </translation>
     </message>
 </context>
@@ -12781,1148 +12855,1148 @@ Please pick a different name.</source>
     <name>Updater</name>
     <message>
         <source>You are up to date: no newer version is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du är uppdaterad: ingen nyare version finns.</translation>
     </message>
     <message>
         <source>Version %1 is available. Download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 finns. Ladda ned den nu?</translation>
     </message>
 </context>
 <context>
     <name>UserContentTranslator</name>
     <message>
         <source>01 Sine Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>01 Sinusvåg</translation>
     </message>
     <message>
         <source>02a Sawtooth Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>02a Sågtandsvåg</translation>
     </message>
     <message>
         <source>02b Smooth Sawtooth Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>02b Mjuk sågtandsvåg</translation>
     </message>
     <message>
         <source>03 Impulse Train</source>
-        <translation type="unfinished"></translation>
+        <translation>03 Pulståg</translation>
     </message>
     <message>
         <source>04 Square Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>04 Fyrkantvåg</translation>
     </message>
     <message>
         <source>05 Stepped Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>05 Stegvis intensitetsskala</translation>
     </message>
     <message>
         <source>1 Minimal Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Minimalt verktygsfält</translation>
     </message>
     <message>
         <source>1.Resonance Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>1:a resonansfrekvens</translation>
     </message>
     <message>
         <source>2 Single Row Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Enradigt verktygsfält</translation>
     </message>
     <message>
         <source>2.Resonance Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>2:a resonansfrekvens</translation>
     </message>
     <message>
         <source>3 Standard Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Standardverktygsfält</translation>
     </message>
     <message>
         <source>3.Resonance Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>3:e resonansfrekvens</translation>
     </message>
     <message>
         <source>4 Full Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Fullständigt verktygsfält</translation>
     </message>
     <message>
         <source>All Planetary Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla planettoner</translation>
     </message>
     <message>
         <source>All harmonics have same intensity, to simulate Vocal Fry</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla övertoner har samma intensitet, för att simulera vocal fry</translation>
     </message>
     <message>
         <source>All toolbars and buttons shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla verktygsfält och knappar visas</translation>
     </message>
     <message>
         <source>Alpha Waves</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfavågor</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>American vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanska vokaler</translation>
     </message>
     <message>
         <source>Analyze non-harmonic sounds with highest frequency accuracy (Ultra-Narrowband)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysera icke-harmoniska ljud med högsta frekvensnoggrannhet (ultrasmalband)</translation>
     </message>
     <message>
         <source>Analyze the singing voice with a narrowband spectrum to show the harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysera sångrösten med ett smalbandsspektrum som visar övertonerna</translation>
     </message>
     <message>
         <source>Apsides Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Apsidvridning</translation>
     </message>
     <message>
         <source>Basic Waveforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundläggande vågformer</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Bio-Rhythm Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorytm kropp</translation>
     </message>
     <message>
         <source>Bio-Rhythm Soul</source>
-        <translation type="unfinished"></translation>
+        <translation>Biorytm själ</translation>
     </message>
     <message>
         <source>Black and White</source>
-        <translation type="unfinished"></translation>
+        <translation>Svartvitt</translation>
     </message>
     <message>
         <source>Black on White Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Svart på vit bakgrund</translation>
     </message>
     <message>
         <source>Black on White Background 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Svart på vit bakgrund 2</translation>
     </message>
     <message>
         <source>Blue-Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Blå–mörkorange</translation>
     </message>
     <message>
         <source>Blue-Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Blågrön</translation>
     </message>
     <message>
         <source>Blue-Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Blå–orange</translation>
     </message>
     <message>
         <source>Broadband spectrum with very high temporal resolution that emphasizes glottal cycles and formants</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredbandsspektrum med mycket hög tidsupplösning som framhäver glottiscykler och formanter</translation>
     </message>
     <message>
         <source>Brown-Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Brun–blå</translation>
     </message>
     <message>
         <source>C2-C8 / 65-4186 Hz, log</source>
-        <translation type="unfinished"></translation>
+        <translation>C2-C8 / 65-4186 Hz, log</translation>
     </message>
     <message>
         <source>CMRMap</source>
-        <translation type="unfinished"></translation>
+        <translation>CMRMap</translation>
     </message>
     <message>
         <source>Cherry</source>
-        <translation type="unfinished"></translation>
+        <translation>Körsbär</translation>
     </message>
     <message>
         <source>Chiron</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiron</translation>
     </message>
     <message>
         <source>Continuous tone with slight vibrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontinuerlig ton med lätt vibrato</translation>
     </message>
     <message>
         <source>Culmination Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulminationsperiod</translation>
     </message>
     <message>
         <source>Dark Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Mörkorange</translation>
     </message>
     <message>
         <source>Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardinställningar</translation>
     </message>
     <message>
         <source>Dolphin</source>
-        <translation type="unfinished"></translation>
+        <translation>Delfin</translation>
     </message>
     <message>
         <source>Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>Jorden</translation>
     </message>
     <message>
         <source>Earth (OM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jorden (OM)</translation>
     </message>
     <message>
         <source>Earth Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Jordtoner</translation>
     </message>
     <message>
         <source>Earth: Platonic Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jorden: platonskt år</translation>
     </message>
     <message>
         <source>Earth: Sideric Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jorden: siderisk dag</translation>
     </message>
     <message>
         <source>Earth: Sideric Year (OM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jorden: sideriskt år (OM)</translation>
     </message>
     <message>
         <source>Earth: Synodic Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jorden: synodisk dag</translation>
     </message>
     <message>
         <source>Earth: Tropical Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jorden: tropiskt år</translation>
     </message>
     <message>
         <source>Empty vowel chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomt vokaldiagram</translation>
     </message>
     <message>
         <source>Eros</source>
-        <translation type="unfinished"></translation>
+        <translation>Eros</translation>
     </message>
     <message>
         <source>Factory Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabriksinställningar</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvinna</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Eld</translation>
     </message>
     <message>
         <source>French vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Franska vokaler</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullständig</translation>
     </message>
     <message>
         <source>Geomagnetic Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Geomagnetiskt fält</translation>
     </message>
     <message>
         <source>German vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyska vokaler</translation>
     </message>
     <message>
         <source>Gongs / Singing Bowls</source>
-        <translation type="unfinished"></translation>
+        <translation>Gonggonger / klangskålar</translation>
     </message>
     <message>
         <source>Grey-Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Grå–blå</translation>
     </message>
     <message>
         <source>High clarity threshold for analyzing speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Hög tydlighetströskel för analys av tal</translation>
     </message>
     <message>
         <source>Hopi Heart Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hopis hjärtton</translation>
     </message>
     <message>
         <source>Hydrogen Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Väte gamma</translation>
     </message>
     <message>
         <source>Inferno</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferno</translation>
     </message>
     <message>
         <source>Infinite harmonics with -6 dB per overtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Oändliga övertoner med -6 dB per överton</translation>
     </message>
     <message>
         <source>Infinite harmonics with half intensity per octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Oändliga övertoner med halv intensitet per oktav</translation>
     </message>
     <message>
         <source>Italian vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienska vokaler</translation>
     </message>
     <message>
         <source>Japanese vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanska vokaler</translation>
     </message>
     <message>
         <source>Jet</source>
-        <translation type="unfinished"></translation>
+        <translation>Jet</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jupiter</translation>
     </message>
     <message>
         <source>Just the earth tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast jordtonerna</translation>
     </message>
     <message>
         <source>Just the moon tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast måntonerna</translation>
     </message>
     <message>
         <source>L/R/J-Technique</source>
-        <translation type="unfinished"></translation>
+        <translation>L/R/J-teknik</translation>
     </message>
     <message>
         <source>Lilith</source>
-        <translation type="unfinished"></translation>
+        <translation>Lilith</translation>
     </message>
     <message>
         <source>Linear frequency scale and horizontal spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjär frekvensskala och vågrätt spektrum</translation>
     </message>
     <message>
         <source>Logarithmic frequency scale and vertical spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Logaritmisk frekvensskala och lodrätt spektrum</translation>
     </message>
     <message>
         <source>Lumina</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumina</translation>
     </message>
     <message>
         <source>Lumina2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumina2</translation>
     </message>
     <message>
         <source>Magma</source>
-        <translation type="unfinished"></translation>
+        <translation>Magma</translation>
     </message>
     <message>
         <source>Major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Durtreklang</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Man</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkurius</translation>
     </message>
     <message>
         <source>Metonic Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Metonisk cykel</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal</translation>
     </message>
     <message>
         <source>Minimalistic toolbar with very few buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalistiskt verktygsfält med mycket få knappar</translation>
     </message>
     <message>
         <source>Minor triad (female)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molltreklang (kvinna)</translation>
     </message>
     <message>
         <source>Minor triad (male)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molltreklang (man)</translation>
     </message>
     <message>
         <source>Moon Knot</source>
-        <translation type="unfinished"></translation>
+        <translation>Månnod</translation>
     </message>
     <message>
         <source>Moon Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Måntoner</translation>
     </message>
     <message>
         <source>Moon: Apsides Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Månen: apsidvridning</translation>
     </message>
     <message>
         <source>Moon: Culmination Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Månen: kulminationsperiod</translation>
     </message>
     <message>
         <source>Moon: Metonic Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Månen: metonisk cykel</translation>
     </message>
     <message>
         <source>Moon: Saros Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Månen: sarosperiod</translation>
     </message>
     <message>
         <source>Moon: Sideric Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Månen: siderisk månad</translation>
     </message>
     <message>
         <source>Moon: Synodic Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Månen: synodisk månad</translation>
     </message>
     <message>
         <source>Moving second resonance across harmonic scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Andra resonansen rör sig över övertonsskalan</translation>
     </message>
     <message>
         <source>NG-Techn.</source>
-        <translation type="unfinished"></translation>
+        <translation>NG-tekn.</translation>
     </message>
     <message>
         <source>Neptune</source>
-        <translation type="unfinished"></translation>
+        <translation>Neptunus</translation>
     </message>
     <message>
         <source>OneLine</source>
-        <translation type="unfinished"></translation>
+        <translation>OneLine</translation>
     </message>
     <message>
         <source>Overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Övertoner</translation>
     </message>
     <message>
         <source>Planetary Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Planettoner</translation>
     </message>
     <message>
         <source>Planetary Tones (extended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Planettoner (utökade)</translation>
     </message>
     <message>
         <source>Plasma</source>
-        <translation type="unfinished"></translation>
+        <translation>Plasma</translation>
     </message>
     <message>
         <source>Platonic Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Platonskt år</translation>
     </message>
     <message>
         <source>Pluto</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluto</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Förinställningar</translation>
     </message>
     <message>
         <source>Quickstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Snabbstart</translation>
     </message>
     <message>
         <source>Quickstart Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Snabbstartsverktygsfält</translation>
     </message>
     <message>
         <source>Rainbow</source>
-        <translation type="unfinished"></translation>
+        <translation>Regnbåge</translation>
     </message>
     <message>
         <source>Rainbow2</source>
-        <translation type="unfinished"></translation>
+        <translation>Regnbåge2</translation>
     </message>
     <message>
         <source>Reduced toolbar that fits in one row of buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducerat verktygsfält som ryms i en rad knappar</translation>
     </message>
     <message>
         <source>Reset everything to standard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ allt till standardinställningar</translation>
     </message>
     <message>
         <source>SATB</source>
-        <translation type="unfinished"></translation>
+        <translation>SATB</translation>
     </message>
     <message>
         <source>SATB vocal ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>SATB-röstomfång</translation>
     </message>
     <message>
         <source>SATB vocal ranges and singable overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>SATB-röstomfång och sjungbara övertoner</translation>
     </message>
     <message>
         <source>SATB vocal ranges and singable overtones by technique</source>
-        <translation type="unfinished"></translation>
+        <translation>SATB-röstomfång och sjungbara övertoner efter teknik</translation>
     </message>
     <message>
         <source>SATB vocal ranges, resonance frequencies and singable overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>SATB-röstomfång, resonansfrekvenser och sjungbara övertoner</translation>
     </message>
     <message>
         <source>SATB vocal ranges, resonance frequencies and singer&apos;s formant</source>
-        <translation type="unfinished"></translation>
+        <translation>SATB-röstomfång, resonansfrekvenser och sångarformant</translation>
     </message>
     <message>
         <source>SATB+Overtones by Technique</source>
-        <translation type="unfinished"></translation>
+        <translation>SATB+övertoner efter teknik</translation>
     </message>
     <message>
         <source>SATB+Resonances</source>
-        <translation type="unfinished"></translation>
+        <translation>SATB+resonanser</translation>
     </message>
     <message>
         <source>SATB+Resonances+Overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>SATB+resonanser+övertoner</translation>
     </message>
     <message>
         <source>Saros Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarosperiod</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturnus</translation>
     </message>
     <message>
         <source>Scale with 6 dB of intensity increase per step</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala med 6 dB intensitetsökning per steg</translation>
     </message>
     <message>
         <source>Schumann Resonance</source>
-        <translation type="unfinished"></translation>
+        <translation>Schumannresonans</translation>
     </message>
     <message>
         <source>Settings for the Quickstart Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för snabbstartsguiden</translation>
     </message>
     <message>
         <source>Sideric Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Siderisk dag</translation>
     </message>
     <message>
         <source>Sideric Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Siderisk månad</translation>
     </message>
     <message>
         <source>Sideric Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Sideriskt år</translation>
     </message>
     <message>
         <source>Sinebow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinebow</translation>
     </message>
     <message>
         <source>Singable Overtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjungbara övertoner</translation>
     </message>
     <message>
         <source>Singer&apos;s Formant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sångarformant</translation>
     </message>
     <message>
         <source>Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sång</translation>
     </message>
     <message>
         <source>Singing - Narrowband</source>
-        <translation type="unfinished"></translation>
+        <translation>Sång – smalband</translation>
     </message>
     <message>
         <source>Singing Voice Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Sångrösters omfång</translation>
     </message>
     <message>
         <source>Single sine wave with no harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkel sinusvåg utan övertoner</translation>
     </message>
     <message>
         <source>Slow ascending pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Långsamt stigande tonhöjd</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopran</translation>
     </message>
     <message>
         <source>Speaking Voice Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Talrösters omfång</translation>
     </message>
     <message>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Special</translation>
     </message>
     <message>
         <source>Spectral</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectral</translation>
     </message>
     <message>
         <source>Spectral2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectral2</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Tal</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Standard Frequency Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfrekvensomfång</translation>
     </message>
     <message>
         <source>Standard Time Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardtidszoom</translation>
     </message>
     <message>
         <source>Standard Toolbar, Window Layout, and Analyzer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardverktygsfält, fönsterlayout och analysatorinställningar</translation>
     </message>
     <message>
         <source>Steady tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadig ton</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Solen</translation>
     </message>
     <message>
         <source>Swedish vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>Svenska vokaler</translation>
     </message>
     <message>
         <source>Synodic Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Synodisk dag</translation>
     </message>
     <message>
         <source>Synodic Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Synodisk månad</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Temperature2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur2</translation>
     </message>
     <message>
         <source>Temperature3</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur3</translation>
     </message>
     <message>
         <source>Temperature4</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur4</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenor</translation>
     </message>
     <message>
         <source>Theta Waves</source>
-        <translation type="unfinished"></translation>
+        <translation>Thetavågor</translation>
     </message>
     <message>
         <source>Toolbar with most common buttons. Uses two rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verktygsfält med de vanligaste knapparna. Använder två rader.</translation>
     </message>
     <message>
         <source>Tropical Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tropiskt år</translation>
     </message>
     <message>
         <source>Uranus</source>
-        <translation type="unfinished"></translation>
+        <translation>Uranus</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>Venus</translation>
     </message>
     <message>
         <source>Viridis</source>
-        <translation type="unfinished"></translation>
+        <translation>Viridis</translation>
     </message>
     <message>
         <source>Visible time range of 10.0 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Synligt tidsintervall på 10,0 sekunder</translation>
     </message>
     <message>
         <source>Tonaspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaspect</translation>
     </message>
     <message>
         <source>Tonaspect Lin Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaspect linjär layout</translation>
     </message>
     <message>
         <source>Tonaspect Log Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaspect logaritmisk layout</translation>
     </message>
     <message>
         <source>Tonaspect Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaspect Video</translation>
     </message>
     <message>
         <source>Voice - Broadband</source>
-        <translation type="unfinished"></translation>
+        <translation>Röst – bredband</translation>
     </message>
     <message>
         <source>Vowel Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokalsekvens</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Vatten</translation>
     </message>
     <message>
         <source>White Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Vit bakgrund</translation>
     </message>
     <message>
         <source>Window Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fönsterlayouter</translation>
     </message>
     <message>
         <source>You - Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>You - Oui</translation>
     </message>
     <message>
         <source>ascending scale with continuous pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>stigande skala med kontinuerlig tonhöjd</translation>
     </message>
     <message>
         <source>de - female</source>
-        <translation type="unfinished"></translation>
+        <translation>de – kvinna</translation>
     </message>
     <message>
         <source>de - male</source>
-        <translation type="unfinished"></translation>
+        <translation>de – man</translation>
     </message>
     <message>
         <source>evenly spaced articulatory IPA symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>jämnt fördelade artikulatoriska IPA-symboler</translation>
     </message>
     <message>
         <source>ja - female</source>
-        <translation type="unfinished"></translation>
+        <translation>ja – kvinna</translation>
     </message>
     <message>
         <source>no vowels</source>
-        <translation type="unfinished"></translation>
+        <translation>inga vokaler</translation>
     </message>
     <message>
         <source>singing major triad</source>
-        <translation type="unfinished"></translation>
+        <translation>sjungen durtreklang</translation>
     </message>
     <message>
         <source>singing minor triad with a female voice</source>
-        <translation type="unfinished"></translation>
+        <translation>sjungen molltreklang med kvinnoröst</translation>
     </message>
     <message>
         <source>singing minor triad with a male voice</source>
-        <translation type="unfinished"></translation>
+        <translation>sjungen molltreklang med mansröst</translation>
     </message>
     <message>
         <source>singing vowels with vibrato</source>
-        <translation type="unfinished"></translation>
+        <translation>sjungna vokaler med vibrato</translation>
     </message>
     <message>
         <source>us - children</source>
-        <translation type="unfinished"></translation>
+        <translation>us – barn</translation>
     </message>
     <message>
         <source>us - female</source>
-        <translation type="unfinished"></translation>
+        <translation>us – kvinna</translation>
     </message>
     <message>
         <source>us - male</source>
-        <translation type="unfinished"></translation>
+        <translation>us – man</translation>
     </message>
     <message>
         <source>after Bellaune-Tormis</source>
-        <translation type="unfinished"></translation>
+        <translation>efter Bellaune-Tormis</translation>
     </message>
     <message>
         <source>after Brenkel</source>
-        <translation type="unfinished"></translation>
+        <translation>efter Brenkel</translation>
     </message>
     <message>
         <source>after Carvey</source>
-        <translation type="unfinished"></translation>
+        <translation>efter Carvey</translation>
     </message>
     <message>
         <source>after Duclerc</source>
-        <translation type="unfinished"></translation>
+        <translation>efter Duclerc</translation>
     </message>
     <message>
         <source>after Ekvall</source>
-        <translation type="unfinished"></translation>
+        <translation>efter Ekvall</translation>
     </message>
     <message>
         <source>after Lam Quoc Vien</source>
-        <translation type="unfinished"></translation>
+        <translation>efter Lam Quoc Vien</translation>
     </message>
     <message>
         <source>after Ludmoss</source>
-        <translation type="unfinished"></translation>
+        <translation>efter Ludmoss</translation>
     </message>
     <message>
         <source>after Olvando Vardello</source>
-        <translation type="unfinished"></translation>
+        <translation>efter Olvando Vardello</translation>
     </message>
     <message>
         <source>after Prestbury</source>
-        <translation type="unfinished"></translation>
+        <translation>efter Prestbury</translation>
     </message>
     <message>
         <source>after Quennford 1995</source>
-        <translation type="unfinished"></translation>
+        <translation>efter Quennford 1995</translation>
     </message>
     <message>
         <source>after Sayuna Morikane</source>
-        <translation type="unfinished"></translation>
+        <translation>efter Sayuna Morikane</translation>
     </message>
     <message>
         <source>after Wardelhof/Kranstedt</source>
-        <translation type="unfinished"></translation>
+        <translation>efter Wardelhof/Kranstedt</translation>
     </message>
     <message>
         <source>de – Brenkel</source>
-        <translation type="unfinished"></translation>
+        <translation>de – Brenkel</translation>
     </message>
     <message>
         <source>de – Ludmoss</source>
-        <translation type="unfinished"></translation>
+        <translation>de – Ludmoss</translation>
     </message>
     <message>
         <source>experimental – Tovin</source>
-        <translation type="unfinished"></translation>
+        <translation>experimentell – Tovin</translation>
     </message>
     <message>
         <source>fr – Bellaune-Tormis</source>
-        <translation type="unfinished"></translation>
+        <translation>fr – Bellaune-Tormis</translation>
     </message>
     <message>
         <source>fr – Carvey</source>
-        <translation type="unfinished"></translation>
+        <translation>fr – Carvey</translation>
     </message>
     <message>
         <source>fr – Duclerc</source>
-        <translation type="unfinished"></translation>
+        <translation>fr – Duclerc</translation>
     </message>
     <message>
         <source>fr – Lam Quoc Vien</source>
-        <translation type="unfinished"></translation>
+        <translation>fr – Lam Quoc Vien</translation>
     </message>
     <message>
         <source>it - Vardello</source>
-        <translation type="unfinished"></translation>
+        <translation>it - Vardello</translation>
     </message>
     <message>
         <source>se – Ekvall</source>
-        <translation type="unfinished"></translation>
+        <translation>se – Ekvall</translation>
     </message>
     <message>
         <source>us – Prestbury</source>
-        <translation type="unfinished"></translation>
+        <translation>us – Prestbury</translation>
     </message>
     <message>
         <source>Tones of the planets&apos; orbital periods raised by octaves into the audible range, after the published tables of planetary tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Toner för planeternas omloppstider transponerade i oktaver till det hörbara området, efter de publicerade tabellerna över planettoner</translation>
     </message>
     <message>
         <source>All planetary, earth and moon tones, after the published tables of planetary tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla planet-, jord- och måntoner, efter de publicerade tabellerna över planettoner</translation>
     </message>
     <message>
         <source>All planetary tones, some of them taken from other sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla planettoner, vissa hämtade från andra källor</translation>
     </message>
     <message>
         <source>Mean speaking voice ranges of adult men and women, as given in the published phonetics literature</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomsnittliga talröstomfång för vuxna män och kvinnor, enligt den publicerade fonetiklitteraturen</translation>
     </message>
 </context>
 <context>
     <name>VibratoSettingsDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulär</translation>
     </message>
     <message>
         <source>Vibrato view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratovy</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvens</translation>
     </message>
     <message>
         <source>Extent</source>
-        <translation type="unfinished"></translation>
+        <translation>Omfång</translation>
     </message>
     <message>
         <source>from:</source>
-        <translation type="unfinished"></translation>
+        <translation>från:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>till:</translation>
     </message>
     <message>
         <source>Show mean pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa medeltonhöjd</translation>
     </message>
     <message>
         <source>Show individual cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa enskilda cykler</translation>
     </message>
     <message>
         <source>Highlight current cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera aktuell cykel</translation>
     </message>
     <message>
         <source>Reset to Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ standardvärden</translation>
     </message>
     <message>
         <source>&lt;b&gt;Vibrato view&lt;/b&gt;&lt;br/&gt;Show the Vibrato view: vibrato rate and extent.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vibratovy&lt;/b&gt;&lt;br/&gt;Visa vibratovyn: vibratofrekvens och vibratoomfång.</translation>
     </message>
     <message>
         <source>Show the vibrato rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa vibratofrekvensen.</translation>
     </message>
     <message>
         <source>Show the vibrato extent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa vibratoomfånget.</translation>
     </message>
     <message>
         <source>Show the mean fundamental frequency over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa medelgrundfrekvensen över tid.</translation>
     </message>
     <message>
         <source>Mark each vibrato cycle with a line on the Spectrogram and the Vibrato view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera varje vibratocykel med en linje på spektrogrammet och i vibratovyn.</translation>
     </message>
     <message>
         <source>Highlight the cycle shown in the Statistics panel when it lists individual cycles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera cykeln som visas i statistikpanelen när den listar enskilda cykler.</translation>
     </message>
     <message>
         <source>Lower bound of the vibrato-rate axis on the Vibrato view, in Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre gräns för vibratofrekvensaxeln i vibratovyn, i Hz.</translation>
     </message>
     <message>
         <source>Upper bound of the vibrato-rate axis on the Vibrato view, in Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Övre gräns för vibratofrekvensaxeln i vibratovyn, i Hz.</translation>
     </message>
     <message>
         <source>Lower bound of the vibrato-extent axis on the Vibrato view, in cents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre gräns för vibratoomfångsaxeln i vibratovyn, i cent.</translation>
     </message>
     <message>
         <source>Upper bound of the vibrato-extent axis on the Vibrato view, in cents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Övre gräns för vibratoomfångsaxeln i vibratovyn, i cent.</translation>
     </message>
     <message>
         <source>Sliding time window used to estimate the mean pitch around each vibrato cycle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glidande tidsfönster för att uppskatta medeltonhöjden kring varje vibratocykel.</translation>
     </message>
     <message>
         <source>Shortest cycle duration considered a vibrato cycle. Faster oscillations are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortaste cykellängd som räknas som en vibratocykel. Snabbare svängningar ignoreras.</translation>
     </message>
     <message>
         <source>Minimum vibrato extent (in cents) required for a cycle to be detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minsta vibratoomfång (i cent) som krävs för att en cykel ska detekteras.</translation>
     </message>
     <message>
         <source>Maximum allowed change in mean pitch between consecutive cycles. Larger jumps break the vibrato into separate segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Största tillåtna ändring av medeltonhöjden mellan på varandra följande cykler. Större hopp delar vibratot i separata segment.</translation>
     </message>
     <message>
         <source>Vibrato analysis steps per second. Higher is finer but needs more processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibratoanalyssteg per sekund. Högre är finare men kräver mer beräkning.</translation>
     </message>
     <message>
         <source>Mean Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelintervall:</translation>
     </message>
     <message>
         <source>Min. Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. period:</translation>
     </message>
     <message>
         <source>Min. Extent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. omfång:</translation>
     </message>
     <message>
         <source>Max. Mean Step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. medelsteg:</translation>
     </message>
     <message>
         <source>Time Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsupplösning:</translation>
     </message>
 </context>
 <context>
     <name>VideoControlBar</name>
     <message>
         <source>starts at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>börjar vid %1</translation>
     </message>
 </context>
 <context>
     <name>VideoControlsModel</name>
     <message>
         <source>Video options</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoalternativ</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppspelningshastighet</translation>
     </message>
 </context>
 <context>
     <name>VideoExporter</name>
     <message>
         <source>Exporting video</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporterar video</translation>
     </message>
 </context>
 <context>
     <name>VideoPlacement</name>
     <message>
         <source>Floating overlay (top-right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytande överlägg (uppe till höger)</translation>
     </message>
     <message>
         <source>Right column</source>
-        <translation type="unfinished"></translation>
+        <translation>Högerkolumn</translation>
     </message>
     <message>
         <source>Full-width band on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Band i full bredd överst</translation>
     </message>
     <message>
         <source>Above spectrum, right of waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovanför spektrum, till höger om vågform</translation>
     </message>
     <message>
         <source>Right of the timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Till höger om tidslinjen</translation>
     </message>
     <message>
         <source>Maximized (video only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximerad (endast video)</translation>
     </message>
 </context>
 <context>
     <name>VideoSettingsPage</name>
     <message>
         <source>%1 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bps</translation>
     </message>
     <message>
         <source>Live preview of the selected camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direktförhandsvisning av vald kamera.</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulär</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Recording:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspelning:</translation>
     </message>
     <message>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela in video</translation>
     </message>
     <message>
         <source>Record video from the camera together with the audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela in video från kameran tillsammans med ljudet.</translation>
     </message>
     <message>
         <source>Video Input Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoingångsenhet:</translation>
     </message>
     <message>
         <source>Camera for recording and the live preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera för inspelning och direktförhandsvisning.</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar…</translation>
     </message>
     <message>
         <source>Adjust the camera&apos;s exposure, focus and white balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Justera kamerans exponering, fokus och vitbalans.</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Upplösning:</translation>
     </message>
     <message>
         <source>Resolution and frame rate of the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerans upplösning och bildfrekvens.</translation>
     </message>
     <message>
         <source>Defaults for New Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardvärden för nya inspelningar</translation>
     </message>
     <message>
         <source>Camera orientation for new takes. To change the open video, use its context menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerans orientering för nya tagningar. För att ändra den öppna videon, använd dess snabbmeny.</translation>
     </message>
     <message>
         <source>Rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation:</translation>
     </message>
     <message>
         <source>Mirror camera image</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegelvänd kamerabilden</translation>
     </message>
     <message>
         <source>Show the camera picture mirrored, so you can watch yourself as in a mirror. The recorded file keeps the true image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa kamerabilden spegelvänd så att du kan se dig själv som i en spegel. Den inspelade filen behåller den verkliga bilden.</translation>
     </message>
     <message>
         <source>View Placement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyplacering:</translation>
     </message>
     <message>
         <source>Where the video view appears relative to the analysis views.</source>
-        <translation type="unfinished"></translation>
+        <translation>Var videovyn visas i förhållande till analysvyerna.</translation>
     </message>
     <message>
         <source>No camera is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen kamera är vald.</translation>
     </message>
     <message>
         <source>The selected camera does not expose any adjustable settings through the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda kameran har inga justerbara inställningar via systemet.</translation>
     </message>
     <message>
         <source>Access to the camera was denied. To use the video features, allow camera access for this application in your system&apos;s privacy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtkomst till kameran nekades. För att använda videofunktionerna, tillåt kameraåtkomst för programmet i systemets integritetsinställningar.</translation>
     </message>
 </context>
 <context>
@@ -13931,353 +14005,357 @@ Please pick a different name.</source>
         <source>Video View
 
 Open a video file or record a new video to show video content here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videovy
+
+Öppna en videofil eller spela in en ny video för att visa videoinnehåll här.</translation>
     </message>
 </context>
 <context>
     <name>ViewVideoExporter</name>
     <message>
         <source>Exporting view as video</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporterar vy som video</translation>
     </message>
 </context>
 <context>
     <name>VowelChartPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulär</translation>
     </message>
     <message>
         <source>Rename / Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn / kopiera</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivskyddad</translation>
     </message>
 </context>
 <context>
     <name>WaveViewBase</name>
     <message>
         <source>Listen to and analyze this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyssna på och analysera denna kanal</translation>
     </message>
     <message>
         <source>Listen to and analyze this track</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyssna på och analysera detta spår</translation>
     </message>
     <message>
         <source>Listen to this channel alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyssna endast på denna kanal</translation>
     </message>
     <message>
         <source>Listen to this track alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyssna endast på detta spår</translation>
     </message>
     <message>
         <source>Hide this track</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj detta spår</translation>
     </message>
     <message>
         <source>Show all hidden tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa alla dolda spår</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Fler alternativ</translation>
     </message>
 </context>
 <context>
     <name>WaveformSettingsPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulär</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågform</translation>
     </message>
     <message>
         <source>Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsskala</translation>
     </message>
     <message>
         <source>Video Filmstrip</source>
-        <translation type="unfinished"></translation>
+        <translation>Videofilmremsa</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidslinje</translation>
     </message>
     <message>
         <source>Amplitude Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitudskala</translation>
     </message>
     <message>
         <source>Symmetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrisk</translation>
     </message>
     <message>
         <source>Skyline</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyline</translation>
     </message>
     <message>
         <source>&lt;b&gt;Waveform&lt;/b&gt;&lt;br/&gt;Show the Waveform for the time range of the spectrogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vågform&lt;/b&gt;&lt;br/&gt;Visa vågformen för spektrogrammets tidsintervall.</translation>
     </message>
     <message>
         <source>Show the time scale below the Waveform (View &gt; Secondary Time Scales, shared with the EGG and Vibrato views).</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa tidsskalan under vågformen (Visa &gt; Sekundära tidsskalor, delas med EGG- och vibratovyerna).</translation>
     </message>
     <message>
         <source>Show the frames of the video as small pictures between the Waveform and its time scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa videons bildrutor som små bilder mellan vågformen och dess tidsskala.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Timeline&lt;/b&gt;&lt;br/&gt;Show the Timeline, an overview of the whole recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tidslinje&lt;/b&gt;&lt;br/&gt;Visa tidslinjen, en översikt över hela inspelningen.</translation>
     </message>
     <message>
         <source>Show the amplitude scale to the left of the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa amplitudskalan till vänster om tidslinjen.</translation>
     </message>
     <message>
         <source>Show the time scale of the Timeline (View &gt; Timeline Time Scale).</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa tidslinjens tidsskala (Visa &gt; Tidslinjens tidsskala).</translation>
     </message>
     <message>
         <source>Show the frames of the video as small pictures between the Timeline and its time scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa videons bildrutor som små bilder mellan tidslinjen och dess tidsskala.</translation>
     </message>
     <message>
         <source>Amplitude on a linear scale. Quiet passages stay visible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud på linjär skala. Tysta partier förblir synliga.</translation>
     </message>
     <message>
         <source>Intensity in decibels, closer to how loud it sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitet i decibel, närmare hur starkt det låter.</translation>
     </message>
     <message>
         <source>Draws the waveform above and below a center line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritar vågformen ovanför och under en mittlinje.</translation>
     </message>
     <message>
         <source>Draw the waveform upward from the bottom edge, using the full height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rita vågformen uppåt från nederkanten, med hela höjden.</translation>
     </message>
     <message>
         <source>Show both channels of a stereo file together, in one lane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa båda kanalerna i en stereofil tillsammans, i ett fält.</translation>
     </message>
     <message>
         <source>Show the left and the right channel in separate lanes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa vänster och höger kanal i separata fält.</translation>
     </message>
     <message>
         <source>Symmetric Layout + Linear Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrisk layout + linjär amplitud</translation>
     </message>
     <message>
         <source>Symmetric Layout + Decibel Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrisk layout + amplitud i decibel</translation>
     </message>
     <message>
         <source>Skyline Layout + Linear Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyline-layout + linjär amplitud</translation>
     </message>
     <message>
         <source>Skyline Layout + Decibel Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyline-layout + amplitud i decibel</translation>
     </message>
     <message>
         <source>Waveform Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågformslayout</translation>
     </message>
     <message>
         <source>Applies to the Waveform and the Timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gäller vågformen och tidslinjen.</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjär</translation>
     </message>
     <message>
         <source>Decibel</source>
-        <translation type="unfinished"></translation>
+        <translation>Decibel</translation>
     </message>
     <message>
         <source>Stereo Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereokanaler</translation>
     </message>
     <message>
         <source>Applies to files with two channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gäller filer med två kanaler.</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinerade</translation>
     </message>
     <message>
         <source>Separate</source>
-        <translation type="unfinished"></translation>
+        <translation>Separata</translation>
     </message>
 </context>
 <context>
     <name>WelcomeDialogTQX</name>
     <message>
         <source>Welcome to &lt;b&gt;APPNAME&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Välkommen till &lt;b&gt;APPNAME&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Choose a window layout. You can change it later under &lt;b&gt;Help &gt; Select Window Layout&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en fönsterlayout. Du kan ändra den senare under &lt;b&gt;Hjälp &gt; Välj fönsterlayout&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Log Layout&lt;/b&gt;&lt;br/&gt;• Logarithmic Frequency Scale&lt;br/&gt;• Spectrogram and Spectrum have same orientation&lt;br/&gt;• Show musical staff, piano, and fundamental pitch line</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Logaritmisk layout&lt;/b&gt;&lt;br/&gt;• Logaritmisk frekvensskala&lt;br/&gt;• Spektrogram och spektrum har samma orientering&lt;br/&gt;• Visa notsystem, klaviatur och grundtonhöjdslinje</translation>
     </message>
     <message>
         <source>&lt;b&gt;Lin Layout&lt;/b&gt;&lt;br/&gt;• Linear Frequency Scale&lt;br/&gt;• Spectrogram and Spectrum have different orientations&lt;br/&gt;• Hide staff, piano, and fundamental pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Linjär layout&lt;/b&gt;&lt;br/&gt;• Linjär frekvensskala&lt;br/&gt;• Spektrogram och spektrum har olika orientering&lt;br/&gt;• Dölj notsystem, klaviatur och grundtonhöjd</translation>
     </message>
 </context>
 <context>
     <name>WindowCapture</name>
     <message>
         <source>Failed to create target directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skapa målkatalogen.</translation>
     </message>
     <message>
         <source>Error creating: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid skapande: %1</translation>
     </message>
 </context>
 <context>
     <name>WindowTable</name>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatur</translation>
     </message>
     <message>
         <source>Staff View</source>
-        <translation type="unfinished"></translation>
+        <translation>Notsystem</translation>
     </message>
     <message>
         <source>Time Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsskala</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidslinje</translation>
     </message>
     <message>
         <source>WaveViewScale</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågformsskala</translation>
     </message>
     <message>
         <source>Intensity Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitetsskala</translation>
     </message>
     <message>
         <source>Frequency Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvensskala</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Vågform</translation>
     </message>
     <message>
         <source>Entire Analyzer Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Hela analysområdet</translation>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Verktygsfält</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusfält</translation>
     </message>
     <message>
         <source>Amplitude Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitudskala</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Spectrogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrogram</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <source>EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG</translation>
     </message>
     <message>
         <source>EGG History</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG-historik</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalor</translation>
     </message>
     <message>
         <source>Vibrato</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrato</translation>
     </message>
     <message>
         <source>Vowel Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokaldiagram</translation>
     </message>
     <message>
         <source>Color Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Färgförklaring</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edit target</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigeringsmål</translation>
     </message>
     <message>
         <source>starts at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>börjar vid %1</translation>
     </message>
     <message>
         <source>Graphics initialization failed.
 
 Click on Help &gt; Send Support Request to contact us.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikinitieringen misslyckades.
+
+Klicka på Hjälp &gt; Skicka supportbegäran för att kontakta oss.</translation>
     </message>
     <message>
         <source>Left Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänster kanal</translation>
     </message>
     <message>
         <source>Right Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Höger kanal</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>EGG</source>
-        <translation type="unfinished"></translation>
+        <translation>EGG</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1</translation>
     </message>
 </context>
 </TS>
