@@ -77,7 +77,17 @@ protected:
             QTest::mouseMove(graph(), inGraph(*empty));
             return view->slidersHighlighted() && !sliders->sliderAt(0)->sizerRect[0].isEmpty();
         })) << "the pointer did not highlight the slider";
-        grab("hovered");
+        // The knobs' places are those of the last drawn frame, which may predate the slider's
+        // latest layout: wait until a new frame leaves them where they were.
+        const auto knobs = [&] {
+            const SliderLine& s = *sliders->sliderAt(0);
+            return std::array<QRect, 3> { s.topHandleRect[0], s.bottomHandleRect[0], s.sizerRect[0] };
+        };
+        ASSERT_TRUE(waitFor([&] {
+            const std::array<QRect, 3> drawn = knobs();
+            grab("hovered");
+            return knobs() == drawn;
+        })) << "the knobs kept moving";
     }
 
     // Presses on the knob's centre, moves by offset in steps and releases, all through the graph
