@@ -87,9 +87,17 @@ fi
 # A test that fails is run once more: the leak checker's tracer can crash on a loaded machine
 # (seen as "Tracer caught signal 11" after a passing test), and a second failure still fails.
 # TSV_REPEAT sets ctest's --repeat instead (until-fail:10 hunts for a flaky test).
+# Each ctest run's output is kept in a log, so that the end of the output can list every test
+# that failed a try, also those that passed on their second.
+logs=()
+run_ctest() {
+  local log=$1; shift
+  logs+=("$log")
+  ctest "$@" 2>&1 | tee "$log"
+}
 test_status=0
-ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 --repeat "${TSV_REPEAT:-until-pass:2}" "$@" \
-  || test_status=$?
+run_ctest "$build/ctest.log" --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 \
+  --repeat "${TSV_REPEAT:-until-pass:2}" "$@" || test_status=$?
 
 # ThreadSanitizer's run of the threaded suites, with no second try: a race is a failure. The
 # playback speed tests measure what is heard against the clock, which the sanitizer's slowdown
@@ -104,9 +112,17 @@ if [[ "${TSV_TSAN:-$tsan_default}" == 1 ]]; then
     --target Analysis_tests --target Audio_tests --target AudioFiles_tests --target Engine_tests --target Session_tests
   tsan_suites='^(Analysis|Audio|AudioFiles|Engine|Session)\.'
   realtime='^Engine\.(Speeds/SpeedTable|SpeedPlaybackTest)\.'
-  ctest --test-dir "$tsan_build" -j "$jobs" --output-on-failure --timeout 600 -R "$tsan_suites" -E "$realtime" \
-    || tsan_status=$?
-  ctest --test-dir "$tsan_build" --output-on-failure --timeout 600 -R "$realtime" || tsan_status=$?
+  run_ctest "$tsan_build/ctest.log" --test-dir "$tsan_build" -j "$jobs" --output-on-failure --timeout 600 \
+    -R "$tsan_suites" -E "$realtime" || tsan_status=$?
+  run_ctest "$tsan_build/ctest-realtime.log" --test-dir "$tsan_build" --output-on-failure --timeout 600 \
+    -R "$realtime" || tsan_status=$?
+fi
+
+failed_tries=$(grep -hE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*(\*\*\*|Not Run|Failed|Exception|Timeout)' "${logs[@]}" || true)
+if [[ -n "$failed_tries" ]]; then
+  echo
+  echo "Tests that failed a try:"
+  echo "$failed_tries"
 fi
 
 for status in $test_status $tsan_status $fuzz_status; do
