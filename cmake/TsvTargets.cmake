@@ -5,13 +5,13 @@
 #   with the slashes dropped (src/Views/Frequency -> tsv_ViewsFrequency).
 #   Sources are the .cpp/.h/.qrc files below the folder.
 #
-# tsv_add_test_suite(<Subsystem> [GUI] [AUDIO_DEVICES] [DEPS targets...])
+# tsv_add_test_suite(<Subsystem> [GUI] [OFFSCREEN] [DEPS targets...])
 #   One GoogleTest executable for tests/<Subsystem>, its cases listed in
 #   ctest as "<Subsystem>.<Suite>.<Case>". GUI suites get a main that makes
-#   a QApplication (they run under Xvfb). AUDIO_DEVICES suites open, add or
-#   remove devices of the test PulseAudio daemon: their cases never run at the
-#   same time as each other, since device lists are indexed and shift when
-#   another process adds or removes a sink.
+#   a QApplication (they run under Xvfb). Each case runs with a PulseAudio
+#   daemon of its own (tests/TestSupport/with-private-pulse.sh): device lists
+#   are indexed and shift when another process adds or removes a sink, so no
+#   case sees the devices of a case run beside it.
 #
 # tsv_add_program_test_suite(<Subsystem> PROGRAM <target> [DEPS targets...])
 #   One GoogleTest executable for tests/<Subsystem> that drives the built
@@ -64,7 +64,7 @@ function(tsv_add_library folder)
 endfunction()
 
 function(tsv_add_test_suite subsystem)
-  cmake_parse_arguments(ARG "GUI;OFFSCREEN;AUDIO_DEVICES" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;OFFSCREEN" "" "DEPS" ${ARGN})
   set(target "${subsystem}_tests")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -79,10 +79,9 @@ function(tsv_add_test_suite subsystem)
   endif()
   target_link_libraries(${target} PRIVATE tsv_TestSupport GTest::gmock ${ARG_DEPS})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  set(lock "")
-  if(ARG_AUDIO_DEVICES)
-    set(lock RESOURCE_LOCK audio_devices)
-  endif()
+  # gtest_discover_tests runs the cases (and their listing) through the target's emulator.
+  set_target_properties(${target} PROPERTIES
+    CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/TestSupport/with-private-pulse.sh")
   # An OFFSCREEN suite draws but shows no windows: it keeps off the shared display, where a short
   # test's exit while its X connection thread starts can crash the leak checker's tracer.
   set(platform "")
@@ -94,7 +93,7 @@ function(tsv_add_test_suite subsystem)
     DISCOVERY_TIMEOUT 60
     NO_PRETTY_VALUES
     TEST_PREFIX "${subsystem}."
-    PROPERTIES ENVIRONMENT "TSV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" ${lock} ${platform})
+    PROPERTIES ENVIRONMENT "TSV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" ${platform})
 endfunction()
 
 function(tsv_add_program_test_suite subsystem)

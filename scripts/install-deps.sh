@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build tools
-  cmake ninja-build ccache pkg-config g++ clang libclang-rt-14-dev
+  cmake ninja-build ccache mold pkg-config g++ clang libclang-rt-14-dev
   # Qt 6
   qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev
   qt6-shadertools-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools
