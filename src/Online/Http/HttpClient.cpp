@@ -59,9 +59,15 @@ bool runProcessWithTimeout(QProcess& process, int timeoutMs)
 QNetworkAccessManager* sharedManager()
 {
     if (!s_manager) {
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
+        // Released while the application object goes, before the exit handlers free the network
+        // module's globals that the manager's thread may still be using; without an application
+        // object, at exit.
+        static bool atExit = false;
+        if (QCoreApplication::instance()) {
+            qRemovePostRoutine(releaseAtExit);
+            qAddPostRoutine(releaseAtExit);
+        } else if (!atExit) {
+            atExit = true;
             std::atexit(releaseAtExit);
         }
         s_manager = new QNetworkAccessManager();
