@@ -118,7 +118,7 @@ if [[ "${TSV_TSAN:-$tsan_default}" == 1 ]]; then
     -R "$realtime" || tsan_status=$?
 fi
 
-failed_tries=$(grep -hE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*(\*\*\*|Not Run|Failed|Exception|Timeout)' "${logs[@]}" || true)
+failed_tries=$(grep -hE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*\*\*\*(Failed|Exception|Timeout|Not Run)' "${logs[@]}" || true)
 if [[ -n "$failed_tries" ]]; then
   echo
   echo "Tests that failed a try:"
