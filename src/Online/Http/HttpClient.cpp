@@ -16,7 +16,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <cstdlib>
 #include <memory>
 
 namespace HttpClient {
@@ -24,11 +23,6 @@ namespace HttpClient {
 namespace {
 
 QNetworkAccessManager* s_manager = nullptr;
-
-void releaseAtExit()
-{
-    releaseSharedManager();
-}
 
 } // namespace
 
@@ -59,24 +53,19 @@ bool runProcessWithTimeout(QProcess& process, int timeoutMs)
 QNetworkAccessManager* sharedManager()
 {
     if (!s_manager) {
-        // Released while the application object goes, before the exit handlers free the network
-        // module's globals that the manager's thread may still be using; without an application
-        // object, at exit.
-        static bool atExit = false;
-        if (QCoreApplication::instance()) {
-            qRemovePostRoutine(releaseAtExit);
-            qAddPostRoutine(releaseAtExit);
-        } else if (!atExit) {
-            atExit = true;
-            std::atexit(releaseAtExit);
-        }
         s_manager = new QNetworkAccessManager();
+        // Released while the application object still exists: once it is gone, the manager's
+        // network thread delivers no more events, so what it still had to delete (the parts of
+        // an aborted request) would stay behind.
+        qAddPostRoutine(releaseSharedManager);
     }
     return s_manager;
 }
 
 void releaseSharedManager()
 {
+    if (s_manager)
+        qRemovePostRoutine(releaseSharedManager);
     delete s_manager;
     s_manager = nullptr;
 }

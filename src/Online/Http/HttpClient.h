@@ -29,6 +29,8 @@ enum class RequestMode { Auto = 0, QtOnly = 1, CurlOnly = 2 };
 
 using Parameters = QMap<QString, QString>;
 
+// Made on first use; released by releaseSharedManager or, at the latest, when the application
+// object is destroyed.
 QNetworkAccessManager* sharedManager();
 void releaseSharedManager();
 

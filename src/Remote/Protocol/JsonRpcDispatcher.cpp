@@ -1,8 +1,10 @@
 #include "Remote/Protocol/JsonRpcDispatcher.h"
 
+#include "Remote/Protocol/PlainRequest.h"
 #include "Remote/Protocol/RemoteError.h"
 
 #include <QDir>
+#include <QJsonDocument>
 
 #include <cmath>
 #include <exception>
@@ -131,21 +133,61 @@ std::optional<QJsonObject> JsonRpcDispatcher::dispatch(const QJsonObject& reques
         return reply(makeErrorReply(id, -32601, QStringLiteral("method not found: ") + name,
             QJsonObject { { QStringLiteral("method"), name } }));
 
+    std::optional<RemoteError> failure;
+    const QJsonValue result = call(found->second, params, failure);
+    if (failure)
+        return reply(makeErrorReply(id, failure->code, failure->message, failure->data));
+    return reply(makeResultReply(id, result));
+}
+
+std::optional<QByteArray> JsonRpcDispatcher::answer(const PlainRequest& request) const
+{
+    const auto found = m_methods.find(QLatin1StringView(request.method));
+    if (found == m_methods.end())
+        return std::nullopt;
+    std::optional<RemoteError> failure;
+    const QJsonValue result = call(found->second, QJsonObject(), failure);
+    if (failure)
+        return compactJson(makeErrorReply(request.id(), failure->code, failure->message, failure->data));
+    // The members as the writer orders them: by name.
+    static constexpr QByteArrayView head = "{\"id\":";
+    static constexpr QByteArrayView middle = ",\"jsonrpc\":\"2.0\",\"result\":";
+    const QByteArray value = compactJson(result);
+    QByteArray text;
+    text.reserve(head.size() + request.idText.size() + middle.size() + value.size() + 1);
+    text.append(head).append(request.idText).append(middle).append(value).append('}');
+    return text;
+}
+
+QJsonValue JsonRpcDispatcher::call(
+    const Method& method, const QJsonObject& params, std::optional<RemoteError>& failure) const
+{
     try {
         if (m_guard)
-            m_guard(name);
-        QJsonValue result
-            = found->second.handler ? found->second.handler(params) : QJsonValue(QJsonValue::Undefined);
-        if (result.isUndefined())
-            result = QJsonObject();
-        return reply(makeResultReply(id, result));
-    } catch (const RemoteError& error) {
-        return reply(makeErrorReply(id, error.code, error.message, error.data));
-    } catch (const std::exception& error) {
-        return reply(makeErrorReply(id, -32000, QString::fromUtf8(error.what())));
+            m_guard(method.name);
+        const QJsonValue result = method.handler ? method.handler(params) : QJsonValue(QJsonValue::Undefined);
+        return result.isUndefined() ? QJsonValue(QJsonObject()) : result;
+    } catch (const RemoteError& thrown) {
+        failure = thrown;
+    } catch (const std::exception& thrown) {
+        failure = RemoteError(-32000, QString::fromUtf8(thrown.what()));
     } catch (...) {
-        return reply(makeErrorReply(id, -32603, QStringLiteral("internal error")));
+        failure = RemoteError(-32603, QStringLiteral("internal error"));
     }
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+QByteArray JsonRpcDispatcher::compactJson(const QJsonValue& value)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        return object.isEmpty() ? QByteArray("{}") : QJsonDocument(object).toJson(QJsonDocument::Compact);
+    }
+    if (value.isArray())
+        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    // A document holds no bare value: the one of a one-element array, without its brackets.
+    const QByteArray wrapped = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Remote/Protocol/RemoteError.h"
+
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -10,6 +13,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+
+struct PlainRequest;
 
 // The table of remote-control methods: checks one JSON-RPC 2.0 request
 // object, runs its handler and builds the reply. Also the typed parameter
@@ -47,6 +52,11 @@ public:
 
     // The reply, or nothing for a notification. Never throws.
     std::optional<QJsonObject> dispatch(const QJsonObject& request) const;
+    // The reply's compact JSON text, byte for byte what dispatch's reply would be written as, or
+    // nothing when the method is not in this table. Never throws.
+    std::optional<QByteArray> answer(const PlainRequest& request) const;
+    // Compact JSON text of any value, as it stands inside a written document.
+    static QByteArray compactJson(const QJsonValue& value);
 
     static QJsonObject makeErrorReply(const QJsonValue& id, int32_t code, const QString& message,
         const QJsonValue& data = QJsonValue(QJsonValue::Undefined));
@@ -72,6 +82,10 @@ public:
     static QString requireAbsolutePath(const QJsonObject& params, const QString& name);
 
 private:
-    std::map<QString, Method> m_methods;
+    // Runs the method under the guard: its result, or undefined with the error it ended in.
+    QJsonValue call(const Method& method, const QJsonObject& params, std::optional<RemoteError>& failure) const;
+
+    // Transparent: a plain request's method is looked up without a copy.
+    std::map<QString, Method, std::less<>> m_methods;
     MethodGuard m_guard;
 };

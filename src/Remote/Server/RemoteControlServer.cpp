@@ -2,6 +2,7 @@
 
 #include "Core/Log/Logger.h"
 #include "Platform/PeerProcess/PeerProcess.h"
+#include "Remote/Protocol/PlainRequest.h"
 #include "Remote/Server/RemoteClientApprover.h"
 #include "Remote/Server/RemoteConnection.h"
 #include "Remote/Server/RemoteRequestSink.h"
@@ -420,6 +421,17 @@ void RemoteControlServer::handleLine(ClientState& state, const QByteArray& line)
     if (debugLogging())
         logDebugQString(QStringLiteral("RemoteControl <- ") + abbreviateForLog(line));
     RemoteConnection& connection = *state.connection;
+    // Behind a request of the client that waits in the queue, its reply must wait too.
+    const bool direct = connection.queuedRequests() == 0;
+    // A direct method asked plainly is answered without the JSON parser and writer.
+    if (direct) {
+        if (const std::optional<PlainRequest> plain = PlainRequest::scan(line)) {
+            if (const std::optional<QByteArray> text = m_direct.answer(*plain)) {
+                sendText(connection, *text, false);
+                return;
+            }
+        }
+    }
     QJsonParseError parseError;
     QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
     if (parseError.error != QJsonParseError::NoError && !isJsonScalar(line)) {
@@ -437,9 +449,7 @@ void RemoteControlServer::handleLine(ClientState& state, const QByteArray& line)
         return;
     }
     QJsonObject request = document.object();
-    // Behind a request of the client that waits in the queue, its reply must wait too.
-    if (connection.queuedRequests() == 0
-        && m_direct.hasMethod(request.value(QStringLiteral("method")).toString())) {
+    if (direct && m_direct.hasMethod(request.value(QStringLiteral("method")).toString())) {
         if (const std::optional<QJsonObject> reply = m_direct.dispatch(request))
             sendReply(connection, *reply, false);
         return;
@@ -450,7 +460,11 @@ void RemoteControlServer::handleLine(ClientState& state, const QByteArray& line)
 
 void RemoteControlServer::sendReply(RemoteConnection& connection, const QJsonObject& reply, bool now)
 {
-    const QByteArray text = QJsonDocument(reply).toJson(QJsonDocument::Compact);
+    sendText(connection, QJsonDocument(reply).toJson(QJsonDocument::Compact), now);
+}
+
+void RemoteControlServer::sendText(RemoteConnection& connection, const QByteArray& text, bool now)
+{
     if (debugLogging())
         logDebugQString(QStringLiteral("RemoteControl -> ") + abbreviateForLog(text));
     if (now)

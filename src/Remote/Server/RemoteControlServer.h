@@ -140,6 +140,7 @@ private:
     // Owner's thread.
     void deliver(const std::vector<Submission>& batch);
     static void sendReply(RemoteConnection& connection, const QJsonObject& reply, bool now);
+    static void sendText(RemoteConnection& connection, const QByteArray& text, bool now);
 
     RemoteRequestSink& m_sink;
     // What the socket thread hands to the owner's thread.

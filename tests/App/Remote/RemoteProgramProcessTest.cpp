@@ -111,4 +111,27 @@ TEST_F(RemoteProgramProcess, CrashRepliesBeforeTheProcessGoesDown)
     EXPECT_EQ(program->exitStatus(), QProcess::CrashExit);
 }
 
+// Under remote control the warning of a failed open goes to the log, not to a message box that
+// would keep the window from closing: app.quit still ends the process.
+TEST_F(RemoteProgramProcess, QuitEndsTheProcessAfterAFailedOpen)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(call("app.waitIdle", { { "timeoutMs", 60000 } }).contains("result"));
+    const QString broken = home.tempFolder() + QStringLiteral("/broken.wav");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("RIFF not a wave file");
+    file.close();
+
+    const QJsonObject opened = call("file.open", { { "path", broken } });
+    EXPECT_EQ(opened.value("error").toObject().value("code").toInt(), -32003) << text(opened);
+    for (const QJsonValue& window : call("window.list").value("result").toArray())
+        EXPECT_NE(window.toObject().value("className").toString(), "QMessageBox") << text(window.toObject());
+
+    const QJsonObject quit = call("app.quit", { { "discardChanges", true } });
+    EXPECT_EQ(quit.value("result").toObject(), QJsonObject({ { "quitting", true } })) << text(quit);
+    ASSERT_TRUE(program->waitForFinished(60000)) << "the program is still running after app.quit";
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+}
+
 } // namespace

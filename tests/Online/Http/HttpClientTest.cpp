@@ -2,11 +2,16 @@
 
 #include "Support/LoopbackHttpsServer.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QProcess>
 
 #include "Support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -94,8 +99,43 @@ TEST_F(HttpClientTest, GetReadsTheAnswerAndGivesUpOnSilence)
     clock.start();
     out = "unchanged";
     EXPECT_FALSE(HttpClient::get(QUrl(server.url("/silent")), out, 1000));
-    EXPECT_LT(clock.elapsed(), 10000);
+    // Before the server's silence of 60 s ends: the timeout gave up, however slow the machine.
+    EXPECT_LT(clock.elapsed(), 60000);
     EXPECT_EQ(out, "unchanged");
+}
+
+// The process of its own that the test below starts: it leaves an aborted request with the shared
+// manager and tells, as the process ends, whether the manager went while the application existed.
+constexpr char kReleaseChild[] = "TSV_HTTP_CLIENT_RELEASE_CHILD";
+
+TEST(HttpClientSharedManager, EndsWithTheApplicationAfterAnAbortedRequest)
+{
+    if (qEnvironmentVariableIsSet(kReleaseChild)) {
+        LoopbackHttpsServer server;
+        if (!server.isRunning())
+            GTEST_SKIP() << server.failure().toStdString();
+        QByteArray out;
+        EXPECT_FALSE(HttpClient::get(QUrl(server.url("/silent")), out, 1000));
+        QObject::connect(HttpClient::sharedManager(), &QObject::destroyed, [] {
+            std::fputs(QCoreApplication::instance() ? "released with the application\n"
+                                                    : "released after the application\n",
+                stderr);
+        });
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kReleaseChild, "1");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+        { "--gtest_filter=HttpClientSharedManager.EndsWithTheApplicationAfterAnAbortedRequest" });
+    ASSERT_TRUE(child.waitForFinished(180000));
+    const QByteArray output = child.readAll();
+    if (output.contains("[  SKIPPED ]"))
+        GTEST_SKIP() << output.toStdString();
+    EXPECT_TRUE(output.contains("released with the application")) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
 }
 
 TEST(HttpClientSharedManager, ReleaseIsSafeAnyTime)

@@ -1,5 +1,6 @@
 #include "Remote/Protocol/JsonRpcDispatcher.h"
 
+#include "Remote/Protocol/PlainRequest.h"
 #include "Remote/Protocol/RemoteError.h"
 
 #include <QJsonDocument>
@@ -151,6 +152,50 @@ TEST_F(JsonRpcDispatcherTest, DescribeListsMethodsSortedWithDefaultParams)
     const QJsonObject first = described.at(0).toObject();
     EXPECT_EQ(str(first),
         str(parse(R"({"name":"app.ping","description":"ping","params":{"type":"object","properties":{}}})")));
+}
+
+TEST_F(JsonRpcDispatcherTest, PlainRequestsAreAnsweredByteForByteAsParsedOnes)
+{
+    dispatcher.addMethod(QStringLiteral("t.array"), QString(),
+        [](const QJsonObject&) { return QJsonValue(QJsonArray { 1, "two", QJsonValue::Null }); });
+    dispatcher.addMethod(QStringLiteral("t.text"), QString(),
+        [](const QJsonObject&) { return QJsonValue(QString::fromUtf8("a\"b\\c/\xC3\xBC\n")); });
+    dispatcher.addMethod(QStringLiteral("t.number"), QString(), [](const QJsonObject&) { return QJsonValue(1.5); });
+    dispatcher.addMethod(QStringLiteral("t.object"), QString(),
+        [](const QJsonObject&) { return QJsonValue(QJsonObject { { "z", 1 }, { "a", QJsonObject() } }); });
+    dispatcher.setMethodGuard([](const QString& name) {
+        if (name == QLatin1String("t.guarded"))
+            throw RemoteError(-32008, QStringLiteral("wait"), QJsonObject { { QStringLiteral("method"), name } });
+    });
+    dispatcher.addMethod(QStringLiteral("t.guarded"), QString(), [](const QJsonObject&) { return QJsonValue(1); });
+    const char* const methods[] = { "app.ping", "t.undefined", "t.null", "t.echo", "t.remote", "t.std", "t.other",
+        "t.array", "t.text", "t.number", "t.object", "t.guarded" };
+    // Every form of the members that the scan takes, each with every kind of result.
+    const char* const forms[] = {
+        R"({"jsonrpc":"2.0","id":1,"method":"%1"})",
+        R"({"method":"%1","id":0,"jsonrpc":"2.0"})",
+        R"( { "id" : -42 , "jsonrpc" : "2.0" , "method" : "%1" , "params" : { } } )",
+        "{\t\"jsonrpc\":\"2.0\",\"id\":999999999999999,\"method\":\"%1\",\"params\":{}}\r",
+        R"({"jsonrpc":"2.0","id":-999999999999999,"method":"%1"})",
+        R"({"jsonrpc":"2.0","id":null,"method":"%1"})",
+        R"({"jsonrpc":"2.0","id":"","method":"%1"})",
+        R"({"jsonrpc":"2.0","id":" !#$%&'()*+,-./09:;<=>?@AZ[]^_`az{|}~","method":"%1"})",
+    };
+    for (const char* form : forms) {
+        for (const char* method : methods) {
+            const QByteArray line = QString::fromLatin1(form).arg(QLatin1String(method)).toLatin1();
+            const std::optional<PlainRequest> plain = PlainRequest::scan(line);
+            ASSERT_TRUE(plain.has_value()) << line.toStdString();
+            const std::optional<QJsonObject> parsed = dispatcher.dispatch(QJsonDocument::fromJson(line).object());
+            ASSERT_TRUE(parsed.has_value()) << line.toStdString();
+            const std::optional<QByteArray> answer = dispatcher.answer(*plain);
+            ASSERT_TRUE(answer.has_value()) << line.toStdString();
+            EXPECT_EQ(answer->toStdString(), QJsonDocument(*parsed).toJson(QJsonDocument::Compact).toStdString())
+                << line.toStdString();
+        }
+    }
+    EXPECT_EQ(calls, 2 * static_cast<int>(std::size(forms)));
+    EXPECT_FALSE(dispatcher.answer(*PlainRequest::scan(R"({"jsonrpc":"2.0","id":1,"method":"no.such"})")));
 }
 
 TEST(JsonRpcSchemaTest, BuildersMakeTheirShapes)
