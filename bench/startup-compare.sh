@@ -1,21 +1,37 @@
 #!/usr/bin/env bash
-# Start-up time of tonaspect-video beside sonic-visualiser, audacity and praat: the time from
-# exec to the first mapped (viewable) top-level window of the program's process, each program
-# opening the same short WAV file on an Xvfb display of this script's own.
-#  - cold: a fresh HOME and, where the kernel lets us, the page cache dropped
-#    (sync; echo 3 > /proc/sys/vm/drop_caches); otherwise the figures are warm only and say so;
-#  - warm: the median of STARTUP_WARM_RUNS (default 5) runs straight after, each in a fresh copy
-#    of the same HOME, so that no run sees what an ended run left (crash recovery, locks).
-# Our program starts on a marker database of 100,000 files in its data folder, written by
-# bench_Markers; its "completed initialization" log line and its --version
-# (exec to exit) are timed too. The window is looked for every 5 ms with xdotool.
-# Exits non-zero when a program shows no window within STARTUP_TIMEOUT seconds (default 60).
-# Builds in Release in build/release (or STARTUP_BUILD_DIR); installs what is missing.
+# Start-up of tonaspect-video beside praat (sound editor with its spectrogram), audacity
+# (spectrogram view) and sonic-visualiser (a spectrogram pane), side by side in one run:
+#  - mapped: exec to the first viewable top-level window of the program's process;
+#  - drawn: exec to the picture drawn and stable: the screen, grabbed ten times a second, stays
+#    identical for STARTUP_STABLE_MS (default 2000) after the window mapped; the figure is the
+#    time of the first grab of that still run;
+#  - RSS: the peak of the summed resident set of the whole process tree (its session), sampled
+#    with every grab;
+#  - CPU: the CPU-seconds of the process tree up to the first still grab.
+# Each program starts without a file, with a 60 s WAV and with a 1 h WAV (a sung vowel, mono
+# 44.1 kHz; STARTUP_LONG_S sets its length), STARTUP_RUNS times (default 5; the table gives
+# medians), each run under an Xvfb of its own, in a fresh HOME, pinned with taskset to
+# STARTUP_CORES (default 8-14), after one untimed run that warms the page cache. Our program is
+# also timed to its "completed initialization" log line, and opening the 1 h file a second time
+# with the caches of the first run on disk.
+# STARTUP_PROGRAMS picks the programs (default: all four); a peer that is not installed is
+# skipped with a note on how to install it (they are for this benchmark only:
+#   apt-get install -y --no-install-recommends praat audacity sonic-visualiser).
+# STARTUP_BASELINE=PATH adds another build of our program (an earlier commit's, say) to the
+# table as "tonaspect-video (baseline)".
+# STARTUP_MARKER_FILES=N starts our program on a marker database of N files, written by
+# bench_Markers (default 0: none).
+# Builds in Release in build/release (or STARTUP_BUILD_DIR); installs its own tools when missing.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/env.sh"
 build=${STARTUP_BUILD_DIR:-$top/build/release}
-warm_runs=${STARTUP_WARM_RUNS:-5}
-timeout_s=${STARTUP_TIMEOUT:-60}
+runs=${STARTUP_RUNS:-5}
+timeout_s=${STARTUP_TIMEOUT:-120}
+stable_ms=${STARTUP_STABLE_MS:-2000}
+cores=${STARTUP_CORES:-8-14}
+long_s=${STARTUP_LONG_S:-3600}
+marker_files=${STARTUP_MARKER_FILES:-0}
+read -r -a programs <<<"${STARTUP_PROGRAMS:-tonaspect-video praat audacity sonic-visualiser}"
 program=$build/bin/tonaspect-video
 
 fail() {
@@ -23,11 +39,9 @@ fail() {
   exit 1
 }
 
-# The peer programs and the tools of this script come from Debian, installed here rather than by
-# scripts/install-deps.sh, which CI runs.
-"$top/scripts/install-deps.sh"
-declare -A package_of=([sonic-visualiser]=sonic-visualiser [audacity]=audacity [praat]=praat
-  [xdotool]=xdotool [xwininfo]=x11-utils [Xvfb]=xvfb [sox]=sox [setsid]=util-linux)
+# The tools of this script come from Debian; the peers are only reported when missing.
+declare -A package_of=([xdotool]=xdotool [xwd]=x11-apps [Xvfb]=xvfb [sox]=sox [setsid]=util-linux
+  [taskset]=util-linux)
 missing=()
 for tool in "${!package_of[@]}"; do
   command -v "$tool" >/dev/null || missing+=("${package_of[$tool]}")
@@ -39,11 +53,24 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=300 install -y -q \
     --no-install-recommends "${missing[@]}"
 fi
+present=()
+for name in "${programs[@]}"; do
+  if [[ $name == tonaspect-video ]] || command -v "$name" >/dev/null; then
+    present+=("$name")
+  else
+    echo "startup-compare: $name is not installed, skipped" \
+      "(apt-get install -y --no-install-recommends $name)" >&2
+  fi
+done
+[[ -n ${STARTUP_BASELINE:-} ]] && present+=(tonaspect-video-baseline)
+programs=("${present[@]}")
 
+targets=(tonaspect-video)
+((marker_files > 0)) && targets+=(bench_Markers)
 mkdir -p "$build"
 configure "$build" -DCMAKE_BUILD_TYPE=Release -DTSV_BUILD_TESTS=OFF -DTSV_BUILD_BENCH=ON \
   >"$build/startup-compare-configure.log" 2>&1 || { cat "$build/startup-compare-configure.log" >&2; fail "configure failed"; }
-cmake --build "$build" --target tonaspect-video bench_Markers -j "$jobs"
+cmake --build "$build" --target "${targets[@]}" -j "$jobs"
 [[ -x $program ]] || fail "no program at $program"
 
 work=$(mktemp -d /tmp/tsv-startup-compare-XXXXXX)
@@ -56,35 +83,63 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own; Xvfb picks a free number itself (-displayfd).
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n1 "$work/display")"
+screen_bytes=$((1920 * 1080 * 4))
+# start_display / stop_display: an Xvfb of this run's own; Xvfb picks a free number (-displayfd).
+start_display() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+  [[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+stop_display() {
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+}
 
-wav=$work/voice.wav
-sox -n -r 44100 -c 1 -b 16 "$wav" synth 2 sine 220 vol 0.5
+# The files: a 60 s and a long recording of a sung vowel (a glottal-like pulse train gliding
+# from 200 to 240 Hz through the band of the first formants).
+vowel() { sox -n -r 44100 -c 1 -b 16 "$1" synth "$2" sawtooth 200-240 gain -10 sinc -n 256 300-3500; }
+short_wav=$work/vowel-60s.wav
+long_wav=$work/vowel-long.wav
+vowel "$short_wav" 60
+vowel "$long_wav" "$long_s"
 
 # The data folder of our program under a HOME, as QStandardPaths gives it with XDG_DATA_HOME.
 data_folder() { echo "$1/.local/share/Wendo Software/Tonaspect Video"; }
 
 # One pristine HOME per program; every run starts in a fresh copy of it.
-for name in tonaspect-video sonic-visualiser audacity praat; do
-  mkdir -p "$work/template-$name"
+for name in "${programs[@]}"; do
+  mkdir -p "$work/template-$name/.config"
 done
-ours_data=$(data_folder "$work/template-tonaspect-video")
-mkdir -p "$ours_data"
-TSV_STARTUP_DB_OUT="$ours_data/tsyMetaData.db" "$build/bench/bench_Markers" \
-  --benchmark_filter='^BM_WriteStartupDatabase/100000/' >"$work/db.log" 2>&1 ||
-  { cat "$work/db.log" >&2; fail "could not write the marker database"; }
-[[ -s "$ours_data/tsyMetaData.db" ]] || fail "no marker database at $ours_data"
-
-cold=1
-if ! (sync && echo 3 >/proc/sys/vm/drop_caches) 2>/dev/null; then
-  cold=0
-  echo "startup-compare: cannot drop the page cache here: the cold figures are warm (fresh HOME only)" >&2
+if ((marker_files > 0)); then
+  ours_data=$(data_folder "$work/template-tonaspect-video")
+  mkdir -p "$ours_data"
+  TSV_STARTUP_DB_OUT="$ours_data/tsyMetaData.db" "$build/bench/bench_Markers" \
+    --benchmark_filter="^BM_WriteStartupDatabase/$marker_files/" >"$work/db.log" 2>&1 ||
+    { cat "$work/db.log" >&2; fail "could not write the marker database"; }
+  [[ -s "$ours_data/tsyMetaData.db" ]] || fail "no marker database at $ours_data"
 fi
+# Audacity without its splash screen, the first-run notice or the update check, and with its
+# temporary projects in the run's HOME, so that no run recovers what an ended run left. It is
+# asked for spectrogram views of new tracks ("DefaultViewModeNew").
+# Without the version of the last run in it, Audacity takes the file for a new installation's
+# and shows its help screen.
+audacity_version=$(dpkg-query -W -f '${Version}' audacity 2>/dev/null | sed 's/^[0-9]*://; s/[+-].*//') || true
+IFS=. read -r audacity_major audacity_minor audacity_micro <<<"${audacity_version:-0.0.0}"
+audacity_config() {
+  printf '%s\n' "PrefsVersion=1.1.1r1" "[GUI]" "ShowSplashScreen=0" "DefaultViewModeNew=Spectrogram" \
+    "[Update]" "DefaultUpdatesChecking=0" "UpdateNoticeShown=1" "[Directories]" "TempDir=$1/audacity-temp" \
+    "[Version]" "Major=$audacity_major" "Minor=$audacity_minor" "Micro=${audacity_micro:-0}"
+}
+# Sonic Visualiser without its network question, opening the file and adding a spectrogram pane
+# through its OSC script.
+sv_version=$(dpkg-query -W -f '${Version}' sonic-visualiser 2>/dev/null | sed 's/-.*//') || true
+mkdir -p "$work/template-sonic-visualiser/.config/sonic-visualiser"
+printf '[Preferences]\nnetwork-permission-%s=false\n' "$sv_version" \
+  >"$work/template-sonic-visualiser/.config/sonic-visualiser/Sonic Visualiser.conf"
 
 # fresh_home NAME: sets home to a new copy of the program's template HOME, in place of the last.
 run_index=0
@@ -96,26 +151,32 @@ fresh_home() {
   cp -a "$work/template-$1" "$home"
   mkdir -p "$home/.config" "$home/.cache" "$home/run"
   chmod 700 "$home/run"
+  if [[ $1 == audacity ]]; then
+    mkdir -p "$home/.audacity-data" "$home/audacity-temp"
+    audacity_config "$home" >"$home/.audacity-data/audacity.cfg"
+  fi
 }
 
+now_us() { echo "${EPOCHREALTIME/[.,]/}"; }
 ms_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (b - a) / 1000 }'; }
 
-# launch HOME LOG COMMAND...: starts the command in a session of its own with the given HOME and
-# no session bus; sets launched_at (µs) and running (its pid, also its process group).
+# launch HOME LOG COMMAND...: starts the command pinned to the cores, in a session of its own
+# with the given HOME and no session bus; sets launched_at (µs) and running (its pid, also its
+# session and process group).
 launch() {
   local home=$1 log=$2
   shift 2
-  launched_at=${EPOCHREALTIME/[.,]/}
+  launched_at=$(now_us)
   env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
     XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" \
     DBUS_SESSION_BUS_ADDRESS="unix:path=$home/run/no-bus" \
-    setsid "$@" >"$log" 2>&1 </dev/null &
+    setsid taskset -c "$cores" "$@" >"$log" 2>&1 </dev/null &
   running=$!
 }
 
 stop_running() {
   kill -TERM -- "-$running" 2>/dev/null || true
-  for _ in $(seq 200); do
+  for _ in $(seq 100); do
     kill -0 "$running" 2>/dev/null || break
     sleep 0.05
   done
@@ -124,134 +185,173 @@ stop_running() {
   running=""
 }
 
-# time_window NAME HOME COMMAND...: sets window_ms to the ms from exec to the first viewable
-# window of the process and, for our program, init_ms to the ms to its "completed
-# initialization" log line ("-" when it never came). Returns 1 when no window shows in time.
-time_window() {
+# tree_sample: prints the summed RSS (kB) and CPU time (clock ticks, with the children that
+# were waited for) of the processes of the running session.
+tree_sample() {
+  local pids
+  pids=$(ps -s "$running" -o pid= 2>/dev/null | tr '\n' ' ')
+  [[ -n $pids ]] || { echo "0 0"; return; }
+  local rss=0 ticks=0 pid
+  for pid in $pids; do
+    [[ -r /proc/$pid/status ]] || continue
+    rss=$((rss + $(awk '/^VmRSS:/ { print $2; f = 1 } END { if (!f) print 0 }' "/proc/$pid/status" 2>/dev/null || echo 0)))
+    # Fields after the parenthesised name: utime stime cutime cstime are the 12th to 15th.
+    ticks=$((ticks + $(sed 's/^.*) //' "/proc/$pid/stat" 2>/dev/null | awk '{ print $12 + $13 + $14 + $15 }' || echo 0)))
+  done
+  echo "$rss $ticks"
+}
+clock_ticks=$(getconf CLK_TCK)
+
+# time_run NAME HOME COMMAND...: runs the command until its picture stood still; sets mapped_ms,
+# drawn_ms, rss_mb, cpu_s and, for our program, init_ms ("-" when the line never came).
+# Returns 1 when no window shows or the picture never stands still in time.
+time_run() {
   local name=$1 home=$2
   shift 2
-  local log="$home/output.log" deadline found_at
-  window_ms=""
-  init_ms="-"
-  local want_init=0 data=""
-  if [[ $name == tonaspect-video ]]; then
+  local log="$home/output.log" deadline t hash last_hash="" still_since=0 still_ticks=0
+  local peak_rss=0 rss ticks want_init=0 data=""
+  mapped_ms="" drawn_ms="" init_ms="-"
+  if [[ $name == tonaspect-video* ]]; then
     want_init=1
     data=$(data_folder "$home")
   fi
+  start_display
   launch "$home" "$log" "$@"
   deadline=$((launched_at + timeout_s * 1000000))
   while :; do
-    if [[ -z $window_ms ]] && xdotool search --onlyvisible --pid "$running" >/dev/null 2>&1; then
-      found_at=${EPOCHREALTIME/[.,]/}
-      window_ms=$(ms_between "$launched_at" "$found_at")
+    t=$(now_us)
+    if [[ -z $mapped_ms ]] && xdotool search --onlyvisible --pid "$running" >/dev/null 2>&1; then
+      mapped_ms=$(ms_between "$launched_at" "$(now_us)")
     fi
     if ((want_init)) && grep -qs "completed initialization" "$data"/*.log; then
-      found_at=${EPOCHREALTIME/[.,]/}
-      init_ms=$(ms_between "$launched_at" "$found_at")
+      init_ms=$(ms_between "$launched_at" "$(now_us)")
       want_init=0
     fi
-    [[ -n $window_ms ]] && ((want_init == 0)) && break
-    if ! kill -0 "$running" 2>/dev/null || ((${EPOCHREALTIME/[.,]/} > deadline)); then
-      [[ -n $window_ms ]] && break
-      echo "startup-compare: $name showed no window; its output:" >&2
+    read -r rss ticks < <(tree_sample)
+    ((rss > peak_rss)) && peak_rss=$rss
+    if [[ -n $mapped_ms ]]; then
+      # The pixels only: the header's colour map entries differ from grab to grab.
+      local grabbed_at
+      grabbed_at=$(now_us)
+      hash=$(xwd -root -silent 2>/dev/null | tail -c "$screen_bytes" | md5sum)
+      if [[ $hash != "$last_hash" ]]; then
+        last_hash=$hash
+        still_since=$grabbed_at
+        still_ticks=$ticks
+      elif ((t - still_since >= stable_ms * 1000)); then
+        drawn_ms=$(ms_between "$launched_at" "$still_since")
+        break
+      fi
+    fi
+    if ! kill -0 "$running" 2>/dev/null || ((t > deadline)); then
+      echo "startup-compare: $name ${mapped_ms:+mapped but }did not stand still in time; its output:" >&2
       tail -n 20 "$log" >&2
       stop_running
+      stop_display
       return 1
     fi
-    sleep 0.005
+    local rest=$((100000 - ($(now_us) - t)))
+    ((rest > 0)) && sleep "0.$(printf '%06d' "$rest")"
   done
+  [[ -n ${STARTUP_GRABS:-} ]] && xwd -root -silent >"$STARTUP_GRABS/$name-$case_name.xwd" 2>/dev/null
+  rss_mb=$((peak_rss / 1024))
+  cpu_s=$(awk -v t="$still_ticks" -v hz="$clock_ticks" 'BEGIN { printf "%.1f", t / hz }')
   stop_running
+  stop_display
 }
 
-# time_exit NAME HOME COMMAND...: sets exit_ms to the ms from exec to exit; fails when the
-# command fails.
-time_exit() {
-  local name=$1 home=$2 ended
-  shift 2
-  launch "$home" "$home/output.log" "$@"
-  local status=0
-  wait "$running" || status=$?
-  ended=${EPOCHREALTIME/[.,]/}
-  running=""
-  ((status == 0)) || { tail -n 20 "$home/output.log" >&2; return 1; }
-  exit_ms=$(ms_between "$launched_at" "$ended")
-}
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
-
-drop_caches() {
-  if ((cold)); then { sync && echo 3 >/proc/sys/vm/drop_caches; } 2>/dev/null || true; fi
-}
-
-# command_for NAME: sets command to how the program opens the WAV file.
+# command_for NAME FILE: sets command to how the program opens the file ("" for none) in the
+# view that the comparison asks for.
 command_for() {
-  case $1 in
-    tonaspect-video) command=("$program" "$wav") ;;
-    praat) command=(praat --open "$wav") ;;
-    *) command=("$1" "$wav") ;;
+  local name=$1 file=$2
+  case $name in
+    tonaspect-video) command=("$program" ${file:+"$file"}) ;;
+    tonaspect-video-baseline) command=("$STARTUP_BASELINE" ${file:+"$file"}) ;;
+    praat)
+      if [[ -z $file ]]; then
+        command=(praat)
+      else
+        printf 'Read from file: "%s"\nView & Edit\n' "$file" >"$work/open.praat"
+        command=(praat --new-send "$work/open.praat")
+      fi
+      ;;
+    sonic-visualiser)
+      if [[ -z $file ]]; then
+        command=(sonic-visualiser)
+      else
+        printf '/open %s\n/add spectrogram\n' "$file" >"$work/open-$(basename "$file").osc"
+        command=(sonic-visualiser --osc-script "$work/open-$(basename "$file").osc")
+      fi
+      ;;
+    *) command=("$name" ${file:+"$file"}) ;;
   esac
 }
+
+# measure NAME CASE FILE [keep]: one warming run, then the timed runs; appends a table row.
+# With keep, every run starts from the HOME of the warming run (the caches on disk).
 rows=()
 failed=0
-for name in tonaspect-video sonic-visualiser audacity praat; do
-  command_for "$name"
-  cold_ms="" warm=() init_cold="-" inits=()
+measure() {
+  local name=$1 file=$3 keep=${4:-}
+  case_name=$2
+  local mapped=() drawn=() rss=() cpu=() inits=() kept=""
+  command_for "$name" "$file"
   fresh_home "$name"
-  drop_caches
-  if time_window "$name" "$home" "${command[@]}"; then
-    cold_ms=$window_ms
-    init_cold=$init_ms
-    for _ in $(seq "$warm_runs"); do
-      fresh_home "$name"
-      time_window "$name" "$home" "${command[@]}" || { failed=1; warm=(); break; }
-      warm+=("$window_ms")
-      [[ $init_ms != - ]] && inits+=("$init_ms")
-    done
-  else
+  if ! time_run "$name" "$home" "${command[@]}"; then
     failed=1
+    rows+=("$name|$case_name|FAILED|FAILED|-|-|-")
+    return
   fi
-  if [[ -z $cold_ms || ${#warm[@]} -eq 0 ]]; then
-    rows+=("$name|${cold_ms:-FAILED}|FAILED")
-    continue
+  if [[ -n $keep ]]; then
+    kept="$work/kept-$name"
+    rm -rf "$kept"
+    cp -a "$home" "$kept"
   fi
-  rows+=("$name|$cold_ms|$(median "${warm[@]}")")
-  if [[ $name == tonaspect-video ]]; then
-    init_warm="-"
-    ((${#inits[@]})) && init_warm=$(median "${inits[@]}")
-    rows+=("tonaspect-video, to \"completed initialization\"|$init_cold|$init_warm")
+  for _ in $(seq "$runs"); do
+    if [[ -n $kept ]]; then
+      rm -rf "$home"
+      home="$work/home-kept-$name"
+      rm -rf "$home"
+      cp -a "$kept" "$home"
+      # The caches stay; the logs of the earlier run go, so that only this run's lines count.
+      [[ $name == tonaspect-video* ]] && rm -f "$(data_folder "$home")"/*.log
+    else
+      fresh_home "$name"
+    fi
+    time_run "$name" "$home" "${command[@]}" || { failed=1; mapped=(); break; }
+    mapped+=("$mapped_ms")
+    drawn+=("$drawn_ms")
+    rss+=("$rss_mb")
+    cpu+=("$cpu_s")
+    [[ $init_ms != - ]] && inits+=("$init_ms")
+  done
+  if ((${#mapped[@]} == 0)); then
+    rows+=("$name|$case_name|FAILED|FAILED|-|-|-")
+    return
   fi
+  local init="-"
+  ((${#inits[@]})) && init=$(median "${inits[@]}")
+  rows+=("$name|$case_name|$(median "${mapped[@]}")|$(median "${drawn[@]}")|$(median "${rss[@]}")|$(median "${cpu[@]}")|$init")
+}
+
+long_label="$((long_s / 60)) min WAV"
+((long_s == 3600)) && long_label="1 h WAV"
+for name in "${programs[@]}"; do
+  measure "$name" "no file" ""
+  measure "$name" "60 s WAV" "$short_wav"
+  measure "$name" "$long_label" "$long_wav"
+  [[ $name == tonaspect-video* ]] && measure "$name" "$long_label, 2nd open" "$long_wav" keep
 done
 
-# Our --version: exec to exit.
-fresh_home tonaspect-video
-drop_caches
-version_rows=()
-if time_exit tonaspect-video "$home" "$program" --version; then
-  version_cold=$exit_ms
-  warm=()
-  for _ in $(seq "$warm_runs"); do
-    fresh_home tonaspect-video
-    time_exit tonaspect-video "$home" "$program" --version || { warm=(); break; }
-    warm+=("$exit_ms")
-  done
-  if ((${#warm[@]})); then
-    version_rows+=("tonaspect-video --version (to exit)|$version_cold|$(median "${warm[@]}")")
-  else
-    version_rows+=("tonaspect-video --version (to exit)|$version_cold|FAILED")
-    failed=1
-  fi
-else
-  version_rows+=("tonaspect-video --version (to exit)|FAILED|FAILED")
-  failed=1
-fi
-
-cold_label="cold ms"
-((cold)) || cold_label="first ms (warm only)"
 echo
-echo "Start-up to the first mapped window, opening a 2 s WAV; our program with 100,000 files in its marker database."
-printf '%-52s %22s %26s\n' "program" "$cold_label" "warm ms (median of $warm_runs)"
-for row in "${rows[@]}" "${version_rows[@]}"; do
-  IFS='|' read -r name c w <<<"$row"
-  printf '%-52s %22s %26s\n' "$name" "$c" "$w"
+echo "Exec to the window mapped and to the picture drawn and stable (screen still for $stable_ms ms);"
+echo "peak RSS of the process tree; CPU-seconds to the still picture. Median of $runs, cores $cores."
+printf '%-27s %-22s %10s %10s %9s %7s %9s\n' "program" "file" "mapped ms" "drawn ms" "RSS MB" "CPU s" "init ms"
+for row in "${rows[@]}"; do
+  IFS='|' read -r name case_label m d r c i <<<"$row"
+  [[ $name == tonaspect-video-baseline ]] && name="tonaspect-video (baseline)"
+  printf '%-27s %-22s %10s %10s %9s %7s %9s\n' "$name" "$case_label" "$m" "$d" "$r" "$c" "$i"
 done
 exit "$failed"
