@@ -63,6 +63,30 @@ struct SessionDatabaseDouble : SessionDatabase {
         return it == views.end() ? std::string() : it->second;
     }
     void writeFileView(int64_t id, const std::string& xml) override { views[id] = xml; }
+    // Registers nothing: a file stays unknown until something is stored for it.
+    int64_t readFileMarkers(
+        const std::string& path, int32_t, int64_t, std::vector<FileMarkerRecord>& list) override
+    {
+        const int64_t id = getFileId(path);
+        const auto stored = markers.find(id);
+        list = stored == markers.end() ? std::vector<FileMarkerRecord>() : stored->second;
+        return id;
+    }
+    int64_t storeFileMarkers(int64_t previous, const std::string& path, int32_t, int64_t,
+        std::vector<FileMarkerRecord>& list) override
+    {
+        const int64_t id = fileIdForPath(path);
+        if (previous != id)
+            markers.erase(previous);
+        markers[id] = list;
+        return id;
+    }
+    int64_t newTemporaryFileId() override { return --temporaryIds; }
+    void storeTemporaryMarkers(int64_t id, std::vector<FileMarkerRecord>& list) override
+    {
+        markers[id] = list;
+    }
+    void releaseFileMarkers(int64_t id) override { released.push_back(id); }
 
     struct Row {
         std::string path;
@@ -85,4 +109,8 @@ struct SessionDatabaseDouble : SessionDatabase {
     std::map<int64_t, FileRow> files;
     std::map<std::string, int64_t> fileIds;
     std::map<int64_t, std::string> views;
+    // The stored markers by file id; temporary ids run below 0.
+    std::map<int64_t, std::vector<FileMarkerRecord>> markers;
+    int64_t temporaryIds = 0;
+    std::vector<int64_t> released;
 };

@@ -353,6 +353,136 @@ const ViewUpdate kViewUpdates[] = {
     { ActionID::ID_REMOVE_SECONDARY_AUDIO_TRACK, &KGViewBase::OnUpdateRemoveSecondaryAudioTrack },
 };
 
+struct ViewCommand {
+    int id;
+    void (KGViewBase::*command)();
+};
+
+// The commands that the active document window handles itself: each action calls the view's
+// operation of the same command; nothing happens while there is no active view.
+const ViewCommand kViewCommands[] = {
+    { ActionID::ID_FILE_PROJECT_MEDIA, &KGViewBase::OnFileProjectMedia },
+    { ActionID::ID_EDIT_UNDO, &KGViewBase::OnEditUndo },
+    { ActionID::ID_EDIT_REDO, &KGViewBase::OnEditRedo },
+    { ActionID::ID_EDIT_CUT, &KGViewBase::OnEditCut },
+    { ActionID::ID_EDIT_COPY, &KGViewBase::OnEditCopy },
+    { ActionID::ID_EDIT_CROPTOSELECTION, &KGViewBase::OnEditCropToSelection },
+    { ActionID::ID_EDIT_SELECT_ALL, &KGViewBase::OnEditSelectAll },
+    { ActionID::ID_SELECTVISIBLERANGE, &KGViewBase::OnSelectVisibleRange },
+    { ActionID::ID_TOOLS_CLEARSELECTION, &KGViewBase::OnToolsClearSelection },
+    { ActionID::ID_EDIT_DRAGSELECTS, &KGViewBase::OnEditDragSelects },
+    { ActionID::ID_EDIT_REPLACEWITHSILENCE, &KGViewBase::OnEditReplaceWithSilence },
+    { ActionID::ID_EDIT_INSERTSILENCE, &KGViewBase::OnEditInsertSilence },
+    { ActionID::ID_EDIT_FADEIN, &KGViewBase::OnEditFadeIn },
+    { ActionID::ID_EDIT_FADEOUT, &KGViewBase::OnEditFadeOut },
+    { ActionID::ID_TOOLS_ZOOMTOSELECTION, &KGViewBase::OnToolsZoomToSelection },
+    { ActionID::ID_VIEW_ZOOMOUTFULLY, &KGViewBase::OnViewZoomOutFully },
+    { ActionID::ID_VIEW_TIMERULER, &KGViewBase::OnViewTimeRuler },
+    { ActionID::ID_VIEW_WAVEVIEW, &KGViewBase::OnViewWaveView },
+    { ActionID::ID_VIEW_VIDEO, &KGViewBase::OnViewVideo },
+    { ActionID::ID_VIEW_FREQUENCYSCALE, &KGViewBase::OnViewFrequencyScale },
+    { ActionID::ID_VIEW_INTENSITYSCALE, &KGViewBase::OnViewIntensityScale },
+    { ActionID::ID_VIEW_FREQVIEWSCALE, &KGViewBase::OnViewFreqViewScale },
+    { ActionID::ID_VIEW_TIMELINETIMESCALE, &KGViewBase::OnViewTimelineTimeScale },
+    { ActionID::ID_FILTER_ADD_FILTER, &KGViewBase::OnFilterAddFilter },
+    { ActionID::ID_FILTER_DELETEALL, &KGViewBase::OnFilterDeleteAll },
+    { ActionID::ID_FILTER_ENABLEALL, &KGViewBase::OnFilterEnableAll },
+    { ActionID::ID_FILTER_DISABLEALL, &KGViewBase::OnFilterDisableAll },
+    { ActionID::ID_FILTER_FILTERPLAYBACK, &KGViewBase::OnFilterFilterPlayback },
+    { ActionID::ID_FILTER_APPLYFILTERS, &KGViewBase::OnFilterApplyFilters },
+    { ActionID::ID_FILTER_ISINCLUSIVE, &KGViewBase::OnFilterIsInclusive },
+    { ActionID::ID_FILTER_ISEXCLUSIVE, &KGViewBase::OnFilterIsExclusive },
+    { ActionID::ID_FILTER_SHAPE_RECTANGLES, &KGViewBase::OnFilterShapeRectangles },
+    { ActionID::ID_FILTER_SHAPE_FORMANTS, &KGViewBase::OnFilterShapeFormants },
+    { ActionID::ID_FILTER_SHOWRESPONSECURVE, &KGViewBase::OnFilterShowResponseCurve },
+    { ActionID::ID_FREQSCALE_DELETEALLRULERS, &KGViewBase::OnFreqScaleDeleteAllRulers },
+    { ActionID::ID_MARKER_ADD, &KGViewBase::OnMarkerAdd },
+    { ActionID::ID_MARKER_ADDANDEDIT, &KGViewBase::OnMarkerAddAndEdit },
+    { ActionID::ID_MARKER_THUMB_UP, &KGViewBase::OnMarkerThumbUp },
+    { ActionID::ID_MARKER_THUMB_DOWN, &KGViewBase::OnMarkerThumbDown },
+    { ActionID::ID_MARKERS_MERGE, &KGViewBase::OnMarkersMerge },
+    { ActionID::ID_MARKER_DELETE, &KGViewBase::OnMarkerDelete },
+    { ActionID::ID_MARKERS_EXPORTMARKERS, &KGViewBase::OnMarkersExportMarkers },
+    { ActionID::ID_TOOLS_STARTTONEGENERATOR, &KGViewBase::OnToolsStartToneGenerator },
+    { ActionID::ID_TOOLS_STOPTONEGENERATOR, &KGViewBase::OnToolsStopToneGenerator },
+    { ActionID::ID_TOOLS_DESELECTALLTONES, &KGViewBase::OnToolsDeselectAllTones },
+    { ActionID::ID_SLIDERS_SHOWSLIDERS, &KGViewBase::OnSlidersShowSliders },
+    { ActionID::ID_TOOLBAR_FIXSLIDERSONSCREEN, &KGViewBase::OnToolbarFixSlidersOnScreen },
+    { ActionID::ID_USE_TRANSCRIBE_TOOL, &KGViewBase::OnUseTranscribeTool },
+    { ActionID::ID_INSERTNOTESLIDER, &KGViewBase::OnInsertNoteSlider },
+    { ActionID::ID_TOOLS_DELETENOTESLIDER, &KGViewBase::OnToolsDeleteNoteSlider },
+    { ActionID::ID_TOOLS_SPACESLIDERSEVENLYACROSSSELECTION,
+        &KGViewBase::OnToolsSpaceSlidersEvenlyAcrossSelection },
+    { ActionID::ID_SLIDERS_SORTASCENDING, &KGViewBase::OnSlidersSortAscending },
+    { ActionID::ID_SLIDERS_USELOWESTUNDERTONEASFUNDAMENTAL,
+        &KGViewBase::OnSlidersUseLowestUndertoneAsFundamental },
+    { ActionID::ID_FILE_LOADSLIDERLAYOUT, &KGViewBase::OnFileLoadSliderLayout },
+    { ActionID::ID_FILE_SAVESLIDERLAYOUT, &KGViewBase::OnFileSaveSliderLayout },
+    { ActionID::ID_FILE_IMPORT_SLIDERS_FROM_MIDIFILE, &KGViewBase::OnFileImportSlidersFromMidiFile },
+    { ActionID::ID_FILE_EXPORTNOTESLIDERSASMIDI, &KGViewBase::OnFileExportNoteSlidersAsMidi },
+    { ActionID::ID_TOOLS_REWIND_TO_START, &KGViewBase::OnToolsRewindToStart },
+    { ActionID::ID_TOOLS_PLAY, &KGViewBase::OnToolsPlay },
+    { ActionID::ID_TOOLS_STOPANALYZER, &KGViewBase::OnToolsStopAnalyzer },
+    { ActionID::ID_TOOLS_FORWARD_TO_END, &KGViewBase::OnToolsForwardToEnd },
+    { ActionID::ID_TOOLS_LOOPSELECTION, &KGViewBase::OnToolsLoopSelection },
+    { ActionID::ID_REPLAYLASTTAKE, &KGViewBase::OnReplayLastTake },
+    { ActionID::ID_SNAPOPTIONS_SNAPTOMUSICNOTES, &KGViewBase::OnSnapOptionsSnapToMusicNotes },
+    { ActionID::ID_SNAPOPTIONS_SNAPTOSPECTRALPEAKS, &KGViewBase::OnSnapOptionsSnapToSpectralPeaks },
+    { ActionID::ID_TOOLBAR_SHOW_NOTENAME, &KGViewBase::OnToolbarShowNoteName },
+    { ActionID::ID_TOOLBAR_SHOW_FREQUENCY, &KGViewBase::OnToolbarShowFrequency },
+    { ActionID::ID_USESHARPACCIDENTAL, &KGViewBase::OnUseSharpAccidental },
+    { ActionID::ID_TOOLBAR_DRAW_TRANSPARENT, &KGViewBase::OnToolbarDrawTransparent },
+    { ActionID::ID_TOOLBAR_DRAWTEMPERED, &KGViewBase::OnToolbarDrawTempered },
+    { ActionID::ID_TOOLBAR_SNAPTOTEMPERED, &KGViewBase::OnToolbarSnapToTempered },
+    { ActionID::ID_EDIT_REINSERTSILENCE, &KGViewBase::OnEditReinsertSilence },
+    { ActionID::ID_TOOLS_CENTER_ON_RETICULE, &KGViewBase::OnToolsCenterOnReticule },
+    { ActionID::ID_FILE_SAVEDATAPOINT, &KGViewBase::OnFileSaveDataPoint },
+    { ActionID::ID_MARKER_INSERTRANGEMARKER, &KGViewBase::OnMarkerInsertRangeMarker },
+    { ActionID::ID_MARKER_EDITFILEDESCRIPTION, &KGViewBase::OnMarkerEditFileDescription },
+    { ActionID::ID_TOOLS_REWIND_PAGE, &KGViewBase::OnToolsRewindPage },
+    { ActionID::ID_TOOLS_REWIND, &KGViewBase::OnToolsRewind },
+    { ActionID::ID_TOOLS_FORWARD, &KGViewBase::OnToolsForward },
+    { ActionID::ID_TOOLS_FORWARD_PAGE, &KGViewBase::OnToolsForwardPage },
+    { ActionID::ID_NORMALIZESPECTRUM, &KGViewBase::OnNormalizeSpectrum },
+    { ActionID::ID_DISPLAY_ANALYZER_OFF, &KGViewBase::OnDisplayAnalyzerOff },
+    { ActionID::ID_DISPLAY_SHOWONLYSPECTROGRAM, &KGViewBase::OnDisplayShowOnlySpectrogram },
+    { ActionID::ID_DISPLAY_SHOWONLYSPECTRUM, &KGViewBase::OnDisplayShowOnlySpectrum },
+    { ActionID::ID_DISPLAY_SHOW_SPECTROGRAM_SPECTRUM, &KGViewBase::OnDisplayShowSpectrogramSpectrum },
+    { ActionID::ID_VIEW_RESETWINDOWLAYOUT, &KGViewBase::OnViewResetWindowLayout },
+    { ActionID::ID_DISPLAY_SPECTRUM, &KGViewBase::OnDisplaySpectrum },
+    { ActionID::ID_DISPLAY_AVERAGESPECTRUM, &KGViewBase::OnDisplayAverageSpectrum },
+    { ActionID::ID_DISPLAY_PITCH_ON_SPECTRUM, &KGViewBase::OnDisplayPitchOnSpectrum },
+    { ActionID::ID_FREQSCALE_NEWRULER, &KGViewBase::OnFreqScaleNewRuler },
+    { ActionID::ID_FREQSCALE_NEWFILTER, &KGViewBase::OnFreqScaleNewFilter },
+    { ActionID::ID_SPECTRUMCONTEXT_NORMALIZESPECTRUM, &KGViewBase::OnSpectrumContextNormalizeSpectrum },
+    { ActionID::ID_DISPLAY_SPECTROGRAM, &KGViewBase::OnDisplaySpectrogram },
+    { ActionID::ID_DISPLAY_PITCH_ON_SPECTROGRAM, &KGViewBase::OnDisplayPitchOnSpectrogram },
+    { ActionID::ID_REPEATALLOCTAVES, &KGViewBase::OnRepeatAllOctaves },
+    { ActionID::ID_DISPLAYSTAFFLINESANDCLEF, &KGViewBase::OnDisplayStaffLinesAndClef },
+    { ActionID::ID_VERTICALSCALETEXT, &KGViewBase::OnVerticalScaleText },
+    { ActionID::ID_NOTESLIDERCONTEXT_SETFREQUENCY, &KGViewBase::OnNoteSliderContextSetFrequency },
+    { ActionID::ID_NOTESLIDERCONTEXT_SELECTTIMERANGEOFTHISSLIDER,
+        &KGViewBase::OnNoteSliderContextSelectTimeRangeOfThisSlider },
+    { ActionID::ID_NOTESLIDERCONTEXT_DELETETHISNOTESLIDER,
+        &KGViewBase::OnNoteSliderContextDeleteThisNoteSlider },
+    { ActionID::ID_NOTESLIDERCONTEXT_LOCKLABELFORMAT, &KGViewBase::OnNoteSliderContextLockLabelFormat },
+    { ActionID::ID_FREQSCALE_DELETERULER, &KGViewBase::OnFreqScaleDeleteRuler },
+    { ActionID::ID_AMPLITUDESCALE_NEWRULER, &KGViewBase::OnAmplitudeScaleNewRuler },
+    { ActionID::ID_AMPLITUDESCALE_DELETERULER, &KGViewBase::OnAmplitudeScaleDeleteRuler },
+    { ActionID::ID_WAVEFORM_SYMMETRIC_LINEAR, &KGViewBase::OnWaveformSymmetricLinear },
+    { ActionID::ID_WAVEFORM_SYMMETRIC_DECIBEL, &KGViewBase::OnWaveformSymmetricDecibel },
+    { ActionID::ID_WAVEFORM_SKYLINE_LINEAR, &KGViewBase::OnWaveformSkylineLinear },
+    { ActionID::ID_WAVEFORM_SKYLINE_DECIBEL, &KGViewBase::OnWaveformSkylineDecibel },
+    { ActionID::ID_VIEW_HIDE_AMPLITUDE_SCALE, &KGViewBase::OnViewHideAmplitudeScale },
+    { ActionID::ID_SHOW_STEREO_CHANNELS_SEPARATELY, &KGViewBase::OnShowStereoChannelsSeparately },
+    { ActionID::ID_CHANNEL_IS_AUDIO, &KGViewBase::OnChannelIsAudio },
+    { ActionID::ID_CHANNEL_IS_EGG, &KGViewBase::OnChannelIsEgg },
+    { ActionID::ID_HIDE_THIS_TRACK, &KGViewBase::OnHideThisTrack },
+    { ActionID::ID_ALIGN_THIS_TRACK, &KGViewBase::OnAlignThisTrack },
+    { ActionID::ID_SHOW_ALL_HIDDEN_TRACKS, &KGViewBase::OnShowAllHiddenTracks },
+    { ActionID::ID_REMOVE_SECONDARY_AUDIO_TRACK, &KGViewBase::OnRemoveSecondaryAudioTrack },
+};
+
 } // namespace
 
 MainWindowBase::MainWindowBase(QWidget* parent)
@@ -485,7 +615,7 @@ void MainWindowBase::connectActions()
         int id;
         void (MainWindowBase::*slot)();
     };
-    // Every command with a handler or a forwarder, in ascending order of identifier.
+    // Every command with a handler of the window, in ascending order of identifier.
     static const Connection kConnections[] = {
         { ActionID::ID_FILE_NEW, &MainWindowBase::onFileNew },
         { ActionID::ID_FILE_OPEN, &MainWindowBase::onFileOpen },
@@ -498,25 +628,11 @@ void MainWindowBase::connectActions()
         { ActionID::ID_FILE_SAVESCREENSHOT, &MainWindowBase::onFileSavescreenshot },
         { ActionID::ID_FILE_EXPORTANIMATION, &MainWindowBase::onFileExportanimation },
         { ActionID::ID_FILE_EXPORTDATA, &MainWindowBase::onFileExportdata },
-        { ActionID::ID_FILE_PROJECT_MEDIA, &MainWindowBase::onFileProjectMedia },
-        { ActionID::ID_EDIT_UNDO, &MainWindowBase::onEditUndo },
-        { ActionID::ID_EDIT_REDO, &MainWindowBase::onEditRedo },
-        { ActionID::ID_EDIT_CUT, &MainWindowBase::onEditCut },
-        { ActionID::ID_EDIT_COPY, &MainWindowBase::onEditCopy },
         { ActionID::ID_EDIT_PASTE, &MainWindowBase::onEditPaste },
         { ActionID::ID_EDIT_CLEAR, &MainWindowBase::onEditClear },
         { ActionID::ID_EDIT_CLEAR_ALL, &MainWindowBase::onEditClearAll },
-        { ActionID::ID_EDIT_CROPTOSELECTION, &MainWindowBase::onEditCroptoselection },
-        { ActionID::ID_EDIT_SELECT_ALL, &MainWindowBase::onEditSelectAll },
-        { ActionID::ID_SELECTVISIBLERANGE, &MainWindowBase::onSelectvisiblerange },
         { ActionID::ID_EDIT_SETSELECTION, &MainWindowBase::onEditSetselection },
-        { ActionID::ID_TOOLS_CLEARSELECTION, &MainWindowBase::onToolsClearselection },
-        { ActionID::ID_EDIT_DRAGSELECTS, &MainWindowBase::onEditDragselects },
         { ActionID::ID_EDIT_NORMALIZEVOLUME, &MainWindowBase::onEditNormalizevolume },
-        { ActionID::ID_EDIT_REPLACEWITHSILENCE, &MainWindowBase::onEditReplacewithsilence },
-        { ActionID::ID_EDIT_INSERTSILENCE, &MainWindowBase::onEditInsertsilence },
-        { ActionID::ID_EDIT_FADEIN, &MainWindowBase::onEditFadein },
-        { ActionID::ID_EDIT_FADEOUT, &MainWindowBase::onEditFadeout },
         { ActionID::ID_EDIT_REVERSE, &MainWindowBase::onEditReverse },
         { ActionID::ID_EDIT_COMBINE_STEREO, &MainWindowBase::onEditCombineStereo },
         { ActionID::ID_EDIT_SPLIT_STEREO, &MainWindowBase::onEditSplitStereo },
@@ -524,11 +640,6 @@ void MainWindowBase::connectActions()
         { ActionID::ID_EDIT_GENERATESOUND, &MainWindowBase::onEditGeneratesound },
         { ActionID::ID_TOOLS_ZOOMIN, &MainWindowBase::onToolsZoomin },
         { ActionID::ID_TOOLS_ZOOMOUT, &MainWindowBase::onToolsZoomout },
-        { ActionID::ID_TOOLS_ZOOMTOSELECTION, &MainWindowBase::onToolsZoomtoselection },
-        { ActionID::ID_VIEW_ZOOMOUTFULLY, &MainWindowBase::onViewZoomoutfully },
-        { ActionID::ID_VIEW_TIMERULER, &MainWindowBase::onViewTimeruler },
-        { ActionID::ID_VIEW_WAVEVIEW, &MainWindowBase::onViewWaveview },
-        { ActionID::ID_VIEW_VIDEO, &MainWindowBase::onViewVideo },
         { ActionID::ID_VIEW_PIANO, &MainWindowBase::onViewPiano },
         { ActionID::ID_VIEW_AMBITUSVIEW, &MainWindowBase::onViewAmbitusview },
         { ActionID::ID_VIEW_STATUSBAR, &MainWindowBase::onViewStatusbar },
@@ -542,33 +653,13 @@ void MainWindowBase::connectActions()
         { ActionID::ID_VIEW_FILTERLIST, &MainWindowBase::onViewFilterlist },
         { ActionID::ID_VIEW_PRACTICE, &MainWindowBase::onViewPractice },
         { ActionID::ID_VIEW_SOUNDGENERATOR, &MainWindowBase::onViewSoundgenerator },
-        { ActionID::ID_VIEW_FREQUENCYSCALE, &MainWindowBase::onViewFrequencyscale },
-        { ActionID::ID_VIEW_INTENSITYSCALE, &MainWindowBase::onViewIntensityscale },
-        { ActionID::ID_VIEW_FREQVIEWSCALE, &MainWindowBase::onViewFreqviewscale },
-        { ActionID::ID_VIEW_TIMELINETIMESCALE, &MainWindowBase::onViewTimelinetimescale },
         { ActionID::ID_VIEW_SECONDARYTIMESCALES, &MainWindowBase::onViewSecondarytimescales },
         { ActionID::ID_VIEW_COLORLEGEND, &MainWindowBase::onViewColorlegend },
         { ActionID::ID_VIEW_FULLSCREEN, &MainWindowBase::onViewFullscreen },
         { ActionID::ID_TRACES_SETPEAKDISTANCES, &MainWindowBase::onTracesSetpeakdistances },
         { ActionID::ID_TRACES_CUT, &MainWindowBase::onTracesCut },
-        { ActionID::ID_FILTER_ADD_FILTER, &MainWindowBase::onFilterAddFilter },
-        { ActionID::ID_FILTER_DELETEALL, &MainWindowBase::onFilterDeleteall },
-        { ActionID::ID_FILTER_ENABLEALL, &MainWindowBase::onFilterEnableall },
-        { ActionID::ID_FILTER_DISABLEALL, &MainWindowBase::onFilterDisableall },
-        { ActionID::ID_FILTER_FILTERPLAYBACK, &MainWindowBase::onFilterFilterplayback },
-        { ActionID::ID_FILTER_APPLYFILTERS, &MainWindowBase::onFilterApplyfilters },
-        { ActionID::ID_FILTER_ISINCLUSIVE, &MainWindowBase::onFilterIsinclusive },
-        { ActionID::ID_FILTER_ISEXCLUSIVE, &MainWindowBase::onFilterIsexclusive },
         { ActionID::ID_FILTER_CREATE_LTAS_FILTERS, &MainWindowBase::onFilterCreateLtasFilters },
-        { ActionID::ID_FILTER_SHAPE_RECTANGLES, &MainWindowBase::onFilterShapeRectangles },
-        { ActionID::ID_FILTER_SHAPE_FORMANTS, &MainWindowBase::onFilterShapeFormants },
-        { ActionID::ID_FILTER_SHOWRESPONSECURVE, &MainWindowBase::onFilterShowresponsecurve },
         { ActionID::ID_RULERS_SYNC_ALL_WINDOWS, &MainWindowBase::onRulersSyncAllWindows },
-        { ActionID::ID_FREQSCALE_DELETEALLRULERS, &MainWindowBase::onFreqscaleDeleteallrulers },
-        { ActionID::ID_MARKER_ADD, &MainWindowBase::onMarkerAdd },
-        { ActionID::ID_MARKER_ADDANDEDIT, &MainWindowBase::onMarkerAddandedit },
-        { ActionID::ID_MARKER_THUMB_UP, &MainWindowBase::onMarkerThumbUp },
-        { ActionID::ID_MARKER_THUMB_DOWN, &MainWindowBase::onMarkerThumbDown },
         { ActionID::ID_MARKER_SET_LTAS, &MainWindowBase::onMarkerSetLtas },
         { ActionID::ID_MARKER_RESET_LTAS, &MainWindowBase::onMarkerResetLtas },
         { ActionID::ID_MARKER_SYNC_LTAS, &MainWindowBase::onMarkerSyncLtas },
@@ -581,37 +672,11 @@ void MainWindowBase::connectActions()
         { ActionID::ID_MARKERS_SHOWALLMARKERS, &MainWindowBase::onMarkersShowallmarkers },
         { ActionID::ID_MARKERS_SHOWMARKERSONSPECTROGRAM, &MainWindowBase::onMarkersShowmarkersonspectrogram },
         { ActionID::ID_MARKERS_SHOWMARKERSONTIMELINE, &MainWindowBase::onMarkersShowmarkersontimeline },
-        { ActionID::ID_MARKERS_MERGE, &MainWindowBase::onMarkersMerge },
-        { ActionID::ID_MARKER_DELETE, &MainWindowBase::onMarkerDelete },
         { ActionID::ID_MARKERS_REMOVE_ALL_OVERLAYS, &MainWindowBase::onMarkersRemoveAllOverlays },
         { ActionID::ID_MARKERS_IMPORTFOLDERSTRUCTURE, &MainWindowBase::onMarkersImportfolderstructure },
-        { ActionID::ID_MARKERS_EXPORTMARKERS, &MainWindowBase::onMarkersExportmarkers },
-        { ActionID::ID_TOOLS_STARTTONEGENERATOR, &MainWindowBase::onToolsStarttonegenerator },
-        { ActionID::ID_TOOLS_STOPTONEGENERATOR, &MainWindowBase::onToolsStoptonegenerator },
-        { ActionID::ID_TOOLS_DESELECTALLTONES, &MainWindowBase::onToolsDeselectalltones },
-        { ActionID::ID_SLIDERS_SHOWSLIDERS, &MainWindowBase::onSlidersShowsliders },
         { ActionID::ID_SLIDERS_SELECTALL, &MainWindowBase::onSlidersSelectall },
-        { ActionID::ID_TOOLBAR_FIXSLIDERSONSCREEN, &MainWindowBase::onToolbarFixslidersonscreen },
-        { ActionID::ID_USE_TRANSCRIBE_TOOL, &MainWindowBase::onUseTranscribeTool },
-        { ActionID::ID_INSERTNOTESLIDER, &MainWindowBase::onInsertnoteslider },
-        { ActionID::ID_TOOLS_DELETENOTESLIDER, &MainWindowBase::onToolsDeletenoteslider },
-        { ActionID::ID_TOOLS_SPACESLIDERSEVENLYACROSSSELECTION,
-            &MainWindowBase::onToolsSpaceslidersevenlyacrossselection },
-        { ActionID::ID_SLIDERS_SORTASCENDING, &MainWindowBase::onSlidersSortascending },
-        { ActionID::ID_SLIDERS_USELOWESTUNDERTONEASFUNDAMENTAL,
-            &MainWindowBase::onSlidersUselowestundertoneasfundamental },
-        { ActionID::ID_FILE_LOADSLIDERLAYOUT, &MainWindowBase::onFileLoadsliderlayout },
-        { ActionID::ID_FILE_SAVESLIDERLAYOUT, &MainWindowBase::onFileSavesliderlayout },
-        { ActionID::ID_FILE_IMPORT_SLIDERS_FROM_MIDIFILE, &MainWindowBase::onFileImportSlidersFromMidifile },
-        { ActionID::ID_FILE_EXPORTNOTESLIDERSASMIDI, &MainWindowBase::onFileExportnoteslidersasmidi },
-        { ActionID::ID_TOOLS_REWIND_TO_START, &MainWindowBase::onToolsRewindToStart },
-        { ActionID::ID_TOOLS_PLAY, &MainWindowBase::onToolsPlay },
-        { ActionID::ID_TOOLS_STOPANALYZER, &MainWindowBase::onToolsStopanalyzer },
         { ActionID::ID_TOOLS_STARTANALYZER, &MainWindowBase::onToolsStartanalyzer },
-        { ActionID::ID_TOOLS_FORWARD_TO_END, &MainWindowBase::onToolsForwardToEnd },
         { ActionID::ID_TOOLS_USE_VIDEO, &MainWindowBase::onToolsUseVideo },
-        { ActionID::ID_TOOLS_LOOPSELECTION, &MainWindowBase::onToolsLoopselection },
-        { ActionID::ID_REPLAYLASTTAKE, &MainWindowBase::onReplaylasttake },
         { ActionID::ID_TOOLS_MANAGEPROFILES, &MainWindowBase::onToolsManageprofiles },
         { ActionID::ID_TOOLS_CUSTOMIZE_TOOLBARS, &MainWindowBase::onToolsCustomizeToolbars },
         { ActionID::ID_TOOLS_OPTIONS, &MainWindowBase::onToolsOptions },
@@ -633,8 +698,6 @@ void MainWindowBase::connectActions()
         { ActionID::ID_HELP_SUPPORT_WEBSITE, &MainWindowBase::onHelpSupportWebsite },
         { ActionID::ID_HELP_CHECKFORNEWVERSION, &MainWindowBase::onHelpCheckfornewversion },
         { ActionID::ID_APP_ABOUT, &MainWindowBase::onAppAbout },
-        { ActionID::ID_SNAPOPTIONS_SNAPTOMUSICNOTES, &MainWindowBase::onSnapoptionsSnaptomusicnotes },
-        { ActionID::ID_SNAPOPTIONS_SNAPTOSPECTRALPEAKS, &MainWindowBase::onSnapoptionsSnaptospectralpeaks },
         { ActionID::ID_SLIDERS_PIANO_SETS_SLIDER, &MainWindowBase::onSlidersPianoSetsSlider },
         { ActionID::ID_TOOLBAR_SCALELINEAR, &MainWindowBase::onToolbarScalelinear },
         { ActionID::ID_TOOLBAR_SCALELOG, &MainWindowBase::onToolbarScalelog },
@@ -642,13 +705,7 @@ void MainWindowBase::connectActions()
         { ActionID::ID_SCALEHORIZONTAL_SPECTRUM, &MainWindowBase::onScalehorizontalSpectrum },
         { ActionID::ID_SCALEVERTICAL_SPECTROGRAM, &MainWindowBase::onScaleverticalSpectrogram },
         { ActionID::ID_SCALEHORIZONTAL_SPECTROGRAM, &MainWindowBase::onScalehorizontalSpectrogram },
-        { ActionID::ID_TOOLBAR_SHOW_NOTENAME, &MainWindowBase::onToolbarShowNotename },
-        { ActionID::ID_TOOLBAR_SHOW_FREQUENCY, &MainWindowBase::onToolbarShowFrequency },
-        { ActionID::ID_USESHARPACCIDENTAL, &MainWindowBase::onUsesharpaccidental },
-        { ActionID::ID_TOOLBAR_DRAW_TRANSPARENT, &MainWindowBase::onToolbarDrawTransparent },
-        { ActionID::ID_TOOLBAR_DRAWTEMPERED, &MainWindowBase::onToolbarDrawtempered },
         { ActionID::ID_TOOLBAR_ANALYZER_SPECTRUM, &MainWindowBase::onToolbarAnalyzerSpectrum },
-        { ActionID::ID_TOOLBAR_SNAPTOTEMPERED, &MainWindowBase::onToolbarSnaptotempered },
         { ActionID::ID_TOOLBAR_ANALYZER_SPECTROGRAM, &MainWindowBase::onToolbarAnalyzerSpectrogram },
         { ActionID::ID_ZOOMIN_CURRENT, &MainWindowBase::onZoominCurrent },
         { ActionID::ID_ZOOMOUT_CURRENT, &MainWindowBase::onZoomoutCurrent },
@@ -659,85 +716,50 @@ void MainWindowBase::connectActions()
         { ActionID::ID_OPTIONS_COLORMAP, &MainWindowBase::onOptionsColormap },
         { ActionID::ID_OPTIONS_SCALE, &MainWindowBase::onOptionsScale },
         { ActionID::ID_OPTIONS_SLIDERS, &MainWindowBase::onOptionsSliders },
-        { ActionID::ID_EDIT_REINSERTSILENCE, &MainWindowBase::onEditReinsertsilence },
-        { ActionID::ID_TOOLS_CENTER_ON_RETICULE, &MainWindowBase::onToolsCenterOnReticule },
         { ActionID::ID_TOGGLE_LANGUAGE, &MainWindowBase::onToggleLanguage },
-        { ActionID::ID_FILE_SAVEDATAPOINT, &MainWindowBase::onFileSavedatapoint },
-        { ActionID::ID_MARKER_INSERTRANGEMARKER, &MainWindowBase::onMarkerInsertrangemarker },
         { ActionID::ID_MARKER_SEARCH, &MainWindowBase::onMarkerSearch },
         { ActionID::ID_MARKER_EDITCURRENT, &MainWindowBase::onMarkerEditcurrent },
-        { ActionID::ID_MARKER_EDITFILEDESCRIPTION, &MainWindowBase::onMarkerEditfiledescription },
         { ActionID::ID_MARKERS_ZOOMTOPREVIOUSMARKER, &MainWindowBase::onMarkersZoomtopreviousmarker },
         { ActionID::ID_MARKERS_ZOOMTONEXTMARKER, &MainWindowBase::onMarkersZoomtonextmarker },
-        { ActionID::ID_TOOLS_REWIND_PAGE, &MainWindowBase::onToolsRewindPage },
-        { ActionID::ID_TOOLS_REWIND, &MainWindowBase::onToolsRewind },
-        { ActionID::ID_TOOLS_FORWARD, &MainWindowBase::onToolsForward },
-        { ActionID::ID_TOOLS_FORWARD_PAGE, &MainWindowBase::onToolsForwardPage },
         { ActionID::ID_TOOLS_REWIND_START_OF_FILE, &MainWindowBase::onToolsRewindStartOfFile },
         { ActionID::ID_TOOLS_FORWARD_END_OF_FILE, &MainWindowBase::onToolsForwardEndOfFile },
         { ActionID::ID_VOLUME_INCREASEINPUT, &MainWindowBase::onVolumeIncreaseinput },
         { ActionID::ID_VOLUME_DECREASEINPUT, &MainWindowBase::onVolumeDecreaseinput },
         { ActionID::ID_VOLUME_INCREASEOUTPUT, &MainWindowBase::onVolumeIncreaseoutput },
         { ActionID::ID_VOLUME_DECREASEOUTPUT, &MainWindowBase::onVolumeDecreaseoutput },
-        { ActionID::ID_NORMALIZESPECTRUM, &MainWindowBase::onNormalizespectrum },
-        { ActionID::ID_DISPLAY_ANALYZER_OFF, &MainWindowBase::onDisplayAnalyzerOff },
-        { ActionID::ID_DISPLAY_SHOWONLYSPECTROGRAM, &MainWindowBase::onDisplayShowonlyspectrogram },
-        { ActionID::ID_DISPLAY_SHOWONLYSPECTRUM, &MainWindowBase::onDisplayShowonlyspectrum },
-        { ActionID::ID_DISPLAY_SHOW_SPECTROGRAM_SPECTRUM, &MainWindowBase::onDisplayShowSpectrogramSpectrum },
         { ActionID::ID_SOUNDGENERATOR_STARTPLAYBACK, &MainWindowBase::onSoundgeneratorStartplayback },
         { ActionID::ID_SOUNDGENERATOR_STOP, &MainWindowBase::onSoundgeneratorStop },
         { ActionID::ID_SOUNDGENERATOR_RECORD, &MainWindowBase::onSoundgeneratorRecord },
         { ActionID::ID_VOWELCHART_ADDNODES, &MainWindowBase::onVowelchartAddnodes },
         { ActionID::ID_VOWELCHART_DELETENODE, &MainWindowBase::onVowelchartDeletenode },
-        { ActionID::ID_VIEW_RESETWINDOWLAYOUT, &MainWindowBase::onViewResetwindowlayout },
         { ActionID::ID_WINDOW_NEXT, &MainWindowBase::onWindowNext },
         { ActionID::ID_WINDOW_PREVIOUS, &MainWindowBase::onWindowPrevious },
-        { ActionID::ID_DISPLAY_SPECTRUM, &MainWindowBase::onDisplaySpectrum },
         { ActionID::ID_DISPLAY_SMOOTHED_SPECTRUM, &MainWindowBase::onDisplaySmoothedSpectrum },
-        { ActionID::ID_DISPLAY_AVERAGESPECTRUM, &MainWindowBase::onDisplayAveragespectrum },
         { ActionID::ID_DISPLAY_SMOOTHED_AVERAGE_SPECTRA, &MainWindowBase::onDisplaySmoothedAverageSpectra },
-        { ActionID::ID_DISPLAY_PITCH_ON_SPECTRUM, &MainWindowBase::onDisplayPitchOnSpectrum },
         { ActionID::ID_DISPLAY_UNFILTERED_SPECTRUM, &MainWindowBase::onDisplayUnfilteredSpectrum },
         { ActionID::ID_DISPLAY_RESONANCE_CURVE, &MainWindowBase::onDisplayResonanceCurve },
-        { ActionID::ID_FREQSCALE_NEWRULER, &MainWindowBase::onFreqscaleNewruler },
-        { ActionID::ID_FREQSCALE_NEWFILTER, &MainWindowBase::onFreqscaleNewfilter },
-        { ActionID::ID_SPECTRUMCONTEXT_NORMALIZESPECTRUM,
-            &MainWindowBase::onSpectrumcontextNormalizespectrum },
         { ActionID::ID_SPECTRUMCONTEXT_LABELHARMONICS, &MainWindowBase::onSpectrumcontextLabelharmonics },
         { ActionID::ID_SPECTRUMCONTEXT_WRITECURSORINFO, &MainWindowBase::onSpectrumcontextWritecursorinfo },
         { ActionID::ID_VIEW_SPECTRUM_PIANO, &MainWindowBase::onViewSpectrumPiano },
         { ActionID::ID_VIEW_SPECTRUM_AMBITUSVIEW, &MainWindowBase::onViewSpectrumAmbitusview },
         { ActionID::ID_SPECTRUMCONTEXT_HORZ_STACKED, &MainWindowBase::onSpectrumcontextHorzStacked },
         { ActionID::ID_VIEW_HIDE_SHORTTERM_VIEW, &MainWindowBase::onViewHideShorttermView },
-        { ActionID::ID_DISPLAY_SPECTROGRAM, &MainWindowBase::onDisplaySpectrogram },
-        { ActionID::ID_DISPLAY_PITCH_ON_SPECTROGRAM, &MainWindowBase::onDisplayPitchOnSpectrogram },
         { ActionID::ID_DISPLAY_MEAN_PITCH, &MainWindowBase::onDisplayMeanPitch },
         { ActionID::ID_DISPLAY_SPECTROGRAM_PEAKS, &MainWindowBase::onDisplaySpectrogramPeaks },
         { ActionID::ID_DISPLAY_SPECTROGRAM_GENERATOR_RESONANCES,
             &MainWindowBase::onDisplaySpectrogramGeneratorResonances },
         { ActionID::ID_VIEW_HIDE_LONGTERM_VIEW, &MainWindowBase::onViewHideLongtermView },
-        { ActionID::ID_REPEATALLOCTAVES, &MainWindowBase::onRepeatalloctaves },
-        { ActionID::ID_DISPLAYSTAFFLINESANDCLEF, &MainWindowBase::onDisplaystafflinesandclef },
         { ActionID::ID_SHOW_CURRENT_NOTE, &MainWindowBase::onShowCurrentNote },
         { ActionID::ID_EDITFUNDAMENTALRANGESCHEME, &MainWindowBase::onEditfundamentalrangescheme },
         { ActionID::ID_VIEW_HIDE_STAFF_VIEW, &MainWindowBase::onViewHideStaffView },
         { ActionID::ID_VIEW_HIDE_SPECTRUM_STAFF_VIEW, &MainWindowBase::onViewHideSpectrumStaffView },
         { ActionID::ID_VIEW_HIDE_PIANO, &MainWindowBase::onViewHidePiano },
         { ActionID::ID_VIEW_HIDE_SPECTRUM_PIANO, &MainWindowBase::onViewHideSpectrumPiano },
-        { ActionID::ID_VERTICALSCALETEXT, &MainWindowBase::onVerticalscaletext },
         { ActionID::ID_VIEW_HIDE_SPECTRUM_INTENSITY_SCALE,
             &MainWindowBase::onViewHideSpectrumIntensityScale },
         { ActionID::ID_VIEW_HIDE_SPECTROGRAM_TIME_SCALE, &MainWindowBase::onViewHideSpectrogramTimeScale },
         { ActionID::ID_VIEW_HIDE_TIMELINE_TIME_SCALE, &MainWindowBase::onViewHideTimelineTimeScale },
         { ActionID::ID_VIEW_HIDE_SECONDARY_TIME_SCALE, &MainWindowBase::onViewHideSecondaryTimeScale },
-        { ActionID::ID_NOTESLIDERCONTEXT_SETFREQUENCY, &MainWindowBase::onNoteslidercontextSetfrequency },
-        { ActionID::ID_NOTESLIDERCONTEXT_SELECTTIMERANGEOFTHISSLIDER,
-            &MainWindowBase::onNoteslidercontextSelecttimerangeofthisslider },
-        { ActionID::ID_NOTESLIDERCONTEXT_DELETETHISNOTESLIDER,
-            &MainWindowBase::onNoteslidercontextDeletethisnoteslider },
-        { ActionID::ID_NOTESLIDERCONTEXT_LOCKLABELFORMAT,
-            &MainWindowBase::onNoteslidercontextLocklabelformat },
-        { ActionID::ID_FREQSCALE_DELETERULER, &MainWindowBase::onFreqscaleDeleteruler },
         { ActionID::ID_VIEW_HIDE_FREQUENCY_SCALE, &MainWindowBase::onViewHideFrequencyScale },
         { ActionID::ID_VOWELCHARTCONTEXT_DISPLAY_RESONANCE_CURVE,
             &MainWindowBase::onVowelchartcontextDisplayResonanceCurve },
@@ -762,21 +784,7 @@ void MainWindowBase::connectActions()
         { ActionID::ID_MARKERCONTEXT_DELETE, &MainWindowBase::onMarkercontextDelete },
         { ActionID::ID_MARKERS_REMOVE_MISSING_FILES, &MainWindowBase::onMarkersRemoveMissingFiles },
         { ActionID::ID_VIEW_HIDE_MARKERLIST, &MainWindowBase::onViewHideMarkerlist },
-        { ActionID::ID_AMPLITUDESCALE_NEWRULER, &MainWindowBase::onAmplitudescaleNewruler },
-        { ActionID::ID_AMPLITUDESCALE_DELETERULER, &MainWindowBase::onAmplitudescaleDeleteruler },
-        { ActionID::ID_WAVEFORM_SYMMETRIC_LINEAR, &MainWindowBase::onWaveformSymmetricLinear },
-        { ActionID::ID_WAVEFORM_SYMMETRIC_DECIBEL, &MainWindowBase::onWaveformSymmetricDecibel },
-        { ActionID::ID_WAVEFORM_SKYLINE_LINEAR, &MainWindowBase::onWaveformSkylineLinear },
-        { ActionID::ID_WAVEFORM_SKYLINE_DECIBEL, &MainWindowBase::onWaveformSkylineDecibel },
         { ActionID::ID_VIEW_RESET_AMPLITUDE_ZOOM, &MainWindowBase::onViewResetAmplitudeZoom },
-        { ActionID::ID_VIEW_HIDE_AMPLITUDE_SCALE, &MainWindowBase::onViewHideAmplitudeScale },
-        { ActionID::ID_SHOW_STEREO_CHANNELS_SEPARATELY, &MainWindowBase::onShowStereoChannelsSeparately },
-        { ActionID::ID_CHANNEL_IS_AUDIO, &MainWindowBase::onChannelIsAudio },
-        { ActionID::ID_CHANNEL_IS_EGG, &MainWindowBase::onChannelIsEgg },
-        { ActionID::ID_HIDE_THIS_TRACK, &MainWindowBase::onHideThisTrack },
-        { ActionID::ID_ALIGN_THIS_TRACK, &MainWindowBase::onAlignThisTrack },
-        { ActionID::ID_SHOW_ALL_HIDDEN_TRACKS, &MainWindowBase::onShowAllHiddenTracks },
-        { ActionID::ID_REMOVE_SECONDARY_AUDIO_TRACK, &MainWindowBase::onRemoveSecondaryAudioTrack },
         { ActionID::ID_VIEW_WAVEFORM_FILMSTRIP, &MainWindowBase::onViewWaveformFilmstrip },
         { ActionID::ID_VIEW_HIDE_WAVEFORM, &MainWindowBase::onViewHideWaveform },
         { ActionID::ID_VIEW_TIMELINE_AMPLITUDESCALE, &MainWindowBase::onViewTimelineAmplitudescale },
@@ -840,6 +848,14 @@ void MainWindowBase::connectActions()
     for (const Connection& connection : kConnections) {
         if (QAction* action = m_actions[connection.id])
             connect(action, &QAction::triggered, this, connection.slot);
+    }
+    for (const ViewCommand& forwarded : kViewCommands) {
+        if (QAction* action = m_actions[forwarded.id]) {
+            connect(action, &QAction::triggered, this, [this, command = forwarded.command] {
+                if (KGViewBase* view = getViewCommands())
+                    (view->*command)();
+            });
+        }
     }
 }
 
@@ -970,700 +986,4 @@ void MainWindowBase::updateActionStates()
         if (QAction* action = m_actions[update.id])
             (view->*update.update)(action);
     }
-}
-
-void MainWindowBase::onFileProjectMedia()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFileProjectMedia();
-}
-
-void MainWindowBase::onEditUndo()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnEditUndo();
-}
-
-void MainWindowBase::onEditRedo()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnEditRedo();
-}
-
-void MainWindowBase::onEditCut()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnEditCut();
-}
-
-void MainWindowBase::onEditCopy()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnEditCopy();
-}
-
-void MainWindowBase::onEditCroptoselection()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnEditCropToSelection();
-}
-
-void MainWindowBase::onEditSelectAll()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnEditSelectAll();
-}
-
-void MainWindowBase::onSelectvisiblerange()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnSelectVisibleRange();
-}
-
-void MainWindowBase::onToolsClearselection()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsClearSelection();
-}
-
-void MainWindowBase::onEditDragselects()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnEditDragSelects();
-}
-
-void MainWindowBase::onEditReplacewithsilence()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnEditReplaceWithSilence();
-}
-
-void MainWindowBase::onEditInsertsilence()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnEditInsertSilence();
-}
-
-void MainWindowBase::onEditFadein()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnEditFadeIn();
-}
-
-void MainWindowBase::onEditFadeout()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnEditFadeOut();
-}
-
-void MainWindowBase::onToolsZoomtoselection()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsZoomToSelection();
-}
-
-void MainWindowBase::onViewZoomoutfully()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnViewZoomOutFully();
-}
-
-void MainWindowBase::onViewTimeruler()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnViewTimeRuler();
-}
-
-void MainWindowBase::onViewWaveview()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnViewWaveView();
-}
-
-void MainWindowBase::onViewVideo()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnViewVideo();
-}
-
-void MainWindowBase::onViewFrequencyscale()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnViewFrequencyScale();
-}
-
-void MainWindowBase::onViewIntensityscale()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnViewIntensityScale();
-}
-
-void MainWindowBase::onViewFreqviewscale()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnViewFreqViewScale();
-}
-
-void MainWindowBase::onViewTimelinetimescale()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnViewTimelineTimeScale();
-}
-
-void MainWindowBase::onFilterAddFilter()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFilterAddFilter();
-}
-
-void MainWindowBase::onFilterDeleteall()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFilterDeleteAll();
-}
-
-void MainWindowBase::onFilterEnableall()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFilterEnableAll();
-}
-
-void MainWindowBase::onFilterDisableall()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFilterDisableAll();
-}
-
-void MainWindowBase::onFilterFilterplayback()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFilterFilterPlayback();
-}
-
-void MainWindowBase::onFilterApplyfilters()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFilterApplyFilters();
-}
-
-void MainWindowBase::onFilterIsinclusive()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFilterIsInclusive();
-}
-
-void MainWindowBase::onFilterIsexclusive()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFilterIsExclusive();
-}
-
-void MainWindowBase::onFilterShapeRectangles()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFilterShapeRectangles();
-}
-
-void MainWindowBase::onFilterShapeFormants()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFilterShapeFormants();
-}
-
-void MainWindowBase::onFilterShowresponsecurve()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFilterShowResponseCurve();
-}
-
-void MainWindowBase::onFreqscaleDeleteallrulers()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFreqScaleDeleteAllRulers();
-}
-
-void MainWindowBase::onMarkerAdd()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnMarkerAdd();
-}
-
-void MainWindowBase::onMarkerAddandedit()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnMarkerAddAndEdit();
-}
-
-void MainWindowBase::onMarkerThumbUp()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnMarkerThumbUp();
-}
-
-void MainWindowBase::onMarkerThumbDown()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnMarkerThumbDown();
-}
-
-void MainWindowBase::onMarkersMerge()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnMarkersMerge();
-}
-
-void MainWindowBase::onMarkerDelete()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnMarkerDelete();
-}
-
-void MainWindowBase::onMarkersExportmarkers()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnMarkersExportMarkers();
-}
-
-void MainWindowBase::onToolsStarttonegenerator()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsStartToneGenerator();
-}
-
-void MainWindowBase::onToolsStoptonegenerator()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsStopToneGenerator();
-}
-
-void MainWindowBase::onToolsDeselectalltones()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsDeselectAllTones();
-}
-
-void MainWindowBase::onSlidersShowsliders()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnSlidersShowSliders();
-}
-
-void MainWindowBase::onToolbarFixslidersonscreen()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolbarFixSlidersOnScreen();
-}
-
-void MainWindowBase::onUseTranscribeTool()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnUseTranscribeTool();
-}
-
-void MainWindowBase::onInsertnoteslider()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnInsertNoteSlider();
-}
-
-void MainWindowBase::onToolsDeletenoteslider()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsDeleteNoteSlider();
-}
-
-void MainWindowBase::onToolsSpaceslidersevenlyacrossselection()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsSpaceSlidersEvenlyAcrossSelection();
-}
-
-void MainWindowBase::onSlidersSortascending()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnSlidersSortAscending();
-}
-
-void MainWindowBase::onSlidersUselowestundertoneasfundamental()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnSlidersUseLowestUndertoneAsFundamental();
-}
-
-void MainWindowBase::onFileLoadsliderlayout()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFileLoadSliderLayout();
-}
-
-void MainWindowBase::onFileSavesliderlayout()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFileSaveSliderLayout();
-}
-
-void MainWindowBase::onFileImportSlidersFromMidifile()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFileImportSlidersFromMidiFile();
-}
-
-void MainWindowBase::onFileExportnoteslidersasmidi()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFileExportNoteSlidersAsMidi();
-}
-
-void MainWindowBase::onToolsRewindToStart()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsRewindToStart();
-}
-
-void MainWindowBase::onToolsPlay()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsPlay();
-}
-
-void MainWindowBase::onToolsStopanalyzer()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsStopAnalyzer();
-}
-
-void MainWindowBase::onToolsForwardToEnd()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsForwardToEnd();
-}
-
-void MainWindowBase::onToolsLoopselection()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsLoopSelection();
-}
-
-void MainWindowBase::onReplaylasttake()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnReplayLastTake();
-}
-
-void MainWindowBase::onSnapoptionsSnaptomusicnotes()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnSnapOptionsSnapToMusicNotes();
-}
-
-void MainWindowBase::onSnapoptionsSnaptospectralpeaks()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnSnapOptionsSnapToSpectralPeaks();
-}
-
-void MainWindowBase::onToolbarShowNotename()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolbarShowNoteName();
-}
-
-void MainWindowBase::onToolbarShowFrequency()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolbarShowFrequency();
-}
-
-void MainWindowBase::onUsesharpaccidental()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnUseSharpAccidental();
-}
-
-void MainWindowBase::onToolbarDrawTransparent()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolbarDrawTransparent();
-}
-
-void MainWindowBase::onToolbarDrawtempered()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolbarDrawTempered();
-}
-
-void MainWindowBase::onToolbarSnaptotempered()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolbarSnapToTempered();
-}
-
-void MainWindowBase::onEditReinsertsilence()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnEditReinsertSilence();
-}
-
-void MainWindowBase::onToolsCenterOnReticule()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsCenterOnReticule();
-}
-
-void MainWindowBase::onFileSavedatapoint()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFileSaveDataPoint();
-}
-
-void MainWindowBase::onMarkerInsertrangemarker()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnMarkerInsertRangeMarker();
-}
-
-void MainWindowBase::onMarkerEditfiledescription()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnMarkerEditFileDescription();
-}
-
-void MainWindowBase::onToolsRewindPage()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsRewindPage();
-}
-
-void MainWindowBase::onToolsRewind()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsRewind();
-}
-
-void MainWindowBase::onToolsForward()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsForward();
-}
-
-void MainWindowBase::onToolsForwardPage()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnToolsForwardPage();
-}
-
-void MainWindowBase::onNormalizespectrum()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnNormalizeSpectrum();
-}
-
-void MainWindowBase::onDisplayAnalyzerOff()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnDisplayAnalyzerOff();
-}
-
-void MainWindowBase::onDisplayShowonlyspectrogram()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnDisplayShowOnlySpectrogram();
-}
-
-void MainWindowBase::onDisplayShowonlyspectrum()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnDisplayShowOnlySpectrum();
-}
-
-void MainWindowBase::onDisplayShowSpectrogramSpectrum()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnDisplayShowSpectrogramSpectrum();
-}
-
-void MainWindowBase::onViewResetwindowlayout()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnViewResetWindowLayout();
-}
-
-void MainWindowBase::onDisplaySpectrum()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnDisplaySpectrum();
-}
-
-void MainWindowBase::onDisplayAveragespectrum()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnDisplayAverageSpectrum();
-}
-
-void MainWindowBase::onDisplayPitchOnSpectrum()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnDisplayPitchOnSpectrum();
-}
-
-void MainWindowBase::onFreqscaleNewruler()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFreqScaleNewRuler();
-}
-
-void MainWindowBase::onFreqscaleNewfilter()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFreqScaleNewFilter();
-}
-
-void MainWindowBase::onSpectrumcontextNormalizespectrum()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnSpectrumContextNormalizeSpectrum();
-}
-
-void MainWindowBase::onDisplaySpectrogram()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnDisplaySpectrogram();
-}
-
-void MainWindowBase::onDisplayPitchOnSpectrogram()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnDisplayPitchOnSpectrogram();
-}
-
-void MainWindowBase::onRepeatalloctaves()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnRepeatAllOctaves();
-}
-
-void MainWindowBase::onDisplaystafflinesandclef()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnDisplayStaffLinesAndClef();
-}
-
-void MainWindowBase::onVerticalscaletext()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnVerticalScaleText();
-}
-
-void MainWindowBase::onNoteslidercontextSetfrequency()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnNoteSliderContextSetFrequency();
-}
-
-void MainWindowBase::onNoteslidercontextSelecttimerangeofthisslider()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnNoteSliderContextSelectTimeRangeOfThisSlider();
-}
-
-void MainWindowBase::onNoteslidercontextDeletethisnoteslider()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnNoteSliderContextDeleteThisNoteSlider();
-}
-
-void MainWindowBase::onNoteslidercontextLocklabelformat()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnNoteSliderContextLockLabelFormat();
-}
-
-void MainWindowBase::onFreqscaleDeleteruler()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnFreqScaleDeleteRuler();
-}
-
-void MainWindowBase::onAmplitudescaleNewruler()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnAmplitudeScaleNewRuler();
-}
-
-void MainWindowBase::onAmplitudescaleDeleteruler()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnAmplitudeScaleDeleteRuler();
-}
-
-void MainWindowBase::onWaveformSymmetricLinear()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnWaveformSymmetricLinear();
-}
-
-void MainWindowBase::onWaveformSymmetricDecibel()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnWaveformSymmetricDecibel();
-}
-
-void MainWindowBase::onWaveformSkylineLinear()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnWaveformSkylineLinear();
-}
-
-void MainWindowBase::onWaveformSkylineDecibel()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnWaveformSkylineDecibel();
-}
-
-void MainWindowBase::onViewHideAmplitudeScale()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnViewHideAmplitudeScale();
-}
-
-void MainWindowBase::onShowStereoChannelsSeparately()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnShowStereoChannelsSeparately();
-}
-
-void MainWindowBase::onChannelIsAudio()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnChannelIsAudio();
-}
-
-void MainWindowBase::onChannelIsEgg()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnChannelIsEgg();
-}
-
-void MainWindowBase::onHideThisTrack()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnHideThisTrack();
-}
-
-void MainWindowBase::onAlignThisTrack()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnAlignThisTrack();
-}
-
-void MainWindowBase::onShowAllHiddenTracks()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnShowAllHiddenTracks();
-}
-
-void MainWindowBase::onRemoveSecondaryAudioTrack()
-{
-    if (KGViewBase* view = getViewCommands())
-        view->OnRemoveSecondaryAudioTrack();
 }

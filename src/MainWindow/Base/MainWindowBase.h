@@ -381,7 +381,8 @@ public:
     virtual void setFileMenuTexts() = 0;
     virtual void setStatusTips() = 0;
     virtual void createMenuBar();
-    // Connects every action to its handler or forwarder; runs once per window.
+    // Connects every action to its handler, or to the active document window's operation of the
+    // same command; runs once per window.
     virtual void connectActions();
     // The window's update handlers in command order, then the update operations
     // of the active document window's KGViewBase when there is one.
@@ -405,125 +406,6 @@ public:
     QLabel* menuHeader(int number) const;
 
 private:
-    // Forwarders to the KGViewBase operation of the same command; nothing
-    // happens while getViewCommands is null.
-    void onFileProjectMedia();
-    void onEditUndo();
-    void onEditRedo();
-    void onEditCut();
-    void onEditCopy();
-    void onEditCroptoselection();
-    void onEditSelectAll();
-    void onSelectvisiblerange();
-    void onToolsClearselection();
-    void onEditDragselects();
-    void onEditReplacewithsilence();
-    void onEditInsertsilence();
-    void onEditFadein();
-    void onEditFadeout();
-    void onToolsZoomtoselection();
-    void onViewZoomoutfully();
-    void onViewTimeruler();
-    void onViewWaveview();
-    void onViewVideo();
-    void onViewFrequencyscale();
-    void onViewIntensityscale();
-    void onViewFreqviewscale();
-    void onViewTimelinetimescale();
-    void onFilterAddFilter();
-    void onFilterDeleteall();
-    void onFilterEnableall();
-    void onFilterDisableall();
-    void onFilterFilterplayback();
-    void onFilterApplyfilters();
-    void onFilterIsinclusive();
-    void onFilterIsexclusive();
-    void onFilterShapeRectangles();
-    void onFilterShapeFormants();
-    void onFilterShowresponsecurve();
-    void onFreqscaleDeleteallrulers();
-    void onMarkerAdd();
-    void onMarkerAddandedit();
-    void onMarkerThumbUp();
-    void onMarkerThumbDown();
-    void onMarkersMerge();
-    void onMarkerDelete();
-    void onMarkersExportmarkers();
-    void onToolsStarttonegenerator();
-    void onToolsStoptonegenerator();
-    void onToolsDeselectalltones();
-    void onSlidersShowsliders();
-    void onToolbarFixslidersonscreen();
-    void onUseTranscribeTool();
-    void onInsertnoteslider();
-    void onToolsDeletenoteslider();
-    void onToolsSpaceslidersevenlyacrossselection();
-    void onSlidersSortascending();
-    void onSlidersUselowestundertoneasfundamental();
-    void onFileLoadsliderlayout();
-    void onFileSavesliderlayout();
-    void onFileImportSlidersFromMidifile();
-    void onFileExportnoteslidersasmidi();
-    void onToolsRewindToStart();
-    void onToolsPlay();
-    void onToolsStopanalyzer();
-    void onToolsForwardToEnd();
-    void onToolsLoopselection();
-    void onReplaylasttake();
-    void onSnapoptionsSnaptomusicnotes();
-    void onSnapoptionsSnaptospectralpeaks();
-    void onToolbarShowNotename();
-    void onToolbarShowFrequency();
-    void onUsesharpaccidental();
-    void onToolbarDrawTransparent();
-    void onToolbarDrawtempered();
-    void onToolbarSnaptotempered();
-    void onEditReinsertsilence();
-    void onToolsCenterOnReticule();
-    void onFileSavedatapoint();
-    void onMarkerInsertrangemarker();
-    void onMarkerEditfiledescription();
-    void onToolsRewindPage();
-    void onToolsRewind();
-    void onToolsForward();
-    void onToolsForwardPage();
-    void onNormalizespectrum();
-    void onDisplayAnalyzerOff();
-    void onDisplayShowonlyspectrogram();
-    void onDisplayShowonlyspectrum();
-    void onDisplayShowSpectrogramSpectrum();
-    void onViewResetwindowlayout();
-    void onDisplaySpectrum();
-    void onDisplayAveragespectrum();
-    void onDisplayPitchOnSpectrum();
-    void onFreqscaleNewruler();
-    void onFreqscaleNewfilter();
-    void onSpectrumcontextNormalizespectrum();
-    void onDisplaySpectrogram();
-    void onDisplayPitchOnSpectrogram();
-    void onRepeatalloctaves();
-    void onDisplaystafflinesandclef();
-    void onVerticalscaletext();
-    void onNoteslidercontextSetfrequency();
-    void onNoteslidercontextSelecttimerangeofthisslider();
-    void onNoteslidercontextDeletethisnoteslider();
-    void onNoteslidercontextLocklabelformat();
-    void onFreqscaleDeleteruler();
-    void onAmplitudescaleNewruler();
-    void onAmplitudescaleDeleteruler();
-    void onWaveformSymmetricLinear();
-    void onWaveformSymmetricDecibel();
-    void onWaveformSkylineLinear();
-    void onWaveformSkylineDecibel();
-    void onViewHideAmplitudeScale();
-    void onShowStereoChannelsSeparately();
-    void onChannelIsAudio();
-    void onChannelIsEgg();
-    void onHideThisTrack();
-    void onAlignThisTrack();
-    void onShowAllHiddenTracks();
-    void onRemoveSecondaryAudioTrack();
-
     void createAction(int id);
 
     std::array<QAction*, kCommandCount> m_actions {};

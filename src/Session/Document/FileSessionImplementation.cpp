@@ -104,6 +104,7 @@ FileSessionImplementation::~FileSessionImplementation()
     dropSecondTrack();
     m_primary->reset(true);
     m_primary->setPairListener(nullptr);
+    releaseMarkers();
     if (m_markerSessionId != 0)
         m_environment.database->closeFileSession(m_markerSessionId);
 }
@@ -309,6 +310,7 @@ bool FileSessionImplementation::openFile(
     m_sliders = readEmbeddedSettings(*m_primary, &embeddedView);
     takeNextDocumentId(window);
     chooseRememberedView(window.owner(), embeddedView, path);
+    loadFileMarkers(path);
     if (finishLoading(window, true, false, false, true, listener))
         return true;
     // Cancelled: nothing of the file stays half open, and no cache file is written for it.
@@ -467,6 +469,7 @@ void FileSessionImplementation::createNewFile(FileSessionViewData& window)
     m_documentPath.clear();
     m_placements.clear();
     m_sliders = newDocumentSliders();
+    releaseMarkers();
     if (m_markerSessionId != 0)
         m_environment.database->updateFileSession(m_markerSessionId, m_sessionName.toStdString(), false);
     takeNextDocumentId(window);

@@ -424,7 +424,9 @@ public:
     void setCacheGenerators(CacheGeneratorBase* waveSummary, CacheGeneratorBase* pitch);
     void saveCacheFiles(bool peaks, bool pitch);
     // The document's markers as records, in list order (the file's description first when there
-    // is one). Setting them tells the engine's marker listeners.
+    // is one): those the marker database holds for the opened file. Setting them stores them in the
+    // database (as the file's markers once the document has a file on disk, else as this
+    // instance's temporary ones) and tells the engine's marker listeners.
     const std::vector<FileMarkerRecord>& markers() const { return m_markers; }
     void setMarkers(std::vector<FileMarkerRecord> markers);
 
@@ -559,6 +561,8 @@ private:
         MediaProgressListener* listener);
     // Canonical (or clean absolute) and lower case, for comparing a target with the own file.
     static QString canonicalLowerCase(const std::string& path);
+    // A file of the file system (not a folder) at a path that is not empty.
+    static bool isExistingFile(const std::string& path);
     // A project needs the slider record; false (logged) when none can be made.
     bool ensureSliders();
     // The layout-file part of the sliders (made when the document has none yet); throws
@@ -568,6 +572,12 @@ private:
     uint32_t projectTrackMask() const;
     // The video store goes with the commands and the copy that refer to its edit list.
     void releaseVideoStore();
+    // The markers of the file at path, read from the marker database in place of the document's.
+    void loadFileMarkers(const std::string& path);
+    // Stores the document's markers under its file, or as temporary ones without a file on disk.
+    void storeMarkers();
+    // Empties the document's markers and lets the database forget them for this instance.
+    void releaseMarkers();
     // After a load: the video store stays or goes, and the window's player shows the video.
     void applyLoadedVideo(FileSessionViewData& window, bool keepVideo);
     // Project video: the files go into the folder or are referred to (false, logged, when one
@@ -629,6 +639,9 @@ private:
     std::unique_ptr<PitchAudioSource> m_pitchSource;
     std::unique_ptr<PitchCache> m_pitch;
     std::vector<FileMarkerRecord> m_markers;
+    // The marker database's id under which m_markers are stored: the file's (1 or more), a
+    // temporary one (below 0) or none (0).
+    int64_t m_markerFileId = 0;
     // The workers were stopped while computing and not yet resumed.
     bool m_pitchPaused = false;
     StoreDestination m_primarySource { nullptr };

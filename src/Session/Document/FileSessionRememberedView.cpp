@@ -28,11 +28,6 @@
 
 namespace {
 
-bool isExistingFile(const std::string& path)
-{
-    return !path.empty() && QFileInfo(QString::fromStdString(path)).isFile();
-}
-
 // Bit 0 applies the time values, bit 1 the video framing and orientation.
 int viewRestoreMode(int override, bool reopenAtLastTimeRange)
 {
@@ -44,6 +39,11 @@ int viewRestoreMode(int override, bool reopenAtLastTimeRange)
 }
 
 } // namespace
+
+bool FileSessionImplementation::isExistingFile(const std::string& path)
+{
+    return !path.empty() && QFileInfo(QString::fromStdString(path)).isFile();
+}
 
 std::vector<SessionHandle*> FileSessionImplementation::windowsById() const
 {
@@ -293,6 +293,7 @@ bool FileSessionImplementation::restoreSessionData(FileSessionViewData& window, 
     }
     database->closeFileSession(sessionId);
     chooseRememberedView(window.owner(), view, row.fullPath);
+    loadFileMarkers(row.fullPath);
     if (!finishLoading(window, true, modified)) {
         m_primary->releaseTemporaryFiles();
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Documents/FileMarkerRecord.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,4 +49,23 @@ public:
     // Empty when none is stored.
     virtual std::string readFileView(int64_t fileId) = 0;
     virtual void writeFileView(int64_t fileId, const std::string& xml) = 0;
+
+    // The markers of a document: those of its file, stored with the file's row, or those of a
+    // document without a file, kept for this instance only under a temporary file id below 0.
+    // Registers the file and reads its markers, the file's description first; the file's id, 0 or
+    // less when it has none (the list is then empty).
+    virtual int64_t readFileMarkers(
+        const std::string& path, int32_t samplingRate, int64_t frames, std::vector<FileMarkerRecord>& markers)
+        = 0;
+    // Stores the markers as the file's list, in place of those stored under previousId as well: the
+    // list then starts with the file's description and the markers new to the file carry their
+    // stored ids. The file's id, 0 or less when nothing was stored.
+    virtual int64_t storeFileMarkers(int64_t previousId, const std::string& path, int32_t samplingRate,
+        int64_t frames, std::vector<FileMarkerRecord>& markers)
+        = 0;
+    virtual int64_t newTemporaryFileId() = 0;
+    // Stores the markers of a document without a file; each marker gets a new temporary id.
+    virtual void storeTemporaryMarkers(int64_t temporaryFileId, std::vector<FileMarkerRecord>& markers) = 0;
+    // The document no longer holds the markers stored under the id.
+    virtual void releaseFileMarkers(int64_t fileId) = 0;
 };

@@ -76,6 +76,9 @@ bool FileSessionImplementation::saveDocument(
     setClean();
     m_touched = false;
     m_documentPath.clear();
+    // The markers go with the saved file: those of a document without one become its own.
+    if (!m_markers.empty() || m_markerFileId != 0)
+        storeMarkers();
     m_engine.notifyChannelRolesChanged(&window);
     return true;
 }

@@ -46,8 +46,9 @@ void writeTone(const std::filesystem::path& path, double seconds)
 
 } // namespace ProgramWindowTest
 
-ProgramWindowFixture::ProgramWindowFixture(Sliders sliders)
+ProgramWindowFixture::ProgramWindowFixture(Sliders sliders, SessionDatabase* database)
 {
+    environment.database = database;
     if (sliders == Sliders::Program) {
         environment.makeSliderPart = [] { return std::make_unique<SliderData>(); };
         environment.sliderFiles = &SliderDataFileSupport::instance();

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 class FakeAudioFactory;
+class SessionDatabase;
 class SessionHandle;
 
 #include <filesystem>
@@ -34,8 +35,9 @@ void writeTone(const std::filesystem::path& path, double seconds = 1.0);
 class ProgramWindowFixture : public ::testing::Test {
 protected:
     enum class Sliders { None, Program };
-    // With Sliders::Program the documents get the program's own note sliders and slider files.
-    explicit ProgramWindowFixture(Sliders sliders = Sliders::None);
+    // With Sliders::Program the documents get the program's own note sliders and slider files; with
+    // a database their rows and markers go there, as the program's go to its marker database.
+    explicit ProgramWindowFixture(Sliders sliders = Sliders::None, SessionDatabase* database = nullptr);
     ~ProgramWindowFixture() override;
 
     // Makes, shows and starts the window.

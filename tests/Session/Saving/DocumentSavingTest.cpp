@@ -157,6 +157,22 @@ TEST_F(DocumentSavingTest, SavingMakesTheDocumentTheNewFile)
     EXPECT_EQ(again.viewData().timeLine().viewRange().length(), 16000);
 }
 
+TEST_F(DocumentSavingTest, TheMarkersGoWithTheSavedFile)
+{
+    FileMarkerRecord breath;
+    breath.text = "breath";
+    breath.range = FrameRange(800, 800);
+    window->document().setMarkers({ breath });
+    const int64_t opened = database.getFileId(source.string());
+    ASSERT_EQ(database.markers[opened].size(), 1u) << "stored as the opened file's";
+    const auto target = temp.file("saved/new.wav");
+    ASSERT_TRUE(window->saveFile(target.string(), nullptr, true));
+    const std::vector<FileMarkerRecord>& saved = database.markers[database.getFileId(target.string())];
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].text, "breath");
+    EXPECT_EQ(database.markers.count(opened), 0u);
+}
+
 TEST_F(DocumentSavingTest, AFailedSaveLeavesTheDocumentUnchanged)
 {
     window->setSelection(FrameRange(0, 8000));
