@@ -95,7 +95,16 @@ SpectrogramResultSlot& SpectrogramResultPool::acquireForDisplay()
 
 void SpectrogramResultPool::consumeDisplay()
 {
+    QMutexLocker lock(&m_mutex);
     m_slots[static_cast<std::size_t>(m_displaySlot)].clearCounts();
+}
+
+bool SpectrogramResultPool::holdsUndrawnColumns() const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto waits = [](const SpectrogramResultSlot& slot) { return slot.holdsBlocks() || slot.updated; };
+    return m_pendingSlot != -1 || waits(m_slots[static_cast<std::size_t>(m_writeSlot)])
+        || waits(m_slots[static_cast<std::size_t>(m_displaySlot)]);
 }
 
 void SpectrogramResultPool::rememberShown(const SpectrogramResultSlot& slot)

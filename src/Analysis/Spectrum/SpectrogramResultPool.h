@@ -19,8 +19,9 @@
 // Threads: the main thread calls setInput; the update thread updateInput, writeTarget and publish
 // and writes the write slot's columns outside the lock; the render thread acquireForDisplay,
 // consumeDisplay and rememberShown and reads the display slot outside the lock. The mutex guards
-// the header, the generation, the slot indices, the free queue and the resets of setInput; it is
-// held only for those, never while columns are computed or uploaded. Owned by the spectrogram
+// the header, the generation, the slot indices, the free queue, the resets of setInput and the
+// display slot's consumption; it is held only for those, never while columns are computed or
+// uploaded. Owned by the spectrogram
 // model.
 class SpectrogramResultPool : public SpectrogramData {
 public:
@@ -40,6 +41,9 @@ public:
     // Render thread: switches to the newest published slot once the shown one is consumed.
     SpectrogramResultSlot& acquireForDisplay();
     void consumeDisplay();
+    // Whether computed columns wait for the painter: in the write slot, published or taken and not
+    // yet drawn. Any thread, while no step writes the write slot.
+    bool holdsUndrawnColumns() const;
     void rememberShown(const SpectrogramResultSlot& slot);
     void reset();
     void setBlockCapacity(int32_t capacity);

@@ -43,20 +43,44 @@ void ColumnUpdateThread::shutDown()
     m_abort = false;
 }
 
+bool ColumnUpdateThread::isIdle()
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_hasPending && !m_stepping;
+}
+
 void ColumnUpdateThread::run()
 {
+    // Columns the painter had no room for yet (it has not taken the ones before): they are handed
+    // over again until it has, or until the next step takes them along.
+    bool held = false;
     for (;;) {
         FreqViewRequestRecord working;
         {
             QMutexLocker lock(&m_mutex);
-            while (!m_hasPending && !m_abort)
-                m_wake.wait(&m_mutex);
+            while (!m_hasPending && !m_abort) {
+                if (!held) {
+                    m_wake.wait(&m_mutex);
+                    continue;
+                }
+                m_wake.wait(&m_mutex, kHandOverRetryMs);
+                if (m_hasPending || m_abort)
+                    break;
+                held = m_model.exchange().publish();
+                if (!held && m_done)
+                    m_done();
+            }
             if (m_abort)
                 return;
             working = m_pending;
             m_hasPending = false;
+            m_stepping = true;
         }
-        m_model.step(working);
+        held = m_model.step(working);
+        {
+            QMutexLocker lock(&m_mutex);
+            m_stepping = false;
+        }
         if (m_done)
             m_done();
     }

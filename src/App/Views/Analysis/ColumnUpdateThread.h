@@ -12,8 +12,10 @@ class SpectrogramColumnModel;
 
 // Steps a window's spectrogram column model on a worker thread. Requests from the main thread are
 // merged into one pending record (FreqViewRequestRecord::merge); the worker takes it, runs one model
-// step and calls the done callback on the worker thread.
-// Threads: request and shutDown on the main thread; the model and the callback must
+// step and calls the done callback on the worker thread. Columns that a step could not hand to the
+// painter (it had not taken the previous ones) are handed over again every few milliseconds until
+// it has.
+// Threads: request, shutDown and isIdle on the main thread; the model and the callback must
 // outlive the thread (the destructor shuts it down).
 class ColumnUpdateThread : public QThread {
 public:
@@ -23,16 +25,21 @@ public:
     void request(const FreqViewRequestRecord& record);
     // Ends the worker and waits for it; a later request starts it again.
     void shutDown();
+    // No request waits and no step runs.
+    bool isIdle();
 
 protected:
     void run() override;
 
 private:
+    static constexpr unsigned long kHandOverRetryMs = 5;
+
     SpectrogramColumnModel& m_model;
     std::function<void()> m_done;
     QMutex m_mutex;
     QWaitCondition m_wake;
     FreqViewRequestRecord m_pending;
     bool m_hasPending = false;
+    bool m_stepping = false;
     bool m_abort = false;
 };

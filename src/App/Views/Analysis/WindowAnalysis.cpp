@@ -77,6 +77,11 @@ void WindowAnalysis::stop()
     m_spectrumThread.shutDown();
 }
 
+bool WindowAnalysis::columnsDrawn()
+{
+    return m_columnThread.isIdle() && !m_columns.exchange().holdsUndrawnColumns();
+}
+
 void WindowAnalysis::callUpdateSpectrumThreaded()
 {
     QMetaObject::invokeMethod(

@@ -40,6 +40,9 @@ public:
     // The spectrum of the window ending at frame; -1 keeps the last one.
     void requestSpectrum(int32_t frame, int32_t dataLength, bool force);
     void stop();
+    // Every spectrogram column asked for is computed and drawn: no request waits or runs, and the
+    // painter has drawn all that the steps published.
+    bool columnsDrawn();
 
     SpectrogramColumnModel& columns() { return m_columns; }
     CursorSpectrumModel& spectrum() { return m_spectrum; }

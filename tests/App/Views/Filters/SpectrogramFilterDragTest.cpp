@@ -2,6 +2,7 @@
 // drag moves the band, one undo brings it back.
 #include "Analysis/Filters/FilterHandles.h"
 #include "App/Views/Filters/AppFreqViewFilterEditor.h"
+#include "App/Views/Session/WindowViewSession.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Guides/Sliders/Data/SliderData.h"
 #include "MainWindow/Documents/DocumentPanes.h"
@@ -19,7 +20,6 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +76,22 @@ protected:
 
     QImage grab() { return window->documentPanes()->graphWindow()->grabOpaqueImage(); }
 
+    // A grab once the spectrogram has drawn every column its analysis was asked for; null when it
+    // never did.
+    QImage grabDrawn()
+    {
+        auto* session = dynamic_cast<WindowViewSession*>(view->frequencySession());
+        if (!session)
+            return {};
+        // Each grab draws a frame, which takes the columns published since the last one.
+        if (!waitFor([&] {
+                grab();
+                return session->analysis().columnsDrawn();
+            }))
+            return {};
+        return grab();
+    }
+
     // The share of the view's pixels along the line of frequency f (across the frequency axis)
     // that differ between two grabs of the graph window.
     double changedAlong(const QImage& a, const QImage& b, double f) const
@@ -124,24 +140,21 @@ TEST_F(SpectrogramFilterDrag, DraggingABandEdgeMovesTheBandAndUndoBringsItBack)
 TEST_F(SpectrogramFilterDrag, TheSpectrogramShowsTheBandWhereTheDragLeftIt)
 {
     ASSERT_NO_FATAL_FAILURE(openWithBand());
-    // Frames with the band in place; wait until the drawing settles (the analysis still runs).
-    QImage before;
-    ASSERT_TRUE(waitFor([&] {
-        QImage first = grab();
-        QTest::qWait(300);
-        before = grab();
-        return !before.isNull() && changedAlong(first, before, 3000.0) < 0.05;
-    }));
+    // The spectrogram analysed through the band in place.
+    const QImage before = grabDrawn();
+    ASSERT_FALSE(before.isNull()) << "the spectrogram draws the columns of the filtered document";
     const std::optional<QPoint> onEdge = upperEdge();
     ASSERT_TRUE(onEdge.has_value());
     const QPoint end = at(2800.0, view->isFrequencyVertical() ? onEdge->x() : onEdge->y());
     drag(*onEdge, end, 3);
     const double upper = bands->filters.at(0).upperFrequency;
     ASSERT_GT(upper, 2600.0);
-    // The outline is drawn at the band's new upper edge, across the whole view, and a line far
-    // from every edge stays as it was.
+    // The outline is drawn at the band's new upper edge, across the whole view; once the
+    // spectrogram is analysed through the moved band, a line far from every edge is as it was.
     EXPECT_TRUE(waitFor([&] { return changedAlong(before, grab(), upper) > 0.5; }));
-    EXPECT_LT(changedAlong(before, grab(), 3600.0), 0.2);
+    const QImage after = grabDrawn();
+    ASSERT_FALSE(after.isNull()) << "the spectrogram draws the columns of the newly filtered document";
+    EXPECT_LT(changedAlong(before, after, 3600.0), 0.2);
 }
 
 }
