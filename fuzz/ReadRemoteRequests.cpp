@@ -1,8 +1,10 @@
 // The bytes are a client's stream on the remote-control socket: cut into lines, parsed and
 // dispatched to methods that read their parameters with every typed getter. No input may crash,
-// and every reply must be a well-formed JSON-RPC 2.0 reply object.
+// every reply must be a well-formed JSON-RPC 2.0 reply object, and a line that the plain reader
+// takes must be a request object whose reply it writes byte for byte as the parsed path does.
 #include "Remote/Protocol/JsonRpcDispatcher.h"
 #include "Remote/Protocol/LineBuffer.h"
+#include "Remote/Protocol/PlainRequest.h"
 #include "Remote/Protocol/RemoteError.h"
 
 #include <QJsonDocument>
@@ -76,10 +78,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject())
+        const bool object = error.error == QJsonParseError::NoError && document.isObject();
+        const std::optional<PlainRequest> plain = PlainRequest::scan(line);
+        if (plain && !object)
+            std::abort();
+        if (!object)
             continue;
-        if (const std::optional<QJsonObject> reply = dispatcher().dispatch(document.object()))
+        const std::optional<QJsonObject> reply = dispatcher().dispatch(document.object());
+        if (reply)
             check(*reply);
+        if (plain) {
+            if (!reply || plain->id() != document.object().value("id"))
+                std::abort();
+            const std::optional<QByteArray> answer = dispatcher().answer(*plain);
+            if (answer && *answer != QJsonDocument(*reply).toJson(QJsonDocument::Compact))
+                std::abort();
+        }
     }
     return 0;
 }
