@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every test with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs them all under ctest with a PulseAudio
+# Installs what is missing, builds every test and the libFuzzer targets with clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs them all under ctest with a PulseAudio
 # daemon of their own (null sink and null source) and, without a display, Xvfb.
 # Extra arguments go to ctest (for example -R '^Core\.').
 #
 # TSV_SANITIZE=thread builds with ThreadSanitizer instead (in build/tsan unless
 # TSV_BUILD_DIR says otherwise). A whole run with the default sanitizers (no
-# TSV_TARGETS) also builds the libFuzzer targets with clang in build/fuzz and
-# runs each for TSV_FUZZ_SECONDS (default 5) through scripts/fuzz.sh; with no
+# TSV_TARGETS) also runs each fuzz target for TSV_FUZZ_SECONDS (default 5)
+# through scripts/fuzz.sh; with no
 # ctest arguments either, it runs the suites whose threads share the documents
 # (Analysis, Audio, AudioFiles, Engine, Session) once more after the tests, under
 # ThreadSanitizer, building only their targets in build/tsan. TSV_FUZZ=1 or 0
@@ -24,7 +24,7 @@ case "$sanitize" in
   *) echo "TSV_SANITIZE must be ON or thread, not '$sanitize'" >&2; exit 2 ;;
 esac
 build="${TSV_BUILD_DIR:-$default_build}"
-configure "$build" -DCMAKE_BUILD_TYPE=Debug -DTSV_SANITIZE="$sanitize" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1"
+configure_sanitized "$build" "$sanitize"
 targets=()
 for t in ${TSV_TARGETS:-}; do targets+=(--target "$t"); done
 cmake --build "$build" -j "$jobs" "${targets[@]}"
@@ -80,7 +80,9 @@ fuzz_default=0
 [[ -z "${TSV_TARGETS:-}" && "$sanitize" == ON ]] && fuzz_default=1
 fuzz_status=0
 if [[ "${TSV_FUZZ:-$fuzz_default}" == 1 ]]; then
-  TSV_FUZZ_QUIET=1 "$top/scripts/fuzz.sh" "${TSV_FUZZ_SECONDS:-5}" || fuzz_status=$?
+  fuzz_build=$top/build/test
+  [[ "$sanitize" == ON ]] && fuzz_build=$build
+  TSV_BUILD_DIR="$fuzz_build" TSV_FUZZ_QUIET=1 "$top/scripts/fuzz.sh" "${TSV_FUZZ_SECONDS:-5}" || fuzz_status=$?
   [[ $fuzz_status -eq 0 ]] || echo "Fuzz targets failed (status $fuzz_status)" >&2
 fi
 
@@ -95,6 +97,13 @@ run_ctest() {
   logs+=("$log")
   ctest "$@" 2>&1 | tee "$log"
 }
+# ctest starts the slowest tests first once it knows how long each takes; a fresh build folder
+# starts from the times kept in the tree, so that no long test is left to run alone at the end.
+cost_data="$build/Testing/Temporary/CTestCostData.txt"
+if [[ ! -s "$cost_data" && -s "$top/tests/ctest-cost-data.txt" ]]; then
+  mkdir -p "$(dirname "$cost_data")"
+  cp "$top/tests/ctest-cost-data.txt" "$cost_data"
+fi
 test_status=0
 run_ctest "$build/ctest.log" --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 \
   --repeat "${TSV_REPEAT:-until-pass:2}" "$@" || test_status=$?
@@ -107,7 +116,7 @@ tsan_default=0
 tsan_status=0
 if [[ "${TSV_TSAN:-$tsan_default}" == 1 ]]; then
   tsan_build="$top/build/tsan"
-  configure "$tsan_build" -DCMAKE_BUILD_TYPE=Debug -DTSV_SANITIZE=thread -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1"
+  configure_sanitized "$tsan_build" thread
   cmake --build "$tsan_build" -j "$jobs" \
     --target Analysis_tests --target Audio_tests --target AudioFiles_tests --target Engine_tests --target Session_tests
   tsan_suites='^(Analysis|Audio|AudioFiles|Engine|Session)\.'

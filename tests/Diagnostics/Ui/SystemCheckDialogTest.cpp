@@ -115,7 +115,8 @@ TEST(SystemCheckDialog, StopDuringTheFftTestSkipsTheLaterTests)
         { "cancel", [](SystemCheckDialog& d) { d.progressWindow()->cancel(); } },
         { "escape", [](SystemCheckDialog& d) { d.reject(); } },
     };
-    for (const auto& [name, stop] : stops) {
+    for (const auto& [name, stopAction] : stops) {
+        const auto& stop = stopAction;
         TestSupport::TempDir dir;
         writeFftSignal(dir);
         SystemCheckDialog dialog(nullptr, samplesFolderOf(dir));

@@ -54,7 +54,8 @@ class InstallYTDownloadEndingTest : public testing::TestWithParam<std::pair<Endi
 
 TEST_P(InstallYTDownloadEndingTest, OnlyAgreementAccepts)
 {
-    const auto [ending, expected] = GetParam();
+    const Ending ending = GetParam().first;
+    const int expected = GetParam().second;
     InstallYTDownloadDialog dialog;
     QTimer::singleShot(0, &dialog, [&dialog, ending] {
         const Ui::InstallYTDownloadDialog& ui = dialog.form();
