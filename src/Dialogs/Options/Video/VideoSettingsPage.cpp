@@ -5,6 +5,7 @@
 #include "Dialogs/Options/Base/OptionsFormAccess.h"
 #include "Dialogs/Options/Camera/AspectRatioBox.h"
 #include "Dialogs/Options/Camera/CameraPreviewWidget.h"
+#include "Dialogs/Options/Video/VideoInputWatcher.h"
 #include "Dialogs/Options/Video/VideoPageHost.h"
 #include "Dialogs/Options/Video/VideoPlacementItems.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -21,7 +22,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMediaDevices>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -95,8 +95,8 @@ VideoSettingsPage::VideoSettingsPage(QWidget* parent, VideoPageHost* host)
     m_devicesTimer.setSingleShot(true);
     m_devicesTimer.setInterval(400);
     connect(&m_devicesTimer, &QTimer::timeout, this, &VideoSettingsPage::refreshDevices);
-    m_mediaDevices = new QMediaDevices(this);
-    connect(m_mediaDevices, &QMediaDevices::videoInputsChanged, this, [this] { m_devicesTimer.start(); });
+    connect(new VideoInputWatcher(this), &VideoInputWatcher::videoInputsChanged, this,
+        [this] { m_devicesTimer.start(); });
 
     clearModified();
 }

@@ -12,7 +12,6 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QMediaDevices;
 class QPushButton;
 class VideoPageHost;
 
@@ -86,7 +85,6 @@ private:
     VideoPageHost& m_host;
     CameraPreviewWidget* m_preview = nullptr;
     AspectRatioBox* m_previewBox = nullptr;
-    QMediaDevices* m_mediaDevices = nullptr;
     QTimer m_devicesTimer;
     bool m_optionsChanged = false;
 };

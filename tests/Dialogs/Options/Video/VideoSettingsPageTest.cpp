@@ -23,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -101,6 +103,20 @@ public:
     void presentWarning(const QString&, const QString& text) override { texts.push_back(text); }
     std::vector<QString> texts;
 };
+
+// The clients of the test's sound server, as pactl lists them.
+std::string soundServerClients()
+{
+    std::string listing;
+    if (FILE* pipe = popen("pactl list clients 2>/dev/null", "r")) {
+        char buffer[4096];
+        size_t count = 0;
+        while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            listing.append(buffer, count);
+        pclose(pipe);
+    }
+    return listing;
+}
 
 Options::VideoInput camera(const char* name, std::vector<Options::VideoInputFormat> formats)
 {
@@ -344,6 +360,17 @@ TEST_F(VideoSettingsPageTest, TheSettingsButtonWithoutACameraSaysSo)
     EXPECT_TRUE(host.settingsAsked.empty());
     ASSERT_EQ(warnings.texts.size(), 1u);
     EXPECT_EQ(warnings.texts[0], "No camera is selected.");
+}
+
+// Qt Multimedia's PulseAudio client, once started, is torn down among the library's statics at
+// exit without its main loop's lock, and the process can abort as it ends: watching the cameras
+// must not start it.
+TEST_F(VideoSettingsPageTest, WatchingTheCamerasStartsNoSoundServerClientOfTheToolkit)
+{
+    make().show();
+    const std::string clients = soundServerClients();
+    ASSERT_NE(clients.find("\"pactl\""), std::string::npos) << "the sound server listed no clients";
+    EXPECT_EQ(clients.find("\"QtPulseAudio:" + std::to_string(getpid()) + "\""), std::string::npos);
 }
 
 TEST_F(VideoSettingsPageTest, ABurstOfInputChangesRefreshesOnceAfterTheLast)
