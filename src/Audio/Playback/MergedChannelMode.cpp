@@ -22,13 +22,19 @@ void MergedChannelMode::compute(
 {
     const int32_t hop = cache.m_hop;
     float* out = cache.m_cache;
-    if (continuing)
-        std::copy_n(out + shift, hop, out);
-    else
-        std::fill_n(out, hop, 0.0f);
     float* halves[2] = { cache.m_input.data(), cache.m_input.data() + hop };
     int older = 0;
     cache.m_source->read(halves[older], start, hop, true, false);
+    if (continuing) {
+        std::copy_n(out + shift, hop, out);
+    } else if (start > 0) {
+        // The frame one hop before start gives the first hop its tail, as one pass would.
+        cache.m_source->read(halves[1], start - hop, hop, true, false);
+        cache.m_filter->process(halves[1], halves[0], out);
+        std::copy_n(out + hop, hop, out);
+    } else {
+        std::fill_n(out, hop, 0.0f);
+    }
     cache.m_computed = FrameRange(start, start);
     int32_t position = 0;
     while (cache.m_computed.end < end) {

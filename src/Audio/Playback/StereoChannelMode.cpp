@@ -24,10 +24,6 @@ void StereoChannelMode::compute(
     const int32_t hop = cache.m_hop;
     float* left = cache.m_overlapLeft.data();
     float* right = cache.m_overlapRight.data();
-    if (!continuing) {
-        std::fill_n(left, hop, 0.0f);
-        std::fill_n(right, hop, 0.0f);
-    }
     float* leftHalves[2] = { cache.m_input.data(), cache.m_input.data() + hop };
     float* rightHalves[2] = { cache.m_inputRight.data(), cache.m_inputRight.data() + hop };
     float* interleaved = cache.m_interleaved.data();
@@ -40,6 +36,17 @@ void StereoChannelMode::compute(
     };
     int older = 0;
     readHalf(older, start);
+    if (!continuing && start > 0) {
+        // The frame one hop before start gives the first hop its tails, as one pass would.
+        readHalf(1, start - hop);
+        cache.m_filter->process(leftHalves[1], leftHalves[0], left);
+        cache.m_filter->process(rightHalves[1], rightHalves[0], right);
+        std::copy_n(left + hop, hop, left);
+        std::copy_n(right + hop, hop, right);
+    } else if (!continuing) {
+        std::fill_n(left, hop, 0.0f);
+        std::fill_n(right, hop, 0.0f);
+    }
     cache.m_computed = FrameRange(start, start);
     float* out = cache.m_cache;
     int32_t position = 0;

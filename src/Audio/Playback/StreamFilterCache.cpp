@@ -1,8 +1,8 @@
 #include "Audio/Playback/StreamFilterCache.h"
 
 #include "Analysis/Filters/SpectralFilter.h"
-#include "Audio/Playback/MergedChannelMode.h"
 #include "Audio/Devices/Singleton.h"
+#include "Audio/Playback/MergedChannelMode.h"
 #include "Audio/Playback/StereoChannelMode.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 
@@ -109,11 +109,6 @@ int32_t StreamFilterCache::getReadableLength() const
     return m_source->getLength();
 }
 
-int32_t StreamFilterCache::getReadStart(int32_t frame) const
-{
-    return std::max(0, floorToHop(frame, m_hop) - m_hop);
-}
-
 bool StreamFilterCache::isStereoSource() const
 {
     return m_source->getNumChannels() == 2 && m_source->getChannelFormat() == Stereo;
@@ -211,7 +206,7 @@ void StreamFilterCache::readFiltered(
         return;
     }
     const int32_t hop = m_hop;
-    const int32_t alignedStart = std::max(0, start - hop - start % hop);
+    const int32_t alignedStart = floorToHop(start, hop);
     const int32_t alignedEnd = floorToHop(end, hop) + (end % hop != 0 ? hop : 0);
     const int32_t chunk = floorToHop(m_cacheFrames - hop, hop);
     if (alignedEnd - alignedStart <= chunk) {

@@ -35,8 +35,10 @@ public:
         // Points the cache at this mode's output buffer and restores the range saved for it.
         virtual void attachCache(const StreamFilterCache& cache) const = 0;
         virtual void saveComputedRange(const StreamFilterCache& cache) const = 0;
-        // Filters [start, end) into the output buffer; continuing carries the overlap tail over from
-        // position shift of the previous chunk.
+        // Filters [start, end) (start on the hop grid) into the output buffer; continuing carries the
+        // overlap tail over from position shift of the previous chunk, otherwise the frame one hop
+        // before start gives it. Every computed frame then equals one pass over the stream, whatever
+        // the order of the reads.
         virtual void compute(const StreamFilterCache& cache, int32_t start, int32_t end, bool continuing,
             int32_t shift) const = 0;
         // Multiplies count frames of destination from frame destOffset by the crossfade curve
@@ -59,7 +61,6 @@ public:
 
     int32_t getLength() const override;
     int32_t getReadableLength() const override;
-    int32_t getReadStart(int32_t frame) const override;
     int getNumChannels() const override;
     int getSampleRate() const override;
     bool isRandomAccessForPlayback() const override { return false; }

@@ -2,8 +2,6 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDeadlineTimer>
-#include <QThread>
 
 namespace {
 
@@ -18,8 +16,8 @@ AccessibilityBus::AccessibilityBus()
         { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
     if (!m_sessionBus.waitForStarted(10000))
         return;
-    QDeadlineTimer deadline(20000);
-    while (!m_sessionBus.canReadLine() && !deadline.hasExpired())
+    // A loaded machine may start the daemons slowly: only their end says that nothing more comes.
+    while (!m_sessionBus.canReadLine() && m_sessionBus.state() == QProcess::Running)
         m_sessionBus.waitForReadyRead(100);
     m_address = QString::fromUtf8(m_sessionBus.readLine()).trimmed();
     if (m_address.isEmpty())
@@ -32,9 +30,9 @@ AccessibilityBus::AccessibilityBus()
         return;
     {
         QDBusConnection bus = QDBusConnection::connectToBus(m_address, connectionName);
-        while (!deadline.hasExpired() && bus.isConnected()
+        while (m_launcher.state() == QProcess::Running && bus.isConnected()
             && !bus.interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")))
-            QThread::msleep(50);
+            m_launcher.waitForFinished(50);
         m_running = bus.isConnected() && bus.interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus"));
     }
     QDBusConnection::disconnectFromBus(connectionName);

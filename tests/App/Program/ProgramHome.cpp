@@ -3,6 +3,7 @@
 #include "Markers/Database/MarkerDB.h"
 #include "TestSupport/TempDir.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,11 @@ bool ProgramHome::waitForLog(int index, const std::string& text, int timeoutMs) 
     return false;
 }
 
+bool ProgramHome::waitForLog(int index, const std::string& text, QProcess& program) const
+{
+    return waitWhileRunning(program, [&] { return readLog(index).find(text) != std::string::npos; });
+}
+
 ProgramHome::Result ProgramHome::run(const QStringList& args, int timeoutMs) const
 {
     auto process = startProgram(args);
@@ -113,8 +119,29 @@ ProgramHome::Result ProgramHome::run(const QStringList& args, int timeoutMs) con
     return result;
 }
 
-bool terminateAndWait(QProcess& process, int timeoutMs)
+bool terminateAndWait(QProcess& process)
 {
     ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-    return process.waitForFinished(timeoutMs);
+    return process.waitForFinished(-1);
+}
+
+bool waitWhileRunning(QProcess& program, const std::function<bool()>& done)
+{
+    while (!done()) {
+        // The wait for the end is the pause between looks; what came before it is handled after it.
+        const bool ended = program.state() == QProcess::NotRunning || program.waitForFinished(50);
+        QCoreApplication::processEvents();
+        if (ended)
+            return done();
+    }
+    return true;
+}
+
+std::string howItEnded(QProcess& program)
+{
+    if (program.state() != QProcess::NotRunning)
+        return {};
+    return "\nthe run ended: " + std::string(program.exitStatus() == QProcess::CrashExit ? "crash" : "exit")
+        + " code " + std::to_string(program.exitCode()) + ", standard error:\n"
+        + program.readAllStandardError().toStdString();
 }

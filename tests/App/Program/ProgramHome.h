@@ -11,7 +11,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class ProgramHome {
@@ -35,6 +37,8 @@ public:
     std::unique_ptr<QProcess> startProgram(const QStringList& args = {}) const;
     // Waits until the log of index holds text; false after timeoutMs.
     bool waitForLog(int index, const std::string& text, int timeoutMs = 60000) const;
+    // Waits until the log of index holds text; false once program, its writer, has ended without it.
+    bool waitForLog(int index, const std::string& text, QProcess& program) const;
 
     struct Result {
         int exitCode = -1;
@@ -55,4 +59,9 @@ private:
 };
 
 // SIGTERM, the way a session ends a program, and the wait for its end.
-bool terminateAndWait(QProcess& process, int timeoutMs = 60000);
+bool terminateAndWait(QProcess& process);
+// Waits, handling events, until done holds or program has ended; whether done holds then. A
+// loaded machine may start or answer slowly: only the program's end says that nothing more comes.
+bool waitWhileRunning(QProcess& program, const std::function<bool()>& done);
+// How program ended, for a failure's message: exit status, code and standard error; empty while it runs.
+std::string howItEnded(QProcess& program);

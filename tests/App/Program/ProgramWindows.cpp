@@ -1,8 +1,5 @@
 #include "ProgramWindows.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
-
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -17,7 +14,7 @@ struct ProgramWindows::Connection {
     {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
             connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t found = reply ? reply->atom : XCB_ATOM_NONE;
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(reply);
         return found;
     }
@@ -132,15 +129,4 @@ bool ProgramWindows::requestClose(int64_t pid, const QString& title) const
         m_x->connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
     xcb_flush(m_x->connection);
     return true;
-}
-
-bool ProgramWindows::waitForTitle(int64_t pid, const QString& title, int timeoutMs) const
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (windowTitled(pid, title))
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
 }

@@ -24,8 +24,6 @@ public:
     // Asks the window of the process with the title to close, as a window manager's close
     // button does (WM_DELETE_WINDOW); false when there is no such window.
     bool requestClose(int64_t pid, const QString& title) const;
-    // Waits until the process shows a window with the title; false after timeoutMs.
-    bool waitForTitle(int64_t pid, const QString& title, int timeoutMs = 60000) const;
 
 private:
     struct Connection;

@@ -17,6 +17,12 @@
 
 namespace {
 
+// Whether the program answered count requests before it ended.
+bool replied(QProcess& program, RemoteTest::Client& client, int count)
+{
+    return waitWhileRunning(program, [&] { return client.replies.size() >= count; });
+}
+
 class Termination : public ::testing::Test {
 protected:
     Termination()
@@ -52,8 +58,10 @@ TEST_F(Termination, AfterACrashRestartUnsavedWorkEndsTheRunAtOnce)
         QFile::remove(home.log(1));
         const QString name = RemoteTest::uniqueName();
         auto program = home.startProgram({ QStringLiteral("--remoteName"), name });
-        ASSERT_TRUE(home.waitForLog(1, "completed initialization")) << home.readLog(1);
-        ASSERT_TRUE(home.waitForLog(1, "RemoteControl: listening on")) << home.readLog(1);
+        ASSERT_TRUE(home.waitForLog(1, "completed initialization", *program))
+            << home.readLog(1) << howItEnded(*program);
+        ASSERT_TRUE(home.waitForLog(1, "RemoteControl: listening on", *program))
+            << home.readLog(1) << howItEnded(*program);
         RemoteTest::Client client;
         ASSERT_TRUE(client.connectTo(RemoteSocketPath::resolve(name, nullptr)));
         // Remote requests wait for the start-up, which reopens the document after a crash.
@@ -61,13 +69,13 @@ TEST_F(Termination, AfterACrashRestartUnsavedWorkEndsTheRunAtOnce)
         if (run == 0) {
             client.send(RemoteTest::line(
                 RemoteTest::request(QStringLiteral("file.open"), ++id, { { "path", arg("tone.wav") } })));
-            ASSERT_TRUE(client.waitReplies(id, 60000));
+            ASSERT_TRUE(replied(*program, client, id)) << home.readLog(1) << howItEnded(*program);
             ASSERT_TRUE(client.replies.at(id - 1).contains("result"))
                 << QJsonDocument(client.replies.at(id - 1)).toJson().toStdString();
         }
         client.send(RemoteTest::line(RemoteTest::request(
             QStringLiteral("track.add"), ++id, { { "path", arg("take.wav") }, { "align", false } })));
-        ASSERT_TRUE(client.waitReplies(id, 60000));
+        ASSERT_TRUE(replied(*program, client, id)) << home.readLog(1) << howItEnded(*program);
         ASSERT_TRUE(client.replies.at(id - 1).contains("result"))
             << QJsonDocument(client.replies.at(id - 1)).toJson().toStdString();
         if (run == 0) {
@@ -87,9 +95,11 @@ TEST_F(Termination, AfterACrashRestartUnsavedWorkEndsTheRunAtOnce)
 TEST_F(Termination, AfterASecondInstanceRanBesideIt)
 {
     auto first = home.startProgram({ arg("tone.wav") });
-    ASSERT_TRUE(home.waitForLog(1, "Opened '" + files.file("tone.wav").string() + "'")) << home.readLog(1);
+    ASSERT_TRUE(home.waitForLog(1, "Opened '" + files.file("tone.wav").string() + "'", *first))
+        << home.readLog(1) << howItEnded(*first);
     auto second = home.startProgram({ arg("tone.wav") });
-    ASSERT_TRUE(home.waitForLog(2, "Opened '" + files.file("tone.wav").string() + "'")) << home.readLog(2);
+    ASSERT_TRUE(home.waitForLog(2, "Opened '" + files.file("tone.wav").string() + "'", *second))
+        << home.readLog(2) << howItEnded(*second);
     terminateNormally(*second);
     terminateNormally(*first);
     EXPECT_TRUE(home.instanceLocks().isEmpty()) << home.instanceLocks().join(' ').toStdString();

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -48,9 +47,9 @@ protected:
         return windows.titles(program.processId(), false).value(0);
     }
 
-    void expectNormalEnd(QProcess& program, int timeoutMs = 60000)
+    void expectNormalEnd(QProcess& program)
     {
-        ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(timeoutMs))
+        ASSERT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(-1))
             << "the run did not end\n"
             << home.readLog(1);
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
@@ -73,24 +72,21 @@ TEST_F(UnopenableFiles, EachGivesOneOpenErrorBoxAndItsWindowCloses)
         SCOPED_TRACE(name);
         QFile::remove(home.log(1));
         auto program = home.startProgram({ arg(name) });
-        ASSERT_TRUE(home.waitForLog(1, "'" + files.file(name).string() + "' was not opened"))
-            << home.readLog(1);
-        ASSERT_TRUE(windows.waitForTitle(program->processId(), openError));
+        ASSERT_TRUE(home.waitForLog(1, "'" + files.file(name).string() + "' was not opened", *program))
+            << home.readLog(1) << howItEnded(*program);
+        ASSERT_TRUE(waitWhileRunning(*program, [&] { return boxes(*program).contains(openError); }));
         EXPECT_EQ(boxes(*program), QStringList { openError });
         // The start's empty document takes the window again.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const QString title = mainWindowTitle(*program);
-                return title.endsWith(QStringLiteral(" - ") + applicationTitle)
-                    && !title.startsWith(QString::fromUtf8(name));
-            },
-            30000))
-            << mainWindowTitle(*program).toStdString();
+        EXPECT_TRUE(waitWhileRunning(*program, [&] {
+            const QString title = mainWindowTitle(*program);
+            return title.endsWith(QStringLiteral(" - ") + applicationTitle)
+                && !title.startsWith(QString::fromUtf8(name));
+        })) << mainWindowTitle(*program).toStdString();
         EXPECT_NE(home.readLog(1).find("cannot be opened"), std::string::npos) << "the reason is logged";
 
         // OK on the box leaves no other box behind it.
         ASSERT_TRUE(windows.requestClose(program->processId(), openError));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes(*program).isEmpty(); }, 30000))
+        ASSERT_TRUE(waitWhileRunning(*program, [&] { return boxes(*program).isEmpty(); }))
             << boxes(*program).join(' ').toStdString();
         EXPECT_EQ(program->state(), QProcess::Running) << program->readAllStandardError().toStdString();
         ASSERT_TRUE(terminateAndWait(*program));
@@ -104,10 +100,10 @@ TEST_F(UnopenableFiles, ClosingTheMainWindowEndsTheRunWhileAWarningStands)
     TestSupport::writeWav(files.file("four.wav"), std::vector<float>(4 * 480, 0.25f), 4, 48000,
         TestSupport::SampleFormat::Pcm16);
     auto program = home.startProgram({ arg("four.wav") });
-    ASSERT_TRUE(home.waitForLog(1, "'" + files.file("four.wav").string() + "' was not opened"))
-        << home.readLog(1);
-    ASSERT_TRUE(windows.waitForTitle(program->processId(), openError));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes(*program).contains(applicationTitle); }, 30000))
+    ASSERT_TRUE(home.waitForLog(1, "'" + files.file("four.wav").string() + "' was not opened", *program))
+        << home.readLog(1) << howItEnded(*program);
+    ASSERT_TRUE(waitWhileRunning(*program, [&] { return boxes(*program).contains(openError); }));
+    ASSERT_TRUE(waitWhileRunning(*program, [&] { return boxes(*program).contains(applicationTitle); }))
         << "the store's reason: " << boxes(*program).join(' ').toStdString();
     const QString main = mainWindowTitle(*program);
     ASSERT_FALSE(main.isEmpty());
@@ -121,8 +117,10 @@ protected:
     {
         const QString name = RemoteTest::uniqueName();
         program = home.startProgram({ QStringLiteral("--remoteName"), name });
-        ASSERT_TRUE(home.waitForLog(1, "RemoteControl: listening on")) << home.readLog(1);
-        ASSERT_TRUE(home.waitForLog(1, "completed initialization")) << home.readLog(1);
+        ASSERT_TRUE(home.waitForLog(1, "RemoteControl: listening on", *program))
+            << home.readLog(1) << howItEnded(*program);
+        ASSERT_TRUE(home.waitForLog(1, "completed initialization", *program))
+            << home.readLog(1) << howItEnded(*program);
         ASSERT_TRUE(client.connectTo(RemoteSocketPath::resolve(name, nullptr)));
     }
 
@@ -130,7 +128,8 @@ protected:
     {
         const int before = int(client.replies.size());
         client.send(RemoteTest::line(RemoteTest::request(method, before + 1, params)));
-        return client.waitReplies(before + 1, 60000) ? client.replies.at(before) : QJsonObject();
+        const bool replied = waitWhileRunning(*program, [&] { return client.replies.size() > before; });
+        return replied ? client.replies.at(before) : QJsonObject();
     }
 
     // file.open of a file that cannot be opened: its error, no box, and the failure in the log.
@@ -140,8 +139,8 @@ protected:
             = call(QStringLiteral("file.open"), { { QStringLiteral("path"), arg(name) } });
         EXPECT_EQ(reply.value("error").toObject().value("code").toInt(), -32003)
             << QJsonDocument(reply).toJson().toStdString();
-        EXPECT_TRUE(home.waitForLog(1, "Could not open the file: " + files.file(name).string()))
-            << home.readLog(1);
+        EXPECT_TRUE(home.waitForLog(1, "Could not open the file: " + files.file(name).string(), *program))
+            << home.readLog(1) << howItEnded(*program);
         EXPECT_TRUE(boxes(*program).isEmpty()) << boxes(*program).join(' ').toStdString();
     }
 

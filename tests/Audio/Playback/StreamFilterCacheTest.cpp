@@ -131,6 +131,37 @@ TEST_F(StreamFilterCacheTest, LongRequestsAreComputedInChunksLikeOnePass)
         ASSERT_NEAR(chunked[i], expected[300 + i], 1e-5) << i;
 }
 
+TEST_F(StreamFilterCacheTest, TheOutputDoesNotDependOnTheOrderOfReads)
+{
+    // Each read starts a fresh stretch when it leaves the computed one; a later read inside that
+    // stretch, from its first hop on, must get what one pass gives, in either mode.
+    struct Read {
+        int32_t start;
+        int32_t count;
+    };
+    const std::vector<std::vector<Read>> orders = {
+        { { 1000, 500 }, { 800, 100 } },
+        { { 1000, 500 }, { 780, 700 } },
+        { { 3 * kHop + 10, 300 }, { 2 * kHop, 400 } },
+        { { 5000, 2000 }, { 4000, 900 }, { 4100, 100 } },
+    };
+    const std::vector<float> expected = filterWhole(bands, signal);
+    const std::vector<float> stereoSignal = TestSupport::interleave({ signal, signal });
+    VectorSource stereo(stereoSignal, 2, kRate, Stereo);
+    for (int channels : { 1, 2 }) {
+        for (std::size_t o = 0; o < orders.size(); ++o) {
+            StreamFilterCache cache(channels == 1 ? &source : &stereo, &filter, 8 * kSize, false);
+            cache.setFilter(bands, FrameRange());
+            for (const Read& r : orders[o]) {
+                const std::vector<float> out = read(cache, r.start, r.count, channels);
+                for (int32_t i = 0; i < r.count * channels; ++i)
+                    ASSERT_NEAR(out[i], expected[r.start + i / channels], 1e-5)
+                        << channels << " channels, order " << o << ", " << r.start << " + " << i / channels;
+            }
+        }
+    }
+}
+
 TEST_F(StreamFilterCacheTest, TinyCacheStillFiltersInChunks)
 {
     // A cache too small for one hop besides the carried tail is enlarged rather than looping forever.
@@ -236,9 +267,8 @@ TEST_F(StreamFilterCacheTest, LengthsFollowTheHops)
         EXPECT_EQ(cache.getReadableLength(), c.frames);
     }
     StreamFilterCache cache(&source, &filter, 8 * kSize, false);
-    EXPECT_EQ(cache.getReadStart(0), 0);
-    EXPECT_EQ(cache.getReadStart(kHop + 5), 0);
-    EXPECT_EQ(cache.getReadStart(3 * kHop + 5), 2 * kHop);
+    // Every frame is exact whatever the read begins at.
+    EXPECT_EQ(cache.getReadStart(3 * kHop + 5), 3 * kHop + 5);
     EXPECT_EQ(cache.getNumChannels(), 1);
     EXPECT_FALSE(cache.isRandomAccessForPlayback());
 }
