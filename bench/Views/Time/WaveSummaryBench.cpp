@@ -82,6 +82,7 @@ void summarise(benchmark::State& state)
     }
     WaveViewData data(&opened.source);
     data.setChannelCount(int(state.range(0)));
+    data.setBuildThreads(int(state.range(1)));
     for (auto _ : state)
         benchmark::DoNotOptimize(data.initialize(nullptr));
     state.counters["frames"] = data.frameCount();
@@ -113,5 +114,9 @@ void readPeakCacheFile(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(summarise)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Arguments: the summarised channels and the build threads.
+BENCHMARK(summarise)
+    ->ArgsProduct({ { 1, 2 }, { 1, 2, 4, 8 } })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(readPeakCacheFile)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

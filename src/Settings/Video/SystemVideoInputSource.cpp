@@ -1,6 +1,7 @@
 #include "Settings/Video/SystemVideoInputSource.h"
 
 #include "Platform/AVFoundation/CaptureAuthorization.h"
+#include "Settings/Video/QtMultimediaBackEnd.h"
 
 #include <QCameraDevice>
 #include <QCameraFormat>
@@ -16,6 +17,7 @@ bool SystemVideoInputSource::cameraPermissionGranted() const
 std::vector<VideoInput> SystemVideoInputSource::videoInputs() const
 {
     std::vector<VideoInput> inputs;
+    QtMultimediaBackEnd::start();
     for (const QCameraDevice& camera : QMediaDevices::videoInputs()) {
         VideoInput input;
         input.description = camera.description().toStdString();

@@ -1,6 +1,7 @@
 #include "Video/Camera/QtCameraRecorder.h"
 
 #include "Core/Log/Logger.h"
+#include "Settings/Video/QtMultimediaBackEnd.h"
 #include "Video/Camera/QtCameraSystem.h"
 #include "Video/Writer/QVideoWriter.h"
 #include "Video/Writer/QtMultimediaDiagnostics.h"
@@ -34,6 +35,7 @@ QtCameraRecorder::QtCameraRecorder(QObject* parent, std::shared_ptr<CameraSystem
     : QObject(parent)
     , m_system(system ? std::move(system) : std::make_shared<QtCameraSystem>())
 {
+    QtMultimediaBackEnd::start();
     m_captureSession = new QMediaCaptureSession(this);
     m_videoSink = new QVideoSink(this);
     m_captureSession->setVideoSink(m_videoSink);

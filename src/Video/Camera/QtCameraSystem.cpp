@@ -1,5 +1,7 @@
 #include "Video/Camera/QtCameraSystem.h"
 
+#include "Settings/Video/QtMultimediaBackEnd.h"
+
 #include <QCameraFormat>
 #include <QMediaDevices>
 
@@ -16,6 +18,7 @@ void QtCameraSystem::requestCameraPermission()
 QList<CameraInput> QtCameraSystem::videoInputs() const
 {
     QList<CameraInput> inputs;
+    QtMultimediaBackEnd::start();
     for (const QCameraDevice& device : QMediaDevices::videoInputs()) {
         CameraInput input { device.description(), {}, device };
         for (const QCameraFormat& format : device.videoFormats())

@@ -1,21 +1,18 @@
 #include "Video/Decode/FFmpegLogForwarding.h"
 
 #include "Core/Log/Logger.h"
+#include "Settings/Video/QtMultimediaBackEnd.h"
 
 extern "C" {
 #include <libavutil/log.h>
 }
 
-#include <QCoreApplication>
 #include <QString>
-#include <QVideoSink>
 
 #include <cstdio>
 #include <string>
 
 namespace {
-
-bool g_installed = false;
 
 struct PendingLine {
     std::string text;
@@ -39,18 +36,11 @@ int logLevelFor(int ffmpegLevel)
 
 void installFFmpegLogForwarding()
 {
-    if (!g_installed) {
-        if (QCoreApplication::instance()) {
-            // Qt's multimedia back end installs its own FFmpeg callback when first
-            // used; making a sink first lets ours be the one that stays.
-            {
-                QVideoSink sink;
-            }
-            g_installed = true;
-        }
-        av_log_set_callback(&forwardFFmpegLog);
-        av_log_set_flags(AV_LOG_SKIP_REPEATED);
-    }
+    av_log_set_callback(&forwardFFmpegLog);
+    av_log_set_flags(AV_LOG_SKIP_REPEATED);
+    // Qt's multimedia back end may install its own FFmpeg callback when it starts; ours is
+    // installed again after it, to be the one that stays.
+    QtMultimediaBackEnd::setStartedHook(&installFFmpegLogForwarding);
     av_log_set_level(Logger::getInstance()->isEnabled(Logger::Graphics) ? AV_LOG_VERBOSE : AV_LOG_WARNING);
 }
 

@@ -9,8 +9,8 @@
 
 #include <cstdarg>
 
-// Installs the callback (again on every call until one is made with the Qt
-// application present) and sets FFmpeg's level. Main thread.
+// Installs the callback and sets FFmpeg's level; installs them again once Qt's
+// multimedia back end has started (see QtMultimediaBackEnd). Main thread.
 void installFFmpegLogForwarding();
 
 void forwardFFmpegLog(void* context, int level, const char* format, va_list arguments);

@@ -1,6 +1,8 @@
 #include "Video/Decode/FFmpegLogForwarding.h"
 #include "Core/Log/Logger.h"
 #include "NumberedClips.h"
+#include "TestSupport/MappedFiles.h"
+#include "Video/Camera/QtCameraSystem.h"
 
 extern "C" {
 #include <libavutil/log.h>
@@ -23,6 +25,8 @@ void send(void* context, int level, const char* format, ...)
     va_end(arguments);
 }
 
+void ignoreFFmpegLog(void*, int, const char*, va_list) { }
+
 const char* itemName(void*)
 {
     return "demo";
@@ -43,7 +47,7 @@ const AVClass kClass = [] {
 class FFmpegLogForwardingTest : public ::testing::Test {
 protected:
     // The forwarding tests call the callback directly at FFmpeg's warning level;
-    // only the installation test installs it (that makes a video sink).
+    // only the installation tests install it.
     void SetUp() override
     {
         m_savedCallbackLevel = av_log_get_level();
@@ -125,4 +129,19 @@ TEST_F(FFmpegLogForwardingTest, InstallationFollowsGraphicsLevel)
     EXPECT_NE(lines.find("(Error)   through the callback\n"), std::string::npos) << lines;
     EXPECT_NE(lines.find("(Graphics)verbose detail"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("debug detail"), std::string::npos);
+}
+
+TEST_F(FFmpegLogForwardingTest, InstallingStartsNoMultimediaAndTheStartKeepsItOurs)
+{
+    LogCapture log;
+    installFFmpegLogForwarding();
+    EXPECT_TRUE(TestSupport::qtMultimediaPlugins().empty()) << "installing started Qt's multimedia back end";
+
+    // Stands for a callback of the back end's own, installed as it starts.
+    av_log_set_callback(&ignoreFFmpegLog);
+    QtCameraSystem().videoInputs();
+    EXPECT_FALSE(TestSupport::qtMultimediaPlugins().empty());
+    av_log(nullptr, AV_LOG_ERROR, "after the start\n");
+    av_log_set_callback(av_log_default_callback);
+    EXPECT_NE(log.added().find("(Error)   after the start\n"), std::string::npos);
 }

@@ -2,6 +2,8 @@
 
 #include "AudioFiles/Store/FileManager.h"
 
+#include <QThread>
+
 #include <algorithm>
 
 StoreWaveSummary::StoreWaveSummary(FileManager& store)
@@ -9,6 +11,7 @@ StoreWaveSummary::StoreWaveSummary(FileManager& store)
     , m_source(store)
     , m_data(&m_source)
 {
+    m_data.setBuildThreads(QThread::idealThreadCount());
 }
 
 std::unique_ptr<DocumentWaveSummary> StoreWaveSummary::make(FileManager& store)

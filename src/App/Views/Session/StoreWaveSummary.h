@@ -10,7 +10,8 @@
 // file keeps it. Installed as the documents' summary maker at start-up; the window sessions of a
 // document share its summary.
 // Threads: main thread; the views read the summary on the render thread while the main thread is
-// blocked. The store is not owned.
+// blocked. A build of the whole summary summarises the store's blocks on worker threads as well,
+// which end before it returns; the store is read on the main thread only. The store is not owned.
 class StoreWaveSummary : public DocumentWaveSummary {
 public:
     explicit StoreWaveSummary(FileManager& store);

@@ -9,6 +9,7 @@
 #include "Dialogs/Options/Video/VideoPageHost.h"
 #include "Dialogs/Options/Video/VideoPlacementItems.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Settings/Video/QtMultimediaBackEnd.h"
 #include "Settings/Video/VideoOptions.h"
 #include "Widgets/Combos/ComboRoles.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
@@ -88,6 +89,7 @@ VideoSettingsPage::VideoSettingsPage(QWidget* parent, VideoPageHost* host)
 
     connect(m_webcamSettingsButton, &QPushButton::clicked, this, &VideoSettingsPage::OnBnClickedVideoWebcamsettings);
 
+    QtMultimediaBackEnd::start();
     m_host.options().videoOptions().enumerateDevices(m_host.cameraList());
     fillDeviceLists();
     readOptions();

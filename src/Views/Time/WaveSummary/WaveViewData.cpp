@@ -6,6 +6,8 @@
 #include "Core/Log/Logger.h"
 #include "Engine/Documents/WaveViewLoadListener.h"
 #include "Views/Time/WaveSummary/PeakMagnitude.h"
+#include "Views/Time/WaveSummary/WaveBlockStats.h"
+#include "Views/Time/WaveSummary/WaveFirstLevelBuild.h"
 
 #include <QFileInfo>
 
@@ -28,25 +30,6 @@ constexpr unsigned kSpotChecks = 8;
 using IO::readWord;
 using IO::writeWord;
 
-struct BlockStats {
-    float maximum;
-    float minimum;
-    float sumOfSquares;
-};
-
-BlockStats blockStats(const float* samples, int32_t count)
-{
-    float maximum = samples[0];
-    float minimum = samples[0];
-    float sum = 0.0f;
-    for (int32_t i = 0; i < count; ++i) {
-        maximum = std::max(maximum, samples[i]);
-        minimum = std::min(minimum, samples[i]);
-        sum += samples[i] * samples[i];
-    }
-    return { maximum, minimum, sum };
-}
-
 int32_t floorTo256(int32_t frame) { return frame < 0 ? 0 : frame / kBlock * kBlock; }
 
 } // namespace
@@ -61,11 +44,7 @@ void WaveViewData::setChannelCount(int count)
 {
     const auto n = static_cast<std::size_t>(std::clamp(count, 1, kMaxChannels));
     m_channels.assign(n, WaveChannelSummary {});
-    m_blockBuffers.resize(n);
-    for (std::vector<float>& buffer : m_blockBuffers)
-        buffer.assign(kBlock, 0.0f);
-    m_blockPointers.assign(n, nullptr);
-    m_interleavedBlock.assign(n * kBlock, 0.0f);
+    m_blockReader.setChannelCount(n);
     m_frameCount = 0;
     m_peakKnown = false;
 }
@@ -83,28 +62,14 @@ void WaveViewData::clear()
     m_peakKnown = false;
 }
 
+void WaveViewData::setBuildThreads(int count)
+{
+    m_buildThreads = std::max(1, count);
+}
+
 void WaveViewData::readBlockFrames(int32_t first, int32_t count)
 {
-    const auto frames = static_cast<std::size_t>(count);
-    for (std::size_t c = 0; c < m_blockBuffers.size(); ++c) {
-        if (m_blockBuffers[c].size() < frames)
-            m_blockBuffers[c].resize(frames);
-        m_blockPointers[c] = m_blockBuffers[c].data();
-    }
-    if (m_channels.size() == 1) {
-        m_source->read(m_blockPointers[0], first, count, true, false);
-        return;
-    }
-    // The source writes its own channel count per frame; channels it lacks read as silence.
-    const std::size_t stride = std::max<std::size_t>(1, static_cast<std::size_t>(m_source->getNumChannels()));
-    const std::size_t width = std::max(stride, m_channels.size());
-    if (m_interleavedBlock.size() < width * frames)
-        m_interleavedBlock.resize(width * frames);
-    std::fill_n(m_interleavedBlock.begin(), width * frames, 0.0f);
-    m_source->read(m_interleavedBlock.data(), first, count, false, false);
-    for (std::size_t c = 0; c < m_channels.size(); ++c)
-        for (std::size_t i = 0; i < frames; ++i)
-            m_blockPointers[c][i] = c < stride ? m_interleavedBlock[i * stride + c] : 0.0f;
+    m_blockReader.read(*m_source, first, count);
 }
 
 bool WaveViewData::initialize(WaveViewLoadListener* listener)
@@ -129,7 +94,7 @@ bool WaveViewData::generate(bool* deferred, WaveViewLoadListener* listener)
 
 void WaveViewData::storeBlock(int channel, unsigned block, int32_t count)
 {
-    const BlockStats stats = blockStats(m_blockPointers[static_cast<std::size_t>(channel)], count);
+    const WaveBlockStats stats = WaveBlockStats::of(m_blockReader.row(static_cast<std::size_t>(channel)), count);
     WaveSummaryBlock& level = m_channels[static_cast<std::size_t>(channel)].levels[0];
     level.maximum[block] = stats.maximum;
     level.minimum[block] = stats.minimum;
@@ -144,21 +109,34 @@ bool WaveViewData::buildFirstLevel(WaveViewLoadListener* listener)
     if (listener)
         listener->startProgressById(kLoadingTextId);
     m_peak = 0.0f;
+    const bool built = m_buildThreads > 1
+        ? WaveFirstLevelBuild::build(*m_source, m_channels, m_buildThreads, listener)
+        : buildFirstLevelHere(listener);
+    if (!built)
+        return false;
     float runningMaximum = WaveSummaryTail::kEmptyMaximum;
     float runningMinimum = WaveSummaryTail::kEmptyMinimum;
     for (unsigned b = 0; b < n; ++b) {
-        readBlockFrames(static_cast<int32_t>(b) * kBlock, kBlock);
-        for (int c = 0; c < channelCount(); ++c) {
-            storeBlock(c, b, kBlock);
-            const WaveSummaryBlock& level = m_channels[static_cast<std::size_t>(c)].levels[0];
-            runningMaximum = std::max(runningMaximum, level.maximum[b]);
-            runningMinimum = std::min(runningMinimum, level.minimum[b]);
+        for (const WaveChannelSummary& channel : m_channels) {
+            runningMaximum = std::max(runningMaximum, channel.levels[0].maximum[b]);
+            runningMinimum = std::min(runningMinimum, channel.levels[0].minimum[b]);
         }
-        if (listener && !listener->setProgress(double(b) * 100.0 / double(n), 100.0))
-            return false;
     }
     m_peak = std::max(std::fabs(runningMaximum), std::fabs(runningMinimum));
     m_peakKnown = true;
+    return true;
+}
+
+bool WaveViewData::buildFirstLevelHere(WaveViewLoadListener* listener)
+{
+    const unsigned n = m_channels[0].levels[0].size();
+    for (unsigned b = 0; b < n; ++b) {
+        readBlockFrames(static_cast<int32_t>(b) * kBlock, kBlock);
+        for (int c = 0; c < channelCount(); ++c)
+            storeBlock(c, b, kBlock);
+        if (listener && !listener->setProgress(double(b) * 100.0 / double(n), 100.0))
+            return false;
+    }
     return true;
 }
 
@@ -205,7 +183,7 @@ void WaveViewData::rebuildTails()
         readBlockFrames(static_cast<int32_t>(m_frameCount) - r, r);
         for (int c = 0; c < channelCount(); ++c) {
             // Appending may not close the tail here: r < 256.
-            appendToTail(c, m_blockPointers[static_cast<std::size_t>(c)], r);
+            appendToTail(c, m_blockReader.row(static_cast<std::size_t>(c)), r);
         }
     }
     for (WaveChannelSummary& channel : m_channels) {
@@ -229,7 +207,7 @@ void WaveViewData::appendToTail(int channel, const float* samples, int32_t count
     int32_t done = 0;
     while (done < count) {
         const int32_t m = std::min(count - done, kBlock - static_cast<int32_t>(tail.count));
-        const BlockStats stats = blockStats(samples + done, m);
+        const WaveBlockStats stats = WaveBlockStats::of(samples + done, m);
         tail.fold(stats.maximum, stats.minimum, stats.sumOfSquares, static_cast<uint32_t>(m));
         done += m;
         if (tail.count >= static_cast<uint32_t>(kBlock))
@@ -269,7 +247,7 @@ void WaveViewData::appendFrames(int32_t count)
         const int32_t n = std::min(kAppendChunk, count - done);
         readBlockFrames(static_cast<int32_t>(old) + done, n);
         for (int c = 0; c < channelCount(); ++c)
-            appendToTail(c, m_blockPointers[static_cast<std::size_t>(c)], n);
+            appendToTail(c, m_blockReader.row(static_cast<std::size_t>(c)), n);
     }
 }
 
@@ -557,7 +535,7 @@ bool WaveViewData::matchesSource() const
         const unsigned block = checks == 1 ? 0 : static_cast<unsigned>(uint64_t(blocks - 1) * i / (checks - 1));
         self->readBlockFrames(static_cast<int32_t>(block) * kBlock, kBlock);
         for (std::size_t c = 0; c < m_channels.size(); ++c) {
-            const BlockStats stats = blockStats(m_blockPointers[c], kBlock);
+            const WaveBlockStats stats = WaveBlockStats::of(self->m_blockReader.row(c), kBlock);
             const WaveSummaryBlock& level = m_channels[c].levels[0];
             if (stats.maximum != level.maximum[block] || stats.minimum != level.minimum[block]
                 || std::fabs(stats.sumOfSquares - level.energy[block]) > 1e-5f * std::max(1.0f, stats.sumOfSquares))

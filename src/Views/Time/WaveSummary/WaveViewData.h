@@ -2,6 +2,7 @@
 
 #include "Analysis/Pitch/CacheGeneratorBase.h"
 #include "Core/Frames/FrameRange.h"
+#include "Views/Time/WaveSummary/WaveBlockReader.h"
 #include "Views/Time/WaveSummary/WaveChannelSummary.h"
 #include "Views/Time/WaveSummary/WaveColumn.h"
 
@@ -15,7 +16,9 @@ class WaveViewModelDataSource;
 // block extremes, RMS and energy, kept in step with edits and recordings, stored in the peak cache
 // file. Wave view outputs read screen columns from it.
 // Threads: no lock of its own; building, edit notifications and column reads happen one call at a
-// time (column reads run on the render thread while the main thread is blocked). The source is not
+// time (column reads run on the render thread while the main thread is blocked). With more than one
+// build thread, a build of the whole first level summarises its blocks on worker threads that end
+// before the call returns; the source is still read on the calling thread only. The source is not
 // owned and must outlive the summary.
 class WaveViewData : public CacheGeneratorBase {
 public:
@@ -29,6 +32,9 @@ public:
     explicit WaveViewData(const WaveViewModelDataSource* source);
 
     void setChannelCount(int count);
+    // The threads that summarise the blocks of a whole build (1, the default: the calling thread
+    // alone); the result is the same with any number.
+    void setBuildThreads(int count);
     int channelCount() const { return static_cast<int>(m_channels.size()); }
     void clear();
     // False only when the listener cancelled level 0.
@@ -69,6 +75,7 @@ public:
 private:
     void readBlockFrames(int32_t first, int32_t count);
     bool buildFirstLevel(WaveViewLoadListener* listener);
+    bool buildFirstLevelHere(WaveViewLoadListener* listener);
     void buildUpperLevels();
     void rebuildTails();
     void appendToTail(int channel, const float* samples, int32_t count);
@@ -87,7 +94,6 @@ private:
     std::vector<float> m_columnSamples;
     std::vector<float> m_interleavedColumn;
     std::vector<WaveChannelSummary> m_channels;
-    std::vector<float> m_interleavedBlock;
-    std::vector<std::vector<float>> m_blockBuffers;
-    std::vector<float*> m_blockPointers;
+    int m_buildThreads = 1;
+    WaveBlockReader m_blockReader;
 };

@@ -132,16 +132,37 @@ TEST(WaveViewData, PeakOfShortAndSilentFiles)
     EXPECT_TRUE(silent.isPeakKnown());
 }
 
+// Serially the listener hears of every block; on worker threads, of every run of blocks read. A
+// cancelled build can be built again.
 TEST(WaveViewData, CancelledBuildReturnsFalse)
 {
-    MemoryAudioSource source(noise(4096));
-    WaveViewData data(&source);
-    CancellingListener listener;
-    listener.cancelAfter = 3;
-    EXPECT_FALSE(data.initialize(&listener));
-    EXPECT_EQ(listener.textId, WaveViewData::kLoadingTextId);
-    EXPECT_EQ(listener.calls, 3);
-    EXPECT_FALSE(data.isPeakKnown());
+    struct Case {
+        int threads;
+        std::size_t frames;
+        int cancelAfter;
+        int progressCalls;
+    };
+    for (const Case& c : { Case { 1, 4096, 3, 16 }, Case { 3, 10 * 256 * 256 + 300, 2, 11 } }) {
+        SCOPED_TRACE(c.threads);
+        MemoryAudioSource source(noise(c.frames));
+        WaveViewData data(&source);
+        data.setBuildThreads(c.threads);
+        CancellingListener listener;
+        listener.cancelAfter = c.cancelAfter;
+        EXPECT_FALSE(data.initialize(&listener));
+        EXPECT_EQ(listener.textId, WaveViewData::kLoadingTextId);
+        EXPECT_EQ(listener.calls, c.cancelAfter);
+        EXPECT_FALSE(data.isPeakKnown());
+
+        CancellingListener progress;
+        ASSERT_TRUE(data.initialize(&progress));
+        EXPECT_EQ(progress.calls, c.progressCalls);
+        EXPECT_LT(progress.last, 100.0);
+        WaveViewData serial(&source);
+        ASSERT_TRUE(serial.initialize(nullptr));
+        EXPECT_EQ(data.channel(0).levels[0].maximum, serial.channel(0).levels[0].maximum);
+        EXPECT_EQ(data.peak(), serial.peak());
+    }
 }
 
 TEST(WaveViewData, AppendingFrameByFrameMatchesAFullBuild)
@@ -328,4 +349,63 @@ TEST(WaveViewData, ChannelSamplesAndPeaks)
     EXPECT_EQ(quad.channelPeaks({ 0, 100 }, left, rightPeak), 0.0f);
     EXPECT_EQ(left, -1.0f);
     EXPECT_EQ(rightPeak, -1.0f);
+}
+
+// Every entry, tail and the peak of a build on worker threads are those of the serial build: the
+// same samples summed in the same order. Lengths around the blocks of 256 frames and the runs of
+// 256 blocks the workers take; several channels, also more than the source has.
+TEST(WaveViewData, BuildsOnWorkerThreadsEqualTheSerialBuild)
+{
+    constexpr std::size_t kRun = 256 * 256;
+    struct Case {
+        const char* name;
+        std::size_t frames;
+        int sourceChannels;
+        int summarised;
+    };
+    const Case cases[] = {
+        { "empty", 0, 1, 1 },
+        { "shorter than a block", 200, 1, 1 },
+        { "shorter than a run", kRun - 1, 1, 1 },
+        { "not a multiple of a run nor a block", 3 * kRun + 1000 + 77, 1, 1 },
+        { "many runs", 40 * kRun + 256, 1, 1 },
+        { "stereo", 5 * kRun + 999, 2, 2 },
+        { "a stereo summary of a mono source", 2 * kRun + 5, 1, 2 },
+        { "four channels of a stereo source", 3 * kRun + 300, 2, 4 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryAudioSource source(noise(c.frames * std::size_t(c.sourceChannels), 21), c.sourceChannels);
+        WaveViewData serial(&source);
+        serial.setChannelCount(c.summarised);
+        ASSERT_TRUE(serial.initialize(nullptr));
+        const int readsOfSerial = source.reads;
+        WaveViewData parallel(&source);
+        parallel.setChannelCount(c.summarised);
+        parallel.setBuildThreads(4);
+        ASSERT_TRUE(parallel.initialize(nullptr));
+        if (c.frames >= 256) {
+            EXPECT_LT(source.reads - readsOfSerial, readsOfSerial) << "the workers' runs are read at once";
+        }
+
+        ASSERT_EQ(parallel.frameCount(), serial.frameCount());
+        EXPECT_EQ(parallel.peak(), serial.peak());
+        EXPECT_EQ(parallel.isPeakKnown(), serial.isPeakKnown());
+        for (int ch = 0; ch < c.summarised; ++ch) {
+            for (std::size_t k = 0; k < WaveChannelSummary::kLevelCount; ++k) {
+                const WaveSummaryBlock& a = parallel.channel(ch).levels[k];
+                const WaveSummaryBlock& e = serial.channel(ch).levels[k];
+                EXPECT_EQ(a.maximum, e.maximum) << "channel " << ch << " level " << k;
+                EXPECT_EQ(a.minimum, e.minimum) << "channel " << ch << " level " << k;
+                EXPECT_EQ(a.energy, e.energy) << "channel " << ch << " level " << k;
+                EXPECT_EQ(a.third, e.third) << "channel " << ch << " level " << k;
+                const WaveSummaryTail& at = parallel.channel(ch).tails[k];
+                const WaveSummaryTail& et = serial.channel(ch).tails[k];
+                EXPECT_EQ(at.count, et.count);
+                EXPECT_EQ(at.maximum, et.maximum);
+                EXPECT_EQ(at.minimum, et.minimum);
+                EXPECT_EQ(at.sumOfSquares, et.sumOfSquares);
+            }
+        }
+    }
 }
