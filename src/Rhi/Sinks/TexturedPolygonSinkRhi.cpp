@@ -104,8 +104,9 @@ void TexturedPolygonSinkRhi::rebuildGradientImage(QRhiResourceUpdateBatch* batch
     const int last = int(m_gradientColors.size()) - 1;
     for (int i = 0; i < kGradientSize; ++i) {
         const double t = i / 4095.0;
-        // A threshold of 1 divides by zero: no positive position, colour 0.
-        const double u = std::max((t - m_threshold) / (1.0 - m_threshold), 0.0);
+        // A threshold of 1 leaves no positive position: colour 0.
+        const double span = 1.0 - m_threshold;
+        const double u = span == 0.0 ? 0.0 : std::max((t - m_threshold) / span, 0.0);
         const int index = std::clamp(int(std::floor(u * 4095.0 + 0.5)), 0, std::min(4095, last));
         const uint32_t argb = last >= 0 ? m_gradientColors[size_t(index)] : 0xFF000000u;
         uchar* p = pixels + 4 * i;
