@@ -15,15 +15,19 @@ configure() {
   cmake -S "$top" -B "$dir" -G Ninja "$@"
 }
 
-# configure_sanitized <build-dir> <ON|thread> [cmake args...]: the sanitizer builds of the tests.
-# Both use clang with line tables only (what sanitizer reports need; a third of the compile
-# time and a sixth of the object size of full debug information). The ON build also carries
-# libFuzzer's coverage, so that the fuzz targets link the libraries the tests link.
+# configure_sanitized <build-dir> <ON|thread> [cmake args...]: the sanitizer builds of the tests,
+# with line tables only (what sanitizer reports need; much less compile time and a fraction of
+# the object size of full debug information). The ON build is clang's and also carries
+# libFuzzer's coverage, so that the fuzz targets link the libraries the tests link. The thread
+# build stays with the default compiler, whose shared ThreadSanitizer runtime lets the tests
+# replace the allocation operators and the clone call as they do.
 configure_sanitized() {
   local dir=$1 sanitize=$2; shift 2
-  local fuzz=OFF
-  [[ "$sanitize" == ON ]] && fuzz=ON
-  configure "$dir" -DCMAKE_BUILD_TYPE=Debug -DTSV_SANITIZE="$sanitize" -DTSV_BUILD_FUZZ="$fuzz" \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only -O1" "$@"
+  local compilers=() debug=-g1
+  if [[ "$sanitize" == ON ]]; then
+    compilers=(-DTSV_BUILD_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+    debug=-gline-tables-only
+  fi
+  configure "$dir" -DCMAKE_BUILD_TYPE=Debug -DTSV_SANITIZE="$sanitize" "${compilers[@]}" \
+    -DCMAKE_CXX_FLAGS_DEBUG="$debug -O1" -DCMAKE_C_FLAGS_DEBUG="$debug -O1" "$@"
 }

@@ -13,7 +13,7 @@ cmake --build "$build" -j "$jobs" --target fuzzers
 shopt -s nullglob
 targets=("$build"/fuzz/fuzz_*)
 [[ ${#targets[@]} -gt 0 ]] || { echo "No fuzz targets built." >&2; exit 1; }
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:intercept_tls_get_addr=0}
 # An undefined behaviour report is a failure whatever options the caller gave.
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}:halt_on_error=1"
 # The targets run side by side, up to $jobs at a time, each with a log of its own; the logs are
