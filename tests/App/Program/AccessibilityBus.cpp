@@ -12,6 +12,10 @@ const QString connectionName = QStringLiteral("tsv-accessibility-check");
 
 AccessibilityBus::AccessibilityBus()
 {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(m_runtime.path().string()));
+    environment.remove(QStringLiteral("DISPLAY"));
+    m_sessionBus.setProcessEnvironment(environment);
     m_sessionBus.start(QStringLiteral("dbus-daemon"),
         { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
     if (!m_sessionBus.waitForStarted(10000))
@@ -22,7 +26,6 @@ AccessibilityBus::AccessibilityBus()
     m_address = QString::fromUtf8(m_sessionBus.readLine()).trimmed();
     if (m_address.isEmpty())
         return;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
     m_launcher.setProcessEnvironment(environment);
     m_launcher.start(launcherPath, { QStringLiteral("--launch-immediately") });
