@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Audio/Playback/WaveSummaryBlock.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -20,5 +22,13 @@ struct WaveBlockStats {
             sum += samples[i] * samples[i];
         }
         return { maximum, minimum, sum };
+    }
+
+    // Writes these figures as the given block of a summary level.
+    void storeIn(WaveSummaryBlock& level, unsigned block) const
+    {
+        level.maximum[block] = maximum;
+        level.minimum[block] = minimum;
+        level.energy[block] = sumOfSquares;
     }
 };

@@ -28,13 +28,8 @@ void summarise(Run& run, std::vector<WaveChannelSummary>& channels)
     for (std::size_t c = 0; c < channels.size(); ++c) {
         WaveSummaryBlock& level = channels[c].levels[0];
         const float* row = run.reader.row(c);
-        for (unsigned i = 0; i < run.blocks; ++i) {
-            const WaveBlockStats stats = WaveBlockStats::of(row + std::size_t(i) * kBlock, kBlock);
-            const unsigned block = run.firstBlock + i;
-            level.maximum[block] = stats.maximum;
-            level.minimum[block] = stats.minimum;
-            level.energy[block] = stats.sumOfSquares;
-        }
+        for (unsigned i = 0; i < run.blocks; ++i)
+            WaveBlockStats::of(row + std::size_t(i) * kBlock, kBlock).storeIn(level, run.firstBlock + i);
     }
 }
 

@@ -94,11 +94,8 @@ bool WaveViewData::generate(bool* deferred, WaveViewLoadListener* listener)
 
 void WaveViewData::storeBlock(int channel, unsigned block, int32_t count)
 {
-    const WaveBlockStats stats = WaveBlockStats::of(m_blockReader.row(static_cast<std::size_t>(channel)), count);
-    WaveSummaryBlock& level = m_channels[static_cast<std::size_t>(channel)].levels[0];
-    level.maximum[block] = stats.maximum;
-    level.minimum[block] = stats.minimum;
-    level.energy[block] = stats.sumOfSquares;
+    WaveBlockStats::of(m_blockReader.row(static_cast<std::size_t>(channel)), count)
+        .storeIn(m_channels[static_cast<std::size_t>(channel)].levels[0], block);
 }
 
 bool WaveViewData::buildFirstLevel(WaveViewLoadListener* listener)
