@@ -42,12 +42,16 @@ struct VideoThumbnailSource::Shared {
         delete decoder;
     }
 
-    bool needsFrame(int frame) const { return !images.count(frame) && !unavailable.count(frame); }
+    bool needsFrame(int frame) const
+    {
+        return !images.count(frame) && !unavailable.count(frame) && !evicted.count(frame);
+    }
     void clearCache()
     {
         images.clear();
         insertionOrder.clear();
         unavailable.clear();
+        evicted.clear();
     }
     bool mayStartJob() const
     {
@@ -59,6 +63,7 @@ struct VideoThumbnailSource::Shared {
         insertionOrder.push_back(frame);
         while (insertionOrder.size() > size_t(kCacheCapacity)) {
             images.erase(insertionOrder.front());
+            evicted.insert(insertionOrder.front());
             insertionOrder.pop_front();
         }
     }
@@ -79,6 +84,9 @@ struct VideoThumbnailSource::Shared {
     std::unordered_map<int, QImage> images;
     std::deque<int> insertionOrder;
     std::unordered_set<int> unavailable;
+    // Frames the cache dropped since the request last changed: a request of more frames than the
+    // cache holds is decoded once, not round and round.
+    std::unordered_set<int> evicted;
     VideoDecoder* decoder = nullptr;
     QString decoderPath;
     SwsContext* scaler = nullptr;
@@ -347,6 +355,7 @@ void VideoThumbnailSource::request(const QString& path, QSize tileSize, const st
         return;
     s.request = next;
     s.wanted = unionOf(next);
+    s.evicted.clear();
     ++s.generation;
     if (s.cachePath != path || s.cacheTileSize != tileSize) {
         s.clearCache();

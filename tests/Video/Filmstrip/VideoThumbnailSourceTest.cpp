@@ -162,6 +162,15 @@ TEST_F(VideoThumbnailSourceTest, CacheKeepsTheLast1024Thumbnails)
     EXPECT_FALSE(source.lookup(clip("long.mp4"), tile, 75, image));
     EXPECT_TRUE(source.lookup(clip("long.mp4"), tile, 76, image));
     EXPECT_TRUE(source.lookup(clip("long.mp4"), tile, 1099, image));
+    // The frames the cache dropped are not decoded again, which would drop the next ones.
+    const uint32_t seeks = source.seekCount();
+    ASSERT_TRUE(waitFor([&] { return !source.isWorking(); }));
+    EXPECT_EQ(source.seekCount(), seeks);
+    EXPECT_EQ(ready.load(), 1100);
+    EXPECT_TRUE(source.lookup(clip("long.mp4"), tile, 76, image));
+    // A new request wants them again.
+    source.request(clip("long.mp4"), tile, { 10 }, {}, {}, 30.0);
+    ASSERT_TRUE(waitFor([&] { return source.lookup(clip("long.mp4"), tile, 10, image); }));
 }
 
 TEST(VideoThumbnailScale, APictureWithinAPixelOfTheTileIsStretchedElseCentred)
