@@ -253,6 +253,9 @@ TEST_F(DefaultHotkeys, KeysRunTheirCommandsInTheWindowAndOverTheViews)
     ASSERT_NE(graph, nullptr);
     press(graph, keys("Space"));
     EXPECT_TRUE(waitFor([this] { return !engine.isIdle(); }, 5000)) << "Space plays";
+    // Play commands as close together as a key's repeat are taken as one: the second press comes
+    // later, as a user's does.
+    QTest::qWait(150);
     press(graph, keys("Space"));
     EXPECT_TRUE(waitFor([this] { return engine.isIdle(); }, 5000)) << "Space stops";
 

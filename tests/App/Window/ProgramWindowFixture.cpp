@@ -2,6 +2,7 @@
 
 #include "App/Startup/MainWindowFactory.h"
 #include "App/Tone/ToneGeneratorSetup.h"
+#include "App/Types/TypeRegistration.h"
 #include "App/Views/Session/StoreWaveSummary.h"
 #include "App/Video/AppVideoStoreFactory.h"
 #include "EngineDoubles.h"
@@ -48,6 +49,8 @@ void writeTone(const std::filesystem::path& path, double seconds)
 
 ProgramWindowFixture::ProgramWindowFixture(Sliders sliders, SessionDatabase* database)
 {
+    // The program's QML types, as the program registers them before its first window.
+    TypeRegistration::registerTypes();
     environment.database = database;
     if (sliders == Sliders::Program) {
         environment.makeSliderPart = [] { return std::make_unique<SliderData>(); };
