@@ -114,6 +114,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <clocale>
@@ -470,6 +471,9 @@ bool CKalventGraphApp::initialize()
         systemInfo.setLocale(QLocale::system().name());
         systemInfo.logSystemInfoAsync();
         logMessageQString(LibraryReport::build(LibraryReport::loadedLibraries(), libraryPaths()));
+        // The ffmpeg program's banner needs a run of it: logged from a worker when that has ended.
+        QThreadPool::globalInstance()->start(
+            [] { logMessageQString(FFmpegCommandLine::getFfmpegVersionText().trimmed()); });
         logMessageText("no device list in the log in this build");
     }
     for (const char* font : { ":/res/ZIVIRIVE.TTF", ":/res/DoulosSILR.ttf", ":/res/ZiriduvoVovoVeraz3.ttf" })

@@ -1,7 +1,6 @@
 #include "App/Application/LibraryReport.h"
 
 #include "Audio/Midi/SoundFontFiles.h"
-#include "AudioFiles/FFmpeg/FFmpegCommandLine.h"
 #include "Video/Decode/VideoDecoderManager.h"
 
 #include <QDir>
@@ -98,8 +97,7 @@ QString build(const QStringList& loaded, const QStringList& pluginFolders)
     lines << VideoDecoderManager::ffmpegVersionReport();
 
     return QStringLiteral("\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
-        + VideoDecoderManager::ffmpegDecoderReport() + QStringLiteral("\n")
-        + FFmpegCommandLine::getFfmpegVersionText().trimmed() + QStringLiteral("\n");
+        + VideoDecoderManager::ffmpegDecoderReport() + QStringLiteral("\n");
 }
 
 QString loadedAfterStartup(const QStringList& loaded, const QStringList& pluginFolders)
