@@ -32,7 +32,10 @@ cmake --build "$build" -j "$jobs" "${targets[@]}"
 # intercept_tls_get_addr=0: this sanitizer runtime's __tls_get_addr interceptor takes a malloc'd
 # TLS block at a certain page offset for a glibc header of before 2.25 and reads the words before
 # it, which now and then crashes the leak checker's tracer at exit ("Tracer caught signal 11").
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:malloc_context_size=12:handle_abort=1:intercept_tls_get_addr=0}
+# Allocation stacks come from the frame pointers (the default, fast unwinding): the slow unwinder
+# on every allocation cost each test process about 0.8 CPU-seconds of start-up alone, half of all
+# test time, and the suppressions match the libraries' own frames either way.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:malloc_context_size=12:handle_abort=1:intercept_tls_get_addr=0}
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$top/tests/tsan.supp}
