@@ -8,10 +8,12 @@
 # tsv_add_test_suite(<Subsystem> [GUI] [OFFSCREEN] [DEPS targets...])
 #   One GoogleTest executable for tests/<Subsystem>, its cases listed in
 #   ctest as "<Subsystem>.<Suite>.<Case>". GUI suites get a main that makes
-#   a QApplication (they run under Xvfb). Each case runs with a PulseAudio
-#   daemon of its own (tests/TestSupport/with-private-pulse.sh): device lists
-#   are indexed and shift when another process adds or removes a sink, so no
-#   case sees the devices of a case run beside it.
+#   a QApplication. Each case runs with a PulseAudio daemon of its own, and a
+#   GUI case also with an X display (Xvfb) of its own
+#   (tests/TestSupport/with-private-servers.sh): device lists are indexed and
+#   shift when another process adds or removes a sink, and windows on a shared
+#   display take each other's pointer, focus and stacking, so no case sees the
+#   devices or the windows of a case run beside it.
 #
 # tsv_add_program_test_suite(<Subsystem> PROGRAM <target> [DEPS targets...])
 #   One GoogleTest executable for tests/<Subsystem> that drives the built
@@ -63,6 +65,13 @@ function(tsv_add_library folder)
   endif()
 endfunction()
 
+# The test cases' own code is compiled without optimisation in the Debug (sanitizer) builds: it
+# does little work of its own (the libraries and the test support it calls keep their flags), and
+# the optimiser took about a third of its compile time.
+function(tsv_unoptimized_test_code target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+endfunction()
+
 function(tsv_add_test_suite subsystem)
   cmake_parse_arguments(ARG "GUI;OFFSCREEN" "" "DEPS" ${ARGN})
   set(target "${subsystem}_tests")
@@ -72,6 +81,7 @@ function(tsv_add_test_suite subsystem)
     return() # a new subsystem's folder before its first test
   endif()
   add_executable(${target} ${sources})
+  tsv_unoptimized_test_code(${target})
   if(ARG_GUI)
     target_link_libraries(${target} PRIVATE tsv_GuiTestMain)
   else()
@@ -80,9 +90,12 @@ function(tsv_add_test_suite subsystem)
   target_link_libraries(${target} PRIVATE tsv_TestSupport GTest::gmock ${ARG_DEPS})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # gtest_discover_tests runs the cases (and their listing) through the target's emulator.
-  set_target_properties(${target} PROPERTIES
-    CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/TestSupport/with-private-pulse.sh")
-  # An OFFSCREEN suite draws but shows no windows: it keeps off the shared display, where a short
+  set(servers "${PROJECT_SOURCE_DIR}/tests/TestSupport/with-private-servers.sh")
+  if(ARG_GUI)
+    list(APPEND servers --display)
+  endif()
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${servers}")
+  # An OFFSCREEN suite draws but shows no windows: it keeps off the X display, where a short
   # test's exit while its X connection thread starts can crash the leak checker's tracer.
   set(platform "")
   if(ARG_OFFSCREEN)
@@ -102,6 +115,7 @@ function(tsv_add_program_test_suite subsystem)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${target} ${sources})
+  tsv_unoptimized_test_code(${target})
   target_link_libraries(${target} PRIVATE tsv_TestMain tsv_TestSupport GTest::gmock ${ARG_DEPS})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   add_dependencies(${target} ${ARG_PROGRAM})
