@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QWindow>
 
 namespace ProgramWindowTest {
 
@@ -85,9 +86,13 @@ void ProgramWindowFixture::start()
 {
     std::unique_ptr<QWidget> made = MainWindowFactory::defaultFactory().createMainWindow();
     window.reset(static_cast<MainWindow*>(made.release()));
+    const QSize size(900, 640);
     window->showNormal();
-    window->resize(900, 640);
+    window->resize(size);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // The X server applies the size after the window has been shown: the views are laid out for
+    // it only once it has arrived, and a test that grabs before would see the first layout.
+    ASSERT_TRUE(ProgramWindowTest::waitFor([&] { return window->windowHandle()->geometry().size() == size; }));
     ASSERT_TRUE(ProgramWindowTest::waitFor(
         [this] { return window->isStartupFinished() && window->areActionsConnected(); }));
 }

@@ -1,6 +1,7 @@
 #include "Views/Support/SpectrogramProgramFixture.h"
 
 #include "Guides/Sliders/Data/SliderData.h"
+#include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/GraphDocumentView.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Rhi/Panes/RhiChildWindowInput.h"
@@ -11,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QQuickWindow>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,19 @@ void SpectrogramProgramFixture::openTone()
     ASSERT_TRUE(waitFor([&] { return view->viewWidth() > 100 && view->viewHeight() > 100; }));
     sliders = dynamic_cast<SliderData*>(document->session().document().sliders());
     ASSERT_NE(sliders, nullptr);
+    // The views are laid out for the graph window's size in the synchronisation of a frame, which
+    // a grab's frame leaves to a later one, and the graph window's final size may come after the
+    // first layout: wait until a frame of its own leaves the layout as it was. (A layout anew
+    // under a drag through the graph window ends the drag; a grab before it shows the old one.)
+    auto* graph = qobject_cast<QQuickWindow*>(window->documentPanes()->graphWindow());
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        const QRect before = view->geometry();
+        const uint64_t generation = engine.getUpdateGeneration();
+        QSignalSpy swapped(graph, &QQuickWindow::frameSwapped);
+        graph->update();
+        return swapped.wait(5000) && view->geometry() == before && engine.getUpdateGeneration() == generation;
+    })) << "the views kept being laid out anew";
 }
 
 void SpectrogramProgramFixture::send(QEvent::Type type, QPoint point)
