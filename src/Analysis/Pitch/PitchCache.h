@@ -65,6 +65,8 @@ public:
     // Starts a background update of a slice range (united with a running one).
     void startUpdate(const FrameRange& slices, bool partial);
     bool isUpdating() const;
+    // Whether workers of the current update have still to send their last report.
+    bool awaitsReports() const { return m_runningWorkers > 0; }
     double progressPercent() const;
     void abortUpdate();
     void abortAndWait();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Analysis/Pitch/PitchAudioSource.h"
+#include "Analysis/Pitch/ReadAheadPitchSource.h"
 #include "AudioFiles/Store/FileManager.h"
 
 // The pitch cache's view of an audio store: its audio read as one channel, silence before the start
 // and past the end.
 // Threads: read from the pitch workers and the main thread; the store takes its own lock. The
-// store is not owned and outlives the source.
+// store is not owned and outlives the source. A cached reader reads the store in blocks, each under
+// one take of the store's lock.
 class StorePitchSource : public PitchAudioSource {
 public:
     explicit StorePitchSource(FileManager& store)
@@ -18,6 +20,10 @@ public:
     void readFirstChannel(float* destination, int32_t start, int32_t count) const override
     {
         m_store.readFrames(destination, start, count, true, false);
+    }
+    std::unique_ptr<PitchAudioSource> createCachedReader() const override
+    {
+        return std::make_unique<ReadAheadPitchSource>(*this);
     }
 
 private:

@@ -23,6 +23,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <chrono>
 #include <cmath>
 
 using namespace KalventGraphViewStates;
@@ -57,6 +58,9 @@ TrevalonGraphView::TrevalonGraphView(QWidget* host, FileSession* session, bool a
     m_inputRetryTimer.setSingleShot(true);
     m_inputRetryTimer.setInterval(100);
     connect(&m_inputRetryTimer, &QTimer::timeout, this, &TrevalonGraphView::startFrequencyViewInput);
+    m_pitchRedrawTimer.setSingleShot(true);
+    m_pitchRedrawTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_pitchRedrawTimer, &QTimer::timeout, this, &TrevalonGraphView::onPitchRedrawDue);
     if (GraphViewHost* mainWindow = GraphViewHost::current())
         mainWindow->setUICursor(0);
 }
@@ -93,8 +97,29 @@ void TrevalonGraphView::connectPitchCache()
 
 void TrevalonGraphView::onPitchCacheUpdated()
 {
-    // The frequency views draw the pitch track; the new slices show with the next frame.
-    requestRepaint();
+    // The frequency views draw the pitch track. While its workers report, the new slices show a
+    // few times a second; the last report of an update shows with the next frame.
+    if (!m_handle->document().pitchCache().awaitsReports()) {
+        m_pitchRedrawTimer.stop();
+        m_pitchRedraws.finish();
+        requestRepaint();
+        return;
+    }
+    const RedrawPacer::Clock::time_point now = RedrawPacer::Clock::now();
+    if (m_pitchRedraws.request(now)) {
+        requestRepaint();
+        return;
+    }
+    if (m_pitchRedrawTimer.isActive())
+        return;
+    if (const auto due = m_pitchRedraws.heldDueIn(now))
+        m_pitchRedrawTimer.start(std::chrono::ceil<std::chrono::milliseconds>(*due));
+}
+
+void TrevalonGraphView::onPitchRedrawDue()
+{
+    if (m_pitchRedraws.releaseHeld(RedrawPacer::Clock::now()))
+        requestRepaint();
 }
 
 void TrevalonGraphView::onPitchUpdateStarted()

@@ -20,6 +20,7 @@
 #include "Session/Views/MainView.h"
 #include "Settings/Options/OutputZoomListener.h"
 #include "Views/Graph/Container/KGViewBase.h"
+#include "Views/Graph/Container/RedrawPacer.h"
 #include "Views/Frequency/Input/GuiControllerQt.h"
 #include "Views/Time/Layout/WindowLayoutManager.h"
 
@@ -59,6 +60,8 @@ class TrevalonGraphView : public QObject,
 
 public:
     static constexpr int itemCount = 95;
+    // Milliseconds between two redraws of the pitch track while its workers report, at the least.
+    static constexpr int kPitchRedrawIntervalMs = 250;
 
     // Layout items of the views.
     enum Item : int {
@@ -429,6 +432,7 @@ private:
     // The document's pitch track: its redraw and the main window's busy indicator.
     void connectPitchCache();
     void onPitchCacheUpdated();
+    void onPitchRedrawDue();
     void onPitchUpdateStarted();
     void onPitchUpdateFinished();
     void requestViewLayoutUpdate(const char* reason);
@@ -514,6 +518,9 @@ private:
     // Between the pitch cache's update start and finish: this window holds one busy scope of the
     // main window.
     bool m_pitchBusy = false;
+    // The redraws of the pitch track while its workers report, and the timer of a held one.
+    RedrawPacer m_pitchRedraws { std::chrono::milliseconds(kPitchRedrawIntervalMs) };
+    QTimer m_pitchRedrawTimer;
     RhiChildWindow* m_currentFrequencyView = nullptr;
     int m_cachedWidth = -1;
     int m_cachedHeight = -1;

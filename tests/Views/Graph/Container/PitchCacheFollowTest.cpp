@@ -115,3 +115,23 @@ TEST_F(PitchCacheFollowTest, NewPitchDataRedrawsTheWindow)
     window.reset();
     host.window = nullptr;
 }
+
+TEST_F(PitchCacheFollowTest, PitchDataArrivingDuringAnUpdateRedrawsTheWindowOncePerInterval)
+{
+    MdiPaneTilingManager panes(nullptr);
+    CountingGraphWindow graphWindow(&panes);
+    host.window = &graphWindow;
+    openContainerAndSettle();
+    ASSERT_NE(container->multiWindow(), nullptr);
+    startUpdate();
+    // The workers' reports wait in the event queue: the update awaits them.
+    ASSERT_TRUE(cache().awaitsReports());
+    const int before = graphWindow.updates;
+    for (int report = 0; report < 5; ++report)
+        emit cache().updatedPitchCache();
+    EXPECT_EQ(graphWindow.updates, before + 1);
+    ASSERT_TRUE(finishes());
+    EXPECT_FALSE(cache().awaitsReports());
+    window.reset();
+    host.window = nullptr;
+}
