@@ -396,7 +396,6 @@ bool CKalventGraphApp::initialize()
     CustomizePages::install();
     AppSettingsSheetVideoHost::install();
     m_powerNotifier = std::make_unique<PowerAndDeviceNotifier>();
-    m_powerNotifier->start();
     DialogHelpButton::setOpener(
         [this](const QString& helpId, QWidget*) { showHelp(helpId.toUtf8().constData()); });
     // The sliders' pixel sizes follow every measurement of the screen.
@@ -465,15 +464,10 @@ bool CKalventGraphApp::initialize()
     if (safeMode) {
         logMessageText("skipping log sysinfo");
     } else {
-        // The hardware profiler may take a while: the report is logged when it has ended.
         SystemInfoQt& systemInfo = SystemInfoQt::getInstance();
         systemInfo.setUILanguage(m_languageManager->getLanguageCode());
         systemInfo.setLocale(QLocale::system().name());
-        systemInfo.logSystemInfoAsync();
         logMessageQString(LibraryReport::build(LibraryReport::loadedLibraries(), libraryPaths()));
-        // The ffmpeg program's banner needs a run of it: logged from a worker when that has ended.
-        QThreadPool::globalInstance()->start(
-            [] { logMessageQString(FFmpegCommandLine::getFfmpegVersionText().trimmed()); });
         logMessageText("no device list in the log in this build");
     }
     for (const char* font : { ":/res/ZIVIRIVE.TTF", ":/res/DoulosSILR.ttf", ":/res/ZiriduvoVovoVeraz3.ttf" })
@@ -536,6 +530,20 @@ void CKalventGraphApp::onStartupDeferred()
         return;
     }
     StartupFileOpener::openFiles(*engine, files, m_initialWorkingFolder);
+}
+
+void CKalventGraphApp::onFirstFrame()
+{
+    // Device and power events are reported from here on; the device lists were read at start-up.
+    if (m_powerNotifier)
+        m_powerNotifier->start();
+    if (CommandLineOptions::instance().safeMode)
+        return;
+    // The hardware profiler may take a while: the report is logged when it has ended.
+    SystemInfoQt::getInstance().logSystemInfoAsync();
+    // The ffmpeg program's banner needs a run of it: logged from a worker when that has ended.
+    QThreadPool::globalInstance()->start(
+        [] { logMessageQString(FFmpegCommandLine::getFfmpegVersionText().trimmed()); });
 }
 
 void CKalventGraphApp::openPendingFiles()

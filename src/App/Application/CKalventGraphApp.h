@@ -64,6 +64,9 @@ public:
     // loop: stores this build's number for the next start's cache check and opens
     // the files of the command line and those the system asked to open.
     void onStartupDeferred();
+    // What the first picture does not need: the device and power watchers, the system report and
+    // the ffmpeg program's banner. Called once the main window has drawn its first picture.
+    void onFirstFrame();
     // Opens the files that file-open events queued, in order, once the deferred
     // start-up has run; stops at the first that cannot be opened.
     void openPendingFiles();

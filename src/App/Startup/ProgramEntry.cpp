@@ -15,6 +15,7 @@
 #include "MainWindow/Window/MainWindow.h"
 #include "Online/WebLink/WebLinkSwitch.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Widgets/Windows/FirstFrame.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -176,6 +177,7 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
     run.mainWindow->installEventFilter(&run.closeEndsRun);
     run.mainWindow->show();
     QTimer::singleShot(0, &app, &CKalventGraphApp::onStartupDeferred);
+    FirstFrame::after(*run.mainWindow, &app, [&app] { app.onFirstFrame(); });
     QTimer::singleShot(0, &app, [&run] {
         run.looping = true;
         if (run.terminationPending)

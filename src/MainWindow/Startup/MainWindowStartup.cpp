@@ -1,6 +1,7 @@
 // The start-up work that needs the shown window: reopening the last run's documents or the
 // files handed to the program, restoring and rescuing the sessions of crashed instances, the
-// safe-mode discard and the automatic recording.
+// safe-mode discard, the automatic recording and the update check; the sound font once the window
+// has drawn its first picture.
 #include "MainWindow/Window/MainWindow.h"
 
 #include "Core/Files/Processes.h"
@@ -15,6 +16,7 @@
 #include "Session/Rescue/CrashRescue.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Widgets/Cursors/WaitCursor.h"
+#include "Widgets/Windows/FirstFrame.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,7 +100,8 @@ void MainWindow::onStartupDeferred()
             }
         }
     }
-    downloadSoundFont();
+    // The sound font waits for the first picture.
+    FirstFrame::after(*this, this, [this] { downloadSoundFont(); });
     startVersionCheck(0);
     QTimer::singleShot(0, this, [this] {
         if (m_rescuedSessionCount >= 1)

@@ -3,7 +3,9 @@
 #include "Widgets/Icons/ThemedIcons.h"
 
 #include <QDebug>
+#include <QImageReader>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -50,10 +52,18 @@ IconTile* getIconTile(int stripId)
 
 int IconTile::cellCount()
 {
-    const QPixmap& strip = loadStrip(false);
-    if (strip.isNull() || strip.height() == 0)
+    if (cells >= 0 || fileName.isEmpty())
+        return std::max(cells, 0);
+    ensureIconResources();
+    const QString path = QStringLiteral(":/res/light/%1").arg(fileName);
+    const QSize size = QImageReader(path).size();
+    if (!size.isValid() || size.height() == 0) {
+        // Not kept: the next request reads the header again.
+        qWarning() << "IconTile: unable to load icon strip" << path;
         return 0;
-    return strip.width() / strip.height();
+    }
+    cells = size.width() / size.height();
+    return cells;
 }
 
 const QPixmap& IconTile::loadStrip(bool dark)

@@ -8,7 +8,8 @@
 // a dark variant (":/res/light/<file>", ":/res/dark/<file>"). Records are made
 // on first request by getIconTile and live until the process ends; each
 // variant is decoded on first need and kept (a strip that failed to load is
-// tried again on the next request).
+// tried again on the next request). The cell count comes from the light
+// file's header, so that checking a cell decodes no variant that is not shown.
 //
 // Threads: main thread only.
 struct IconTile {
@@ -16,8 +17,9 @@ struct IconTile {
     int margin = 0; // pixels cut off every side of a cell
     QPixmap lightStrip;
     QPixmap darkStrip;
+    int cells = -1; // the light file's cell count once read
 
-    // Width divided by height of the light strip; 0 when it cannot be loaded.
+    // Width divided by height of the light strip; 0 when its header cannot be read.
     int cellCount();
     // The variant's strip, loaded if needed; null when it cannot be loaded
     // (logged as "IconTile: unable to load icon strip").

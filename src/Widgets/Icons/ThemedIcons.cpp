@@ -54,8 +54,9 @@ QIcon getThemedIcon(IconTile* tile, int cell)
 {
     if (!tile || cell < 0)
         return QIcon();
-    const QPixmap& strip = tile->loadStrip(false);
-    if (strip.isNull() || strip.height() == 0 || (cell + 1) * strip.height() > strip.width())
+    // The strip of the current appearance is decoded with the menus and toolbars; the other
+    // variant only once the appearance changes to it.
+    if (cell >= tile->cellCount() || tile->loadStrip(isDarkAppearance()).isNull())
         return QIcon();
     static std::map<std::pair<IconTile*, int>, QIcon> s_cache;
     const auto key = std::make_pair(tile, cell);
