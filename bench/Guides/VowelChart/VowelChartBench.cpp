@@ -110,7 +110,7 @@ void VowelChartDragStep(benchmark::State& state)
 {
     Chart chart;
     QWidget* viewport = chart.view.viewport();
-    const QPointF start = chart.view.frequenciesToScene(400.0f, 1800.0f);
+    const QPointF start = chart.view.nodePositionFor(400.0f, 1800.0f);
     QMouseEvent press(QEvent::MouseButtonPress, start, viewport->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton, {});
     QCoreApplication::sendEvent(viewport, &press);
     int step = 0;
