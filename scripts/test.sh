@@ -92,11 +92,10 @@ if [[ "${TSV_FUZZ:-$fuzz_default}" == 1 ]]; then
   [[ $fuzz_status -eq 0 ]] || echo "Fuzz targets failed (status $fuzz_status)" >&2
 fi
 
-# A test that fails is run once more: the leak checker's tracer can crash on a loaded machine
-# (seen as "Tracer caught signal 11" after a passing test), and a second failure still fails.
-# TSV_REPEAT sets ctest's --repeat instead (until-fail:10 hunts for a flaky test).
+# Every test runs once and a failure fails the run. TSV_REPEAT sets ctest's --repeat
+# (until-fail:10 hunts for a flaky test, until-pass:2 gives each failure a second try).
 # Each ctest run's output is kept in a log, so that the end of the output can list every test
-# that failed a try, also those that passed on their second.
+# that failed a try, also those that passed on a later one.
 logs=()
 run_ctest() {
   local log=$1; shift
@@ -111,8 +110,10 @@ if [[ ! -s "$cost_data" && -s "$top/tests/ctest-cost-data.txt" ]]; then
   cp "$top/tests/ctest-cost-data.txt" "$cost_data"
 fi
 test_status=0
+repeat=()
+[[ -n "${TSV_REPEAT:-}" ]] && repeat=(--repeat "$TSV_REPEAT")
 run_ctest "$build/ctest.log" --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 \
-  --repeat "${TSV_REPEAT:-until-pass:2}" "$@" || test_status=$?
+  "${repeat[@]}" "$@" || test_status=$?
 
 # ThreadSanitizer's run of the threaded suites, with no second try: a race is a failure. The
 # playback speed tests measure what is heard against the clock, which the sanitizer's slowdown
