@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of tonaspect-video beside praat (sound editor with its spectrogram), audacity
 # (spectrogram view) and sonic-visualiser (a spectrogram pane), side by side in one run:
-#  - mapped: exec to the first viewable top-level window of the program's process;
+#  - mapped: exec to the first viewable top-level window of the program's process (looked for
+#    every 10 ms);
 #  - drawn: exec to the picture drawn and stable: the screen, grabbed ten times a second, stays
 #    identical for STARTUP_STABLE_MS (default 2000) after the window mapped; the figure is the
 #    time of the first grab of that still run;
@@ -250,7 +251,10 @@ time_run() {
       stop_display
       return 1
     fi
-    local rest=$((100000 - ($(now_us) - t)))
+    # The mapping is looked for every 10 ms, the picture grabbed every 100 ms once it is mapped.
+    local period=100000
+    [[ -z $mapped_ms ]] && period=10000
+    local rest=$((period - ($(now_us) - t)))
     ((rest > 0)) && sleep "0.$(printf '%06d' "$rest")"
   done
   [[ -n ${STARTUP_GRABS:-} ]] && xwd -root -silent >"$STARTUP_GRABS/$name-$case_name.xwd" 2>/dev/null

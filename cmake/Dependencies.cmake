@@ -8,13 +8,22 @@ qt_standard_project_setup()
 set(CMAKE_AUTORCC ON)
 
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
-  libavformat libavcodec libavutil libavfilter libswscale libswresample)
+  libavformat libavcodec libavutil libswscale libswresample)
+# Only its headers: the video library loads it when it reports the FFmpeg versions.
+pkg_check_modules(AVFILTER REQUIRED libavfilter)
+# FFmpeg and FluidSynth are opened on first use (src/Platform/LazyLoading): their headers only.
+add_library(tsv_ffmpeg_headers INTERFACE)
+target_include_directories(tsv_ffmpeg_headers INTERFACE ${FFMPEG_INCLUDE_DIRS} ${AVFILTER_INCLUDE_DIRS})
+target_compile_options(tsv_ffmpeg_headers INTERFACE ${FFMPEG_CFLAGS_OTHER})
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
 pkg_check_modules(LAME IMPORTED_TARGET lame)
 pkg_check_modules(FLACXX REQUIRED IMPORTED_TARGET flac++)
 pkg_check_modules(OGG REQUIRED IMPORTED_TARGET ogg)
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+add_library(tsv_fluidsynth_headers INTERFACE)
+target_include_directories(tsv_fluidsynth_headers INTERFACE ${FLUIDSYNTH_INCLUDE_DIRS})
+target_compile_options(tsv_fluidsynth_headers INTERFACE ${FLUIDSYNTH_CFLAGS_OTHER})
 pkg_check_modules(PORTAUDIO REQUIRED IMPORTED_TARGET portaudio-2.0)
 pkg_check_modules(RTAUDIO REQUIRED IMPORTED_TARGET rtaudio)
 pkg_check_modules(RTMIDI REQUIRED IMPORTED_TARGET rtmidi)

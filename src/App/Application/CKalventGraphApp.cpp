@@ -102,6 +102,8 @@
 #include "Views/Graph/Native/NativeBridge.h"
 #include "Views/Time/Axes/AxisTitleTable.h"
 #include "Widgets/Texts/StringTableQt.h"
+#include "Widgets/Icons/IconTile.h"
+#include "Widgets/Icons/ThemedIcons.h"
 
 #include <QDockWidget>
 #include <QDir>
@@ -454,6 +456,8 @@ bool CKalventGraphApp::initialize()
     SettingsSchema::publishManager(&AppSettingsProfiles::list());
 
     loadUserSettings();
+    // The icon theme is known from here: the strips decode on workers while start-up goes on.
+    prefetchIconStrips(isDarkAppearance());
     if (engine && engine->implementation()) {
         engine->applyLoadedSettings();
         setUpTempFolder(engine->getDeviceOptions());
@@ -467,8 +471,6 @@ bool CKalventGraphApp::initialize()
         SystemInfoQt& systemInfo = SystemInfoQt::getInstance();
         systemInfo.setUILanguage(m_languageManager->getLanguageCode());
         systemInfo.setLocale(QLocale::system().name());
-        logMessageQString(LibraryReport::build(LibraryReport::loadedLibraries(), libraryPaths()));
-        logMessageText("no device list in the log in this build");
     }
     for (const char* font : { ":/res/ZIVIRIVE.TTF", ":/res/DoulosSILR.ttf", ":/res/ZiriduvoVovoVeraz3.ttf" })
         QFontDatabase::addApplicationFont(QString::fromLatin1(font));
@@ -539,6 +541,13 @@ void CKalventGraphApp::onFirstFrame()
         m_powerNotifier->start();
     if (CommandLineOptions::instance().safeMode)
         return;
+    // The library report loads libavfilter for its line: built on a worker from the libraries
+    // loaded up to the first frame.
+    QThreadPool::globalInstance()->start(
+        [loaded = LibraryReport::loadedLibraries(), folders = libraryPaths()] {
+            logMessageQString(LibraryReport::build(loaded, folders));
+            logMessageText("no device list in the log in this build");
+        });
     // The hardware profiler may take a while: the report is logged when it has ended.
     SystemInfoQt::getInstance().logSystemInfoAsync();
     // The ffmpeg program's banner needs a run of it: logged from a worker when that has ended.

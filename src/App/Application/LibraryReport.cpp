@@ -10,11 +10,15 @@
 #include <link.h>
 #include <sndfile.h>
 
+#include <mutex>
+#include <optional>
+
 namespace LibraryReport {
 
 namespace {
 
-QStringList s_startupLibraries;
+std::mutex s_startupMutex;
+std::optional<QStringList> s_startupLibraries;
 
 int collect(struct dl_phdr_info* info, size_t, void* data)
 {
@@ -91,7 +95,10 @@ QString build(const QStringList& loaded, const QStringList& pluginFolders)
         for (const QString& path : plugins)
             lines << QStringLiteral("  ") + path;
     }
-    s_startupLibraries = frameworks + plugins;
+    {
+        std::lock_guard lock(s_startupMutex);
+        s_startupLibraries = frameworks + plugins;
+    }
     lines << sndfileLine();
     lines << fluidSynthVersionText();
     lines << VideoDecoderManager::ffmpegVersionReport();
@@ -102,9 +109,16 @@ QString build(const QStringList& loaded, const QStringList& pluginFolders)
 
 QString loadedAfterStartup(const QStringList& loaded, const QStringList& pluginFolders)
 {
+    QStringList atStartup;
+    {
+        std::lock_guard lock(s_startupMutex);
+        if (!s_startupLibraries)
+            return {};
+        atStartup = *s_startupLibraries;
+    }
     QStringList added;
     for (const QString& path : qtFrameworks(loaded) + qtPlugins(loaded, pluginFolders)) {
-        if (!s_startupLibraries.contains(path) && !added.contains(path))
+        if (!atStartup.contains(path) && !added.contains(path))
             added << path;
     }
     if (added.isEmpty())

@@ -4,7 +4,8 @@
 // and the list of Qt libraries and plug-ins loaded by then, against which the
 // shutdown logs those loaded later.
 //
-// Threads: main thread.
+// Threads: any; build may run on a worker while the main thread goes on (it loads libavfilter
+// for its line), and the remembered list is guarded.
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,7 @@ QStringList qtPlugins(const QStringList& loaded, const QStringList& pluginFolder
 // The report lines; remembers the Qt libraries and plug-ins of the moment.
 QString build(const QStringList& loaded, const QStringList& pluginFolders);
 // "Qt frameworks and plugins loaded after startup:\n  ..." for those not in the
-// list remembered by build; empty when there are none.
+// list remembered by build; empty when there are none or no report was built.
 QString loadedAfterStartup(const QStringList& loaded, const QStringList& pluginFolders);
 
 } // namespace LibraryReport

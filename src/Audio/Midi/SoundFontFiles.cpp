@@ -3,13 +3,13 @@
 #include "Core/Files/FileDigests.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Log/Logger.h"
+#include "Platform/LazyLoading/LazyLibraries.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <dlfcn.h>
 #include <fluidsynth.h>
 
 QString soundFontPath;
@@ -110,9 +110,9 @@ void locateSoundFont()
 QString fluidSynthVersionText()
 {
     QString text = QStringLiteral("FluidSynth ") + QString::fromLatin1(fluid_version_str());
-    Dl_info info {};
-    if (dladdr(reinterpret_cast<void*>(&fluid_version_str), &info) != 0 && info.dli_fname
-        && info.dli_fname[0] != '\0')
-        text += QStringLiteral(": ") + QString::fromLocal8Bit(info.dli_fname);
+    // fluid_version_str is the program's forwarder: the library's file comes from its loader.
+    const std::string file = LazyLibraries::fluidSynth().filePath();
+    if (!file.empty())
+        text += QStringLiteral(": ") + QString::fromStdString(file);
     return text;
 }

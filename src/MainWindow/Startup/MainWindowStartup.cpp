@@ -100,9 +100,11 @@ void MainWindow::onStartupDeferred()
             }
         }
     }
-    // The sound font waits for the first picture.
-    FirstFrame::after(*this, this, [this] { downloadSoundFont(); });
-    startVersionCheck(0);
+    // The sound font and the update check wait for the first picture.
+    FirstFrame::after(*this, this, [this] {
+        downloadSoundFont();
+        startVersionCheck(0);
+    });
     QTimer::singleShot(0, this, [this] {
         if (m_rescuedSessionCount >= 1)
             showRescueNotice();

@@ -1,13 +1,14 @@
 #include "Video/Decode/VideoDecoderManager.h"
 
 #include "Core/Log/Logger.h"
+#include "Platform/LazyLoading/LazyLibraries.h"
 #include "Platform/MemoryPressure/MemoryPressureMonitor.h"
 #include "Video/Decode/VideoDecoder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavcodec/version.h>
-#include <libavfilter/avfilter.h>
+#include <libavfilter/version.h>
 #include <libavformat/avformat.h>
 #include <libavutil/avutil.h>
 #include <libswresample/swresample.h>
@@ -223,17 +224,23 @@ void VideoDecoderManager::resume()
 
 namespace {
 
-QString libraryLine(const char* name, unsigned version, const void* versionFunction)
+QString libraryLine(const char* name, unsigned version, const QString& file)
 {
     QString line = QStringLiteral("  %1 %2.%3.%4")
                        .arg(QString::fromLatin1(name))
                        .arg(version / 65536)
                        .arg((version / 256) % 256)
                        .arg(version % 256);
-    Dl_info info {};
-    if (dladdr(versionFunction, &info) && info.dli_fname && *info.dli_fname)
-        line += QStringLiteral(": ") + QString::fromLocal8Bit(info.dli_fname);
+    if (!file.isEmpty())
+        line += QStringLiteral(": ") + file;
     return line;
+}
+
+// The file of a library the program opens on first use (the version functions it calls are
+// forwarders of the program's, which the loader would name instead).
+QString fileOf(LazyLibrary& library)
+{
+    return QString::fromStdString(library.filePath());
 }
 
 QString decodersOf(AVCodecID id)
@@ -247,6 +254,27 @@ QString decodersOf(AVCodecID id)
     return names.isEmpty() ? QStringLiteral("(none)") : names.join(QStringLiteral(", "));
 }
 
+// The program needs libavfilter for this line only, so it is loaded here rather than linked: its
+// dependencies (speech voices, Vulkan, LV2 hosts and more, about 25 libraries) would cost every
+// start their loading and relocation.
+QString avfilterLine()
+{
+    const QByteArray soname = QByteArrayLiteral("libavfilter.so.") + QByteArray::number(LIBAVFILTER_VERSION_MAJOR);
+    void* handle = dlopen(soname.constData(), RTLD_LAZY | RTLD_LOCAL);
+    if (!handle)
+        return QStringLiteral("  libavfilter (not loaded: %1)").arg(QString::fromLocal8Bit(dlerror()));
+    QString line;
+    Dl_info info {};
+    if (auto* version = reinterpret_cast<unsigned (*)()>(dlsym(handle, "avfilter_version")))
+        line = libraryLine("libavfilter", version(),
+            dladdr(reinterpret_cast<void*>(version), &info) && info.dli_fname ? QString::fromLocal8Bit(info.dli_fname)
+                                                                            : QString());
+    else
+        line = QStringLiteral("  libavfilter (no avfilter_version in %1)").arg(QString::fromLatin1(soname));
+    dlclose(handle);
+    return line;
+}
+
 } // namespace
 
 QString VideoDecoderManager::ffmpegVersionReport()
@@ -254,13 +282,12 @@ QString VideoDecoderManager::ffmpegVersionReport()
     QStringList lines;
     lines << QStringLiteral("FFmpeg %1 (%2):")
                  .arg(QString::fromUtf8(av_version_info()), QString::fromUtf8(avutil_license()));
-    lines << libraryLine("libavcodec", avcodec_version(), reinterpret_cast<const void*>(&avcodec_version));
-    lines << libraryLine("libavformat", avformat_version(), reinterpret_cast<const void*>(&avformat_version));
-    lines << libraryLine("libavutil", avutil_version(), reinterpret_cast<const void*>(&avutil_version));
-    lines << libraryLine("libavfilter", avfilter_version(), reinterpret_cast<const void*>(&avfilter_version));
-    lines << libraryLine(
-        "libswresample", swresample_version(), reinterpret_cast<const void*>(&swresample_version));
-    lines << libraryLine("libswscale", swscale_version(), reinterpret_cast<const void*>(&swscale_version));
+    lines << libraryLine("libavcodec", avcodec_version(), fileOf(LazyLibraries::avcodec()));
+    lines << libraryLine("libavformat", avformat_version(), fileOf(LazyLibraries::avformat()));
+    lines << libraryLine("libavutil", avutil_version(), fileOf(LazyLibraries::avutil()));
+    lines << avfilterLine();
+    lines << libraryLine("libswresample", swresample_version(), fileOf(LazyLibraries::swresample()));
+    lines << libraryLine("libswscale", swscale_version(), fileOf(LazyLibraries::swscale()));
     return lines.join(QLatin1Char('\n'));
 }
 

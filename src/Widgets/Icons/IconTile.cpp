@@ -4,8 +4,10 @@
 
 #include <QDebug>
 #include <QImageReader>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -33,7 +35,39 @@ const StripEntry kStrips[] = {
     { "hiresTransportVowelChart@2x.png", 0 },
 };
 
+QString stripPath(bool dark, const QString& fileName)
+{
+    return QStringLiteral(":/res/%1/%2").arg(dark ? "dark" : "light", fileName);
+}
+
+// Decodes started by prefetchIconStrips and not yet taken, by resource path.
+std::map<QString, std::future<QImage>>& prefetched()
+{
+    static std::map<QString, std::future<QImage>> s_prefetched;
+    return s_prefetched;
+}
+
 } // namespace
+
+void prefetchIconStrips(bool dark)
+{
+    ensureIconResources();
+    for (const StripEntry& entry : kStrips) {
+        const QString path = stripPath(dark, QString::fromLatin1(entry.fileName));
+        if (prefetched().count(path))
+            continue;
+        auto promise = std::make_shared<std::promise<QImage>>();
+        prefetched().emplace(path, promise->get_future());
+        QThreadPool::globalInstance()->start([promise, path] {
+            // The reader gives "@2x" files their device-pixel ratio; the pixmap takes the
+            // premultiplied image as it is, with no conversion on the main thread.
+            QImage image = QImageReader(path).read();
+            if (!image.isNull())
+                image.convertTo(QImage::Format_ARGB32_Premultiplied);
+            promise->set_value(std::move(image));
+        });
+    }
+}
 
 IconTile* getIconTile(int stripId)
 {
@@ -72,8 +106,19 @@ const QPixmap& IconTile::loadStrip(bool dark)
     if (!strip.isNull() || fileName.isEmpty())
         return strip;
     ensureIconResources();
-    const QString path = QStringLiteral(":/res/%1/%2").arg(dark ? "dark" : "light", fileName);
-    strip.load(path);
+    const QString path = stripPath(dark, fileName);
+    // Decodes of the other variant are no longer wanted once this one is asked for.
+    const QString other = stripPath(!dark, QString());
+    std::erase_if(prefetched(), [&other](const auto& entry) { return entry.first.startsWith(other); });
+    const auto pending = prefetched().find(path);
+    if (pending != prefetched().end()) {
+        QImage image = pending->second.get();
+        prefetched().erase(pending);
+        if (!image.isNull())
+            strip = QPixmap::fromImage(std::move(image));
+    }
+    if (strip.isNull())
+        strip.load(path);
     if (strip.isNull())
         qWarning() << "IconTile: unable to load icon strip" << path;
     return strip;

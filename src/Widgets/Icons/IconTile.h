@@ -11,7 +11,8 @@
 // tried again on the next request). The cell count comes from the light
 // file's header, so that checking a cell decodes no variant that is not shown.
 //
-// Threads: main thread only.
+// Threads: main thread only (prefetchIconStrips decodes on pool threads and hands the images over
+// through futures).
 struct IconTile {
     QString fileName; // empty when the id is not in the strip table
     int margin = 0; // pixels cut off every side of a cell
@@ -27,6 +28,11 @@ struct IconTile {
     // One cell of the variant as an icon; null for a bad cell or strip.
     QIcon cellIcon(int cell, bool dark);
 };
+
+// Decodes every strip of one variant on the global thread pool, so that the first requests find
+// them decoded while the main thread builds the windows; a request that comes before its decode
+// has ended waits for it. A strip whose decode failed is loaded by the request as before.
+void prefetchIconStrips(bool dark);
 
 // The record of a strip id, made on first request; the pointer stays valid
 // for the life of the process. An id outside the table gives a record without

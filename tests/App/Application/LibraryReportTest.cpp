@@ -6,6 +6,12 @@ namespace {
 
 const QStringList kFolders { "/usr/lib/x86_64-linux-gnu/qt6/plugins", "/opt/app/plugins" };
 
+// The report is built after the first frame: a run that ends before it has no start-up list.
+TEST(LibraryReport, BeforeAnyReportNothingCountsAsLoadedLater)
+{
+    EXPECT_TRUE(LibraryReport::loadedAfterStartup({ "/usr/lib/libQt6Core.so.6" }, kFolders).isEmpty());
+}
+
 TEST(LibraryReport, SortsLoadedLibrariesIntoQtLibrariesAndPlugins)
 {
     const QStringList loaded { "/lib/x86_64-linux-gnu/libc.so.6", "/usr/lib/x86_64-linux-gnu/libQt6Core.so.6",

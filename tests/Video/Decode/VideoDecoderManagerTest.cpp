@@ -192,6 +192,9 @@ TEST_F(VideoDecoderManagerTest, LibraryReports)
     EXPECT_TRUE(version[0].startsWith("FFmpeg ")) << version[0].toStdString();
     EXPECT_TRUE(version[1].startsWith("  libavcodec 59.")) << version[1].toStdString();
     EXPECT_TRUE(version[1].contains(": /")) << "the loaded library's file";
+    // Not linked: loaded for its line.
+    EXPECT_TRUE(version[4].startsWith("  libavfilter 8.")) << version[4].toStdString();
+    EXPECT_TRUE(version[4].contains(": /")) << version[4].toStdString();
     EXPECT_TRUE(version[6].startsWith("  libswscale "));
 
     const QString decoders = VideoDecoderManager::ffmpegDecoderReport();

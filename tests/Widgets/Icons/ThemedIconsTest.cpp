@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Sets the "iconTheme" option for one test.
@@ -89,6 +91,27 @@ TEST(IconTile, StripsHaveTheirCellCounts)
     EXPECT_EQ(getIconTile(4), getIconTile(4));
     EXPECT_NE(getIconTile(11), getIconTile(13));
     EXPECT_EQ(getIconTile(11)->fileName, getIconTile(13)->fileName);
+}
+
+// The strips decoded ahead on workers are the ones a request would load; asking for the other
+// variant drops what was decoded ahead, and either variant still comes whole.
+TEST(IconTile, PrefetchedStripsAreTheStripsTheRequestsWouldLoad)
+{
+    for (const bool askOther : { false, true }) {
+        prefetchIconStrips(false);
+        for (const int id : { 4, 11, 13 }) {
+            IconTile* tile = getIconTile(id);
+            for (const bool dark : askOther ? std::vector<bool> { true, false } : std::vector<bool> { false }) {
+                const QPixmap& strip = tile->loadStrip(dark);
+                const QPixmap direct(QStringLiteral(":/res/%1/%2").arg(dark ? "dark" : "light", tile->fileName));
+                ASSERT_FALSE(strip.isNull()) << id;
+                EXPECT_EQ(strip.devicePixelRatio(), 2.0) << id;
+                EXPECT_EQ(strip.toImage(), direct.toImage()) << id << " dark " << dark;
+            }
+            tile->lightStrip = QPixmap();
+            tile->darkStrip = QPixmap();
+        }
+    }
 }
 
 TEST(ThemedIcons, CellRangeIsChecked)
