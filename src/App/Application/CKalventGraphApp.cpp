@@ -539,6 +539,7 @@ void CKalventGraphApp::onFirstFrame()
     // Device and power events are reported from here on; the device lists were read at start-up.
     if (m_powerNotifier)
         m_powerNotifier->start();
+    dropPrefetchedIconStrips();
     if (CommandLineOptions::instance().safeMode)
         return;
     // The library report loads libavfilter for its line: built on a worker from the libraries

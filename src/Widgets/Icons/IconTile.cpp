@@ -69,6 +69,11 @@ void prefetchIconStrips(bool dark)
     }
 }
 
+void dropPrefetchedIconStrips()
+{
+    prefetched().clear();
+}
+
 IconTile* getIconTile(int stripId)
 {
     connectColorSchemeWatcher();

@@ -33,6 +33,9 @@ struct IconTile {
 // them decoded while the main thread builds the windows; a request that comes before its decode
 // has ended waits for it. A strip whose decode failed is loaded by the request as before.
 void prefetchIconStrips(bool dark);
+// Drops the decodes that no request has taken (the strips the first picture did not show), so
+// that their memory goes back; a later request decodes its strip itself.
+void dropPrefetchedIconStrips();
 
 // The record of a strip id, made on first request; the pointer stays valid
 // for the life of the process. An id outside the table gives a record without

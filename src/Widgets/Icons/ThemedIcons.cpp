@@ -54,9 +54,9 @@ QIcon getThemedIcon(IconTile* tile, int cell)
 {
     if (!tile || cell < 0)
         return QIcon();
-    // The strip of the current appearance is decoded with the menus and toolbars; the other
-    // variant only once the appearance changes to it.
-    if (cell >= tile->cellCount() || tile->loadStrip(isDarkAppearance()).isNull())
+    // The range is checked on the light file's header: a strip is decoded only when one of its
+    // cells is first drawn, in the variant of the appearance of that moment.
+    if (cell >= tile->cellCount())
         return QIcon();
     static std::map<std::pair<IconTile*, int>, QIcon> s_cache;
     const auto key = std::make_pair(tile, cell);

@@ -114,6 +114,28 @@ TEST(IconTile, PrefetchedStripsAreTheStripsTheRequestsWouldLoad)
     }
 }
 
+TEST(IconTile, AStripDecodedAheadAndDroppedIsDecodedByItsRequest)
+{
+    prefetchIconStrips(false);
+    dropPrefetchedIconStrips();
+    IconTile* tile = getIconTile(2);
+    const QPixmap direct(QStringLiteral(":/res/light/") + tile->fileName);
+    EXPECT_EQ(tile->loadStrip(false).toImage(), direct.toImage());
+}
+
+TEST(ThemedIcons, AStripIsDecodedWhenOneOfItsCellsIsFirstDrawn)
+{
+    const IconThemeScope light(1);
+    IconTile* tile = getIconTile(5);
+    const QIcon icon = getThemedIcon(tile, 3);
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(tile->lightStrip.isNull());
+    EXPECT_TRUE(tile->darkStrip.isNull());
+    EXPECT_FALSE(icon.pixmap(QSize(32, 32)).isNull());
+    EXPECT_FALSE(tile->lightStrip.isNull());
+    EXPECT_TRUE(tile->darkStrip.isNull());
+}
+
 TEST(ThemedIcons, CellRangeIsChecked)
 {
     struct Case {
