@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 // Counts the redraws asked of the graph window.
@@ -52,12 +54,33 @@ protected:
         openContainer();
         EXPECT_TRUE(QTest::qWaitFor([this] { return host.busy == 0; }, 120000));
     }
+    // Opens the container on a graph window that counts its redraws, once the opening's own
+    // update has ended.
+    CountingGraphWindow& openContainerInCountingWindow()
+    {
+        m_graphWindow = std::make_unique<CountingGraphWindow>(&m_panes);
+        host.window = m_graphWindow.get();
+        openContainerAndSettle();
+        return *m_graphWindow;
+    }
+    // The views go before the graph window they draw into, also after a failed assertion.
+    ~PitchCacheFollowTest() override
+    {
+        if (!m_graphWindow)
+            return;
+        window.reset();
+        host.window = nullptr;
+    }
     void close(TrevalonGraphView* view)
     {
         FileSession* session = view->session();
         delete view;
         engine.closeSession(session);
     }
+
+private:
+    MdiPaneTilingManager m_panes { nullptr };
+    std::unique_ptr<CountingGraphWindow> m_graphWindow;
 };
 
 } // namespace
@@ -104,24 +127,16 @@ TEST_F(PitchCacheFollowTest, EveryWindowOfTheDocumentHoldsOneBusyScope)
 
 TEST_F(PitchCacheFollowTest, NewPitchDataRedrawsTheWindow)
 {
-    MdiPaneTilingManager panes(nullptr);
-    CountingGraphWindow graphWindow(&panes);
-    host.window = &graphWindow;
-    openContainerAndSettle();
+    CountingGraphWindow& graphWindow = openContainerInCountingWindow();
     ASSERT_NE(container->multiWindow(), nullptr);
     const int before = graphWindow.updates;
     emit cache().updatedPitchCache();
     EXPECT_EQ(graphWindow.updates, before + 1);
-    window.reset();
-    host.window = nullptr;
 }
 
 TEST_F(PitchCacheFollowTest, PitchDataArrivingDuringAnUpdateRedrawsTheWindowOncePerInterval)
 {
-    MdiPaneTilingManager panes(nullptr);
-    CountingGraphWindow graphWindow(&panes);
-    host.window = &graphWindow;
-    openContainerAndSettle();
+    CountingGraphWindow& graphWindow = openContainerInCountingWindow();
     ASSERT_NE(container->multiWindow(), nullptr);
     startUpdate();
     // The workers' reports wait in the event queue: the update awaits them.
@@ -132,6 +147,4 @@ TEST_F(PitchCacheFollowTest, PitchDataArrivingDuringAnUpdateRedrawsTheWindowOnce
     EXPECT_EQ(graphWindow.updates, before + 1);
     ASSERT_TRUE(finishes());
     EXPECT_FALSE(cache().awaitsReports());
-    window.reset();
-    host.window = nullptr;
 }
