@@ -4,6 +4,7 @@
 #include "Online/Download/FileDownloader.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -65,18 +66,25 @@ namespace SampleTest {
 ModalWatcher::ModalWatcher(Handler handler)
     : m_handler(std::move(handler))
 {
-    connect(&m_timer, &QTimer::timeout, this, &ModalWatcher::poll);
-    m_timer.start(20);
+    qApp->installEventFilter(this);
 }
 
-void ModalWatcher::poll()
+ModalWatcher::~ModalWatcher()
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == m_last || !modal->isVisible())
-        return;
-    m_last = modal;
-    seen.append(QString::fromLatin1(modal->metaObject()->className()));
-    m_handler(modal);
+    qApp->removeEventFilter(this);
+}
+
+bool ModalWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->isModal()) {
+            seen.append(QString::fromLatin1(widget->metaObject()->className()));
+            // Queued: a dialog answered inside its show would never leave exec().
+            QTimer::singleShot(0, widget, [this, widget] { m_handler(widget); });
+        }
+    }
+    return false;
 }
 
 } // namespace SampleTest

@@ -9,10 +9,8 @@
 #include "Online/Samples/Library/SampleLibraryHost.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 
@@ -42,21 +40,23 @@ public:
     int generatorRuns = 0;
 };
 
-// Every 20 ms, hands the modal window on top to the handler whenever another
-// one has come to the top; the class names seen are kept in order.
+// Notes every modal window as it is shown (by its class name, in order)
+// and hands it to the handler from the window's own event loop, unless it
+// has gone by then. Seeing the show itself, not polling, also catches a
+// window that closes within a few milliseconds.
 class ModalWatcher : public QObject {
 public:
     using Handler = std::function<void(QWidget* modal)>;
     explicit ModalWatcher(Handler handler);
+    ~ModalWatcher() override;
 
     QStringList seen;
 
-private:
-    void poll();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
+private:
     Handler m_handler;
-    QTimer m_timer;
-    QPointer<QWidget> m_last;
 };
 
 } // namespace SampleTest

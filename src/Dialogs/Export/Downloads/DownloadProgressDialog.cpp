@@ -103,6 +103,13 @@ void DownloadProgressDialog::onFailed(const QString& errorText)
     fail(QStringLiteral("the download of %1 failed: %2").arg(m_url, errorText));
 }
 
+void DownloadProgressDialog::done(int result)
+{
+    if (m_transfer)
+        m_transfer->disconnect(this);
+    QProgressDialog::done(result);
+}
+
 void DownloadProgressDialog::onCanceled()
 {
     if (m_transfer)

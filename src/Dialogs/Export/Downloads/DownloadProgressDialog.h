@@ -38,6 +38,11 @@ public:
     // Why the dialog was rejected; empty after Cancel and success.
     QString failureText() const { return m_failureText; }
 
+    // Detaches the transfer: a report it sends after the end (a network
+    // reply reports its last progress after its error) would show the
+    // closed window again.
+    void done(int result) override;
+
 private slots:
     void startDownload();
     void onProgress(int percent);

@@ -18,11 +18,12 @@
 namespace {
 
 // A transfer that plays a script once started: progress reports, then the
-// end (writing the file) or a failure, each on its own pass of the loop.
+// end (writing the file) or a failure, each on its own pass of the loop. A
+// network reply reports its last progress right after its error.
 class ScriptedTransfer : public DownloadTransfer {
 public:
     std::vector<int> reports;
-    enum End { Finish, Fail, Hang } end = Finish;
+    enum End { Finish, Fail, FailThenReport, Hang } end = Finish;
     bool startResult = true;
     QByteArray contents = "payload";
     int starts = 0;
@@ -57,8 +58,10 @@ private:
             file.write(contents);
             file.close();
             emit finished();
-        } else if (end == Fail) {
+        } else if (end == Fail || end == FailThenReport) {
             emit failed(QStringLiteral("connection refused"));
+            if (end == FailThenReport)
+                emit progress(100);
         }
     }
     QString m_target;
@@ -117,6 +120,15 @@ TEST(DownloadProgressDialog, ARefusedStartOrAFailureRejects)
     failing.transfer->end = ScriptedTransfer::Fail;
     EXPECT_EQ(failing.dialog->exec(), QDialog::Rejected);
     EXPECT_TRUE(failing.dialog->failureText().contains(QStringLiteral("connection refused")));
+}
+
+TEST(DownloadProgressDialog, AReportAfterTheFailureLeavesTheWindowClosed)
+{
+    Download d;
+    d.transfer->end = ScriptedTransfer::FailThenReport;
+    EXPECT_EQ(d.dialog->exec(), QDialog::Rejected);
+    EXPECT_FALSE(d.dialog->isVisible());
+    EXPECT_EQ(d.dialog->value(), 0);
 }
 
 TEST(DownloadProgressDialog, CancelStopsTheTransferAndRejects)

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "Support/QStringPrinter.h"
 
