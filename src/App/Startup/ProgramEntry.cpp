@@ -10,6 +10,7 @@
 #include "App/Startup/TerminationSignals.h"
 #include "App/Style/ProxyStyle.h"
 #include "App/Types/TypeRegistration.h"
+#include "Audio/Devices/DeviceEnumerator.h"
 #include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Window/MainWindow.h"
@@ -115,6 +116,16 @@ struct Run {
     }
 };
 
+// Options may end the run before any window; without them the run opens the window (and files).
+bool hasOptions(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-')
+            return true;
+    }
+    return false;
+}
+
 void logUnhandled(const char* what)
 {
     Logger::logf(Logger::Error, "unhandled exception: %s", what);
@@ -124,6 +135,9 @@ void logUnhandled(const char* what)
 int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
 {
     const bool rawUninstall = CommandLineHandler::rawUninstallRequested(argc, argv);
+    // The audio device scan takes tens of milliseconds: it runs while the application starts.
+    if (!hasOptions(argc, argv))
+        DeviceEnumerator::startPortAudioAhead();
     // The scene is compiled into the resources with fixed time stamps (reproducible builds), so
     // Qt's QML disk cache could not tell an updated scene from the cached one.
     if (!qEnvironmentVariableIsSet("QML_DISABLE_DISK_CACHE"))

@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include <thread>
+
 #include <RtMidi.h>
 #include <portaudio.h>
 
@@ -48,10 +50,22 @@ private:
     bool m_initialised = false;
 };
 
-std::unique_ptr<PortAudioHolder>& portAudioHolder()
+// The initialisation, and the thread that makes it when it was started ahead. The thread is joined
+// before the initialisation goes, also at exit.
+struct PortAudioState {
+    std::unique_ptr<PortAudioHolder> holder;
+    std::thread ahead;
+    ~PortAudioState()
+    {
+        if (ahead.joinable())
+            ahead.join();
+    }
+};
+
+PortAudioState& portAudioState()
 {
-    static std::unique_ptr<PortAudioHolder> holder;
-    return holder;
+    static PortAudioState state;
+    return state;
 }
 
 // PortAudio host interfaces of this system's native audio (Core Audio, or ALSA and JACK here).
@@ -81,9 +95,25 @@ const std::vector<int>& DeviceEnumerator::rtAudioInterfaces()
     return interfaces;
 }
 
+void DeviceEnumerator::startPortAudioAhead()
+{
+    PortAudioState& state = portAudioState();
+    if (state.holder || state.ahead.joinable())
+        return;
+    state.ahead = std::thread([&state] { state.holder = std::make_unique<PortAudioHolder>(); });
+}
+
+void DeviceEnumerator::awaitPortAudioAhead()
+{
+    PortAudioState& state = portAudioState();
+    if (state.ahead.joinable())
+        state.ahead.join();
+}
+
 void DeviceEnumerator::restartPortAudio(bool force)
 {
-    auto& holder = portAudioHolder();
+    awaitPortAudioAhead();
+    auto& holder = portAudioState().holder;
     if (!force && holder)
         return;
     holder.reset();

@@ -14,7 +14,8 @@ class RtAudio;
 // recording interface kind) with the sound generator and the tap sources, outputs from PortAudio,
 // MIDI names from RtMidi; the lists re-select the saved names. It also holds the process-wide
 // PortAudio initialisation, which a forced enumeration restarts, and writes the device report.
-// Threads: main thread only. A forced enumeration needs every PortAudio stream closed.
+// Threads: main thread only (the initialisation started ahead runs on its own thread until
+// awaited). A forced enumeration needs every PortAudio stream closed.
 // Ownership: the options are not owned; the RtAudio instances are shared with their table.
 class DeviceEnumerator {
 public:
@@ -24,6 +25,11 @@ public:
     // With force false an existing initialisation stays; otherwise PortAudio is terminated (when
     // initialised) and initialised again.
     static void restartPortAudio(bool force);
+    // Starts PortAudio's initialisation, its device scan, on a thread of its own while the caller
+    // goes on; restartPortAudio and awaitPortAudioAhead wait for it, and so must every other first
+    // PortAudio call. Main thread, before any PortAudio call.
+    static void startPortAudioAhead();
+    static void awaitPortAudioAhead();
 
     void enumerateDevices(bool forcePortAudioRestart);
     void reenumerateAndReselect();

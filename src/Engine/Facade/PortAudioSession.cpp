@@ -1,11 +1,13 @@
 #include "Engine/Facade/PortAudioSession.h"
 
+#include "Audio/Devices/DeviceEnumerator.h"
 #include "Core/Log/Logger.h"
 
 #include <portaudio.h>
 
 PortAudioSession::PortAudioSession()
 {
+    DeviceEnumerator::awaitPortAudioAhead();
     const PaError error = Pa_Initialize();
     m_initialised = error == paNoError;
     if (!m_initialised)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -47,6 +48,14 @@ bool listed(const DeviceOptionsManager::DeviceList& list, const QString& name)
             return true;
     }
     return false;
+}
+
+std::vector<QString> names(const DeviceOptionsManager::DeviceList& list)
+{
+    std::vector<QString> out;
+    for (const auto& device : list)
+        out.push_back(device->name);
+    return out;
 }
 
 class DeviceEnumeratorTest : public ::testing::Test {
@@ -111,6 +120,33 @@ TEST_F(DeviceEnumeratorTest, PortAudioKindListsPortAudioInputsAndTapKindOnlyTheT
     enumerator.enumerateDevices(false);
     EXPECT_EQ(kinds(options.inputDevices()), std::vector<int> { DeviceInfo::CoreAudioTapSource });
     EXPECT_FALSE(options.outputDevices().empty());
+}
+
+TEST_F(DeviceEnumeratorTest, AScanStartedAheadGivesTheListsOfAScanInPlace)
+{
+    options.audioRecordingAPI = 0;
+    DeviceEnumerator::startPortAudioAhead();
+    DeviceEnumerator enumerator(options);
+    enumerator.enumerateDevices(false);
+    const std::vector<QString> inputs = names(options.inputDevices());
+    const std::vector<QString> outputs = names(options.outputDevices());
+    EXPECT_TRUE(listed(options.inputDevices(), QStringLiteral("pulse")));
+
+    enumerator.enumerateDevices(true);
+    EXPECT_EQ(names(options.inputDevices()), inputs);
+    EXPECT_EQ(names(options.outputDevices()), outputs);
+}
+
+TEST_F(DeviceEnumeratorTest, AScanStartedAheadAndNeverAwaitedEndsWithTheProcess)
+{
+    // The child runs in a fresh process: the scan's thread is started after no fork.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            DeviceEnumerator::startPortAudioAhead();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DeviceEnumeratorTest, SavedNamesAreSelectedAgainAfterARestart)

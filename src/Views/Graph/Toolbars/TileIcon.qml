@@ -1,7 +1,8 @@
 import QtQuick
 
 // One 256 x 256 cell of the dark transport sheet (used in both themes: the bar has its own
-// near-black scrim).
+// near-black scrim). Each cell decodes the whole sheet, so that runs on Qt's image thread: the
+// bars are made with the scene, long before a video shows them.
 Image {
     property int cell: 0
 
@@ -10,4 +11,5 @@ Image {
     fillMode: Image.PreserveAspectFit
     smooth: true
     mipmap: true
+    asynchronous: true
 }
