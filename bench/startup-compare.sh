@@ -15,6 +15,7 @@
 # STARTUP_CORES (default 8-14), after one untimed run that warms the page cache. Our program is
 # also timed to its "completed initialization" log line, and opening the 1 h file a second time
 # with the caches of the first run on disk.
+# The runs alternate: each round runs every program on every file once.
 # STARTUP_PROGRAMS picks the programs (default: all four); a peer that is not installed is
 # skipped with a note on how to install it (they are for this benchmark only:
 #   apt-get install -y --no-install-recommends praat audacity sonic-visualiser).
@@ -293,60 +294,82 @@ command_for() {
   esac
 }
 
-# measure NAME CASE FILE [keep]: one warming run, then the timed runs; appends a table row.
-# With keep, every run starts from the HOME of the warming run (the caches on disk).
-rows=()
+# The runs go in rounds: each round runs every program on every file once, so that a drift of the
+# machine's speed during the benchmark falls on all of them alike. A job is NAME|CASE|FILE|KEEP;
+# with KEEP, every timed run starts from the HOME of the job's warming run (the caches on disk).
+jobs=()
+long_label="$((long_s / 60)) min WAV"
+((long_s == 3600)) && long_label="1 h WAV"
+for name in "${programs[@]}"; do
+  jobs+=("$name|no file||" "$name|60 s WAV|$short_wav|" "$name|$long_label|$long_wav|")
+  [[ $name == tonaspect-video* ]] && jobs+=("$name|$long_label, 2nd open|$long_wav|keep")
+done
+
+# The figures of each job's runs, space-separated, by job.
+declare -A run_mapped run_drawn run_rss run_cpu run_init job_failed
 failed=0
-measure() {
-  local name=$1 file=$3 keep=${4:-}
-  case_name=$2
-  local mapped=() drawn=() rss=() cpu=() inits=() kept=""
+
+# warm JOB: the untimed run that warms the page cache (and keeps its HOME for KEEP).
+warm() {
+  local name file keep
+  IFS='|' read -r name case_name file keep <<<"$1"
   command_for "$name" "$file"
   fresh_home "$name"
   if ! time_run "$name" "$home" "${command[@]}"; then
     failed=1
-    rows+=("$name|$case_name|FAILED|FAILED|-|-|-")
+    job_failed[$1]=1
     return
   fi
   if [[ -n $keep ]]; then
-    kept="$work/kept-$name"
-    rm -rf "$kept"
-    cp -a "$home" "$kept"
+    rm -rf "$work/kept-$name"
+    cp -a "$home" "$work/kept-$name"
   fi
-  for _ in $(seq "$runs"); do
-    if [[ -n $kept ]]; then
-      rm -rf "$home"
-      home="$work/home-kept-$name"
-      rm -rf "$home"
-      cp -a "$kept" "$home"
-      # The caches stay; the logs of the earlier run go, so that only this run's lines count.
-      [[ $name == tonaspect-video* ]] && rm -f "$(data_folder "$home")"/*.log
-    else
-      fresh_home "$name"
-    fi
-    time_run "$name" "$home" "${command[@]}" || { failed=1; mapped=(); break; }
-    mapped+=("$mapped_ms")
-    drawn+=("$drawn_ms")
-    rss+=("$rss_mb")
-    cpu+=("$cpu_s")
-    [[ $init_ms != - ]] && inits+=("$init_ms")
-  done
-  if ((${#mapped[@]} == 0)); then
-    rows+=("$name|$case_name|FAILED|FAILED|-|-|-")
-    return
-  fi
-  local init="-"
-  ((${#inits[@]})) && init=$(median "${inits[@]}")
-  rows+=("$name|$case_name|$(median "${mapped[@]}")|$(median "${drawn[@]}")|$(median "${rss[@]}")|$(median "${cpu[@]}")|$init")
 }
 
-long_label="$((long_s / 60)) min WAV"
-((long_s == 3600)) && long_label="1 h WAV"
-for name in "${programs[@]}"; do
-  measure "$name" "no file" ""
-  measure "$name" "60 s WAV" "$short_wav"
-  measure "$name" "$long_label" "$long_wav"
-  [[ $name == tonaspect-video* ]] && measure "$name" "$long_label, 2nd open" "$long_wav" keep
+# timed JOB: one timed run; appends its figures to the job's.
+timed() {
+  local name file keep
+  IFS='|' read -r name case_name file keep <<<"$1"
+  [[ -n ${job_failed[$1]:-} ]] && return
+  command_for "$name" "$file"
+  if [[ -n $keep ]]; then
+    rm -rf "$home"
+    home="$work/home-kept-$name"
+    rm -rf "$home"
+    cp -a "$work/kept-$name" "$home"
+    # The caches stay; the logs of the earlier run go, so that only this run's lines count.
+    [[ $name == tonaspect-video* ]] && rm -f "$(data_folder "$home")"/*.log
+  else
+    fresh_home "$name"
+  fi
+  if ! time_run "$name" "$home" "${command[@]}"; then
+    failed=1
+    job_failed[$1]=1
+    return
+  fi
+  run_mapped[$1]+=" $mapped_ms"
+  run_drawn[$1]+=" $drawn_ms"
+  run_rss[$1]+=" $rss_mb"
+  run_cpu[$1]+=" $cpu_s"
+  [[ $init_ms != - ]] && run_init[$1]+=" $init_ms"
+  return 0
+}
+
+for job in "${jobs[@]}"; do warm "$job"; done
+for _ in $(seq "$runs"); do
+  for job in "${jobs[@]}"; do timed "$job"; done
+done
+
+rows=()
+for job in "${jobs[@]}"; do
+  IFS='|' read -r name case_name _ <<<"$job"
+  if [[ -n ${job_failed[$job]:-} ]]; then
+    rows+=("$name|$case_name|FAILED|FAILED|-|-|-")
+    continue
+  fi
+  init="-"
+  [[ -n ${run_init[$job]:-} ]] && init=$(median ${run_init[$job]})
+  rows+=("$name|$case_name|$(median ${run_mapped[$job]})|$(median ${run_drawn[$job]})|$(median ${run_rss[$job]})|$(median ${run_cpu[$job]})|$init")
 done
 
 echo

@@ -3,6 +3,7 @@
 #include "Rhi/Window/MdiParentWindow.h"
 
 #include <QTimerEvent>
+#include <QWindow>
 
 namespace {
 constexpr int resizeDelayMs = 100;
@@ -59,8 +60,25 @@ void MdiChildWidget::reportGeometry()
 void MdiChildWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_listener)
-        m_timer.start(resizeDelayMs, Qt::CoarseTimer, this);
+    if (!m_listener)
+        return;
+    // Before the window is first on screen the layout's passes are no stream of a user's resizes:
+    // the graph window takes each at once, so that its first frame is drawn in its place.
+    if (m_active && !referenceExposed()) {
+        m_timer.stop();
+        reportGeometry();
+        return;
+    }
+    m_timer.start(resizeDelayMs, Qt::CoarseTimer, this);
+}
+
+bool MdiChildWidget::referenceExposed()
+{
+    if (m_exposed)
+        return true;
+    const QWidget* top = m_reference ? m_reference->window() : window();
+    m_exposed = top->windowHandle() && top->windowHandle()->isExposed();
+    return m_exposed;
 }
 
 void MdiChildWidget::timerEvent(QTimerEvent* event)

@@ -7,7 +7,8 @@
 class MdiParentWindow;
 
 // The empty placeholder over which the graph window is placed: once active, every resize moves
-// and sizes the graph window over it, 100 ms after the last one.
+// and sizes the graph window over it, 100 ms after the last one; until the main window has first
+// been on screen, at once.
 // Threads: GUI thread only. The listener (the graph window) is not owned.
 class MdiChildWidget : public QWidget {
 public:
@@ -31,9 +32,12 @@ protected:
 
 private:
     void reportGeometry();
+    // Whether the main window has been exposed; once it has, it stays so.
+    bool referenceExposed();
 
     MdiParentWindow* m_listener = nullptr;
     QPointer<QWidget> m_reference;
     bool m_active = false;
+    bool m_exposed = false;
     QBasicTimer m_timer;
 };

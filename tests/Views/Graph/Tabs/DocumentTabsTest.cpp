@@ -296,4 +296,29 @@ TEST_F(DocumentTabsTest, ResizesReachTheGraphWindowOnceAfterTheyStop)
     EXPECT_EQ(graph.geometries.back(), tabs.content().reportedGeometry());
 }
 
+TEST_F(DocumentTabsTest, BeforeTheWindowIsFirstOnScreenResizesReachTheGraphWindowAtOnce)
+{
+    QWidget window;
+    MdiParentWidget early { &panes, &registry, &record, &window };
+    GraphWindowDouble graph;
+    early.content().setListener(&graph);
+    early.content().setActive(true);
+    ASSERT_EQ(graph.geometries.size(), 1u);
+    window.resize(800, 500);
+    early.resize(800, 500);
+    // Showing lays the window out and delivers its resizes before anything is on screen.
+    window.show();
+    ASSERT_GE(graph.geometries.size(), 2u);
+    EXPECT_EQ(graph.geometries.back(), early.content().reportedGeometry());
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(250);
+    const size_t reported = graph.geometries.size();
+    early.content().resize(310, 200);
+    EXPECT_EQ(graph.geometries.size(), reported);
+    QTest::qWait(250);
+    ASSERT_EQ(graph.geometries.size(), reported + 1);
+    EXPECT_EQ(graph.geometries.back().size(), QSize(310, 200));
+}
+
 } // namespace
