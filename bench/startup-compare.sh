@@ -3,9 +3,10 @@
 # (spectrogram view) and sonic-visualiser (a spectrogram pane), side by side in one run:
 #  - mapped: exec to the first viewable top-level window of the program's process (looked for
 #    every 10 ms);
-#  - drawn: exec to the picture drawn and stable: the screen, grabbed ten times a second, stays
-#    identical for STARTUP_STABLE_MS (default 2000) after the window mapped; the figure is the
-#    time of the first grab of that still run;
+#  - drawn: exec to the picture drawn and stable: the screen, grabbed ten times a second (through
+#    shared memory, by bench/Support/screen_hash.c), stays identical for STARTUP_STABLE_MS
+#    (default 2000) after the window mapped; the figure is the time of the first grab of that
+#    still run;
 #  - RSS: the peak of the summed resident set of the whole process tree (its session), sampled
 #    with every grab;
 #  - CPU: the CPU-seconds of the process tree up to the first still grab.
@@ -43,7 +44,7 @@ fail() {
 
 # The tools of this script come from Debian; the peers are only reported when missing.
 declare -A package_of=([xdotool]=xdotool [xwd]=x11-apps [Xvfb]=xvfb [sox]=sox [setsid]=util-linux
-  [taskset]=util-linux)
+  [taskset]=util-linux [cc]=gcc)
 missing=()
 for tool in "${!package_of[@]}"; do
   command -v "$tool" >/dev/null || missing+=("${package_of[$tool]}")
@@ -74,18 +75,20 @@ configure "$build" -DCMAKE_BUILD_TYPE=Release -DTSV_BUILD_TESTS=OFF -DTSV_BUILD_
   >"$build/startup-compare-configure.log" 2>&1 || { cat "$build/startup-compare-configure.log" >&2; fail "configure failed"; }
 cmake --build "$build" --target "${targets[@]}" -j "$jobs"
 [[ -x $program ]] || fail "no program at $program"
+grabber=$build/screen_hash
+cc -O2 -o "$grabber" "$top/bench/Support/screen_hash.c" -lX11 -lXext || fail "could not build screen_hash"
 
 work=$(mktemp -d /tmp/tsv-startup-compare-XXXXXX)
 xvfb_pid=""
 running=""
 cleanup() {
   if [[ -n $running ]]; then kill -KILL -- "-$running" 2>/dev/null || true; fi
+  if [[ -n ${GRAB_PID:-} ]]; then kill "$GRAB_PID" 2>/dev/null || true; fi
   if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-screen_bytes=$((1920 * 1080 * 4))
 # start_display / stop_display: an Xvfb of this run's own; Xvfb picks a free number (-displayfd).
 start_display() {
   rm -f "$work/display"
@@ -94,8 +97,17 @@ start_display() {
   for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
   [[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
   export DISPLAY=":$(head -n1 "$work/display")"
+  coproc GRAB { exec "$grabber"; }
+}
+# grab: sets hash to that of the screen's pixels now.
+grab() {
+  echo >&"${GRAB[1]}"
+  read -r hash <&"${GRAB[0]}" || fail "screen_hash ended"
 }
 stop_display() {
+  local grabber_pid=$GRAB_PID
+  eval "exec ${GRAB[1]}>&-"
+  wait "$grabber_pid" 2>/dev/null || true
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
@@ -232,10 +244,9 @@ time_run() {
     read -r rss ticks < <(tree_sample)
     ((rss > peak_rss)) && peak_rss=$rss
     if [[ -n $mapped_ms ]]; then
-      # The pixels only: the header's colour map entries differ from grab to grab.
       local grabbed_at
       grabbed_at=$(now_us)
-      hash=$(xwd -root -silent 2>/dev/null | tail -c "$screen_bytes" | md5sum)
+      grab
       if [[ $hash != "$last_hash" ]]; then
         last_hash=$hash
         still_since=$grabbed_at

@@ -28,6 +28,15 @@ QString titleOf(TiledWindow& window)
     return window.filePath().section(QLatin1Char('/'), -1);
 }
 
+int heightWithOneTab(QTabBar& bar)
+{
+    const QSignalBlocker block(&bar);
+    bar.addTab(QStringLiteral("X"));
+    const int height = bar.sizeHint().height();
+    bar.removeTab(0);
+    return height;
+}
+
 } // namespace
 
 MdiParentWidget::MdiParentWidget(MdiPaneTilingManager* panes, TiledWindowRegistry* windows,
@@ -57,6 +66,9 @@ MdiParentWidget::MdiParentWidget(MdiPaneTilingManager* panes, TiledWindowRegistr
         connect(bar, &QWidget::customContextMenuRequested, this, &MdiParentWidget::onTabContextMenu);
         bar->installEventFilter(this);
     }
+    // Bar 0 keeps its height when it empties; it has that height before its first tab too, so that
+    // the first document's tab does not resize the graph window once more.
+    m_tabBar0.setMinimumHeight(heightWithOneTab(m_tabBar0));
     setLayout(&m_layout);
     applyLayout();
 }

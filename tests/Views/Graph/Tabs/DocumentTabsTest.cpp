@@ -321,4 +321,23 @@ TEST_F(DocumentTabsTest, BeforeTheWindowIsFirstOnScreenResizesReachTheGraphWindo
     EXPECT_EQ(graph.geometries.back().size(), QSize(310, 200));
 }
 
+TEST_F(DocumentTabsTest, TheFirstTabLeavesThePlaceholderItsHeight)
+{
+    RegistryDouble emptyRegistry;
+    MdiPaneTilingManager emptyPanes { &emptyRegistry };
+    QWidget window;
+    MdiParentWidget empty { &emptyPanes, &emptyRegistry, &record, &window };
+    window.resize(800, 500);
+    empty.resize(800, 500);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int before = empty.content().height();
+    emptyRegistry.add(7, "/music/take7.wav");
+    emptyPanes.addWindowToActivePane(7);
+    empty.rebuildTabs(false);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(empty.tabCount(0), 1);
+    EXPECT_EQ(empty.content().height(), before);
+}
+
 } // namespace
