@@ -163,7 +163,7 @@ fresh_home() {
   run_index=$((run_index + 1))
   home="$work/home-$1-$run_index"
   cp -a "$work/template-$1" "$home"
-  mkdir -p "$home/.config" "$home/.cache" "$home/run"
+  mkdir -p "$home/.config" "$home/.cache" "$home/run" "$home/tmp"
   chmod 700 "$home/run"
   if [[ $1 == audacity ]]; then
     mkdir -p "$home/.audacity-data" "$home/audacity-temp"
@@ -175,14 +175,15 @@ now_us() { echo "${EPOCHREALTIME/[.,]/}"; }
 ms_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (b - a) / 1000 }'; }
 
 # launch HOME LOG COMMAND...: starts the command pinned to the cores, in a session of its own
-# with the given HOME and no session bus; sets launched_at (µs) and running (its pid, also its
+# with the given HOME, a temporary folder in it (our program keeps its caches there, and a run in
+# a fresh HOME clears them) and no session bus; sets launched_at (µs) and running (its pid, also its
 # session and process group).
 launch() {
   local home=$1 log=$2
   shift 2
   launched_at=$(now_us)
   env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-    XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" \
+    XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" TMPDIR="$home/tmp" \
     DBUS_SESSION_BUS_ADDRESS="unix:path=$home/run/no-bus" \
     setsid taskset -c "$cores" "$@" >"$log" 2>&1 </dev/null &
   running=$!
