@@ -33,37 +33,35 @@ int main(void)
     const int screen = DefaultScreen(display);
     const Window root = RootWindow(display, screen);
     const int width = DisplayWidth(display, screen), height = DisplayHeight(display, screen);
+    // Xvfb always offers shared memory; without it the grabs would be too slow to count.
+    if (!XShmQueryExtension(display)) {
+        fprintf(stderr, "screen_hash: the display has no shared-memory extension\n");
+        return 1;
+    }
     XShmSegmentInfo segment;
     memset(&segment, 0, sizeof segment);
-    XImage* image = NULL;
-    if (XShmQueryExtension(display)) {
-        image = XShmCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen),
-            ZPixmap, NULL, &segment, width, height);
+    XImage* image = XShmCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen),
+        ZPixmap, NULL, &segment, width, height);
+    if (image)
         segment.shmid = shmget(IPC_PRIVATE, (size_t)image->bytes_per_line * height, IPC_CREAT | 0600);
-        segment.shmaddr = image->data = shmat(segment.shmid, NULL, 0);
-        segment.readOnly = False;
-        XShmAttach(display, &segment);
-        shmctl(segment.shmid, IPC_RMID, NULL);
+    if (!image || segment.shmid < 0) {
+        fprintf(stderr, "screen_hash: cannot make the shared image\n");
+        return 1;
+    }
+    segment.shmaddr = image->data = shmat(segment.shmid, NULL, 0);
+    shmctl(segment.shmid, IPC_RMID, NULL);
+    if (segment.shmaddr == (char*)-1 || !XShmAttach(display, &segment)) {
+        fprintf(stderr, "screen_hash: cannot attach the shared image\n");
+        return 1;
     }
     char line[64];
     while (fgets(line, sizeof line, stdin)) {
-        uint64_t h;
-        if (image) {
-            XShmGetImage(display, root, image, 0, 0, AllPlanes);
-            h = hash_pixels(image);
-        } else {
-            XImage* plain = XGetImage(display, root, 0, 0, width, height, AllPlanes, ZPixmap);
-            h = plain ? hash_pixels(plain) : 0;
-            if (plain)
-                XDestroyImage(plain);
-        }
-        printf("%016llx\n", (unsigned long long)h);
+        XShmGetImage(display, root, image, 0, 0, AllPlanes);
+        printf("%016llx\n", (unsigned long long)hash_pixels(image));
         fflush(stdout);
     }
-    if (image) {
-        XShmDetach(display, &segment);
-        shmdt(segment.shmaddr);
-    }
+    XShmDetach(display, &segment);
+    shmdt(segment.shmaddr);
     XCloseDisplay(display);
     return 0;
 }
