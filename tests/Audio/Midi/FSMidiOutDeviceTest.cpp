@@ -33,6 +33,8 @@ const QString debianFont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
 constexpr int rate = 48000;
 
 // Keeps the left channel of what the player renders, in storage sized in advance.
+// restart() is taken up by the next render on the audio thread, so a render that is under way
+// cannot carry the old count past it; capturedFrames() counts from the restart once taken up.
 class Capture : public PlayerListener {
 public:
     Capture()
@@ -42,17 +44,26 @@ public:
     void setOwner(void*) override { }
     void onPlayerOutput(PlayerBase*, const float* buffer, int, int frameCount) override
     {
-        const size_t at = frames.load();
+        const bool fromStart = m_restart.load();
+        const size_t at = fromStart ? 0 : m_frames.load();
         const size_t n = std::min(static_cast<size_t>(frameCount), left.size() - at);
         for (size_t i = 0; i < n; ++i)
             left[at + i] = buffer[2 * i];
-        frames = at + n;
+        m_frames = at + n;
+        if (fromStart)
+            m_restart = false;
     }
     bool isListening() const override { return listening.load(); }
 
+    void restart() { m_restart = true; }
+    size_t capturedFrames() const { return m_restart.load() ? 0 : m_frames.load(); }
+
     std::vector<float> left;
-    std::atomic<size_t> frames { 0 };
     std::atomic<bool> listening { true };
+
+private:
+    std::atomic<size_t> m_frames { 0 };
+    std::atomic<bool> m_restart { false };
 };
 
 template <typename Condition> bool waitFor(Condition done, int ms)
@@ -162,10 +173,10 @@ TEST_F(FSMidiOutDeviceTest, NoteSoundsAtItsPitchAndBendsExactly)
     device.programChange(0, 0);
     for (const Case& c : cases) {
         device.pitchBend(0, c.bend);
-        capture.frames = 0;
+        capture.restart();
         device.noteOn(0, c.note, 100);
         EXPECT_TRUE(device.player()->isPlaying(true));
-        ASSERT_TRUE(waitFor([&] { return capture.frames.load() >= rate * 7 / 10; }, 20000));
+        ASSERT_TRUE(waitFor([&] { return capture.capturedFrames() >= rate * 7 / 10; }, 20000));
         std::vector<float> block(capture.left.begin() + rate / 5, capture.left.begin() + rate * 7 / 10);
         const double found = strongestFrequency(block, c.frequency * 0.95, c.frequency * 1.05);
         EXPECT_NEAR(found, c.frequency, c.frequency * 0.002) << c.note << " bend " << c.bend;
