@@ -309,12 +309,12 @@ command_for() {
 # The runs go in rounds: each round runs every program on every file once, so that a drift of the
 # machine's speed during the benchmark falls on all of them alike. A job is NAME|CASE|FILE|KEEP;
 # with KEEP, every timed run starts from the HOME of the job's warming run (the caches on disk).
-jobs=()
+job_list=()
 long_label="$((long_s / 60)) min WAV"
 ((long_s == 3600)) && long_label="1 h WAV"
 for name in "${programs[@]}"; do
-  jobs+=("$name|no file||" "$name|60 s WAV|$short_wav|" "$name|$long_label|$long_wav|")
-  [[ $name == tonaspect-video* ]] && jobs+=("$name|$long_label, 2nd open|$long_wav|keep")
+  job_list+=("$name|no file||" "$name|60 s WAV|$short_wav|" "$name|$long_label|$long_wav|")
+  [[ $name == tonaspect-video* ]] && job_list+=("$name|$long_label, 2nd open|$long_wav|keep")
 done
 
 # The figures of each job's runs, space-separated, by job.
@@ -367,13 +367,13 @@ timed() {
   return 0
 }
 
-for job in "${jobs[@]}"; do warm "$job"; done
+for job in "${job_list[@]}"; do warm "$job"; done
 for _ in $(seq "$runs"); do
-  for job in "${jobs[@]}"; do timed "$job"; done
+  for job in "${job_list[@]}"; do timed "$job"; done
 done
 
 rows=()
-for job in "${jobs[@]}"; do
+for job in "${job_list[@]}"; do
   IFS='|' read -r name case_name _ <<<"$job"
   if [[ -n ${job_failed[$job]:-} ]]; then
     rows+=("$name|$case_name|FAILED|FAILED|-|-|-")
