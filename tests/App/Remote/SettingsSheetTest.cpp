@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -119,22 +120,26 @@ TEST_F(SettingsSheetRemote, ShowByHelpIdChoosesThePageAndItsTab)
     EXPECT_EQ(sheet()->currentPage()->helpId(), "ref-settings-scale");
 }
 
-TEST_F(SettingsSheetRemote, EveryAnalyzerViewTabIsReachedByItsHelpId)
+TEST_F(SettingsSheetRemote, TheAnalyzerViewPageShowsTheAcousticAndWaveformTabs)
 {
-    const char* const ids[] = { "ref-settings-display", "ref-settings-display-waveform",
-        "ref-settings-display-peaks", "ref-settings-display-vibrato", "ref-settings-display-egg" };
-    const QJsonArray tabs = result("options.listPages").toArray().at(3).toObject().value("tabs").toArray();
-    ASSERT_EQ(tabs.size(), 5);
-    for (int i = 0; i < tabs.size(); ++i)
-        EXPECT_EQ(tabs.at(i).toObject().value("helpPageId").toString(), ids[i]);
-
-    // From another tab, so that the identifier names a tab rather than the page.
-    result("options.show", { { "pageId", 4 }, { "tab", 0 } });
-    EXPECT_EQ(result("options.show", { { "helpPageId", "ref-settings-display-egg" } }).toObject(),
-        QJsonObject({ { "pageId", 4 }, { "helpPageId", "ref-settings-display-egg" }, { "title", "Analyzer View" },
-            { "tab", 4 } }));
+    result("options.show", { { "pageId", 4 } });
+    ASSERT_TRUE(sheetOpen());
     ASSERT_NE(sheet()->currentPage(), nullptr);
-    EXPECT_TRUE(sheet()->currentPage()->tabWidget(4)->isVisible());
+    QStringList shown;
+    for (const QTabBar* bar : sheet()->currentPage()->findChildren<QTabBar*>())
+        if (bar->isVisible())
+            for (int i = 0; i < bar->count(); ++i)
+                shown << bar->tabText(i);
+    EXPECT_EQ(shown, QStringList({ "Acoustic", "Waveform" }));
+
+    const QJsonArray tabs = result("options.listPages").toArray().at(3).toObject().value("tabs").toArray();
+    ASSERT_EQ(tabs.size(), 2);
+    EXPECT_EQ(tabs.at(0).toObject().value("title").toString(), "Acoustic");
+    EXPECT_EQ(tabs.at(1).toObject().value("title").toString(), "Waveform");
+    // The pages that are built but not shown cannot be reached either.
+    for (const char* hidden : { "ref-settings-display-peaks", "ref-settings-display-vibrato", "ref-settings-display-egg" })
+        EXPECT_EQ(error("options.show", { { "helpPageId", hidden } }).value("data").toObject(),
+            QJsonObject({ { "helpPageId", hidden } }));
 }
 
 TEST_F(SettingsSheetRemote, ShowRefusesWhatNoPageHas)

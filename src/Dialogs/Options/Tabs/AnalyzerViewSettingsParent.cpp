@@ -41,5 +41,9 @@ AnalyzerViewSettingsParent::AnalyzerViewSettingsParent(QWidget* parent)
     addTab(m_vibratoPage, tr("Vibrato"));
     addTab(m_eggPage, tr("EGG"));
     tabs()->setCurrentIndex(1);
+    // The peaks, EGG and vibrato pages stay hidden children of the tab widget: they are not shown
+    // here and take no part in live apply, reading or OK.
+    for (OptionsPage* page : { m_peaksPage, m_eggPage, m_vibratoPage })
+        tabs()->removeTab(tabs()->indexOf(page));
     selectStoredTab();
 }

@@ -2,7 +2,8 @@
 
 #include "Dialogs/Options/Tabs/TabbedOptionsPage.h"
 
-// The "Analyzer View" page: the tabs "Acoustic", "Waveform", "Peaks", "Vibrato" and "EGG".
+// The "Analyzer View" page: the tabs "Acoustic" and "Waveform". The "Peaks", "Vibrato" and "EGG"
+// pages are built with them but not shown; a stored tab that names no tab leaves "Waveform".
 //
 // Threads: main thread only.
 class AnalyzerViewSettingsParent : public TabbedOptionsPage {

@@ -130,17 +130,18 @@ TEST_F(EggPageTest, ResetShowsTheDefaults)
     EXPECT_EQ(p.eggColourMap().currentName(), "Grey");
 }
 
-TEST_F(EggPageTest, TheAnalyzerViewPageShowsItAsATab)
+TEST_F(EggPageTest, TheAnalyzerViewPageKeepsItHidden)
 {
     AnalyzerViewSettingsParent parent;
-    ASSERT_EQ(parent.tabCount(), 5);
-    ASSERT_EQ(parent.tabWidget(4), parent.eggPage());
-    EXPECT_EQ(parent.tabText(4), "EGG");
+    ASSERT_NE(parent.eggPage(), nullptr);
+    ASSERT_EQ(parent.tabCount(), 2);
+    for (int i = 0; i < parent.tabCount(); ++i)
+        EXPECT_NE(parent.tabWidget(i), parent.eggPage());
     parent.show();
-    EXPECT_FALSE(parent.eggPage()->isVisible());
-    parent.setCurrentTab(4);
-    EXPECT_TRUE(parent.eggPage()->isVisible());
-    EXPECT_EQ(parent.helpId(), "ref-settings-display-egg");
+    for (int i = 0; i < parent.tabCount(); ++i) {
+        parent.setCurrentTab(i);
+        EXPECT_FALSE(parent.eggPage()->isVisible());
+    }
 }
 
 } // namespace

@@ -72,17 +72,18 @@ TEST_F(PeaksPageTest, ChangesElsewhereShowWithoutAnEdit)
     EXPECT_FALSE(p.isModified());
 }
 
-TEST_F(PeaksPageTest, TheAnalyzerViewPageShowsItAsATab)
+TEST_F(PeaksPageTest, TheAnalyzerViewPageKeepsItHidden)
 {
     AnalyzerViewSettingsParent parent;
-    ASSERT_EQ(parent.tabCount(), 5);
-    ASSERT_EQ(parent.tabWidget(2), parent.peaksPage());
-    EXPECT_EQ(parent.tabText(2), "Peaks");
+    ASSERT_NE(parent.peaksPage(), nullptr);
+    ASSERT_EQ(parent.tabCount(), 2);
+    for (int i = 0; i < parent.tabCount(); ++i)
+        EXPECT_NE(parent.tabWidget(i), parent.peaksPage());
     parent.show();
-    EXPECT_FALSE(parent.peaksPage()->isVisible());
-    parent.setCurrentTab(2);
-    EXPECT_TRUE(parent.peaksPage()->isVisible());
-    EXPECT_EQ(parent.helpId(), "ref-settings-display-peaks");
+    for (int i = 0; i < parent.tabCount(); ++i) {
+        parent.setCurrentTab(i);
+        EXPECT_FALSE(parent.peaksPage()->isVisible());
+    }
 }
 
 } // namespace

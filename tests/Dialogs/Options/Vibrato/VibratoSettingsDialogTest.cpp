@@ -140,17 +140,18 @@ TEST_F(VibratoPageTest, FillingMarksNothing)
     EXPECT_FALSE(p.isModified());
 }
 
-TEST_F(VibratoPageTest, TheAnalyzerViewPageShowsItAsATab)
+TEST_F(VibratoPageTest, TheAnalyzerViewPageKeepsItHidden)
 {
     AnalyzerViewSettingsParent parent;
-    ASSERT_EQ(parent.tabCount(), 5);
-    ASSERT_EQ(parent.tabWidget(3), parent.vibratoPage());
-    EXPECT_EQ(parent.tabText(3), "Vibrato");
+    ASSERT_NE(parent.vibratoPage(), nullptr);
+    ASSERT_EQ(parent.tabCount(), 2);
+    for (int i = 0; i < parent.tabCount(); ++i)
+        EXPECT_NE(parent.tabWidget(i), parent.vibratoPage());
     parent.show();
-    EXPECT_FALSE(parent.vibratoPage()->isVisible());
-    parent.setCurrentTab(3);
-    EXPECT_TRUE(parent.vibratoPage()->isVisible());
-    EXPECT_EQ(parent.helpId(), "ref-settings-display-vibrato");
+    for (int i = 0; i < parent.tabCount(); ++i) {
+        parent.setCurrentTab(i);
+        EXPECT_FALSE(parent.vibratoPage()->isVisible());
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Dialogs/Options/Help/OSXHelpButton.h"
 #include "Dialogs/Options/Help/OptionsHost.h"
 #include "Dialogs/Options/Selector/OptionsSelectorWnd.h"
+#include "Dialogs/Options/Tabs/AnalyzerViewSettingsParent.h"
 #include "Dialogs/Options/Tabs/TabbedOptionsPage.h"
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Facade/AppEngine.h"
@@ -114,10 +115,9 @@ TEST_F(OptionsSheetTest, ListsTheTwelvePagesInOrder)
     EXPECT_EQ(sheet->selector()->items()[0].iconPath, ":/res/icohd_record_opt_512@2x.png");
     EXPECT_EQ(sheet->selector()->items()[11].selectedIconPath, ":/res/icohd_advanced_settings_512_h@2x.png");
     EXPECT_EQ(page(13)->tabText(0), "Pointer && Selection");
-    // Every tab of the analyzer view is a page of its own with its help page.
+    // The analyzer view shows two of the pages it builds; the others get no live apply.
     const std::vector<std::pair<QString, std::string>> viewTabs = { { "Acoustic", "ref-settings-display" },
-        { "Waveform", "ref-settings-display-waveform" }, { "Peaks", "ref-settings-display-peaks" },
-        { "Vibrato", "ref-settings-display-vibrato" }, { "EGG", "ref-settings-display-egg" } };
+        { "Waveform", "ref-settings-display-waveform" } };
     ASSERT_EQ(page(4)->tabCount(), static_cast<int>(viewTabs.size()));
     for (int i = 0; i < page(4)->tabCount(); ++i) {
         SCOPED_TRACE(i);
@@ -126,6 +126,11 @@ TEST_F(OptionsSheetTest, ListsTheTwelvePagesInOrder)
         EXPECT_EQ(page(4)->tabWidget(i)->helpId(), viewTabs[size_t(i)].second);
         EXPECT_TRUE(page(4)->tabWidget(i)->liveApply());
     }
+    EXPECT_EQ(page(4)->tabWidget(2), nullptr);
+    auto* view = qobject_cast<AnalyzerViewSettingsParent*>(page(4));
+    ASSERT_NE(view, nullptr);
+    for (OptionsPage* hidden : { view->peaksPage(), view->vibratoPage(), view->eggPage() })
+        EXPECT_FALSE(hidden->liveApply()) << hidden->windowTitle().toStdString();
 }
 
 TEST_F(OptionsSheetTest, OpensAtThePageAskedFor)
@@ -191,7 +196,7 @@ TEST_F(OptionsSheetTest, ClosingAppliesEveryPageAndRemembersPageTabAndPosition)
     const QSize minimum = sheet->minimumSize();
     sheet->move(140, 90);
     const QPoint position = sheet->pos();
-    ASSERT_EQ(leaves().size(), 18u);
+    ASSERT_EQ(leaves().size(), 15u);
     EXPECT_TRUE(sheet->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(sheet.isNull());
@@ -291,11 +296,23 @@ TEST(TabbedOptionsPage, TheCloseCheckReachesEveryTab)
 
 TEST_F(OptionsSheetTest, AStoredTabThatNamesNoTabKeepsTheDefault)
 {
-    options().activeRecordingSettingsTab = 5;
-    options().activeAnalyzerViewTab = 9;
-    open(1);
-    EXPECT_EQ(page(1)->helpId(), "ref-settings-recording");
-    EXPECT_EQ(page(4)->helpId(), "ref-settings-display-waveform");
+    // 3 and 4 name the tabs that an earlier build showed after "Waveform".
+    for (int stored : { 2, 3, 4, 9, -1 }) {
+        SCOPED_TRACE(stored);
+        options().activeRecordingSettingsTab = 5;
+        options().activeAnalyzerViewTab = stored;
+        open(4);
+        EXPECT_EQ(page(1)->helpId(), "ref-settings-recording");
+        EXPECT_EQ(page(4)->helpId(), "ref-settings-display-waveform");
+        auto* view = qobject_cast<TabbedOptionsPage*>(page(4));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->tabs()->tabText(view->tabs()->currentIndex()), "Waveform");
+        // Closing stores the tab that was shown.
+        EXPECT_TRUE(sheet->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(sheet.isNull());
+        EXPECT_EQ(options().activeAnalyzerViewTab, 1);
+    }
 }
 
 } // namespace
