@@ -92,12 +92,12 @@ void drawStrengthSliderBackground(
     const double lineWidth = metrics.lineWidth();
 
     if (orientation == 0) {
-        context->setColorRgba(0, 0, 0, 128);
+        context->setColor(0, 0, 0, 128);
         context->setLineWidth(lineWidth);
         context->drawVerticalLine(e, a, b);
     } else {
         const QColor fill = ColorTable::getQColor(ColorTable::SizerHandleFill);
-        context->setColorRgba(fill.red(), fill.green(), fill.blue(), 128);
+        context->setColor(fill.red(), fill.green(), fill.blue(), 128);
         context->setLineWidth(lineWidth);
         context->drawFrame(a, e - lineWidth / 2, b, e + lineWidth / 2, lineWidth);
     }

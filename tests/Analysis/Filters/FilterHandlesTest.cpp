@@ -19,6 +19,10 @@ namespace {
 
 class RecordingContext : public FilterDrawContext {
 public:
+    void fillRect(double x1, double y1, double x2, double y2) override
+    {
+        add("fill " + n(x1) + " " + n(y1) + " " + n(x2) + " " + n(y2));
+    }
     void drawFrame(double x1, double y1, double x2, double y2, double w) override
     {
         add("frame " + n(x1) + " " + n(y1) + " " + n(x2) + " " + n(y2) + " " + n(w));
@@ -33,12 +37,12 @@ public:
     }
     void setColor(uint32_t packed) override { add("color " + std::to_string(packed)); }
     void setLineWidth(double w) override { add("width " + n(w)); }
-    void setColorRgba(int r, int g, int b, int a) override
+    void setColor(int r, int g, int b, int a) override
     {
         add("rgba " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) + " "
             + std::to_string(a));
     }
-    void setSecondColorRgba(int, int, int, int) override { add("second"); }
+    void setFillColor(int, int, int, int) override { add("fill colour"); }
 
     std::vector<std::string> calls;
 

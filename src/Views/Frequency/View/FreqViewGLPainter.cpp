@@ -12,7 +12,7 @@
 #include "Settings/Colors/ColorTable.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Frequency/Model/SpectrogramColumnModel.h"
-#include "Views/Frequency/Painters/FilterSinkDrawContext.h"
+#include "Views/Frequency/Painters/FilterDrawContextRhi.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
 #include "Views/Frequency/View/FrequencyViewSession.h"
 #include "Views/Frequency/View/GLPainterParent.h"
@@ -255,7 +255,7 @@ void FreqViewGLPainter::drawFilters(RhiRenderContext& ctx)
         m_filterLines.clear();
         return;
     }
-    FilterSinkDrawContext context(m_filterFrames, m_filterLines, true);
+    FilterDrawContextRhi context(m_filterFrames, m_filterLines, true);
     FilterViewGeometry geometry;
     geometry.axis = &m_session.frequencyAxis(0);
     geometry.width = m_width;

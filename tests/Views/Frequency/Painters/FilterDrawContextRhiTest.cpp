@@ -1,4 +1,4 @@
-#include "Views/Frequency/Painters/FilterSinkDrawContext.h"
+#include "Views/Frequency/Painters/FilterDrawContextRhi.h"
 
 #include "Rhi/Sinks/LineSinkRhi.h"
 #include "Rhi/Sinks/ThickFrameSinkRhi.h"
@@ -28,38 +28,54 @@ struct FrameProbe : ThickFrameSinkRhi {
 
 } // namespace
 
-TEST(FilterSinkDrawContext, ColoursReachTheSinksAsArgb)
+TEST(FilterDrawContextRhi, ColoursReachTheSinksAsArgb)
 {
     FrameProbe frames;
     LineProbe lines;
-    FilterSinkDrawContext context(frames, lines, true);
+    FilterDrawContextRhi context(frames, lines, true);
     // Red in the low byte, as the band drawing gives it.
-    context.setColor(FilterSinkDrawContext::packRgba(0x11, 0x22, 0x33, 0x80));
+    context.setColor(FilterDrawContextRhi::packRgba(0x11, 0x22, 0x33, 0x80));
     context.drawVerticalLine(50, 10, 20);
-    context.setColorRgba(0xAA, 0xBB, 0xCC, 0xFF);
+    context.setColor(0xAA, 0xBB, 0xCC, 0xFF);
     context.drawFrame(10, 20, 30, 40, 2);
     context.drawHorizontalLine(50, 10, 20);
     // Each channel keeps its low byte only.
-    context.setColorRgba(0x112, 0x34, 0x56, 0x178);
+    context.setColor(0x112, 0x34, 0x56, 0x178);
     context.drawVerticalLine(60, 10, 20);
-    context.setSecondColorRgba(1, 2, 3, 4);
+    context.setFillColor(1, 2, 3, 4);
     ASSERT_EQ(lines.records.size(), 3u);
     EXPECT_EQ(lines.records[0].color, 0x80112233u);
     EXPECT_EQ(lines.records[1].color, 0xFFAABBCCu);
     EXPECT_EQ(lines.records[2].color, 0x78123456u);
     ASSERT_EQ(frames.records.size(), 1u);
     EXPECT_EQ(frames.records[0].color, 0xFFAABBCCu);
-    EXPECT_EQ(context.secondColor(), 0x04030201u);
+    EXPECT_EQ(context.fillColor(), 0x04030201u);
 }
 
-TEST(FilterSinkDrawContext, FramesAreCentredOnTheirEdgesAndSinksClearedAsAsked)
+TEST(FilterDrawContextRhi, FillRectDrawsNothing)
+{
+    FrameProbe frames;
+    LineProbe lines;
+    FilterDrawContextRhi context(frames, lines, true);
+    context.setFillColor(0xFF, 0, 0, 0xFF);
+    context.setColor(0, 0, 0xFF, 0xFF);
+    context.fillRect(10, 20, 30, 40);
+    EXPECT_TRUE(frames.records.empty());
+    EXPECT_TRUE(lines.records.empty());
+    // The fill colour is not the pen's: a line after it keeps the pen's blue.
+    context.drawVerticalLine(50, 10, 20);
+    ASSERT_EQ(lines.records.size(), 1u);
+    EXPECT_EQ(lines.records[0].color, 0xFF0000FFu);
+}
+
+TEST(FilterDrawContextRhi, FramesAreCentredOnTheirEdgesAndSinksClearedAsAsked)
 {
     FrameProbe frames;
     frames.addFrame(0, 0, 5, 5, 0, false, 1);
     LineProbe lines;
     lines.addRect(0, 0, 1, 0, 1);
     {
-        FilterSinkDrawContext keeping(frames, lines, false);
+        FilterDrawContextRhi keeping(frames, lines, false);
         EXPECT_TRUE(frames.records.empty());
         EXPECT_EQ(lines.records.size(), 1u);
         keeping.setLineWidth(3);
@@ -72,6 +88,6 @@ TEST(FilterSinkDrawContext, FramesAreCentredOnTheirEdgesAndSinksClearedAsAsked)
     EXPECT_FLOAT_EQ(frame.right - frame.left, 22.0f);
     EXPECT_FLOAT_EQ(frame.top - frame.bottom, 22.0f);
 
-    FilterSinkDrawContext clearing(frames, lines, true);
+    FilterDrawContextRhi clearing(frames, lines, true);
     EXPECT_TRUE(lines.records.empty());
 }
