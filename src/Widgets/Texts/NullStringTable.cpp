@@ -13,9 +13,9 @@ NullStringTable::~NullStringTable()
 
 void NullStringTable::getStdString(uint32_t, std::string&) {}
 
-void NullStringTable::formatStdString(uint32_t, std::string&, ...) {}
+void NullStringTable::formatStdString(uint32_t, std::string*, ...) {}
 
-void NullStringTable::formatString(uint32_t, QString&, ...) {}
+void NullStringTable::formatString(uint32_t, QString*, ...) {}
 
 std::string NullStringTable::translateContentName(const std::string& name)
 {

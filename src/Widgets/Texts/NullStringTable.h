@@ -14,8 +14,8 @@ public:
     ~NullStringTable();
 
     void getStdString(uint32_t id, std::string& out) override;
-    void formatStdString(uint32_t id, std::string& out, ...) override;
-    void formatString(uint32_t id, QString& out, ...) override;
+    void formatStdString(uint32_t id, std::string* out, ...) override;
+    void formatString(uint32_t id, QString* out, ...) override;
     std::string translateContentName(const std::string& name) override;
     void getStringInto(uint32_t id, QString& out) override;
     QString getString(uint32_t id) const override;

@@ -13,7 +13,9 @@
 // instance() at each use and keep no pointer of their own.
 //
 // Formatting operations take printf-style arguments with the rules of
-// QString::vasprintf ("%s" takes NUL-terminated UTF-8).
+// QString::vasprintf ("%s" takes NUL-terminated UTF-8). Their output comes by
+// pointer (never null), as the parameter before the arguments cannot be a
+// reference.
 //
 // Threads: constructed, refilled and destroyed on the main thread; readers on
 // other threads rely on no refill running at the same time.
@@ -257,8 +259,8 @@ public:
     static constexpr uint32_t kCount = 232;
 
     virtual void getStdString(uint32_t id, std::string& out) = 0;
-    virtual void formatStdString(uint32_t id, std::string& out, ...) = 0;
-    virtual void formatString(uint32_t id, QString& out, ...) = 0;
+    virtual void formatStdString(uint32_t id, std::string* out, ...) = 0;
+    virtual void formatString(uint32_t id, QString* out, ...) = 0;
     virtual std::string translateContentName(const std::string& name) = 0;
     virtual void getStringInto(uint32_t id, QString& out) = 0;
     virtual QString getString(uint32_t id) const = 0;

@@ -35,13 +35,13 @@ void StringTableQt::getStdString(uint32_t id, std::string& out)
     out = text(id).toStdString();
 }
 
-void StringTableQt::formatStdString(uint32_t id, std::string& out, ...)
+void StringTableQt::formatStdString(uint32_t id, std::string* out, ...)
 {
     std::string format;
     getStdString(id, format);
     va_list arguments;
     va_start(arguments, out);
-    out = QString::vasprintf(format.c_str(), arguments).toStdString();
+    *out = QString::vasprintf(format.c_str(), arguments).toStdString();
     va_end(arguments);
 }
 
@@ -60,13 +60,13 @@ QString StringTableQt::getString(uint32_t id) const
     return text(id);
 }
 
-void StringTableQt::formatString(uint32_t id, QString& out, ...)
+void StringTableQt::formatString(uint32_t id, QString* out, ...)
 {
     QString format;
     getStringInto(id, format);
     va_list arguments;
     va_start(arguments, out);
-    out = vformat(format, arguments);
+    *out = vformat(format, arguments);
     va_end(arguments);
 }
 

@@ -23,11 +23,11 @@ public:
     ~StringTableQt() override;
 
     void getStdString(uint32_t id, std::string& out) override;
-    void formatStdString(uint32_t id, std::string& out, ...) override;
+    void formatStdString(uint32_t id, std::string* out, ...) override;
     std::string translateContentName(const std::string& name) override;
     void getStringInto(uint32_t id, QString& out) override;
     QString getString(uint32_t id) const override;
-    void formatString(uint32_t id, QString& out, ...) override;
+    void formatString(uint32_t id, QString* out, ...) override;
     // Refills the texts and the content dictionary under the translators
     // installed now.
     void reloadStrings() override;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -78,7 +79,7 @@ TEST(StringTableQt, StdStringIsUtf8AndReplacesContent)
     table.getStdString(148, out);
     EXPECT_EQ(out, "Solf\xC3\xA8ge - do re mi fa sol la si");
     QString text = "old";
-    table.formatString(StringTable::ChannelCount, text, 6);
+    table.formatString(StringTable::ChannelCount, &text, 6);
     EXPECT_EQ(text, "6 channels");
 }
 
@@ -86,18 +87,83 @@ TEST(StringTableQt, FormatsWithPrintfArguments)
 {
     StringTableQt table;
     std::string out = "x";
-    table.formatStdString(StringTable::FrequencyScaleDescription, out, "C2", "C8", 65, 4186, "log");
-    EXPECT_EQ(out, "C2-C8 / 65-4186 Hz; log");
-    table.formatStdString(StringTable::HoursAndMinutes, out, 2, 5);
-    EXPECT_EQ(out, "2 hours and 5 minutes");
-    table.formatStdString(StringTable::OneHourAndMinutes, out, 5);
-    EXPECT_EQ(out, "1 hour and 5 minutes");
-    EXPECT_EQ(StringTable::formatById(StringTable::SelectionPeriod, 0.0025, 400.0),
-        "<strong>Period:</strong> 0.003s (<strong>Frequency:</strong> 400.00 Hz)");
+    QString text = "y";
     // No fixed buffer: a long argument comes through whole.
     const std::string longName(5000, 'n');
-    table.formatStdString(StringTable::DeleteRange, out, longName.c_str(), "\xC3\xA8");
-    EXPECT_EQ(out, "Delete " + longName + " - \xC3\xA8");
+    const struct {
+        const char* name;
+        std::function<QString()> format;
+        QString expected;
+    } cases[] = {
+        { "strings and whole numbers",
+            [&] {
+                table.formatStdString(StringTable::FrequencyScaleDescription, &out, "C2", "C8", 65, 4186, "log");
+                return QString::fromStdString(out);
+            },
+            "C2-C8 / 65-4186 Hz; log" },
+        { "two whole numbers",
+            [&] {
+                table.formatStdString(StringTable::HoursAndMinutes, &out, 2, 5);
+                return QString::fromStdString(out);
+            },
+            "2 hours and 5 minutes" },
+        { "a negative number",
+            [&] {
+                table.formatStdString(StringTable::MinutesCount, &out, -3);
+                return QString::fromStdString(out);
+            },
+            "-3 minutes" },
+        { "a short, promoted to int",
+            [&] {
+                table.formatStdString(StringTable::TakeNumber, &out, short(12));
+                return QString::fromStdString(out);
+            },
+            "take 12" },
+        { "a double, a unit and a time",
+            [&] {
+                table.formatStdString(StringTable::TimeRemaining, &out, 12.34, "MB", "0:05");
+                return QString::fromStdString(out);
+            },
+            "12.3 MB remaining (0:05)" },
+        { "a float, promoted to double",
+            [&] {
+                table.formatString(StringTable::SelectionLength, &text, 1.5f);
+                return text;
+            },
+            "<strong>Length:</strong> 1.500s" },
+        { "UTF-8 and a long string",
+            [&] {
+                table.formatStdString(StringTable::DeleteRange, &out, longName.c_str(), "\xC3\xA8");
+                return QString::fromStdString(out);
+            },
+            QString::fromStdString("Delete " + longName + " - \xC3\xA8") },
+        { "a UTF-8 path",
+            [&] {
+                table.formatString(StringTable::CouldNotCreateTheFolder, &text, "/tmp/caf\xC3\xA9");
+                return text;
+            },
+            QString::fromUtf8("Could not create the folder '/tmp/caf\xC3\xA9'. Please select another folder.") },
+        { "two doubles, by number",
+            [&] { return StringTable::formatById(StringTable::SelectionPeriod, 0.0025, 400.0); },
+            "<strong>Period:</strong> 0.003s (<strong>Frequency:</strong> 400.00 Hz)" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.format(), c.expected) << c.name;
+}
+
+TEST(StringTableQt, FormatsTheTextOfTheCurrentLanguage)
+{
+    StringTableQt table;
+    InstalledTranslator german({ { { "StringTableQt", "Delete %s - %s" }, "%s bis %s l\u00f6schen" },
+        { { "StringTableQt", "%i channels" }, "%i Kan\u00e4le" } });
+    table.reloadStrings();
+    std::string out;
+    table.formatStdString(StringTable::DeleteRange, &out, "0.500", "1.250");
+    EXPECT_EQ(out, "0.500 bis 1.250 l\xC3\xB6schen");
+    QString text;
+    table.formatString(StringTable::ChannelCount, &text, 4);
+    EXPECT_EQ(text, QString::fromUtf8("4 Kan\u00e4le"));
+    EXPECT_EQ(StringTable::formatById(StringTable::ChannelCount, 3), QString::fromUtf8("3 Kan\u00e4le"));
 }
 
 TEST(StringTableQt, ReloadTakesNewLanguageAndKeepsHandedOutTexts)
@@ -134,7 +200,7 @@ TEST(NullStringTable, LeavesOutputsAndNamesAlone)
     table.getStringInto(StringTable::Mono, text);
     EXPECT_EQ(text, "default");
     std::string out = "default";
-    table.formatStdString(StringTable::ChannelCount, out, 3);
+    table.formatStdString(StringTable::ChannelCount, &out, 3);
     EXPECT_EQ(out, "default");
     EXPECT_TRUE(table.getString(StringTable::Mono).isEmpty());
     EXPECT_EQ(table.translateContentName("Alto"), "Alto");
