@@ -88,8 +88,15 @@ void FileViewState::applyToWindow(SessionHandle& window, int flags) const
         time.setViewRange(
             FrameRange(toFrame(std::max(timelineStartSec, 0.0), spf), toFrame(timelineEndSec, spf)));
     if (spectrogramEndSec > spectrogramStartSec && spectrogramStartSec < length) {
-        data.spectrogramStartSec = std::max(spectrogramStartSec, 0.0);
+        const double start = std::max(spectrogramStartSec, 0.0);
+        // The range shown stays as the time line lays it out (a caller that changes only other
+        // fields passes it back as it was).
+        const bool moved
+            = !near(start, data.spectrogramStartSec) || !near(spectrogramEndSec, data.spectrogramEndSec);
+        data.spectrogramStartSec = start;
         data.spectrogramEndSec = spectrogramEndSec;
+        if (moved && data.showSpectrogramFrames)
+            data.showSpectrogramFrames(FrameRange(toFrame(start, spf), toFrame(spectrogramEndSec, spf)));
     }
     const FrameRange selection(toFrame(std::clamp(selectionStartSec, 0.0, std::max(length, 0.0)), spf),
         toFrame(std::clamp(selectionEndSec, 0.0, std::max(length, 0.0)), spf));
