@@ -33,6 +33,10 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
 {
     m_analysis.onColumns = [this] { repaintViews(); };
     m_analysis.onSpectrum = [this] { repaintViews(); };
+    m_analysis.onRefill = [this] {
+        m_record.requestUpdate(FreqViewRequestRecord::kFullRecompute);
+        updateViews();
+    };
     const Options::AnalyzerData& analysis = options().analyzerData;
     m_record.setColorMapRange(analysis.colorMapTop, analysis.colorMapRange);
     // The frequency views show frequency upwards.
