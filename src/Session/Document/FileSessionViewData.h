@@ -74,8 +74,8 @@ public:
     std::function<void()> stopAnalysis;
     std::function<void()> recomputeAnalysis;
     std::function<void()> refreshWaves;
-    // Set by the window's views: shows the frames in the spectrogram, fitted to its width, unless
-    // it shows them already (the time line's range gives the same columns).
+    // Set by the window's views: lays the spectrogram out over the time line's range, then shows
+    // the frames, fitted to its width, unless they are empty or shown already.
     std::function<void(const FrameRange&)> showSpectrogramFrames;
 
     QRect videoRect;

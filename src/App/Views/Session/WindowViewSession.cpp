@@ -243,13 +243,15 @@ void WindowViewSession::noteShownRange()
 void WindowViewSession::showFrames(const FrameRange& frames)
 {
     // Before the first layout the time line's range is what the spectrogram will show.
-    if (m_columns <= 0 || frames.isEmpty())
+    if (m_columns <= 0)
         return;
     layoutRecord();
     const FrameRange shown = m_record.visibleFrames();
-    if (std::abs(shown.start - frames.start) <= 1 && std::abs(shown.end - frames.end) <= 1)
-        return;
-    setVisibleFrames(frames);
+    const bool isShown = std::abs(shown.start - frames.start) <= 1 && std::abs(shown.end - frames.end) <= 1;
+    if (frames.isEmpty() || isShown)
+        updateViews();
+    else
+        setVisibleFrames(frames);
 }
 
 void WindowViewSession::followPlayback()
