@@ -2,6 +2,7 @@
 
 #include "AudioFiles/Store/FileManager.h"
 #include "Session/Document/FileSessionImplementation.h"
+#include "Session/Document/FileSessionViewData.h"
 #include "Session/Document/SessionHandle.h"
 #include "Session/ViewState/FileViewState.h"
 
@@ -39,6 +40,8 @@ RemoteSessionAccess::Facts SessionHandleAccess::facts(const FileSession& session
         view.video.rotation = state.rotation;
     if (state.hasMirror)
         view.video.mirrored = state.mirror;
+    view.framesPerPixel = handle->viewData().spectrogramFramesPerColumn;
+    view.timePixels = handle->viewData().spectrogramColumns;
     return facts;
 }
 

@@ -49,9 +49,12 @@ public:
     // The window's time line: view range, selection, playback cursor, seconds per frame.
     WindowTimeLine& timeLine() { return *m_timeLine; }
     const WindowTimeLine& timeLine() const { return *m_timeLine; }
-    // The time range the window's spectrogram last showed, in seconds.
+    // The time range the window's spectrogram last showed, in seconds, and its zoom then: audio
+    // frames per pixel column and pixel columns (0 until the spectrogram has been laid out).
     double spectrogramStartSec = 0.0;
     double spectrogramEndSec = 0.0;
+    int32_t spectrogramFramesPerColumn = 0;
+    int32_t spectrogramColumns = 0;
     // The frequency views' playback frame, copied from the time line's cursor.
     int32_t playbackFrame = 0;
     // Set when the engine activates the window.
@@ -71,6 +74,9 @@ public:
     std::function<void()> stopAnalysis;
     std::function<void()> recomputeAnalysis;
     std::function<void()> refreshWaves;
+    // Set by the window's views: lays the spectrogram out over the time line's range, then shows
+    // the frames, fitted to its width, unless they are empty or shown already.
+    std::function<void(const FrameRange&)> showSpectrogramFrames;
 
     QRect videoRect;
     bool videoRectValid = true;

@@ -87,10 +87,19 @@ void FileViewState::applyToWindow(SessionHandle& window, int flags) const
     if (timelineEndSec > timelineStartSec && timelineStartSec < length)
         time.setViewRange(
             FrameRange(toFrame(std::max(timelineStartSec, 0.0), spf), toFrame(timelineEndSec, spf)));
+    // Empty: the spectrogram follows the time line.
+    FrameRange spectrogramFrames;
     if (spectrogramEndSec > spectrogramStartSec && spectrogramStartSec < length) {
-        data.spectrogramStartSec = std::max(spectrogramStartSec, 0.0);
+        const double start = std::max(spectrogramStartSec, 0.0);
+        // A range as shown before stays as the time line lays it out (a caller that changes only
+        // other fields passes it back as it was).
+        if (!near(start, data.spectrogramStartSec) || !near(spectrogramEndSec, data.spectrogramEndSec))
+            spectrogramFrames = FrameRange(toFrame(start, spf), toFrame(spectrogramEndSec, spf));
+        data.spectrogramStartSec = start;
         data.spectrogramEndSec = spectrogramEndSec;
     }
+    if (data.showSpectrogramFrames)
+        data.showSpectrogramFrames(spectrogramFrames);
     const FrameRange selection(toFrame(std::clamp(selectionStartSec, 0.0, std::max(length, 0.0)), spf),
         toFrame(std::clamp(selectionEndSec, 0.0, std::max(length, 0.0)), spf));
     AppEngine& engine = document.engine();

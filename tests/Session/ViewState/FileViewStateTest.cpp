@@ -2,9 +2,12 @@
 
 #include "Platform/Xml/XmlDocument.h"
 #include "Session/Document/FileSessionImplementation.h"
+#include "Session/Document/FileSessionViewData.h"
 #include "Session/ViewState/FileViewState.h"
 
 #include <sndfile.h>
+
+#include <vector>
 
 namespace {
 
@@ -197,4 +200,34 @@ TEST_F(ApplyViewTest, CaptureAndApplyRoundTripIncludingTheVideo)
     EXPECT_EQ(window->document().videoFraming().zoom, 2.0);
     EXPECT_EQ(window->videoRotation(), 90.0);
     EXPECT_EQ(window->videoMirroring(), 1);
+}
+
+TEST_F(ApplyViewTest, OnlyASpectrogramRangeOtherThanTheOneShownMovesTheViews)
+{
+    SessionHandle* window = fifteenSeconds();
+    ASSERT_NE(window, nullptr);
+    FileSessionViewData& data = window->viewData();
+    std::vector<FrameRange> asked;
+    data.showSpectrogramFrames = [&](const FrameRange& frames) { asked.push_back(frames); };
+    struct Case {
+        double start, end;
+        FrameRange frames; // what the views are asked to show; empty: the time line's range
+        double shownStart, shownEnd;
+    };
+    for (const Case& c : { Case { 1, 5, {}, 1, 5 }, Case { 2, 6, { 2000, 6000 }, 2, 6 },
+             Case { -1, 4, { 0, 4000 }, 0, 4 }, Case { 16, 20, {}, 1, 5 }, Case { 5, 3, {}, 1, 5 } }) {
+        data.spectrogramStartSec = 1;
+        data.spectrogramEndSec = 5;
+        asked.clear();
+        FileViewState view;
+        view.captureFromWindow(*window);
+        view.spectrogramStartSec = c.start;
+        view.spectrogramEndSec = c.end;
+        view.applyToWindow(*window, FileViewState::ApplyTimes);
+        ASSERT_EQ(asked.size(), 1u) << c.start;
+        EXPECT_EQ(asked.front(), c.frames) << c.start;
+        EXPECT_DOUBLE_EQ(data.spectrogramStartSec, c.shownStart) << c.start;
+        EXPECT_DOUBLE_EQ(data.spectrogramEndSec, c.shownEnd) << c.start;
+    }
+    data.showSpectrogramFrames = {};
 }

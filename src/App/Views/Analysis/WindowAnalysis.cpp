@@ -11,6 +11,18 @@ WindowAnalysis::WindowAnalysis()
     , m_columnThread(m_columns, [this] { columnsDone(); })
     , m_spectrumThread(this, &m_spectrum)
 {
+    m_columns.setRefillListener([this] {
+        if (m_refillQueued.exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_refillQueued = false;
+                if (onRefill)
+                    onRefill();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 WindowAnalysis::~WindowAnalysis()

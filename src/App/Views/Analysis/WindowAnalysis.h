@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <functional>
 
 class FreqViewRequestRecord;
@@ -20,8 +21,10 @@ class WaveViewModelDataSource;
 // of a new spectrum reaches the main thread as queued calls, where the newest spectrum becomes
 // the displayed one before the callbacks run.
 // Threads: everything on the main thread but the model steps, which run on the update threads
-// (or at once in synchronous mode). The source is not owned; setSource replaces it while no
-// thread runs. The destructor stops both threads before the models go.
+// (or at once in synchronous mode), and the column model's refill request, which may come from
+// the render thread and reaches the main thread as a queued call. The source is not owned;
+// setSource replaces it while no thread runs. The destructor stops both threads before the models
+// go.
 class WindowAnalysis : public QObject, private FreqViewSpectrumUpdateThread::Owner {
 public:
     WindowAnalysis();
@@ -51,6 +54,9 @@ public:
     // Main thread, after new columns or a new displayed spectrum.
     std::function<void()> onColumns;
     std::function<void()> onSpectrum;
+    // Main thread, once the painter has asked for every column again (its ring texture started
+    // empty): the owner requests them.
+    std::function<void()> onRefill;
 
 private:
     void callUpdateSpectrumThreaded() override;
@@ -65,6 +71,8 @@ private:
     bool m_smoothingOn = false;
     Options::SmoothingRadius m_smoothingRadius;
     const PitchDataSource* m_pitch = nullptr;
+    // A refill is queued to the main thread (set by the render thread, cleared on the main thread).
+    std::atomic<bool> m_refillQueued { false };
     FrequencyAnalyzer m_spectrogramAnalyzer;
     FrequencyAnalyzer m_spectrumAnalyzer;
     SpectrogramColumnModel m_columns;

@@ -33,6 +33,10 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
 {
     m_analysis.onColumns = [this] { repaintViews(); };
     m_analysis.onSpectrum = [this] { repaintViews(); };
+    m_analysis.onRefill = [this] {
+        m_record.requestUpdate(FreqViewRequestRecord::kFullRecompute);
+        updateViews();
+    };
     const Options::AnalyzerData& analysis = options().analyzerData;
     m_record.setColorMapRange(analysis.colorMapTop, analysis.colorMapRange);
     // The frequency views show frequency upwards.
@@ -48,6 +52,7 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
         if (m_waveSession)
             m_waveSession->refresh(true);
     };
+    m_handle.viewData().showSpectrogramFrames = [this](const FrameRange& frames) { showFrames(frames); };
     m_handle.setTimeZoom([this](int32_t frame, int delta) { zoomTimeAt(frame, delta); });
     m_handle.setPlaybackStep([this](bool playing) {
         if (playing)
@@ -64,6 +69,7 @@ WindowViewSession::~WindowViewSession()
     m_handle.viewData().stopAnalysis = {};
     m_handle.viewData().recomputeAnalysis = {};
     m_handle.viewData().refreshWaves = {};
+    m_handle.viewData().showSpectrogramFrames = {};
     if (TimeRulerMarkers* markers = timeRulerMarkers())
         markers->bindFrequencyInput(nullptr);
     m_analysis.stop();
@@ -219,6 +225,33 @@ void WindowViewSession::layoutRecord()
     m_record.selection = selection();
     m_record.setScrollType(options().scrollType);
     m_record.commit();
+    if (m_columns > 0)
+        noteShownRange();
+}
+
+void WindowViewSession::noteShownRange()
+{
+    FileSessionViewData& data = m_handle.viewData();
+    const FrameRange shown = m_record.visibleFrames();
+    const double secondsPerFrame = data.timeLine().secondsPerFrame();
+    data.spectrogramStartSec = shown.start * secondsPerFrame;
+    data.spectrogramEndSec = shown.end * secondsPerFrame;
+    data.spectrogramFramesPerColumn = m_record.framesPerColumn;
+    data.spectrogramColumns = m_record.columnCount;
+}
+
+void WindowViewSession::showFrames(const FrameRange& frames)
+{
+    // Before the first layout the time line's range is what the spectrogram will show.
+    if (m_columns <= 0)
+        return;
+    layoutRecord();
+    const FrameRange shown = m_record.visibleFrames();
+    const bool isShown = std::abs(shown.start - frames.start) <= 1 && std::abs(shown.end - frames.end) <= 1;
+    if (frames.isEmpty() || isShown)
+        updateViews();
+    else
+        setVisibleFrames(frames);
 }
 
 void WindowViewSession::followPlayback()

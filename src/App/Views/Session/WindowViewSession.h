@@ -141,6 +141,11 @@ private:
     FrameRange visibleFrames() const;
     // The record follows the visible frames over the spectrogram's width.
     void layoutRecord();
+    // The handle keeps the range the spectrogram shows and its zoom, for the remembered view.
+    void noteShownRange();
+    // Lays the record out over the visible frames, then shows frames fitted to the width unless
+    // they are empty or the columns show them already.
+    void showFrames(const FrameRange& frames);
     // The engine's time zoom and centring: a whole notch (delta +-120) zooms through the record
     // (which stops at its limits) keeping frame at its place in the view, 0 centres the view on
     // frame by the record's columns, other deltas zoom by their factor.

@@ -22,6 +22,13 @@ SpectrogramColumnModel::SpectrogramColumnModel(FrequencyAnalyzer& analyzer)
 {
 }
 
+void SpectrogramColumnModel::requestRefill()
+{
+    requestFullRecompute();
+    if (m_refillListener)
+        m_refillListener();
+}
+
 void SpectrogramColumnModel::setSource(const WaveViewModelDataSource* source)
 {
     QMutexLocker lock(&m_analyzer.mutex());

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class FrequencyAnalyzer;
@@ -20,7 +21,8 @@ class WaveViewModelDataSource;
 // Threads: update runs on the window's spectrogram update thread with the analyzer's mutex held
 // (step takes it); setSource and configure come from the main thread and take the same mutex, so
 // they never change the source or the set-up under a running step. requestFullRecompute may be
-// called from any thread (the render thread after a failed prepare or on a new device generation).
+// called from any thread (the render thread after a failed prepare or on a new device generation),
+// and so may requestRefill, which calls the refill listener on the asking thread.
 // The exchange has its own mutex for the render thread. Source and analyzer are not owned and must
 // outlive the model.
 class SpectrogramColumnModel : public RangeModel {
@@ -41,6 +43,11 @@ public:
     // The painter could not show the last record (failed prepare, new device): the next step
     // recomputes every column and marks its record for a full upload.
     void requestFullRecompute() { m_fullRecomputeRequested.store(true, std::memory_order_release); }
+    // The painter's ring texture is empty (new texture, new device): as requestFullRecompute, and
+    // the listener is told so that a step comes without waiting for another change.
+    void requestRefill();
+    // Set by the owner before any thread asks; it must not block.
+    void setRefillListener(std::function<void()> listener) { m_refillListener = std::move(listener); }
 
     // Frames the valid columns with data need: [c0 H, c1 H), W - H longer when windows overlap.
     FrameRange frameRangeOfValidColumns() const;
@@ -83,5 +90,6 @@ private:
     SpectrogramResultPool m_exchange;
     int32_t m_exchangeGeneration = -1;
     std::atomic<bool> m_fullRecomputeRequested { false };
+    std::function<void()> m_refillListener;
     int32_t m_computedColumns = 0;
 };

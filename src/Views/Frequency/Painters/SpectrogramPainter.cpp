@@ -80,6 +80,14 @@ void SpectrogramPainter::askFullRecompute()
         m_requestFullRecompute();
 }
 
+void SpectrogramPainter::askRefill()
+{
+    if (m_requestRefill)
+        m_requestRefill();
+    else
+        askFullRecompute();
+}
+
 bool SpectrogramPainter::prepare(SpectrogramResultSlot& record, RhiRenderContext& ctx)
 {
     queuedThisFrame = false;
@@ -112,7 +120,7 @@ bool SpectrogramPainter::prepare(SpectrogramResultSlot& record, RhiRenderContext
         }
         // An empty ring: columns the record does not bring must come again.
         if (!record.invalidate)
-            askFullRecompute();
+            askRefill();
     } else if (m_axisChanged && !rebuildMesh(m_spectrogramTexture->pixelSize().width())) {
         askFullRecompute();
         return false;

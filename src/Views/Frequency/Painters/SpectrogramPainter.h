@@ -8,9 +8,10 @@
 // as at most four instanced strips over the frequency-axis mesh.
 //
 // Whenever the ring texture starts empty while the record brings only some
-// columns (first texture, new size, device loss) and whenever a frame cannot
-// be prepared, the painter asks its owner for a full recompute, so that the
-// model sends every column again.
+// columns (first texture, new size, device loss) the painter asks its owner to
+// refill it: the model sends every column again at once. Whenever a frame
+// cannot be prepared it asks for a full recompute, which the model's next step
+// does.
 //
 // Threads: render thread only, within the per-frame synchronisation. The
 // record handed to prepare is the exchange's display slot, owned by the render
@@ -41,8 +42,10 @@ public:
     explicit SpectrogramPainter(bool frequencyVertical);
     ~SpectrogramPainter() override;
 
-    // Called when the painter needs every column again (see the class comment).
+    // Called when the painter needs every column again (see the class comment): with the next
+    // step, or at once for an empty ring texture.
     void setFullRecomputeRequest(std::function<void()> request) { m_requestFullRecompute = std::move(request); }
+    void setRefillRequest(std::function<void()> request) { m_requestRefill = std::move(request); }
     // The frequency axis as the mesh draws it: the pixel position of each
     // listed display bin, and the split (0 linear, one bin per pixel row;
     // below 0 every bin listed; above 0 listed bins and a linear tail of the
@@ -94,6 +97,7 @@ private:
     bool createBindings();
     bool createPipeline(QRhiRenderTarget* renderTarget);
     void askFullRecompute();
+    void askRefill();
     // Frees every graphics resource without the base's teardown bookkeeping.
     void freeResources();
 
@@ -150,6 +154,7 @@ private:
     QImage m_pendingColorMap;
 
     std::function<void()> m_requestFullRecompute;
+    std::function<void()> m_requestRefill;
     quint64 m_lastUploadBytes = 0;
     quint64 m_totalUploadBytes = 0;
     std::vector<std::pair<int, int>> m_lastBlocks;

@@ -42,6 +42,10 @@ FreqViewGLPainter::FreqViewGLPainter(
         if (SpectrogramColumnModel* model = session.spectrogramModel())
             model->requestFullRecompute();
     });
+    m_spectrogram.setRefillRequest([&session] {
+        if (SpectrogramColumnModel* model = session.spectrogramModel())
+            model->requestRefill();
+    });
     m_backgroundLines.setLinePositions(&m_linePositions);
     m_handles.setFrequencyVertical(frequencyVertical);
 }

@@ -1,0 +1,112 @@
+// Switching the language keeps what the views show: the spectrogram of an open recording, or of an
+// open video clip, looks as it did before, only its texts change.
+#include "RemoteProgramTest.h"
+
+#include "Pictures.h"
+
+#include "TestSupport/SignalGenerators.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// The fraction of pixels of two grabs of the same size that differ clearly in some colour.
+double differingFraction(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || a.size() != b.size())
+        return 1.0;
+    double count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int difference = std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                std::abs(qBlue(p) - qBlue(q)) });
+            if (difference > 48)
+                ++count;
+        }
+    }
+    return count / (static_cast<double>(a.width()) * a.height());
+}
+
+class LanguageSwitch : public RemoteProgramTest {
+protected:
+    // The spectrogram once its drawing has settled: two grabs a moment apart show the same.
+    QImage settledSpectrogram(const std::string& name)
+    {
+        QImage last;
+        QImage now;
+        waitUntil([&] {
+            last = std::exchange(now, Pictures::spectrogram(grabViews(name)));
+            return Pictures::colourfulFraction(now) >= Pictures::drawnSpectrogram
+                && differingFraction(last, now) < 0.001;
+        }, Deadlines::reaction, std::chrono::milliseconds(500));
+        return now;
+    }
+
+    // Whether the spectrogram comes to look as before does (only the texts of the scales may
+    // differ); the last grab is saved as "<name>.png".
+    testing::AssertionResult showsAgain(const QImage& before, const std::string& name)
+    {
+        QImage after;
+        if (waitUntil([&] {
+                after = Pictures::spectrogram(grabViews(name));
+                return differingFraction(before, after) < 0.02;
+            }, Deadlines::reaction))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << differingFraction(before, after) << " of the pixels differ, "
+                                           << Pictures::colourfulFraction(after) << " coloured against "
+                                           << Pictures::colourfulFraction(before) << " before; see " << name
+                                           << ".png";
+    }
+
+    // Returns the picture from before the switches.
+    QImage expectTheSamePictureAcrossSwitches(const std::string& file)
+    {
+        EXPECT_TRUE(remote.call("app.waitIdle", { { "timeoutMs", 60000 } }).contains("result"))
+            << remote.lastReply();
+        const QImage before = settledSpectrogram("before");
+        EXPECT_GE(Pictures::colourfulFraction(before), Pictures::drawnSpectrogram)
+            << file << ": the spectrogram is not drawn; see before.png";
+        for (const char* code : { "de", "en", "de", "en" }) {
+            EXPECT_FALSE(remote.result("language.set", { { "code", code } }).isEmpty()) << remote.lastReply();
+            EXPECT_TRUE(showsAgain(before, std::string("after-") + code))
+                << file << " after switching to \"" << code << "\"";
+        }
+        return before;
+    }
+};
+
+TEST_F(LanguageSwitch, TheSpectrogramOfARecordingStaysDrawn)
+{
+    const std::string path
+        = writeRecording("tone.wav", TestSupport::harmonics(220.0, 48000.0, 6 * 48000, { 0.4, 0.25, 0.15, 0.1 }));
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ path }));
+    ASSERT_TRUE(waitForTitle("tone.wav - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
+    expectTheSamePictureAcrossSwitches("tone.wav");
+}
+
+TEST_F(LanguageSwitch, TheSpectrogramOfAVideoClipStaysDrawn)
+{
+    // A grey picture, so that only the spectrogram is coloured, over a 220 Hz tone.
+    const std::string path = (world().folder() / "clip.mp4").string();
+    ChildProcess ffmpeg({ { "ffmpeg", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                              "color=c=gray:size=320x240:rate=25:duration=6", "-f", "lavfi", "-i",
+                              "sine=frequency=220:sample_rate=48000:duration=6", "-c:v", "libx264", "-pix_fmt",
+                              "yuv420p", "-c:a", "aac", "-shortest", path },
+        { "PATH=/usr/bin:/bin" }, world().folder() / "ffmpeg.txt", {}, {} });
+    ASSERT_TRUE(ffmpeg.waitForExit(Deadlines::reaction) && ffmpeg.exitedNormally() && ffmpeg.exitCode() == 0)
+        << "ffmpeg: " << ffmpeg.describeEnd();
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ path }));
+    ASSERT_TRUE(waitForTitle("clip.mp4 - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
+    const QImage before = expectTheSamePictureAcrossSwitches("clip.mp4");
+
+    // Hidden and shown again (Toggle Spectrogram twice), it is drawn again too.
+    ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+2"));
+    ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+2"));
+    EXPECT_TRUE(showsAgain(before, "toggled")) << "after Ctrl+2 twice";
+}
+
+} // namespace

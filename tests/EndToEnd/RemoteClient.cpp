@@ -1,0 +1,95 @@
+#include "RemoteClient.h"
+
+#include "Polling.h"
+
+#include <QJsonDocument>
+
+#include <cerrno>
+#include <cstring>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+RemoteClient::~RemoteClient()
+{
+    if (m_socket >= 0)
+        ::close(m_socket);
+}
+
+bool RemoteClient::connect(const std::filesystem::path& socket, std::chrono::milliseconds deadline)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const std::string path = socket.string();
+    if (path.size() >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return waitUntil(
+        [&] {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd < 0)
+                return false;
+            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+                ::close(fd);
+                return false;
+            }
+            m_socket = fd;
+            return true;
+        },
+        deadline);
+}
+
+QJsonObject RemoteClient::call(const QString& method, const QJsonObject& params)
+{
+    m_lastReply = {};
+    if (m_socket < 0)
+        return {};
+    const int id = ++m_id;
+    QJsonObject request { { "jsonrpc", "2.0" }, { "id", id }, { "method", method } };
+    if (!params.isEmpty())
+        request.insert("params", params);
+    const std::string line = QJsonDocument(request).toJson(QJsonDocument::Compact).toStdString() + "\n";
+    for (size_t sent = 0; sent < line.size();) {
+        const ssize_t n = ::send(m_socket, line.data() + sent, line.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return {};
+        sent += static_cast<size_t>(n);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + Deadlines::reaction;
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (size_t end; (end = m_pending.find('\n')) != std::string::npos;) {
+            const QByteArray text = QByteArray::fromStdString(m_pending.substr(0, end));
+            m_pending.erase(0, end + 1);
+            const QJsonObject reply = QJsonDocument::fromJson(text).object();
+            if (reply.value("id").toInt() == id) {
+                m_lastReply = reply;
+                return reply;
+            }
+        }
+        pollfd ready { m_socket, POLLIN, 0 };
+        if (::poll(&ready, 1, 200) <= 0)
+            continue;
+        char buffer[65536];
+        const ssize_t n = ::recv(m_socket, buffer, sizeof(buffer), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return {};
+        m_pending.append(buffer, static_cast<size_t>(n));
+    }
+    return {};
+}
+
+QJsonObject RemoteClient::result(const QString& method, const QJsonObject& params)
+{
+    return call(method, params).value("result").toObject();
+}
+
+std::string RemoteClient::lastReply() const
+{
+    return QJsonDocument(m_lastReply).toJson(QJsonDocument::Compact).toStdString();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+// A script's connection to the program's remote-control socket: one JSON-RPC request per line,
+// each answered before the next is sent. The test process started the program, so it is served
+// without a question.
+class RemoteClient {
+public:
+    RemoteClient() = default;
+    ~RemoteClient();
+    RemoteClient(const RemoteClient&) = delete;
+    RemoteClient& operator=(const RemoteClient&) = delete;
+
+    // Connects once the program listens on the socket; false when it does not before the deadline.
+    bool connect(const std::filesystem::path& socket, std::chrono::milliseconds deadline);
+    // The whole reply ("result" or "error"); an empty object when none came before the deadline.
+    QJsonObject call(const QString& method, const QJsonObject& params = {});
+    // The reply's result; an empty object for an error (the reply is kept in lastReply).
+    QJsonObject result(const QString& method, const QJsonObject& params = {});
+    std::string lastReply() const;
+
+private:
+    int m_socket = -1;
+    int m_id = 0;
+    std::string m_pending;
+    QJsonObject m_lastReply;
+};
