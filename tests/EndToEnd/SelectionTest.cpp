@@ -62,4 +62,25 @@ TEST_F(Selection, DeleteRightAfterSelectAllEmptiesTheDocumentWithNoMenuOpened)
     })) << "the sine is still drawn; see deleted.png";
 }
 
+TEST_F(Selection, DeleteRightAfterADragShortensTheDocumentWithNoMenuOpened)
+{
+    openSine();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(choose("Edit", "Drag Selects")) << describeWindows();
+    const auto views = viewsArea();
+    ASSERT_TRUE(views);
+    // Across the middle of the spectrogram, above the sine's row, then Del at once.
+    const int y = views->y + views->height / 5;
+    focusMainWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    screen().drag(views->x + views->width * 3 / 10, y, views->x + views->width * 6 / 10, y);
+    screen().pressKeys("Del");
+    EXPECT_TRUE(waitForTitle("sine.wav * - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
+    EXPECT_TRUE(waitForEnabled("Edit", "Undo", true));
+    // What is left of the sine is still drawn.
+    EXPECT_TRUE(waitUntilViews("shortened", [&](const QImage& views) {
+        return Pictures::colourfulFraction(Pictures::spectrogram(views)) >= Pictures::drawnSpectrogram / 10;
+    })) << "see shortened.png";
+}
+
 } // namespace
