@@ -91,6 +91,19 @@ TEST_F(SelectionFollowers, TheCommandsThatNeedASelectionFollowItHoweverItIsMade)
     }
 }
 
+TEST_F(SelectionFollowers, TheCommandsThatNeedASelectionFollowTheActiveWindow)
+{
+    engine.selectAll();
+    ASSERT_TRUE(waitForSelectionCommands(true));
+    ProgramWindowTest::writeTone(temp.file("other.wav"), 1.0);
+    SessionHandle* other = openDocument(temp.file("other.wav"));
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(engine.getActiveSession(), other);
+    EXPECT_TRUE(waitForSelectionCommands(false)) << "the new window has no selection";
+    engine.activateSession(session, true);
+    EXPECT_TRUE(waitForSelectionCommands(true)) << "the first window keeps its selection";
+}
+
 TEST_F(SelectionFollowers, DeleteRightAfterSelectAllEmptiesTheDocument)
 {
     ASSERT_GT(session->endFrame(), 0);
