@@ -45,6 +45,21 @@ double colourfulFraction(const QImage& image)
     return band(image, 0.0, 1.0).count / (static_cast<double>(image.width()) * image.height());
 }
 
+double blackFraction(const QImage& image)
+{
+    if (image.isNull())
+        return 0.0;
+    double count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::max({ qRed(pixel), qGreen(pixel), qBlue(pixel) }) < 16)
+                ++count;
+        }
+    }
+    return count / (static_cast<double>(image.width()) * image.height());
+}
+
 QImage spectrogram(const QImage& views)
 {
     return views.copy(0, 0, views.width(), views.height() * 70 / 100);

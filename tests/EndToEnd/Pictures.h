@@ -11,6 +11,8 @@ namespace Pictures {
 inline constexpr double drawnSpectrogram = 0.01;
 
 double colourfulFraction(const QImage& image);
+// The fraction of black pixels: the spectrogram's background outside the selection.
+double blackFraction(const QImage& image);
 
 // Parts of a grab of the views in the default layout: the spectrogram above the time ruler, and
 // the waveform between the two time rulers below it.

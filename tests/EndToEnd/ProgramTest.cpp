@@ -181,6 +181,13 @@ bool ProgramTest::waitForEnabled(const std::string& menu, const std::string& ite
 
 void ProgramTest::pressKeysInMainWindow(const std::string& chord)
 {
+    focusMainWindow();
+    if (!HasFatalFailure())
+        m_screen->pressKeys(chord);
+}
+
+void ProgramTest::focusMainWindow()
+{
     const std::string title = mainWindowTitle();
     ASSERT_TRUE(waitUntil([&] { return m_screen->focusWindow(m_program->pid(), title); }, Deadlines::reaction))
         << "no window titled \"" << title << "\" to give the focus to";
@@ -188,7 +195,6 @@ void ProgramTest::pressKeysInMainWindow(const std::string& chord)
         const auto window = mainWindow();
         return window && window->has(ATSPI_STATE_ACTIVE);
     }, Deadlines::reaction)) << "the main window did not become active";
-    m_screen->pressKeys(chord);
 }
 
 bool ProgramTest::waitForExit()
@@ -267,7 +273,7 @@ std::string ProgramTest::writeRecording(const std::string& name, const std::vect
     return path;
 }
 
-QImage ProgramTest::grabViews(const std::string& name)
+std::optional<Accessible::Rect> ProgramTest::viewsArea() const
 {
     // The main window's central widget holds the views above the document tabs; the spectrogram,
     // the time ruler and the waveform fill its right, beside the staff, the piano and the scale.
@@ -283,7 +289,13 @@ QImage ProgramTest::grabViews(const std::string& name)
     }
     const auto extents = views ? views->extents() : std::nullopt;
     if (!extents)
-        return {};
+        return std::nullopt;
     const int left = extents->width / 4;
-    return grab({ extents->x + left, extents->y, extents->width - left, extents->height }, name);
+    return Accessible::Rect { extents->x + left, extents->y, extents->width - left, extents->height };
+}
+
+QImage ProgramTest::grabViews(const std::string& name)
+{
+    const auto area = viewsArea();
+    return area ? grab(*area, name) : QImage();
 }

@@ -66,7 +66,8 @@ protected:
     // File > Open, the path typed into the dialog's file name field, and Open.
     testing::AssertionResult openThroughTheDialog(const std::string& path);
 
-    // Gives the main window the keyboard focus and presses the chord there.
+    // Gives the main window the keyboard focus (and presses the chord there).
+    void focusMainWindow();
     void pressKeysInMainWindow(const std::string& chord);
 
     // Waits for the program's end; false (with the reason added to the test's failures by the
@@ -81,7 +82,8 @@ protected:
 
     // A grab of the main window, saved as "<name>.png" in the test's folder.
     QImage grabMainWindow(const std::string& name);
-    // A grab of the part of the main window that shows the document's views.
+    // The part of the main window that shows the document's views, in screen pixels, and a grab of it.
+    std::optional<Accessible::Rect> viewsArea() const;
     QImage grabViews(const std::string& name);
     // Waits until a grab of the views area satisfies the condition (the last grab is saved as
     // "<name>.png").

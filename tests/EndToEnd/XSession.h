@@ -22,6 +22,8 @@ public:
     void pressKeys(const std::string& chord);
     void click(int x, int y);
     void moveTo(int x, int y);
+    // Holds the left button down from one point to the other, moving in steps.
+    void drag(int fromX, int fromY, int toX, int toY);
     // Gives the keyboard focus to the mapped top-level window of the process whose title is the
     // given one (any of its windows when the title is empty); false when there is none.
     bool focusWindow(pid_t pid, const std::string& title = {});

@@ -80,6 +80,16 @@ void MainWindow::onActiveSessionChanged(FileSession* session)
     scheduleLayoutRefresh();
 }
 
+void MainWindow::onSelectionChanged(FileSession*)
+{
+    scheduleActionUpdate();
+}
+
+void MainWindow::onDataModified(FileSession*)
+{
+    scheduleActionUpdate();
+}
+
 bool MainWindow::isActiveSessionReusable() const
 {
     DocumentView* view = activeView();

@@ -18,6 +18,7 @@
 #include "Widgets/Icons/ThemedIcons.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -159,6 +160,9 @@ void MainWindow::initialize()
     m_actionUpdateTimer.setInterval(25);
     m_actionUpdateTimer.setSingleShot(true);
     connect(&m_actionUpdateTimer, &QTimer::timeout, this, &MainWindow::updateActions);
+    // Paste follows what the system clipboard holds.
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &MainWindow::scheduleActionUpdate);
 }
 
 void MainWindow::restoreWindowState()

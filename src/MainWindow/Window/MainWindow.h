@@ -113,6 +113,8 @@ public:
     void updateWindowListActions();
     void updateRecentFileActions();
     void updateActions();
+    // Runs updateActions 25 ms later, once for a burst of requests; a key that may be a shortcut
+    // runs a pending one first, so that it finds its action's state current.
     void scheduleActionUpdate();
     static QString cleanActionText(QString text);
     QString actionText(int id);
@@ -262,6 +264,9 @@ public:
     // AppEngineListener.
     void onSessionClosing(FileSession* session) override;
     void onActiveSessionChanged(FileSession* session) override;
+    // The commands that need a selection, or a document's audio, follow without a menu opening.
+    void onSelectionChanged(FileSession* session) override;
+    void onDataModified(FileSession* session) override;
 
     // Command handlers of this window.
     void onFileNew() override;

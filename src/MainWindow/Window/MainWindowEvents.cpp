@@ -1,7 +1,7 @@
 // The application-wide event filter of the main window: the focus-return timer of the toolbar
 // editors, focus clean-up and the pop-up of the combo box shown last on mouse presses, Escape for
-// open menus and floating dialogs, and Space for the focused control instead of the window's
-// Play shortcut.
+// open menus and floating dialogs, Space for the focused control instead of the window's Play
+// shortcut, and a pending action update before a key is taken as a shortcut.
 #include "MainWindow/Window/MainWindow.h"
 #include "Widgets/Editors/NumericEditWidget.h"
 #include "Widgets/Windows/ModelessDialog.h"
@@ -85,6 +85,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::ShortcutOverride: {
+        // The shortcut map reads the actions' enabled states right after this event.
+        if (m_actionUpdateTimer.isActive()) {
+            m_actionUpdateTimer.stop();
+            updateActions();
+        }
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Cancel) && activeModelessDialog()) {
             key->accept();

@@ -70,10 +70,12 @@ public:
     // document's analysis source, before the document replaces or drops that source;
     // recomputeAnalysis analyses everything shown again, after the source, its filter or the
     // document's audio changed; refreshWaves computes the wave views' and the time ruler's
-    // columns again from the wave summary, after the audio changed.
+    // columns again from the wave summary, after the audio changed; updateViews brings the views
+    // up to the time line (selection, cursor, range) and has them drawn with the next frame.
     std::function<void()> stopAnalysis;
     std::function<void()> recomputeAnalysis;
     std::function<void()> refreshWaves;
+    std::function<void()> updateViews;
     // Set by the window's views: lays the spectrogram out over the time line's range, then shows
     // the frames, fitted to its width, unless they are empty or shown already.
     std::function<void(const FrameRange&)> showSpectrogramFrames;

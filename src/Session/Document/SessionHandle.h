@@ -190,6 +190,13 @@ public:
             m_playbackStep(playing);
     }
     void refreshMarkerViews() override { viewData().timeLine().requestMarkerUpdate(); }
+    // The engine's update after a change of the time line: the window's views follow at once.
+    bool updateAnalysis() override
+    {
+        if (m_viewData->updateViews)
+            m_viewData->updateViews();
+        return false;
+    }
     // The window's views install how they follow the playback cursor; empty: they do not.
     void setPlaybackStep(std::function<void(bool playing)> step) { m_playbackStep = std::move(step); }
 

@@ -53,6 +53,7 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
             m_waveSession->refresh(true);
     };
     m_handle.viewData().showSpectrogramFrames = [this](const FrameRange& frames) { showFrames(frames); };
+    m_handle.viewData().updateViews = [this] { updateViews(); };
     m_handle.setTimeZoom([this](int32_t frame, int delta) { zoomTimeAt(frame, delta); });
     m_handle.setPlaybackStep([this](bool playing) {
         if (playing)
@@ -70,6 +71,7 @@ WindowViewSession::~WindowViewSession()
     m_handle.viewData().recomputeAnalysis = {};
     m_handle.viewData().refreshWaves = {};
     m_handle.viewData().showSpectrogramFrames = {};
+    m_handle.viewData().updateViews = {};
     if (TimeRulerMarkers* markers = timeRulerMarkers())
         markers->bindFrequencyInput(nullptr);
     m_analysis.stop();
