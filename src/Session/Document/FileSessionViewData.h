@@ -67,10 +67,13 @@ public:
     // document's analysis source, before the document replaces or drops that source;
     // recomputeAnalysis analyses everything shown again, after the source, its filter or the
     // document's audio changed; refreshWaves computes the wave views' and the time ruler's
-    // columns again from the wave summary, after the audio changed.
+    // columns again from the wave summary, after the audio changed; showRecordedFrames lays the
+    // views out for the document's length and time line and analyses what they lack, on each
+    // engine step of a recording.
     std::function<void()> stopAnalysis;
     std::function<void()> recomputeAnalysis;
     std::function<void()> refreshWaves;
+    std::function<void()> showRecordedFrames;
 
     QRect videoRect;
     bool videoRectValid = true;

@@ -48,6 +48,7 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
         if (m_waveSession)
             m_waveSession->refresh(true);
     };
+    m_handle.viewData().showRecordedFrames = [this] { updateViews(); };
     m_handle.setTimeZoom([this](int32_t frame, int delta) { zoomTimeAt(frame, delta); });
     m_handle.setPlaybackStep([this](bool playing) {
         if (playing)
@@ -64,6 +65,7 @@ WindowViewSession::~WindowViewSession()
     m_handle.viewData().stopAnalysis = {};
     m_handle.viewData().recomputeAnalysis = {};
     m_handle.viewData().refreshWaves = {};
+    m_handle.viewData().showRecordedFrames = {};
     if (TimeRulerMarkers* markers = timeRulerMarkers())
         markers->bindFrequencyInput(nullptr);
     m_analysis.stop();
