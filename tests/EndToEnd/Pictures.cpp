@@ -82,4 +82,34 @@ bool growsToTheRight(const QImage& image)
     return band(image, 0.8, 0.95).count > 1.5 * band(image, 0.05, 0.2).count;
 }
 
+double colouredColumns(const QImage& image)
+{
+    if (image.isNull())
+        return 0.0;
+    int columns = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (colourful(image.pixel(x, y))) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return static_cast<double>(columns) / image.width();
+}
+
+double colouredRows(const QImage& image)
+{
+    if (image.isNull())
+        return 0.0;
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int coloured = 0;
+        for (int x = 0; x < image.width(); ++x)
+            coloured += colourful(image.pixel(x, y)) ? 1 : 0;
+        rows += coloured * 10 >= image.width() ? 1 : 0;
+    }
+    return static_cast<double>(rows) / image.height();
+}
+
 } // namespace Pictures

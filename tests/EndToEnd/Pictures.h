@@ -24,4 +24,11 @@ QImage waveform(const QImage& views);
 bool risesToTheRight(const QImage& image);
 bool growsToTheRight(const QImage& image);
 
+// The fraction of the columns that hold colour: how far a recording drawn from the left edge of
+// the view has got.
+double colouredColumns(const QImage& image);
+// The fraction of the rows of which a tenth or more is coloured: small for a steady tone, which
+// draws one band (a cursor or a click, a line across the rows, does not count).
+double colouredRows(const QImage& image);
+
 } // namespace Pictures

@@ -43,7 +43,7 @@ std::optional<Accessible> ProgramTest::MessageBox::button(const std::string& nam
 
 void ProgramTest::SetUp()
 {
-    m_world = std::make_unique<TestWorld>();
+    m_world = std::make_unique<TestWorld>(worldOptions());
     m_client = std::make_unique<AccessibilityClient>();
     m_screen = std::make_unique<XSession>(m_world->display());
 }

@@ -34,6 +34,8 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // What the test's world gives the program; a fixture that needs other sound overrides it.
+    virtual TestWorld::Options worldOptions() const { return {}; }
 
     TestWorld& world() { return *m_world; }
     ChildProcess& program() { return *m_program; }

@@ -124,7 +124,7 @@ bool acceptsConnections(const std::string& socketPath)
 
 } // namespace
 
-TestWorld::TestWorld()
+TestWorld::TestWorld(const Options& options)
 {
     std::string pattern = (fs::temp_directory_path() / "tsv-e2e-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -136,7 +136,7 @@ TestWorld::TestWorld()
     fs::permissions(m_folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
     startDisplay();
     startBus();
-    startSound();
+    startSound(options);
     // Asking for the accessibility bus starts it, so that it is there for the program (which
     // finds it through the display); this process connects to it by its address.
     m_accessibilityBus = accessibilityBusAddress(m_busAddress);
@@ -255,14 +255,18 @@ void TestWorld::startBus()
     m_busAddress = readLine(addresses.read, Deadlines::start, "dbus-daemon");
 }
 
-void TestWorld::startSound()
+void TestWorld::startSound(const Options& world)
 {
     m_pulseSocket = (m_folder / "runtime/pulse/native").string();
     const fs::path script = m_folder / "pulse.pa";
+    const std::string source = world.sourceSineHz > 0
+        ? "load-module module-sine-source source_name=tsv_source rate=48000 frequency="
+            + std::to_string(world.sourceSineHz) + "\n"
+        : "load-module module-null-source source_name=tsv_source rate=48000\n";
     TestSupport::writeFile(script,
         "load-module module-native-protocol-unix auth-anonymous=1 socket=" + m_pulseSocket + "\n"
         "load-module module-null-sink sink_name=tsv_sink rate=48000\n"
-        "load-module module-null-source source_name=tsv_source rate=48000\n"
+        + source +
         "load-module module-always-sink\n"
         "set-default-sink tsv_sink\n"
         "set-default-source tsv_source\n");

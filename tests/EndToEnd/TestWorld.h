@@ -9,12 +9,18 @@
 
 // Everything one test gives the program, shared with no other test: a folder with a fresh home
 // (and its XDG folders), an X server, a D-Bus session bus (the accessibility bus is started on it),
-// and a PulseAudio daemon with a null sink and a null source as defaults. The test process itself
+// and a PulseAudio daemon with a null sink and, as asked, a null source or a sine source as defaults.
+// The test process itself
 // is pointed at the display and the bus, so that its accessibility client sees this world only.
 // The folder is removed at the end unless the test asked to keep it.
 class TestWorld {
 public:
-    TestWorld();
+    struct Options {
+        // Above 0: the default source records a sine of this frequency instead of silence.
+        int sourceSineHz = 0;
+    };
+
+    explicit TestWorld(const Options& options);
     ~TestWorld();
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
@@ -39,7 +45,7 @@ private:
     std::vector<std::string> programEnvironment() const;
     void startDisplay();
     void startBus();
-    void startSound();
+    void startSound(const Options& world);
 
     std::filesystem::path m_folder;
     bool m_keep = false;

@@ -77,7 +77,8 @@ public:
     virtual void setSelection(const FrameRange& range) = 0;
     virtual FrameRange viewRange() const = 0;
     virtual void setViewRange(const FrameRange& range) = 0;
-    // The recording grew to end; the cursor follows at cursor.
+    // The recording grew to end; the cursor follows at cursor, and the document's windows show
+    // what was recorded.
     virtual void setDocumentEnd(int32_t /*end*/, int32_t cursor) { setPlaybackCursor(cursor, false); }
     virtual void updateTimeRuler(bool /*playing*/) { }
     // After a stored marker change: the window's frequency view input asks for an update at level

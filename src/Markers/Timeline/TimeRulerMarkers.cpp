@@ -257,7 +257,7 @@ void TimeRulerMarkers::setPlaybackCursor(int32_t frame, bool state)
     storeCursor(frame);
 }
 
-void TimeRulerMarkers::onRecordingProgress(
+void TimeRulerMarkers::setDocumentEnd(
     int32_t recordedFrames, bool updateCursor, bool moveReticule, int32_t cursorFrame)
 {
     m_values.blockTable = nullptr;
@@ -276,7 +276,8 @@ void TimeRulerMarkers::onRecordingProgress(
         } else {
             const int64_t screen = int64_t { m_freqInput->columnCount() } * m_freqInput->framesPerColumn();
             const int64_t grown = std::llround(static_cast<double>(viewEnd) * 1.2);
-            const int64_t end = std::max({ requestedEnd, viewEnd + screen, grown });
+            // A late step may bring more than a screen of new frames: the range still holds them.
+            const int64_t end = std::max({ requestedEnd, viewEnd + screen, grown, int64_t { live } });
             m_values.rulerInput.setFrameRange(FrameRange(0, clampFrame(end)));
         }
     }

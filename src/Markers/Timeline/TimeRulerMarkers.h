@@ -113,9 +113,11 @@ public:
     // The frequency view input at level 6 (the cursor moved), the wave view input and the ruler
     // input at level 2 (their drawing parameters).
     void requestMarkerUpdate() override;
-    // On every engine tick of a recording; cursorFrame 0 means the recorded end.
-    void onRecordingProgress(
-        int32_t recordedFrames, bool updateCursor, bool moveReticule, int32_t cursorFrame);
+    // The frequency views scroll to the recorded end; once the end reaches the view range's end,
+    // the range becomes [0, e), e the largest of the end, the old end plus a screen of columns and
+    // the old end and a fifth; cursorFrame 0 means the recorded end.
+    void setDocumentEnd(
+        int32_t recordedFrames, bool updateCursor, bool moveReticule, int32_t cursorFrame) override;
     void setBlockTable(const DataManager::BlockIndexTable* table);
     void setAnalyzerDisplayMode(int mode);
     void setRulerFlag(bool on);

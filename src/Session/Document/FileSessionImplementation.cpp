@@ -625,6 +625,14 @@ void FileSessionImplementation::appendRecordedData(int32_t firstFrame, int32_t f
     setModified();
 }
 
+void FileSessionImplementation::showRecordedFrames()
+{
+    for (SessionHandle* window : m_windows) {
+        if (window->viewData().updateViews)
+            window->viewData().updateViews();
+    }
+}
+
 bool FileSessionImplementation::registerRecordedTake(int32_t startFrame)
 {
     const int32_t length = m_primary->getEndFrame() - startFrame;

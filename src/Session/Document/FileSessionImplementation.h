@@ -458,6 +458,8 @@ public:
     bool prepareRecording();
     // The frames just appended at firstFrame reach the recording cache and the wave summary.
     void appendRecordedData(int32_t firstFrame, int32_t frames);
+    // Every window's views show the frames recorded so far (FileSessionViewData::updateViews).
+    void showRecordedFrames();
     bool registerRecordedTake(int32_t startFrame);
     void deleteSelection(FileSessionViewData& window);
     void clearAll();

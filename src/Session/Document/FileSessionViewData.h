@@ -71,7 +71,8 @@ public:
     // recomputeAnalysis analyses everything shown again, after the source, its filter or the
     // document's audio changed; refreshWaves computes the wave views' and the time ruler's
     // columns again from the wave summary, after the audio changed; updateViews brings the views
-    // up to the time line (selection, cursor, range) and has them drawn with the next frame.
+    // up to the document's length and time line (selection, cursor, range), analyses what they
+    // lack and has them drawn with the next frame (also on each engine step of a recording).
     std::function<void()> stopAnalysis;
     std::function<void()> recomputeAnalysis;
     std::function<void()> refreshWaves;

@@ -6,3 +6,11 @@ bool PlainWindowTimeLine::setViewRange(const FrameRange& range)
     m_viewRange = viewRangeFor(range);
     return m_viewRange != before;
 }
+
+void PlainWindowTimeLine::setDocumentEnd(int32_t end, bool moveCursor, bool, int32_t cursor)
+{
+    if (end > m_viewRange.end)
+        m_viewRange.end = end;
+    if (moveCursor)
+        m_playbackCursor = cursor != 0 ? cursor : end;
+}

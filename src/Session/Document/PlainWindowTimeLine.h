@@ -14,6 +14,8 @@ public:
     bool setViewRange(const FrameRange& range) override;
     void setSelection(const FrameRange& range, int, int32_t) override { m_selection = range; }
     void setPlaybackCursor(int32_t frame, bool) override { m_playbackCursor = frame; }
+    // The visible range reaches to the end once the end passes it.
+    void setDocumentEnd(int32_t end, bool moveCursor, bool follow, int32_t cursor) override;
     // No rate: 0 seconds per frame.
     void setSampleRate(int rate) override { m_secondsPerFrame = rate > 0 ? 1.0 / rate : 0.0; }
 

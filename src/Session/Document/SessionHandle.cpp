@@ -186,10 +186,8 @@ void SessionHandle::setSelection(const FrameRange& range)
 
 void SessionHandle::setDocumentEnd(int32_t end, int32_t cursor)
 {
-    WindowTimeLine& time = m_viewData->timeLine();
-    if (end > time.viewRange().end)
-        time.setViewRange(FrameRange(time.viewRange().start, end));
-    time.setPlaybackCursor(cursor, false);
+    m_viewData->timeLine().setDocumentEnd(end, true, false, cursor);
+    m_document->showRecordedFrames();
 }
 
 bool SessionHandle::prepareRecording()

@@ -28,6 +28,10 @@ public:
     // edgeMode 0 keeps the window's frequency view where it is.
     virtual void setSelection(const FrameRange& range, int edgeMode, int32_t margin) = 0;
     virtual void setPlaybackCursor(int32_t frame, bool state) = 0;
+    // On every engine step of a recording that has reached end frames: the visible range widens
+    // as the end approaches its end; with moveCursor the playback cursor goes to cursor (0: the
+    // end); with follow the frequency views keep the end in sight.
+    virtual void setDocumentEnd(int32_t end, bool moveCursor, bool follow, int32_t cursor) = 0;
     // Seconds per frame = 1 / rate.
     virtual void setSampleRate(int rate) = 0;
     // After a stored marker change: the inputs of the window's views ask for their updates.

@@ -109,7 +109,7 @@ TEST_F(TimeRulerMarkersTest, RecordingGrowsViewRangeByOneScreenOfColumns)
     freq.setShownFrames(FrameRange(0, 1024 * 50));
     markers.setViewRange(FrameRange(0, 100000));
     markers.setPlaybackCursor(10, true);
-    markers.onRecordingProgress(100000, true, true, 0);
+    markers.setDocumentEnd(100000, true, true, 0);
     EXPECT_EQ(markers.viewRange(), FrameRange(0, 202400));
     EXPECT_EQ(freq.scrollFrame, 100000);
     EXPECT_EQ(freq.reticuleFrame, 100001);
@@ -118,11 +118,23 @@ TEST_F(TimeRulerMarkersTest, RecordingGrowsViewRangeByOneScreenOfColumns)
     EXPECT_EQ(markers.blockTable(), nullptr);
 }
 
+TEST_F(TimeRulerMarkersTest, RecordingFarBeyondTheViewGrowsTheRangeToItsEnd)
+{
+    // A late step: more than a screen of columns arrived since the last one.
+    freq.fpc = 10;
+    freq.columns = 100;
+    freq.setShownFrames(FrameRange(0, 1000));
+    markers.setViewRange(FrameRange(0, 1000));
+    markers.setDocumentEnd(50000, true, false, 0);
+    EXPECT_EQ(markers.viewRange(), FrameRange(0, 50001));
+    EXPECT_EQ(markers.cursor(), 50000);
+}
+
 TEST_F(TimeRulerMarkersTest, RecordingInsideViewKeepsRangeAndUsesGivenCursor)
 {
     freq.setShownFrames(FrameRange(0, 100));
     markers.setViewRange(FrameRange(0, 100000));
-    markers.onRecordingProgress(5000, true, false, 4000);
+    markers.setDocumentEnd(5000, true, false, 4000);
     EXPECT_EQ(markers.viewRange(), FrameRange(0, 100000));
     EXPECT_EQ(markers.cursor(), 4000);
     EXPECT_EQ(freq.reticuleFrame, -1);

@@ -123,7 +123,7 @@ TEST(TimeRulerMarkersBinding, DrivesOnlyTheInputsBoundAtTheTime)
     markers.setSelection(FrameRange(70, 80), 1, 10);
     markers.setPlaybackCursor(75, false);
     markers.setAnalyzerDisplayMode(2);
-    markers.onRecordingProgress(500, true, true, 0);
+    markers.setDocumentEnd(500, true, true, 0);
     EXPECT_EQ(markers.selection(), FrameRange(70, 80));
     EXPECT_EQ(markers.playbackCursorFrame(), 500);
     EXPECT_EQ(markers.freqViewMarker().markerRange(), FrameRange());

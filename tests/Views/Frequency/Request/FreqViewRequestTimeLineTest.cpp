@@ -285,7 +285,7 @@ TEST_F(TimeLineOverRecord, RecordingGrowsTheViewRangeByAScreen)
     record.commit();
     markers.setViewRange(FrameRange(0, 100000));
     settle();
-    markers.onRecordingProgress(100000, true, false, 0);
+    markers.setDocumentEnd(100000, true, false, 0);
     EXPECT_EQ(freq.scrollFrame(), 100000);
     EXPECT_EQ(markers.viewRange(), FrameRange(0, 202400));
     EXPECT_EQ(markers.cursor(), 100000);
