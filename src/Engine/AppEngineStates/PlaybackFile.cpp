@@ -24,6 +24,15 @@ namespace {
 // A fade-out lasts milliseconds; a player still busy after this is stuck and is stopped at once.
 constexpr int stopWaitLimitMs = 3000;
 
+// Before the output thread reads a store: the stream follows the store's format, which a take or
+// an opened file may have set, and the playback handles are opened on its files as they are now
+// (opening a file or writing one in an edit leaves them closed or short).
+void prepareStoreForPlayback(FileManager& store)
+{
+    store.updatePlaybackPolicy();
+    store.syncFiles(true, false);
+}
+
 } // namespace
 
 PlaybackFile::PlaybackFile(AppEngineImplementation* engine)
@@ -133,8 +142,7 @@ bool PlaybackFile::enter()
     FileSession* session = m_engine->activeSession();
     if (!m_filePlayer || !session)
         return false;
-    // The stream follows the store's format, which a take or an opened file may have set.
-    session->fileManager().updatePlaybackPolicy();
+    prepareStoreForPlayback(session->fileManager());
     if (session->fileManager().getStreamFormat().channels < 1)
         return false;
     session->syncPlaybackCursor();
@@ -259,7 +267,7 @@ void PlaybackFile::setPlaybackPosition(int32_t frame, bool restart)
     FileSession* active = m_engine->activeSession();
     if (active && active != m_session) {
         // Another window became active: playback moves there with a cross-fade.
-        active->fileManager().updatePlaybackPolicy();
+        prepareStoreForPlayback(active->fileManager());
         FadeSetup setup = prepareFades(*active);
         QMutexLocker locker(&m_engine->filePlayerMutex());
         m_jumped = true;
