@@ -139,3 +139,74 @@ INSTANTIATE_TEST_SUITE_P(Files, FilePlayback,
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+TEST_F(Playback, TheSpeakerTestOfThePlaybackSettingsIsHeard)
+{
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForLog("completed initialization")) << runLog();
+    ASSERT_TRUE(choose("Tools", "Settings…")) << describeWindows();
+    std::optional<Accessible> settings;
+    ASSERT_TRUE(waitUntil([&] { return (settings = window("Settings")).has_value(); }, Deadlines::reaction))
+        << describeWindows();
+    // The first button of the devices: the wave output test beside the output device.
+    const auto devices = settings->find([](const Accessible& node) {
+        return node.role() == ATSPI_ROLE_PANEL && node.name() == "Devices";
+    }, 20);
+    ASSERT_TRUE(devices) << settings->describe(12);
+    const auto test = devices->find([](const Accessible& node) { return node.role() == ATSPI_ROLE_PUSH_BUTTON; });
+    ASSERT_TRUE(test) << devices->describe();
+    const auto recorder = recordSink();
+    ASSERT_FALSE(HasFailure());
+
+    const Clock::time_point command = Clock::now();
+    ASSERT_TRUE(test->doAction());
+    std::optional<Clock::time_point> first;
+    // The test sound: 0.6 s of 440 Hz at -6 dBFS.
+    const TestSupport::HeardSound heard = waitForSound(*recorder, 0.5, first);
+    ASSERT_TRUE(first) << "nothing reached the sink; log:\n" << runLog();
+    EXPECT_LT(*first - command, promptStart)
+        << "the sound started " << std::chrono::duration<double>(*first - command).count() << " s after the click";
+    EXPECT_NEAR(heard.peak, 0.5f, 0.05f);
+    EXPECT_NEAR(heard.frequency, 440.0, 2.0);
+    EXPECT_EQ(heard.atFullScale, 0u);
+}
+
+TEST_F(Playback, TheToneGeneratorPlaysLiveWithoutClipping)
+{
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForLog("completed initialization")) << runLog();
+    ASSERT_TRUE(choose("Edit", "Open Sound Generator…")) << describeWindows();
+    std::optional<Accessible> generator;
+    ASSERT_TRUE(waitUntil([&] { return (generator = window("Generate Sound")).has_value(); }, Deadlines::reaction))
+        << describeWindows();
+    const auto named = [&](AtspiRole role, const std::string& name) {
+        return generator->find([&](const Accessible& node) { return node.role() == role && node.name() == name; }, 20);
+    };
+    const auto live = named(ATSPI_ROLE_CHECK_BOX, "Live playback");
+    ASSERT_TRUE(live) << generator->describe(12);
+    if (!live->has(ATSPI_STATE_CHECKED))
+        ASSERT_TRUE(live->doAction());
+    std::optional<Accessible> start;
+    ASSERT_TRUE(waitUntil([&] { return (start = named(ATSPI_ROLE_PUSH_BUTTON, "Start")).has_value(); },
+        Deadlines::reaction)) << generator->describe(12);
+    const auto recorder = recordSink();
+    ASSERT_FALSE(HasFailure());
+
+    const Clock::time_point command = Clock::now();
+    ASSERT_TRUE(start->doAction());
+    std::optional<Clock::time_point> first;
+    const TestSupport::HeardSound heard = waitForSound(*recorder, 2.5, first);
+    ASSERT_TRUE(first) << "nothing reached the sink; log:\n" << runLog();
+    EXPECT_LT(*first - command, promptStart)
+        << "the sound started " << std::chrono::duration<double>(*first - command).count() << " s after Start";
+    EXPECT_GT(heard.peak, 0.1f);
+    EXPECT_EQ(heard.atFullScale, 0u) << "of " << heard.end - heard.begin << " samples; peak " << heard.peak;
+    if (const auto stop = named(ATSPI_ROLE_PUSH_BUTTON, "Stop"))
+        stop->doAction();
+}
+
+} // namespace
