@@ -8,6 +8,9 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int noPlaybackDeviceTextId = 67;
@@ -124,8 +127,11 @@ void PortAudioPlayer::start(bool lock)
     }
     if (m_notifyOnFinish)
         Pa_SetStreamFinishedCallback(stream, streamFinished);
+    const PaStreamInfo* info = Pa_GetStreamInfo(stream);
     // Stored before it starts, so that a stream ending at once is seen by its notification.
     guard.relock();
+    m_latencyFrames = info ? static_cast<int>(std::lround(info->outputLatency * info->sampleRate)) : 0;
+    m_drainFrames = -1;
     m_stream = stream;
     guard.unlock();
     error = Pa_StartStream(stream);
@@ -178,13 +184,21 @@ int PortAudioPlayer::streamCallback(const void*, void* output, unsigned long fra
     const int frames = static_cast<int>(frameCount);
     const int floats = static_cast<int>(player->m_channels) * frames;
     QMutexLocker locker(player->m_mutex);
+    if (player->m_drainFrames >= 0) {
+        std::fill_n(buffer, floats, 0.0f);
+        player->m_drainFrames -= frames;
+        return player->m_drainFrames > 0 ? paContinue : paComplete;
+    }
     const bool more = player->m_source->render(buffer, floats, frames);
     player->m_sourceActive.store(more, std::memory_order_relaxed);
     if (player->m_listener && player->m_listener->isListening()) {
         player->m_listener->onPlayerOutput(player, buffer, floats, frames);
         return paContinue;
     }
-    return more ? paContinue : paComplete;
+    if (more)
+        return paContinue;
+    player->m_drainFrames = player->m_latencyFrames;
+    return player->m_drainFrames > 0 ? paContinue : paComplete;
 }
 
 void PortAudioPlayer::streamFinished(void* userData)

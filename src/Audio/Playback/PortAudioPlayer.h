@@ -12,6 +12,8 @@
 // player mutex held, so that the callback never waits on a long call. The callback and the
 // stream-finished notification take the player mutex. A stream that ends by itself is handed to
 // the main thread, which closes it at the next start, stop or destruction.
+// When the source has no more, the stream plays silence for its output latency before it ends,
+// so that what the device still holds is heard rather than dropped with the stream.
 class PortAudioPlayer : public PlayerBase {
 public:
     PortAudioPlayer(
@@ -34,6 +36,10 @@ private:
     std::atomic<PaStream*> m_stream { nullptr };
     std::atomic<PaStream*> m_endedStream { nullptr };
     std::atomic<uint64_t> m_underruns { 0 };
+    // Under the player mutex: the stream's output latency in frames, and the frames of silence
+    // still to play after the source ended (-1 while it plays).
+    int m_latencyFrames = 0;
+    int m_drainFrames = -1;
 };
 
 std::unique_ptr<PlayerBase> createDevicePlayer(

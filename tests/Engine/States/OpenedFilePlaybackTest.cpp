@@ -80,6 +80,9 @@ TEST_P(OpenedFilePlaybackTest, IsHeardAtTheFilesLevelAndPitch)
     EXPECT_NEAR(heard.peak, 0.5f, 0.03f);
     EXPECT_NEAR(heard.frequency, 220.0, 1.0);
     EXPECT_EQ(heard.atFullScale, 0u);
+    // Heard to its end: only the quietest parts of the fades at the start and the end are below
+    // the threshold of the analysis.
+    EXPECT_NEAR(double(heard.end - heard.begin) / rate, seconds, 0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, OpenedFilePlaybackTest,
