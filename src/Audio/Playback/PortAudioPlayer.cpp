@@ -9,11 +9,18 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace {
 
 constexpr int noPlaybackDeviceTextId = 67;
+
+int64_t steadyNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // Locks the player mutex only when asked to.
 class OptionalLock {
@@ -132,6 +139,8 @@ void PortAudioPlayer::start(bool lock)
     guard.relock();
     m_latencyFrames = info ? static_cast<int>(std::lround(info->outputLatency * info->sampleRate)) : 0;
     m_drainFrames = -1;
+    m_delayFrames = 0;
+    m_streamRate = info ? info->sampleRate : 0.0;
     m_stream = stream;
     guard.unlock();
     error = Pa_StartStream(stream);
@@ -174,10 +183,29 @@ bool PortAudioPlayer::isPlaying(bool lock)
     return stream && Pa_IsStreamStopped(stream) != 1;
 }
 
+int PortAudioPlayer::outputDelayFrames() const
+{
+    const double rate = m_streamRate.load(std::memory_order_relaxed);
+    const int delay = m_delayFrames.load(std::memory_order_acquire);
+    if (rate <= 0.0 || delay <= 0)
+        return 0;
+    const int64_t since = steadyNowNs() - m_delayStampNs.load(std::memory_order_relaxed);
+    const auto heardSince = static_cast<int64_t>(static_cast<double>(std::max<int64_t>(since, 0)) * 1e-9 * rate);
+    return static_cast<int>(std::clamp<int64_t>(delay - heardSince, 0, delay));
+}
+
 int PortAudioPlayer::streamCallback(const void*, void* output, unsigned long frameCount,
-    const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags flags, void* userData)
+    const PaStreamCallbackTimeInfo* timeInfo, PaStreamCallbackFlags flags, void* userData)
 {
     auto* player = static_cast<PortAudioPlayer*>(userData);
+    // This buffer is heard after what the device still holds; both are ahead of the listener.
+    if (timeInfo && timeInfo->outputBufferDacTime > 0.0) {
+        const double ahead = std::max(timeInfo->outputBufferDacTime - timeInfo->currentTime, 0.0);
+        const double rate = player->m_streamRate.load(std::memory_order_relaxed);
+        player->m_delayStampNs.store(steadyNowNs(), std::memory_order_relaxed);
+        player->m_delayFrames.store(
+            static_cast<int>(frameCount) + static_cast<int>(std::lround(ahead * rate)), std::memory_order_release);
+    }
     if (flags & paOutputUnderflow)
         player->m_underruns.fetch_add(1, std::memory_order_relaxed);
     auto* buffer = static_cast<float*>(output);

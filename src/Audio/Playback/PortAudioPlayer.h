@@ -23,6 +23,7 @@ public:
     void start(bool lock) override;
     void stop(bool abort) override;
     bool isPlaying(bool lock) override;
+    int outputDelayFrames() const override;
 
     // Callbacks that PortAudio flagged with an output underflow since construction.
     uint64_t underruns() const { return m_underruns.load(std::memory_order_relaxed); }
@@ -40,6 +41,11 @@ private:
     // still to play after the source ended (-1 while it plays).
     int m_latencyFrames = 0;
     int m_drainFrames = -1;
+    // Written by the callback: the frames not yet heard when it handed over its buffer, when that
+    // was (steady clock, nanoseconds), and the stream's rate.
+    std::atomic<int> m_delayFrames { 0 };
+    std::atomic<int64_t> m_delayStampNs { 0 };
+    std::atomic<double> m_streamRate { 0.0 };
 };
 
 std::unique_ptr<PlayerBase> createDevicePlayer(

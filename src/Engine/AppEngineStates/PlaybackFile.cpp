@@ -165,7 +165,7 @@ bool PlaybackFile::enter()
         m_playing = true;
         applyFades(setup, true);
         m_fades.restart(false);
-        m_proxyBasePosition = m_lastProxyPosition = m_fades.reportedPosition();
+        m_proxyBasePosition = m_lastProxyPosition = m_heardFrom = m_fades.reportedPosition();
         m_fit.reset();
         ++m_generation;
         setUpRateStage(retired);
@@ -276,6 +276,7 @@ void PlaybackFile::setPlaybackPosition(int32_t frame, bool restart)
         applyFades(setup, false);
         m_fades.seek(frame, m_windowId, m_fades.fadeLength());
         rebaseRateStage(frame);
+        m_heardFrom = frame;
         return;
     }
     QMutexLocker locker(&m_engine->filePlayerMutex());
@@ -284,6 +285,7 @@ void PlaybackFile::setPlaybackPosition(int32_t frame, bool restart)
     if (frame != m_fades.reportedPosition()) {
         m_fades.seek(frame, m_windowId, 0);
         rebaseRateStage(frame);
+        m_heardFrom = frame;
         if (restart)
             m_started = false;
     }
@@ -369,6 +371,7 @@ bool PlaybackFile::tick(int64_t elapsedNs)
     // Asked before the mutex is taken: the player takes it. The document is read and moved
     // outside the mutex too, so that the output callback never waits on it.
     const bool playerRunning = m_filePlayer->isPlaying(true);
+    const int outputDelay = m_filePlayer->outputDelayFrames();
     const double t = elapsedNs * 1e-9;
     FileSession* session = m_session;
     const int32_t last = session->playbackCursor();
@@ -394,9 +397,15 @@ bool PlaybackFile::tick(int64_t elapsedNs)
                 // The loop wrapped.
                 m_jumped = true;
                 m_fit.reset();
+                m_heardFrom = p;
             }
             m_lastProxyPosition = p;
             sourceEnded = false;
+            p = std::max<int32_t>(static_cast<int32_t>(p - outputDelay * r), m_heardFrom);
+        } else {
+            // The cursor shows what is heard: the frames the device still holds are behind it, but
+            // not before the frame this pass started from.
+            p = std::max(p - outputDelay, m_heardFrom);
         }
         if (!playerRunning || sourceEnded) {
             ended = true;
@@ -444,7 +453,7 @@ void PlaybackFile::onPlayerThreadEnded(int code)
             m_endFrame = endFrame;
             applyFades(setup, false);
             m_fades.restart(false);
-            m_proxyBasePosition = m_lastProxyPosition = m_fades.reportedPosition();
+            m_proxyBasePosition = m_lastProxyPosition = m_heardFrom = m_fades.reportedPosition();
             setUpRateStage(retired);
             m_fit.reset();
             m_playing = true;
@@ -490,6 +499,7 @@ void PlaybackFile::onPlaybackWrapped()
     }
     m_jumped = true;
     m_fit.reset();
+    m_heardFrom = m_fades.reportedPosition();
 }
 
 void PlaybackFile::onPlaybackEnded(int reason)
