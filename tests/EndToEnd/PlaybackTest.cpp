@@ -49,6 +49,15 @@ std::string callRemote(const std::filesystem::path& socketPath, const std::strin
     return reply;
 }
 
+// The number after "name": in a reply, or nullopt.
+std::optional<double> numberIn(const std::string& reply, const std::string& name)
+{
+    const auto at = reply.find("\"" + name + "\":");
+    if (at == std::string::npos)
+        return std::nullopt;
+    return std::strtod(reply.c_str() + at + name.size() + 3, nullptr);
+}
+
 class Playback : public ProgramTest {
 protected:
     // Records the world's sink from now on. The null sink renders ahead while nothing records it
@@ -122,9 +131,31 @@ TEST_P(FilePlayback, TheFileIsHeardAtItsLevelAndPitchPromptly)
         pressKeysInMainWindow("space");
         command = Clock::now();
     }
+    // The cursor while the sound starts: when each answer came, and where the cursor was.
+    std::vector<std::pair<Clock::time_point, double>> cursor;
+    if (c.remote) {
+        const auto socketPath = world().runtimeFolder() / socketName;
+        while (Clock::now() - command < std::chrono::milliseconds(1500)) {
+            const auto sec = numberIn(callRemote(socketPath, "transport.status"), "playbackSec");
+            cursor.emplace_back(Clock::now(), sec.value_or(-1.0));
+        }
+    }
     std::optional<Clock::time_point> first;
     const TestSupport::HeardSound heard = waitForSound(*recorder, 2.0, first);
     ASSERT_TRUE(first) << "nothing reached the sink; peak " << heard.peak << "; log:\n" << runLog();
+    // The cursor follows what is heard: never ahead of the sound that reached the sink by the
+    // time of the answer (a slow answer only widens the bound).
+    double lead = -1.0;
+    std::string seen;
+    for (const auto& [answered, sec] : cursor) {
+        const double heardSec = std::max(std::chrono::duration<double>(answered - *first).count(), 0.0);
+        lead = std::max(lead, sec - heardSec);
+        seen += " " + std::to_string(heardSec) + ":" + std::to_string(sec);
+    }
+    if (c.remote) {
+        EXPECT_LE(lead, 0.06) << "the cursor ran ahead of the sound (heard s:cursor s)" << seen;
+        EXPECT_GT(cursor.back().second, 0.0) << "the cursor did not move" << seen;
+    }
     EXPECT_LT(*first - command, promptStart)
         << "the sound started " << std::chrono::duration<double>(*first - command).count() << " s after the command";
     // -6 dBFS, 220 Hz.
