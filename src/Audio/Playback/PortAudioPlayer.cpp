@@ -187,7 +187,7 @@ int PortAudioPlayer::outputDelayFrames() const
 {
     const double rate = m_streamRate.load(std::memory_order_relaxed);
     const int delay = m_delayFrames.load(std::memory_order_acquire);
-    if (rate <= 0.0 || delay <= 0)
+    if (!m_stream.load() || rate <= 0.0 || delay <= 0)
         return 0;
     const int64_t since = steadyNowNs() - m_delayStampNs.load(std::memory_order_relaxed);
     const auto heardSince = static_cast<int64_t>(static_cast<double>(std::max<int64_t>(since, 0)) * 1e-9 * rate);
