@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <csignal>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,8 +95,8 @@ std::vector<float> MonitorRecorder::samples() const
 std::optional<MonitorRecorder::Clock::time_point> MonitorRecorder::firstArrivalAtOrAbove(float level) const
 {
     std::lock_guard lock(m_mutex);
-    const auto first = std::find_if(
-        m_samples.begin(), m_samples.end(), [level](float v) { return std::abs(v) >= level; });
+    const auto first
+        = std::find_if(m_samples.begin(), m_samples.end(), [level](float v) { return std::abs(v) >= level; });
     if (first == m_samples.end())
         return std::nullopt;
     const auto index = static_cast<std::size_t>(first - m_samples.begin());
@@ -126,8 +126,8 @@ HeardSound analyseHeard(const std::vector<float>& samples, int sampleRate)
     if (!any || sampleRate <= 0)
         return heard;
     // Crossings from the first to the last one inside the sounding part, away from its fades.
-    const std::size_t margin = std::min<std::size_t>(static_cast<std::size_t>(sampleRate / 20),
-        (heard.end - heard.begin) / 4);
+    const std::size_t margin
+        = std::min<std::size_t>(static_cast<std::size_t>(sampleRate / 20), (heard.end - heard.begin) / 4);
     std::size_t firstCrossing = 0;
     std::size_t lastCrossing = 0;
     std::size_t crossings = 0;
@@ -140,7 +140,8 @@ HeardSound analyseHeard(const std::vector<float>& samples, int sampleRate)
         }
     }
     if (crossings >= 3)
-        heard.frequency = (crossings - 1) / 2.0 * sampleRate / static_cast<double>(lastCrossing - firstCrossing);
+        heard.frequency
+            = (crossings - 1) / 2.0 * sampleRate / static_cast<double>(lastCrossing - firstCrossing);
     return heard;
 }
 

@@ -18,7 +18,8 @@ constexpr int noPlaybackDeviceTextId = 67;
 
 int64_t steadyNowNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -88,8 +89,11 @@ void PortAudioPlayer::start(bool lock)
     OptionalLock guard(m_mutex, lock);
     m_finishReason = FinishedByItself;
     if (PaStream* open = m_stream.load()) {
-        if (Pa_IsStreamActive(open) == 1)
+        if (Pa_IsStreamActive(open) == 1) {
+            // A stream still playing out what it held goes on with its source.
+            m_drainFrames = -1;
             return;
+        }
         // Ended, but its notification has not run yet.
         m_stream = nullptr;
         guard.unlock();
@@ -190,7 +194,8 @@ int PortAudioPlayer::outputDelayFrames() const
     if (!m_stream.load() || rate <= 0.0 || delay <= 0)
         return 0;
     const int64_t since = steadyNowNs() - m_delayStampNs.load(std::memory_order_relaxed);
-    const auto heardSince = static_cast<int64_t>(static_cast<double>(std::max<int64_t>(since, 0)) * 1e-9 * rate);
+    const auto heardSince
+        = static_cast<int64_t>(static_cast<double>(std::max<int64_t>(since, 0)) * 1e-9 * rate);
     return static_cast<int>(std::clamp<int64_t>(delay - heardSince, 0, delay));
 }
 
@@ -204,7 +209,8 @@ int PortAudioPlayer::streamCallback(const void*, void* output, unsigned long fra
         const double rate = player->m_streamRate.load(std::memory_order_relaxed);
         player->m_delayStampNs.store(steadyNowNs(), std::memory_order_relaxed);
         player->m_delayFrames.store(
-            static_cast<int>(frameCount) + static_cast<int>(std::lround(ahead * rate)), std::memory_order_release);
+            static_cast<int>(frameCount) + static_cast<int>(std::lround(ahead * rate)),
+            std::memory_order_release);
     }
     if (flags & paOutputUnderflow)
         player->m_underruns.fetch_add(1, std::memory_order_relaxed);

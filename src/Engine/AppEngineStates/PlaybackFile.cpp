@@ -397,18 +397,24 @@ bool PlaybackFile::tick(int64_t elapsedNs)
                 // The loop wrapped.
                 m_jumped = true;
                 m_fit.reset();
-                m_heardFrom = p;
             }
             m_lastProxyPosition = p;
             sourceEnded = false;
-            p = std::max<int32_t>(static_cast<int32_t>(p - outputDelay * r), m_heardFrom);
         } else {
             // The cursor shows what is heard: the frames the device still holds are behind it, but
             // not before the frame this pass started from.
             p = std::max(p - outputDelay, m_heardFrom);
         }
-        if (!playerRunning || sourceEnded) {
+        // Once the source has ended the device still plays what it holds: the cursor runs on to the
+        // end of the sound and playback ends when the stream does.
+        const bool draining = sourceEnded && playerRunning && outputDelay > 0;
+        if (!playerRunning || (sourceEnded && !draining)) {
             ended = true;
+        } else if (draining) {
+            const int64_t end
+                = !m_playRange.isEmpty() && m_playRange.end < m_endFrame ? m_playRange.end : m_endFrame;
+            c = std::clamp<int64_t>(
+                std::max<int64_t>(end - outputDelay, last), 0, std::max<int64_t>(end - 1, 0));
         } else {
             if (m_stopped)
                 m_fit.reset();
@@ -472,9 +478,12 @@ void PlaybackFile::onPlayerThreadEnded(int code)
         position = m_rateMode && m_rateStage && m_fades.isPlaying() ? m_lastProxyPosition
                                                                     : m_fades.reportedPosition();
     }
+    // A player that still plays out what it holds ends at a later tick.
+    if (m_filePlayer->isPlaying(true))
+        return;
     m_session->setPlaybackCursor(position, false);
     m_session->updateTimeRuler(true);
-    if (!m_engine->isActivating() && !m_filePlayer->isPlaying(true)) {
+    if (!m_engine->isActivating()) {
         // The player ended by itself: no fade is left to wait for.
         m_stopRequested = true;
         m_engine->switchState(0);

@@ -55,7 +55,8 @@ TEST_P(OpenedFilePlaybackTest, IsHeardAtTheFilesLevelAndPitch)
     const auto tone = TestSupport::sine(220.0, sampleRate, static_cast<size_t>(seconds * sampleRate), 0.5);
     std::vector<std::vector<float>> planes(static_cast<size_t>(channels), tone);
     const auto path = dir.file("tone.wav");
-    TestSupport::writeWav(path, TestSupport::interleave(planes), channels, sampleRate, TestSupport::SampleFormat::Pcm16);
+    TestSupport::writeWav(
+        path, TestSupport::interleave(planes), channels, sampleRate, TestSupport::SampleFormat::Pcm16);
     DocumentDouble* doc = newDocument();
     ASSERT_TRUE(doc->store->openFile(path.string(), true));
 
