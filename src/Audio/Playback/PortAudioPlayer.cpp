@@ -218,10 +218,13 @@ int PortAudioPlayer::streamCallback(const void*, void* output, unsigned long fra
     const int frames = static_cast<int>(frameCount);
     const int floats = static_cast<int>(player->m_channels) * frames;
     QMutexLocker locker(player->m_mutex);
-    if (player->m_drainFrames >= 0) {
+    if (int drain = player->m_drainFrames.load(); drain >= 0) {
         std::fill_n(buffer, floats, 0.0f);
-        player->m_drainFrames -= frames;
-        return player->m_drainFrames > 0 ? paContinue : paComplete;
+        const int left = drain - frames;
+        // A start meanwhile (-1) goes on with the source at the next callback.
+        if (player->m_drainFrames.compare_exchange_strong(drain, left) && left <= 0)
+            return paComplete;
+        return paContinue;
     }
     const bool more = player->m_source->render(buffer, floats, frames);
     player->m_sourceActive.store(more, std::memory_order_relaxed);
@@ -232,7 +235,7 @@ int PortAudioPlayer::streamCallback(const void*, void* output, unsigned long fra
     if (more)
         return paContinue;
     player->m_drainFrames = player->m_latencyFrames;
-    return player->m_drainFrames > 0 ? paContinue : paComplete;
+    return player->m_latencyFrames > 0 ? paContinue : paComplete;
 }
 
 void PortAudioPlayer::streamFinished(void* userData)

@@ -37,10 +37,11 @@ private:
     std::atomic<PaStream*> m_stream { nullptr };
     std::atomic<PaStream*> m_endedStream { nullptr };
     std::atomic<uint64_t> m_underruns { 0 };
-    // Under the player mutex: the stream's output latency in frames, and the frames of silence
-    // still to play after the source ended (-1 while it plays).
+    // The stream's output latency in frames, set before the stream starts.
     int m_latencyFrames = 0;
-    int m_drainFrames = -1;
+    // The frames of silence still to play after the source ended (-1 while it plays). Atomic: a
+    // start without the lock cancels the play-out of a running stream.
+    std::atomic<int> m_drainFrames { -1 };
     // Written by the callback: the frames not yet heard when it handed over its buffer, when that
     // was (steady clock, nanoseconds), and the stream's rate.
     std::atomic<int> m_delayFrames { 0 };
