@@ -36,6 +36,11 @@ public:
     std::filesystem::path log() const { return dataFolder() / "TonaspectVideo.log"; }
     std::string readLog() const;
     const std::string& display() const { return m_display; }
+    // The PulseAudio server address of this world, and its sink (the program's default output).
+    std::string pulseServer() const { return "unix:" + m_pulseSocket; }
+    static std::string sinkName() { return "tsv_sink"; }
+    // The program's XDG_RUNTIME_DIR, where its remote-control socket is made.
+    std::filesystem::path runtimeFolder() const { return m_folder / "runtime"; }
 
     // Starts the program with the arguments; its output goes to "<name>.out" in the folder.
     std::unique_ptr<ChildProcess> startProgram(const std::vector<std::string>& args, const std::string& name);

@@ -43,6 +43,9 @@ public:
     // abort discards queued audio; otherwise it drains.
     virtual void stop(bool abort) = 0;
     virtual bool isPlaying(bool lock) = 0;
+    // Frames handed to the device that are not heard yet, now; 0 when the player cannot tell.
+    // Any thread; takes no lock.
+    virtual int outputDelayFrames() const { return 0; }
 
     // Only while stopped, or under the player mutex.
     void setSource(PlayerSource* source) { m_source = source; }

@@ -8,9 +8,20 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
 namespace {
 
 constexpr int noPlaybackDeviceTextId = 67;
+
+int64_t steadyNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // Locks the player mutex only when asked to.
 class OptionalLock {
@@ -78,8 +89,11 @@ void PortAudioPlayer::start(bool lock)
     OptionalLock guard(m_mutex, lock);
     m_finishReason = FinishedByItself;
     if (PaStream* open = m_stream.load()) {
-        if (Pa_IsStreamActive(open) == 1)
+        if (Pa_IsStreamActive(open) == 1) {
+            // A stream still playing out what it held goes on with its source.
+            m_drainFrames = -1;
             return;
+        }
         // Ended, but its notification has not run yet.
         m_stream = nullptr;
         guard.unlock();
@@ -124,8 +138,13 @@ void PortAudioPlayer::start(bool lock)
     }
     if (m_notifyOnFinish)
         Pa_SetStreamFinishedCallback(stream, streamFinished);
+    const PaStreamInfo* info = Pa_GetStreamInfo(stream);
     // Stored before it starts, so that a stream ending at once is seen by its notification.
     guard.relock();
+    m_latencyFrames = info ? static_cast<int>(std::lround(info->outputLatency * info->sampleRate)) : 0;
+    m_drainFrames = -1;
+    m_delayFrames = 0;
+    m_streamRate = info ? info->sampleRate : 0.0;
     m_stream = stream;
     guard.unlock();
     error = Pa_StartStream(stream);
@@ -168,23 +187,55 @@ bool PortAudioPlayer::isPlaying(bool lock)
     return stream && Pa_IsStreamStopped(stream) != 1;
 }
 
+int PortAudioPlayer::outputDelayFrames() const
+{
+    const double rate = m_streamRate.load(std::memory_order_relaxed);
+    const int delay = m_delayFrames.load(std::memory_order_acquire);
+    if (!m_stream.load() || rate <= 0.0 || delay <= 0)
+        return 0;
+    const int64_t since = steadyNowNs() - m_delayStampNs.load(std::memory_order_relaxed);
+    const auto heardSince
+        = static_cast<int64_t>(static_cast<double>(std::max<int64_t>(since, 0)) * 1e-9 * rate);
+    return static_cast<int>(std::clamp<int64_t>(delay - heardSince, 0, delay));
+}
+
 int PortAudioPlayer::streamCallback(const void*, void* output, unsigned long frameCount,
-    const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags flags, void* userData)
+    const PaStreamCallbackTimeInfo* timeInfo, PaStreamCallbackFlags flags, void* userData)
 {
     auto* player = static_cast<PortAudioPlayer*>(userData);
+    // This buffer is heard after what the device still holds; both are ahead of the listener.
+    if (timeInfo && timeInfo->outputBufferDacTime > 0.0) {
+        const double ahead = std::max(timeInfo->outputBufferDacTime - timeInfo->currentTime, 0.0);
+        const double rate = player->m_streamRate.load(std::memory_order_relaxed);
+        player->m_delayStampNs.store(steadyNowNs(), std::memory_order_relaxed);
+        player->m_delayFrames.store(
+            static_cast<int>(frameCount) + static_cast<int>(std::lround(ahead * rate)),
+            std::memory_order_release);
+    }
     if (flags & paOutputUnderflow)
         player->m_underruns.fetch_add(1, std::memory_order_relaxed);
     auto* buffer = static_cast<float*>(output);
     const int frames = static_cast<int>(frameCount);
     const int floats = static_cast<int>(player->m_channels) * frames;
     QMutexLocker locker(player->m_mutex);
+    if (int drain = player->m_drainFrames.load(); drain >= 0) {
+        std::fill_n(buffer, floats, 0.0f);
+        const int left = drain - frames;
+        // A start meanwhile (-1) goes on with the source at the next callback.
+        if (player->m_drainFrames.compare_exchange_strong(drain, left) && left <= 0)
+            return paComplete;
+        return paContinue;
+    }
     const bool more = player->m_source->render(buffer, floats, frames);
     player->m_sourceActive.store(more, std::memory_order_relaxed);
     if (player->m_listener && player->m_listener->isListening()) {
         player->m_listener->onPlayerOutput(player, buffer, floats, frames);
         return paContinue;
     }
-    return more ? paContinue : paComplete;
+    if (more)
+        return paContinue;
+    player->m_drainFrames = player->m_latencyFrames;
+    return player->m_latencyFrames > 0 ? paContinue : paComplete;
 }
 
 void PortAudioPlayer::streamFinished(void* userData)

@@ -12,6 +12,8 @@
 // player mutex held, so that the callback never waits on a long call. The callback and the
 // stream-finished notification take the player mutex. A stream that ends by itself is handed to
 // the main thread, which closes it at the next start, stop or destruction.
+// When the source has no more, the stream plays silence for its output latency before it ends,
+// so that what the device still holds is heard rather than dropped with the stream.
 class PortAudioPlayer : public PlayerBase {
 public:
     PortAudioPlayer(
@@ -21,6 +23,7 @@ public:
     void start(bool lock) override;
     void stop(bool abort) override;
     bool isPlaying(bool lock) override;
+    int outputDelayFrames() const override;
 
     // Callbacks that PortAudio flagged with an output underflow since construction.
     uint64_t underruns() const { return m_underruns.load(std::memory_order_relaxed); }
@@ -34,6 +37,16 @@ private:
     std::atomic<PaStream*> m_stream { nullptr };
     std::atomic<PaStream*> m_endedStream { nullptr };
     std::atomic<uint64_t> m_underruns { 0 };
+    // The stream's output latency in frames, set before the stream starts.
+    int m_latencyFrames = 0;
+    // The frames of silence still to play after the source ended (-1 while it plays). Atomic: a
+    // start without the lock cancels the play-out of a running stream.
+    std::atomic<int> m_drainFrames { -1 };
+    // Written by the callback: the frames not yet heard when it handed over its buffer, when that
+    // was (steady clock, nanoseconds), and the stream's rate.
+    std::atomic<int> m_delayFrames { 0 };
+    std::atomic<int64_t> m_delayStampNs { 0 };
+    std::atomic<double> m_streamRate { 0.0 };
 };
 
 std::unique_ptr<PlayerBase> createDevicePlayer(

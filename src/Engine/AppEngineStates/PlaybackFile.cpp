@@ -24,6 +24,15 @@ namespace {
 // A fade-out lasts milliseconds; a player still busy after this is stuck and is stopped at once.
 constexpr int stopWaitLimitMs = 3000;
 
+// Before the output thread reads a store: the stream follows the store's format, which a take or
+// an opened file may have set, and the playback handles are opened on its files as they are now
+// (opening a file or writing one in an edit leaves them closed or short).
+void prepareStoreForPlayback(FileManager& store)
+{
+    store.updatePlaybackPolicy();
+    store.syncFiles(true, false);
+}
+
 } // namespace
 
 PlaybackFile::PlaybackFile(AppEngineImplementation* engine)
@@ -133,8 +142,7 @@ bool PlaybackFile::enter()
     FileSession* session = m_engine->activeSession();
     if (!m_filePlayer || !session)
         return false;
-    // The stream follows the store's format, which a take or an opened file may have set.
-    session->fileManager().updatePlaybackPolicy();
+    prepareStoreForPlayback(session->fileManager());
     if (session->fileManager().getStreamFormat().channels < 1)
         return false;
     session->syncPlaybackCursor();
@@ -157,7 +165,7 @@ bool PlaybackFile::enter()
         m_playing = true;
         applyFades(setup, true);
         m_fades.restart(false);
-        m_proxyBasePosition = m_lastProxyPosition = m_fades.reportedPosition();
+        m_proxyBasePosition = m_lastProxyPosition = m_heardFrom = m_fades.reportedPosition();
         m_fit.reset();
         ++m_generation;
         setUpRateStage(retired);
@@ -259,7 +267,7 @@ void PlaybackFile::setPlaybackPosition(int32_t frame, bool restart)
     FileSession* active = m_engine->activeSession();
     if (active && active != m_session) {
         // Another window became active: playback moves there with a cross-fade.
-        active->fileManager().updatePlaybackPolicy();
+        prepareStoreForPlayback(active->fileManager());
         FadeSetup setup = prepareFades(*active);
         QMutexLocker locker(&m_engine->filePlayerMutex());
         m_jumped = true;
@@ -268,6 +276,7 @@ void PlaybackFile::setPlaybackPosition(int32_t frame, bool restart)
         applyFades(setup, false);
         m_fades.seek(frame, m_windowId, m_fades.fadeLength());
         rebaseRateStage(frame);
+        m_heardFrom = frame;
         return;
     }
     QMutexLocker locker(&m_engine->filePlayerMutex());
@@ -276,6 +285,7 @@ void PlaybackFile::setPlaybackPosition(int32_t frame, bool restart)
     if (frame != m_fades.reportedPosition()) {
         m_fades.seek(frame, m_windowId, 0);
         rebaseRateStage(frame);
+        m_heardFrom = frame;
         if (restart)
             m_started = false;
     }
@@ -361,6 +371,7 @@ bool PlaybackFile::tick(int64_t elapsedNs)
     // Asked before the mutex is taken: the player takes it. The document is read and moved
     // outside the mutex too, so that the output callback never waits on it.
     const bool playerRunning = m_filePlayer->isPlaying(true);
+    const int outputDelay = m_filePlayer->outputDelayFrames();
     const double t = elapsedNs * 1e-9;
     FileSession* session = m_session;
     const int32_t last = session->playbackCursor();
@@ -389,9 +400,21 @@ bool PlaybackFile::tick(int64_t elapsedNs)
             }
             m_lastProxyPosition = p;
             sourceEnded = false;
+        } else {
+            // The cursor shows what is heard: the frames the device still holds are behind it, but
+            // not before the frame this pass started from.
+            p = std::max(p - outputDelay, m_heardFrom);
         }
-        if (!playerRunning || sourceEnded) {
+        // Once the source has ended the device still plays what it holds: the cursor runs on to the
+        // end of the sound and playback ends when the stream does.
+        const bool draining = sourceEnded && playerRunning && outputDelay > 0;
+        if (!playerRunning || (sourceEnded && !draining)) {
             ended = true;
+        } else if (draining) {
+            const int64_t end
+                = !m_playRange.isEmpty() && m_playRange.end < m_endFrame ? m_playRange.end : m_endFrame;
+            c = std::clamp<int64_t>(
+                std::max<int64_t>(end - outputDelay, last), 0, std::max<int64_t>(end - 1, 0));
         } else {
             if (m_stopped)
                 m_fit.reset();
@@ -436,7 +459,7 @@ void PlaybackFile::onPlayerThreadEnded(int code)
             m_endFrame = endFrame;
             applyFades(setup, false);
             m_fades.restart(false);
-            m_proxyBasePosition = m_lastProxyPosition = m_fades.reportedPosition();
+            m_proxyBasePosition = m_lastProxyPosition = m_heardFrom = m_fades.reportedPosition();
             setUpRateStage(retired);
             m_fit.reset();
             m_playing = true;
@@ -455,9 +478,12 @@ void PlaybackFile::onPlayerThreadEnded(int code)
         position = m_rateMode && m_rateStage && m_fades.isPlaying() ? m_lastProxyPosition
                                                                     : m_fades.reportedPosition();
     }
+    // A player that still plays out what it holds ends at a later tick.
+    if (m_filePlayer->isPlaying(true))
+        return;
     m_session->setPlaybackCursor(position, false);
     m_session->updateTimeRuler(true);
-    if (!m_engine->isActivating() && !m_filePlayer->isPlaying(true)) {
+    if (!m_engine->isActivating()) {
         // The player ended by itself: no fade is left to wait for.
         m_stopRequested = true;
         m_engine->switchState(0);
@@ -482,6 +508,7 @@ void PlaybackFile::onPlaybackWrapped()
     }
     m_jumped = true;
     m_fit.reset();
+    m_heardFrom = m_fades.reportedPosition();
 }
 
 void PlaybackFile::onPlaybackEnded(int reason)

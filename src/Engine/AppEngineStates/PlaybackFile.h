@@ -123,6 +123,9 @@ private:
     // The loop setting given to the controller.
     bool m_loop = false;
     bool m_rateMode = false;
+    // The frame the current pass started from (start, seek, loop wrap): the heard cursor does not
+    // go before it while the device still plays what came before.
+    int32_t m_heardFrom = 0;
     int32_t m_proxyBasePosition = 0;
     int32_t m_lastProxyPosition = 0;
     double m_proxyRate = 1.0;

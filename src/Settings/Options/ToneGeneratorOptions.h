@@ -218,7 +218,8 @@ public:
     bool applyFormantFilter = false;
     int formantModelType = BiQuadModel;
     int magnitudeType = 0; // 0 after the filters, 1 before them, 2 none
-    double fromMagnitude = 0.0; // dB
+    // dB; below full scale, so that a normalised tone keeps headroom for what follows the generator.
+    double fromMagnitude = -1.0;
     double toMagnitude = -100.0; // dB, stored only
     double normalizationInterval = 0.25; // s
     bool compressDynamicRange = false;

@@ -9,6 +9,7 @@
 #include "Audio/Devices/VolumeControlListener.h"
 #include "AudioFiles/Formats/WaveFormat.h"
 #include "SourceDoubles.h"
+#include "TestSupport/MonitorRecorder.h"
 #include "TestSupport/PrivateNullSink.h"
 #include "TestSupport/SignalGenerators.h"
 
@@ -197,6 +198,34 @@ TEST_F(PortAudioStreamsTest, StreamEndingByItselfTellsTheSourceAndCanStartAgain)
         ASSERT_TRUE(waitFor([&] { return events.ended.load() >= before + 2; }, 2000)) << round;
         EXPECT_EQ(events.lastReason.load(), 0);
     }
+}
+
+TEST_F(PortAudioStreamsTest, AToneThatEndsIsHeardToItsEndWhileTheDelayTellsWhatIsStillAhead)
+{
+    TestSupport::MonitorRecorder monitor(sink.monitorName(), rate);
+    ASSERT_TRUE(monitor.ok());
+    // The null sink renders ahead until a close recorder has run for a while.
+    ASSERT_TRUE(waitFor([&] { return monitor.sampleCount() >= static_cast<size_t>(3 * rate); }, 20000));
+    useTone(440.0, 0.5, rate / 2);
+    auto player = createDevicePlayer(&options, &playerMutex, PlayerBase::FilePlayback, 0);
+    player->setSource(&fades);
+    fades.restart(true);
+    player->start(true);
+    int largestDelay = 0;
+    ASSERT_TRUE(waitFor([&] {
+        largestDelay = std::max(largestDelay, player->outputDelayFrames());
+        return !player->isPlaying(true);
+    }, 8000));
+    EXPECT_GT(largestDelay, 0);
+    EXPECT_LT(largestDelay, rate);
+    EXPECT_EQ(player->outputDelayFrames(), 0) << "nothing is ahead once the stream has ended";
+    TestSupport::HeardSound heard;
+    ASSERT_TRUE(waitFor([&] {
+        heard = TestSupport::analyseHeard(monitor.samples(), rate);
+        return heard.end > 0 && monitor.sampleCount() >= heard.end + rate / 5;
+    }, 8000));
+    EXPECT_NEAR(double(heard.end - heard.begin) / rate, 0.5, 0.02);
+    EXPECT_NEAR(heard.peak, 0.5f, 0.03f);
 }
 
 TEST_F(PortAudioStreamsTest, OwnerStopSuppressesTheFinishNotification)

@@ -53,11 +53,11 @@ TEST(ResonanceFilterStage, ResonancesStandWhereThePresetPutsThem)
     EXPECT_NEAR(double(peakBin(power, 20, 150)) * 10.0, 700.0, 40.0);
     EXPECT_NEAR(double(peakBin(power, 150, 400)) * 10.0, 2400.0, 60.0);
     EXPECT_GT(decibels(power[70], power[160]), 10.0);
-    // Normalized after the filters to 0 dB.
+    // Normalized after the filters to the default level, 1 dB below full scale.
     float peak = 0.0f;
     for (const float v : out)
         peak = std::max(peak, std::fabs(v));
-    EXPECT_NEAR(peak, 1.0f, 1e-5);
+    EXPECT_NEAR(peak, std::pow(10.0f, -1.0f / 20.0f), 1e-5);
 }
 
 TEST(ResonanceFilterStage, WithoutResonancesTheBlockIsTheGeneratorsAndShortSoundsAreSilent)

@@ -227,3 +227,22 @@ TEST_F(SoundGeneratorPlayerTest, APatternLoopsItsPass)
         peak = std::max(peak, std::fabs(v));
     EXPECT_GT(peak, 0.3f);
 }
+
+TEST_F(SoundGeneratorPlayerTest, TheDefaultSettingsPlayBelowFullScale)
+{
+    ToneGeneratorOptions settings;
+    SoundGeneratorPlayer2 player(&options, &settings);
+    player.prepare(44100, 100);
+    player.start(1.0f);
+    const std::vector<float> heard = recordMonitor(2.0);
+    player.stop(false);
+    ASSERT_GT(heard.size(), 44100u) << recorderErrors;
+    float peak = 0.0f;
+    size_t atFullScale = 0;
+    for (const float v : heard) {
+        peak = std::max(peak, std::fabs(v));
+        atFullScale += std::fabs(v) >= 32767.0f / 32768.0f ? 1 : 0;
+    }
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_EQ(atFullScale, 0u) << "of " << heard.size() << " samples";
+}

@@ -1,0 +1,148 @@
+#include "TestSupport/MonitorRecorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace TestSupport {
+
+MonitorRecorder::MonitorRecorder(const std::string& source, int sampleRate, const std::string& server)
+    : m_rate(sampleRate)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return;
+    const std::string device = "--device=" + source;
+    const std::string rate = "--rate=" + std::to_string(sampleRate);
+    std::vector<std::string> arguments { "parec", device, "--raw", "--format=float32le", "--channels=1", rate,
+        "--latency-msec=10" };
+    if (!server.empty())
+        arguments.push_back("--server=" + server);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        execvp("parec", argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return;
+    }
+    m_pid = pid;
+    m_reader = std::thread([this, fd = fds[0]] { read(fd); });
+}
+
+MonitorRecorder::~MonitorRecorder()
+{
+    stop();
+}
+
+void MonitorRecorder::stop()
+{
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = 0;
+    }
+    if (m_reader.joinable())
+        m_reader.join();
+}
+
+void MonitorRecorder::read(int fd)
+{
+    char buffer[4096];
+    std::size_t pending = 0; // bytes of a sample split between reads
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer + pending, sizeof buffer - pending);
+        if (got <= 0)
+            break;
+        const Clock::time_point now = Clock::now();
+        const std::size_t bytes = pending + static_cast<std::size_t>(got);
+        const std::size_t whole = bytes / sizeof(float);
+        std::lock_guard lock(m_mutex);
+        const std::size_t start = m_samples.size();
+        m_samples.resize(start + whole);
+        std::memcpy(m_samples.data() + start, buffer, whole * sizeof(float));
+        m_arrivals.emplace_back(m_samples.size(), now);
+        pending = bytes - whole * sizeof(float);
+        std::memmove(buffer, buffer + whole * sizeof(float), pending);
+    }
+    close(fd);
+}
+
+std::size_t MonitorRecorder::sampleCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_samples.size();
+}
+
+std::vector<float> MonitorRecorder::samples() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_samples;
+}
+
+std::optional<MonitorRecorder::Clock::time_point> MonitorRecorder::firstArrivalAtOrAbove(float level) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto first
+        = std::find_if(m_samples.begin(), m_samples.end(), [level](float v) { return std::abs(v) >= level; });
+    if (first == m_samples.end())
+        return std::nullopt;
+    const auto index = static_cast<std::size_t>(first - m_samples.begin());
+    const auto piece = std::find_if(
+        m_arrivals.begin(), m_arrivals.end(), [index](const auto& arrival) { return arrival.first > index; });
+    return piece == m_arrivals.end() ? std::nullopt : std::optional(piece->second);
+}
+
+HeardSound analyseHeard(const std::vector<float>& samples, int sampleRate)
+{
+    HeardSound heard;
+    constexpr float audible = 0.01f;
+    const float fullScale = 32767.0f / 32768.0f;
+    bool any = false;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float magnitude = std::abs(samples[i]);
+        heard.peak = std::max(heard.peak, magnitude);
+        if (magnitude >= fullScale)
+            ++heard.atFullScale;
+        if (magnitude >= audible) {
+            if (!any)
+                heard.begin = i;
+            any = true;
+            heard.end = i + 1;
+        }
+    }
+    if (!any || sampleRate <= 0)
+        return heard;
+    // Crossings from the first to the last one inside the sounding part, away from its fades.
+    const std::size_t margin
+        = std::min<std::size_t>(static_cast<std::size_t>(sampleRate / 20), (heard.end - heard.begin) / 4);
+    std::size_t firstCrossing = 0;
+    std::size_t lastCrossing = 0;
+    std::size_t crossings = 0;
+    for (std::size_t i = heard.begin + margin + 1; i + margin < heard.end; ++i) {
+        if ((samples[i - 1] < 0.0f) != (samples[i] < 0.0f)) {
+            if (crossings == 0)
+                firstCrossing = i;
+            lastCrossing = i;
+            ++crossings;
+        }
+    }
+    if (crossings >= 3)
+        heard.frequency
+            = (crossings - 1) / 2.0 * sampleRate / static_cast<double>(lastCrossing - firstCrossing);
+    return heard;
+}
+
+} // namespace TestSupport
