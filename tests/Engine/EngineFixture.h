@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <vector>
@@ -59,6 +61,18 @@ protected:
     DocumentDouble* newDocument()
     {
         return static_cast<DocumentDouble*>(engine.createSession(true, nullptr, nullptr));
+    }
+    // Ticks like the render window until the engine is idle again; false when it still plays.
+    bool playToEnd(int limitMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!engine.isIdle() && clock.elapsed() < limitMs) {
+            engine.tick(engine.getElapsedNs());
+            QCoreApplication::processEvents();
+            QThread::msleep(16);
+        }
+        return engine.isIdle();
     }
 
     AppEngine engine { false, true };

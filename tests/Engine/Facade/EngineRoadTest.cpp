@@ -41,18 +41,6 @@ protected:
     }
     void TearDown() override { engine.shutdown(); }
 
-    // Ticks like the render window until the engine is idle again; false when it still plays.
-    bool playToEnd(int limitMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!engine.isIdle() && clock.elapsed() < limitMs) {
-            engine.tick(engine.getElapsedNs());
-            QCoreApplication::processEvents();
-            QThread::msleep(16);
-        }
-        return engine.isIdle();
-    }
     // Plays from the frame to the end and returns the cursor positions the ticks set.
     std::vector<int32_t> playFrom(DocumentDouble& doc, int32_t frame)
     {

@@ -31,18 +31,6 @@ protected:
     }
     void TearDown() override { engine.shutdown(); }
 
-    // Ticks like the render window until the engine is idle again.
-    bool playToEnd(int limitMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!engine.isIdle() && clock.elapsed() < limitMs) {
-            engine.tick(engine.getElapsedNs());
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        }
-        return engine.isIdle();
-    }
 
     TestSupport::PrivateNullSink sink { "tsv_open_play_" };
     TestSupport::TempDir dir;

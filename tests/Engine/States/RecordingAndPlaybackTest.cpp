@@ -251,18 +251,6 @@ protected:
     }
     void TearDown() override { engine.shutdown(); }
 
-    // Ticks like the render window until the engine is idle again.
-    bool playToEnd(int limitMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!engine.isIdle() && clock.elapsed() < limitMs) {
-            engine.tick(engine.getElapsedNs());
-            QCoreApplication::processEvents();
-            QThread::msleep(16);
-        }
-        return engine.isIdle();
-    }
 };
 
 TEST_F(PlaybackTest, RecordedTakePlaysToTheEndWithACursorThatNeverRunsBack)
