@@ -54,6 +54,7 @@ bool Recording::enter()
     }
     recorder->setClient(this);
     m_session = session;
+    // The window's views follow the take from its start.
     session->setIsRecording(true);
     m_engine->forEachSession([](FileSession& s) { s.setUseHoverCursor(false); }, true);
     const DeviceOptionsManager& options = m_engine->deviceOptions();
@@ -252,7 +253,14 @@ void Recording::goToEnd()
         view.moveEndTo(session->playbackCursor());
         view.clampStartToZero();
         session->setViewRange(view);
+        session->synchronizeReticule();
     }
+}
+
+void Recording::onCursorMoved()
+{
+    if (m_session && m_engine->activeSession() == m_session)
+        m_session->followRecordingCursor();
 }
 
 void Recording::onPlayCommand(bool stopIfRecording)

@@ -40,6 +40,9 @@ public:
     void onPlayCommand(bool stopIfRecording) override;
     void onRecordCommand() override;
     bool canMoveCursor() const override { return false; }
+    // The take's window, when it is the active one, follows the take while the cursor lies within
+    // its view range and keeps a range the user moved away from it.
+    void onCursorMoved() override;
     void stopRecording() override;
     void restart() override;
     void clearTake() override;

@@ -93,7 +93,13 @@ public:
         const char* /*bytes*/, int /*byteCount*/, int32_t /*frames*/, int32_t /*firstFrame*/)
     {
     }
+    // A take starts (the window's frequency views follow it) or ends.
     virtual void setIsRecording(bool /*recording*/) { }
+    // While a take records into this window: its frequency views follow the playback cursor when
+    // it lies within their range, else they keep the range the user moved them to.
+    virtual void followRecordingCursor() { }
+    // The window's frequency views follow the playback cursor again.
+    virtual void synchronizeReticule() { }
     // Drops the undo history's redoable commands: a take grows the edit list they were made for.
     virtual void dropRedoTail() = 0;
     // Makes the take's undoable record command for the frames from startFrame to the store's end;

@@ -41,6 +41,8 @@ public:
     virtual void recomputeLayout(const FrameRange& frames) = 0;
     // 0 synchronise the reticule, 1 freeze the frequency view range.
     virtual void setReticuleSyncMode(int mode) = 0;
+    // Whether cursor moves may move the visible range (the synchronise state).
+    virtual bool reticuleSynchronized() const = 0;
     virtual void setScrollFrame(int32_t frame) = 0;
     virtual int32_t liveFrame() const = 0;
     virtual void reticuleCursorMoved(int32_t frame) = 0;

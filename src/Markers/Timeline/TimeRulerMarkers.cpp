@@ -44,6 +44,7 @@ public:
     bool setDisplayMode(int, int32_t) override { return false; }
     void recomputeLayout(const FrameRange&) override { }
     void setReticuleSyncMode(int) override { }
+    bool reticuleSynchronized() const override { return true; }
     void setScrollFrame(int32_t) override { }
     int32_t liveFrame() const override { return 0; }
     void reticuleCursorMoved(int32_t) override { }
@@ -270,7 +271,7 @@ void TimeRulerMarkers::setDocumentEnd(
 
     const int64_t viewEnd = viewRange().end;
     const int64_t requestedEnd = requestedFrames().end;
-    if (live >= viewEnd || requestedEnd > viewEnd) {
+    if (m_freqInput->reticuleSynchronized() && (live >= viewEnd || requestedEnd > viewEnd)) {
         if (m_values.fixedDuration >= 1) {
             m_values.rulerInput.setFrameRange(fixedRange());
         } else {
@@ -288,6 +289,25 @@ void TimeRulerMarkers::setDocumentEnd(
     }
     m_waveInput->requestUpdate(1);
     m_values.rulerInput.requestUpdate(1);
+}
+
+void TimeRulerMarkers::followRecordingCursor()
+{
+    if (m_values.cursor <= viewRange().end)
+        synchronizeReticule();
+    else
+        freezeFreqViewRange();
+}
+
+void TimeRulerMarkers::recordingCursorMoved(int32_t frame)
+{
+    m_freqInput->reticuleCursorMoved(frame);
+    m_values.recordingFlag = reticuleSynchronized();
+}
+
+bool TimeRulerMarkers::reticuleSynchronized() const
+{
+    return m_freqInput->reticuleSynchronized();
 }
 
 void TimeRulerMarkers::setBlockTable(const DataManager::BlockIndexTable* table)

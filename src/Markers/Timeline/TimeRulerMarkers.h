@@ -57,7 +57,8 @@ public:
         int32_t cursor = -1;
         bool cursorState = false;
         int32_t notifiedCursor = -1;
-        // While set the time ruler shows no playback cursor.
+        // Set while the frequency views follow a running take; the time ruler then shows no
+        // playback cursor.
         bool recordingFlag = false;
         const DataManager::BlockIndexTable* blockTable = nullptr;
         // While set the lane view models are not brought up to date.
@@ -115,14 +116,22 @@ public:
     void requestMarkerUpdate() override;
     // The frequency views scroll to the recorded end; once the end reaches the view range's end,
     // the range becomes [0, e), e the largest of the end, the old end plus a screen of columns and
-    // the old end and a fifth; cursorFrame 0 means the recorded end.
+    // the old end and a fifth, unless the frequency view's range is frozen (the user moved it
+    // away); cursorFrame 0 means the recorded end.
     void setDocumentEnd(
         int32_t recordedFrames, bool updateCursor, bool moveReticule, int32_t cursorFrame) override;
+    // The frequency views show the view range: a cursor at or before its end synchronises the
+    // reticule, one beyond it freezes the frequency view's range.
+    void followRecordingCursor() override;
+    // The reticule takes the frame; the recording flag says whether the views follow it.
+    void recordingCursorMoved(int32_t frame) override;
+    void endRecording() override { m_values.recordingFlag = false; }
+    bool reticuleSynchronized() const;
     void setBlockTable(const DataManager::BlockIndexTable* table);
     void setAnalyzerDisplayMode(int mode);
     void setRulerFlag(bool on);
     void freezeFreqViewRange();
-    void synchronizeReticule();
+    void synchronizeReticule() override;
     // After the listeners were told: the ruler input takes range and value with nothing pending.
     void acknowledge(const FrameRange& range, int32_t value, bool keepSelection);
     // The frames whose selection state differs between the notified and the current selection.

@@ -184,10 +184,30 @@ void SessionHandle::setSelection(const FrameRange& range)
     m_viewData->timeLine().setSelection(range.isEmpty() ? FrameRange() : range, 0, 0);
 }
 
+void SessionHandle::setViewRange(const FrameRange& range)
+{
+    WindowTimeLine& time = m_viewData->timeLine();
+    time.setViewRange(range);
+    if (m_recording)
+        time.followRecordingCursor();
+}
+
 void SessionHandle::setDocumentEnd(int32_t end, int32_t cursor)
 {
-    m_viewData->timeLine().setDocumentEnd(end, true, false, cursor);
+    WindowTimeLine& time = m_viewData->timeLine();
+    time.setDocumentEnd(end, true, false, cursor);
+    time.recordingCursorMoved(cursor);
     m_document->showRecordedFrames();
+}
+
+void SessionHandle::setIsRecording(bool recording)
+{
+    m_recording = recording;
+    WindowTimeLine& time = m_viewData->timeLine();
+    if (recording)
+        time.synchronizeReticule();
+    else
+        time.endRecording();
 }
 
 bool SessionHandle::prepareRecording()

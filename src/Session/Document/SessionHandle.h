@@ -161,8 +161,13 @@ public:
     FrameRange selection() const override { return m_viewData->timeLine().selection(); }
     void setSelection(const FrameRange& range) override;
     FrameRange viewRange() const override { return m_viewData->timeLine().viewRange(); }
-    void setViewRange(const FrameRange& range) override { m_viewData->timeLine().setViewRange(range); }
+    // While a take records into this window, a range that leaves the cursor behind keeps the
+    // views from following the take.
+    void setViewRange(const FrameRange& range) override;
     void setDocumentEnd(int32_t end, int32_t cursor) override;
+    void setIsRecording(bool recording) override;
+    void followRecordingCursor() override { m_viewData->timeLine().followRecordingCursor(); }
+    void synchronizeReticule() override { m_viewData->timeLine().synchronizeReticule(); }
     bool prepareRecording() override;
     void appendRecordedData(const char* bytes, int byteCount, int32_t frames, int32_t firstFrame) override;
     void dropRedoTail() override;
@@ -219,4 +224,6 @@ private:
     std::unique_ptr<FileSessionViewData> m_viewData;
     std::function<void(int32_t, int)> m_timeZoom;
     std::function<void(bool)> m_playbackStep;
+    // A take records into this window.
+    bool m_recording = false;
 };

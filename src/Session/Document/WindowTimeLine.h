@@ -32,6 +32,17 @@ public:
     // as the end approaches its end; with moveCursor the playback cursor goes to cursor (0: the
     // end); with follow the frequency views keep the end in sight.
     virtual void setDocumentEnd(int32_t end, bool moveCursor, bool follow, int32_t cursor) = 0;
+    // While a take records: the frequency views follow the playback cursor when it lies at or
+    // before the end of the visible range, else they keep the range (the user moved them away).
+    // Nothing where no views are driven.
+    virtual void followRecordingCursor() { }
+    // After setDocumentEnd: the recording cursor at frame reaches the frequency views, which keep
+    // it in sight while they follow.
+    virtual void recordingCursorMoved(int32_t /*frame*/) { }
+    // The frequency views follow the playback cursor again.
+    virtual void synchronizeReticule() { }
+    // The take ended: the views no longer follow a recording.
+    virtual void endRecording() { }
     // Seconds per frame = 1 / rate.
     virtual void setSampleRate(int rate) = 0;
     // After a stored marker change: the inputs of the window's views ask for their updates.

@@ -36,6 +36,7 @@ public:
     }
     void recomputeLayout(const FrameRange& frames) override { layout = frames; }
     void setReticuleSyncMode(int newMode) override { reticuleMode = newMode; }
+    bool reticuleSynchronized() const override { return reticuleMode != 1; }
     void setScrollFrame(int32_t frame) override { scrollFrame = frame; }
     int32_t liveFrame() const override { return scrollFrame; }
     void reticuleCursorMoved(int32_t frame) override { reticuleFrame = frame; }

@@ -141,6 +141,46 @@ TEST_F(TimeRulerMarkersTest, RecordingInsideViewKeepsRangeAndUsesGivenCursor)
     EXPECT_LE(wave.updateLevel(), 1);
 }
 
+TEST_F(TimeRulerMarkersTest, RecordingCursorOutsideTheViewFreezesTheRangeAndInsideFollowsAgain)
+{
+    freq.fpc = 10;
+    freq.columns = 100;
+    freq.setShownFrames(FrameRange(0, 1000));
+    markers.setViewRange(FrameRange(0, 1000));
+    struct Case {
+        int32_t cursor;
+        int mode;
+    };
+    for (const Case c : { Case { 1001, 1 }, Case { 1000, 0 }, Case { 2000, 1 }, Case { 0, 0 } }) {
+        markers.setPlaybackCursor(c.cursor, false);
+        markers.followRecordingCursor();
+        EXPECT_EQ(freq.reticuleMode, c.mode) << "cursor " << c.cursor;
+    }
+}
+
+TEST_F(TimeRulerMarkersTest, RecordingKeepsAFrozenRangeAndFollowsOnceSynchronised)
+{
+    freq.fpc = 10;
+    freq.columns = 100;
+    freq.setShownFrames(FrameRange(0, 1000));
+    markers.setViewRange(FrameRange(0, 1000));
+    markers.freezeFreqViewRange();
+    markers.setDocumentEnd(5000, true, false, 4990);
+    markers.recordingCursorMoved(4990);
+    EXPECT_EQ(markers.viewRange(), FrameRange(0, 1000)) << "the range the user chose stays";
+    EXPECT_EQ(markers.cursor(), 4990);
+    EXPECT_EQ(freq.reticuleFrame, 4990);
+    EXPECT_FALSE(markers.recordingFlag());
+
+    markers.synchronizeReticule();
+    markers.setDocumentEnd(5100, true, false, 5090);
+    markers.recordingCursorMoved(5090);
+    EXPECT_EQ(markers.viewRange(), FrameRange(0, 5101)) << "the range reaches the end again";
+    EXPECT_TRUE(markers.recordingFlag());
+    markers.endRecording();
+    EXPECT_FALSE(markers.recordingFlag());
+}
+
 TEST_F(TimeRulerMarkersTest, FollowFreqViewKeepsLengthAndStaysAtOrAfterZero)
 {
     markers.setViewRange(FrameRange(1000, 2000));

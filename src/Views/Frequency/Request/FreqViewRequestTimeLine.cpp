@@ -84,6 +84,11 @@ void FreqViewRequestTimeLine::setReticuleSyncMode(int mode)
     m_record.setReticuleSyncMode(mode);
 }
 
+bool FreqViewRequestTimeLine::reticuleSynchronized() const
+{
+    return m_record.reticuleSyncState->follows();
+}
+
 void FreqViewRequestTimeLine::setScrollFrame(int32_t frame)
 {
     m_scrollFrame = frame;

@@ -39,6 +39,7 @@ public:
     bool setDisplayMode(int mode, int32_t cursorFrame) override;
     void recomputeLayout(const FrameRange& frames) override;
     void setReticuleSyncMode(int mode) override;
+    bool reticuleSynchronized() const override;
     // Asks for the columns in range (update level 3 at most).
     void setScrollFrame(int32_t frame) override;
     // The scroll frame moved as the record moves its data end when columns are centred.

@@ -1,7 +1,7 @@
 // While the engine records into a document of the program's window, every engine step brings the
 // window's views to the take: the spectrogram's range and columns, the wave view and the time
 // ruler reach the recorded end, and the visible range widens ahead of it now and then, not on
-// every step.
+// every step. A view the user moves away from the take stays there until Go to End.
 #include "App/Views/Analysis/WindowAnalysis.h"
 #include "App/Views/Session/WindowViewSession.h"
 #include "App/Views/Session/WindowWaveSession.h"
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -49,8 +50,26 @@ protected:
         handle = &document->session();
     }
 
+    // Hands the recorder a tenth of a second of the tone and runs one engine step.
+    void step()
+    {
+        if (tone.empty())
+            tone = deviceToneBytes(Bits16, 1, 20 * kRate, kRate);
+        const size_t bytes = kRate / 10 * 2;
+        ASSERT_LE(toneAt + bytes, tone.size());
+        audio->recorder->pushFromAudioThread(std::vector<char>(tone.begin() + std::ptrdiff_t(toneAt),
+                                                 tone.begin() + std::ptrdiff_t(toneAt + bytes)),
+            960);
+        toneAt += bytes;
+        timeNs += 100'000'000;
+        ASSERT_TRUE(engine.tick(timeNs));
+    }
+
     WindowViewSession* session = nullptr;
     SessionHandle* handle = nullptr;
+    std::vector<char> tone;
+    size_t toneAt = 0;
+    int64_t timeNs = 0;
 };
 
 TEST_F(RecordingViews, EveryEngineStepShowsTheTakeRecordedSoFar)
@@ -97,6 +116,45 @@ TEST_F(RecordingViews, EveryEngineStepShowsTheTakeRecordedSoFar)
         const FrameRange analysed = session->analysis().columns().frameRangeOfValidColumns();
         return analysed.start == 0 && analysed.end >= end - session->freqViewModelInput().framesPerColumn;
     })) << "the columns end at " << session->analysis().columns().frameRangeOfValidColumns().end << " of " << end;
+    engine.stopRecordingAndPlayback(true);
+}
+
+TEST_F(RecordingViews, AViewMovedAwayFromTheTakeStaysUntilGoToEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(startTake());
+    for (int i = 0; i < 10; ++i)
+        ASSERT_NO_FATAL_FAILURE(step());
+
+    struct Move {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Move moves[] = {
+        { "zoomed in at the start", [&] { session->setVisibleFrames(FrameRange(0, kRate / 4)); } },
+        { "zoomed in at the start with the wheel", [&] { session->zoomTime(0.0, 360, false); } },
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.name);
+        move.apply();
+        const FrameRange chosen = handle->viewRange();
+        ASSERT_LT(chosen.end, handle->endFrame()) << "the view left the recorded end";
+        for (int i = 0; i < 15; ++i) {
+            ASSERT_NO_FATAL_FAILURE(step());
+            EXPECT_EQ(handle->viewRange(), chosen)
+                << "step " << i << ": the view stays where the user put it";
+        }
+        EXPECT_GT(handle->endFrame(), chosen.end + kRate) << "the take went on beyond the view";
+        EXPECT_LE(session->freqViewModelInput().visibleFrames().end, chosen.end)
+            << "the spectrogram stays too";
+
+        engine.goToEnd(false);
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_NO_FATAL_FAILURE(step());
+            const FrameRange range = handle->viewRange();
+            EXPECT_EQ(range.start, 0);
+            EXPECT_GE(range.end, handle->endFrame()) << "step " << i << ": the views follow the take again";
+        }
+    }
     engine.stopRecordingAndPlayback(true);
 }
 
