@@ -18,7 +18,7 @@ packages=(
   # media and signal libraries
   libavformat-dev libavcodec-dev libavutil-dev libavfilter-dev libswscale-dev
   libswresample-dev ffmpeg
-  libsndfile1-dev libmp3lame-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont
+  libsndfile1-dev libmp3lame-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont fluid-soundfont-gm
   libceres-dev libgoogle-glog-dev libssl-dev libsqlite3-dev zlib1g-dev
   libflac++-dev libogg-dev libsamplerate0-dev portaudio19-dev librtaudio-dev
   librtmidi-dev libkissfft-dev libboost-dev libpugixml-dev libfftw3-dev libsleef-dev

@@ -112,4 +112,38 @@ double colouredRows(const QImage& image)
     return static_cast<double>(rows) / image.height();
 }
 
+std::optional<QPoint> whitePianoKey(const QImage& views)
+{
+    if (views.isNull())
+        return std::nullopt;
+    const auto isWhite = [&](int x, int y) { return qGray(views.pixel(x, y)) >= 230; };
+    // The keyboard spans the spectrogram's height; its upper half is well inside either layout.
+    const int top = views.height() / 20;
+    const int bottom = views.height() / 2;
+    const auto mostlyWhite = [&](int x) {
+        int white = 0;
+        for (int y = top; y < bottom; ++y)
+            white += isWhite(x, y) ? 1 : 0;
+        return white * 2 >= bottom - top;
+    };
+    // The white keys are the first run of mostly white columns that is wider than a scale's line.
+    constexpr int keyWidth = 12;
+    int run = 0;
+    for (int x = views.width() / 3; x > 0; --x) {
+        run = mostlyWhite(x) ? run + 1 : 0;
+        if (run < keyWidth)
+            continue;
+        const int keyX = x + keyWidth / 2;
+        for (int y = (top + bottom) / 2; y < bottom - 2; ++y) {
+            bool inside = true;
+            for (int dy = -2; dy <= 2 && inside; ++dy)
+                inside = isWhite(keyX, y + dy);
+            if (inside)
+                return QPoint(keyX, y);
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace Pictures

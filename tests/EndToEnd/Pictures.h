@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+
+#include <optional>
 
 // Measures of screen grabs of the views: whether the spectrogram is drawn, and which way the
 // recording shown in it goes, in terms that hold however far the background drawing has got.
@@ -30,5 +33,9 @@ double colouredColumns(const QImage& image);
 // The fraction of the rows of which a tenth or more is coloured: small for a steady tone, which
 // draws one band (a cursor or a click, a line across the rows, does not count).
 double colouredRows(const QImage& image);
+
+// A point well inside a white key of the piano keyboard beside the spectrogram, at about the
+// middle of its height: the keyboard is the first mostly white column left of the frequency scale.
+std::optional<QPoint> whitePianoKey(const QImage& views);
 
 } // namespace Pictures

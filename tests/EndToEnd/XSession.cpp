@@ -109,11 +109,22 @@ void XSession::click(int x, int y)
     XSync(m_display, False);
 }
 
-void XSession::drag(int fromX, int fromY, int toX, int toY)
+void XSession::press(int x, int y)
 {
-    moveTo(fromX, fromY);
+    moveTo(x, y);
     XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
     XSync(m_display, False);
+}
+
+void XSession::release()
+{
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XSync(m_display, False);
+}
+
+void XSession::drag(int fromX, int fromY, int toX, int toY)
+{
+    press(fromX, fromY);
     // At a hand's pace, so that the program sees the button held while the pointer moves.
     constexpr int steps = 10;
     for (int i = 1; i <= steps; ++i) {
@@ -121,8 +132,7 @@ void XSession::drag(int fromX, int fromY, int toX, int toY)
         moveTo(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
-    XSync(m_display, False);
+    release();
 }
 
 unsigned long XSession::findWindow(pid_t pid, const std::string& title)

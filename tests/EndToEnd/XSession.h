@@ -22,6 +22,9 @@ public:
     void pressKeys(const std::string& chord);
     void click(int x, int y);
     void moveTo(int x, int y);
+    // The left button goes down at the point, and up again at release.
+    void press(int x, int y);
+    void release();
     // Holds the left button down from one point to the other, moving in steps.
     void drag(int fromX, int fromY, int toX, int toY);
     // Gives the keyboard focus to the mapped top-level window of the process whose title is the

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <numbers>
 #include <csignal>
 #include <cstring>
 #include <sys/wait.h>
@@ -143,6 +145,78 @@ HeardSound analyseHeard(const std::vector<float>& samples, int sampleRate)
         heard.frequency
             = (crossings - 1) / 2.0 * sampleRate / static_cast<double>(lastCrossing - firstCrossing);
     return heard;
+}
+
+namespace {
+
+// Magnitudes of the Hann-windowed samples, zero-padded to a power of two, by an iterative FFT.
+std::vector<double> magnitudeSpectrum(const std::vector<float>& samples)
+{
+    std::size_t n = 1;
+    while (n < samples.size() * 2)
+        n *= 2;
+    std::vector<std::complex<double>> x(n);
+    const double length = static_cast<double>(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        x[i] = samples[i] * (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / length));
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j)
+            std::swap(x[i], x[j]);
+    }
+    for (std::size_t size = 2; size <= n; size *= 2) {
+        const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi / static_cast<double>(size));
+        for (std::size_t start = 0; start < n; start += size) {
+            std::complex<double> w = 1.0;
+            for (std::size_t k = 0; k < size / 2; ++k, w *= step) {
+                const std::complex<double> odd = w * x[start + k + size / 2];
+                x[start + k + size / 2] = x[start + k] - odd;
+                x[start + k] += odd;
+            }
+        }
+    }
+    std::vector<double> magnitudes(n / 2);
+    for (std::size_t i = 0; i < magnitudes.size(); ++i)
+        magnitudes[i] = std::abs(x[i]);
+    return magnitudes;
+}
+
+} // namespace
+
+double fundamentalOf(const std::vector<float>& samples, int sampleRate, double low, double high)
+{
+    if (samples.empty() || sampleRate <= 0)
+        return 0.0;
+    const std::vector<double> spectrum = magnitudeSpectrum(samples);
+    const double binHz = sampleRate / (2.0 * static_cast<double>(spectrum.size()));
+    const auto binOf = [&](double hz) {
+        return std::clamp<std::size_t>(static_cast<std::size_t>(hz / binHz), 1, spectrum.size() - 2);
+    };
+    // The strongest bin from..to, and its frequency refined by a parabola through its neighbours.
+    const auto peak = [&](double from, double to) {
+        std::size_t best = binOf(from);
+        for (std::size_t i = best; i <= binOf(to); ++i)
+            best = spectrum[i] > spectrum[best] ? i : best;
+        const double a = spectrum[best - 1], b = spectrum[best], c = spectrum[best + 1];
+        const double denominator = a - 2.0 * b + c;
+        const double offset = denominator != 0.0 ? 0.5 * (a - c) / denominator : 0.0;
+        return std::make_pair((static_cast<double>(best) + offset) * binHz, b);
+    };
+    const auto [strongest, height] = peak(low, high);
+    if (height <= 0.0)
+        return 0.0;
+    for (int divisor = 8; divisor > 1; --divisor) {
+        const double candidate = strongest / divisor;
+        if (candidate < low)
+            continue;
+        const auto [frequency, candidateHeight] = peak(candidate * 0.98, candidate * 1.02);
+        if (candidateHeight >= 0.1 * height)
+            return frequency;
+    }
+    return strongest;
 }
 
 } // namespace TestSupport

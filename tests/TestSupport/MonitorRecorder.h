@@ -57,4 +57,9 @@ struct HeardSound {
 };
 HeardSound analyseHeard(const std::vector<float>& samples, int sampleRate);
 
+// The fundamental of a tone with partials (an instrument's note), from low to high Hz: the lowest
+// integer fraction of the strongest partial at which the spectrum has a peak of a tenth of that
+// partial's height or more; 0 for silence.
+double fundamentalOf(const std::vector<float>& samples, int sampleRate, double low, double high);
+
 } // namespace TestSupport

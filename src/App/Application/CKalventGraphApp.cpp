@@ -23,6 +23,7 @@
 #include "App/Settings/SettingsSchemaApplication.h"
 #include "App/Settings/UserSettingsFile.h"
 #include "App/Startup/CommandLineOptions.h"
+#include "App/Startup/SoundFontStartup.h"
 #include "App/Support/AppSupportRequestHost.h"
 #include "App/Tone/ToneGeneratorSetup.h"
 #include "App/Video/AppVideoStoreFactory.h"
@@ -475,7 +476,7 @@ bool CKalventGraphApp::initialize()
     for (const char* font : { ":/res/ZIVIRIVE.TTF", ":/res/DoulosSILR.ttf", ":/res/ZiriduvoVovoVeraz3.ttf" })
         QFontDatabase::addApplicationFont(QString::fromLatin1(font));
     FontFacePins::pinInstalledFaces();
-    logMessageText("no software synthesizer in this build: no sound font prepared");
+    // The sound font's location is prepared once the first picture is up (onFirstFrame).
     if (engine && engine->implementation()) {
         clearCacheOnBuildChange(*engine);
         engine->initialize();
@@ -540,6 +541,8 @@ void CKalventGraphApp::onFirstFrame()
     if (m_powerNotifier)
         m_powerNotifier->start();
     dropPrefetchedIconStrips();
+    m_soundFontStartup = std::make_unique<SoundFontStartup>([this] { onSoundFontLocated(); });
+    m_soundFontStartup->start();
     if (CommandLineOptions::instance().safeMode)
         return;
     // The library report loads libavfilter for its line: built on a worker from the libraries
@@ -554,6 +557,15 @@ void CKalventGraphApp::onFirstFrame()
     // The ffmpeg program's banner needs a run of it: logged from a worker when that has ended.
     QThreadPool::globalInstance()->start(
         [] { logMessageQString(FFmpegCommandLine::getFfmpegVersionText().trimmed()); });
+}
+
+void CKalventGraphApp::onSoundFontLocated()
+{
+    AppEngine* engine = AppEngine::current();
+    if (engine && engine->implementation())
+        engine->reopenMidi();
+    if (auto* window = qobject_cast<MainWindow*>(mainWindow))
+        window->downloadSoundFont();
 }
 
 void CKalventGraphApp::openPendingFiles()
@@ -821,6 +833,7 @@ bool CKalventGraphApp::saveSettings()
 
 void CKalventGraphApp::shutdown()
 {
+    m_soundFontStartup.reset();
     const QString later = LibraryReport::loadedAfterStartup(LibraryReport::loadedLibraries(), libraryPaths());
     if (!later.isEmpty())
         logMessageQString(later);

@@ -25,6 +25,7 @@ class AppEngine;
 class DeviceOptionsManager;
 class EngineRhiServices;
 class ToneGeneratorSetup;
+class SoundFontStartup;
 class AppMacPlatformTexts;
 class LanguageManager;
 class LoadableFromXML;
@@ -178,6 +179,9 @@ private:
     // After translators were installed: the string table, the axis titles and the vowel chart
     // profiles in the new language, then schemaListsRetranslated.
     void retranslateTexts();
+    // The sound font's search has ended: the MIDI devices open, and without a good file the main
+    // window downloads one.
+    void onSoundFontLocated();
 
     QByteArray m_appFolder;
     QString m_bundleFolder;
@@ -194,6 +198,7 @@ private:
     std::unique_ptr<UserSettingsFile> m_userSettings;
     // Device-list changes and sleep and wake, passed to the main window.
     std::unique_ptr<PowerAndDeviceNotifier> m_powerNotifier;
+    std::unique_ptr<SoundFontStartup> m_soundFontStartup;
     std::unique_ptr<MarkerDB> m_markerDatabase;
     std::unique_ptr<ProcessTable> m_processTable;
     std::unique_ptr<MarkerDBAppInstances> m_appInstances;

@@ -44,6 +44,9 @@ void FSMidiOutDevice::open(int port)
     if (isOpen)
         return;
     m_handles.settings = new_fluid_settings();
+    // Only the samples of the selected presets are read into memory: the General MIDI font holds
+    // about 140 MB of samples, of which the piano and a tone instrument need a few.
+    fluid_settings_setint(m_handles.settings, "synth.dynamic-sample-loading", 1);
     fluid_settings_setnum(m_handles.settings, "synth.sample-rate", m_options->waveGeneratorSamplingRate2);
     m_handles.synth = new_fluid_synth(m_handles.settings);
     fluid_settings_setstr(m_handles.settings, "audio.driver", "coreaudio");

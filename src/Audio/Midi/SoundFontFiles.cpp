@@ -17,10 +17,12 @@ bool soundFontVerified = false;
 
 namespace {
 
-// The published file. The digest must be the 64 lower-case hexadecimal digits of its SHA-256;
-// while it is empty no file verifies and the sound font is downloaded again.
-constexpr int32_t soundFontSize = 0;
-constexpr const char* soundFontDigest = "";
+// The published file: FluidR3 General MIDI, as the distribution's fluid-soundfont-gm package
+// installs it and the download host serves it.
+constexpr int32_t soundFontSize = 148398306;
+constexpr const char* soundFontDigest = "74594e8f4250680adf590507a306655a299935343583256f3b722c48a1bc1cb0";
+// The same file where the distribution's package puts it, under a system data folder.
+constexpr const char* packagedSoundFont = "sounds/sf2/FluidR3_GM.sf2";
 
 QString soundFontDataFolder()
 {
@@ -69,6 +71,15 @@ bool verifySoundFont(const QString& path)
 
 bool verifySoundFontFile(const QString& path, int32_t expectedSize, const char* expectedDigest)
 {
+    if (!checkSoundFontFile(path, expectedSize, expectedDigest))
+        return false;
+    soundFontPath = path;
+    soundFontVerified = true;
+    return true;
+}
+
+bool checkSoundFontFile(const QString& path, int32_t expectedSize, const char* expectedDigest)
+{
     logMessageQString(QStringLiteral("Verifying soundfont '%1'").arg(path));
     QSettings settings;
     settings.beginGroup(QStringLiteral("SoundFont"));
@@ -89,22 +100,37 @@ bool verifySoundFontFile(const QString& path, int32_t expectedSize, const char* 
         settings.setValue(QStringLiteral("LastModifiedTime"), modificationMs(info));
         result = QStringLiteral("Soundfont ok");
     }
-    soundFontPath = path;
-    soundFontVerified = true;
     logMessageQString(result);
     return true;
 }
 
-void locateSoundFont()
+QString packagedSoundFontPath()
+{
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QString::fromLatin1(packagedSoundFont));
+}
+
+SoundFontLocation findSoundFont()
 {
     const QString machinePath = machineSoundFontFolder() + soundFontFileName();
     const QString userPath = userSoundFontFolder() + soundFontFileName();
-    if (verifySoundFont(machinePath) || verifySoundFont(userPath))
-        return;
-    soundFontVerified = false;
+    for (const QString& path : { packagedSoundFontPath(), machinePath, userPath }) {
+        if (!path.isEmpty() && checkSoundFontFile(path, expectedSoundFontSize(), expectedSoundFontDigest()))
+            return { path, true };
+    }
     IO::makePath(machineSoundFontFolder());
     const QFileInfo folder(machineSoundFontFolder());
-    soundFontPath = folder.exists() && folder.isDir() && folder.isWritable() ? machinePath : userPath;
+    return { folder.exists() && folder.isDir() && folder.isWritable() ? machinePath : userPath, false };
+}
+
+void applySoundFontLocation(const SoundFontLocation& location)
+{
+    soundFontPath = location.path;
+    soundFontVerified = location.verified;
+}
+
+void locateSoundFont()
+{
+    applySoundFontLocation(findSoundFont());
 }
 
 QString fluidSynthVersionText()

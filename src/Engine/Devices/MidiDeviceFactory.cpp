@@ -15,7 +15,7 @@ std::unique_ptr<MidiOutDevice> DefaultMidiDeviceFactory::createOutput(
 bool DefaultMidiDeviceFactory::isUsable(MidiOutDevice& device, OutputKind kind, int port)
 {
     if (kind == Synthesizer)
-        return static_cast<FSMidiOutDevice&>(device).isLoaded();
+        return device.getPortCount() > 0;
     return port >= 0 && port < device.getPortCount();
 }
 

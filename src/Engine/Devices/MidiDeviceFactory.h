@@ -14,7 +14,8 @@ public:
 
     virtual ~MidiDeviceFactory() = default;
     virtual std::unique_ptr<MidiOutDevice> createOutput(OutputKind kind, DeviceOptionsManager& options) = 0;
-    // Whether the device can be opened (a loaded sound font, an existing port).
+    // Whether the device can be opened: the synthesizer always (its open reports a missing sound
+    // font), a port when it exists.
     virtual bool isUsable(MidiOutDevice& device, OutputKind kind, int port) = 0;
     // The player the synthesizer renders into; null for ports.
     virtual class PlayerBase* internalPlayer(MidiOutDevice& device, OutputKind kind) = 0;

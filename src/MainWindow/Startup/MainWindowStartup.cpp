@@ -100,11 +100,9 @@ void MainWindow::onStartupDeferred()
             }
         }
     }
-    // The sound font and the update check wait for the first picture.
-    FirstFrame::after(*this, this, [this] {
-        downloadSoundFont();
-        startVersionCheck(0);
-    });
+    // The update check waits for the first picture (the application object looks for the sound
+    // font then, and asks for its download).
+    FirstFrame::after(*this, this, [this] { startVersionCheck(0); });
     QTimer::singleShot(0, this, [this] {
         if (m_rescuedSessionCount >= 1)
             showRescueNotice();

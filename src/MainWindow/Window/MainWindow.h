@@ -231,8 +231,8 @@ public:
     // Deferred start-up.
     void onStartupDeferred();
     // The sound font, when the start-up search found no valid copy: downloaded from its host (with
-    // a retry question) until it verifies, then the MIDI devices open again. Nothing in safe mode,
-    // without a sound-font host or without the published digest.
+    // a retry question) until it verifies, then the MIDI devices open again. Nothing in safe mode or
+    // without a sound-font host.
     void downloadSoundFont();
     void downloadSoundFont(const QString& url, int32_t expectedSize, const char* expectedDigest);
     static QString soundFontDownloadUrl();

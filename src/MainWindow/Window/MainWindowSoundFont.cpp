@@ -31,12 +31,6 @@ QString MainWindow::soundFontDownloadUrl()
 
 void MainWindow::downloadSoundFont()
 {
-    // Without the published digest no download could be checked, so none is made.
-    if (QString::fromLatin1(expectedSoundFontDigest()).isEmpty()) {
-        if (!soundFontVerified)
-            logMessageText("No soundfont digest is known: the soundfont is not downloaded");
-        return;
-    }
     downloadSoundFont(soundFontDownloadUrl(), expectedSoundFontSize(), expectedSoundFontDigest());
 }
 

@@ -144,7 +144,7 @@ TEST_F(SoundFontDownload, FailuresAskWhetherToRetryAndCancelLeavesPianoPlaybackO
     EXPECT_FALSE(soundFontVerified);
 }
 
-TEST_F(SoundFontDownload, NothingIsDownloadedWhenTheSoundFontIsVerifiedOrNoDigestIsKnown)
+TEST_F(SoundFontDownload, NothingIsDownloadedWhenTheSoundFontIsVerifiedOrInSafeMode)
 {
     startWithDouble();
     soundFontVerified = true;
@@ -158,12 +158,6 @@ TEST_F(SoundFontDownload, NothingIsDownloadedWhenTheSoundFontIsVerifiedOrNoDiges
     engine.getOptions().setSafeMode(false);
     EXPECT_TRUE(host.urls.isEmpty());
 
-    // The program knows no published digest yet: the start-up download does nothing.
-    soundFontVerified = false;
-    if (QString::fromLatin1(expectedSoundFontDigest()).isEmpty()) {
-        window->downloadSoundFont();
-        EXPECT_TRUE(host.urls.isEmpty());
-    }
     EXPECT_TRUE(MainWindow::soundFontDownloadUrl().endsWith(QStringLiteral("/FluidR3_GM2-2.SF2")));
     EXPECT_TRUE(MainWindow::soundFontDownloadUrl().startsWith(QStringLiteral("https://")));
 }

@@ -302,11 +302,82 @@ TEST_F(FSMidiOutDeviceTest, VerificationIsCachedUntilTheFileChanges)
         verifySoundFontFile(QString::fromStdString(dir.file("none.sf2").string()), size, digest.constData()));
 }
 
+// The data folders of the search: the user's (XDG_DATA_HOME) and the system's (XDG_DATA_DIRS)
+// inside the test's folder, for the life of the object.
+class DataFolders {
+public:
+    explicit DataFolders(const std::filesystem::path& top)
+        : home(top / "home")
+        , system(top / "system")
+    {
+        for (const char* name : { "XDG_DATA_HOME", "XDG_DATA_DIRS" })
+            m_saved.emplace_back(name, qgetenv(name));
+        std::filesystem::create_directories(home);
+        std::filesystem::create_directories(system);
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home.string()));
+        qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(system.string()));
+    }
+    ~DataFolders()
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+
+    const std::filesystem::path home;
+    const std::filesystem::path system;
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> m_saved;
+};
+
+const QString packagedFont = QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2");
+
+TEST_F(FSMidiOutDeviceTest, LocateTakesThePackagedSoundFontAndRemembersItsCheck)
+{
+    ASSERT_TRUE(QFileInfo::exists(packagedFont)) << "the fluid-soundfont-gm package is not installed";
+    const DataFolders folders(dir.path());
+    std::filesystem::create_directories(folders.system / "sounds/sf2");
+    const auto packaged = folders.system / "sounds/sf2/FluidR3_GM.sf2";
+    std::filesystem::create_symlink(packagedFont.toStdString(), packaged);
+
+    // The search alone leaves the process-wide location as it was.
+    const SoundFontLocation found = findSoundFont();
+    EXPECT_TRUE(found.verified);
+    EXPECT_EQ(found.path, QString::fromStdString(packaged.string()));
+    EXPECT_EQ(soundFontPath, debianFont);
+    EXPECT_FALSE(soundFontVerified);
+    EXPECT_EQ(countInLog(log, "Soundfont ok\n"), 1);
+
+    locateSoundFont();
+    EXPECT_TRUE(soundFontVerified);
+    EXPECT_EQ(soundFontPath, QString::fromStdString(packaged.string()));
+    EXPECT_EQ(countInLog(log, "Soundfont ok (cached)"), 1);
+
+    // Its piano sounds, with only the selected presets' samples read.
+    Capture capture; // outlives the device, whose player writes into it
+    FSMidiOutDevice device(&options);
+    device.open(1);
+    ASSERT_TRUE(device.isLoaded());
+    device.setPlayerListener(&capture);
+    device.noteOn(0, 69, 100);
+    ASSERT_TRUE(waitFor([&] { return capture.capturedFrames() >= rate * 7 / 10; }, 20000));
+    const std::vector<float> block(capture.left.begin() + rate / 5, capture.left.begin() + rate * 7 / 10);
+    EXPECT_GT(TestSupport::rms(block), 0.002);
+    EXPECT_NEAR(strongestFrequency(block, 418.0, 462.0), 440.0, 440.0 * 0.002);
+    device.allSoundOff(0);
+}
+
 TEST_F(FSMidiOutDeviceTest, LocateWithoutAGoodFileChoosesTheWritableDownloadPlace)
 {
-    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.path().string()));
+    const DataFolders folders(dir.path());
     const bool existed = QFileInfo::exists(machineSoundFontFolder());
+    // A file of the right name that is not the published one does not count.
+    std::filesystem::create_directories(folders.system / "sounds/sf2");
+    TestSupport::writeFile(folders.system / "sounds/sf2/FluidR3_GM.sf2", "not the sound font");
     soundFontVerified = true;
     locateSoundFont();
     EXPECT_FALSE(soundFontVerified);
@@ -317,10 +388,6 @@ TEST_F(FSMidiOutDeviceTest, LocateWithoutAGoodFileChoosesTheWritableDownloadPlac
     EXPECT_EQ(userSoundFontFolder(), machineSoundFontFolder());
     if (!existed)
         QDir(machineSoundFontFolder()).removeRecursively();
-    if (oldDataHome.isEmpty())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", oldDataHome);
 }
 
 TEST(SoundFontFiles, VersionTextNamesTheLibrary)

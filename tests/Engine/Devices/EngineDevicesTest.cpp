@@ -4,6 +4,8 @@
 #include "Analysis/Display/FrequencyConverter.h"
 #include "Audio/Devices/DeviceInfoPortAudio.h"
 #include "Audio/Devices/DeviceInfoSoundGenerator.h"
+#include "Audio/Midi/MidiOutDevice.h"
+#include "Audio/Midi/SoundFontFiles.h"
 #include "Audio/Playback/WavePlayerAdapter.h"
 #include "Engine/Devices/EngineDevices.h"
 #include "Engine/Devices/EnginePowerEvents.h"
@@ -304,6 +306,27 @@ TEST_F(EngineTest, InputFormatComesFromTheDocumentWithFramesElseTheDevice)
     const WaveFormat next = engine.applyInputFormat(true);
     EXPECT_EQ(next.sampleRate, 48000u) << "the next take goes to a new document at the device's rate";
     EXPECT_EQ(next.channels, options.getChannelCount());
+}
+
+} // namespace
+
+namespace {
+
+// The software synthesizer opens from the sound font's file: it has no loaded font to show before.
+TEST_F(EngineTest, TheSynthesizerOutputOpensWithTheSoundFontFile)
+{
+    makeEngine();
+    const QString savedPath = soundFontPath;
+    soundFontPath = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+    DeviceOptionsManager& options = engine.getDeviceOptions();
+    options.setMidiOutNames({ "none", "synthesizer" });
+    options.setMidiOutIndex(1);
+    engine.reopenMidi();
+    MidiOutDevice* out = impl().devices().midiOutput();
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(out->isOpen);
+    engine.shutdown();
+    soundFontPath = savedPath;
 }
 
 } // namespace
