@@ -26,18 +26,6 @@ double offTheScale(double frequency)
 
 class Piano : public RemoteProgramTest {
 protected:
-    // Records the world's sink from now on; the null sink renders ahead while nothing records it
-    // closely, so the recording runs three seconds before the test goes on.
-    std::unique_ptr<TestSupport::MonitorRecorder> recordSink()
-    {
-        auto recorder = std::make_unique<TestSupport::MonitorRecorder>(
-            TestWorld::sinkName() + ".monitor", monitorRate, world().pulseServer());
-        EXPECT_TRUE(recorder->ok());
-        EXPECT_TRUE(waitUntil([&] { return recorder->sampleCount() >= 3 * monitorRate; }, Deadlines::reaction))
-            << "the monitor of the sink records nothing";
-        return recorder;
-    }
-
     // The first second of sound from the recording, once it has arrived; empty when nothing
     // reached the sink before the deadline.
     std::vector<float> firstSecondOfSound(const TestSupport::MonitorRecorder& recorder)
@@ -68,7 +56,7 @@ protected:
 TEST_F(Piano, NoteOnThroughRemoteControlSoundsA4)
 {
     ASSERT_NO_FATAL_FAILURE(startAndWaitForTheSynthesizer());
-    const auto recorder = recordSink();
+    const auto recorder = recordSink(monitorRate);
     ASSERT_FALSE(HasFailure());
     ASSERT_FALSE(recorder->firstArrivalAtOrAbove(0.01f)) << "sound before the key was pressed";
 
@@ -91,7 +79,7 @@ TEST_F(Piano, AKeyOfTheOnScreenKeyboardSoundsWhileItIsHeld)
     ASSERT_FALSE(picture.isNull());
     const std::optional<QPoint> key = Pictures::whitePianoKey(picture);
     ASSERT_TRUE(key) << "no white key of the keyboard in the grab";
-    const auto recorder = recordSink();
+    const auto recorder = recordSink(monitorRate);
     ASSERT_FALSE(HasFailure());
 
     screen().press(area->x + key->x(), area->y + key->y());

@@ -60,19 +60,6 @@ std::optional<double> numberIn(const std::string& reply, const std::string& name
 
 class Playback : public ProgramTest {
 protected:
-    // Records the world's sink from now on. The null sink renders ahead while nothing records it
-    // closely (up to two seconds): the recording holds three seconds before the test goes on, so
-    // that a sound started next reaches the monitor when the sink plays it.
-    std::unique_ptr<TestSupport::MonitorRecorder> recordSink()
-    {
-        auto recorder = std::make_unique<TestSupport::MonitorRecorder>(
-            TestWorld::sinkName() + ".monitor", monitorRate, world().pulseServer());
-        EXPECT_TRUE(recorder->ok());
-        EXPECT_TRUE(waitUntil([&] { return recorder->sampleCount() >= 3 * monitorRate; }, Deadlines::reaction))
-            << "the monitor of the sink records nothing";
-        return recorder;
-    }
-
     // Waits until the recording holds seconds of sound after its first sound (or the deadline);
     // returns that part's analysis and when its first sound arrived.
     TestSupport::HeardSound waitForSound(
@@ -118,7 +105,7 @@ TEST_P(FilePlayback, TheFileIsHeardAtItsLevelAndPitchPromptly)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitForTitle("tone.wav - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
     ASSERT_TRUE(waitForLog("completed initialization")) << runLog();
-    const auto recorder = recordSink();
+    const auto recorder = recordSink(monitorRate);
     ASSERT_FALSE(HasFailure());
     ASSERT_FALSE(recorder->firstArrivalAtOrAbove(0.01f)) << "sound before playback started";
 
@@ -189,7 +176,7 @@ TEST_F(Playback, TheSpeakerTestOfThePlaybackSettingsIsHeard)
     ASSERT_TRUE(devices) << settings->describe(12);
     const auto test = devices->find([](const Accessible& node) { return node.role() == ATSPI_ROLE_PUSH_BUTTON; });
     ASSERT_TRUE(test) << devices->describe();
-    const auto recorder = recordSink();
+    const auto recorder = recordSink(monitorRate);
     ASSERT_FALSE(HasFailure());
 
     const Clock::time_point command = Clock::now();
@@ -224,7 +211,7 @@ TEST_F(Playback, TheToneGeneratorPlaysLiveWithoutClipping)
     std::optional<Accessible> start;
     ASSERT_TRUE(waitUntil([&] { return (start = named(ATSPI_ROLE_PUSH_BUTTON, "Start")).has_value(); },
         Deadlines::reaction)) << generator->describe(12);
-    const auto recorder = recordSink();
+    const auto recorder = recordSink(monitorRate);
     ASSERT_FALSE(HasFailure());
 
     const Clock::time_point command = Clock::now();

@@ -299,3 +299,14 @@ QImage ProgramTest::grabViews(const std::string& name)
     const auto area = viewsArea();
     return area ? grab(*area, name) : QImage();
 }
+
+std::unique_ptr<TestSupport::MonitorRecorder> ProgramTest::recordSink(int sampleRate)
+{
+    auto recorder = std::make_unique<TestSupport::MonitorRecorder>(
+        TestWorld::sinkName() + ".monitor", sampleRate, m_world->pulseServer());
+    EXPECT_TRUE(recorder->ok());
+    EXPECT_TRUE(waitUntil([&] { return recorder->sampleCount() >= 3 * static_cast<size_t>(sampleRate); },
+        Deadlines::reaction))
+        << "the monitor of the sink records nothing";
+    return recorder;
+}

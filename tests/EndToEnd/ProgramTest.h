@@ -6,6 +6,8 @@
 #include "TestWorld.h"
 #include "XSession.h"
 
+#include "TestSupport/MonitorRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -93,6 +95,12 @@ protected:
     bool waitUntilViews(const std::string& name, Condition&& condition);
 
     std::string describeWindows() const;
+
+    // Records the world's sink from now on, as mono samples at the rate. The null sink renders
+    // ahead while nothing records it closely (up to two seconds): the recording holds three
+    // seconds before the test goes on, so that a sound started next reaches the monitor when the
+    // sink plays it.
+    std::unique_ptr<TestSupport::MonitorRecorder> recordSink(int sampleRate);
 
 private:
     QImage grab(const Accessible::Rect& area, const std::string& name);
