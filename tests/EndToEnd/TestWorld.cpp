@@ -111,6 +111,23 @@ std::string accessibilityBusAddress(const std::string& sessionBus)
     return address;
 }
 
+// Whether a name has an owner on the bus.
+bool nameHasOwner(const std::string& bus, const char* name)
+{
+    DBusError error;
+    dbus_error_init(&error);
+    DBusConnection* connection = dbus_connection_open_private(bus.c_str(), &error);
+    bool owned = false;
+    if (connection && dbus_bus_register(connection, &error))
+        owned = dbus_bus_name_has_owner(connection, name, &error);
+    dbus_error_free(&error);
+    if (connection) {
+        dbus_connection_close(connection);
+        dbus_connection_unref(connection);
+    }
+    return owned;
+}
+
 bool acceptsConnections(const std::string& socketPath)
 {
     sockaddr_un address {};
@@ -136,6 +153,8 @@ TestWorld::TestWorld(const Options& options)
     fs::permissions(m_folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
     startDisplay();
     startBus();
+    if (options.desktopColorScheme > 0)
+        startPortal(options.desktopColorScheme);
     startSound(options);
     // Asking for the accessibility bus starts it, so that it is there for the program (which
     // finds it through the display); this process connects to it by its address.
@@ -148,6 +167,7 @@ TestWorld::TestWorld(const Options& options)
 TestWorld::~TestWorld()
 {
     m_pulse.reset();
+    m_portal.reset();
     m_bus.reset();
     m_xvfb.reset();
     if (m_keep) {
@@ -253,6 +273,21 @@ void TestWorld::startBus()
     m_bus = std::make_unique<ChildProcess>(options);
     addresses.closeWrite();
     m_busAddress = readLine(addresses.read, Deadlines::start, "dbus-daemon");
+}
+
+void TestWorld::startPortal(unsigned colorScheme)
+{
+    ChildProcess::Options options;
+    // The system's Python, which has the D-Bus modules.
+    options.argv = { "/usr/bin/python3", TSV_FAKE_PORTAL_PATH, m_busAddress, std::to_string(colorScheme) };
+    options.environment = baseEnvironment();
+    options.output = m_folder / "portal.out";
+    m_portal = std::make_unique<ChildProcess>(options);
+    if (!waitUntil([&] { return nameHasOwner(m_busAddress, "org.freedesktop.portal.Desktop") || !m_portal->running(); },
+            Deadlines::start)
+        || !m_portal->running())
+        throw std::runtime_error("the settings portal did not start (python3-dbus and python3-gi are needed): "
+            + m_portal->describeEnd());
 }
 
 void TestWorld::startSound(const Options& world)

@@ -8,8 +8,9 @@
 #include <vector>
 
 // Everything one test gives the program, shared with no other test: a folder with a fresh home
-// (and its XDG folders), an X server, a D-Bus session bus (the accessibility bus is started on it),
-// and a PulseAudio daemon with a null sink and, as asked, a null source or a sine source as defaults.
+// (and its XDG folders), an X server, a D-Bus session bus (the accessibility bus is started on it,
+// and the desktop's settings portal when asked), and a PulseAudio daemon with a null sink and, as
+// asked, a null source or a sine source as defaults.
 // The test process itself
 // is pointed at the display and the bus, so that its accessibility client sees this world only.
 // The folder is removed at the end unless the test asked to keep it.
@@ -18,6 +19,9 @@ public:
     struct Options {
         // Above 0: the default source records a sine of this frequency instead of silence.
         int sourceSineHz = 0;
+        // Above 0: the desktop's settings portal is on the bus and answers this "color-scheme"
+        // (1 prefer dark, 2 prefer light); 0: the desktop has no portal.
+        unsigned desktopColorScheme = 0;
     };
 
     explicit TestWorld(const Options& options);
@@ -50,6 +54,7 @@ private:
     std::vector<std::string> programEnvironment() const;
     void startDisplay();
     void startBus();
+    void startPortal(unsigned colorScheme);
     void startSound(const Options& world);
 
     std::filesystem::path m_folder;
@@ -60,5 +65,6 @@ private:
     std::string m_pulseSocket;
     std::unique_ptr<ChildProcess> m_xvfb;
     std::unique_ptr<ChildProcess> m_bus;
+    std::unique_ptr<ChildProcess> m_portal;
     std::unique_ptr<ChildProcess> m_pulse;
 };

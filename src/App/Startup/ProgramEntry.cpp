@@ -16,6 +16,7 @@
 #include "MainWindow/Window/MainWindow.h"
 #include "Online/WebLink/WebLinkSwitch.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Widgets/Icons/ThemedIcons.h"
 #include "Widgets/Windows/FirstFrame.h"
 
 #include <QApplication>
@@ -183,6 +184,9 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
         return 0;
     }
     run.initialized = true;
+    // The settings just read decide the palette and the icons, before any window is built.
+    applyColorSchemeSetting();
+    applyAppearanceChange();
     if (run.engine->implementation())
         run.engine->getOptions().initialNumSliders = 0;
 

@@ -21,6 +21,8 @@ const QColor LightValue(250, 250, 250);
 const QColor GrooveColor(140, 140, 140);
 const QColor HandleOutline(80, 80, 82);
 const QColor DarkDockTitle(88, 88, 88);
+// How much of a disabled icon shows over a dark palette.
+constexpr double DisabledIconOpacity = 0.4;
 
 bool isDark(const QPalette& palette)
 {
@@ -35,10 +37,9 @@ int roundedInt(double value)
 }
 
 // Draws through draw() into a transparent image of the rectangle's size at the device's pixel
-// ratio, passes every pixel through recolour (plain ARGB32) and paints the image at the
-// rectangle's corner.
+// ratio, hands the image (plain ARGB32) to recolour and paints it at the rectangle's corner.
 void paintRecoloured(QPainter* painter, const QRect& rect, const std::function<void(QPainter&, const QRect&)>& draw,
-    const std::function<QRgb(QRgb)>& recolour)
+    const std::function<void(QImage&)>& recolour)
 {
     const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const QSize size(roundedInt(rect.width() * ratio), roundedInt(rect.height() * ratio));
@@ -52,12 +53,35 @@ void paintRecoloured(QPainter* painter, const QRect& rect, const std::function<v
         draw(offscreen, QRect(0, 0, rect.width(), rect.height()));
     }
     image = image.convertToFormat(QImage::Format_ARGB32);
+    recolour(image);
+    painter->drawImage(rect.topLeft(), image);
+}
+
+template <typename Function>
+void forEachPixel(QImage& image, Function&& function)
+{
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            line[x] = recolour(line[x]);
+            line[x] = function(line[x]);
     }
-    painter->drawImage(rect.topLeft(), image);
+}
+
+// Tints a close icon light, keeping its alpha. An icon of one ink becomes the tint; an icon of
+// several, such as an opaque square with a lighter cross, keeps its shading, its lightest ink
+// taking the tint, so that the cross still shows.
+void tintCloseIcon(QImage& image)
+{
+    int lightest = 0;
+    forEachPixel(image, [&](QRgb pixel) {
+        if (qAlpha(pixel) > 0)
+            lightest = std::max(lightest, qGray(pixel));
+        return pixel;
+    });
+    forEachPixel(image, [&](QRgb pixel) {
+        const auto scaled = [&](int tint) { return lightest > 0 ? tint * qGray(pixel) / lightest : tint; };
+        return qRgba(scaled(LightTint.red()), scaled(LightTint.green()), scaled(LightTint.blue()), qAlpha(pixel));
+    });
 }
 
 QColor valueColor(const QPalette& palette)
@@ -87,7 +111,7 @@ void ProxyStyle::drawPrimitive(
                 copy.rect = moved;
                 QProxyStyle::drawPrimitive(element, &copy, &target, widget);
             },
-            [](QRgb pixel) { return qRgba(LightTint.red(), LightTint.green(), LightTint.blue(), qAlpha(pixel)); });
+            tintCloseIcon);
         return;
     }
     MacCheckIndicatorFixStyle::drawPrimitive(element, option, painter, widget);
@@ -131,9 +155,11 @@ void ProxyStyle::drawComplexControl(
                     copy.rect = moved;
                     QProxyStyle::drawComplexControl(control, &copy, &target, widget);
                 },
-                [](QRgb pixel) {
-                    const int grey = qGray(pixel);
-                    return qRgba(grey, grey, grey, qAlpha(pixel));
+                [](QImage& image) {
+                    forEachPixel(image, [](QRgb pixel) {
+                        const int grey = qGray(pixel);
+                        return qRgba(grey, grey, grey, qAlpha(pixel));
+                    });
                 });
             return;
         }
@@ -251,4 +277,20 @@ QIcon ProxyStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* 
         }
     }
     return tinted.isNull() ? base : tinted;
+}
+
+QPixmap ProxyStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const
+{
+    // The platform greys a disabled icon on a table made for dark ink on a light background, which
+    // leaves light ink on a dark palette almost as bright as enabled: it is faded out instead.
+    if (mode == QIcon::Disabled && option && isDark(option->palette) && !pixmap.isNull()) {
+        QPixmap faded(pixmap.size());
+        faded.setDevicePixelRatio(pixmap.devicePixelRatio());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(DisabledIconOpacity);
+        painter.drawPixmap(0, 0, pixmap);
+        return faded;
+    }
+    return MacCheckIndicatorFixStyle::generatedIconPixmap(mode, pixmap, option);
 }

@@ -4,9 +4,9 @@
 
 #include <QRectF>
 
-// The application's widget style over the platform's: tab-close, dock-title, grid-line and
-// title-bar colours for dark palettes, colourless combo boxes, and round-handled sliders with
-// a filled groove.
+// The application's widget style over the platform's: tab-close, dock-title, grid-line,
+// title-bar and disabled-icon colours for dark palettes, colourless combo boxes, and
+// round-handled sliders with a filled groove.
 //
 // Threads: main thread only.
 class ProxyStyle : public MacCheckIndicatorFixStyle {
@@ -27,6 +27,7 @@ public:
         QStyleHintReturn* returnData = nullptr) const override;
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
         const QWidget* widget = nullptr) const override;
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override;
 
     // The handle circle's bounding box, in widget coordinates; empty without option or widget.
     QRectF sliderHandleRect(const QStyleOptionComplex* option, const QWidget* widget) const;

@@ -753,6 +753,9 @@ void MainWindow::changeEvent(QEvent* event)
     // Texts are set once the actions exist; a language change before that has nothing to do.
     if (event->type() == QEvent::LanguageChange && getAction(ID_FILE_NEW))
         createMenuTitles();
+    // The status bar's colours are a style sheet made from the palette: a new appearance remakes it.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ThemeChange)
+        applyStatusBarStyle();
 }
 
 void MainWindow::runSecondStartupStage()

@@ -84,12 +84,16 @@ ColorScheme SystemColorScheme::fromPortalValue(const QVariant& value)
     return scheme == 1 ? ColorScheme::Dark : scheme == 2 ? ColorScheme::Light : ColorScheme::Unknown;
 }
 
+ColorScheme SystemColorScheme::schemeOf(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128 ? ColorScheme::Dark : ColorScheme::Light;
+}
+
 ColorScheme SystemColorScheme::paletteScheme()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return ColorScheme::Unknown;
-    return QApplication::palette().color(QPalette::Window).lightness() < 128 ? ColorScheme::Dark
-                                                                            : ColorScheme::Light;
+    return schemeOf(QApplication::palette());
 }
 
 ColorScheme SystemColorScheme::colorScheme() const
@@ -129,20 +133,9 @@ QPalette SystemColorScheme::paletteFor(ColorScheme scheme)
 
 void SystemColorScheme::setColorScheme(ColorScheme scheme)
 {
-    if (scheme == m_forced)
-        return;
     const ColorScheme before = colorScheme();
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        if (!m_originalPalette)
-            m_originalPalette = QApplication::palette();
-        if (scheme == ColorScheme::Unknown) {
-            QApplication::setPalette(*m_originalPalette);
-            m_originalPalette.reset();
-        } else {
-            QApplication::setPalette(paletteFor(scheme));
-        }
-    }
     m_forced = scheme;
+    applyPalette();
     emitIfChanged(before);
 }
 
@@ -152,7 +145,33 @@ void SystemColorScheme::onSettingChanged(const QString& nameSpace, const QString
         return;
     const ColorScheme before = colorScheme();
     m_portal = fromPortalValue(value.variant());
+    applyPalette();
     emitIfChanged(before);
+}
+
+void SystemColorScheme::applyPalette()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    // Following the system, the toolkit's own palette stays unless the portal asks for the other
+    // scheme (the toolkit does not read the portal).
+    ColorScheme wanted = m_forced;
+    if (wanted == ColorScheme::Unknown && m_portal != ColorScheme::Unknown) {
+        const QPalette& own = m_originalPalette ? *m_originalPalette : QApplication::palette();
+        if (schemeOf(own) != m_portal)
+            wanted = m_portal;
+    }
+    if (wanted == m_applied)
+        return;
+    if (wanted == ColorScheme::Unknown) {
+        QApplication::setPalette(*m_originalPalette);
+        m_originalPalette.reset();
+    } else {
+        if (!m_originalPalette)
+            m_originalPalette = QApplication::palette();
+        QApplication::setPalette(paletteFor(wanted));
+    }
+    m_applied = wanted;
 }
 
 void SystemColorScheme::emitIfChanged(ColorScheme before)

@@ -14,8 +14,9 @@
 // ("org.freedesktop.appearance" / "color-scheme": 1 prefer dark, 2 prefer
 // light), followed through its SettingChanged signal; without a portal, or
 // with no preference, the lightness of the palette's Window colour decides.
-// Forcing a scheme swaps the application palette; Unknown restores the
-// palette the application had and follows the system again.
+// Forcing a scheme swaps the application palette; Unknown follows the system
+// again: the palette the application had, or the other scheme's palette while
+// the portal prefers the scheme that palette is not.
 //
 // Threads: main thread only. The instance is a child of the application
 // object.
@@ -50,12 +51,18 @@ private slots:
 
 private:
     static ColorScheme fromPortalValue(const QVariant& value);
+    static ColorScheme schemeOf(const QPalette& palette);
     static ColorScheme paletteScheme();
     static QPalette paletteFor(ColorScheme scheme);
     void readPortal(const QDBusConnection& bus);
+    // Puts on the palette of the forced scheme, or of the system's when following it.
+    void applyPalette();
     void emitIfChanged(ColorScheme before);
 
     ColorScheme m_portal = ColorScheme::Unknown;
     ColorScheme m_forced = ColorScheme::Unknown;
+    // The scheme whose palette is on (Unknown: the application's own, kept in m_originalPalette
+    // while another is on).
+    ColorScheme m_applied = ColorScheme::Unknown;
     std::optional<QPalette> m_originalPalette;
 };

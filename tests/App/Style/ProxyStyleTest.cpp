@@ -6,6 +6,8 @@
 #include <QCommonStyle>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
+#include <QPixmap>
 #include <QSlider>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -122,6 +124,70 @@ TEST(ProxyStyle, TabCloseButtonIsTintedOnlyInDarkPalettes)
         painter.end();
         EXPECT_EQ(target.pixel(8, 8), c.expected) << c.lightness;
         EXPECT_EQ(qAlpha(target.pixel(2, 2)), 0);
+    }
+}
+
+// A base style whose close icon is an opaque square with a lighter cross, as the platform's is.
+class OpaqueCloseIconStyle : public QCommonStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        if (element != PE_IndicatorTabClose) {
+            QCommonStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        painter->fillRect(option->rect, QColor(190, 60, 60));
+        painter->setPen(QPen(Qt::white, 2));
+        painter->drawLine(option->rect.topLeft() + QPoint(2, 2), option->rect.bottomRight() - QPoint(2, 2));
+        painter->drawLine(option->rect.topRight() + QPoint(-2, 2), option->rect.bottomLeft() + QPoint(2, -2));
+    }
+};
+
+TEST(ProxyStyle, TabCloseButtonInADarkPaletteKeepsTheCrossOfAnOpaqueIcon)
+{
+    ProxyStyle style(new OpaqueCloseIconStyle);
+    QWidget widget;
+    QImage target(20, 20, QImage::Format_ARGB32);
+    target.fill(Qt::transparent);
+    QPainter painter(&target);
+    QStyleOption option;
+    option.rect = QRect(2, 2, 16, 16);
+    option.palette = paletteOfLightness(40);
+    style.drawPrimitive(QStyle::PE_IndicatorTabClose, &option, &painter, &widget);
+    painter.end();
+    const QRgb cross = target.pixel(10, 10);
+    const QRgb square = target.pixel(10, 4);
+    EXPECT_EQ(cross, qRgb(224, 224, 224)) << "the cross takes the tint";
+    EXPECT_EQ(qAlpha(square), 255);
+    EXPECT_GT(qGray(cross) - qGray(square), 60) << "the square and its cross look alike";
+    EXPECT_EQ(qRed(square), qBlue(square)) << "the tint is grey";
+}
+
+TEST(ProxyStyle, DisabledIconsOfDarkPalettesAreFaded)
+{
+    // Light ink, as the icons of a dark appearance have it.
+    QPixmap ink(16, 16);
+    ink.fill(QColor(228, 228, 232));
+    struct Case {
+        int lightness;
+        bool faded;
+    };
+    for (const Case& c : { Case { 40, true }, Case { 230, false } }) {
+        ProxyStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+        QStyleOption option;
+        option.palette = paletteOfLightness(c.lightness);
+        const QImage disabled =
+            style.generatedIconPixmap(QIcon::Disabled, ink, &option).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage base = style.QProxyStyle::generatedIconPixmap(QIcon::Disabled, ink, &option)
+                                .toImage()
+                                .convertToFormat(QImage::Format_ARGB32);
+        if (c.faded) {
+            EXPECT_NEAR(qAlpha(disabled.pixel(8, 8)), 102, 2) << "a disabled icon shows as much as an enabled one";
+            EXPECT_NEAR(qRed(disabled.pixel(8, 8)), 228, 2);
+        } else {
+            EXPECT_EQ(disabled, base) << "light palettes keep the platform's disabled icons";
+        }
     }
 }
 

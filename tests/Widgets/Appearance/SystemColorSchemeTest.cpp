@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -62,4 +63,33 @@ TEST(SystemColorScheme, ForcingSwapsThePaletteAndUnknownRestoresIt)
     scheme.setColorScheme(ColorScheme::Unknown);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), originalWindow);
     EXPECT_GE(changed.count(), 1);
+}
+
+TEST(SystemColorScheme, FollowingThePortalPutsOnThePaletteOfItsScheme)
+{
+    PrivatePortal portal(1);
+    REQUIRE_PORTAL(portal);
+    // The toolkit's own palette is light here; a desktop that prefers dark gets the dark palette.
+    const QPalette original = QApplication::palette();
+    QApplication::setPalette(QPalette(QColor(230, 230, 230)));
+    {
+        SystemColorScheme scheme(portal.connection());
+        scheme.setColorScheme(ColorScheme::Unknown);
+        EXPECT_EQ(scheme.colorScheme(), ColorScheme::Dark);
+        EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128);
+
+        QSignalSpy changed(&scheme, &SystemColorScheme::colorSchemeChanged);
+        portal.setColorScheme(2);
+        EXPECT_TRUE(changed.wait(5000));
+        EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(230, 230, 230));
+
+        // Forced, the portal no longer decides; back to following, it does again.
+        scheme.setColorScheme(ColorScheme::Light);
+        portal.setColorScheme(1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scheme.portalScheme() == ColorScheme::Dark; }, 5000));
+        EXPECT_GE(QApplication::palette().color(QPalette::Window).lightness(), 128);
+        scheme.setColorScheme(ColorScheme::Unknown);
+        EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128);
+    }
+    QApplication::setPalette(original);
 }
