@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <vector>
+
 // Measures of screen grabs of the views: whether the spectrogram is drawn, and which way the
 // recording shown in it goes, in terms that hold however far the background drawing has got.
 namespace Pictures {
@@ -30,5 +32,12 @@ double colouredColumns(const QImage& image);
 // The fraction of the rows of which a tenth or more is coloured: small for a steady tone, which
 // draws one band (a cursor or a click, a line across the rows, does not count).
 double colouredRows(const QImage& image);
+
+// The row with the most lit pixels in the columns [from, to): a steady tone's band; -1 when none
+// is lit.
+int mostLitRow(const QImage& image, int from, int to);
+// For each column, the fraction of the rows outside [skipFrom, skipTo) that are lit: near 0 in
+// the dark background around a steady tone's band, near 1 across a broadband line.
+std::vector<double> litOutside(const QImage& image, int skipFrom, int skipTo);
 
 } // namespace Pictures
