@@ -13,6 +13,12 @@ bool colourful(QRgb pixel)
     return high - low >= 64;
 }
 
+// Drawn in a colour of the map or a cursor, not the black of the background.
+bool lit(QRgb pixel)
+{
+    return std::max({ qRed(pixel), qGreen(pixel), qBlue(pixel) }) >= 48;
+}
+
 struct Band {
     double count = 0;
     double meanRow = 0;
@@ -144,6 +150,40 @@ std::optional<QPoint> whitePianoKey(const QImage& views)
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+int mostLitRow(const QImage& image, int from, int to)
+{
+    int best = -1;
+    int bestCount = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int count = 0;
+        for (int x = std::max(0, from); x < std::min(to, image.width()); ++x)
+            count += lit(image.pixel(x, y)) ? 1 : 0;
+        if (count > bestCount) {
+            best = y;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+std::vector<double> litOutside(const QImage& image, int skipFrom, int skipTo)
+{
+    std::vector<double> fractions(static_cast<size_t>(std::max(0, image.width())), 0.0);
+    const int height = image.height();
+    const int rows = height - std::clamp(skipTo, 0, height) + std::clamp(skipFrom, 0, height);
+    if (rows <= 0)
+        return fractions;
+    for (int x = 0; x < image.width(); ++x) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            if ((y < skipFrom || y >= skipTo) && lit(image.pixel(x, y)))
+                ++count;
+        }
+        fractions[static_cast<size_t>(x)] = static_cast<double>(count) / rows;
+    }
+    return fractions;
 }
 
 } // namespace Pictures

@@ -4,6 +4,7 @@
 #include <QPoint>
 
 #include <optional>
+#include <vector>
 
 // Measures of screen grabs of the views: whether the spectrogram is drawn, and which way the
 // recording shown in it goes, in terms that hold however far the background drawing has got.
@@ -37,5 +38,12 @@ double colouredRows(const QImage& image);
 // A point well inside a white key of the piano keyboard beside the spectrogram, at about the
 // middle of its height: the keyboard is the first mostly white column left of the frequency scale.
 std::optional<QPoint> whitePianoKey(const QImage& views);
+
+// The row with the most lit pixels in the columns [from, to): a steady tone's band; -1 when none
+// is lit.
+int mostLitRow(const QImage& image, int from, int to);
+// For each column, the fraction of the rows outside [skipFrom, skipTo) that are lit: near 0 in
+// the dark background around a steady tone's band, near 1 across a broadband line.
+std::vector<double> litOutside(const QImage& image, int skipFrom, int skipTo);
 
 } // namespace Pictures

@@ -633,6 +633,12 @@ void FileSessionImplementation::showRecordedFrames()
     }
 }
 
+bool FileSessionImplementation::recordsTake() const
+{
+    return std::any_of(m_windows.begin(), m_windows.end(),
+        [](const SessionHandle* window) { return window->isRecording(); });
+}
+
 bool FileSessionImplementation::registerRecordedTake(int32_t startFrame)
 {
     const int32_t length = m_primary->getEndFrame() - startFrame;

@@ -460,6 +460,8 @@ public:
     void appendRecordedData(int32_t firstFrame, int32_t frames);
     // Every window's views show the frames recorded so far (FileSessionViewData::updateViews).
     void showRecordedFrames();
+    // A take records into one of the document's windows: the audio still grows at its end.
+    bool recordsTake() const;
     bool registerRecordedTake(int32_t startFrame);
     void deleteSelection(FileSessionViewData& window);
     void clearAll();

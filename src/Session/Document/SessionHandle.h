@@ -166,6 +166,8 @@ public:
     void setViewRange(const FrameRange& range) override;
     void setDocumentEnd(int32_t end, int32_t cursor) override;
     void setIsRecording(bool recording) override;
+    // A take records into this window.
+    bool isRecording() const { return m_recording; }
     void followRecordingCursor() override { m_viewData->timeLine().followRecordingCursor(); }
     void synchronizeReticule() override { m_viewData->timeLine().synchronizeReticule(); }
     bool prepareRecording() override;

@@ -220,6 +220,7 @@ void WindowViewSession::layoutRecord()
     m_record.setFramesPerColumn(framesPerColumn);
     m_record.setColumnCount(width);
     m_record.setDataLength(length);
+    m_record.setDataEndOpen(m_handle.document().recordsTake());
     m_record.dataColumns = FrameRange(0, length / framesPerColumn);
     const int32_t first = frames.start / framesPerColumn;
     // Asks for the entering columns when the range moved.

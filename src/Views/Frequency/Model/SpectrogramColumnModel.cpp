@@ -15,6 +15,19 @@ bool isPowerOfTwo(int32_t n)
     return n >= 2 && (n & (n - 1)) == 0;
 }
 
+// The columns whose whole window lies before frame end: column c analyses the frames
+// [c hop - window / 2, c hop - window / 2 + window).
+int32_t columnsEndingBy(int32_t end, int32_t window, int32_t hop)
+{
+    const int64_t lastStart = int64_t { end } - (window - window / 2);
+    return lastStart < 0 ? 0 : static_cast<int32_t>(lastStart / hop + 1);
+}
+
+FrameRange cutAt(const FrameRange& range, int32_t end)
+{
+    return FrameRange(range.start, std::max(range.start, std::min(range.end, end)));
+}
+
 } // namespace
 
 SpectrogramColumnModel::SpectrogramColumnModel(FrequencyAnalyzer& analyzer)
@@ -167,6 +180,13 @@ void SpectrogramColumnModel::update(const FreqViewRequestRecord& request, bool r
     const int32_t columns = std::max(0, request.columnCount);
     const int32_t hop = std::max(1, request.framesPerColumn);
     const int32_t bins = std::max(0, request.binCount);
+    // While the take records, a column is computed once all of its audio has arrived, never
+    // before: a column computed from a part of its window would stay so.
+    if (request.dataEndOpen) {
+        const int32_t complete = columnsEndingBy(request.dataFrames, window, hop);
+        dataRange = cutAt(dataRange, complete);
+        availableRange = cutAt(availableRange, complete);
+    }
     // Columns of another size or spacing cannot stay in the ring: new dimensions recompute everything.
     const bool dimensionsChanged = window != m_preparedWindow || columns != m_columnCount
         || hop != m_framesPerColumn || bins != m_binCount

@@ -16,7 +16,8 @@ class WaveViewModelDataSource;
 // Turns a window's frequency-view request into spectrogram columns. The model keeps a ring of as
 // many columns as the view is wide: when the view scrolls or the data grows only the entering
 // columns are computed, and each step's columns are written into the exchange's write slot as
-// blocks for the painter to upload.
+// blocks for the painter to upload. While the request's data end is open (a take records), a column
+// is computed only once the whole of its window has arrived.
 //
 // Threads: update runs on the window's spectrogram update thread with the analyzer's mutex held
 // (step takes it); setSource and configure come from the main thread and take the same mutex, so

@@ -225,6 +225,14 @@ void FreqViewRequestRecord::setDataLength(int32_t frames)
     requestUpdate(kByRanges);
 }
 
+void FreqViewRequestRecord::setDataEndOpen(bool open)
+{
+    if (open == dataEndOpen)
+        return;
+    dataEndOpen = open;
+    requestUpdate(kByRanges);
+}
+
 void FreqViewRequestRecord::clearData()
 {
     dataFrames = 0;

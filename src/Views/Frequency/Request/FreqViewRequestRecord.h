@@ -86,6 +86,8 @@ public:
     void synchronizeReticule();
 
     void setDataLength(int32_t frames);
+    // Whether the data still grow at their end (a take records into the document).
+    void setDataEndOpen(bool open);
     void clearData();
     // The frame at which the data ends for scrolling.
     int32_t scrollEndFrame() const;
@@ -168,6 +170,9 @@ public:
     FrameRange visibleColumns;
     int32_t committedFramesPerColumn = 0;
     int32_t dataFrames = 0;
+    // The audio after dataFrames is still to come: a column whose window reaches past it is not
+    // computed yet, so that no column is drawn from a part of its audio.
+    bool dataEndOpen = false;
     // While gliding: the cursor's position inside its column, 0 to 1.
     double subColumnOffset = 0.0;
     // Seconds, start not after end.

@@ -1,7 +1,9 @@
 // While the engine records into a document of the program's window, every engine step brings the
 // window's views to the take: the spectrogram's range and columns, the wave view and the time
 // ruler reach the recorded end, and the visible range widens ahead of it now and then, not on
-// every step. A view the user moves away from the take stays there until Go to End.
+// every step. A view the user moves away from the take stays there until Go to End. Every
+// spectrogram column drawn while the take records is the column of the whole take.
+#include "Analysis/Spectrum/FrequencyAnalyzer.h"
 #include "App/Views/Analysis/WindowAnalysis.h"
 #include "App/Views/Session/WindowViewSession.h"
 #include "App/Views/Session/WindowWaveSession.h"
@@ -10,6 +12,8 @@
 #include "EngineDoubles.h"
 #include "MainWindow/Documents/GraphDocumentView.h"
 #include "Session/Document/SessionHandle.h"
+#include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Frequency/Model/SpectrogramColumnModel.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
 #include "Views/Frequency/View/FrequencyView.h"
 #include "Views/Graph/Container/TrevalonGraphView.h"
@@ -18,7 +22,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
+#include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -62,6 +70,22 @@ protected:
             960);
         toneAt += bytes;
         timeNs += 100'000'000;
+        ASSERT_TRUE(engine.tick(timeNs));
+    }
+
+    // Hands the recorder the next ms milliseconds of the tone in device buffers of 10 ms and runs
+    // one engine step as late as a step after that much audio comes.
+    void feed(int ms)
+    {
+        if (tone.empty())
+            tone = deviceToneBytes(Bits16, 1, 20 * kRate, kRate);
+        const size_t bytes = size_t(kRate) * size_t(ms) / 1000 * 2;
+        ASSERT_LE(toneAt + bytes, tone.size());
+        audio->recorder->pushFromAudioThread(std::vector<char>(tone.begin() + std::ptrdiff_t(toneAt),
+                                                 tone.begin() + std::ptrdiff_t(toneAt + bytes)),
+            960);
+        toneAt += bytes;
+        timeNs += int64_t(ms) * 1'000'000;
         ASSERT_TRUE(engine.tick(timeNs));
     }
 
@@ -156,6 +180,119 @@ TEST_F(RecordingViews, AViewMovedAwayFromTheTakeStaysUntilGoToEnd)
         }
     }
     engine.stopRecordingAndPlayback(true);
+}
+
+// The painter's side of a column model: the columns of each record it takes, with the request
+// the model computed them for.
+struct DrawnColumn {
+    size_t request;
+    int32_t column;
+    std::vector<float> values;
+};
+
+void takeDrawn(SpectrogramColumnModel& model, size_t request, std::vector<DrawnColumn>& drawn)
+{
+    SpectrogramResultSlot& slot = model.exchange().acquireForDisplay();
+    for (int32_t b = 0; b < slot.usedBlocks; ++b) {
+        SpectrogramColumnBlock& block = slot.blocks[size_t(b)];
+        for (int32_t c = block.first; c < block.end; ++c) {
+            const float* data = block.mainColumn(c);
+            drawn.push_back({ request, c, std::vector<float>(data, data + slot.rowsPerColumn()) });
+        }
+    }
+    model.exchange().consumeDisplay();
+}
+
+TEST_F(RecordingViews, EveryColumnDrawnWhileTheTakeRecordsIsTheColumnOfTheWholeTake)
+{
+    ASSERT_NO_FATAL_FAILURE(startTake());
+    const int windowFunction = engine.getOptions().analyzerData.windowFunction2;
+    // A column model of the test's own takes each record the window's views hand their column
+    // thread, over the document's analysis source, and the test takes its columns as the painter
+    // does.
+    FrequencyAnalyzer analyzer;
+    SpectrogramColumnModel live(analyzer);
+    live.setSource(session->analysis().source());
+    live.configure(windowFunction, true);
+    std::vector<FreqViewRequestRecord> requests;
+    std::vector<DrawnColumn> drawn;
+    auto draw = [&] {
+        requests.push_back(session->freqViewModelInput());
+        live.step(requests.back());
+        takeDrawn(live, requests.size() - 1, drawn);
+    };
+    // A steady tone in blocks of uneven length, some shorter than a column and some of seconds,
+    // through the widenings of the view.
+    for (int ms : { 3, 170, 41, 1200, 9, 600, 77, 2000, 13, 333, 1, 950, 250, 21, 480, 2000, 700 }) {
+        ASSERT_NO_FATAL_FAILURE(feed(ms));
+        draw();
+    }
+    engine.stopRecordingAndPlayback(true);
+    ASSERT_FALSE(engine.isRecording());
+    draw();
+    const FreqViewRequestRecord& last = requests.back();
+    ASSERT_GT(last.dataColumns.end, 0);
+    EXPECT_EQ(live.frameRangeOfValidColumns().start, 0);
+    EXPECT_GE(live.frameRangeOfValidColumns().end, handle->endFrame() - last.framesPerColumn)
+        << "after Stop the columns reach the end of the take";
+    EXPECT_TRUE(waitFor([&] {
+        return session->analysis().columnsDrawn()
+            && session->analysis().columns().frameRangeOfValidColumns().end
+            >= handle->endFrame() - session->freqViewModelInput().framesPerColumn;
+    })) << "the window's own columns end at "
+        << session->analysis().columns().frameRangeOfValidColumns().end << " of " << handle->endFrame();
+
+    // The same columns of the whole take, computed at once for each layout the views had.
+    const WaveViewModelDataSource* whole = session->analysis().source();
+    ASSERT_NE(whole, nullptr);
+    const int32_t length = whole->getLength();
+    ASSERT_EQ(length, handle->endFrame());
+    using Layout = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>;
+    std::map<Layout, std::map<int32_t, std::vector<float>>> wholeColumns;
+    for (const DrawnColumn& column : drawn) {
+        const FreqViewRequestRecord& request = requests[column.request];
+        const Layout layout { request.framesPerColumn, request.windowLength, request.binCount,
+            request.requestedColumns.start, request.requestedColumns.end };
+        if (wholeColumns.count(layout))
+            continue;
+        FreqViewRequestRecord all = request;
+        all.setDataEndOpen(false);
+        all.dataFrames = length;
+        all.dataColumns = FrameRange(0, length / request.framesPerColumn);
+        FrequencyAnalyzer once;
+        SpectrogramColumnModel model(once);
+        model.setSource(whole);
+        model.configure(windowFunction, true);
+        model.step(all);
+        std::vector<DrawnColumn> columns;
+        takeDrawn(model, 0, columns);
+        for (DrawnColumn& c : columns)
+            wholeColumns[layout][c.column] = std::move(c.values);
+    }
+
+    int differing = 0;
+    std::ostringstream first;
+    for (const DrawnColumn& column : drawn) {
+        const FreqViewRequestRecord& request = requests[column.request];
+        const Layout layout { request.framesPerColumn, request.windowLength, request.binCount,
+            request.requestedColumns.start, request.requestedColumns.end };
+        const auto found = wholeColumns[layout].find(column.column);
+        const double at = double(column.column) * request.framesPerColumn / kRate;
+        if (found == wholeColumns[layout].end()) {
+            if (differing++ < 5)
+                first << " column " << column.column << " (" << at << " s): not in the whole take;";
+            continue;
+        }
+        ASSERT_EQ(found->second.size(), column.values.size());
+        double worst = 0.0;
+        for (size_t r = 0; r < column.values.size(); ++r)
+            worst = std::max(worst, double(std::fabs(found->second[r] - column.values[r])));
+        if (worst > 1e-4 && differing++ < 5)
+            first << " column " << column.column << " of " << request.framesPerColumn << " frames (" << at
+                  << " s, step " << column.request << "): differs by " << worst << ";";
+    }
+    EXPECT_GT(drawn.size(), 1000u);
+    EXPECT_EQ(differing, 0) << "of " << drawn.size() << " columns drawn," << first.str();
 }
 
 } // namespace

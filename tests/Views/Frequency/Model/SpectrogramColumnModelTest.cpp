@@ -334,3 +334,55 @@ TEST_F(SpectrogramColumnModelTest, RecordingGrowthFromTheRequestRecordIsComputed
     EXPECT_EQ(collector.take(), 20);
     EXPECT_EQ(collector.columns.count(59), 1u);
 }
+
+// While a take records, a column whose window reaches past the recorded frames waits: it is
+// computed once they have arrived, or when the take ends, and never twice.
+TEST_F(SpectrogramColumnModelTest, AnOpenEndHoldsBackColumnsUntilTheirWindowHasArrived)
+{
+    struct Case {
+        const char* name;
+        int32_t window;
+        int32_t hop;
+        int32_t frames;
+        int32_t whileOpen; // columns computed while the end is open
+        int32_t closed; // columns once it closes
+    };
+    const Case cases[] = {
+        // Column c analyses [c hop - window / 2, c hop + window / 2).
+        { "overlapping windows, the last whole one ending at the end", 1024, 256, 40 * 256, 39, 40 },
+        { "overlapping windows, a column short of the next", 1024, 256, 40 * 256 + 255, 39, 40 },
+        { "less than half a window recorded", 1024, 256, 300, 0, 1 },
+        { "windows apart, each inside its column", 256, 1024, 10 * 1024, 10, 10 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrequencyAnalyzer caseAnalyzer;
+        SpectrogramColumnModel growing(caseAnalyzer);
+        growing.setSource(&source);
+        growing.configure(2, true);
+        Collector drawn(growing);
+        FreqViewRequestRecord r = request(100, 0, c.window, c.hop, c.frames / c.hop);
+        r.dataFrames = c.frames;
+        r.dataEndOpen = true;
+        growing.step(r);
+        EXPECT_EQ(drawn.take(), c.whileOpen);
+        EXPECT_EQ(drawn.columns.count(c.whileOpen), 0u);
+
+        r.dataEndOpen = false;
+        growing.step(r);
+        EXPECT_EQ(drawn.take(), c.closed - c.whileOpen) << "only the columns held back";
+        EXPECT_EQ(int32_t(drawn.columns.size()), c.closed);
+    }
+
+    // A take that grows by a column's frames brings the column that was waiting for them.
+    FreqViewRequestRecord r = request(100, 0, 1024, 256, 40);
+    r.dataFrames = 40 * 256;
+    r.dataEndOpen = true;
+    model.step(r);
+    EXPECT_EQ(collector.take(), 39);
+    r.dataFrames = 41 * 256;
+    r.dataColumns = FrameRange(0, 41);
+    model.step(r);
+    EXPECT_EQ(collector.take(), 1);
+    EXPECT_EQ(collector.columns.count(39), 1u);
+}
