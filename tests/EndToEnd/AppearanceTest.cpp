@@ -4,6 +4,8 @@
 // at start-up as it does once chosen at run time, whatever the desktop's own scheme.
 #include "RemoteProgramTest.h"
 
+#include "Pictures.h"
+
 #include "TestSupport/TempDir.h"
 
 #include <QColor>
@@ -92,25 +94,6 @@ std::string rgb(QRgb colour)
     std::ostringstream text;
     text << "rgb(" << qRed(colour) << ", " << qGreen(colour) << ", " << qBlue(colour) << ")";
     return text.str();
-}
-
-// The fraction of pixels of two grabs of one size that differ clearly in some colour.
-double differingFraction(const QImage& a, const QImage& b)
-{
-    if (a.isNull() || a.size() != b.size())
-        return 1.0;
-    double count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                    std::abs(qBlue(p) - qBlue(q)) })
-                > 16)
-                ++count;
-        }
-    }
-    return count / (static_cast<double>(a.width()) * a.height());
 }
 
 // What the close button of a tab shows: the spread of the grey levels inside what it draws over
@@ -294,13 +277,13 @@ TEST_P(Appearance, LooksAtStartUpAsOnceChosenAndEveryChoiceCanBeSeen)
     }
 
     ASSERT_TRUE(atStart && chosen);
-    EXPECT_LT(differingFraction(atStart->toolBar, chosen->toolBar), 0.002)
+    EXPECT_LT(Pictures::differingFraction(atStart->toolBar, chosen->toolBar, 16), 0.002)
         << "the toolbar at start-up differs from the toolbar once \"" << c.theme << "\" is chosen; see "
         << "start-toolbar.png and chosen-" << c.theme << "-toolbar.png";
-    EXPECT_LT(differingFraction(atStart->statusBar, chosen->statusBar), 0.002)
+    EXPECT_LT(Pictures::differingFraction(atStart->statusBar, chosen->statusBar, 16), 0.002)
         << "the status bar at start-up differs; see start-statusbar.png and chosen-" << c.theme
         << "-statusbar.png";
-    EXPECT_LT(differingFraction(atStart->tab, chosen->tab), 0.002)
+    EXPECT_LT(Pictures::differingFraction(atStart->tab, chosen->tab, 16), 0.002)
         << "the tab at start-up differs; see start-tab.png and chosen-" << c.theme << "-tab.png";
 }
 

@@ -12,25 +12,6 @@
 
 namespace {
 
-// The fraction of pixels of two grabs of the same size that differ clearly in some colour.
-double differingFraction(const QImage& a, const QImage& b)
-{
-    if (a.isNull() || a.size() != b.size())
-        return 1.0;
-    double count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            const int difference = std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                std::abs(qBlue(p) - qBlue(q)) });
-            if (difference > 48)
-                ++count;
-        }
-    }
-    return count / (static_cast<double>(a.width()) * a.height());
-}
-
 class LanguageSwitch : public RemoteProgramTest {
 protected:
     // The spectrogram once its drawing has settled: two grabs a moment apart show the same.
@@ -41,7 +22,7 @@ protected:
         waitUntil([&] {
             last = std::exchange(now, Pictures::spectrogram(grabViews(name)));
             return Pictures::colourfulFraction(now) >= Pictures::drawnSpectrogram
-                && differingFraction(last, now) < 0.001;
+                && Pictures::differingFraction(last, now, 48) < 0.001;
         }, Deadlines::reaction, std::chrono::milliseconds(500));
         return now;
     }
@@ -53,10 +34,10 @@ protected:
         QImage after;
         if (waitUntil([&] {
                 after = Pictures::spectrogram(grabViews(name));
-                return differingFraction(before, after) < 0.02;
+                return Pictures::differingFraction(before, after, 48) < 0.02;
             }, Deadlines::reaction))
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << differingFraction(before, after) << " of the pixels differ, "
+        return testing::AssertionFailure() << Pictures::differingFraction(before, after, 48) << " of the pixels differ, "
                                            << Pictures::colourfulFraction(after) << " coloured against "
                                            << Pictures::colourfulFraction(before) << " before; see " << name
                                            << ".png";

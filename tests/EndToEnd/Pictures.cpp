@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Pictures {
 
@@ -116,6 +117,24 @@ double colouredRows(const QImage& image)
         rows += coloured * 10 >= image.width() ? 1 : 0;
     }
     return static_cast<double>(rows) / image.height();
+}
+
+double differingFraction(const QImage& a, const QImage& b, int threshold)
+{
+    if (a.isNull() || a.size() != b.size())
+        return 1.0;
+    double count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int difference = std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                std::abs(qBlue(p) - qBlue(q)) });
+            if (difference > threshold)
+                ++count;
+        }
+    }
+    return count / (static_cast<double>(a.width()) * a.height());
 }
 
 std::optional<QPoint> whitePianoKey(const QImage& views)

@@ -35,6 +35,10 @@ double colouredColumns(const QImage& image);
 // draws one band (a cursor or a click, a line across the rows, does not count).
 double colouredRows(const QImage& image);
 
+// The fraction of pixels of two grabs of one size that differ in some colour by more than
+// threshold levels; 1 for grabs of different sizes.
+double differingFraction(const QImage& a, const QImage& b, int threshold);
+
 // A point well inside a white key of the piano keyboard beside the spectrogram, at about the
 // middle of its height: the keyboard is the first mostly white column left of the frequency scale.
 std::optional<QPoint> whitePianoKey(const QImage& views);
