@@ -19,7 +19,5 @@ SoundFontStartup::~SoundFontStartup()
 
 void SoundFontStartup::start()
 {
-    if (m_search.isRunning())
-        return;
     m_search.setFuture(QtConcurrent::run(&findSoundFont));
 }
