@@ -1,5 +1,6 @@
 #include "Widgets/Icons/ThemedIcons.h"
 
+#include "Core/Listeners/CustomUIListenerList.h"
 #include "Platform/Appearance/SystemColorScheme.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Widgets/Icons/IconTile.h"
@@ -21,12 +22,6 @@ static void initWidgetsIconResources()
 }
 
 namespace {
-
-std::function<void()>& customUINotifier()
-{
-    static std::function<void()> s_notifier;
-    return s_notifier;
-}
 
 // Cells drawn in their own colours, which are not masks; keyed by file name.
 bool isColourCell(const QString& fileName, int cell)
@@ -99,16 +94,10 @@ void applyColorSchemeSetting()
 
 void applyAppearanceChange()
 {
-    if (const auto& notify = customUINotifier())
-        notify();
+    CustomUIListenerList::notifyCurrent();
     QPixmapCache::clear();
     for (QWidget* widget : QApplication::allWidgets())
         widget->update();
-}
-
-void setCustomUINotifier(std::function<void()> notifier)
-{
-    customUINotifier() = std::move(notifier);
 }
 
 void connectColorSchemeWatcher()

@@ -3,8 +3,6 @@
 #include <QIcon>
 #include <QString>
 
-#include <functional>
-
 struct IconTile;
 
 // Themed icons: icons that take the light or dark variant of their image at
@@ -25,13 +23,10 @@ bool isDarkAppearance();
 // Hands the "iconTheme" option to the application's colour scheme (forced
 // light, forced dark, or following the system).
 void applyColorSchemeSetting();
-// Re-skins the running user interface: tells the custom-UI listeners, clears
-// the pixmap cache and repaints every widget.
+// Re-skins the running user interface: tells the current custom-UI listener
+// list, clears the pixmap cache and repaints every widget. The palette of the
+// appearance is on by then (applyColorSchemeSetting, or the system's change).
 void applyAppearanceChange();
-
-// How the custom-UI listeners are told (installed by the owner of their list;
-// none by default).
-void setCustomUINotifier(std::function<void()> notifier);
 
 // Once per process while an application object exists: a change of the
 // system colour scheme runs applyAppearanceChange on the next event-loop turn.

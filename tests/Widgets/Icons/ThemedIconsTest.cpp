@@ -4,6 +4,8 @@
 #include "Widgets/Icons/ThemedIcons.h"
 
 #include "Appearance/PrivatePortal.h"
+#include "Core/Listeners/CustomUIListener.h"
+#include "Core/Listeners/CustomUIListenerList.h"
 #include "Platform/Appearance/SystemColorScheme.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
@@ -19,9 +21,22 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
+
+// A listener that notes, each time it is told, whether the application's palette is dark then
+// and whether the themed icons are drawn dark.
+struct AppearanceReader : CustomUIListener {
+    void customUIChanged() override
+    {
+        darkPalette.push_back(QApplication::palette().color(QPalette::Base).lightness() < 128);
+        darkIcons.push_back(isDarkAppearance());
+    }
+    std::vector<bool> darkPalette;
+    std::vector<bool> darkIcons;
+};
 
 // Sets the "iconTheme" option for one test.
 class IconThemeScope {
@@ -206,14 +221,14 @@ TEST(ThemedIcons, FollowsSystemSchemeAfterNextEventLoopTurn)
     applyAppearanceChange();
     EXPECT_FALSE(window.showsDarkVariant());
 
-    int reskins = 0;
-    setCustomUINotifier([&] { ++reskins; });
+    const auto listeners = std::make_unique<CustomUIListenerList>();
+    AppearanceReader reader;
     portal.setColorScheme(1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return reskins == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reader.darkIcons.size() == 1; }, 5000));
+    EXPECT_EQ(reader.darkPalette, std::vector<bool> { true }) << "told before the dark palette was on";
+    EXPECT_EQ(reader.darkIcons, std::vector<bool> { true });
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::Dark);
-    EXPECT_TRUE(isDarkAppearance());
     EXPECT_TRUE(window.showsDarkVariant());
-    setCustomUINotifier(nullptr);
     SystemColorScheme::setInstance(nullptr);
 }
 
@@ -233,14 +248,28 @@ TEST(ThemedIcons, ApplyColorSchemeSettingForcesThePalette)
     SystemColorScheme::setInstance(nullptr);
 }
 
-TEST(ThemedIcons, AppearanceChangeTellsCustomUIListeners)
+// Whoever chooses an Appearance puts its palette on and then re-skins: the listeners of the
+// current list read the new palette.
+TEST(ThemedIcons, AppearanceChangeTellsCustomUIListenersOnceThePaletteIsOn)
 {
-    int told = 0;
-    setCustomUINotifier([&] { ++told; });
-    applyAppearanceChange();
-    setCustomUINotifier(nullptr);
-    applyAppearanceChange();
-    EXPECT_EQ(told, 1);
+    SystemColorScheme scheme(QDBusConnection(QStringLiteral("not-connected")));
+    SystemColorScheme::setInstance(&scheme);
+    {
+        const auto listeners = std::make_unique<CustomUIListenerList>();
+        AppearanceReader reader;
+        IconThemeScope theme(2);
+        for (const int chosen : { 2, 1, 2 }) {
+            Options::KalventGraphOptions::global().iconTheme = chosen;
+            applyColorSchemeSetting();
+            applyAppearanceChange();
+        }
+        const std::vector<bool> expected { true, false, true };
+        EXPECT_EQ(reader.darkPalette, expected);
+        EXPECT_EQ(reader.darkIcons, expected);
+        Options::KalventGraphOptions::global().iconTheme = 0;
+        applyColorSchemeSetting();
+    }
+    SystemColorScheme::setInstance(nullptr);
 }
 
 TEST(ThemedIconWidget, SizeHintIsTheIconsActualSize)
