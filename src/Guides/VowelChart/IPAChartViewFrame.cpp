@@ -9,10 +9,13 @@
 #include "Settings/Colors/ColorTable.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
+#include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QLayout>
 #include <QPointingDevice>
+#include <QStyle>
+#include <QStyleOptionDockWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -395,5 +398,21 @@ void IPAChartViewFrame::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(tr("Vowel Chart"));
         m_view->setWindowTitle(tr("Vowel Chart"));
+    }
+    if (event->type() == QEvent::PaletteChange)
+        remakeTitleButtonIcons();
+}
+
+void IPAChartViewFrame::remakeTitleButtonIcons()
+{
+    QStyleOptionDockWidget option;
+    initStyleOption(&option);
+    const std::pair<const char*, QStyle::StandardPixmap> buttons[] = {
+        { "qt_dockwidget_floatbutton", QStyle::SP_TitleBarNormalButton },
+        { "qt_dockwidget_closebutton", QStyle::SP_TitleBarCloseButton },
+    };
+    for (const auto& [name, pixmap] : buttons) {
+        if (auto* button = findChild<QAbstractButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            button->setIcon(style()->standardIcon(pixmap, &option, this));
     }
 }

@@ -74,6 +74,10 @@ protected:
 
 private:
     void connectControls();
+    // The title bar's float and close buttons take their icons from the style once, for the
+    // palette of that moment (the style tints them for a dark one): they are made again for a
+    // new palette.
+    void remakeTitleButtonIcons();
     void publish();
     // Takes the global list again when something else changed it since the frame last read or
     // published it (a profile applied, settings read), and refills the combo; keep, when the list

@@ -1,5 +1,6 @@
 // The vowel chart in the program's main window: its dock on the right, drawn by the program's
 // host, a click that applies a vowel to the tone generator, and the chart's commands.
+#include "App/Style/ProxyStyle.h"
 #include "App/VowelChart/AppVowelChartHost.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
@@ -9,12 +10,31 @@
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Window/ProgramWindowFixture.h"
 
+#include <QAbstractButton>
 #include <QSet>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The mean grey of what an icon draws (its opaque pixels).
+int inkGrey(const QIcon& icon)
+{
+    const QImage image = icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    long sum = 0;
+    long count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 128) {
+                sum += qGray(image.pixel(x, y));
+                ++count;
+            }
+        }
+    }
+    return count ? static_cast<int>(sum / count) : -1;
+}
 
 class MainWindowVowelChart : public ProgramWindowFixture {
 protected:
@@ -88,6 +108,28 @@ TEST_F(MainWindowVowelChart, TheChartsCommandsReachItsView)
     window->getAction(ActionID::ID_VIEW_VOWELCHART)->trigger();
     EXPECT_TRUE(chart->isVisible());
     EXPECT_EQ(window->vowelChart(), chart);
+}
+
+// The program's style inks the title buttons light over a dark title bar; they follow the dock's
+// palette whenever it changes.
+TEST_F(MainWindowVowelChart, TheDocksTitleButtonsTakeTheInkOfANewPalette)
+{
+    ProxyStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    chart->setStyle(&style);
+    QPalette dark(QColor(53, 53, 53), QColor(40, 40, 40));
+    QPalette light(QColor(239, 239, 239));
+    for (const char* name : { "qt_dockwidget_floatbutton", "qt_dockwidget_closebutton" }) {
+        const auto* button = chart->findChild<QAbstractButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        chart->setPalette(light);
+        const int onLight = inkGrey(button->icon());
+        chart->setPalette(dark);
+        EXPECT_GT(inkGrey(button->icon()), 160) << name << " on a dark title bar";
+        chart->setPalette(light);
+        EXPECT_EQ(inkGrey(button->icon()), onLight) << name << " on a light title bar again";
+        EXPECT_LT(onLight, 128) << name << " on a light title bar";
+    }
+    chart->setStyle(nullptr);
 }
 
 } // namespace
