@@ -6,6 +6,7 @@
 
 #include "Pictures.h"
 
+#include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TempDir.h"
 
 #include <QColor>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -123,6 +125,19 @@ int closeButtonInkSpread(const QImage& tab)
     return greys[greys.size() * 9 / 10] - greys[greys.size() / 10];
 }
 
+// Settings that hold the Appearance only (0 follow the system, 1 light, 2 dark).
+void writeSettings(const TestWorld& world, int iconTheme)
+{
+    std::filesystem::create_directories(world.dataFolder());
+    TestSupport::writeFile(world.dataFolder() / "UserSettings.tsy",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<TonalrixSurveyor releaseVersion=\"7\" build=\"10487\">\n"
+        "  <Options iconTheme=\""
+            + std::to_string(iconTheme)
+            + "\" />\n"
+              "</TonalrixSurveyor>\n");
+}
+
 class Appearance : public RemoteProgramTest, public testing::WithParamInterface<Case> {
 protected:
     TestWorld::Options worldOptions() const override
@@ -225,18 +240,6 @@ protected:
             Deadlines::reaction, std::chrono::milliseconds(300));
         return result << "; see " << name << "-*.png";
     }
-
-    void writeSettings(int iconTheme)
-    {
-        std::filesystem::create_directories(world().dataFolder());
-        TestSupport::writeFile(world().dataFolder() / "UserSettings.tsy",
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<TonalrixSurveyor releaseVersion=\"7\" build=\"10487\">\n"
-            "  <Options iconTheme=\""
-                + std::to_string(iconTheme)
-                + "\" />\n"
-                  "</TonalrixSurveyor>\n");
-    }
 };
 
 bool darkFor(const std::string& theme, unsigned desktopScheme)
@@ -250,7 +253,7 @@ TEST_P(Appearance, LooksAtStartUpAsOnceChosenAndEveryChoiceCanBeSeen)
 {
     const Case& c = GetParam();
     if (c.iconTheme >= 0)
-        writeSettings(c.iconTheme);
+        writeSettings(world(), c.iconTheme);
     ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
     const QJsonObject appearance = remote.result("appearance.get");
     ASSERT_EQ(appearance.value("theme").toString().toStdString(), c.theme) << remote.lastReply();
@@ -289,3 +292,157 @@ TEST_P(Appearance, LooksAtStartUpAsOnceChosenAndEveryChoiceCanBeSeen)
 
 INSTANTIATE_TEST_SUITE_P(Settings, Appearance, testing::ValuesIn(cases),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The whole main window, with a recording open and the vowel chart docked, drawn at a start in
+// each Appearance and once that Appearance is chosen at run time from another: the same picture,
+// and the dock's float and close buttons stand out from its title bar in each. One home, one start
+// per Appearance: the picture of each start is what choosing that Appearance in the other starts
+// must give.
+struct Desktop {
+    const char* name;
+    unsigned scheme; // as Case::desktopScheme
+};
+
+const Desktop desktops[] = { { "OnALightDesktop", 0 }, { "OnADarkDesktop", 1 } };
+
+struct Theme {
+    const char* name; // as appearance.set names it
+    int iconTheme;
+};
+
+const Theme themes[] = { { "light", 1 }, { "dark", 2 }, { "system", 0 } };
+
+class AppearanceChoice : public RemoteProgramTest, public testing::WithParamInterface<Desktop> {
+protected:
+    TestWorld::Options worldOptions() const override
+    {
+        TestWorld::Options options;
+        options.desktopColorScheme = GetParam().scheme;
+        return options;
+    }
+
+    // What one moment of the window shows.
+    struct Shown {
+        QImage window;
+        double floatContrast = 0;
+        double closeContrast = 0;
+        std::string titleBar; // the colour of the dock's title bar
+    };
+
+    // Starts the program in the Appearance with the recording open and the vowel chart docked.
+    void startIn(const Theme& theme, const std::string& recording)
+    {
+        writeSettings(world(), theme.iconTheme);
+        ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ recording }));
+        ASSERT_TRUE(waitForTitle("voice.wav - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
+        ASSERT_FALSE(laidOutView().isEmpty()) << "the spectrogram is not laid out: " << remote.lastReply();
+        ASSERT_TRUE(waitUntilViews(std::string("views-") + theme.name, [](const QImage& views) {
+            return Pictures::colourfulFraction(Pictures::spectrogram(views)) > Pictures::drawnSpectrogram;
+        })) << "the spectrogram is not drawn; see views-" << theme.name << ".png";
+        ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_VIEW_VOWELCHART" } }).isEmpty())
+            << remote.lastReply();
+        ASSERT_TRUE(waitUntil([&] { return titleButton("Close").has_value(); }, Deadlines::reaction))
+            << "the vowel chart's dock shows no Close button:\n" << describeWindows();
+    }
+
+    std::optional<Accessible> titleButton(const std::string& name) const
+    {
+        const auto window = mainWindow();
+        if (!window)
+            return std::nullopt;
+        const auto dock = window->find(
+            [](const Accessible& n) { return n.role() == ATSPI_ROLE_FRAME && n.name() == "Vowel Chart"; }, 1);
+        if (!dock)
+            return std::nullopt;
+        return dock->find(
+            [&](const Accessible& n) { return n.role() == ATSPI_ROLE_PUSH_BUTTON && n.name() == name; }, 2);
+    }
+
+    // The window once it has stopped changing, the pointer away from it.
+    std::optional<Shown> settled(const std::string& name)
+    {
+        const auto window = mainWindow();
+        const auto extents = window ? window->extents() : std::nullopt;
+        if (!extents)
+            return std::nullopt;
+        screen().moveTo(extents->x + extents->width + 20, extents->y + extents->height + 20);
+        remote.result("app.waitIdle");
+        QImage last = grabMainWindow(name);
+        const bool still = waitUntil(
+            [&] {
+                const QImage next = grabMainWindow(name);
+                const bool same = Pictures::differingFraction(last, next, 0) == 0;
+                last = next;
+                return same;
+            },
+            Deadlines::reaction, std::chrono::milliseconds(500));
+        if (!still)
+            return std::nullopt;
+        Shown shown;
+        shown.window = last;
+        const auto buttonContrast = [&](const std::string& button, std::string* background) {
+            const auto found = titleButton(button);
+            const auto area = found ? found->extents() : std::nullopt;
+            if (!area)
+                return 0.0;
+            const QImage image
+                = last.copy(QRect(area->x - extents->x, area->y - extents->y, area->width, area->height));
+            image.save(QString::fromStdString((world().folder() / (name + "-" + button + ".png")).string()));
+            const QRgb titleBar = commonest(image);
+            if (background)
+                *background = rgb(titleBar);
+            return inkContrast(image, titleBar);
+        };
+        shown.floatContrast = buttonContrast("Float", nullptr);
+        shown.closeContrast = buttonContrast("Close", &shown.titleBar);
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST_P(AppearanceChoice, DrawsTheWholeWindowAsAStartInItDoes)
+{
+    const std::string recording
+        = writeRecording("voice.wav", TestSupport::harmonics(220.0, 48000.0, 4 * 48000, { 0.4, 0.25, 0.15, 0.1 }));
+    std::map<std::string, Shown> atStart;
+    std::vector<std::tuple<std::string, std::string, Shown>> chosen; // the theme, the start's, the window
+    for (const Theme& start : themes) {
+        ASSERT_NO_FATAL_FAILURE(startIn(start, recording));
+        auto shown = settled(std::string("start-") + start.name);
+        ASSERT_TRUE(shown) << "the window does not settle at a start in " << start.name;
+        atStart[start.name] = *shown;
+        for (const Theme& theme : themes) {
+            if (&theme == &start)
+                continue;
+            ASSERT_FALSE(remote.result("appearance.set", { { "theme", theme.name } }).isEmpty())
+                << remote.lastReply();
+            const std::string name = std::string(theme.name) + "-from-" + start.name;
+            shown = settled(name);
+            ASSERT_TRUE(shown) << "the window does not settle once " << name;
+            chosen.emplace_back(theme.name, start.name, *shown);
+        }
+    }
+
+    const auto expectButtonsStandOut = [](const Shown& shown, const std::string& name) {
+        EXPECT_GE(shown.floatContrast, 3.0) << "the dock's Float button can hardly be seen over its title bar "
+                                            << shown.titleBar << "; see " << name << "-Float.png";
+        EXPECT_GE(shown.closeContrast, 3.0) << "the dock's Close button can hardly be seen over its title bar "
+                                            << shown.titleBar << "; see " << name << "-Close.png";
+    };
+    for (const auto& [theme, shown] : atStart)
+        expectButtonsStandOut(shown, "start-" + theme);
+    for (const auto& [theme, from, shown] : chosen) {
+        const std::string name = theme + "-from-" + from;
+        EXPECT_LT(Pictures::differingFraction(atStart[theme].window, shown.window, 16), 0.001)
+            << "choosing \"" << theme << "\" in a start in \"" << from
+            << "\" draws the window otherwise than a start in it; see start-" << theme << ".png and " << name
+            << ".png";
+        expectButtonsStandOut(shown, name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, AppearanceChoice, testing::ValuesIn(desktops),
+    [](const testing::TestParamInfo<Desktop>& info) { return std::string(info.param.name); });

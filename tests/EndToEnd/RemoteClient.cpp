@@ -26,6 +26,11 @@ bool RemoteClient::connect(const std::filesystem::path& socket, std::chrono::mil
     if (path.size() >= sizeof(address.sun_path))
         return false;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    // A connection to a former run is dropped with what it had left unread.
+    if (m_socket >= 0)
+        ::close(m_socket);
+    m_socket = -1;
+    m_pending.clear();
     return waitUntil(
         [&] {
             const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -17,7 +17,8 @@ public:
     RemoteClient(const RemoteClient&) = delete;
     RemoteClient& operator=(const RemoteClient&) = delete;
 
-    // Connects once the program listens on the socket; false when it does not before the deadline.
+    // Connects once the program listens on the socket (dropping a former connection); false when
+    // it does not before the deadline.
     bool connect(const std::filesystem::path& socket, std::chrono::milliseconds deadline);
     // The whole reply ("result" or "error"); an empty object when none came before the deadline.
     QJsonObject call(const QString& method, const QJsonObject& params = {});
