@@ -137,6 +137,15 @@ bool ProjectCheck::records(const ProjectFile& project, const DataManager& primar
             if (!remembered)
                 files.insert(entry.fileNumber);
         }
+        // The store takes its format from the loaded file and appends to the recorded one.
+        if (!track.isVideo && !files.empty()) {
+            for (const auto& [attribute, number] :
+                { std::pair("loadedFile", track.media.loadedFile), std::pair("recordedFile", track.media.recordedFile) }) {
+                if (!files.count(number))
+                    return refuse(track.mediaElement,
+                        std::string(attribute) + " " + std::to_string(number) + " is none of the listed files");
+            }
+        }
         if (!track.editList)
             continue;
         const DataManager::BlockIndexTable& table = track.editList->table();

@@ -163,6 +163,8 @@ TEST_F(HostileProjectFolderTest, AProjectThatDiffersFromItsSaveInOnePointIsRefus
             [](const fs::path& at) {
                 replaceFirst(at / "project.xml", "<Main[^>]*>[\\s\\S]*?</Main>", "<Main endFrame=\"-1\"/>");
             } },
+        { "loaded file that the project does not list",
+            [](const fs::path& at) { replaceFirst(at / "project.xml", "loadedFile=\"2\"", "loadedFile=\"1\""); } },
         { "block on a file the project does not list",
             [](const fs::path& at) { replaceFirst(at / "project.xml", "filen=\"2\"", "filen=\"7\""); } },
     };
