@@ -443,10 +443,29 @@ TEST_F(DocumentVideoTest, EmbeddedVideoEntriesOutsideTheProjectAreRefused)
         text.replace(text.find(entry), entry.size(), hostile);
         std::ofstream(folder / "project.xml") << text;
         auto opened = std::make_unique<SessionHandle>(engine, environment, nullptr);
-        ASSERT_TRUE(opened->openProject(folder.string(), nullptr)) << hostile;
-        DocumentVideoStore* video = opened->document().videoStore();
-        EXPECT_FALSE(video && video->hasFile(0)) << hostile;
+        EXPECT_FALSE(opened->openProject(folder.string(), nullptr)) << hostile;
     }
+}
+
+TEST_F(DocumentVideoTest, AVideoLongerThanItsAudioAndFilesCanFillIsRefused)
+{
+    auto window = newRecording(44100);
+    ASSERT_TRUE(window->registerRecordedVideoTake(0, cameraTake(*window, 1.0)));
+    const fs::path folder = temp.file("p.tqproj");
+    ASSERT_TRUE(window->saveProject(folder.string(), nullptr, false));
+    window.reset();
+    auto saved = std::make_unique<SessionHandle>(engine, environment, nullptr);
+    ASSERT_TRUE(saved->openProject(folder.string(), nullptr));
+    saved.reset();
+
+    std::string text = readText(folder / "project.xml");
+    const size_t video = text.find("<VideoData>");
+    ASSERT_NE(video, std::string::npos);
+    const size_t end = text.find("endFrame=\"", video) + std::string("endFrame=\"").size();
+    text.replace(end, text.find('"', end) - end, "2147483647");
+    std::ofstream(folder / "project.xml") << text;
+    auto opened = std::make_unique<SessionHandle>(engine, environment, nullptr);
+    EXPECT_FALSE(opened->openProject(folder.string(), nullptr));
 }
 
 TEST_F(DocumentVideoTest, AVideoExportChoosesItsRangeAndAudioAndLeavesNoTemporaryFile)
