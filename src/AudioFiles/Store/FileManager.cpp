@@ -514,9 +514,9 @@ bool FileManager::restore(const std::string& documentPath, const std::vector<Sav
     m_recordingFileNumber = static_cast<uint32_t>(recordingFile);
     m_loadedFile = &fileEntry(loadedFile);
     m_recordingFile = &fileEntry(recordingFile);
-    const int32_t grown = fileSize(recordingFile) - recordedSize;
+    const int64_t grown = int64_t(fileSize(recordingFile)) - recordedSize;
     if (grown > 0) {
-        m_dataManager.appendFrames(recordingFile, grown);
+        m_dataManager.appendFrames(recordingFile, static_cast<int32_t>(std::min<int64_t>(grown, INT32_MAX)));
         modified = true;
     }
     adoptFileFormat();
@@ -528,7 +528,7 @@ bool FileManager::restore(const std::string& documentPath, const std::vector<Sav
         m_channelCount = static_cast<uint32_t>(m_recordingPolicy->fileChannels());
     }
     if (!m_files.empty())
-        m_nextFileNumber = std::max(m_nextFileNumber, static_cast<uint32_t>(m_files.rbegin()->first + 1));
+        m_nextFileNumber = std::max(m_nextFileNumber, static_cast<uint32_t>(int64_t(m_files.rbegin()->first) + 1));
     m_openedDocument = true;
     m_writable = false;
     return true;
@@ -546,13 +546,14 @@ void FileManager::releaseTemporaryFiles()
 int32_t FileManager::getEndFrame() const
 {
     QMutexLocker lock(&m_mutex);
-    const int32_t end = std::max(
-        { m_extendedEndFrame, m_minimumEndFrame, m_dataManager.endFrame() + m_dataManager.leadIn() });
-    if (end < 0) {
-        Logger::logf(1, "Invalid end frame number %i for file '%s'", end, m_documentPath.c_str());
+    const int64_t end = std::max<int64_t>({ m_extendedEndFrame, m_minimumEndFrame,
+        int64_t(m_dataManager.endFrame()) + m_dataManager.leadIn() });
+    if (end < 0 || end > INT32_MAX) {
+        Logger::logf(1, "Invalid end frame number %lld for file '%s'", static_cast<long long>(end),
+            m_documentPath.c_str());
         return 0;
     }
-    return end;
+    return static_cast<int32_t>(end);
 }
 
 FileManagerPolicy& FileManager::readPolicy(bool mono, bool otherChannel) const
@@ -607,7 +608,8 @@ bool FileManager::readPlaybackBlock(float* buffer, int32_t sampleCount, int32_t&
     QMutexLocker lock(&m_mutex);
     const int32_t channels = static_cast<int32_t>(m_playbackChannels);
     const int32_t frames = channels == 0 ? 0 : sampleCount / channels;
-    const int32_t length = m_dataManager.endFrame() + m_dataManager.leadIn();
+    const int32_t length = static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t(m_dataManager.endFrame()) + m_dataManager.leadIn(), 0, INT32_MAX));
     const int32_t extended = std::max(m_extendedEndFrame, m_minimumEndFrame);
     int32_t done = 0;
     while (position < length && done < frames) {

@@ -8,6 +8,7 @@
 #include "Core/Log/Logger.h"
 #include "Session/Projects/MediaFileInfo.h"
 #include "Session/Projects/ProjectFile.h"
+#include "Session/Projects/ProjectSaveTarget.h"
 
 #include <QFileInfo>
 
@@ -19,11 +20,6 @@ std::string videoEntryPath(const char* kind, int number, const QString& source)
     if (suffix.isEmpty())
         suffix = QStringLiteral("mp4");
     return QStringLiteral("media/video/%1_%2.%3").arg(QLatin1String(kind)).arg(number).arg(suffix).toStdString();
-}
-
-bool makeParentFolder(const std::string& path)
-{
-    return IO::makePath(QFileInfo(QString::fromStdString(path)).absolutePath());
 }
 
 } // namespace
@@ -43,7 +39,8 @@ bool FileSessionImplementation::saveProjectVideo(const std::string& folder, bool
             const std::string relative = videoEntryPath("take", number, sourceText);
             const std::string target = folder + "/" + relative;
             if (IO::absoluteFilePath(source) != IO::absoluteFilePath(target)) {
-                makeParentFolder(target);
+                if (!prepareProjectSaveTarget(folder, target))
+                    return false;
                 // A take still in the temp folder moves; anything else is copied and stays.
                 if (store.isTemporaryFile(number) && IO::renameFile(source, target, true)) {
                     store.setFilePath(number, QString::fromStdString(target));
@@ -59,7 +56,7 @@ bool FileSessionImplementation::saveProjectVideo(const std::string& folder, bool
             const std::string relative = videoEntryPath("source", number, sourceText);
             const std::string target = folder + "/" + relative;
             if (IO::absoluteFilePath(source) != IO::absoluteFilePath(target)) {
-                if (!makeParentFolder(target) || !IO::copyFile(source, target, true)) {
+                if (!prepareProjectSaveTarget(folder, target) || !IO::copyFile(source, target, true)) {
                     Logger::logf(1,
                         "Save Project (self-contained): could not copy the video source '%s' into the bundle",
                         source.c_str());
@@ -95,17 +92,9 @@ void FileSessionImplementation::openProjectVideo(const std::string& folder, cons
     if (const uint32_t rate = m_primary->getSampleRate())
         store->setSampleRate(rate);
     for (const MediaManifest::FileEntry& entry : project.videoMedia.entries) {
-        std::string path;
-        if (entry.reference) {
-            path = resolveMediaPath(entry.srcPath, folder, entry.path);
-        } else {
-            path = embeddedMediaPath(folder, entry.path);
-            if (path.empty()) {
-                Logger::logf(2, "Project '%s': the video entry '%s' lies outside the project folder; it is skipped.",
-                    folder.c_str(), entry.path.c_str());
-                continue;
-            }
-        }
+        // The project check has refused entries that lead out of the folder or are no regular files.
+        const std::string path = entry.reference ? resolveMediaPath(entry.srcPath, folder, entry.path)
+                                                 : embeddedMediaPath(folder, entry.path);
         if (IO::fileExists(path))
             store->addFileWithNumber(entry.fileNumber, QString::fromStdString(path), !entry.reference);
     }

@@ -14,8 +14,10 @@
 #include "Session/Document/SessionHandle.h"
 #include "Session/Loading/NoteSliderPart.h"
 #include "Session/Projects/MediaFileInfo.h"
+#include "Session/Projects/ProjectCheck.h"
 #include "Session/Projects/ProjectFile.h"
 #include "Session/Projects/ProjectFolderBackup.h"
+#include "Session/Projects/ProjectSaveTarget.h"
 #include "Session/Tracks/ChannelSetup.h"
 
 #include <QDir>
@@ -28,11 +30,6 @@ namespace {
 std::string inFolder(const std::string& folder, const std::string& relative)
 {
     return folder + "/" + relative;
-}
-
-bool makeParentFolder(const std::string& path)
-{
-    return IO::makePath(QFileInfo(QString::fromStdString(path)).absolutePath());
 }
 
 bool samePath(const std::string& a, const std::string& b)
@@ -53,17 +50,6 @@ void describeLoadedFile(MediaManifest& manifest, FileManager& store)
     manifest.recordedFile = loaded;
     manifest.recordedSize = store.fileSize(loaded);
     manifest.samplingRate = int32_t(store.getSampleRate());
-}
-
-// The file of an embedded audio entry inside the folder; empty, with a warning, for an entry that
-// is absolute or leads out of the folder.
-std::string embeddedAudioPath(const std::string& folder, const std::string& relative)
-{
-    std::string path = embeddedMediaPath(folder, relative);
-    if (path.empty())
-        Logger::logf(2, "Project '%s': the audio entry '%s' lies outside the project folder; it is refused.",
-            folder.c_str(), relative.c_str());
-    return path;
 }
 
 } // namespace
@@ -120,7 +106,7 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
                 const std::string relative = "media/audio_" + std::to_string(file) + ".wav";
                 const std::string target = inFolder(folder, relative);
                 if (!samePath(source, target)
-                    && (!makeParentFolder(target) || !IO::copyFile(source, target, true))) {
+                    && (!prepareProjectSaveTarget(folder, target) || !IO::copyFile(source, target, true))) {
                     Logger::logf(1, "Save Project: could not embed the primary track's generated file '%s'",
                         source.c_str());
                     return false;
@@ -129,7 +115,7 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
             }
         } else {
             const std::string target = inFolder(folder, "media/audio.wav");
-            if (!makeParentFolder(target) || !primary.saveWavFile(target, listener))
+            if (!prepareProjectSaveTarget(folder, target) || !primary.saveWavFile(target, listener))
                 return false;
             media.entries.push_back({ primary.getLoadedFileNumber(), 1, "media/audio.wav", false, false, {}, 0, 0 });
         }
@@ -152,7 +138,7 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
         project.referenceFormat.setChannelType(m_second->getFileChannelFormat());
         project.referenceFormat.roles = m_second->getChannelRoles();
         const std::string target = inFolder(folder, "media/reference.wav");
-        if (!makeParentFolder(target) || !m_second->saveWavFile(target, listener))
+        if (!prepareProjectSaveTarget(folder, target) || !m_second->saveWavFile(target, listener))
             return false;
         ChannelSetup::apply(project.referenceFormat, *m_second, false);
         project.referenceMedia.entries.push_back(
@@ -181,7 +167,8 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
         project.view = captureViewState();
 
     const std::string projectXml = inFolder(folder, "project.xml");
-    makeParentFolder(projectXml);
+    if (!prepareProjectSaveTarget(folder, projectXml))
+        return false;
     project.saveToFile(projectXml);
     earlier.commit();
 
@@ -225,20 +212,26 @@ bool FileSessionImplementation::openProject(
             "Project '%s' carries a second audio track saved in a retired format; opening the primary track only. "
             "Re-add the track and save again.",
             folder.c_str());
+    const ProjectCheck check(folder);
+    if (!check.records(project, primary.getDataManager(), &m_second->getDataManager(),
+            m_videoStore ? &m_videoStore->editList() : nullptr))
+        return false;
 
     // The reference track.
     bool referenceLoaded = false;
     if (!project.referenceMedia.entries.empty()) {
         std::vector<FileManager::SavedFile> files;
         for (const MediaManifest::FileEntry& entry : project.referenceMedia.entries) {
-            const std::string path = embeddedAudioPath(folder, entry.path);
-            if (!path.empty() && IO::fileExists(path))
+            const std::string path = embeddedMediaPath(folder, entry.path);
+            if (IO::fileExists(path))
                 files.push_back({ entry.fileNumber, path, false });
         }
         bool grown = false;
         if (!files.empty()
             && m_second->restore(folder, files, project.referenceMedia.loadedFile, project.referenceMedia.recordedFile,
                 project.referenceMedia.recordedSize, grown)) {
+            if (!check.fileLengths("ReferenceAudioData", *m_second))
+                return false;
             ChannelSetup::apply(project.referenceFormat, *m_second, true);
             referenceLoaded = true;
         }
@@ -285,8 +278,8 @@ bool FileSessionImplementation::openProject(
             takeUnresolved = true;
             continue;
         }
-        const std::string path = embeddedAudioPath(folder, entry.path);
-        if (path.empty() || !IO::fileExists(path))
+        const std::string path = embeddedMediaPath(folder, entry.path);
+        if (!IO::fileExists(path))
             return false;
         files.push_back({ entry.fileNumber, path, false });
     }
@@ -300,11 +293,8 @@ bool FileSessionImplementation::openProject(
         if (!referenceLoaded)
             return false;
         files.clear();
-        for (const MediaManifest::FileEntry& entry : project.referenceMedia.entries) {
-            const std::string path = embeddedAudioPath(folder, entry.path);
-            if (!path.empty())
-                files.push_back({ entry.fileNumber, path, false });
-        }
+        for (const MediaManifest::FileEntry& entry : project.referenceMedia.entries)
+            files.push_back({ entry.fileNumber, embeddedMediaPath(folder, entry.path), false });
         primary.getDataManager() = m_second->getDataManager();
         const bool restored = primary.restore(folder, files, project.referenceMedia.loadedFile,
             project.referenceMedia.recordedFile, project.referenceMedia.recordedSize, modified);
@@ -316,6 +306,8 @@ bool FileSessionImplementation::openProject(
                    project.media.recordedSize, modified)) {
         return false;
     }
+    if (!check.fileLengths("AudioData", primary))
+        return false;
 
     rebuildSecondTrackSources();
     if (project.tracksPresent) {
@@ -328,6 +320,11 @@ bool FileSessionImplementation::openProject(
     }
 
     openProjectVideo(folder, project);
+    // Without a registered file the document drops the video track as it finishes loading.
+    if (m_videoStore && m_videoStore->hasFiles()
+        && !check.videoLength(*m_videoStore,
+            std::max(primary.getDataManager().endFrame(), m_second ? m_second->getDataManager().endFrame() : 0)))
+        return false;
 
     m_isProject = true;
     m_documentPath = folder;

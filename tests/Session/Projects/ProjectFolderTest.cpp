@@ -257,14 +257,12 @@ TEST_F(ProjectFolderTest, EmbeddedAudioEntriesOutsideTheProjectAreRefused)
         auto primary = std::make_unique<SessionHandle>(engine, environment, nullptr);
         EXPECT_FALSE(primary->openProject(one.string(), nullptr));
 
-        // The reference track's file: the project opens without it.
+        // The reference track's file: neither.
         const std::filesystem::path two = temp.file("two" + std::to_string(copy) + ".tqproj");
         std::filesystem::copy(folder, two, std::filesystem::copy_options::recursive);
         replaceOnce(two / "project.xml", "\"media/reference.wav\"", "\"" + entry + "\"");
-        const std::unique_ptr<SessionHandle> reference = reopen(two);
-        EXPECT_EQ(reference->document().trackCount(), 1);
-        EXPECT_EQ(reference->document().secondStore(), nullptr);
-        EXPECT_EQ(reference->document().primaryStore().getEndFrame(), kFrames);
+        auto reference = std::make_unique<SessionHandle>(engine, environment, nullptr);
+        EXPECT_FALSE(reference->openProject(two.string(), nullptr));
     }
 }
 

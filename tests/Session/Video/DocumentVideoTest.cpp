@@ -443,9 +443,7 @@ TEST_F(DocumentVideoTest, EmbeddedVideoEntriesOutsideTheProjectAreRefused)
         text.replace(text.find(entry), entry.size(), hostile);
         std::ofstream(folder / "project.xml") << text;
         auto opened = std::make_unique<SessionHandle>(engine, environment, nullptr);
-        ASSERT_TRUE(opened->openProject(folder.string(), nullptr)) << hostile;
-        DocumentVideoStore* video = opened->document().videoStore();
-        EXPECT_FALSE(video && video->hasFile(0)) << hostile;
+        EXPECT_FALSE(opened->openProject(folder.string(), nullptr)) << hostile;
     }
 }
 
