@@ -6,7 +6,6 @@
 #include "Polling.h"
 
 #include "TestSupport/SignalGenerators.h"
-#include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
 #include <QCryptographicHash>

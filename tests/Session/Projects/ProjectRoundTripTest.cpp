@@ -152,12 +152,12 @@ public:
         return active();
     }
 
-    // A second track: the take at the path becomes the primary track, the document's audio the
-    // reference track.
-    SessionHandle* withAddedTake(SessionHandle* window, double frequency)
+    // A take half as long as the document added: it becomes the primary track, the document's
+    // audio the reference track.
+    SessionHandle* withAddedTake(SessionHandle* window)
     {
         const auto take = temp.file("take.wav");
-        TestSupport::writeWav(take, TestSupport::sine(frequency, kRate, kFrames / 2, 0.4), 1, kRate, SampleFormat::Pcm16);
+        TestSupport::writeWav(take, TestSupport::sine(660.0, kRate, kFrames / 2, 0.4), 1, kRate, SampleFormat::Pcm16);
         EXPECT_TRUE(window && window->addTake(take.string(), nullptr));
         return window;
     }
@@ -228,10 +228,10 @@ const Case cases[] = {
             return window;
         },
         kFrames + kRate / 2 },
-    { "SecondTrack", [](ProjectRoundTrip& t) { return t.withAddedTake(t.openVoice(), 660.0); }, kFrames, 2 },
+    { "SecondTrack", [](ProjectRoundTrip& t) { return t.withAddedTake(t.openVoice()); }, kFrames, 2 },
     { "SecondTrackEditedMovedAndShownAlone",
         [](ProjectRoundTrip& t) {
-            SessionHandle* window = t.withAddedTake(t.openVoice(), 660.0);
+            SessionHandle* window = t.withAddedTake(t.openVoice());
             ProjectRoundTrip::cutAndPaste(*window, { 2000, 3000 }, 4000, { 5000, 6000 });
             ProjectRoundTrip::insertSilenceAt(*window, 1000);
             EXPECT_TRUE(window->document().moveStreams(2, 400));
@@ -243,7 +243,7 @@ const Case cases[] = {
     // The take is half as long as the reference track: the paste lands beyond the take's end.
     { "SecondTrackPastedOverBeyondTheTakesEnd",
         [](ProjectRoundTrip& t) {
-            SessionHandle* window = t.withAddedTake(t.openVoice(), 660.0);
+            SessionHandle* window = t.withAddedTake(t.openVoice());
             window->setSelection(FrameRange(100, 900));
             EXPECT_TRUE(window->copyFromFile(false, 0, 0));
             window->setSelection(FrameRange(kFrames / 2 + 1000, kFrames / 2 + 4000));
