@@ -46,7 +46,7 @@ bool RemoteClient::connect(const std::filesystem::path& socket, std::chrono::mil
         deadline);
 }
 
-QJsonObject RemoteClient::call(const QString& method, const QJsonObject& params)
+QJsonObject RemoteClient::call(const QString& method, const QJsonObject& params, std::chrono::milliseconds deadline)
 {
     m_lastReply = {};
     if (m_socket < 0)
@@ -64,8 +64,8 @@ QJsonObject RemoteClient::call(const QString& method, const QJsonObject& params)
             return {};
         sent += static_cast<size_t>(n);
     }
-    const auto deadline = std::chrono::steady_clock::now() + Deadlines::reaction;
-    while (std::chrono::steady_clock::now() < deadline) {
+    const auto until = std::chrono::steady_clock::now() + deadline;
+    while (std::chrono::steady_clock::now() < until) {
         for (size_t end; (end = m_pending.find('\n')) != std::string::npos;) {
             const QByteArray text = QByteArray::fromStdString(m_pending.substr(0, end));
             m_pending.erase(0, end + 1);

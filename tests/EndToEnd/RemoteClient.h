@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Polling.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -21,7 +23,8 @@ public:
     // it does not before the deadline.
     bool connect(const std::filesystem::path& socket, std::chrono::milliseconds deadline);
     // The whole reply ("result" or "error"); an empty object when none came before the deadline.
-    QJsonObject call(const QString& method, const QJsonObject& params = {});
+    QJsonObject call(const QString& method, const QJsonObject& params = {},
+        std::chrono::milliseconds deadline = Deadlines::reaction);
     // The reply's result; an empty object for an error (the reply is kept in lastReply).
     QJsonObject result(const QString& method, const QJsonObject& params = {});
     std::string lastReply() const;
