@@ -93,7 +93,8 @@ void FileSessionImplementation::pasteAudio(FileSessionViewData& window)
             *this, replaced.start, replaced.end, *m_copyBuffer));
         return;
     }
-    const int32_t position = inside(selection.isEmpty() ? window.timeLine().playbackCursorFrame() : selection.start);
+    const int32_t position
+        = inside(selection.isEmpty() ? window.timeLine().playbackCursorFrame() : selection.start);
     execute(new FileManagerCommands::AudioFilePasteIntoCommand(*this, position, *m_copyBuffer));
 }
 

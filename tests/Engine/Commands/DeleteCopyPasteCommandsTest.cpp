@@ -211,9 +211,13 @@ TEST_F(EditModelTest, RandomEditsPastTheEndsOfShorterTracksFollowTheFrameModel)
 {
     doc.second.table() = tableOf(1200, { { 0, 5, 0 } });
     doc.video.table() = tableOf(1500, { { 0, 7, 100 }, { 500, -1, 0 }, { 900, 8, -900 } });
-    const auto held = [](const Frames& frames, int32_t frame) { return std::min(frame, int32_t(frames.size())); };
-    const auto eraseHeld = [&](Frames& frames, int32_t a, int32_t b) { erase(frames, { held(frames, a), held(frames, b) }); };
-    const auto insertHeld = [&](Frames& frames, int32_t at, const Frames& more) { insert(frames, held(frames, at), more); };
+    const auto held
+        = [](const Frames& frames, int32_t frame) { return std::min(frame, int32_t(frames.size())); };
+    const auto eraseHeld = [&](Frames& frames, int32_t a, int32_t b) {
+        erase(frames, { held(frames, a), held(frames, b) });
+    };
+    const auto insertHeld
+        = [&](Frames& frames, int32_t at, const Frames& more) { insert(frames, held(frames, at), more); };
     const auto expectConsistent = [&] {
         for (const DataManager* list : { &doc.store.getDataManager(), &doc.second, &doc.video })
             ASSERT_EQ(EditListCheck::tableFault(list->table()), "");
@@ -234,7 +238,8 @@ TEST_F(EditModelTest, RandomEditsPastTheEndsOfShorterTracksFollowTheFrameModel)
         SCOPED_TRACE(step);
         const int op = int(random() % 5);
         Model model = done.back();
-        const auto length = int32_t(std::max({ model.first.size(), model.second.size(), model.video.size() }));
+        const auto length
+            = int32_t(std::max({ model.first.size(), model.second.size(), model.video.size() }));
         const auto [a, b] = pickRange(length + 200);
         if (op == 3 && history.cursor() > 0) {
             history.undo();
