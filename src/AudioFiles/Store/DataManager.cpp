@@ -279,10 +279,16 @@ int32_t DataManager::trackFrame(int32_t documentFrame) const
     return std::max(documentFrame - m_leadIn, 0);
 }
 
+int32_t DataManager::heldTrackFrame(int32_t documentFrame) const
+{
+    return std::min(trackFrame(documentFrame), m_table.endFrame);
+}
+
 int32_t DataManager::deleteRange(int32_t a, int32_t b, BlockIndexTable* saved, bool join)
 {
-    const int32_t ta = trackFrame(a);
-    const int32_t tb = trackFrame(b);
+    // Only the frames the track holds are removed; the saved table ends where they end.
+    const int32_t ta = heldTrackFrame(a);
+    const int32_t tb = heldTrackFrame(b);
     if (tb > ta)
         m_table.removeRange(ta, tb, false, saved, join);
     const int32_t insideLeadIn = std::max(std::min(b, m_leadIn) - a, 0);
@@ -293,34 +299,45 @@ int32_t DataManager::deleteRange(int32_t a, int32_t b, BlockIndexTable* saved, b
 void DataManager::reinsertDeleted(const BlockIndexTable& saved, int32_t a, int32_t b, int32_t leadInChange)
 {
     m_leadIn -= leadInChange;
-    const int32_t ta = trackFrame(a);
-    const int32_t tb = trackFrame(b);
-    if (tb > ta)
-        m_table.insertTable(saved, ta, tb, true);
+    // A saved table without blocks means that the range held no frame of the track.
+    if (b <= a || saved.blocks.empty())
+        return;
+    const int32_t ta = heldTrackFrame(a);
+    m_table.insertTable(saved, ta, ta + saved.endFrame - saved.blocks.front().start, true);
 }
 
 int32_t DataManager::insertTable(const BlockIndexTable& source, int32_t a, int32_t b, bool join)
 {
-    if (a >= m_leadIn) {
-        m_table.insertTable(source, a - m_leadIn, trackFrame(b), join);
-        return 0;
+    if (a < m_leadIn) {
+        m_leadIn += b - a;
+        return b - a;
     }
-    m_leadIn += b - a;
-    return b - a;
+    // A position beyond the track's end appends at its end; the blocks move to where the gap opens.
+    const int32_t ta = heldTrackFrame(a);
+    BlockIndexTable placed = source;
+    if (!placed.blocks.empty())
+        placed.moveStartTo(ta);
+    placed.endFrame = ta + (b - a);
+    m_table.insertTable(placed, ta, ta + (b - a), join);
+    return 0;
 }
 
 void DataManager::removeInserted(int32_t a, int32_t b, BlockIndexTable* saved, int32_t leadInGrowth)
 {
-    const int32_t ta = trackFrame(a);
-    const int32_t tb = trackFrame(b);
-    if (tb > ta)
-        m_table.removeRange(ta, tb, false, saved, true);
+    // The inserted frames end at the track's end at the latest, as insertTable placed them.
+    const int32_t length = std::min(trackFrame(b) - trackFrame(a), m_table.endFrame);
+    const int32_t ta = std::min(trackFrame(a), m_table.endFrame - length);
+    if (length > 0)
+        m_table.removeRange(ta, ta + length, false, saved, true);
     m_leadIn -= leadInGrowth;
 }
 
 void DataManager::replaceRange(std::vector<Block> newBlocks, int32_t a, int32_t b, BlockIndexTable* saved)
 {
-    m_table.replaceRange(std::move(newBlocks), trackFrame(a), trackFrame(b), saved);
+    const int32_t ta = heldTrackFrame(a);
+    const int32_t tb = heldTrackFrame(b);
+    if (tb > ta)
+        m_table.replaceRange(std::move(newBlocks), ta, tb, saved);
 }
 
 void DataManager::copyRange(int32_t a, int32_t b, BlockIndexTable& out) const
@@ -330,8 +347,8 @@ void DataManager::copyRange(int32_t a, int32_t b, BlockIndexTable& out) const
 
 void DataManager::replaceWithFileData(int32_t file, int32_t a, int32_t b, BlockIndexTable* saved)
 {
-    const int32_t ta = trackFrame(a);
-    m_table.replaceRange({ Block { ta, file, -ta } }, ta, trackFrame(b), saved);
+    const int32_t ta = heldTrackFrame(a);
+    replaceRange({ Block { ta, file, -ta } }, a, b, saved);
 }
 
 void DataManager::clear()

@@ -81,6 +81,8 @@ public:
     std::string elementName() const override { return "Data"; }
 
     // Document-coordinate edits; they return the change of the lead-in where they have one.
+    // Deleting and replacing touch only the frames the track holds, an insertion beyond the
+    // track's end appends at its end, and undoing finds the frames where the edit put them.
     int32_t deleteRange(int32_t a, int32_t b, BlockIndexTable* saved, bool join);
     void reinsertDeleted(const BlockIndexTable& saved, int32_t a, int32_t b, int32_t leadInChange);
     int32_t insertTable(const BlockIndexTable& source, int32_t a, int32_t b, bool join);
@@ -147,6 +149,8 @@ public:
 
 private:
     int32_t trackFrame(int32_t documentFrame) const;
+    // The track frame, no further than the track's end.
+    int32_t heldTrackFrame(int32_t documentFrame) const;
 
     FileManagerBase* m_owner;
     BlockIndexTable m_table;

@@ -82,13 +82,19 @@ void FileSessionImplementation::pasteAudio(FileSessionViewData& window)
     if (!m_copyBuffer)
         return;
     m_engine.stopRecordingAndPlayback(true);
+    // A paste lands inside the document: a selection reaching past its end replaces only what
+    // lies before the end, and one wholly beyond the end pastes at the end.
+    const int32_t end = m_primary->getEndFrame();
+    const auto inside = [end](int32_t frame) { return std::max(0, std::min(end, frame)); };
     const FrameRange selection = window.timeLine().selection();
-    if (!selection.isEmpty()) {
+    const FrameRange replaced(inside(selection.start), inside(selection.end));
+    if (!replaced.isEmpty()) {
         execute(new FileManagerCommands::AudioFilePasteOverCommand(
-            *this, selection.start, selection.end, *m_copyBuffer));
+            *this, replaced.start, replaced.end, *m_copyBuffer));
         return;
     }
-    const int32_t position = std::max(0, std::min(m_primary->getEndFrame(), window.timeLine().playbackCursorFrame()));
+    const int32_t position
+        = inside(selection.isEmpty() ? window.timeLine().playbackCursorFrame() : selection.start);
     execute(new FileManagerCommands::AudioFilePasteIntoCommand(*this, position, *m_copyBuffer));
 }
 

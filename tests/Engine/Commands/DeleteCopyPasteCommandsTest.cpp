@@ -1,4 +1,5 @@
 #include "AudioFiles/Store/ClipboardManager.h"
+#include "AudioFiles/Store/EditListCheck.h"
 #include "TestSupport/ClipboardLock.h"
 #include "EditDocumentDouble.h"
 #include "Engine/Commands/AudioFileAddTrackCommand.h"
@@ -201,6 +202,89 @@ TEST_F(EditModelTest, RandomEditsFollowTheFrameModel)
         done.pop_back();
     }
     expectModel(done.back());
+}
+
+// With the second track and the video track shorter than the first, and ranges that reach past
+// any of them: each track loses only the frames it holds of a range and takes what is inserted
+// beyond its end at its end; every edit list stays consistent through undo and redo.
+TEST_F(EditModelTest, RandomEditsPastTheEndsOfShorterTracksFollowTheFrameModel)
+{
+    doc.second.table() = tableOf(1200, { { 0, 5, 0 } });
+    doc.video.table() = tableOf(1500, { { 0, 7, 100 }, { 500, -1, 0 }, { 900, 8, -900 } });
+    const auto held
+        = [](const Frames& frames, int32_t frame) { return std::min(frame, int32_t(frames.size())); };
+    const auto eraseHeld = [&](Frames& frames, int32_t a, int32_t b) {
+        erase(frames, { held(frames, a), held(frames, b) });
+    };
+    const auto insertHeld
+        = [&](Frames& frames, int32_t at, const Frames& more) { insert(frames, held(frames, at), more); };
+    const auto expectConsistent = [&] {
+        for (const DataManager* list : { &doc.store.getDataManager(), &doc.second, &doc.video })
+            ASSERT_EQ(EditListCheck::tableFault(list->table()), "");
+    };
+
+    std::mt19937 random(11);
+    auto pick = [&](int32_t limit) { return int32_t(random() % uint32_t(limit + 1)); };
+    auto pickRange = [&](int32_t limit) {
+        std::pair<int32_t, int32_t> range { pick(limit), pick(limit) };
+        if (range.first > range.second)
+            std::swap(range.first, range.second);
+        return range;
+    };
+    std::vector<std::unique_ptr<AudioFileCopyCommand>> copies;
+    std::vector<Model> done { current() };
+    std::vector<Model> undone;
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE(step);
+        const int op = int(random() % 5);
+        Model model = done.back();
+        const auto length
+            = int32_t(std::max({ model.first.size(), model.second.size(), model.video.size() }));
+        const auto [a, b] = pickRange(length + 200);
+        if (op == 3 && history.cursor() > 0) {
+            history.undo();
+            undone.push_back(done.back());
+            done.pop_back();
+        } else if (op == 4 && history.cursor() < history.size()) {
+            history.redo();
+            done.push_back(undone.back());
+            undone.pop_back();
+        } else if (op == 0) {
+            history.execute(new AudioFileDeleteCommand(doc, a, b));
+            for (Frames* frames : { &model.first, &model.second, &model.video })
+                eraseHeld(*frames, a, b);
+            undone.clear();
+            done.push_back(model);
+        } else if (op == 1 || op == 2) {
+            // The copy lies inside the first track and the video track, which the copy reads.
+            const auto [c0, c1] = pickRange(int32_t(std::min(model.first.size(), model.video.size())));
+            if (c1 == c0)
+                continue;
+            copies.push_back(std::make_unique<AudioFileCopyCommand>(
+                doc, c0, c1, nullptr, 0, AudioFileCopyCommand::WithVideo));
+            copies.back()->doCommand();
+            const Frames copiedFirst(model.first.begin() + c0, model.first.begin() + c1);
+            const Frames copiedVideo(model.video.begin() + c0, model.video.begin() + c1);
+            if (op == 2) {
+                history.execute(new AudioFilePasteOverCommand(doc, a, b, *copies.back()));
+                for (Frames* frames : { &model.first, &model.second, &model.video })
+                    eraseHeld(*frames, a, b);
+            } else {
+                history.execute(new AudioFilePasteIntoCommand(doc, a, *copies.back()));
+            }
+            insertHeld(model.first, a, copiedFirst);
+            insertHeld(model.second, a, Frames(copiedFirst.size(), kNewFile));
+            insertHeld(model.video, a, copiedVideo);
+            undone.clear();
+            done.push_back(model);
+        } else {
+            continue;
+        }
+        expectConsistent();
+        expectModel(done.back());
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 TEST_F(EditModelTest, DeleteAndCutDifferOnlyInTheirName)

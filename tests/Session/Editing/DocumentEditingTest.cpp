@@ -160,3 +160,40 @@ TEST_F(DocumentEditingTest, SilenceIsInsertedAtTheCursorEvenIntoANewDocument)
     fresh.insertSilence(1.0);
     EXPECT_GT(fresh.fileManager().getEndFrame(), 0);
 }
+
+// A selection can reach past the document's end (a view shows frames beyond it): the paste then
+// replaces what the document holds of it, or lands at the end, and selects the audio it pasted.
+TEST_F(DocumentEditingTest, APasteOverASelectionBeyondTheEndLandsInsideTheDocument)
+{
+    struct Case {
+        const char* name;
+        FrameRange selection;
+        int32_t length;
+        FrameRange pasted;
+    };
+    const Case cases[] = {
+        { "reaching past the end", { 7500, 9000 }, 8500, { 7500, 8500 } },
+        { "wholly beyond the end", { 9000, 9500 }, 9000, { 8000, 9000 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = temp.file(std::string(c.name) + ".wav");
+        writeTone(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1, 8000, 8000);
+        SessionHandle* window = open(path); // the active window, which takes the selection
+        ASSERT_NE(window, nullptr);
+        const std::vector<float> original = samples(*window, 0, 8000);
+        window->setSelection(FrameRange(100, 1100));
+        ASSERT_TRUE(window->copyFromFile(false, 0, 0));
+        const std::vector<float> copied = samples(*window, 100, 1000);
+
+        window->setSelection(c.selection);
+        window->pasteAudio();
+        EXPECT_EQ(window->fileManager().getEndFrame(), c.length);
+        EXPECT_EQ(samples(*window, c.pasted.start, c.pasted.length()), copied);
+        EXPECT_EQ(window->selection(), c.pasted) << "the pasted audio is selected";
+
+        window->undo();
+        EXPECT_EQ(window->fileManager().getEndFrame(), 8000);
+        EXPECT_EQ(samples(*window, 0, 8000), original);
+    }
+}
