@@ -107,6 +107,15 @@ void DataManager::BlockIndexTable::copyRange(int32_t a, int32_t b, BlockIndexTab
     if (!out.blocks.empty())
         out.blocks.front().start = a;
     out.endFrame = b;
+    // The frames beyond the table's end play nothing: the copy keeps the range's length without
+    // reading past the end of the last block's file.
+    if (b > endFrame && !blocks.empty()) {
+        const int32_t held = std::max(a, endFrame);
+        while (!out.blocks.empty() && out.blocks.back().start >= held)
+            out.blocks.pop_back();
+        if (out.blocks.empty() || out.blocks.back().filen != -1)
+            out.blocks.push_back({ held, -1, 0 });
+    }
 }
 
 void DataManager::BlockIndexTable::removeRange(

@@ -128,6 +128,51 @@ TEST(EditList, SplitAndRejoinInsideOneBlock)
     EXPECT_EQ(table.endFrame, 1000);
 }
 
+struct CopyPastTheEnd {
+    const char* name;
+    int32_t a;
+    int32_t b;
+};
+
+class EditListCopy : public testing::TestWithParam<CopyPastTheEnd> { };
+
+// Two files of 600 and 400 frames make a track of 1000; a copy of a range beyond its end (as a
+// selection of a longer document over a shorter track makes) keeps the range's length, plays what
+// the track has and nothing after, and never reads past the end of a file.
+TEST_P(EditListCopy, BeyondTheEndPlaysNothingThere)
+{
+    const auto [name, a, b] = GetParam();
+    Table table(1000);
+    table.blocks = { { 0, 0, 0 }, { 600, 1, -600 } };
+    const int32_t fileLengths[] = { 600, 400 };
+    const Model model = expand(table);
+
+    Table copy;
+    table.copyRange(a, b, copy);
+    EXPECT_EQ(copy.endFrame, b);
+    ASSERT_FALSE(copy.blocks.empty());
+    EXPECT_EQ(copy.blocks.front().start, a);
+    for (size_t k = 0; k < copy.blocks.size(); ++k) {
+        if (copy.blocks[k].filen >= 0)
+            EXPECT_LE(copy.blockEnd(k) + copy.blocks[k].offst, fileLengths[copy.blocks[k].filen]) << "block " << k;
+    }
+    copy.moveStartTo(0);
+    const Model copied = expand(copy);
+    ASSERT_EQ(int32_t(copied.size()), b - a);
+    for (int32_t f = a; f < b; ++f) {
+        if (f < table.endFrame)
+            EXPECT_EQ(copied[size_t(f - a)], model[size_t(f)]) << "frame " << f;
+        else
+            EXPECT_EQ(copied[size_t(f - a)].first, -1) << "frame " << f;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EditList, EditListCopy,
+    testing::Values(CopyPastTheEnd { "Inside", 100, 900 }, CopyPastTheEnd { "ToTheEnd", 500, 1000 },
+        CopyPastTheEnd { "StraddlingTheEnd", 700, 1300 }, CopyPastTheEnd { "FromTheEnd", 1000, 1200 },
+        CopyPastTheEnd { "WhollyBeyond", 1100, 1500 }),
+    [](const testing::TestParamInfo<CopyPastTheEnd>& info) { return std::string(info.param.name); });
+
 TEST(EditList, LookupsAtTheEdges)
 {
     Table table(300);

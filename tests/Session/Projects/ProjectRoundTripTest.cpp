@@ -251,6 +251,17 @@ const Case cases[] = {
             return window;
         },
         kFrames - 3000 + 800, 2 },
+    // A copy reaching beyond the take's end holds nothing there; pasted, it reads no file past its end.
+    { "SecondTrackCopiedBeyondTheTakesEndAndPasted",
+        [](ProjectRoundTrip& t) {
+            SessionHandle* window = t.withAddedTake(t.openVoice());
+            window->setSelection(FrameRange(kFrames / 2 - 500, kFrames / 2 + 1500));
+            EXPECT_TRUE(window->copyFromFile(false, 0, 0));
+            window->setSelection(FrameRange(1000, 1000));
+            window->pasteAudio();
+            return window;
+        },
+        kFrames + 2000, 2 },
     { "Video", [](ProjectRoundTrip& t) { return t.recordWithVideo(kRate); }, kRate, 1, 2 },
     { "SilenceInserted",
         [](ProjectRoundTrip& t) {
