@@ -9,17 +9,15 @@
 // they are the seeds in fuzz/seeds/OpenProjectFolder.
 #include "App/Views/Session/StoreWaveSummary.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
-#include "Audio/Recorders/RecorderBase.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Engine/Facade/AppEngine.h"
-#include "Engine/Facade/EngineAudioFactory.h"
-#include "Engine/States/NullFilePlayer.h"
 #include "Guides/Sliders/Data/SliderData.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionEnvironment.h"
 #include "Session/Document/SessionFactory.h"
 #include "Session/Document/SessionHandle.h"
+#include "TestSupport/QuietEngineAudio.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -46,26 +44,6 @@ constexpr int kFrames = 2000;
 // Playback reads stop here: the checks bound a document by its files, but placements may still
 // lead it with up to 2^31 frames of nothing.
 constexpr int32_t kLongestRead = 1 << 20;
-
-class IdleRecorder : public RecorderBase {
-public:
-    bool isRunning() const override { return false; }
-    bool start() override { return false; }
-    void stop(bool) override { }
-    void setClient(RecorderClient*) override { }
-};
-
-class SilentAudio : public EngineAudioFactory {
-public:
-    std::unique_ptr<RecorderBase> createRecorder(DeviceOptionsManager&, Options::KalventGraphOptions&) override
-    {
-        return std::make_unique<IdleRecorder>();
-    }
-    std::unique_ptr<PlayerBase> createPlayer(DeviceOptionsManager& options, QBasicMutex* mutex, int) override
-    {
-        return std::make_unique<NullFilePlayer>(&options, mutex);
-    }
-};
 
 void writeTone(const fs::path& path, double frequency)
 {
@@ -122,7 +100,7 @@ struct World {
         environment.makeSliderPart = [] { return std::make_unique<SliderData>(); };
         environment.makeWaveSummary = &StoreWaveSummary::make;
         engine.createImplementation(
-            std::make_unique<SessionFactory>(engine, environment), std::make_unique<SilentAudio>());
+            std::make_unique<SessionFactory>(engine, environment), std::make_unique<QuietEngineAudio>());
 
         const fs::path voice = top / "voice.wav";
         const fs::path take = top / "take.wav";

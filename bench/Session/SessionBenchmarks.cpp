@@ -1,16 +1,14 @@
 // The modification cycle of an edit with undo over long edit lists, and the measuring of a
 // silent take's placement.
 #include "Audio/Devices/DeviceOptionsManager.h"
-#include "Audio/Recorders/RecorderBase.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Engine/Facade/AppEngine.h"
-#include "Engine/Facade/EngineAudioFactory.h"
-#include "Engine/States/NullFilePlayer.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionFactory.h"
 #include "Session/Document/SessionHandle.h"
 #include "Session/Streams/StreamPlacements.h"
+#include "TestSupport/QuietEngineAudio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,34 +20,13 @@
 
 namespace {
 
-class IdleRecorder : public RecorderBase {
-public:
-    bool isRunning() const override { return false; }
-    bool start() override { return false; }
-    void stop(bool) override { }
-    void setClient(RecorderClient*) override { }
-};
-
-class QuietAudio : public EngineAudioFactory {
-public:
-    std::unique_ptr<RecorderBase> createRecorder(
-        DeviceOptionsManager&, Options::KalventGraphOptions&) override
-    {
-        return std::make_unique<IdleRecorder>();
-    }
-    std::unique_ptr<PlayerBase> createPlayer(DeviceOptionsManager& options, QBasicMutex* mutex, int) override
-    {
-        return std::make_unique<NullFilePlayer>(&options, mutex);
-    }
-};
-
 // An engine with one document of seconds of 48 kHz mono audio in one recorded take.
 struct Fixture {
     explicit Fixture(int seconds, float level)
     {
         environment.tempFolder = dir.path().toStdString();
         engine.createImplementation(
-            std::make_unique<SessionFactory>(engine, environment), std::make_unique<QuietAudio>());
+            std::make_unique<SessionFactory>(engine, environment), std::make_unique<QuietEngineAudio>());
         engine.getDeviceOptions().inputSamplingRate2 = 48000;
         engine.getDeviceOptions().inputBitDepthType = Float32;
         engine.getDeviceOptions().inputChannelFormat3 = Mono;

@@ -2,18 +2,16 @@
 // dialog, through a temporary file and a rename) against the document's own call alone, per
 // format: wall time and peak resident memory.
 #include "Audio/Devices/DeviceOptionsManager.h"
-#include "Audio/Recorders/RecorderBase.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Dialogs/Export/Audio/ExportFileReplacement.h"
 #include "Dialogs/Export/Base/SessionExportTarget.h"
 #include "Dialogs/Export/Progress/FileProgressDialog.h"
 #include "Engine/Facade/AppEngine.h"
-#include "Engine/Facade/EngineAudioFactory.h"
-#include "Engine/States/NullFilePlayer.h"
 #include "Session/Document/SessionFactory.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Export/AudioExportOptions.h"
+#include "TestSupport/QuietEngineAudio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,26 +26,6 @@
 
 namespace {
 
-class IdleRecorder : public RecorderBase {
-public:
-    bool isRunning() const override { return false; }
-    bool start() override { return false; }
-    void stop(bool) override { }
-    void setClient(RecorderClient*) override { }
-};
-
-class QuietAudio : public EngineAudioFactory {
-public:
-    std::unique_ptr<RecorderBase> createRecorder(DeviceOptionsManager&, Options::KalventGraphOptions&) override
-    {
-        return std::make_unique<IdleRecorder>();
-    }
-    std::unique_ptr<PlayerBase> createPlayer(DeviceOptionsManager& options, QBasicMutex* mutex, int) override
-    {
-        return std::make_unique<NullFilePlayer>(&options, mutex);
-    }
-};
-
 constexpr int kSeconds = 3600;
 
 // One document holding an hour of a 48 kHz stereo recording.
@@ -56,7 +34,7 @@ struct Document {
     {
         environment.tempFolder = dir.path().toStdString();
         engine.createImplementation(
-            std::make_unique<SessionFactory>(engine, environment), std::make_unique<QuietAudio>());
+            std::make_unique<SessionFactory>(engine, environment), std::make_unique<QuietEngineAudio>());
         engine.getDeviceOptions().inputSamplingRate2 = 48000;
         engine.getDeviceOptions().inputBitDepthType = Float32;
         engine.getDeviceOptions().inputChannelFormat3 = Stereo;

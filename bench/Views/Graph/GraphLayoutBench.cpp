@@ -2,10 +2,7 @@
 // made), of a forced pass that replaces the track-dependent views, and of one move of a pane
 // border drag, with the program's pane layout and plain child windows as views.
 #include "Audio/Devices/DeviceOptionsManager.h"
-#include "Audio/Recorders/RecorderBase.h"
 #include "Engine/Facade/AppEngine.h"
-#include "Engine/Facade/EngineAudioFactory.h"
-#include "Engine/States/NullFilePlayer.h"
 #include "Rhi/Panes/RhiChildWindow.h"
 #include "Session/Document/SessionFactory.h"
 #include "Session/Document/SessionHandle.h"
@@ -13,6 +10,7 @@
 #include "Views/Graph/Container/GraphViewFactory.h"
 #include "Views/Graph/Container/TrevalonGraphView.h"
 #include "Views/Graph/Layout/BuilderPaneLayout.h"
+#include "TestSupport/QuietEngineAudio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,27 +22,6 @@
 #include <memory>
 
 namespace {
-
-class IdleRecorder : public RecorderBase {
-public:
-    bool isRunning() const override { return false; }
-    bool start() override { return false; }
-    void stop(bool) override { }
-    void setClient(RecorderClient*) override { }
-};
-
-class QuietAudio : public EngineAudioFactory {
-public:
-    std::unique_ptr<RecorderBase> createRecorder(
-        DeviceOptionsManager&, Options::KalventGraphOptions&) override
-    {
-        return std::make_unique<IdleRecorder>();
-    }
-    std::unique_ptr<PlayerBase> createPlayer(DeviceOptionsManager& options, QBasicMutex* mutex, int) override
-    {
-        return std::make_unique<NullFilePlayer>(&options, mutex);
-    }
-};
 
 // Every kind of view is a plain child window; it counts the views it made.
 class PlainViews : public GraphViewFactory {
@@ -138,7 +115,7 @@ struct Fixture {
     {
         environment.tempFolder = dir.path().toStdString();
         engine.createImplementation(
-            std::make_unique<SessionFactory>(engine, environment), std::make_unique<QuietAudio>());
+            std::make_unique<SessionFactory>(engine, environment), std::make_unique<QuietEngineAudio>());
         engine.getOptions().analyzerDisplayMode = 3;
         GraphViewFactory::install(&views);
         GraphPaneLayout::install(&layout);
