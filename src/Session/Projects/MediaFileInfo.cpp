@@ -74,3 +74,13 @@ std::string embeddedMediaPath(const std::string& projectFolder, const std::strin
         return {};
     return path.toStdString();
 }
+
+bool liesWithinFolder(const std::filesystem::path& path, const std::filesystem::path& folder)
+{
+    auto inPath = path.begin();
+    for (auto inFolder = folder.begin(); inFolder != folder.end(); ++inFolder, ++inPath) {
+        if (inPath == path.end() || *inPath != *inFolder)
+            return false;
+    }
+    return true;
+}

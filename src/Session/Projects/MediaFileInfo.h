@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 // A media file as recorded for finding it again: its path, and its size and modification time
@@ -26,3 +27,6 @@ std::string resolveMediaPath(const std::string& absolute, const std::string& bas
 // The file that an embedded entry names inside the project folder; empty when the entry is empty
 // or absolute, or when it leads out of the folder (".." or a drive or root prefix).
 std::string embeddedMediaPath(const std::string& projectFolder, const std::string& relative);
+// Whether a path lies in the folder or is the folder itself, compared part by part; both are
+// taken as given (resolve links first where they matter).
+bool liesWithinFolder(const std::filesystem::path& path, const std::filesystem::path& folder);

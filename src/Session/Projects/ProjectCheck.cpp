@@ -26,18 +26,6 @@ std::string quoted(const std::string& text)
     return "'" + text + "'";
 }
 
-// Whether the resolved path lies in the resolved folder (not the folder itself).
-bool liesIn(const fs::path& path, const fs::path& folder)
-{
-    auto inFolder = folder.begin();
-    auto inPath = path.begin();
-    for (; inFolder != folder.end(); ++inFolder, ++inPath) {
-        if (inPath == path.end() || *inPath != *inFolder)
-            return false;
-    }
-    return inPath != path.end();
-}
-
 std::string rangeFault(const char* attribute, int64_t value, int64_t lowest, int64_t highest)
 {
     if (value >= lowest && value <= highest)
@@ -85,7 +73,7 @@ std::string ProjectCheck::embeddedFault(const std::string& relative) const
     const fs::path resolved = fs::canonical(lexical, error);
     std::error_code folderError;
     const fs::path folder = fs::canonical(m_folder, folderError);
-    if (error || folderError || !liesIn(resolved, folder))
+    if (error || folderError || !liesWithinFolder(resolved, folder) || resolved == folder)
         return "path " + quoted(relative) + " leads out of the project folder, to " + quoted(resolved.string());
     if (!fs::is_regular_file(status))
         return "path " + quoted(relative) + " is not a regular file";
