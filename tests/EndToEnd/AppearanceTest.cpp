@@ -360,7 +360,9 @@ protected:
             [&](const Accessible& n) { return n.role() == ATSPI_ROLE_PUSH_BUTTON && n.name() == name; }, 2);
     }
 
-    // The window once it has stopped changing, the pointer away from it.
+    // The window once it has stopped changing with the spectrogram drawn, the pointer away from
+    // it. Docking the vowel chart narrows the views, whose columns are then computed again: on a
+    // loaded machine the spectrogram can stay black for longer than the window takes to stand still.
     std::optional<Shown> settled(const std::string& name)
     {
         const auto window = mainWindow();
@@ -372,10 +374,13 @@ protected:
         QImage last = grabMainWindow(name);
         const bool still = waitUntil(
             [&] {
+                // Drawn before the grab, so that the grab is drawn too.
+                const bool drawn = Pictures::colourfulFraction(Pictures::spectrogram(grabViews(name + "-views")))
+                    > Pictures::drawnSpectrogram;
                 const QImage next = grabMainWindow(name);
                 const bool same = Pictures::differingFraction(last, next, 0) == 0;
                 last = next;
-                return same;
+                return drawn && same;
             },
             Deadlines::reaction, std::chrono::milliseconds(500));
         if (!still)
