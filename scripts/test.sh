@@ -14,6 +14,7 @@
 # and TSV_TSAN=1 or 0 ask for these steps or skip them in any run.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
+source "$top/tests/TestSupport/session-bus.sh"
 "$top/scripts/install-deps.sh"
 
 # TSV_BUILD_DIR and TSV_TARGETS let a developer build and run a part alone.
@@ -51,14 +52,22 @@ export PULSE_SERVER="unix:$runtime/pulse/native"
 export HOME_BEFORE_TESTS="$HOME"
 pulse_pid=""
 xvfb_pid=""
+bus_pid=""
 cleanup() {
-  for pid in $pulse_pid $xvfb_pid; do
+  for pid in $pulse_pid $xvfb_pid $bus_pid; do
     kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
   done
   rm -rf "$runtime"
 }
 trap cleanup EXIT
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
+# A private session bus for every process of the run. Without an address libdbus "autolaunches": it forks and execs dbus-launch, and a fork
+# in a test process of several threads can copy a lock of the sanitizer's allocator that another
+# thread held, which hangs the child and the test for good.
+start_session_bus "$runtime" || exit 1
+bus_pid=$session_bus_pid
+# The sound daemons stay off the buses (an address that fails at once): each would take the same
+# name on the bus, which only one may hold.
+DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/no-bus" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
   -L "module-native-protocol-unix auth-anonymous=1" \
   -L "module-null-sink sink_name=tsv_sink rate=48000" \
   -L "module-null-source source_name=tsv_source rate=48000" \

@@ -5,18 +5,23 @@
 # also with an X display of its own (Xvfb, 1920 x 1080). Suites that add and remove devices, or
 # whose cases count and index them, then run beside each other and beside every other suite; and
 # no case's windows see the pointer, the keyboard focus or the windows of a case run beside it.
-# The servers and their runtime folder go when the program ends.
+# It also gets a D-Bus session bus of its own. The servers and their runtime folder go when the
+# program ends.
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/session-bus.sh"
 display=0
 if [[ "${1:-}" == --display ]]; then
   display=1
   shift
 fi
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/tsv-servers-XXXXXX")
+session_bus_pid=""
+start_session_bus "$runtime" || { rm -rf "$runtime"; exit 1; }
 export PULSE_RUNTIME_PATH="$runtime/pulse"
 export PULSE_SERVER="unix:$runtime/pulse/native"
 unset PULSE_SINK PULSE_SOURCE
-XDG_RUNTIME_DIR="$runtime" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+# The daemon stays off the bus (an address that fails at once), as the run's own daemon does.
+XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/no-bus" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
   --use-pid-file=no --log-target=stderr --log-level=error \
   -L "module-native-protocol-unix auth-anonymous=1" \
   -L "module-null-sink sink_name=tsv_sink rate=48000" \
@@ -25,7 +30,7 @@ XDG_RUNTIME_DIR="$runtime" pulseaudio -n --daemonize=no --exit-idle-time=-1 --di
 daemon=$!
 xvfb=""
 cleanup() {
-  for pid in $daemon $xvfb; do
+  for pid in $daemon $xvfb $session_bus_pid; do
     kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   done
   rm -rf "$runtime"

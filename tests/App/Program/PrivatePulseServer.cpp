@@ -12,7 +12,11 @@ PrivatePulseServer::PrivatePulseServer()
     m_environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + runtime + QStringLiteral("/pulse/native"));
     m_environment.remove(QStringLiteral("PULSE_SINK"));
     m_environment.remove(QStringLiteral("PULSE_SOURCE"));
-    m_daemon.setProcessEnvironment(m_environment);
+    QProcessEnvironment daemon = m_environment;
+    // Off the session bus (an address that fails at once): the test's own daemon holds the name
+    // that every PulseAudio daemon takes there.
+    daemon.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + runtime + QStringLiteral("/no-bus"));
+    m_daemon.setProcessEnvironment(daemon);
     m_daemon.setProcessChannelMode(QProcess::MergedChannels);
     m_daemon.start(QStringLiteral("pulseaudio"),
         { QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),

@@ -1,6 +1,9 @@
 // Checks that the test machine offers what the suites rely on: a real X
 // display with a working RHI, and PortAudio devices on the test PulseAudio
-// daemon. A failure here points at the harness, not at the program.
+// daemon, and a session bus of the run's own. A failure here points at the harness, not at the
+// program.
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QtGui/private/qrhi_p.h>
@@ -33,4 +36,18 @@ TEST(TestEnvironment, PortAudioSeesDefaultInputAndOutput)
     EXPECT_NE(Pa_GetDefaultInputDevice(), paNoDevice);
     EXPECT_NE(Pa_GetDefaultOutputDevice(), paNoDevice);
     Pa_Terminate();
+}
+
+// Without an address, libdbus forks a launcher in the test process, and a fork in a process of
+// several threads can hang for good on a lock another thread held.
+TEST(TestEnvironment, SessionBusAddressIsSetAndNamesABusThatAnswers)
+{
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    ASSERT_FALSE(address.isEmpty()) << "DBUS_SESSION_BUS_ADDRESS is not set";
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("environment"));
+        ASSERT_TRUE(bus.isConnected()) << bus.lastError().message().toStdString();
+        EXPECT_TRUE(bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus")).value());
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("environment"));
 }
