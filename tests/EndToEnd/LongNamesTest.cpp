@@ -3,6 +3,8 @@
 // disk says why it failed and leaves nothing, a grab with room writes a whole picture.
 #include "RemoteProgramTest.h"
 
+#include "Polling.h"
+
 #include "TestSupport/DeepFolder.h"
 #include "TestSupport/FullDisk.h"
 #include "TestSupport/SignalGenerators.h"
@@ -107,7 +109,10 @@ TEST_P(LongNames, OpenSaveAndHoldProjects)
         ASSERT_FALSE(opened.isEmpty()) << remote.lastReply();
         ASSERT_FALSE(remote.result("selection.set", { { "startSec", 0.25 }, { "endSec", 0.5 } }).isEmpty())
             << remote.lastReply();
-        ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_EDIT_CLEAR" } }).isEmpty()) << remote.lastReply();
+        // The edit actions follow the selection once the window has updated them.
+        ASSERT_TRUE(waitUntil([&] { return !remote.result("action.trigger", { { "name", "ID_EDIT_CLEAR" } }).isEmpty(); },
+            Deadlines::reaction))
+            << remote.lastReply();
         ASSERT_TRUE(remote.result("session.get").value("isModified").toBool()) << remote.lastReply();
         const QJsonObject saved = remote.result("file.save");
         ASSERT_FALSE(saved.isEmpty()) << remote.lastReply();

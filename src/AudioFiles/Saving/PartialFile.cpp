@@ -17,20 +17,21 @@
 
 namespace PartialFile {
 
-std::string hiddenName(const std::string& folder, const std::string& name, const std::string& tail)
+std::string fittedName(
+    const std::string& folder, const std::string& prefix, const std::string& name, const std::string& tail)
 {
     const long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
     const size_t longestName = nameMax > 0 ? static_cast<size_t>(nameMax) : NAME_MAX;
     // PATH_MAX counts the terminating zero; the path is folder + "/" + the name.
     const size_t longestPath = PATH_MAX - 1;
-    const size_t fixed = 1 + tail.size();
+    const size_t fixed = prefix.size() + tail.size();
     if (fixed > longestName || folder.size() + 1 + fixed > longestPath)
         return {};
     size_t keep = std::min({ name.size(), longestName - fixed, longestPath - folder.size() - 1 - fixed });
     // Continuation bytes (10xxxxxx) belong to the character before them.
     while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
         --keep;
-    return "." + name.substr(0, keep) + tail;
+    return prefix + name.substr(0, keep) + tail;
 }
 
 std::string reserve(const std::string& target)
@@ -39,7 +40,7 @@ std::string reserve(const std::string& target)
     if (!QDir().mkpath(info.absolutePath()))
         return {};
     const std::string folder = QFile::encodeName(info.absolutePath()).toStdString();
-    const std::string name = hiddenName(folder, QFile::encodeName(info.fileName()).toStdString(), ".XXXXXX.partial");
+    const std::string name = fittedName(folder, ".", QFile::encodeName(info.fileName()).toStdString(), ".XXXXXX.partial");
     if (name.empty())
         return {};
     QString path;

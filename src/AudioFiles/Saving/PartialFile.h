@@ -8,10 +8,11 @@
 // Threads: any; nothing is shared.
 namespace PartialFile {
 
-// "." + name + tail, for a file in folder: name is cut (at a UTF-8 character boundary) as far as
-// needed for the file name to fit the folder's file system and the whole path the system's limit.
-// Empty when not even "." + tail fits.
-std::string hiddenName(const std::string& folder, const std::string& name, const std::string& tail);
+// prefix + name + tail, for a file in folder: name is cut (at a UTF-8 character boundary) as far
+// as needed for the file name to fit the folder's file system and the whole path the system's
+// limit. Empty when not even prefix + tail fits. Also names the files kept beside others.
+std::string fittedName(
+    const std::string& folder, const std::string& prefix, const std::string& name, const std::string& tail);
 // A new unique partial name in the target's folder (free; not created); empty when the folder
 // cannot be made or written.
 std::string reserve(const std::string& target);

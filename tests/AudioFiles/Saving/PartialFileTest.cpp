@@ -47,7 +47,7 @@ TEST(PartialFileTest, HiddenNamesFitTheNameLimitAndCutWholeCharacters)
     };
     TempDir dir;
     for (const Case& c : cases) {
-        const std::string name = PartialFile::hiddenName(dir.path().string(), c.name, tail);
+        const std::string name = PartialFile::fittedName(dir.path().string(), ".", c.name, tail);
         EXPECT_EQ(name, "." + c.expected + tail) << c.name.size() << " bytes";
         EXPECT_LE(name.size(), size_t(NAME_MAX));
         EXPECT_TRUE(isWholeUtf8(name));
@@ -59,13 +59,13 @@ TEST(PartialFileTest, HiddenNamesFitThePathLimit)
     TempDir dir;
     const fs::path folder = TestSupport::makeDeepFolder(dir.path(), 4000);
     const std::string tail = ".XXXXXX.partial";
-    const std::string name = PartialFile::hiddenName(folder.string(), std::string(90, 'n'), tail);
+    const std::string name = PartialFile::fittedName(folder.string(), ".", std::string(90, 'n'), tail);
     EXPECT_EQ(folder.string().size() + 1 + name.size(), size_t(PATH_MAX - 1));
     EXPECT_EQ(name, "." + std::string(PATH_MAX - 1 - 4001 - 16, 'n') + tail);
 
     const fs::path full = TestSupport::makeDeepFolder(dir.path(), PATH_MAX - 10);
-    EXPECT_EQ(PartialFile::hiddenName(full.string(), "n", tail), "");
-    EXPECT_EQ(PartialFile::hiddenName(dir.path().string(), "n", std::string(NAME_MAX, 't')), "");
+    EXPECT_EQ(PartialFile::fittedName(full.string(), ".", "n", tail), "");
+    EXPECT_EQ(PartialFile::fittedName(dir.path().string(), ".", "n", std::string(NAME_MAX, 't')), "");
 }
 
 // Names of 1 to 255 bytes, some of them multibyte, in a short folder and a long one: each gets a

@@ -19,8 +19,8 @@ QString temporaryPathFor(const QString& target)
     if (!info.suffix().isEmpty())
         tail += QLatin1Char('.') + info.suffix();
     const std::string folder = QFile::encodeName(info.absolutePath()).toStdString();
-    const std::string name = PartialFile::hiddenName(
-        folder, QFile::encodeName(info.completeBaseName()).toStdString(), QFile::encodeName(tail).toStdString());
+    const std::string name = PartialFile::fittedName(
+        folder, ".", QFile::encodeName(info.completeBaseName()).toStdString(), QFile::encodeName(tail).toStdString());
     if (name.empty())
         return {};
     QTemporaryFile reserve(QFile::decodeName(QByteArray::fromStdString(folder + "/" + name)));
