@@ -8,6 +8,7 @@
 #include "AudioFiles/Codecs/SoundFile.h"
 #include "AudioFiles/FFmpeg/FFmpegCommandLine.h"
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
+#include "AudioFiles/Saving/PartialFile.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Files/Paths.h"
@@ -169,9 +170,15 @@ void AudioCacheFolder::makeCacheFileName(CacheFileEntry& entry, QString& name, i
         name.clear();
         return;
     }
-    const QString templateName = cacheFolder() + QFileInfo(entry.path).completeBaseName() + suffix
-        + QStringLiteral(".XXXXXX.") + QString::number(entry.id < 1 ? 0 : entry.id)
+    // The source's name is cut where the cache file's whole name would be too long.
+    QString folder = cacheFolder();
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    const QString tail = suffix + QStringLiteral(".XXXXXX.") + QString::number(entry.id < 1 ? 0 : entry.id)
         + QLatin1String(cacheFileEnding(kind));
+    const std::string fitted = PartialFile::fittedName(QFile::encodeName(folder).toStdString(), {},
+        QFile::encodeName(QFileInfo(entry.path).completeBaseName()).toStdString(), QFile::encodeName(tail).toStdString());
+    const QString templateName = folder + QLatin1Char('/') + QFile::decodeName(QByteArray::fromStdString(fitted));
     QString full;
     QString bare;
     IO::makeTempFileName(full, templateName, &bare);

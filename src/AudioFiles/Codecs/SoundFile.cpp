@@ -3,8 +3,31 @@
 #include <algorithm>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 constexpr sf_count_t kMoveBlockFrames = 100000;
+// libsndfile copies a path it opens into a fixed buffer and refuses longer ones ("Supplied
+// filename too long"): 1,024 bytes in current versions, less in older ones.
+constexpr size_t kLongestLibraryPath = 512;
+
+// The file for libsndfile's mode, opened and created as sf_open does, but close-on-exec; -1 for
+// a mode it does not know.
+int openDescriptor(const char* path, int mode)
+{
+    constexpr mode_t created = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+    switch (mode) {
+    case SFM_READ:
+        return ::open(path, O_RDONLY | O_CLOEXEC);
+    case SFM_WRITE:
+        return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, created);
+    case SFM_RDWR:
+        return ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, created);
+    default:
+        return -1;
+    }
+}
 
 bool isWavFamily(int format)
 {
@@ -41,7 +64,16 @@ bool SoundFile::open(const char* path, int mode)
     if (m_handle != nullptr) {
         close(true);
     }
-    m_handle = sf_open(path, mode, &m_info);
+    if (std::strlen(path) <= kLongestLibraryPath) {
+        m_handle = sf_open(path, mode, &m_info);
+        return m_handle != nullptr;
+    }
+    // Longer paths, up to the system's limit, by descriptor; libsndfile closes it with the
+    // handle, or at once when the open fails.
+    const int descriptor = openDescriptor(path, mode);
+    if (descriptor < 0)
+        return false;
+    m_handle = sf_open_fd(descriptor, mode, &m_info, SF_TRUE);
     return m_handle != nullptr;
 }
 

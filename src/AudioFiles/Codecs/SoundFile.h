@@ -18,7 +18,9 @@ public:
     SoundFile(SoundFile&& other) noexcept;
     SoundFile& operator=(SoundFile&& other) noexcept;
 
-    // Closes and clears an open handle first; info is passed to libsndfile as it stands.
+    // Closes and clears an open handle first; info is passed to libsndfile as it stands. Paths
+    // longer than libsndfile takes are opened here and handed over by descriptor; when that open
+    // fails, errno holds the reason (sf_strerror does not).
     bool open(const char* path, int mode);
     bool openVirtual(SF_VIRTUAL_IO& io, int mode, void* userData);
     int close(bool clearInfoToo = true);

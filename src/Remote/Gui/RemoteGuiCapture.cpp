@@ -2,6 +2,7 @@
 
 #include "Remote/Gui/RemoteGuiCommands.h"
 
+#include "AudioFiles/Saving/PartialFile.h"
 #include "Core/Log/NMException.h"
 #include "Profiles/Profile.h"
 #include "Remote/Gui/RemoteCapture.h"
@@ -12,9 +13,12 @@
 #include "Widgets/Windows/ModelessDialog.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QMainWindow>
 #include <QPixmap>
@@ -172,8 +176,20 @@ QJsonObject RemoteGuiCommands::writeCapture(const QImage& image, const QString& 
     const QString absolute = file.absoluteFilePath();
     if (!QDir().mkpath(file.absolutePath()))
         failUnavailable(QStringLiteral("cannot create the folder for ") + path);
-    if (!image.save(absolute))
-        failUnavailable(QStringLiteral("cannot write %1 (unsupported extension?)").arg(absolute));
+    // Encoded in memory first, so that the file is written whole or not at all.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, file.suffix().toLower().toLatin1());
+    if (!writer.write(image)) {
+        if (writer.error() == QImageWriter::UnsupportedFormatError)
+            failUnavailable(QStringLiteral("cannot write %1 (unsupported extension?)").arg(absolute));
+        failUnavailable(QStringLiteral("cannot write %1 (%2)").arg(absolute, writer.errorString()));
+    }
+    std::string reason;
+    if (!PartialFile::writeWhole(QFile::encodeName(absolute).toStdString(), bytes.constData(),
+            static_cast<size_t>(bytes.size()), reason))
+        failUnavailable(QStringLiteral("cannot write %1 (%2)").arg(absolute, QString::fromLocal8Bit(reason.c_str())));
     QJsonObject result { { QStringLiteral("path"), QDir::toNativeSeparators(absolute) },
         { QStringLiteral("width"), image.width() }, { QStringLiteral("height"), image.height() },
         { QStringLiteral("devicePixelRatio"), image.devicePixelRatio() } };

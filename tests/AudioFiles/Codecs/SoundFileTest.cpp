@@ -1,10 +1,123 @@
 #include "AudioFiles/Codecs/SoundFile.h"
+#include "TestSupport/DeepFolder.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+namespace fs = std::filesystem;
+
+// The descriptors this process has open on the file.
+std::vector<int> descriptorsOf(const fs::path& file)
+{
+    std::vector<int> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (fs::read_symlink(entry.path(), error) == file)
+            found.push_back(std::stoi(entry.path().filename().string()));
+    }
+    return found;
+}
+
+size_t openDescriptorCount()
+{
+    return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// Paths short and far beyond what libsndfile takes itself: written, opened again for reading and
+// for writing in place, created with the rights sf_open gives; the long ones not passed on to
+// programs.
+TEST(SoundFileTest, PathsUpToTheSystemLimitOpenInEveryMode)
+{
+    TestSupport::TempDir dir;
+    struct Case {
+        size_t folderLength;
+        int format;
+        const char* name;
+    };
+    const Case cases[] = { { 0, SF_FORMAT_WAV | SF_FORMAT_PCM_16, "short.wav" },
+        { 3004, SF_FORMAT_WAV | SF_FORMAT_PCM_16, "deep.wav" }, { 3004, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, "deep.flac" },
+        { 4000, SF_FORMAT_WAV | SF_FORMAT_FLOAT, "deepest.wav" } };
+    const std::vector<float> samples { 0.0f, 0.25f, -0.5f, 0.75f };
+    mode_t shortMode = 0;
+    for (const Case& c : cases) {
+        const fs::path folder = c.folderLength > 0 ? TestSupport::makeDeepFolder(dir.path(), c.folderLength) : dir.path();
+        const fs::path path = folder / c.name;
+        SCOPED_TRACE(path.string().size());
+        {
+            SoundFile file;
+            file.info().samplerate = 8000;
+            file.info().channels = 1;
+            file.info().format = c.format;
+            ASSERT_TRUE(file.open(path.c_str(), SFM_WRITE)) << sf_strerror(nullptr);
+            EXPECT_EQ(file.writef_float(samples.data(), 4), 4);
+            // libsndfile opens short paths itself, without close-on-exec.
+            if (c.folderLength > 0) {
+                ASSERT_EQ(descriptorsOf(path).size(), 1u);
+                EXPECT_NE(::fcntl(descriptorsOf(path).front(), F_GETFD) & FD_CLOEXEC, 0);
+            }
+            EXPECT_EQ(file.close(), 0);
+        }
+        struct stat status {};
+        ASSERT_EQ(::stat(path.c_str(), &status), 0);
+        if (c.folderLength == 0)
+            shortMode = status.st_mode & 07777;
+        EXPECT_EQ(status.st_mode & 07777, shortMode);
+        EXPECT_TRUE(descriptorsOf(path).empty());
+
+        const fs::path copy = dir.file(std::string("copy-") + c.name);
+        fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
+        const TestSupport::WavContents contents = TestSupport::readSound(copy);
+        ASSERT_EQ(contents.samples.size(), 4u);
+        EXPECT_NEAR(contents.samples[2], -0.5f, 1e-4);
+
+        SoundFile reading;
+        ASSERT_TRUE(reading.open(path.c_str(), SFM_READ));
+        EXPECT_EQ(reading.info().frames, 4);
+        std::vector<float> back(4);
+        EXPECT_EQ(reading.readf_float(back.data(), 4), 4);
+        EXPECT_NEAR(back[3], 0.75f, 1e-4);
+        reading.close();
+
+        if ((c.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV) {
+            SoundFile inPlace;
+            ASSERT_TRUE(inPlace.open(path.c_str(), SFM_RDWR));
+            inPlace.removeStretches({ { 0, 2 } });
+            inPlace.close();
+            fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
+            const TestSupport::WavContents rest = TestSupport::readSound(copy);
+            ASSERT_EQ(rest.samples.size(), 2u);
+            EXPECT_NEAR(rest.samples[0], -0.5f, 1e-4);
+        }
+    }
+}
+
+// A long path that cannot be opened, or whose file libsndfile refuses, leaves no descriptor open.
+TEST(SoundFileTest, FailedLongPathOpensLeaveNoDescriptor)
+{
+    TestSupport::TempDir dir;
+    const fs::path folder = TestSupport::makeDeepFolder(dir.path(), 3004);
+    TestSupport::writeFile(folder / "not-sound.wav", std::string(1000, 'x'));
+    const size_t before = openDescriptorCount();
+    const fs::path paths[] = { folder / "not-sound.wav", folder / "missing" / "a.wav" };
+    for (const fs::path& path : paths) {
+        SoundFile file;
+        EXPECT_FALSE(file.open(path.c_str(), SFM_READ)) << path.filename();
+        EXPECT_FALSE(file.isOpen());
+    }
+    SoundFile writing;
+    writing.info().samplerate = 8000;
+    writing.info().channels = 1;
+    writing.info().format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    EXPECT_FALSE(writing.open((folder / "missing" / "b.wav").c_str(), SFM_WRITE));
+    EXPECT_EQ(openDescriptorCount(), before);
+}
 
 TEST(SoundFileTest, RemoveStretchesKeepsTheRestInOrder)
 {

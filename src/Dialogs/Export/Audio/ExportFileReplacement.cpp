@@ -1,5 +1,6 @@
 #include "Dialogs/Export/Audio/ExportFileReplacement.h"
 
+#include "AudioFiles/Saving/PartialFile.h"
 #include "Core/Log/Logger.h"
 
 #include <QDir>
@@ -14,10 +15,15 @@ namespace ExportFileReplacement {
 QString temporaryPathFor(const QString& target)
 {
     const QFileInfo info(target);
-    QString pattern = info.absolutePath() + QStringLiteral("/.") + info.completeBaseName() + QStringLiteral(".XXXXXX");
+    QString tail = QStringLiteral(".XXXXXX");
     if (!info.suffix().isEmpty())
-        pattern += QLatin1Char('.') + info.suffix();
-    QTemporaryFile reserve(pattern);
+        tail += QLatin1Char('.') + info.suffix();
+    const std::string folder = QFile::encodeName(info.absolutePath()).toStdString();
+    const std::string name = PartialFile::fittedName(
+        folder, ".", QFile::encodeName(info.completeBaseName()).toStdString(), QFile::encodeName(tail).toStdString());
+    if (name.empty())
+        return {};
+    QTemporaryFile reserve(QFile::decodeName(QByteArray::fromStdString(folder + "/" + name)));
     if (!reserve.open())
         return {};
     // The writers create the file themselves (some refuse an existing one); the name stays free

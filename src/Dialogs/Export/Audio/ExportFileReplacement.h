@@ -12,7 +12,8 @@
 namespace ExportFileReplacement {
 
 // A free name in the target's folder, hidden, with the target's extension (the writers choose
-// the format by it); empty when the folder cannot be written.
+// the format by it) and its stem cut where the whole name would be too long; empty when the
+// folder cannot be written.
 QString temporaryPathFor(const QString& target);
 
 // Runs write on a temporary path, then renames it over the target. False, with the temporary

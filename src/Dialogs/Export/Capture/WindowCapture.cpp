@@ -1,5 +1,6 @@
 #include "Dialogs/Export/Capture/WindowCapture.h"
 
+#include "AudioFiles/Saving/PartialFile.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Files/UniqueNames.h"
 #include "Core/Log/Logger.h"
@@ -12,16 +13,17 @@
 #include "Settings/Colors/ColorTable.h"
 #include "Widgets/Cursors/WaitCursor.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
-#include <QSaveFile>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -60,17 +62,25 @@ QWidget* visiblePanel(const WindowCaptureScope& scope)
 
 bool saveImage(const QImage& picture, const QString& path, int quality)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    // Encoded in memory first: a file device buffers the last bytes and would only fail to write
+    // them once the file is already complete in name.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
     writer.setQuality(quality);
     if (!writer.write(picture)) {
         logErrorQString(QStringLiteral("WindowCapture: cannot write '%1': %2").arg(path, writer.errorString()));
-        file.cancelWriting();
         return false;
     }
-    return file.commit();
+    std::string reason;
+    if (!PartialFile::writeWhole(QFile::encodeName(path).toStdString(), bytes.constData(),
+            static_cast<size_t>(bytes.size()), reason)) {
+        logErrorQString(
+            QStringLiteral("WindowCapture: cannot write '%1': %2").arg(path, QString::fromLocal8Bit(reason.c_str())));
+        return false;
+    }
+    return true;
 }
 
 QImage grabWidgetImage(QWidget* window, QPoint& point)
