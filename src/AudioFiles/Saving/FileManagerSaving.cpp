@@ -105,10 +105,15 @@ bool writeThroughSoundFile(const std::string& path, FileManagerReader& reader, i
             logErrorQString(QStringLiteral("Unexpected end of input file. Expected %1 frames but got %2").arg(k).arg(got));
             return fail();
         }
+        // Encoders may take every frame and still fail to write a page: the error state tells.
+        errno = 0;
         const sf_count_t written = file.writef_float(buffer.data(), k);
-        if (written < k) {
+        if (written < k || file.error() != SF_ERR_NO_ERROR) {
+            // libsndfile's encoders answer with their own code: the system's reason is errno's.
+            const int error = errno;
+            const std::string reason = file.errorText() + (error != 0 ? std::string(" (") + std::strerror(error) + ")" : "");
             logErrorQString(QString::fromLatin1(texts.writeFailed).arg(k).arg(written));
-            logErrorWithReason("Could not write", path.c_str(), file.errorText().c_str());
+            logErrorWithReason("Could not write", path.c_str(), reason.c_str());
             return fail();
         }
         remaining -= k;
