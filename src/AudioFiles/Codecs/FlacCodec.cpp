@@ -12,7 +12,9 @@
 #include <FLAC++/metadata.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sndfile.h>
 
@@ -259,7 +261,9 @@ bool encodeFlacFile(const std::string& destinationPath, FileManagerReader& reade
         pointers.push_back(block.get());
     encoder.set_metadata(pointers.data(), static_cast<uint32_t>(pointers.size()));
 
-    const std::string partPath = PartialFile::reserve(destinationPath);
+    // The target's folder must exist already: an encoding makes no folders.
+    const bool folderExists = QFileInfo(QString::fromStdString(destinationPath)).absoluteDir().exists();
+    const std::string partPath = folderExists ? PartialFile::reserve(destinationPath) : std::string();
     FILE* file = partPath.empty() ? nullptr : std::fopen(partPath.c_str(), "w+b");
     if (!file) {
         logErrorWithReason("Failed to open FLAC output file", destinationPath.c_str(), std::strerror(errno));
