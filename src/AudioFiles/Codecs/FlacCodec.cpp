@@ -3,6 +3,7 @@
 #include "AudioFiles/Store/FileManagerReader.h"
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
 #include "AudioFiles/Codecs/SoundFile.h"
+#include "AudioFiles/Saving/PartialFile.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Log/Logger.h"
 
@@ -11,11 +12,15 @@
 #include <FLAC++/metadata.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sndfile.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -256,12 +261,19 @@ bool encodeFlacFile(const std::string& destinationPath, FileManagerReader& reade
         pointers.push_back(block.get());
     encoder.set_metadata(pointers.data(), static_cast<uint32_t>(pointers.size()));
 
-    const std::string partPath = partPathFor(destinationPath);
-    FILE* file = std::fopen(partPath.c_str(), "w+b");
+    // The target's folder must exist already: an encoding makes no folders.
+    const bool folderExists = QFileInfo(QString::fromStdString(destinationPath)).absoluteDir().exists();
+    const std::string partPath = folderExists ? PartialFile::reserve(destinationPath) : std::string();
+    FILE* file = partPath.empty() ? nullptr : std::fopen(partPath.c_str(), "w+b");
     if (!file) {
-        logErrorText("Failed to open FLAC output file");
+        logErrorWithReason("Failed to open FLAC output file", destinationPath.c_str(), std::strerror(errno));
+        if (!partPath.empty())
+            IO::removeFile(partPath);
         return false;
     }
+    // Unbuffered, so that every write the encoder makes reaches write(2) and its failure is
+    // seen there: libFLAC ignores the answer of the fclose that would flush a buffer.
+    std::setvbuf(file, nullptr, _IONBF, 0);
     const FLAC__StreamEncoderInitStatus status = encoder.init(file);
     if (status != FLAC__STREAM_ENCODER_INIT_STATUS_OK) {
         // The encoder owns the file from init on, also after a refusal; finish closes it.
@@ -292,7 +304,11 @@ bool encodeFlacFile(const std::string& destinationPath, FileManagerReader& reade
         for (size_t i = 0; i < samples; ++i)
             ints[i] = flacSampleFromFloat(floats[i], bits);
         if (!encoder.process_interleaved(ints.data(), static_cast<uint32_t>(got))) {
+            const int error = errno;
             logErrorText("FLAC encode: process_interleaved failed");
+            logErrorWithReason("Could not write", destinationPath.c_str(),
+                encoder.get_state() == FLAC__STREAM_ENCODER_CLIENT_ERROR ? std::strerror(error)
+                                                                         : encoder.get_state().as_cstring());
             ok = false;
             break;
         }
@@ -306,8 +322,12 @@ bool encodeFlacFile(const std::string& destinationPath, FileManagerReader& reade
         }
     }
     const bool finished = encoder.finish();
-    if (ok && finished && renameInto(partPath, destinationPath))
+    if (ok && !finished)
+        logErrorWithReason("Could not write", destinationPath.c_str(), std::strerror(errno));
+    if (ok && finished && PartialFile::commit(partPath, destinationPath))
         return true;
+    if (ok && finished)
+        logErrorWithReason("Could not write", destinationPath.c_str(), std::strerror(errno));
     IO::removeFile(partPath);
     return false;
 }

@@ -226,3 +226,8 @@ void SoundFile::syncToDisk()
     sf_command(m_handle, SFC_UPDATE_HEADER_NOW, nullptr, 0);
     sf_write_sync(m_handle);
 }
+
+int SoundFile::error() const
+{
+    return m_handle != nullptr ? sf_error(m_handle) : SF_ERR_NO_ERROR;
+}

@@ -54,6 +54,9 @@ public:
     const SF_INFO& info() const { return m_info; }
     SNDFILE* handle() const { return m_handle; }
 
+    // libsndfile's error state of the last call on this handle (SF_ERR_NO_ERROR when it went well).
+    int error() const;
+
 private:
     SNDFILE* m_handle = nullptr;
     SF_INFO m_info {};

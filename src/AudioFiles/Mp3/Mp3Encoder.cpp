@@ -107,7 +107,7 @@ bool encodeMp3Frames(Mp3Writer& writer, FileManagerReader& reader, int64_t frame
         const size_t samples = static_cast<size_t>(k) * static_cast<size_t>(channels);
         std::transform(floats.begin(), floats.begin() + static_cast<std::ptrdiff_t>(samples), shorts.begin(), toShort);
         if (!writer.write(shorts.data(), static_cast<int64_t>(samples) * 2)) {
-            logErrorQString(QStringLiteral("MP3 encoding failed: %1").arg(QString::fromStdString(Mp3Writer::lastError())));
+            logErrorQString(QStringLiteral("MP3 encoding failed: %1").arg(writer.errorText()));
             return false;
         }
         remaining -= k;

@@ -9,7 +9,9 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <cerrno>
 #include <cstdarg>
+#include <cstring>
 #include <cstdio>
 #include <dlfcn.h>
 
@@ -206,8 +208,11 @@ void Mp3Writer::release()
 
 bool Mp3Writer::append(int bytes)
 {
+    errno = 0;
     if (bytes > 0 && m_file.write(m_mp3Buffer.constData(), bytes) != bytes) {
-        m_error = m_file.errorString();
+        const int error = errno;
+        m_error = QStringLiteral("Could not write %1: %2")
+                      .arg(m_target, error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : m_file.errorString());
         m_failed = true;
     }
     return !m_failed;
@@ -226,6 +231,7 @@ bool Mp3Writer::write(const int16_t* samples, int64_t byteCount)
         : g_lame.encodeBuffer(m_lame, samples, samples, sampleCount, out, size);
     if (bytes < 0) {
         m_error = QString::fromStdString(lastError());
+        m_failed = true;
         return false;
     }
     return append(bytes);
@@ -252,7 +258,9 @@ bool Mp3Writer::finish()
     const std::string partial = m_file.fileName().toStdString();
     m_file.close();
     if (m_file.error() != QFileDevice::NoError || !PartialFile::commit(partial, m_target.toStdString())) {
-        m_error = QStringLiteral("Could not complete %1").arg(m_target);
+        m_error = QStringLiteral("Could not complete %1: %2")
+                      .arg(m_target, m_file.error() != QFileDevice::NoError ? m_file.errorString()
+                                                                            : QString::fromLocal8Bit(std::strerror(errno)));
         QFile::remove(QString::fromStdString(partial));
         return false;
     }

@@ -17,24 +17,37 @@ int64_t DataManager::countConsolidationFrames(int32_t file)
     return counter.transferredFrames();
 }
 
-void DataManager::consolidateIntoFile(int32_t file, MediaProgressListener* listener)
+bool DataManager::consolidateIntoFile(int32_t file, MediaProgressListener* listener)
 {
     if (m_owner == nullptr || file < 0)
-        return;
+        return false;
     const int64_t total = listener != nullptr ? countConsolidationFrames(file) : 0;
     m_owner->markReadOnly(file, true);
     ListenerTransferProgress progress(listener, total);
     if (listener != nullptr)
         progress.start();
+    DataManager before(m_owner);
+    before = *this;
+    m_owner->clearWriteFailure();
     FileConsolidator consolidator(*this, file, listener != nullptr ? &progress : nullptr);
-    consolidator.consolidate();
+    if (!consolidator.consolidate()) {
+        *this = before;
+        return false;
+    }
     for (int32_t source : consolidator.filesToRelease())
         releaseFile(source);
+    return true;
 }
 
-void DataManager::detachFile(int32_t file)
+bool DataManager::detachFile(int32_t file)
 {
     if (m_owner == nullptr || file < 0)
-        return;
-    FileConsolidator(*this, file, nullptr).separateHistory();
+        return false;
+    DataManager before(m_owner);
+    before = *this;
+    m_owner->clearWriteFailure();
+    if (FileConsolidator(*this, file, nullptr).separateHistory())
+        return true;
+    *this = before;
+    return false;
 }

@@ -114,6 +114,16 @@ std::vector<int32_t> FileConsolidator::savedKeys() const
     return keys;
 }
 
+bool FileConsolidator::copy(int32_t source, int32_t sourceFrame, int32_t target, int32_t targetFrame, int32_t count)
+{
+    if (m_failed)
+        return false;
+    FileManagerBase& owner = *m_list.owner();
+    owner.copyFrames(source, sourceFrame, target, targetFrame, count, m_progress);
+    m_failed = owner.writeFailed();
+    return !m_failed;
+}
+
 std::vector<FrameRange> FileConsolidator::mainStretches() const
 {
     std::vector<FrameRange> stretches = stretchesOf(m_list.table(), m_file, false);
@@ -132,8 +142,10 @@ std::vector<FrameRange> FileConsolidator::savedStretches() const
     return stretches;
 }
 
-void FileConsolidator::separateHistory()
+bool FileConsolidator::separateHistory()
 {
+    if (m_failed)
+        return false;
     FileManagerBase& owner = *m_list.owner();
     m_mainStretches = mainStretches();
     m_sharedStretches.clear();
@@ -141,42 +153,49 @@ void FileConsolidator::separateHistory()
     splitBy(savedStretches(), m_mainStretches, m_sharedStretches, m_historyOnly);
     std::vector<int32_t> targets;
     for (const FrameRange& stretch : m_historyOnly) {
-        const int32_t copy = owner.createTempFile();
-        targets.push_back(copy);
-        if (copy < 0)
-            continue;
-        m_created.push_back(copy);
-        owner.copyFrames(m_file, stretch.start, copy, 0, stretch.length(), m_progress);
-        m_newFiles[{ stretch.start, stretch.end }] = copy;
+        // Without its copy the history would lose the stretch once F goes.
+        const int32_t target = owner.createTempFile();
+        if (target < 0) {
+            m_failed = true;
+            return false;
+        }
+        targets.push_back(target);
+        m_created.push_back(target);
+        if (!copy(m_file, stretch.start, target, 0, stretch.length()))
+            return false;
+        m_newFiles[{ stretch.start, stretch.end }] = target;
     }
     for (int32_t key : savedKeys()) {
         Table& table = m_list.savedTable(key);
         const bool changed = moveStretches(table, m_file, m_historyOnly, [&](size_t s, Block& piece) {
-            if (targets[s] < 0)
-                return;
             piece.filen = targets[s];
             piece.offst -= m_historyOnly[s].start;
         });
         if (changed)
             table.joinNeighbours();
     }
+    return true;
 }
 
-void FileConsolidator::moveSpareStretches()
+bool FileConsolidator::moveSpareStretches()
 {
     std::vector<FrameRange> stretches = stretchesOf(m_list.table(), m_file, true);
     normalizeFrameRanges(stretches);
     if (stretches.empty())
-        return;
+        return true;
     FileManagerBase& owner = *m_list.owner();
+    // Without the spare file the copies into F would overwrite frames that blocks still read.
     m_spare = owner.createTempFile();
-    if (m_spare < 0)
-        return;
+    if (m_spare < 0) {
+        m_failed = true;
+        return false;
+    }
     m_created.push_back(m_spare);
     std::vector<int32_t> places;
     int32_t at = 0;
     for (const FrameRange& stretch : stretches) {
-        owner.copyFrames(m_file, stretch.start, m_spare, at, stretch.length(), m_progress);
+        if (!copy(m_file, stretch.start, m_spare, at, stretch.length()))
+            return false;
         places.push_back(at);
         at += stretch.length();
     }
@@ -200,9 +219,10 @@ void FileConsolidator::moveSpareStretches()
     // into F; they follow the main table onto the spare file and from there onto F.
     for (int32_t key : savedKeys())
         moveStretches(m_list.savedTable(key), m_file, stretches, toSpare);
+    return true;
 }
 
-void FileConsolidator::copyMainBlocks()
+bool FileConsolidator::copyMainBlocks()
 {
     FileManagerBase& owner = *m_list.owner();
     Table& table = m_list.table();
@@ -212,14 +232,16 @@ void FileConsolidator::copyMainBlocks()
         if (block.filen == m_file || end <= block.start)
             continue;
         if (block.filen >= 0) {
-            owner.copyFrames(block.filen, block.start + block.offst, m_file, block.start, end - block.start, m_progress);
+            if (!copy(block.filen, block.start + block.offst, m_file, block.start, end - block.start))
+                return false;
             m_copies[block.filen].push_back({ block.start + block.offst, end + block.offst, block.offst });
-        } else {
+        } else if (!copy(-1, 0, m_file, block.start, end - block.start)) {
             // A block on no file plays silence; F must hold silence there too.
-            owner.copyFrames(-1, 0, m_file, block.start, end - block.start, m_progress);
+            return false;
         }
     }
     owner.truncateFile(m_file, table.endFrame);
+    return true;
 }
 
 void FileConsolidator::moveSavedOntoFile()
@@ -255,11 +277,11 @@ void FileConsolidator::joinSavedTables()
         m_list.savedTable(key).joinNeighbours();
 }
 
-void FileConsolidator::consolidate()
+bool FileConsolidator::consolidate()
 {
-    separateHistory();
-    moveSpareStretches();
-    copyMainBlocks();
+    if (!separateHistory() || !moveSpareStretches() || !copyMainBlocks())
+        return false;
     moveSavedOntoFile();
     joinSavedTables();
+    return true;
 }

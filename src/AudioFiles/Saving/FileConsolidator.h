@@ -23,10 +23,13 @@ public:
 
     // Copies each stretch of F that only saved tables use into a file of its own and moves
     // those blocks onto the copies.
-    void separateHistory();
+    bool separateHistory();
     // The whole move onto F. The source files are not released here: filesToRelease lists
     // them for the caller, which may first check that F was written.
-    void consolidate();
+    // Both stop at the first copy that falls short or file that cannot be made (the owner's
+    // writeFailed, cleared by the caller beforehand) and return false: the edit list is then
+    // half moved, and the caller puts back its copy of it.
+    bool consolidate();
     const std::vector<int32_t>& filesToRelease() const { return m_release; }
     // The new files this consolidator made (history copies and the spare file).
     const std::vector<int32_t>& createdFiles() const { return m_created; }
@@ -38,10 +41,12 @@ private:
         int32_t offst;
     };
 
+    // One copy through the owner, unless an earlier one failed; false once one has.
+    bool copy(int32_t source, int32_t sourceFrame, int32_t target, int32_t targetFrame, int32_t count);
     std::vector<FrameRange> mainStretches() const;
     std::vector<FrameRange> savedStretches() const;
-    void moveSpareStretches();
-    void copyMainBlocks();
+    bool moveSpareStretches();
+    bool copyMainBlocks();
     void moveSavedOntoFile();
     void joinSavedTables();
     std::vector<int32_t> savedKeys() const;
@@ -57,4 +62,5 @@ private:
     std::vector<int32_t> m_release;
     std::vector<int32_t> m_created;
     TransferProgress* m_progress;
+    bool m_failed = false;
 };

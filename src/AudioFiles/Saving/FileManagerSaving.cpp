@@ -18,6 +18,8 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -103,9 +105,15 @@ bool writeThroughSoundFile(const std::string& path, FileManagerReader& reader, i
             logErrorQString(QStringLiteral("Unexpected end of input file. Expected %1 frames but got %2").arg(k).arg(got));
             return fail();
         }
+        // Encoders may take every frame and still fail to write a page: the error state tells.
+        errno = 0;
         const sf_count_t written = file.writef_float(buffer.data(), k);
-        if (written < k) {
+        if (written < k || file.error() != SF_ERR_NO_ERROR) {
+            // libsndfile's encoders answer with their own code: the system's reason is errno's.
+            const int error = errno;
+            const std::string reason = file.errorText() + (error != 0 ? std::string(" (") + std::strerror(error) + ")" : "");
             logErrorQString(QString::fromLatin1(texts.writeFailed).arg(k).arg(written));
+            logErrorWithReason("Could not write", path.c_str(), reason.c_str());
             return fail();
         }
         remaining -= k;
@@ -114,8 +122,37 @@ bool writeThroughSoundFile(const std::string& path, FileManagerReader& reader, i
             return fail();
         }
     }
-    if (file.close(true) != 0 || !PartialFile::commit(partial, path)) {
+    // libsndfile keeps a failed header write only until the next call, and sf_close reports
+    // only close(2): a WAV header is written and its answer read before closing (an Ogg
+    // stream takes no second header).
+    int bits = 0;
+    bool floating = false;
+    if (SoundFile::sampleWidth(format, bits, floating))
+        file.command(SFC_UPDATE_HEADER_NOW, nullptr, 0);
+    if (file.error() != SF_ERR_NO_ERROR) {
         logErrorText(texts.closeFailed);
+        logErrorWithReason("Could not write", path.c_str(), file.errorText().c_str());
+        return fail();
+    }
+    if (file.close(true) != 0) {
+        logErrorText(texts.closeFailed);
+        logErrorWithReason("Could not write", path.c_str(), std::strerror(errno));
+        QFile::remove(QString::fromStdString(partial));
+        return false;
+    }
+    // Encoders write their last pages while closing, where libsndfile reports no failure: the
+    // file read back must hold every frame.
+    {
+        SoundFile check;
+        if (!check.open(partial.c_str(), SFM_READ) || check.info().frames != frames) {
+            logErrorWithReason("Could not write", path.c_str(), "the written file does not hold every frame");
+            QFile::remove(QString::fromStdString(partial));
+            return false;
+        }
+    }
+    if (!PartialFile::commit(partial, path)) {
+        logErrorText(texts.closeFailed);
+        logErrorWithReason("Could not write", path.c_str(), std::strerror(errno));
         QFile::remove(QString::fromStdString(partial));
         return false;
     }
@@ -199,13 +236,14 @@ int32_t FileManager::createFileAt(const std::string& path)
     return number;
 }
 
-bool FileManager::consolidateIntoNewFile(
-    const std::string& target, MediaProgressListener* listener, const std::string* comment)
+bool FileManager::consolidateIntoNewFile(const std::string& target, MediaProgressListener* listener,
+    const std::string* comment, const std::function<bool(const std::string&)>& finish)
 {
     QMutexLocker lock(&m_mutex);
+    clearWriteFailure();
     const std::string partial = PartialFile::reserve(target);
     if (partial.empty()) {
-        logErrorText(("Could not write beside " + target).c_str());
+        logErrorWithReason("Could not write beside", target.c_str(), std::strerror(errno));
         return false;
     }
     const int32_t file = createFileAt(partial);
@@ -218,35 +256,61 @@ bool FileManager::consolidateIntoNewFile(
         sf_set_string(written.main.handle(), SF_STR_COMMENT, comment->c_str());
     const int64_t bytesPerFrame = int64_t(bytesPerSample(written.main.info().format)) * written.main.info().channels;
 
-    // The edit list as it was, for a write that fails.
-    DataManager before(this);
-    before = m_dataManager;
+    // Records that still read the replaced file (through their open handles) and the loaded
+    // file that the document leaves: the history's stretches of them are copied out below.
+    std::set<int32_t> replaced;
+    for (const auto& [number, entry] : m_files)
+        if (number != file && !entry->path.empty() && IO::samePath(entry->path, target))
+            replaced.insert(number);
+    const int32_t old = getLoadedFileNumber();
+    const bool leavesLoaded = old != file && m_files.count(old) != 0 && replaced.count(old) == 0;
+    if (leavesLoaded)
+        replaced.insert(old);
+
+    // The document reads its own files until the new one is known whole: the move is made on a
+    // copy of the edit list, which takes the edit list's place only after the file is in place.
+    DataManager after(this);
+    after = m_dataManager;
     std::vector<int32_t> release;
     std::vector<int32_t> created;
+    bool whole = false;
     {
         const int64_t total = listener != nullptr ? m_dataManager.countConsolidationFrames(file) : 0;
         ListenerTransferProgress progress(listener, total);
         if (listener != nullptr)
             progress.start();
         markReadOnly(file, true);
-        FileConsolidator consolidator(m_dataManager, file, listener != nullptr ? &progress : nullptr);
-        consolidator.consolidate();
+        FileConsolidator consolidator(after, file, listener != nullptr ? &progress : nullptr);
+        whole = consolidator.consolidate();
         release = consolidator.filesToRelease();
         created = consolidator.createdFiles();
     }
-    const int64_t frames = m_dataManager.endFrame();
-    written.main.syncToDisk();
-    const bool closed = written.main.close(true) == 0;
-    bool whole = false;
-    {
-        SoundFile check;
-        whole = closed && check.open(partial.c_str(), SFM_READ) && check.info().frames == frames
-            && QFileInfo(QString::fromStdString(partial)).size() >= frames * bytesPerFrame;
+    for (auto it = replaced.begin(); whole && it != replaced.end(); ++it) {
+        FileConsolidator detach(after, *it, nullptr);
+        whole = detach.separateHistory();
+        created.insert(created.end(), detach.createdFiles().begin(), detach.createdFiles().end());
     }
-    if (!whole || !PartialFile::commit(partial, target)) {
-        logErrorQString(QStringLiteral("Could not write file %1 completely; it was left as it was.")
-                            .arg(QString::fromStdString(target)));
-        m_dataManager = before;
+    const int64_t frames = after.endFrame();
+    whole = closeNewFile(written.main, partial) && whole;
+    if (whole) {
+        SoundFile check;
+        whole = check.open(partial.c_str(), SFM_READ) && check.info().frames == frames
+            && QFileInfo(QString::fromStdString(partial)).size() >= frames * bytesPerFrame;
+        if (!whole)
+            noteWriteFailure(partial, "the written file does not hold the document's frames");
+    }
+    if (whole && !PartialFile::commit(partial, target)) {
+        noteWriteFailure(target, std::strerror(errno));
+        whole = false;
+    }
+    const bool finished = whole && (!finish || finish(target));
+    if (!finished) {
+        if (whole)
+            QFile::remove(QString::fromStdString(target));
+        else
+            logErrorQString(QStringLiteral("Could not write file %1 completely (%2); it was left as it was.")
+                                .arg(QString::fromStdString(target),
+                                    QString::fromStdString(m_writeFailure.empty() ? "unknown error" : m_writeFailure)));
         m_files.erase(file);
         for (int32_t number : created)
             m_files.erase(number);
@@ -254,26 +318,17 @@ bool FileManager::consolidateIntoNewFile(
         return false;
     }
 
-    // Records that still read the replaced file (through their open handles) keep it only as
-    // long as the history needs it; their path now names the new file, which must stay.
-    std::set<int32_t> replaced;
-    for (const auto& [number, entry] : m_files)
-        if (number != file && !entry->path.empty() && IO::samePath(entry->path, target))
-            replaced.insert(number);
+    m_dataManager = after;
+    // The replaced records' paths now name the new file, which must stay.
     for (int32_t source : release)
         if (replaced.count(source) == 0)
             m_dataManager.releaseFile(source);
-    const int32_t old = getLoadedFileNumber();
-    if (old != file && m_files.count(old) != 0 && replaced.count(old) == 0) {
-        // A converted copy is rebuilt from its source whenever needed.
-        if (m_files[old]->converted)
-            m_files[old]->temporary = true;
-        replaced.insert(old);
-    }
+    // A converted copy is rebuilt from its source whenever needed.
+    if (leavesLoaded && m_files[old]->converted)
+        m_files[old]->temporary = true;
     for (int32_t number : replaced) {
         if (IO::samePath(m_files[number]->path, target))
             m_files[number]->temporary = false;
-        m_dataManager.detachFile(number);
         if (number != getRecordingFileNumber())
             m_files.erase(number);
     }
@@ -328,25 +383,30 @@ bool FileManager::saveEncoded(
     QString working = cache->uncompressedPath();
     if (QFileInfo::exists(working))
         working = cache->newUncompressedPath();
-    if (working.isEmpty() || !consolidateIntoNewFile(working.toStdString(), listener, suffix != "mp3" ? comment : nullptr))
+    // The target is encoded from the whole cache copy before the document moves onto that copy:
+    // a failed encoding leaves the document on its own files and the copy is removed.
+    const Options::KalventGraphOptions& options = m_options != nullptr ? *m_options : Options::KalventGraphOptions::global();
+    const auto encode = [&](const std::string& copyPath) {
+        SoundFile copy;
+        if (!copy.open(copyPath.c_str(), SFM_READ)) {
+            logErrorWithReason("Could not open file for reading:", copyPath.c_str(), sf_strerror(nullptr));
+            return false;
+        }
+        SoundFileReader reader(copy);
+        const int64_t frames = copy.info().frames;
+        if (suffix == "mp3")
+            return encodeMp3WithPreset(path, reader, frames, options.mp3PresetMode, listener);
+        if (suffix == "flac")
+            return encodeFlacFile(path, reader, frames, listener, comment, 0, -1)
+                || writeEncodedFile(path, reader, frames, false, listener, comment, false, 0.0);
+        return writeEncodedFile(path, reader, frames, true, listener, comment, false, options.oggQuality);
+    };
+    if (working.isEmpty()
+        || !consolidateIntoNewFile(working.toStdString(), listener, suffix != "mp3" ? comment : nullptr, encode))
         return false;
     m_loadedFile->converted = true;
-
-    SoundFileReader reader(m_loadedFile->main);
-    const int64_t frames = m_dataManager.endFrame();
-    const Options::KalventGraphOptions& options = m_options != nullptr ? *m_options : Options::KalventGraphOptions::global();
-    bool encoded = false;
-    if (suffix == "mp3") {
-        encoded = encodeMp3WithPreset(path, reader, frames, options.mp3PresetMode, listener);
-    } else if (suffix == "flac") {
-        encoded = encodeFlacFile(path, reader, frames, listener, comment, 0, -1)
-            || writeEncodedFile(path, reader, frames, false, listener, comment, false, 0.0);
-    } else {
-        encoded = writeEncodedFile(path, reader, frames, true, listener, comment, false, options.oggQuality);
-    }
-    if (encoded)
-        cache->folder->registerUncompressedCopy(*cache);
-    return encoded;
+    cache->folder->registerUncompressedCopy(*cache);
+    return true;
 }
 
 bool FileManager::saveToFile(
@@ -374,21 +434,52 @@ bool FileManager::saveToFile(
     return saved;
 }
 
-void FileManager::writeSilence(int32_t file, int32_t frame, int32_t count, TransferProgress* progress)
+bool FileManager::writeSilence(int32_t file, int32_t frame, int32_t count, TransferProgress* progress)
 {
-    SoundFile& destination = fileSoundFile(file);
+    FileEntry& entry = fileEntry(file);
+    SoundFile& destination = entry.main;
     const int channels = std::max(destination.info().channels, 1);
     std::vector<float> zeros(static_cast<size_t>(kWriteBlockFrames) * static_cast<size_t>(channels), 0.0f);
     destination.seek(frame, SEEK_SET | SFM_WRITE);
     int32_t done = 0;
+    bool whole = true;
     while (done < count) {
         const int32_t piece = std::min(count - done, kWriteBlockFrames);
-        const sf_count_t got = destination.writef_float(zeros.data(), piece);
-        if (got <= 0)
-            break;
+        const sf_count_t got = std::max<sf_count_t>(destination.writef_float(zeros.data(), piece), 0);
         done += static_cast<int32_t>(got);
+        if (got < piece) {
+            noteWriteFailure(entry.path, destination.errorText());
+            whole = false;
+            break;
+        }
         if (progress != nullptr)
             progress->addFrames(got);
     }
     destination.info().frames = std::max<sf_count_t>(destination.info().frames, sf_count_t(frame) + done);
+    return whole;
+}
+
+void FileManager::noteWriteFailure(const std::string& path, const std::string& reason)
+{
+    logErrorQString(QStringLiteral("Could not write %1: %2")
+                        .arg(QString::fromStdString(path), QString::fromStdString(reason)));
+    if (m_writeFailure.empty())
+        m_writeFailure = reason.empty() ? std::string("unknown error") : reason;
+}
+
+bool FileManager::closeNewFile(SoundFile& file, const std::string& path)
+{
+    // libsndfile forgets a failed header write once the next call starts, and sf_close reports
+    // only close(2): the header is written now and its answer read at once.
+    file.command(SFC_UPDATE_HEADER_NOW, nullptr, 0);
+    if (file.error() != SF_ERR_NO_ERROR) {
+        noteWriteFailure(path, file.errorText());
+        file.close(true);
+        return false;
+    }
+    if (file.close(true) != 0) {
+        noteWriteFailure(path, std::strerror(errno));
+        return false;
+    }
+    return true;
 }

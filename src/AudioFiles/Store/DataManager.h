@@ -137,13 +137,15 @@ public:
     static void remapFileStretches(
         BlockIndexTable& table, int32_t file, const std::vector<ShiftedStretch>& stretches);
     // Writes the document's frames into the file and moves the edit list and the saved tables
-    // onto it; the listener sees the progress (after a counting pass).
-    void consolidateIntoFile(int32_t file, MediaProgressListener* listener = nullptr);
+    // onto it; the listener sees the progress (after a counting pass). False, with the edit list
+    // as it was, when a copy fell short or a file could not be made.
+    bool consolidateIntoFile(int32_t file, MediaProgressListener* listener = nullptr);
     // The frames a consolidation into the file would copy.
     int64_t countConsolidationFrames(int32_t file);
     // Copies the stretches of the file that only saved tables use into files of their own, so
-    // that the store can close the file.
-    void detachFile(int32_t file);
+    // that the store can close the file. False, with the edit list as it was, when a copy fell
+    // short or a file could not be made.
+    bool detachFile(int32_t file);
     // The (from, to) stretches cut from each file, in the order they were cut.
     const std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>>& fileCuts() const { return m_fileCuts; }
 

@@ -52,12 +52,16 @@ const FileManagerEntry& sharedEmptyConstEntry()
     return entry;
 }
 
-// A unique file name in the folder, reserved by a temporary file and released again.
-std::string uniqueFileName(const std::string& folder)
+// A unique file name in the folder, reserved by a temporary file and released again; empty
+// (with the reason when asked) when none can be made there.
+std::string uniqueFileName(const std::string& folder, std::string* reason = nullptr)
 {
     QTemporaryFile file(QString::fromStdString(IO::withTrailingSlash(folder)) + QStringLiteral("XXXXXX.wav"));
-    if (!file.open())
+    if (!file.open()) {
+        if (reason != nullptr)
+            *reason = file.errorString().toStdString();
         return {};
+    }
     return file.fileName().toStdString();
 }
 
@@ -864,13 +868,20 @@ int32_t FileManager::createTempFile()
         return -1;
     if (!m_tempFolder.empty() && !QFileInfo::exists(QString::fromStdString(m_tempFolder)))
         IO::makePath(QString::fromStdString(m_tempFolder));
-    const std::string path = uniqueFileName(m_tempFolder.empty() ? IO::tempFolder() : m_tempFolder);
+    std::string reason;
+    const std::string path = uniqueFileName(m_tempFolder.empty() ? IO::tempFolder() : m_tempFolder, &reason);
     SF_INFO info = newFileInfo(*source);
     const int32_t number = static_cast<int32_t>(m_nextFileNumber);
     FileEntry& entry = fileEntry(number);
     if (path.empty() || !entry.open(path, SFM_RDWR, &info, true)) {
         // A file that could not be made gets no number: nothing may place blocks on it.
-        Logger::logf(1, "Could not create a temp file in '%s'", m_tempFolder.c_str());
+        if (!path.empty()) {
+            reason = sf_strerror(nullptr);
+            IO::removeFile(path);
+        }
+        Logger::logf(1, "Could not create a temp file in '%s': %s", m_tempFolder.c_str(), reason.c_str());
+        if (m_writeFailure.empty())
+            m_writeFailure = reason.empty() ? std::string("no temp file could be made") : reason;
         m_files.erase(number);
         return -1;
     }
@@ -896,6 +907,14 @@ void FileManager::copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t de
         = m_recordingPolicy->copyFrames(source.main, destination.main, count, progress, scratch);
     SF_INFO& info = destination.main.info();
     info.frames = std::max<sf_count_t>(info.frames, sf_count_t(destinationFrame) + written);
+    // A source that ends early is no failure (its missing frames read as silence), one that
+    // cannot be read or a destination that cannot be written is.
+    if (written >= count)
+        return;
+    if (destination.main.error() != SF_ERR_NO_ERROR)
+        noteWriteFailure(destination.path, destination.main.errorText());
+    else if (source.main.error() != SF_ERR_NO_ERROR)
+        noteWriteFailure(destination.path, "could not read " + source.path + ": " + source.main.errorText());
 }
 
 int32_t FileManager::importFromStore(FileManager& source, const DataManager::BlockIndexTable& table,

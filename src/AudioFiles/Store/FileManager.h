@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -172,6 +173,8 @@ public:
     int32_t recordingFileNumber() const override { return getRecordingFileNumber(); }
     void copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t destinationFile,
         int32_t destinationFrame, int32_t count, TransferProgress* progress) override;
+    bool writeFailed() const override { return !m_writeFailure.empty(); }
+    void clearWriteFailure() override { m_writeFailure.clear(); }
     void markReadOnly(int32_t file, bool flag) override;
     bool isReadOnly(int32_t file) const override;
     bool isTemporaryFile(int32_t file) const override;
@@ -223,17 +226,24 @@ private:
     bool saveWav(const std::string& path, MediaProgressListener* listener, const std::string* comment);
     bool saveEncoded(const std::string& path, CacheFileEntry* cache, MediaProgressListener* listener,
         const std::string* comment);
-    // Consolidates the document into a new file at a partial name beside target, checks it and
-    // renames it over target; it becomes the loaded file, open for reading. On failure the
-    // edit list and the table are as before and target is untouched.
+    // Consolidates the document into a new file at a partial name beside target, checks that
+    // every write reached the disk and renames it over target; then finish (when given) gets the
+    // target's path, and only once it succeeds the file becomes the loaded one, open for reading.
+    // The move is made on a copy of the edit list, so that on any failure the edit list, the
+    // history and the table are as before, target is untouched (or removed again after a
+    // failed finish) and the log names the file and the reason.
     bool consolidateIntoNewFile(const std::string& target, MediaProgressListener* listener,
-        const std::string* comment);
+        const std::string* comment, const std::function<bool(const std::string&)>& finish = {});
+    // Writes the header and closes a new file, checking both; false (reason noted) on failure.
+    bool closeNewFile(SoundFile& file, const std::string& path);
+    // Keeps the first reason a write of this save fell short, and logs it.
+    void noteWriteFailure(const std::string& path, const std::string& reason);
     int32_t createFileAt(const std::string& path);
     // The layout of a new file of this store: the source's rate and channels, 16- or 24-bit
     // kept, anything else as float.
     static SF_INFO newFileInfo(const FileEntry& source);
-    // A block on no file copied: count frames of silence.
-    void writeSilence(int32_t file, int32_t frame, int32_t count, TransferProgress* progress);
+    // A block on no file copied: count frames of silence; false (reason noted) on a short write.
+    bool writeSilence(int32_t file, int32_t frame, int32_t count, TransferProgress* progress);
     // Writes the header under the mutex; the handle's disk sync follows outside it.
     static SNDFILE* updateHeader(SoundFile& file);
     static void syncToDisk(SNDFILE* handle);
@@ -274,4 +284,6 @@ private:
     ScratchBuffer m_readScratch;
     ScratchBuffer m_inputScratch;
     Options::KalventGraphOptions* m_options = nullptr;
+    // Why a write of the running consolidation fell short; empty while every write went well.
+    std::string m_writeFailure;
 };

@@ -29,6 +29,11 @@ public:
     virtual void copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t destinationFile,
         int32_t destinationFrame, int32_t count, TransferProgress* progress)
         = 0;
+    // Whether a copy or a new file fell short (a write that did not reach the disk) since the
+    // last clearWriteFailure; a consolidation stops at the first one. Stores that write nothing
+    // never fail.
+    virtual bool writeFailed() const { return false; }
+    virtual void clearWriteFailure() { }
     virtual void markReadOnly(int32_t /*file*/, bool /*flag*/) { }
     virtual bool isReadOnly(int32_t /*file*/) const { return false; }
     virtual int32_t fileSize(int32_t /*file*/) const { return 0; }

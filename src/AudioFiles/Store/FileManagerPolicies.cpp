@@ -228,6 +228,9 @@ int32_t POLICY_IMPL::copyFrames(
         // Only what was read is written: a short read must not copy stale frames.
         const sf_count_t written = std::max<sf_count_t>((destination.*Write)(block, got), 0);
         total += static_cast<int32_t>(written);
+        // A short write ends the copy: the destination's error state tells the store why.
+        if (written < got)
+            break;
         if (progress != nullptr)
             progress->addFrames(got);
         remaining -= static_cast<int32_t>(got);
