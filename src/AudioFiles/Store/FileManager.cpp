@@ -773,6 +773,10 @@ bool FileManager::appendInput(const void* input, uint32_t byteCount, AppendInfo*
                 + (reason != 0 ? std::string(std::strerror(reason)) : m_recordingFile->main.errorText());
         }
         m_recordingFile->main.info().frames += written;
+        // A write cut inside a frame leaves part of it in the file: the file ends on the last
+        // whole frame, as the document does, and the next write starts there.
+        if (!whole)
+            m_recordingFile->main.truncate(m_recordingFile->main.info().frames);
         m_dataManager.appendFrames(getRecordingFileNumber(), written);
         if (sync && m_recordingFile->main.isOpen())
             toSync = updateHeader(m_recordingFile->main);

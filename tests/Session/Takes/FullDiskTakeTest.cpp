@@ -69,13 +69,19 @@ int differingFrames(const std::vector<float>& interleaved, const std::vector<cha
     return differing;
 }
 
-class FullDiskTake : public SessionTest, public testing::WithParamInterface<Case> {
+// The engine records 16-bit stereo takes of a tone; the log's errors are kept in a file.
+class FullDiskTakeTest : public SessionTest {
 protected:
-    FullDiskTake()
+    FullDiskTakeTest()
     {
         Logger::getInstance()->open(QString::fromStdString(logPath.string()), Logger::Error, true);
+        DeviceOptionsManager& options = engine.getDeviceOptions();
+        options.inputSamplingRate2 = rate;
+        options.inputBitDepthType = Bits16;
+        options.inputChannelFormat3 = Stereo;
+        engine.getOptions().insertSilenceAfterTake = 0.0;
     }
-    ~FullDiskTake() override { Logger::getInstance()->open(QString(), Logger::NoLogging, false); }
+    ~FullDiskTakeTest() override { Logger::getInstance()->open(QString(), Logger::NoLogging, false); }
 
     std::string logText() const
     {
@@ -83,8 +89,31 @@ protected:
         return TestSupport::readFile(logPath);
     }
 
+    // A window without a file yet, whose recording file is made below the folder (when given)
+    // as the take starts.
+    SessionHandle* newWindow(const std::optional<fs::path>& tempFolder)
+    {
+        SessionHandle* window = dynamic_cast<SessionHandle*>(engine.createSession(false, nullptr, nullptr));
+        if (window && tempFolder) {
+            // A store keeps its temp folder while that folder exists.
+            fs::remove_all(window->fileManager().getTempFolder());
+            window->fileManager().setTempFolder(tempFolder->string());
+        }
+        return window;
+    }
+
+    // The source's frames [from, from + frames) as the device gives them.
+    std::vector<char> part(int from, int frames) const
+    {
+        return std::vector<char>(source.begin() + static_cast<std::ptrdiff_t>(from) * frameBytes,
+            source.begin() + static_cast<std::ptrdiff_t>(from + frames) * frameBytes);
+    }
+
     fs::path logPath = temp.file("errors.log");
+    const std::vector<char> source = deviceToneBytes(Bits16, 2, firstFrames + laterFrames, rate);
 };
+
+class FullDiskTake : public FullDiskTakeTest, public testing::WithParamInterface<Case> { };
 
 TEST_P(FullDiskTake, StopsAtOnceAndKeepsWhatReachedTheFile)
 {
@@ -95,19 +124,8 @@ TEST_P(FullDiskTake, StopsAtOnceAndKeepsWhatReachedTheFile)
         if (!disk->available())
             GTEST_SKIP() << "no tmpfs can be mounted here";
     }
-    // A window without a file yet: its recording file is made in its temp folder when the take starts.
-    SessionHandle* window = dynamic_cast<SessionHandle*>(engine.createSession(false, nullptr, nullptr));
+    SessionHandle* window = newWindow(disk ? std::optional<fs::path>(disk->path()) : std::nullopt);
     ASSERT_NE(window, nullptr);
-    if (disk) {
-        // A store keeps its temp folder while that folder exists.
-        fs::remove_all(window->fileManager().getTempFolder());
-        window->fileManager().setTempFolder(disk->path().string());
-    }
-    DeviceOptionsManager& options = engine.getDeviceOptions();
-    options.inputSamplingRate2 = rate;
-    options.inputBitDepthType = Bits16;
-    options.inputChannelFormat3 = Stereo;
-    engine.getOptions().insertSilenceAfterTake = 0.0;
     engine.startRecording();
     ASSERT_TRUE(engine.isRecording());
     ASSERT_EQ(active(), window);
@@ -115,11 +133,6 @@ TEST_P(FullDiskTake, StopsAtOnceAndKeepsWhatReachedTheFile)
     if (disk)
         ASSERT_EQ(takePath.rfind(disk->path().string() + "/", 0), 0u) << takePath;
 
-    const std::vector<char> source = deviceToneBytes(Bits16, 2, firstFrames + laterFrames, rate);
-    const auto part = [&](int from, int frames) {
-        return std::vector<char>(source.begin() + static_cast<std::ptrdiff_t>(from) * frameBytes,
-            source.begin() + static_cast<std::ptrdiff_t>(from + frames) * frameBytes);
-    };
     audio->recorder->pushFromAudioThread(part(0, firstFrames), 1920);
     engine.tick(1'000'000'000LL);
     ASSERT_TRUE(engine.isRecording());
@@ -156,6 +169,7 @@ TEST_P(FullDiskTake, StopsAtOnceAndKeepsWhatReachedTheFile)
     EXPECT_EQ(differingFrames(frames, source), 0);
     // The take's file holds as many whole frames as the document.
     EXPECT_EQ(TestSupport::readSound(takePath).samples.size(), frames.size());
+    EXPECT_EQ(fs::file_size(takePath), headerBytes + uint64_t(kept) * frameBytes) << "no part of a frame stays";
 
     const fs::path saved = temp.file("kept.wav");
     ASSERT_TRUE(window->saveFileAs(saved.string(), nullptr, nullptr, FrameRange()));
@@ -170,6 +184,38 @@ TEST_P(FullDiskTake, StopsAtOnceAndKeepsWhatReachedTheFile)
     EXPECT_EQ(window->endFrame(), 0);
     window->redo();
     EXPECT_EQ(window->endFrame(), kept);
+}
+
+// Once the file can grow again, the document's next take goes on in it, whole, after the kept frames.
+TEST_F(FullDiskTakeTest, ALaterTakeRecordsWholeOnceTheFileCanGrowAgain)
+{
+    SessionHandle* window = newWindow(std::nullopt);
+    ASSERT_NE(window, nullptr);
+    engine.startRecording();
+    ASSERT_EQ(active(), window);
+    const std::string takePath = window->fileManager().recordingEntry().path;
+    audio->recorder->pushFromAudioThread(part(0, firstFrames), 1920);
+    engine.tick(1'000'000'000LL);
+    {
+        const TestSupport::FileSizeLimit limit(fs::file_size(takePath) + 10 * frameBytes + 2);
+        audio->recorder->pushFromAudioThread(part(firstFrames, 100), 400);
+        engine.tick(2'000'000'000LL);
+    }
+    ASSERT_FALSE(engine.isRecording());
+    const int kept = firstFrames + 10;
+    ASSERT_EQ(window->endFrame(), kept);
+
+    engine.startRecording();
+    ASSERT_TRUE(engine.isRecording());
+    ASSERT_EQ(window->fileManager().recordingEntry().path, takePath) << "the take goes on in the same file";
+    audio->recorder->pushFromAudioThread(part(0, 4800), 1920);
+    engine.tick(3'000'000'000LL);
+    engine.onRecordCommand();
+    ASSERT_EQ(window->endFrame(), kept + 4800);
+    std::vector<float> later(2 * 4800);
+    window->fileManager().readFrames(later.data(), kept, 4800, false, false);
+    EXPECT_EQ(differingFrames(later, source), 0);
+    EXPECT_EQ(warnings.texts.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTake, testing::ValuesIn(cases),
