@@ -19,7 +19,9 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -755,14 +757,30 @@ void FileManager::inputToFloatInterleaved(const void* input, float* output, int3
     m_policies[static_cast<size_t>(index)]->inputToFloat(input, output, frames * 2);
 }
 
-void FileManager::appendInput(const void* input, uint32_t byteCount, AppendInfo* report, bool sync)
+bool FileManager::appendInput(const void* input, uint32_t byteCount, AppendInfo* report, bool sync)
 {
     SNDFILE* toSync = nullptr;
+    bool whole = true;
+    std::string failure;
     {
         QMutexLocker lock(&m_mutex);
         const int32_t before = fileSize(getRecordingFileNumber());
+        const int32_t wanted = m_recordingPolicy->inputFrames(byteCount);
+        // libsndfile stops at the write(2) that fails; its errno is the system's reason.
+        errno = 0;
         const int32_t written = m_recordingPolicy->writeInput(input, byteCount, m_inputScratch);
+        const int reason = errno;
+        if (written < wanted) {
+            whole = false;
+            failure = "Recording: could not write to '" + m_recordingFile->path + "' (" + std::to_string(written)
+                + " of " + std::to_string(wanted) + " frames written): "
+                + (reason != 0 ? std::string(std::strerror(reason)) : m_recordingFile->main.errorText());
+        }
         m_recordingFile->main.info().frames += written;
+        // A write cut inside a frame leaves part of it in the file: the file ends on the last
+        // whole frame, as the document does, and the next write starts there.
+        if (!whole)
+            m_recordingFile->main.truncate(m_recordingFile->main.info().frames);
         m_dataManager.appendFrames(getRecordingFileNumber(), written);
         if (sync && m_recordingFile->main.isOpen())
             toSync = updateHeader(m_recordingFile->main);
@@ -775,6 +793,9 @@ void FileManager::appendInput(const void* input, uint32_t byteCount, AppendInfo*
         }
     }
     syncToDisk(toSync);
+    if (!whole)
+        logError(failure);
+    return whole;
 }
 
 int32_t FileManager::appendFloatFrames(const float* frames, int32_t count, bool sync)

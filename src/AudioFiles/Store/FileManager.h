@@ -96,7 +96,10 @@ public:
     void inputToFloat(const void* input, float* output, int32_t frames) const;
     void inputAudioToFloat(const void* input, float* output, int32_t frames) const;
     void inputToFloatInterleaved(const void* input, float* output, int32_t frames) const;
-    void appendInput(const void* input, uint32_t byteCount, AppendInfo* report, bool sync);
+    // Writes the device bytes to the recording file; the document grows by the frames that reached
+    // it. False when the file could not take them all (a full disk, a file-size limit): the log
+    // names the file and the system's reason.
+    bool appendInput(const void* input, uint32_t byteCount, AppendInfo* report, bool sync);
     int32_t appendFloatFrames(const float* frames, int32_t count, bool sync) override;
     void appendSilence(int32_t frames);
     bool createRecordingFile();

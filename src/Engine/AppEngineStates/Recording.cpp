@@ -73,6 +73,7 @@ bool Recording::enter()
     m_taken.clear();
     m_queue.reset(static_cast<size_t>(m_inputFormat.bytesPerSecond() * queuedSeconds));
     m_droppedBytes = 0;
+    m_writeFailed = false;
     if (!session->prepareRecording()) {
         logErrorText("Failed to open recording temp file");
         session->setIsRecording(false);
@@ -128,10 +129,13 @@ void Recording::leave()
         recorder->stop(false);
         recorder->setClient(nullptr);
     }
-    if (m_recording && m_session) {
+    // After a failed write nothing more is written; a last write that fails here is told below.
+    bool failedNow = false;
+    if (m_recording && m_session && !m_writeFailed) {
         int32_t endFrame = 0;
         bool full = false;
         appendTaken(m_engine->elapsedNs(), endFrame, full);
+        failedNow = m_writeFailed;
     }
     m_recording = false;
     if (MainApp* app = m_engine->mainApp())
@@ -155,6 +159,8 @@ void Recording::leave()
     m_videoViewShown = false;
     m_session = nullptr;
     m_engine->notifyRecordingStatus(false);
+    if (failedNow)
+        warnAboutFullDisk();
 }
 
 void Recording::startCameraTake()
@@ -334,7 +340,8 @@ void Recording::appendTaken(int64_t elapsedNs, int32_t& endFrame, bool& full)
     if (flush)
         m_lastSyncTime = elapsedNs;
     FileManager::AppendInfo info;
-    store.appendInput(m_taken.data(), static_cast<uint32_t>(m_taken.size()), &info, flush);
+    if (!store.appendInput(m_taken.data(), static_cast<uint32_t>(m_taken.size()), &info, flush))
+        m_writeFailed = true;
     if (m_engine->options().enableLevelMeter) {
         m_engine->inputLevelMeter().addBlock(m_taken.data(), m_taken.size(), m_inputFormat);
         m_engine->notifyInputLevels(elapsedNs);
@@ -351,6 +358,11 @@ void Recording::stopAtFrameLimit()
     showWarning(QStringLiteral("The recording was stopped because the document reached its greatest length. "
                                "Everything recorded so far was kept."));
     m_engine->stopRecordingAndPlayback(true);
+}
+
+void Recording::warnAboutFullDisk()
+{
+    showWarning(QCoreApplication::translate("Recording", "Recording stopped: the disk is full"));
 }
 
 bool Recording::tick(int64_t elapsedNs)
@@ -378,6 +390,12 @@ bool Recording::tick(int64_t elapsedNs)
     }
     m_session->setDocumentEnd(endFrame, static_cast<int32_t>(std::clamp<int64_t>(estimate, 0, maxFrames)));
 
+    if (m_writeFailed) {
+        // The warning follows the stop, so that the transport shows the take stopped meanwhile.
+        m_engine->stopRecordingAndPlayback(true);
+        warnAboutFullDisk();
+        return false;
+    }
     if (full) {
         stopAtFrameLimit();
         return false;

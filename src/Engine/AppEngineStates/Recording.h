@@ -20,7 +20,8 @@ namespace AppEngineStates {
 // a camera take beside the audio when video is recorded and starts the recorder; the engine tick
 // moves what arrived into the document, feeds the level meter and moves the recording cursor
 // smoothly; leaving it ends the camera take and commits the take, with the camera's file as its
-// video, as an undoable command.
+// video, as an undoable command. A recording file that cannot grow (a full disk) stops the take
+// at once, keeping what reached the file.
 // Threads: onNewBuffer runs on the recorder's audio thread and only copies the bytes into storage
 // reserved on the main thread (no allocation, conversion, file access or notification there).
 // Everything else runs on the main thread; storage grows on the tick.
@@ -60,6 +61,7 @@ public:
 private:
     void appendTaken(int64_t elapsedNs, int32_t& endFrame, bool& full);
     void stopAtFrameLimit();
+    void warnAboutFullDisk();
     void startCameraTake();
     // The camera's file; empty without a camera take.
     std::string stopCameraTake();
@@ -83,6 +85,8 @@ private:
     // Why the camera take did not start; empty when it did or was not asked for.
     QString m_cameraError;
     bool m_recording = false;
+    // The recording file took less than it was given: the take ends with what reached it.
+    bool m_writeFailed = false;
 };
 
 } // namespace AppEngineStates
