@@ -9257,6 +9257,10 @@ Trieu una altra carpeta.</translation>
 <context>
     <name>Recording</name>
     <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>L&apos;enregistrament s&apos;ha aturat: el disc és ple</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>no hi ha cap càmera disponible</translation>
     </message>

@@ -9257,6 +9257,10 @@ Zvolte jinou složku.</translation>
 <context>
     <name>Recording</name>
     <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>Nahrávání bylo zastaveno: disk je plný</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>není k dispozici žádná kamera</translation>
     </message>

@@ -9257,6 +9257,10 @@ Bitte wählen Sie einen anderen Ordner.</translation>
 <context>
     <name>Recording</name>
     <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>Die Aufnahme wurde beendet: Der Datenträger ist voll</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>keine Kamera ist verfügbar</translation>
     </message>

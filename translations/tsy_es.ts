@@ -9257,6 +9257,10 @@ Elija otra carpeta.</translation>
 <context>
     <name>Recording</name>
     <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>La grabación se ha detenido: el disco está lleno</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>no hay ninguna cámara disponible</translation>
     </message>

@@ -9257,6 +9257,10 @@ Veuillez choisir un autre dossier.</translation>
 <context>
     <name>Recording</name>
     <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>L&apos;enregistrement s&apos;est arrêté : le disque est plein</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>aucune caméra n&apos;est disponible</translation>
     </message>

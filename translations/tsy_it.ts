@@ -9257,6 +9257,10 @@ Scegliere un&apos;altra cartella.</translation>
 <context>
     <name>Recording</name>
     <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>La registrazione si è interrotta: il disco è pieno</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>nessuna fotocamera disponibile</translation>
     </message>

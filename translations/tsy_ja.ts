@@ -9257,6 +9257,10 @@ Please choose a different folder.</source>
 <context>
     <name>Recording</name>
     <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>録音を停止しました: ディスクがいっぱいです</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>利用できるカメラがありません</translation>
     </message>

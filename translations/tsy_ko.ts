@@ -9257,6 +9257,10 @@ Please choose a different folder.</source>
 <context>
     <name>Recording</name>
     <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>녹음이 중지되었습니다: 디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>사용할 수 있는 카메라가 없습니다</translation>
     </message>

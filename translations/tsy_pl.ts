@@ -9257,6 +9257,10 @@ Wybierz inny folder.</translation>
 <context>
     <name>Recording</name>
     <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>Nagrywanie zostało zatrzymane: dysk jest pełny</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>brak dostępnej kamery</translation>
     </message>

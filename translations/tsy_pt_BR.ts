@@ -9257,6 +9257,10 @@ Escolha outra pasta.</translation>
 <context>
     <name>Recording</name>
     <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>A gravação parou: o disco está cheio</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>nenhuma câmera disponível</translation>
     </message>

@@ -9257,6 +9257,10 @@ Välj en annan mapp.</translation>
 <context>
     <name>Recording</name>
     <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>Inspelningen stoppades: disken är full</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>ingen kamera är tillgänglig</translation>
     </message>

@@ -9257,6 +9257,10 @@ Lütfen farklı bir klasör seçin.</translation>
 <context>
     <name>Recording</name>
     <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>Kayıt durduruldu: disk dolu</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>kullanılabilir kamera yok</translation>
     </message>

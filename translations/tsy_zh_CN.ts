@@ -9257,6 +9257,10 @@ Please choose a different folder.</source>
 <context>
     <name>Recording</name>
     <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>录音已停止：磁盘已满</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>没有可用的摄像头</translation>
     </message>

@@ -9257,6 +9257,10 @@ Please choose a different folder.</source>
 <context>
     <name>Recording</name>
     <message>
+        <source>Recording stopped: the disk is full</source>
+        <translation>錄音已停止：磁碟已滿</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>沒有可用的攝影機</translation>
     </message>
