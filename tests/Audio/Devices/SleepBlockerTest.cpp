@@ -63,8 +63,10 @@ TEST(SleepBlockerTest, HeldFollowsRecordingsAndDelayedPlayback)
 
 TEST(SleepBlockerTest, WithoutSessionBusNothingIsHeldAndNothingFails)
 {
+    // An address that fails at once, set before this process first asks for the session bus.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/no-session-bus");
     if (QDBusConnection::sessionBus().isConnected())
-        GTEST_SKIP() << "a session bus is running";
+        GTEST_SKIP() << "this process reached a session bus before";
     {
         SleepBlocker blocker;
         blocker.beginRecording();
