@@ -36,7 +36,6 @@ QString qpath(const fs::path& path)
     return QString::fromStdString(path.string());
 }
 
-
 std::vector<float> silenceThen(int silentFrames, const std::vector<float>& after)
 {
     std::vector<float> samples(static_cast<size_t>(silentFrames), 0.0f);
@@ -106,7 +105,10 @@ protected:
     // Runs an edit action once the window has enabled it, and checks the document's new length.
     void edit(const char* action, double durationSec)
     {
-        ASSERT_TRUE(waitUntil([&] { return !remote.result("action.trigger", { { "name", action } }).isEmpty(); },
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return !remote.result("action.trigger", { { "name", action } }).isEmpty();
+            },
             Deadlines::reaction))
             << remote.lastReply();
         const QJsonObject session = remote.result("session.get");
@@ -191,7 +193,8 @@ TEST_F(FullDiskSave, AProjectSavedOverItselfKeepsTheEarlierProjectAndTheDocument
     ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
     ASSERT_NO_FATAL_FAILURE(open(path));
     const fs::path project = disk.path() / "voice.tqproj";
-    ASSERT_FALSE(remote.result("file.saveProject", { { "path", qpath(project) } }).isEmpty()) << remote.lastReply();
+    ASSERT_FALSE(remote.result("file.saveProject", { { "path", qpath(project) } }).isEmpty())
+        << remote.lastReply();
     const std::map<std::string, std::string> earlier = filesUnder(project);
     ASSERT_EQ(TestSupport::readSound(project / "media/audio.wav").samples, voice);
 
@@ -207,7 +210,8 @@ TEST_F(FullDiskSave, AProjectSavedOverItselfKeepsTheEarlierProjectAndTheDocument
 // saved in place: the FLAC keeps its bytes and the document its audio.
 TEST_F(FullDiskSave, AFlacSavedInPlaceWithTheCacheFullKeepsTheFileAndTheDocument)
 {
-    TestSupport::SmallDisk disk(world().tempFolder(), 2 * 1024 * 1024, "tonaspect-" + std::to_string(::geteuid()));
+    TestSupport::SmallDisk disk(
+        world().tempFolder(), 2 * 1024 * 1024, "tonaspect-" + std::to_string(::geteuid()));
     if (!disk.available())
         GTEST_SKIP() << "no right to mount a small disk";
     const fs::path path = world().folder() / "voice.flac";
@@ -223,13 +227,14 @@ TEST_F(FullDiskSave, AFlacSavedInPlaceWithTheCacheFullKeepsTheFileAndTheDocument
     {
         std::ofstream filler(disk.path() / "filler", std::ios::binary);
         const std::string block(4096, 'x');
-        while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) {
-        }
+        while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) { }
     }
     expectFailure("file.save");
     EXPECT_TRUE(TestSupport::readFile(path) == before) << "the FLAC changed";
     fs::remove(disk.path() / "filler");
-    EXPECT_EQ(firstDifference(documentAudio("elsewhere"), std::vector<float>(voice.begin() + rate, voice.end())), -1);
+    EXPECT_EQ(
+        firstDifference(documentAudio("elsewhere"), std::vector<float>(voice.begin() + rate, voice.end())),
+        -1);
 }
 
 } // namespace

@@ -499,7 +499,8 @@ bool FileManager::restore(const std::string& documentPath, const std::vector<Sav
             UnclosedWaveHeader::complete(QString::fromStdString(saved.path));
         FileEntry& entry = fileEntry(saved.number);
         if (!entry.open(saved.path, SFM_READ, nullptr, saved.temporary)) {
-            logErrorWithReason("Could not open file for reading:", saved.path.c_str(), entry.main.lastOpenError().c_str());
+            logErrorWithReason(
+                "Could not open file for reading:", saved.path.c_str(), entry.main.lastOpenError().c_str());
             createInitialRecords();
             return false;
         }

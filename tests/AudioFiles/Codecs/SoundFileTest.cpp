@@ -111,8 +111,10 @@ TEST(SoundFileTest, FailedLongPathOpensLeaveNoDescriptor)
     TestSupport::writeFile(folder / "not-sound.wav", std::string(1000, 'x'));
     const size_t before = openDescriptorCount();
     // The reason is the system's where the path itself failed, libsndfile's where the file did.
-    const std::pair<fs::path, std::string> paths[] = { { folder / "not-sound.wav", sf_error_number(SF_ERR_UNRECOGNISED_FORMAT) },
-        { folder / "missing" / "a.wav", std::strerror(ENOENT) } };
+    const std::pair<fs::path, std::string> paths[] = {
+        { folder / "not-sound.wav", sf_error_number(SF_ERR_UNRECOGNISED_FORMAT) },
+        { folder / "missing" / "a.wav", std::strerror(ENOENT) },
+    };
     for (const auto& [path, reason] : paths) {
         SoundFile file;
         EXPECT_FALSE(file.open(path.c_str(), SFM_READ)) << path.filename();
