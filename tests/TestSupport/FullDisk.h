@@ -45,9 +45,10 @@ private:
 
 class SmallDisk {
 public:
-    // A tmpfs of the size (rounded up to whole pages by the kernel) on a new folder under parent.
-    SmallDisk(const std::filesystem::path& parent, uint64_t bytes)
-        : m_path(parent / "small-disk")
+    // A tmpfs of the size (rounded up to whole pages by the kernel) on a new folder of the name
+    // under parent.
+    SmallDisk(const std::filesystem::path& parent, uint64_t bytes, const std::string& name = "small-disk")
+        : m_path(parent / name)
     {
         std::error_code error;
         std::filesystem::create_directories(m_path, error);

@@ -30,17 +30,6 @@ namespace {
 constexpr int kBlockFrames = 4096;
 constexpr unsigned kPaddingBytes = 4096;
 
-std::string partPathFor(const std::string& path)
-{
-    return path + ".part";
-}
-
-bool renameInto(const std::string& from, const std::string& to)
-{
-    IO::removeFile(to);
-    return QFile::rename(QString::fromStdString(from), QString::fromStdString(to));
-}
-
 // Progress goes through the block loop instead.
 class OurEncoder : public FLAC::Encoder::File {
 protected:
@@ -150,6 +139,7 @@ FLAC__StreamDecoderWriteStatus FlacToWavDecoder::write_callback(
         written = sf_writef_int(m_destination.handle(), m_ints.data(), frames);
     }
     if (written < static_cast<sf_count_t>(frames)) {
+        logErrorWithReason("Could not write", m_destinationPath.c_str(), m_destination.errorText().c_str());
         m_ok = false;
         return FLAC__STREAM_DECODER_WRITE_STATUS_ABORT;
     }
@@ -339,9 +329,12 @@ bool decodeFlacToWav(const std::string& sourcePath, const std::string& destinati
     decoder.set_metadata_respond(FLAC__METADATA_TYPE_VORBIS_COMMENT);
     if (!decoder.is_valid() || decoder.init(sourcePath) != FLAC__STREAM_DECODER_INIT_STATUS_OK)
         return false;
-    IO::removeFile(destinationPath);
-    const std::string partPath = partPathFor(destinationPath);
-    IO::removeFile(partPath);
+    // The WAV is written under a partial name and replaces the destination only once whole.
+    const std::string partPath = PartialFile::reserve(destinationPath);
+    if (partPath.empty()) {
+        logErrorWithReason("Could not write beside", destinationPath.c_str(), std::strerror(errno));
+        return false;
+    }
     decoder.setDestination(partPath);
     if (listener)
         listener->startProgress(QCoreApplication::translate("QObject", "Decoding compressed file"), true);
@@ -353,11 +346,24 @@ bool decodeFlacToWav(const std::string& sourcePath, const std::string& destinati
         IO::removeFile(partPath);
         return false;
     }
-    if (decoder.destinationOpen()) {
+    if (!decoder.destinationOpen()) {
+        // A stream without frames decodes to no file.
+        IO::removeFile(partPath);
+        IO::removeFile(destinationPath);
+    } else {
+        SoundFile& wav = decoder.destination();
         if (decoder.commentFound())
-            sf_set_string(decoder.destination().handle(), SF_STR_COMMENT, decoder.comment().c_str());
-        decoder.destination().close();
-        if (!renameInto(partPath, destinationPath)) {
+            sf_set_string(wav.handle(), SF_STR_COMMENT, decoder.comment().c_str());
+        // libsndfile forgets a failed header write at its next call, and sf_close reports only
+        // close(2): the header's answer is read before closing.
+        wav.command(SFC_UPDATE_HEADER_NOW, nullptr, 0);
+        std::string reason = wav.error() != SF_ERR_NO_ERROR ? wav.errorText() : std::string();
+        if (wav.close(true) != 0 && reason.empty())
+            reason = std::strerror(errno);
+        if (reason.empty() && !PartialFile::commit(partPath, destinationPath))
+            reason = std::strerror(errno);
+        if (!reason.empty()) {
+            logErrorWithReason("Could not write", destinationPath.c_str(), reason.c_str());
             IO::removeFile(partPath);
             return false;
         }

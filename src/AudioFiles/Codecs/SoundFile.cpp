@@ -1,6 +1,7 @@
 #include "AudioFiles/Codecs/SoundFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
@@ -46,6 +47,7 @@ SoundFile::~SoundFile()
 SoundFile::SoundFile(SoundFile&& other) noexcept
     : m_handle(std::exchange(other.m_handle, nullptr))
     , m_info(std::exchange(other.m_info, SF_INFO {}))
+    , m_openError(std::move(other.m_openError))
 {
 }
 
@@ -55,6 +57,7 @@ SoundFile& SoundFile::operator=(SoundFile&& other) noexcept
         close(false);
         m_handle = std::exchange(other.m_handle, nullptr);
         m_info = std::exchange(other.m_info, SF_INFO {});
+        m_openError = std::move(other.m_openError);
     }
     return *this;
 }
@@ -66,14 +69,22 @@ bool SoundFile::open(const char* path, int mode)
     }
     if (std::strlen(path) <= kLongestLibraryPath) {
         m_handle = sf_open(path, mode, &m_info);
-        return m_handle != nullptr;
+        return opened();
     }
     // Longer paths, up to the system's limit, by descriptor; libsndfile closes it with the
     // handle, or at once when the open fails.
     const int descriptor = openDescriptor(path, mode);
-    if (descriptor < 0)
+    if (descriptor < 0) {
+        m_openError = std::strerror(errno);
         return false;
+    }
     m_handle = sf_open_fd(descriptor, mode, &m_info, SF_TRUE);
+    return opened();
+}
+
+bool SoundFile::opened()
+{
+    m_openError = m_handle != nullptr ? std::string() : std::string(sf_strerror(nullptr));
     return m_handle != nullptr;
 }
 
@@ -82,7 +93,7 @@ bool SoundFile::openVirtual(SF_VIRTUAL_IO& io, int mode, void* userData)
     if (m_handle != nullptr)
         close(true);
     m_handle = sf_open_virtual(&io, mode, &m_info, userData);
-    return m_handle != nullptr;
+    return opened();
 }
 
 int SoundFile::close(bool clearInfoToo)
@@ -181,10 +192,10 @@ std::string SoundFile::errorText() const
     return sf_strerror(m_handle);
 }
 
-void SoundFile::removeStretches(const std::vector<std::pair<int32_t, int32_t>>& stretches)
+bool SoundFile::removeStretches(const std::vector<std::pair<int32_t, int32_t>>& stretches)
 {
     if (stretches.empty() || m_handle == nullptr)
-        return;
+        return true;
     std::vector<float> buffer(static_cast<size_t>(std::max(m_info.channels, 0)) * kMoveBlockFrames);
     const sf_count_t length = sf_seek(m_handle, 0, SEEK_END);
     sf_count_t write = stretches.front().first;
@@ -192,18 +203,20 @@ void SoundFile::removeStretches(const std::vector<std::pair<int32_t, int32_t>>& 
     for (size_t k = 0; k < stretches.size(); ++k) {
         const auto [from, to] = stretches[k];
         const sf_count_t end = k + 1 < stretches.size() ? stretches[k + 1].first : length;
-        if (end - to >= 1)
-            moveFrames(to, write, end - to, buffer);
+        if (end - to >= 1 && !moveFrames(to, write, end - to, buffer))
+            return false;
         write += end - to;
         newLength -= to - from;
     }
-    truncate(newLength);
+    if (truncate(newLength) != 0)
+        return false;
     if (newLength == 0) {
         close(true);
     }
+    return true;
 }
 
-void SoundFile::moveFrames(
+bool SoundFile::moveFrames(
     sf_count_t readFrame, sf_count_t writeFrame, sf_count_t count, std::vector<float>& buffer)
 {
     const sf_count_t channels = std::max(m_info.channels, 1);
@@ -216,9 +229,11 @@ void SoundFile::moveFrames(
         const sf_count_t got = sf_readf_float(m_handle, buffer.data(), piece);
         if (got <= 0)
             break;
-        sf_writef_float(m_handle, buffer.data(), got);
+        if (sf_writef_float(m_handle, buffer.data(), got) < got || sf_error(m_handle) != SF_ERR_NO_ERROR)
+            return false;
         count -= got;
     }
+    return true;
 }
 
 void SoundFile::syncToDisk()

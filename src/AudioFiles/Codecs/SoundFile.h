@@ -20,12 +20,14 @@ public:
 
     // Closes and clears an open handle first; info is passed to libsndfile as it stands. Paths
     // longer than libsndfile takes are opened here and handed over by descriptor; when that open
-    // fails, errno holds the reason (sf_strerror does not).
+    // fails, errno holds the reason (sf_strerror does not). lastOpenError() says why either failed.
     bool open(const char* path, int mode);
     bool openVirtual(SF_VIRTUAL_IO& io, int mode, void* userData);
     int close(bool clearInfoToo = true);
     void clearInfo();
     bool isOpen() const { return m_handle != nullptr; }
+    // Why the last open or openVirtual failed (libsndfile's text, or the system's); empty after success.
+    const std::string& lastOpenError() const { return m_openError; }
 
     sf_count_t readf_short(short* buffer, sf_count_t frames);
     sf_count_t writef_short(const short* buffer, sf_count_t frames);
@@ -42,10 +44,13 @@ public:
     int truncate(sf_count_t frames);
     std::string logInfo() const;
     std::string errorText() const;
-    // Removes the ascending, non-overlapping [from, to) stretches; later frames move down.
-    void removeStretches(const std::vector<std::pair<int32_t, int32_t>>& stretches);
-    // Copies count frames from readFrame to writeFrame through the buffer.
-    void moveFrames(
+    // Removes the ascending, non-overlapping [from, to) stretches; later frames move down. False
+    // when a move or the truncation fell short (errorText() says why): the file keeps its length
+    // and stays open, with the frames before the failed move already moved.
+    bool removeStretches(const std::vector<std::pair<int32_t, int32_t>>& stretches);
+    // Copies count frames from readFrame to writeFrame through the buffer; false when a write
+    // fell short.
+    bool moveFrames(
         sf_count_t readFrame, sf_count_t writeFrame, sf_count_t count, std::vector<float>& buffer);
     // SFC_UPDATE_HEADER_NOW and sf_write_sync.
     void syncToDisk();
@@ -58,6 +63,10 @@ public:
     int error() const;
 
 private:
+    // Notes the answer of an open.
+    bool opened();
+
     SNDFILE* m_handle = nullptr;
     SF_INFO m_info {};
+    std::string m_openError;
 };

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <set>
 #include <vector>
 
@@ -73,7 +74,8 @@ bool writeThroughSoundFile(const std::string& path, FileManagerReader& reader, i
     file.info().channels = channels;
     file.info().format = format;
     if (partial.empty() || !file.open(partial.c_str(), SFM_WRITE)) {
-        logErrorWithReason(texts.openFailed, path.c_str(), sf_strerror(nullptr));
+        logErrorWithReason(
+            texts.openFailed, path.c_str(), partial.empty() ? std::strerror(errno) : file.lastOpenError().c_str());
         if (!partial.empty())
             QFile::remove(QString::fromStdString(partial));
         return false;
@@ -229,7 +231,7 @@ int32_t FileManager::createFileAt(const std::string& path)
     const int32_t number = static_cast<int32_t>(m_nextFileNumber++);
     FileEntry& entry = fileEntry(number);
     if (!entry.open(path, SFM_RDWR, &info, true)) {
-        logErrorWithReason("Could not open file for writing:", path.c_str(), sf_strerror(nullptr));
+        logErrorWithReason("Could not open file for writing:", path.c_str(), entry.main.lastOpenError().c_str());
         m_files.erase(number);
         return -1;
     }
@@ -237,7 +239,7 @@ int32_t FileManager::createFileAt(const std::string& path)
 }
 
 bool FileManager::consolidateIntoNewFile(const std::string& target, MediaProgressListener* listener,
-    const std::string* comment, const std::function<bool(const std::string&)>& finish)
+    const std::string* comment, const SaveFinish& finish)
 {
     QMutexLocker lock(&m_mutex);
     clearWriteFailure();
@@ -303,7 +305,16 @@ bool FileManager::consolidateIntoNewFile(const std::string& target, MediaProgres
         noteWriteFailure(target, std::strerror(errno));
         whole = false;
     }
-    const bool finished = whole && (!finish || finish(target));
+    bool finished = whole;
+    std::exception_ptr thrown;
+    if (whole && finish) {
+        try {
+            finished = finish(target, after, file);
+        } catch (...) {
+            thrown = std::current_exception();
+            finished = false;
+        }
+    }
     if (!finished) {
         if (whole)
             QFile::remove(QString::fromStdString(target));
@@ -315,6 +326,8 @@ bool FileManager::consolidateIntoNewFile(const std::string& target, MediaProgres
         for (int32_t number : created)
             m_files.erase(number);
         QFile::remove(QString::fromStdString(partial));
+        if (thrown)
+            std::rethrow_exception(thrown);
         return false;
     }
 
@@ -333,7 +346,7 @@ bool FileManager::consolidateIntoNewFile(const std::string& target, MediaProgres
             m_files.erase(number);
     }
     if (!written.open(target, SFM_READ, nullptr, false)) {
-        logErrorWithReason("Could not reopen file for reading:", target.c_str(), sf_strerror(nullptr));
+        logErrorWithReason("Could not reopen file for reading:", target.c_str(), written.main.lastOpenError().c_str());
         return false;
     }
     m_loadedFileNumber = static_cast<uint32_t>(file);
@@ -341,12 +354,13 @@ bool FileManager::consolidateIntoNewFile(const std::string& target, MediaProgres
     return true;
 }
 
-bool FileManager::saveWav(const std::string& path, MediaProgressListener* listener, const std::string* comment)
+bool FileManager::saveWav(
+    const std::string& path, MediaProgressListener* listener, const std::string* comment, const SaveFinish& finish)
 {
     const std::string target = IO::absoluteFilePath(path);
     const bool replacing = !m_documentPath.empty() && IO::absoluteFilePath(m_documentPath) == target
         && (m_loadedFile->converted || !m_writable);
-    if (!consolidateIntoNewFile(target, listener, comment))
+    if (!consolidateIntoNewFile(target, listener, comment, finish))
         return false;
     if (replacing) {
         // The file had parts this store does not understand; it starts afresh on the new one.
@@ -357,10 +371,10 @@ bool FileManager::saveWav(const std::string& path, MediaProgressListener* listen
     return true;
 }
 
-bool FileManager::saveWavFile(const std::string& path, MediaProgressListener* listener)
+bool FileManager::saveWavFile(const std::string& path, MediaProgressListener* listener, const SaveFinish& finish)
 {
     QMutexLocker lock(&m_mutex);
-    return saveWav(path, listener, nullptr);
+    return saveWav(path, listener, nullptr, finish);
 }
 
 bool FileManager::saveEncoded(
@@ -386,10 +400,10 @@ bool FileManager::saveEncoded(
     // The target is encoded from the whole cache copy before the document moves onto that copy:
     // a failed encoding leaves the document on its own files and the copy is removed.
     const Options::KalventGraphOptions& options = m_options != nullptr ? *m_options : Options::KalventGraphOptions::global();
-    const auto encode = [&](const std::string& copyPath) {
+    const auto encode = [&](const std::string& copyPath, DataManager&, int32_t) {
         SoundFile copy;
         if (!copy.open(copyPath.c_str(), SFM_READ)) {
-            logErrorWithReason("Could not open file for reading:", copyPath.c_str(), sf_strerror(nullptr));
+            logErrorWithReason("Could not open file for reading:", copyPath.c_str(), copy.lastOpenError().c_str());
             return false;
         }
         SoundFileReader reader(copy);

@@ -114,7 +114,7 @@ bool ClipboardManager::copyToClipboard(
     image.info().samplerate = static_cast<int>(rate);
     SF_VIRTUAL_IO callbacks = makeCallbacks();
     if (!image.openVirtual(callbacks, SFM_WRITE, &io)) {
-        Logger::logf(Logger::Error, "Could not open soundfile for clipboard: %s", sf_strerror(nullptr));
+        Logger::logf(Logger::Error, "Could not open soundfile for clipboard: %s", image.lastOpenError().c_str());
         return false;
     }
     std::vector<float> buffer(static_cast<size_t>(channels * kPieceFrames));
@@ -156,7 +156,8 @@ bool ClipboardManager::openClipboardSoundFile()
         return false;
     m_soundFile.clearInfo();
     if (!m_soundFile.openVirtual(m_callbacks, SFM_READ, m_io.get())) {
-        Logger::logf(Logger::Error, "Could not open soundfile from clipboard: %s", sf_strerror(nullptr));
+        Logger::logf(Logger::Error, "Could not open soundfile from clipboard: %s",
+            m_soundFile.lastOpenError().c_str());
         return false;
     }
     // The header is outside input and may claim more frames than the image holds (even more than a

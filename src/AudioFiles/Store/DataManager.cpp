@@ -512,6 +512,9 @@ void DataManager::compactFile(int32_t file, const std::vector<FileReference>& re
     int32_t kept = 0;
     int32_t removed = 0;
     FileManagerBase::Stretches stretches;
+    std::vector<std::pair<int32_t, int32_t>> cuts;
+    // The blocks' new offsets, taken only once the file has been compacted.
+    std::vector<std::pair<Block*, int32_t>> offsets;
     for (size_t i = 0; i < references.size();) {
         // The references are copied first: shifting a block's offset moves its file stretch.
         const int32_t start = references[i].fileStart();
@@ -526,16 +529,25 @@ void DataManager::compactFile(int32_t file, const std::vector<FileReference>& re
         } else {
             const int32_t gap = start - removed - kept;
             stretches.emplace_back(removed + kept, start);
-            m_fileCuts[file].emplace_back(kept, start - removed);
+            cuts.emplace_back(kept, start - removed);
             removed += gap;
             for (size_t k = i; k < j; ++k)
-                references[k].block->offst -= removed;
+                offsets.emplace_back(references[k].block, references[k].block->offst - removed);
             kept = groupEnd - removed;
         }
         i = j;
     }
-    if (!stretches.empty())
+    if (!stretches.empty()) {
+        const bool failedBefore = m_owner->writeFailed();
         m_owner->removeRanges(file, stretches);
+        // A file that could not be compacted keeps its length, and the blocks their offsets.
+        if (!failedBefore && m_owner->writeFailed())
+            return;
+    }
+    for (const auto& [block, offset] : offsets)
+        block->offst = offset;
+    if (!cuts.empty())
+        m_fileCuts[file].insert(m_fileCuts[file].end(), cuts.begin(), cuts.end());
     m_owner->truncateFile(file, kept);
 }
 

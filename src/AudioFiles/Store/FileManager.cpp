@@ -401,7 +401,7 @@ bool FileManager::openFile(const std::string& path, bool opened, CacheFileEntry*
     // The candidate is checked completely before the store gives up its present content.
     SoundFile candidate;
     if (!candidate.open(workPath.c_str(), SFM_READ)) {
-        logErrorWithReason("Could not open file for reading:", workPath.c_str(), sf_strerror(nullptr));
+        logErrorWithReason("Could not open file for reading:", workPath.c_str(), candidate.lastOpenError().c_str());
         return false;
     }
     logMessageQString(QStringLiteral("Opened file %1.\nSndfile Log: %2")
@@ -501,7 +501,8 @@ bool FileManager::restore(const std::string& documentPath, const std::vector<Sav
             UnclosedWaveHeader::complete(QString::fromStdString(saved.path));
         FileEntry& entry = fileEntry(saved.number);
         if (!entry.open(saved.path, SFM_READ, nullptr, saved.temporary)) {
-            logErrorWithReason("Could not open file for reading:", saved.path.c_str(), sf_strerror(nullptr));
+            logErrorWithReason(
+                "Could not open file for reading:", saved.path.c_str(), entry.main.lastOpenError().c_str());
             createInitialRecords();
             return false;
         }
@@ -897,7 +898,7 @@ int32_t FileManager::createTempFile()
     if (path.empty() || !entry.open(path, SFM_RDWR, &info, true)) {
         // A file that could not be made gets no number: nothing may place blocks on it.
         if (!path.empty()) {
-            reason = sf_strerror(nullptr);
+            reason = entry.main.lastOpenError();
             IO::removeFile(path);
         }
         Logger::logf(1, "Could not create a temp file in '%s': %s", m_tempFolder.c_str(), reason.c_str());
@@ -988,7 +989,9 @@ int32_t FileManager::importFromStore(FileManager& source, const DataManager::Blo
 void FileManager::removeRanges(int32_t file, const Stretches& stretches)
 {
     QMutexLocker lock(&m_mutex);
-    fileEntry(file).main.removeStretches(stretches);
+    FileEntry& entry = fileEntry(file);
+    if (!entry.main.removeStretches(stretches))
+        noteWriteFailure(entry.path, entry.main.errorText());
 }
 
 void FileManager::markReadOnly(int32_t file, bool)

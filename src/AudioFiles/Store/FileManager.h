@@ -145,7 +145,12 @@ public:
     {
         return saveToFile(path.toStdString(), cache, listener, comment);
     }
-    bool saveWavFile(const std::string& path, MediaProgressListener* listener);
+    // Runs once a newly written file is whole and in place at target, before the document moves
+    // onto it: it gets the edit list that the document will then read (after) and the new file's
+    // number. False, or an exception, removes the new file and leaves the document as it was.
+    using SaveFinish = std::function<bool(const std::string& target, DataManager& after, int32_t file)>;
+    // Consolidates the document into a WAV at path (see consolidateIntoNewFile).
+    bool saveWavFile(const std::string& path, MediaProgressListener* listener, const SaveFinish& finish = {});
     bool isDifferentPath(const std::string& path) const;
     // Writers that need no store; both write a partial file and rename it over the path after
     // success. bits: 16, 24, else float; below 1 the reader's depth.
@@ -226,17 +231,19 @@ private:
     bool openSilentVideo(const std::string& path, const CacheOpening& cached);
     void adoptCacheOpening(const CacheOpening& cached);
 
-    bool saveWav(const std::string& path, MediaProgressListener* listener, const std::string* comment);
+    bool saveWav(const std::string& path, MediaProgressListener* listener, const std::string* comment,
+        const SaveFinish& finish = {});
     bool saveEncoded(const std::string& path, CacheFileEntry* cache, MediaProgressListener* listener,
         const std::string* comment);
     // Consolidates the document into a new file at a partial name beside target, checks that
     // every write reached the disk and renames it over target; then finish (when given) gets the
-    // target's path, and only once it succeeds the file becomes the loaded one, open for reading.
+    // target's path, the edit list to come and the file's number, and only once it succeeds the
+    // file becomes the loaded one, open for reading.
     // The move is made on a copy of the edit list, so that on any failure the edit list, the
     // history and the table are as before, target is untouched (or removed again after a
     // failed finish) and the log names the file and the reason.
     bool consolidateIntoNewFile(const std::string& target, MediaProgressListener* listener,
-        const std::string* comment, const std::function<bool(const std::string&)>& finish = {});
+        const std::string* comment, const SaveFinish& finish = {});
     // Writes the header and closes a new file, checking both; false (reason noted) on failure.
     bool closeNewFile(SoundFile& file, const std::string& path);
     // Keeps the first reason a write of this save fell short, and logs it.

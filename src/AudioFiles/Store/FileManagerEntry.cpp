@@ -70,6 +70,6 @@ void FileManagerEntry::sync(bool reopenPlayback, bool closePlayback)
     if (reopenPlayback) {
         playback.close(true);
         if (!playback.open(path.c_str(), SFM_READ))
-            logErrorWithReason("Could not sync playbackfile:", path.c_str(), sf_strerror(nullptr));
+            logErrorWithReason("Could not sync playbackfile:", path.c_str(), playback.lastOpenError().c_str());
     }
 }

@@ -52,6 +52,15 @@ void describeLoadedFile(MediaManifest& manifest, FileManager& store)
     manifest.samplingRate = int32_t(store.getSampleRate());
 }
 
+// The manifest header of a track that is to play the new file of the edit list.
+void describeNewFile(MediaManifest& manifest, FileManager& store, DataManager& after, int32_t file)
+{
+    manifest.loadedFile = file;
+    manifest.recordedFile = file;
+    manifest.recordedSize = after.endFrame();
+    manifest.samplingRate = int32_t(store.getSampleRate());
+}
+
 } // namespace
 
 bool FileSessionImplementation::ensureSliders()
@@ -89,11 +98,80 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
     if (!earlier.isReady())
         return false;
 
+    // The rendered tracks are written first; the document moves onto each of them only once the
+    // whole project is in the folder, so that a failed step leaves it reading its own files while
+    // the backup puts the earlier project back.
     MediaManifest media;
+    FileViewState view;
+    const auto writeProjectFile = [&](ProjectFile& project) {
+        project.primaryPlacement = placementOf(1);
+        project.referencePlacement = placementOf(2);
+        project.videoPlacement = placementOf(65536);
+        project.placementsSaved = true;
+
+        const uint32_t all = projectTrackMask();
+        uint32_t visible = m_visibleTracks & all;
+        if (visible <= 1)
+            visible = 1;
+        uint32_t active = m_activeTracks & visible;
+        if (active == 0)
+            active = visible & (~visible + 1);
+        project.visibleTracks = visible;
+        project.activeTracks = active;
+        project.tracksPresent = true;
+
+        if (!m_windows.empty())
+            project.view = captureViewState();
+        view = project.view;
+
+        const std::string projectXml = inFolder(folder, "project.xml");
+        if (!prepareProjectSaveTarget(folder, projectXml))
+            return false;
+        project.saveToFile(projectXml);
+        return true;
+    };
+    const auto writeAfterPrimary = [&](DataManager& audio) {
+        if (!m_sourceFile.path.empty())
+            media.entries.push_back(MediaManifest::FileEntry::makeReference(-1, 1, m_sourceFile, folder));
+
+        // The sliders carry the channel set-up.
+        m_sliders->fileFormat().setChannelType(primary.getFileChannelFormat());
+        m_sliders->fileFormat().roles = primary.getChannelRoles();
+
+        ProjectFile project(audio, *m_sliders, nullptr);
+        project.media = media;
+        // Copying sources concerns outside video files only.
+        if (!saveProjectVideo(folder, copySources, project))
+            return false;
+
+        if (!m_second || m_second->getEndFrame() <= 0)
+            return writeProjectFile(project);
+        project.referenceFormat.setChannelType(m_second->getFileChannelFormat());
+        project.referenceFormat.roles = m_second->getChannelRoles();
+        const std::string target = inFolder(folder, "media/reference.wav");
+        return prepareProjectSaveTarget(folder, target)
+            && m_second->saveWavFile(target, listener, [&](const std::string&, DataManager& after, int32_t file) {
+                   ChannelSetup::apply(project.referenceFormat, *m_second, false);
+                   project.referenceMedia.entries.push_back({ file, 1, "media/reference.wav", false, false, {}, 0, 0 });
+                   describeNewFile(project.referenceMedia, *m_second, after, file);
+                   project.referenceData = &after;
+                   return writeProjectFile(project);
+               });
+    };
+
     const bool importedTake = m_second && m_second->getEndFrame() > 0 && !m_primarySourcePath.empty()
         && IO::fileExists(m_primarySourcePath);
-    if (primary.getEndFrame() > 0) {
-        if (importedTake) {
+    bool written = false;
+    if (primary.getEndFrame() > 0 && !importedTake) {
+        const std::string target = inFolder(folder, "media/audio.wav");
+        written = prepareProjectSaveTarget(folder, target)
+            && primary.saveWavFile(target, listener, [&](const std::string&, DataManager& after, int32_t file) {
+                   media.entries.push_back({ file, 1, "media/audio.wav", false, false, {}, 0, 0 });
+                   describeNewFile(media, primary, after, file);
+                   return writeAfterPrimary(after);
+               });
+    } else {
+        if (primary.getEndFrame() > 0) {
             const int32_t loaded = primary.getLoadedFileNumber();
             media.entries.push_back(
                 MediaManifest::FileEntry::makeReference(loaded, 1, MediaFileInfo(m_primarySourcePath), folder));
@@ -113,68 +191,17 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
                 }
                 media.entries.push_back({ file, 0, relative, true, false, {}, 0, 0 });
             }
-        } else {
-            const std::string target = inFolder(folder, "media/audio.wav");
-            if (!prepareProjectSaveTarget(folder, target) || !primary.saveWavFile(target, listener))
-                return false;
-            media.entries.push_back({ primary.getLoadedFileNumber(), 1, "media/audio.wav", false, false, {}, 0, 0 });
+            describeLoadedFile(media, primary);
         }
-        describeLoadedFile(media, primary);
+        written = writeAfterPrimary(primary.getDataManager());
     }
-    if (!m_sourceFile.path.empty())
-        media.entries.push_back(MediaManifest::FileEntry::makeReference(-1, 1, m_sourceFile, folder));
-
-    // The sliders carry the channel set-up.
-    m_sliders->fileFormat().setChannelType(primary.getFileChannelFormat());
-    m_sliders->fileFormat().roles = primary.getChannelRoles();
-
-    ProjectFile project(primary.getDataManager(), *m_sliders, nullptr);
-    project.media = media;
-    // Copying sources concerns outside video files only.
-    if (!saveProjectVideo(folder, copySources, project))
+    if (!written)
         return false;
-
-    if (m_second && m_second->getEndFrame() > 0) {
-        project.referenceFormat.setChannelType(m_second->getFileChannelFormat());
-        project.referenceFormat.roles = m_second->getChannelRoles();
-        const std::string target = inFolder(folder, "media/reference.wav");
-        if (!prepareProjectSaveTarget(folder, target) || !m_second->saveWavFile(target, listener))
-            return false;
-        ChannelSetup::apply(project.referenceFormat, *m_second, false);
-        project.referenceMedia.entries.push_back(
-            { m_second->getLoadedFileNumber(), 1, "media/reference.wav", false, false, {}, 0, 0 });
-        describeLoadedFile(project.referenceMedia, *m_second);
-        project.referenceData = &m_second->getDataManager();
-    }
-
-    project.primaryPlacement = placementOf(1);
-    project.referencePlacement = placementOf(2);
-    project.videoPlacement = placementOf(65536);
-    project.placementsSaved = true;
-
-    const uint32_t all = projectTrackMask();
-    uint32_t visible = m_visibleTracks & all;
-    if (visible <= 1)
-        visible = 1;
-    uint32_t active = m_activeTracks & visible;
-    if (active == 0)
-        active = visible & (~visible + 1);
-    project.visibleTracks = visible;
-    project.activeTracks = active;
-    project.tracksPresent = true;
-
-    if (!m_windows.empty())
-        project.view = captureViewState();
-
-    const std::string projectXml = inFolder(folder, "project.xml");
-    if (!prepareProjectSaveTarget(folder, projectXml))
-        return false;
-    project.saveToFile(projectXml);
     earlier.commit();
 
     m_documentPath = folder;
     primary.setDocumentPath(folder);
-    storeViewInMarkerDB(project.view, folder);
+    storeViewInMarkerDB(view, folder);
     setClean();
     m_touched = false;
     m_isProject = true;

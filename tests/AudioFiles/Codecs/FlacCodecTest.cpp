@@ -1,6 +1,7 @@
 #include "AudioFiles/Codecs/FlacCodec.h"
 #include "AudioFiles/Store/FileManagerReader.h"
 #include "MediaTestSupport.h"
+#include "TestSupport/FullDisk.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TempDir.h"
 
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -302,6 +304,44 @@ TEST_F(FlacCodecTest, BadInputFailsWithoutOutput)
     listener.cancelAfterProgress = true;
     EXPECT_FALSE(decodeFlacToWav(whole.string(), wav.string(), &listener, nullptr, nullptr));
     EXPECT_FALSE(fs::exists(wav));
+}
+
+// A decoding that cannot finish (the disk fills, the stream is cut) leaves the destination as it
+// was and no partial file beside it.
+TEST_F(FlacCodecTest, AFailedDecodingKeepsTheDestination)
+{
+    VectorReader reader(TestSupport::whiteNoise(40000), 1, 8000, 16);
+    const fs::path whole = dir.file("whole.flac");
+    ASSERT_TRUE(encodeFlacFile(whole.string(), reader, reader.frames(), nullptr, nullptr, 0, -1));
+    const std::string bytes = TestSupport::readFile(whole);
+    const fs::path cut = dir.file("cut.flac");
+    TestSupport::writeFile(cut, bytes.substr(0, bytes.size() / 2));
+    struct Case {
+        const char* name;
+        fs::path source;
+        uint64_t sizeLimit; // 0: none
+    };
+    const Case cases[] = { { "full disk", whole, 16 * 1024 }, { "cut stream", cut, 0 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = dir.file(std::string("out-") + c.name);
+        fs::create_directories(folder);
+        const fs::path wav = folder / "decoded.wav";
+        TestSupport::writeFile(wav, "the earlier copy");
+        {
+            std::optional<TestSupport::FileSizeLimit> limit;
+            if (c.sizeLimit > 0)
+                limit.emplace(c.sizeLimit);
+            EXPECT_FALSE(decodeFlacToWav(c.source.string(), wav.string(), nullptr, nullptr, nullptr));
+        }
+        EXPECT_EQ(TestSupport::readFile(wav), "the earlier copy");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
+    // With room, the decoding replaces the earlier copy.
+    const fs::path wav = dir.file("out-full disk") / "decoded.wav";
+    ASSERT_TRUE(decodeFlacToWav(whole.string(), wav.string(), nullptr, nullptr, nullptr));
+    SF_INFO info;
+    EXPECT_EQ(readInts(wav, info).size(), 40000u);
 }
 
 TEST_F(FlacCodecTest, StreamWithoutFramesDecodesToNothing)

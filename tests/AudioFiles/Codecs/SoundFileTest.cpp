@@ -1,9 +1,14 @@
 #include "AudioFiles/Codecs/SoundFile.h"
 #include "TestSupport/DeepFolder.h"
+#include "TestSupport/FullDisk.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -105,18 +110,26 @@ TEST(SoundFileTest, FailedLongPathOpensLeaveNoDescriptor)
     const fs::path folder = TestSupport::makeDeepFolder(dir.path(), 3004);
     TestSupport::writeFile(folder / "not-sound.wav", std::string(1000, 'x'));
     const size_t before = openDescriptorCount();
-    const fs::path paths[] = { folder / "not-sound.wav", folder / "missing" / "a.wav" };
-    for (const fs::path& path : paths) {
+    // The reason is the system's where the path itself failed, libsndfile's where the file did.
+    const std::pair<fs::path, std::string> paths[] = {
+        { folder / "not-sound.wav", sf_error_number(SF_ERR_UNRECOGNISED_FORMAT) },
+        { folder / "missing" / "a.wav", std::strerror(ENOENT) },
+    };
+    for (const auto& [path, reason] : paths) {
         SoundFile file;
         EXPECT_FALSE(file.open(path.c_str(), SFM_READ)) << path.filename();
         EXPECT_FALSE(file.isOpen());
+        EXPECT_EQ(file.lastOpenError(), reason) << path.filename();
     }
     SoundFile writing;
     writing.info().samplerate = 8000;
     writing.info().channels = 1;
     writing.info().format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     EXPECT_FALSE(writing.open((folder / "missing" / "b.wav").c_str(), SFM_WRITE));
+    EXPECT_EQ(writing.lastOpenError(), std::strerror(ENOENT));
     EXPECT_EQ(openDescriptorCount(), before);
+    EXPECT_TRUE(writing.open((folder / "b.wav").c_str(), SFM_WRITE)) << writing.lastOpenError();
+    EXPECT_EQ(writing.lastOpenError(), "");
 }
 
 TEST(SoundFileTest, RemoveStretchesKeepsTheRestInOrder)
@@ -143,6 +156,43 @@ TEST(SoundFileTest, RemoveStretchesKeepsTheRestInOrder)
     ASSERT_TRUE(whole.open(path.string().c_str(), SFM_RDWR));
     whole.removeStretches({ { 0, 40 } });
     EXPECT_FALSE(whole.isOpen());
+}
+
+// Frames moved down into a stretch whose pages the disk cannot give back: the removal says so
+// and the file keeps its length, so that nothing is cut away behind the failed move.
+TEST(SoundFileTest, RemoveStretchesOnAFullDiskFailsAndKeepsTheLength)
+{
+    TestSupport::TempDir dir;
+    TestSupport::SmallDisk disk(dir.path(), 1024 * 1024);
+    if (!disk.available())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    constexpr int frames = 65536;
+    const auto path = disk.path() / "s.wav";
+    TestSupport::writeWav(path, std::vector<float>(frames, 0.25f), 1, 8000, TestSupport::SampleFormat::Float32);
+    const auto size = fs::file_size(path);
+    {
+        // The removed stretch becomes a hole, as in a sparse file.
+        const int descriptor = ::open(path.c_str(), O_RDWR);
+        ASSERT_GE(descriptor, 0);
+        const bool punched
+            = ::fallocate(descriptor, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 64 * 1024, 128 * 1024) == 0;
+        ::close(descriptor);
+        if (!punched)
+            GTEST_SKIP() << "the disk makes no holes";
+    }
+    {
+        std::ofstream filler(disk.path() / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) {
+        }
+    }
+    SoundFile file;
+    ASSERT_TRUE(file.open(path.c_str(), SFM_RDWR));
+    EXPECT_FALSE(file.removeStretches({ { 16384, 49152 } }));
+    EXPECT_TRUE(file.isOpen());
+    EXPECT_NE(file.errorText().find(std::strerror(ENOSPC)), std::string::npos) << file.errorText();
+    file.close();
+    EXPECT_EQ(fs::file_size(path), size);
 }
 
 TEST(SoundFileTest, SampleWidthOfFormatWords)

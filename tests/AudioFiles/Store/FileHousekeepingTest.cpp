@@ -14,7 +14,12 @@ using Cuts = std::vector<std::pair<int32_t, int32_t>>;
 // A store that records what the edit list asks of it.
 class Store : public FileManagerBase {
 public:
-    void removeRanges(int32_t file, const Stretches& stretches) override { removed[file] = stretches; }
+    void removeRanges(int32_t file, const Stretches& stretches) override
+    {
+        removed[file] = stretches;
+        failed = failRemovals;
+    }
+    bool writeFailed() const override { return failed; }
     int32_t createTempFile() override { return 50; }
     void copyFrames(int32_t, int32_t, int32_t, int32_t, int32_t, TransferProgress*) override { }
     bool isReadOnly(int32_t file) const override { return readOnly.count(file) != 0; }
@@ -33,6 +38,8 @@ public:
     std::set<int32_t> readOnly;
     std::set<int32_t> temporary;
     std::vector<int32_t> removedFiles;
+    bool failRemovals = false; // removeRanges falls short, as on a full disk
+    bool failed = false;
 
 private:
     Mutex m_mutex;
@@ -78,6 +85,24 @@ TEST_F(HousekeepingTest, CompactionCutsTheGapsAndMovesOffsets)
     store.sizes[3] = 1000;
     edits.restoreFileCuts(3, 200);
     EXPECT_EQ(edits.table().blocks, (std::vector<Block> { { 0, 3, 100 }, { 100, 3, 200 } }));
+    EXPECT_TRUE(cutsOf(3).empty());
+}
+
+// The file could not be compacted: it keeps its length and the blocks their offsets, so that
+// they still read what they did.
+TEST_F(HousekeepingTest, AFailedCompactionKeepsTheOffsetsAndTheLength)
+{
+    const std::vector<Block> blocks { { 0, 3, 100 }, { 100, 3, 200 } };
+    edits.table() = tableOf(200, blocks);
+    const int32_t key = edits.registerCommand(&owner, 100);
+    edits.savedTable(key) = tableOf(100, { { 0, 3, 600 } });
+    store.sizes[3] = 1000;
+    store.failRemovals = true;
+    edits.releaseFile(3);
+    EXPECT_FALSE(store.removed[3].empty());
+    EXPECT_EQ(edits.table().blocks, blocks);
+    EXPECT_EQ(edits.savedTable(key).blocks, (std::vector<Block> { { 0, 3, 600 } }));
+    EXPECT_EQ(store.sizes[3], 1000);
     EXPECT_TRUE(cutsOf(3).empty());
 }
 

@@ -1,0 +1,240 @@
+// Saves onto a disk that cannot hold them, driven through remote control: each answers an error and
+// the log gives the system's reason, the file or project that was there keeps its bytes, and the
+// document still holds its edited audio, as a later project save into a folder with room shows.
+#include "RemoteProgramTest.h"
+
+#include "Polling.h"
+
+#include "TestSupport/FullDisk.h"
+#include "TestSupport/SignalGenerators.h"
+#include "TestSupport/TempDir.h"
+#include "TestSupport/WavFixture.h"
+
+#include <QJsonDocument>
+
+#include <sndfile.h>
+
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int rate = 48000;
+constexpr int seconds = 2;
+constexpr int frames = rate * seconds;
+
+std::string text(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+QString qpath(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+std::vector<float> silenceThen(int silentFrames, const std::vector<float>& after)
+{
+    std::vector<float> samples(static_cast<size_t>(silentFrames), 0.0f);
+    samples.insert(samples.end(), after.begin(), after.end());
+    return samples;
+}
+
+// Two seconds of a sine in a 16-bit file of the format; the samples as read back from it.
+std::vector<float> writeVoice(const fs::path& path, int format)
+{
+    const std::vector<float> samples = TestSupport::sine(440.0, rate, frames, 0.5);
+    SF_INFO info {};
+    info.samplerate = rate;
+    info.channels = 1;
+    info.format = format;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (file == nullptr || sf_writef_float(file, samples.data(), frames) != frames || sf_close(file) != 0)
+        throw std::runtime_error("cannot write " + path.string());
+    return TestSupport::readSound(path).samples;
+}
+
+// The bytes of every file under the folder, by relative path.
+std::map<std::string, std::string> filesUnder(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = TestSupport::readFile(entry.path());
+    return files;
+}
+
+std::vector<std::string> namesOf(const std::map<std::string, std::string>& files)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : files)
+        names.push_back(name);
+    return names;
+}
+
+// The first frame where the samples differ, or -1.
+long firstDifference(const std::vector<float>& got, const std::vector<float>& expected)
+{
+    for (size_t i = 0; i < std::min(got.size(), expected.size()); ++i)
+        if (got[i] != expected[i])
+            return long(i);
+    return got.size() == expected.size() ? -1 : long(std::min(got.size(), expected.size()));
+}
+
+class FullDiskSave : public RemoteProgramTest {
+protected:
+    // Settings whose Reinsert Silence inserts the seconds.
+    void setSilenceLength(double length)
+    {
+        fs::create_directories(world().dataFolder());
+        TestSupport::writeFile(world().dataFolder() / "UserSettings.tsy",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<TonalrixSurveyor releaseVersion=\"7\" build=\"10487\">\n"
+            "  <Options insertSilenceLength=\""
+                + std::to_string(length) + "\" />\n</TonalrixSurveyor>\n");
+    }
+
+    void open(const fs::path& path)
+    {
+        ASSERT_FALSE(remote.result("file.open", { { "path", qpath(path) } }).isEmpty()) << remote.lastReply();
+    }
+
+    // Runs an edit action once the window has enabled it, and checks the document's new length.
+    void edit(const char* action, double durationSec)
+    {
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return !remote.result("action.trigger", { { "name", action } }).isEmpty();
+            },
+            Deadlines::reaction))
+            << remote.lastReply();
+        const QJsonObject session = remote.result("session.get");
+        ASSERT_NEAR(session.value("durationSec").toDouble(), durationSec, 1e-3) << text(session);
+        ASSERT_TRUE(session.value("isModified").toBool()) << text(session);
+    }
+
+    // The call answers an error, and the log since this run began names the system's reason.
+    void expectFailure(const QString& method, const QJsonObject& params = {})
+    {
+        const QJsonObject reply = remote.call(method, params);
+        EXPECT_TRUE(reply.contains("error")) << text(reply);
+        EXPECT_NE(runLog().find("No space left on device"), std::string::npos) << runLog();
+    }
+
+    // The document's audio, as a project save into a folder with room writes it.
+    std::vector<float> documentAudio(const std::string& name)
+    {
+        const fs::path project = world().folder() / (name + ".tqproj");
+        const QJsonObject saved = remote.result("file.saveProject", { { "path", qpath(project) } });
+        if (saved.isEmpty()) {
+            ADD_FAILURE() << "the document does not save with room: " << remote.lastReply();
+            return {};
+        }
+        return TestSupport::readSound(project / "media/audio.wav").samples;
+    }
+};
+
+// An edited WAV saved in place on a disk with no room for it: the WAV keeps its bytes, and the
+// document still holds the silence and then the recording.
+TEST_F(FullDiskSave, AWavSavedInPlaceKeepsTheFileAndTheDocument)
+{
+    TestSupport::SmallDisk disk(world().folder(), 256 * 1024);
+    if (!disk.available())
+        GTEST_SKIP() << "no right to mount a small disk";
+    const fs::path path = disk.path() / "voice.wav";
+    const std::vector<float> voice = writeVoice(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const std::string before = TestSupport::readFile(path);
+    setSilenceLength(seconds);
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+    ASSERT_NO_FATAL_FAILURE(open(path));
+    ASSERT_NO_FATAL_FAILURE(edit("ID_EDIT_REINSERTSILENCE", 2.0 * seconds));
+
+    expectFailure("file.save");
+    EXPECT_TRUE(TestSupport::readFile(path) == before) << "the WAV changed";
+    EXPECT_EQ(namesOf(filesUnder(disk.path())), std::vector<std::string> { "voice.wav" });
+    EXPECT_TRUE(remote.result("session.get").value("isModified").toBool()) << remote.lastReply();
+    EXPECT_EQ(firstDifference(documentAudio("elsewhere"), silenceThen(frames, voice)), -1);
+}
+
+// Save Project of an edited WAV into a folder with no room: the error is answered, the folder
+// holds no project, and the document's audio is whole.
+TEST_F(FullDiskSave, AProjectSavedIntoAFullFolderKeepsTheDocument)
+{
+    TestSupport::SmallDisk disk(world().folder(), 64 * 1024);
+    if (!disk.available())
+        GTEST_SKIP() << "no right to mount a small disk";
+    const fs::path path = world().folder() / "voice.wav";
+    const std::vector<float> voice = writeVoice(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    setSilenceLength(3);
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+    ASSERT_NO_FATAL_FAILURE(open(path));
+    ASSERT_NO_FATAL_FAILURE(edit("ID_EDIT_REINSERTSILENCE", seconds + 3.0));
+
+    const fs::path project = disk.path() / "voice.tqproj";
+    expectFailure("file.saveProject", { { "path", qpath(project) } });
+    EXPECT_FALSE(fs::exists(project / "project.xml"));
+    EXPECT_FALSE(remote.result("session.get").value("isProjectBacked").toBool()) << remote.lastReply();
+    EXPECT_EQ(firstDifference(documentAudio("elsewhere"), silenceThen(3 * rate, voice)), -1);
+}
+
+// A project saved where there was room for it, edited and saved over itself when there is no
+// longer: the earlier project keeps every byte, and the document reads its edited audio still.
+TEST_F(FullDiskSave, AProjectSavedOverItselfKeepsTheEarlierProjectAndTheDocument)
+{
+    TestSupport::SmallDisk disk(world().folder(), 320 * 1024);
+    if (!disk.available())
+        GTEST_SKIP() << "no right to mount a small disk";
+    const fs::path path = world().folder() / "voice.wav";
+    const std::vector<float> voice = writeVoice(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    setSilenceLength(3);
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+    ASSERT_NO_FATAL_FAILURE(open(path));
+    const fs::path project = disk.path() / "voice.tqproj";
+    ASSERT_FALSE(remote.result("file.saveProject", { { "path", qpath(project) } }).isEmpty())
+        << remote.lastReply();
+    const std::map<std::string, std::string> earlier = filesUnder(project);
+    ASSERT_EQ(TestSupport::readSound(project / "media/audio.wav").samples, voice);
+
+    ASSERT_NO_FATAL_FAILURE(edit("ID_EDIT_REINSERTSILENCE", seconds + 3.0));
+    expectFailure("file.saveProject", { { "path", qpath(project) } });
+    const std::map<std::string, std::string> after = filesUnder(project);
+    EXPECT_EQ(namesOf(after), namesOf(earlier));
+    EXPECT_TRUE(after == earlier) << "the earlier project's files changed";
+    EXPECT_EQ(firstDifference(documentAudio("elsewhere"), silenceThen(3 * rate, voice)), -1);
+}
+
+// The program's cache folder (under TMPDIR) on a disk that is full by the time an edited FLAC is
+// saved in place: the FLAC keeps its bytes and the document its audio.
+TEST_F(FullDiskSave, AFlacSavedInPlaceWithTheCacheFullKeepsTheFileAndTheDocument)
+{
+    TestSupport::SmallDisk disk(
+        world().tempFolder(), 2 * 1024 * 1024, "tonaspect-" + std::to_string(::geteuid()));
+    if (!disk.available())
+        GTEST_SKIP() << "no right to mount a small disk";
+    const fs::path path = world().folder() / "voice.flac";
+    const std::vector<float> voice = writeVoice(path, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    const std::string before = TestSupport::readFile(path);
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+    ASSERT_NO_FATAL_FAILURE(open(path));
+    ASSERT_FALSE(remote.result("selection.set", { { "startSec", 0.0 }, { "endSec", 1.0 } }).isEmpty())
+        << remote.lastReply();
+    ASSERT_NO_FATAL_FAILURE(edit("ID_EDIT_CLEAR", seconds - 1.0));
+
+    // What the cache folder has left is taken.
+    {
+        std::ofstream filler(disk.path() / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) { }
+    }
+    expectFailure("file.save");
+    EXPECT_TRUE(TestSupport::readFile(path) == before) << "the FLAC changed";
+    fs::remove(disk.path() / "filler");
+    EXPECT_EQ(
+        firstDifference(documentAudio("elsewhere"), std::vector<float>(voice.begin() + rate, voice.end())),
+        -1);
+}
+
+} // namespace
