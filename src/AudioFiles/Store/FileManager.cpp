@@ -709,7 +709,8 @@ bool FileManager::createRecordingFile()
         m_recordingFile->readOnly = false;
         m_recordingFile->main.command(SFC_RF64_AUTO_DOWNGRADE, nullptr, SF_TRUE);
     } else {
-        Logger::logf(1, "Could not open tempfile %s for recording: %s", path.c_str(), sf_strerror(nullptr));
+        Logger::logf(1, "Could not open tempfile %s for recording: %s", path.c_str(),
+            m_recordingFile->main.lastOpenError().c_str());
     }
     adoptFileFormat();
     return opened;
