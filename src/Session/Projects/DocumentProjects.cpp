@@ -102,26 +102,30 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
     // whole project is in the folder, so that a failed step leaves it reading its own files while
     // the backup puts the earlier project back.
     MediaManifest media;
-    FileViewState view;
+    // What the project records of the stores is read before any track is written: the steps
+    // after a track's write run under that store's lock, and nothing there takes another's.
+    const int32_t primaryPlacement = placementOf(1);
+    const int32_t referencePlacement = placementOf(2);
+    const int32_t videoPlacement = placementOf(65536);
+    uint32_t visible = m_visibleTracks & projectTrackMask();
+    if (visible <= 1)
+        visible = 1;
+    uint32_t active = m_activeTracks & visible;
+    if (active == 0)
+        active = visible & (~visible + 1);
+    const bool viewShown = !m_windows.empty();
+    FileViewState view = viewShown ? captureViewState() : FileViewState {};
     const auto writeProjectFile = [&](ProjectFile& project) {
-        project.primaryPlacement = placementOf(1);
-        project.referencePlacement = placementOf(2);
-        project.videoPlacement = placementOf(65536);
+        project.primaryPlacement = primaryPlacement;
+        project.referencePlacement = referencePlacement;
+        project.videoPlacement = videoPlacement;
         project.placementsSaved = true;
-
-        const uint32_t all = projectTrackMask();
-        uint32_t visible = m_visibleTracks & all;
-        if (visible <= 1)
-            visible = 1;
-        uint32_t active = m_activeTracks & visible;
-        if (active == 0)
-            active = visible & (~visible + 1);
         project.visibleTracks = visible;
         project.activeTracks = active;
         project.tracksPresent = true;
 
-        if (!m_windows.empty())
-            project.view = captureViewState();
+        if (viewShown)
+            project.view = view;
         view = project.view;
 
         const std::string projectXml = inFolder(folder, "project.xml");

@@ -8,6 +8,8 @@
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
+#include <QMutexLocker>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -52,10 +54,14 @@ TEST_F(FullDiskProjectSaveTest, ProjectSaveOnAFullDiskKeepsTheDocument)
     ASSERT_TRUE(window.openFile(source.string(), nullptr));
     FileManager& store = window.document().primaryStore();
     DataManager& list = store.getDataManager();
-    list.savedTable(0) = list.table();
-    DataManager::BlockIndexTable silence(3 * kRate);
-    silence.blocks.push_back(Block { 0, -1, 0 });
-    list.insertTable(silence, kRate, 4 * kRate, true);
+    {
+        // The document's threads read the edit list under the store's lock.
+        QMutexLocker lock(&store.mutex());
+        list.savedTable(0) = list.table();
+        DataManager::BlockIndexTable silence(3 * kRate);
+        silence.blocks.push_back(Block { 0, -1, 0 });
+        list.insertTable(silence, kRate, 4 * kRate, true);
+    }
     const std::vector<float> audio = readAll(store);
     const std::vector<Block> blocks = list.table().blocks;
     const std::vector<Block> undo = list.savedTable(0).blocks;
@@ -128,11 +134,14 @@ TEST_P(ProjectFileFailureTest, AFailureAfterTheAudioKeepsTheDocumentOnItsOwnFile
     }
     FileManager& store = window.document().primaryStore();
     DataManager& list = store.getDataManager();
-    list.savedTable(0) = list.table();
     constexpr int32_t silentFrames = 3 * kRate;
-    DataManager::BlockIndexTable silence(silentFrames);
-    silence.blocks.push_back(Block { 0, -1, 0 });
-    list.insertTable(silence, kRate, 4 * kRate, true);
+    {
+        QMutexLocker lock(&store.mutex());
+        list.savedTable(0) = list.table();
+        DataManager::BlockIndexTable silence(silentFrames);
+        silence.blocks.push_back(Block { 0, -1, 0 });
+        list.insertTable(silence, kRate, 4 * kRate, true);
+    }
     const std::vector<float> audio = readAll(store);
     const std::vector<Block> blocks = list.table().blocks;
     const std::vector<Block> undo = list.savedTable(0).blocks;
