@@ -191,22 +191,31 @@ protected:
             return testing::AssertionFailure() << "the name field has no focus:\n" << dialog->describe(8);
         // Leaving the field takes the name's extension as the format.
         screen().pressKeys("Tab");
-        const std::string format = path.extension() == ".flac" ? "FLAC" : "WAV";
-        const auto formatBox = [&] {
-            const std::vector<Accessible> boxes = dialog->findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_COMBO_BOX; });
-            return boxes.size() > 1 ? std::optional<Accessible>(boxes[1]) : std::nullopt;
-        };
+        const std::string format = path.extension() == ".flac" ? "FLAC - " : "WAV - ";
         if (!waitUntil([&] {
-                const auto box = formatBox();
-                return box && box->name().rfind(format + " ", 0) == 0;
+                return dialog->find([&](const Accessible& n) {
+                    return n.role() == ATSPI_ROLE_COMBO_BOX && n.name().rfind(format, 0) == 0;
+                }).has_value();
             }, Deadlines::reaction))
-            return testing::AssertionFailure() << "the format is not " << format << ":\n" << dialog->describe(8);
+            return testing::AssertionFailure() << "the format is not " << format << "…:\n" << dialog->describe(8);
         const auto exportNow = dialog->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_PUSH_BUTTON && n.name() == "Export Now"; });
         if (!exportNow || !exportNow->doAction())
             return testing::AssertionFailure() << "no Export Now button:\n" << dialog->describe(8);
-        if (!waitUntil([&] { return !window("Export Audio").has_value(); }, Deadlines::reaction))
+        if (!waitUntil([&] { return !window("Export Audio").has_value() || !messageBoxes().empty(); }, Deadlines::reaction))
             return testing::AssertionFailure() << "the Export Audio dialog stays open:\n" << describeWindows();
-        return testing::AssertionSuccess();
+        return noMessageBox();
+    }
+
+    // Fails with the texts of the message boxes that show.
+    testing::AssertionResult noMessageBox() const
+    {
+        const std::vector<MessageBox> boxes = messageBoxes();
+        if (boxes.empty())
+            return testing::AssertionSuccess();
+        testing::AssertionResult failure = testing::AssertionFailure();
+        for (const MessageBox& box : boxes)
+            failure << "\"" << box.title << "\": " << testing::PrintToString(box.texts) << "\n";
+        return failure;
     }
 
     std::vector<float> m_expected;
@@ -226,8 +235,10 @@ TEST_P(LongNamesDialog, SaveAsWavAndFlac)
         SCOPED_TRACE(name.size());
         const fs::path path = folder / name;
         ASSERT_TRUE(saveAsThroughTheDialog(path));
-        EXPECT_TRUE(waitForTitle(name + " - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
-        EXPECT_TRUE(messageBoxes().empty()) << describeWindows();
+        const std::string title = name + " - Tonaspect Video";
+        waitUntil([&] { return mainWindowTitle() == title || !messageBoxes().empty(); }, Deadlines::reaction);
+        ASSERT_TRUE(noMessageBox());
+        EXPECT_EQ(mainWindowTitle(), title);
         ASSERT_NO_FATAL_FAILURE(expectEditedSound(path, format));
         expectedEntries.insert(name);
         EXPECT_EQ(entriesOf(folder), expectedEntries);
@@ -251,7 +262,6 @@ TEST_P(LongNamesDialog, ExportAudioAsWavAndFlac)
         SCOPED_TRACE(name.size());
         const fs::path path = folder / name;
         ASSERT_TRUE(exportThroughTheDialog(path));
-        EXPECT_TRUE(messageBoxes().empty()) << describeWindows();
         ASSERT_NO_FATAL_FAILURE(expectEditedSound(path, format));
         expectedEntries.insert(name);
         EXPECT_EQ(entriesOf(folder), expectedEntries);
