@@ -124,11 +124,10 @@ protected:
         EXPECT_EQ(differing, 0u) << "of " << m_expected.size() << " samples";
     }
 
-    // File > Save As, the whole path typed into the file dialog's name field, and Save.
-    testing::AssertionResult saveAsThroughTheDialog(const fs::path& path)
+    // The file dialog titled "Save As" that shows: the whole path typed into its name field, and
+    // Save.
+    testing::AssertionResult chooseInTheFileDialog(const fs::path& path)
     {
-        if (!choose("File", "Save As…"))
-            return testing::AssertionFailure() << "no File > Save As…:\n" << describeWindows();
         std::optional<Accessible> dialog;
         if (!waitUntil([&] { return (dialog = window("Save As")).has_value(); }, Deadlines::reaction))
             return testing::AssertionFailure() << "no Save As dialog:\n" << describeWindows();
@@ -146,9 +145,23 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    // File > Export Audio, the folder and the name typed into its fields, Tab out of the name
-    // field (which picks the format of the name's extension), and Export Now.
-    testing::AssertionResult exportThroughTheDialog(const fs::path& path)
+    testing::AssertionResult saveAsThroughTheDialog(const fs::path& path)
+    {
+        if (!choose("File", "Save As…"))
+            return testing::AssertionFailure() << "no File > Save As…:\n" << describeWindows();
+        return chooseInTheFileDialog(path);
+    }
+
+    enum class ExportRoute {
+        // The folder and the name typed into the fields, and Tab out of the name field.
+        TypedFields,
+        // The file dialog of the button beside the name field.
+        FileDialog,
+    };
+
+    // File > Export Audio, the path given the route's way (which also picks the format of the
+    // name's extension), and Export Now.
+    testing::AssertionResult exportThroughTheDialog(const fs::path& path, ExportRoute route)
     {
         if (!choose("File", "Export Audio…"))
             return testing::AssertionFailure() << "no File > Export Audio…:\n" << describeWindows();
@@ -174,23 +187,37 @@ protected:
         }
         const std::string folder = path.parent_path().string();
         const std::string name = path.filename().string();
-        if (!folderField->setText(folder) || folderField->text() != folder)
-            return testing::AssertionFailure() << "the folder field holds " << folderField->text().size() << " bytes of "
-                                               << folder.size();
-        if (!nameField->setText(name) || nameField->text() != name)
-            return testing::AssertionFailure() << "the name field holds " << nameField->text().size() << " bytes of "
-                                               << name.size();
-        if (!waitUntil([&] { return screen().focusWindow(program().pid(), "Export Audio"); }, Deadlines::reaction)
-            || !waitUntil([&] { return dialog->has(ATSPI_STATE_ACTIVE); }, Deadlines::reaction))
-            return testing::AssertionFailure() << "the Export Audio window does not become active";
-        const auto extents = nameField->extents();
-        if (!extents)
-            return testing::AssertionFailure() << "the name field has no place on the screen";
-        screen().click(extents->x + extents->width / 2, extents->y + extents->height / 2);
-        if (!waitUntil([&] { return nameField->has(ATSPI_STATE_FOCUSED); }, Deadlines::reaction))
-            return testing::AssertionFailure() << "the name field has no focus:\n" << dialog->describe(8);
-        // Leaving the field takes the name's extension as the format.
-        screen().pressKeys("Tab");
+        if (route == ExportRoute::TypedFields) {
+            if (!folderField->setText(folder) || folderField->text() != folder)
+                return testing::AssertionFailure() << "the folder field holds " << folderField->text().size()
+                                                   << " bytes of " << folder.size();
+            if (!nameField->setText(name) || nameField->text() != name)
+                return testing::AssertionFailure() << "the name field holds " << nameField->text().size() << " bytes of "
+                                                   << name.size();
+            if (!waitUntil([&] { return screen().focusWindow(program().pid(), "Export Audio"); }, Deadlines::reaction)
+                || !waitUntil([&] { return dialog->has(ATSPI_STATE_ACTIVE); }, Deadlines::reaction))
+                return testing::AssertionFailure() << "the Export Audio window does not become active";
+            const auto extents = nameField->extents();
+            if (!extents)
+                return testing::AssertionFailure() << "the name field has no place on the screen";
+            screen().click(extents->x + extents->width / 2, extents->y + extents->height / 2);
+            if (!waitUntil([&] { return nameField->has(ATSPI_STATE_FOCUSED); }, Deadlines::reaction))
+                return testing::AssertionFailure() << "the name field has no focus:\n" << dialog->describe(8);
+            // Leaving the field takes the name's extension as the format.
+            screen().pressKeys("Tab");
+        } else {
+            // The buttons named "…" browse for the folder and, after the name field, for the file.
+            const std::vector<Accessible> browse = dialog->findAll(
+                [](const Accessible& n) { return n.role() == ATSPI_ROLE_PUSH_BUTTON && n.name() == "…"; });
+            if (browse.size() != 2 || !browse[1].doAction())
+                return testing::AssertionFailure() << "no button to browse for the file:\n" << dialog->describe(8);
+            if (testing::AssertionResult chosen = chooseInTheFileDialog(path); !chosen)
+                return chosen;
+            if (!waitUntil([&] { return folderField->text() == folder && nameField->text() == name; }, Deadlines::reaction))
+                return testing::AssertionFailure() << "the fields hold " << folderField->text().size() << " and "
+                                                   << nameField->text().size() << " bytes, not " << folder.size()
+                                                   << " and " << name.size();
+        }
         const std::string format = path.extension() == ".flac" ? "FLAC - " : "WAV - ";
         if (!waitUntil([&] {
                 return dialog->find([&](const Accessible& n) {
@@ -248,8 +275,9 @@ TEST_P(LongNamesDialog, SaveAsWavAndFlac)
     }
 }
 
-// Export Audio as WAV and as FLAC: each file holds the edit and nothing else is left beside the
-// files; the document stays the edited one.
+// Export Audio as WAV with the path typed into the fields, and as FLAC with the path chosen in
+// the file dialog: each file holds the edit and nothing else is left beside the files; the
+// document stays the edited one.
 TEST_P(LongNamesDialog, ExportAudioAsWavAndFlac)
 {
     const Place& place = GetParam();
@@ -257,11 +285,16 @@ TEST_P(LongNamesDialog, ExportAudioAsWavAndFlac)
     ASSERT_NO_FATAL_FAILURE(openEditedSound());
 
     std::set<std::string> expectedEntries;
-    for (const auto& [extension, format] : { std::pair { ".wav", SF_FORMAT_WAV }, std::pair { ".flac", SF_FORMAT_FLAC } }) {
+    const struct {
+        const char* extension;
+        int format;
+        ExportRoute route;
+    } exports[] = { { ".wav", SF_FORMAT_WAV, ExportRoute::TypedFields }, { ".flac", SF_FORMAT_FLAC, ExportRoute::FileDialog } };
+    for (const auto& [extension, format, route] : exports) {
         const std::string name = place.fileStem + extension;
         SCOPED_TRACE(name.size());
         const fs::path path = folder / name;
-        ASSERT_TRUE(exportThroughTheDialog(path));
+        ASSERT_TRUE(exportThroughTheDialog(path, route));
         ASSERT_NO_FATAL_FAILURE(expectEditedSound(path, format));
         expectedEntries.insert(name);
         EXPECT_EQ(entriesOf(folder), expectedEntries);
