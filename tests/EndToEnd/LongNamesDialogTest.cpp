@@ -153,14 +153,14 @@ protected:
     }
 
     enum class ExportRoute {
-        // The folder and the name typed into the fields, and Tab out of the name field.
+        // The folder and the name typed into the fields, and Enter in the name field.
         TypedFields,
-        // The file dialog of the button beside the name field.
+        // The file dialog of the button beside the name field, and Export Now.
         FileDialog,
     };
 
-    // File > Export Audio, the path given the route's way (which also picks the format of the
-    // name's extension), and Export Now.
+    // File > Export Audio and the path given the route's way; the format follows the name's
+    // extension.
     testing::AssertionResult exportThroughTheDialog(const fs::path& path, ExportRoute route)
     {
         if (!choose("File", "Export Audio…"))
@@ -203,8 +203,8 @@ protected:
             screen().click(extents->x + extents->width / 2, extents->y + extents->height / 2);
             if (!waitUntil([&] { return nameField->has(ATSPI_STATE_FOCUSED); }, Deadlines::reaction))
                 return testing::AssertionFailure() << "the name field has no focus:\n" << dialog->describe(8);
-            // Leaving the field takes the name's extension as the format.
-            screen().pressKeys("Tab");
+            // Enter takes the name's extension as the format and exports.
+            screen().pressKeys("Return");
         } else {
             // The buttons named "…" browse for the folder and, after the name field, for the file.
             const std::vector<Accessible> browse = dialog->findAll(
@@ -217,17 +217,17 @@ protected:
                 return testing::AssertionFailure() << "the fields hold " << folderField->text().size() << " and "
                                                    << nameField->text().size() << " bytes, not " << folder.size()
                                                    << " and " << name.size();
+            const std::string format = path.extension() == ".flac" ? "FLAC - " : "WAV - ";
+            if (!waitUntil([&] {
+                    return dialog->find([&](const Accessible& n) {
+                        return n.role() == ATSPI_ROLE_COMBO_BOX && n.name().rfind(format, 0) == 0;
+                    }).has_value();
+                }, Deadlines::reaction))
+                return testing::AssertionFailure() << "the format is not " << format << "…:\n" << dialog->describe(8);
+            const auto exportNow = dialog->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_PUSH_BUTTON && n.name() == "Export Now"; });
+            if (!exportNow || !exportNow->doAction())
+                return testing::AssertionFailure() << "no Export Now button:\n" << dialog->describe(8);
         }
-        const std::string format = path.extension() == ".flac" ? "FLAC - " : "WAV - ";
-        if (!waitUntil([&] {
-                return dialog->find([&](const Accessible& n) {
-                    return n.role() == ATSPI_ROLE_COMBO_BOX && n.name().rfind(format, 0) == 0;
-                }).has_value();
-            }, Deadlines::reaction))
-            return testing::AssertionFailure() << "the format is not " << format << "…:\n" << dialog->describe(8);
-        const auto exportNow = dialog->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_PUSH_BUTTON && n.name() == "Export Now"; });
-        if (!exportNow || !exportNow->doAction())
-            return testing::AssertionFailure() << "no Export Now button:\n" << dialog->describe(8);
         if (!waitUntil([&] { return !window("Export Audio").has_value() || !messageBoxes().empty(); }, Deadlines::reaction))
             return testing::AssertionFailure() << "the Export Audio dialog stays open:\n" << describeWindows();
         return noMessageBox();
