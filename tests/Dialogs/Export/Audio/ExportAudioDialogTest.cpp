@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -356,6 +357,24 @@ TEST_F(ExportAudioDialogTest, EnterInTheNameFieldExportsDespiteAWindowShortcutOn
         EXPECT_EQ(document.calls[0].format, 1); // the typed extension's
         EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/song.flac")));
     }
+}
+
+// The main window deletes the dialog while its name field holds a typed name and the focus: the
+// field's last editingFinished reaches a dialog that is still whole.
+TEST_F(ExportAudioDialogTest, DeletedWithATypedNameInFocus)
+{
+    auto window = std::make_unique<QWidget>();
+    window->show();
+    host.window = window.get();
+    ASSERT_TRUE(open());
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.data()));
+    QLineEdit* name = child<QLineEdit>("m_fileNameCtrl");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("song.flac"));
+    window.reset();
+    EXPECT_FALSE(dialog);
 }
 
 TEST_F(ExportAudioDialogTest, OpenFolderRevealsTheFileOnce)
