@@ -11,7 +11,7 @@
 
 #include <QJsonDocument>
 
-#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <sndfile.h>
