@@ -81,6 +81,9 @@ ExportAudioDialog::ExportAudioDialog(QWidget* parent)
 
 ExportAudioDialog::~ExportAudioDialog()
 {
+    // Hiding moves the focus off the fields, whose editingFinished reaches the controllers and
+    // m_options: it must happen while they live, not in ~QWidget.
+    hide();
     if (s_instance == this)
         s_instance = nullptr;
 }

@@ -11,6 +11,7 @@
 
 #include <sndfile.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -324,6 +326,55 @@ TEST_F(ExportAudioDialogTest, TypedExtensionSwitchesFormatAndFormatRowsFollow)
     format->setCurrentIndex(2);
     EXPECT_TRUE(child<QComboBox>("m_qualityCombo2")->isHidden());
     EXPECT_EQ(child<QLabel>("m_qualityLabel")->text(), QStringLiteral("Quality:"));
+}
+
+// The main window's shortcuts also reach its tool windows; one on Return must not take the key
+// from the dialog, where it takes the typed name and exports.
+TEST_F(ExportAudioDialogTest, EnterInTheNameFieldExportsDespiteAWindowShortcutOnIt)
+{
+    QWidget window;
+    QAction playTones(&window);
+    playTones.setShortcut(QKeySequence(Qt::Key_Return));
+    window.addAction(&playTones);
+    int played = 0;
+    QObject::connect(&playTones, &QAction::triggered, [&played] { ++played; });
+    window.show();
+    host.window = &window;
+    ASSERT_TRUE(open());
+    keepOpen(true);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.data()));
+    QLineEdit* name = child<QLineEdit>("m_fileNameCtrl");
+    name->setFocus();
+    name->setText(QStringLiteral("song.flac"));
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
+        document.calls.clear();
+        QFile::remove(root + QStringLiteral("/song.flac"));
+        QTest::keyClick(name, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(played, 0);
+        ASSERT_EQ(document.calls.size(), 1u);
+        EXPECT_EQ(document.calls[0].format, 1); // the typed extension's
+        EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/song.flac")));
+    }
+}
+
+// The main window deletes the dialog while its name field holds a typed name and the focus: the
+// field's last editingFinished reaches a dialog that is still whole.
+TEST_F(ExportAudioDialogTest, DeletedWithATypedNameInFocus)
+{
+    auto window = std::make_unique<QWidget>();
+    window->show();
+    host.window = window.get();
+    ASSERT_TRUE(open());
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.data()));
+    QLineEdit* name = child<QLineEdit>("m_fileNameCtrl");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("song.flac"));
+    window.reset();
+    EXPECT_FALSE(dialog);
 }
 
 TEST_F(ExportAudioDialogTest, OpenFolderRevealsTheFileOnce)

@@ -92,7 +92,7 @@ public:
     ExportTarget* activeTarget() override { return active; }
     ExportTarget* targetFor(FileSession*) override { return active; }
     bool isShuttingDown() const override { return false; }
-    QWidget* mainWindow() override { return nullptr; }
+    QWidget* mainWindow() override { return window; }
     VideoExportTarget* videoTargetFor(ExportTarget* target) override { return target ? videoTarget : nullptr; }
     double playbackSpeed() const override { return speed; }
     Options::VideoExportOptions videoExportOptions() const override { return videoOptions; }
@@ -107,6 +107,7 @@ public:
     void revealFile(const QString& path) override { revealed << path; }
 
     ExportTarget* active = nullptr;
+    QWidget* window = nullptr; // the dialogs' parent
     VideoExportTarget* videoTarget = nullptr;
     double speed = 1.0;
     Options::VideoExportOptions videoOptions;

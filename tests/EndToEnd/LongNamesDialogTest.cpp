@@ -1,0 +1,308 @@
+// Files with names of 250 bytes and in folders whose paths have 3,004 characters, written the
+// ways a user writes them: File > Save As through the file dialog (as WAV, then as FLAC), and File >
+// Export Audio through its dialog. Each file holds the edited audio and is alone in its folder.
+#include "RemoteProgramTest.h"
+
+#include "Polling.h"
+
+#include "TestSupport/DeepFolder.h"
+#include "TestSupport/SignalGenerators.h"
+#include "TestSupport/WavFixture.h"
+
+#include <QJsonDocument>
+
+#include <cmath>
+#include <set>
+
+#include <sndfile.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int rate = 8000;
+constexpr int frames = 8000;
+// The edit cuts a quarter second from 0.25 s.
+constexpr size_t cutStart = rate / 4;
+constexpr size_t cutEnd = rate / 2;
+
+std::string text(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+QString qpath(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+// The samples of the sound file at a path of any length, read from a copy at a short path (the
+// fixture reader takes only the paths libsndfile takes).
+TestSupport::WavContents soundAt(const fs::path& path, const fs::path& scratch)
+{
+    const fs::path copy = scratch / ("copy" + path.extension().string());
+    fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
+    TestSupport::WavContents contents = TestSupport::readSound(copy);
+    fs::remove(copy);
+    return contents;
+}
+
+std::set<std::string> entriesOf(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+bool isEditableText(const Accessible& node)
+{
+    return node.role() == ATSPI_ROLE_TEXT && node.has(ATSPI_STATE_EDITABLE);
+}
+
+struct Place {
+    const char* name;
+    size_t folderLength; // 0: a folder of the world's own
+    std::string fileStem;
+};
+
+void PrintTo(const Place& place, std::ostream* out)
+{
+    *out << place.name;
+}
+
+const Place places[] = {
+    { "LongName", 0, std::string(246, 'n') },
+    { "LongMultibyteName", 0, "ä" + std::string(244, 'm') },
+    { "DeepFolder", 3004, "voice" },
+};
+
+class LongNamesDialog : public RemoteProgramTest, public testing::WithParamInterface<Place> {
+protected:
+    // Starts the program, opens a second of a sine (16-bit WAV) and cuts a quarter second from it.
+    void openEditedSound()
+    {
+        const fs::path source = world().folder() / "source.wav";
+        TestSupport::writeWav(source, TestSupport::sine(440.0, rate, frames, 0.5), 1, rate, TestSupport::SampleFormat::Pcm16);
+        m_expected = TestSupport::readSound(source).samples;
+        m_expected.erase(m_expected.begin() + cutStart, m_expected.begin() + cutEnd);
+
+        ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+        ASSERT_FALSE(remote.result("file.open", { { "path", qpath(source) } }).isEmpty()) << remote.lastReply();
+        ASSERT_TRUE(waitForTitle("source.wav - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
+        ASSERT_FALSE(remote.result("selection.set", { { "startSec", 0.25 }, { "endSec", 0.5 } }).isEmpty())
+            << remote.lastReply();
+        // The edit actions follow the selection once the window has updated them.
+        ASSERT_TRUE(waitUntil([&] { return !remote.result("action.trigger", { { "name", "ID_EDIT_CLEAR" } }).isEmpty(); },
+            Deadlines::reaction))
+            << remote.lastReply();
+        ASSERT_TRUE(waitForTitle("source.wav * - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
+    }
+
+    fs::path folderOf(const Place& place)
+    {
+        const fs::path folder = place.folderLength == 0
+            ? world().folder() / "sounds"
+            : TestSupport::makeDeepFolder(world().folder() / "deep", place.folderLength);
+        fs::create_directories(folder);
+        return folder;
+    }
+
+    // The file holds the edited audio in the format its name asks for.
+    void expectEditedSound(const fs::path& path, int majorFormat)
+    {
+        ASSERT_TRUE(fs::exists(path)) << "nothing at the path; beside it: "
+                                      << testing::PrintToString(entriesOf(path.parent_path()));
+        const TestSupport::WavContents written = soundAt(path, world().folder());
+        EXPECT_EQ(written.format & SF_FORMAT_TYPEMASK, majorFormat);
+        EXPECT_EQ(written.sampleRate, rate);
+        EXPECT_EQ(written.channels, 1);
+        ASSERT_EQ(written.samples.size(), m_expected.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < m_expected.size(); ++i)
+            differing += std::abs(written.samples[i] - m_expected[i]) > 1e-6f ? 1 : 0;
+        EXPECT_EQ(differing, 0u) << "of " << m_expected.size() << " samples";
+    }
+
+    // The file dialog titled "Save As" that shows: the whole path typed into its name field, and
+    // Save.
+    testing::AssertionResult chooseInTheFileDialog(const fs::path& path)
+    {
+        std::optional<Accessible> dialog;
+        if (!waitUntil([&] { return (dialog = window("Save As")).has_value(); }, Deadlines::reaction))
+            return testing::AssertionFailure() << "no Save As dialog:\n" << describeWindows();
+        const auto field = dialog->find([](const Accessible& n) { return isEditableText(n) && n.name() == "File name:"; });
+        if (!field || !field->setText(path.string()))
+            return testing::AssertionFailure() << "no file name field:\n" << dialog->describe(8);
+        if (field->text() != path.string())
+            return testing::AssertionFailure() << "the field holds " << field->text().size() << " bytes of "
+                                               << path.string().size();
+        const auto save = dialog->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_PUSH_BUTTON && n.name() == "Save"; });
+        if (!save || !save->doAction())
+            return testing::AssertionFailure() << "no Save button:\n" << dialog->describe(8);
+        if (!waitUntil([&] { return !window("Save As").has_value(); }, Deadlines::reaction))
+            return testing::AssertionFailure() << "the Save As dialog stays open:\n" << dialog->describe(8);
+        return testing::AssertionSuccess();
+    }
+
+    testing::AssertionResult saveAsThroughTheDialog(const fs::path& path)
+    {
+        if (!choose("File", "Save As…"))
+            return testing::AssertionFailure() << "no File > Save As…:\n" << describeWindows();
+        return chooseInTheFileDialog(path);
+    }
+
+    enum class ExportRoute {
+        // The folder and the name typed into the fields, and Enter in the name field.
+        TypedFields,
+        // The file dialog of the button beside the name field, and Export Now.
+        FileDialog,
+    };
+
+    // File > Export Audio and the path given the route's way; the format follows the name's
+    // extension.
+    testing::AssertionResult exportThroughTheDialog(const fs::path& path, ExportRoute route)
+    {
+        if (!choose("File", "Export Audio…"))
+            return testing::AssertionFailure() << "no File > Export Audio…:\n" << describeWindows();
+        std::optional<Accessible> dialog;
+        if (!waitUntil([&] { return (dialog = window("Export Audio")).has_value(); }, Deadlines::reaction))
+            return testing::AssertionFailure() << "no Export Audio dialog:\n" << describeWindows();
+        // The folder is the text of the editable folder box; the name field stands on its own.
+        const auto folderBox = dialog->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_COMBO_BOX; });
+        const auto folderField = folderBox ? folderBox->find(isEditableText) : std::nullopt;
+        const auto nameField = dialog->find([&](const Accessible& n) {
+            return isEditableText(n) && (!folderField || n.path() != folderField->path());
+        });
+        if (!folderField || !nameField)
+            return testing::AssertionFailure() << "no folder or name field:\n" << dialog->describe(8);
+        // Opening the folder afterwards would start the desktop's file manager.
+        if (const auto openFolder = dialog->find([](const Accessible& n) {
+                return n.role() == ATSPI_ROLE_CHECK_BOX && n.name() == "Open folder on export";
+            });
+            openFolder && openFolder->has(ATSPI_STATE_CHECKED)) {
+            openFolder->doAction();
+            if (!waitUntil([&] { return !openFolder->has(ATSPI_STATE_CHECKED); }, Deadlines::reaction))
+                return testing::AssertionFailure() << "Open folder on export stays checked";
+        }
+        const std::string folder = path.parent_path().string();
+        const std::string name = path.filename().string();
+        if (route == ExportRoute::TypedFields) {
+            if (!folderField->setText(folder) || folderField->text() != folder)
+                return testing::AssertionFailure() << "the folder field holds " << folderField->text().size()
+                                                   << " bytes of " << folder.size();
+            if (!nameField->setText(name) || nameField->text() != name)
+                return testing::AssertionFailure() << "the name field holds " << nameField->text().size() << " bytes of "
+                                                   << name.size();
+            if (!waitUntil([&] { return screen().focusWindow(program().pid(), "Export Audio"); }, Deadlines::reaction)
+                || !waitUntil([&] { return dialog->has(ATSPI_STATE_ACTIVE); }, Deadlines::reaction))
+                return testing::AssertionFailure() << "the Export Audio window does not become active";
+            const auto extents = nameField->extents();
+            if (!extents)
+                return testing::AssertionFailure() << "the name field has no place on the screen";
+            screen().click(extents->x + extents->width / 2, extents->y + extents->height / 2);
+            if (!waitUntil([&] { return nameField->has(ATSPI_STATE_FOCUSED); }, Deadlines::reaction))
+                return testing::AssertionFailure() << "the name field has no focus:\n" << dialog->describe(8);
+            // Enter takes the name's extension as the format and exports.
+            screen().pressKeys("Return");
+        } else {
+            // The buttons named "…" browse for the folder and, after the name field, for the file.
+            const std::vector<Accessible> browse = dialog->findAll(
+                [](const Accessible& n) { return n.role() == ATSPI_ROLE_PUSH_BUTTON && n.name() == "…"; });
+            if (browse.size() != 2 || !browse[1].doAction())
+                return testing::AssertionFailure() << "no button to browse for the file:\n" << dialog->describe(8);
+            if (testing::AssertionResult chosen = chooseInTheFileDialog(path); !chosen)
+                return chosen;
+            if (!waitUntil([&] { return folderField->text() == folder && nameField->text() == name; }, Deadlines::reaction))
+                return testing::AssertionFailure() << "the fields hold " << folderField->text().size() << " and "
+                                                   << nameField->text().size() << " bytes, not " << folder.size()
+                                                   << " and " << name.size();
+            const std::string format = path.extension() == ".flac" ? "FLAC - " : "WAV - ";
+            if (!waitUntil([&] {
+                    return dialog->find([&](const Accessible& n) {
+                        return n.role() == ATSPI_ROLE_COMBO_BOX && n.name().rfind(format, 0) == 0;
+                    }).has_value();
+                }, Deadlines::reaction))
+                return testing::AssertionFailure() << "the format is not " << format << "…:\n" << dialog->describe(8);
+            const auto exportNow = dialog->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_PUSH_BUTTON && n.name() == "Export Now"; });
+            if (!exportNow || !exportNow->doAction())
+                return testing::AssertionFailure() << "no Export Now button:\n" << dialog->describe(8);
+        }
+        if (!waitUntil([&] { return !window("Export Audio").has_value() || !messageBoxes().empty(); }, Deadlines::reaction))
+            return testing::AssertionFailure() << "the Export Audio dialog stays open:\n" << describeWindows();
+        return noMessageBox();
+    }
+
+    // Fails with the texts of the message boxes that show.
+    testing::AssertionResult noMessageBox() const
+    {
+        const std::vector<MessageBox> boxes = messageBoxes();
+        if (boxes.empty())
+            return testing::AssertionSuccess();
+        testing::AssertionResult failure = testing::AssertionFailure();
+        for (const MessageBox& box : boxes)
+            failure << "\"" << box.title << "\": " << testing::PrintToString(box.texts) << "\n";
+        return failure;
+    }
+
+    std::vector<float> m_expected;
+};
+
+// Save As WAV, then Save As FLAC: each file holds the edit, the document becomes it (its title
+// follows, unmodified), and nothing else is left beside the files.
+TEST_P(LongNamesDialog, SaveAsWavAndFlac)
+{
+    const Place& place = GetParam();
+    const fs::path folder = folderOf(place);
+    ASSERT_NO_FATAL_FAILURE(openEditedSound());
+
+    std::set<std::string> expectedEntries;
+    for (const auto& [extension, format] : { std::pair { ".wav", SF_FORMAT_WAV }, std::pair { ".flac", SF_FORMAT_FLAC } }) {
+        const std::string name = place.fileStem + extension;
+        SCOPED_TRACE(name.size());
+        const fs::path path = folder / name;
+        ASSERT_TRUE(saveAsThroughTheDialog(path));
+        const std::string title = name + " - Tonaspect Video";
+        waitUntil([&] { return mainWindowTitle() == title || !messageBoxes().empty(); }, Deadlines::reaction);
+        ASSERT_TRUE(noMessageBox());
+        EXPECT_EQ(mainWindowTitle(), title);
+        ASSERT_NO_FATAL_FAILURE(expectEditedSound(path, format));
+        expectedEntries.insert(name);
+        EXPECT_EQ(entriesOf(folder), expectedEntries);
+        const QJsonObject session = remote.result("session.get");
+        EXPECT_EQ(session.value("path").toString(), qpath(path)) << text(session);
+        EXPECT_FALSE(session.value("isModified").toBool()) << text(session);
+    }
+}
+
+// Export Audio as WAV with the path typed into the fields, and as FLAC with the path chosen in
+// the file dialog: each file holds the edit and nothing else is left beside the files; the
+// document stays the edited one.
+TEST_P(LongNamesDialog, ExportAudioAsWavAndFlac)
+{
+    const Place& place = GetParam();
+    const fs::path folder = folderOf(place);
+    ASSERT_NO_FATAL_FAILURE(openEditedSound());
+
+    std::set<std::string> expectedEntries;
+    const struct {
+        const char* extension;
+        int format;
+        ExportRoute route;
+    } exports[] = { { ".wav", SF_FORMAT_WAV, ExportRoute::TypedFields }, { ".flac", SF_FORMAT_FLAC, ExportRoute::FileDialog } };
+    for (const auto& [extension, format, route] : exports) {
+        const std::string name = place.fileStem + extension;
+        SCOPED_TRACE(name.size());
+        const fs::path path = folder / name;
+        ASSERT_TRUE(exportThroughTheDialog(path, route));
+        ASSERT_NO_FATAL_FAILURE(expectEditedSound(path, format));
+        expectedEntries.insert(name);
+        EXPECT_EQ(entriesOf(folder), expectedEntries);
+        EXPECT_EQ(mainWindowTitle(), "source.wav * - Tonaspect Video");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LongNamesDialog, testing::ValuesIn(places),
+    [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
+
+} // namespace
