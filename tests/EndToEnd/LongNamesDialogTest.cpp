@@ -3,6 +3,7 @@
 // Export Audio through its dialog. Each file holds the edited audio and is alone in its folder.
 #include "RemoteProgramTest.h"
 
+#include "LongPlaces.h"
 #include "Polling.h"
 
 #include "TestSupport/DeepFolder.h"
@@ -60,22 +61,8 @@ bool isEditableText(const Accessible& node)
     return node.role() == ATSPI_ROLE_TEXT && node.has(ATSPI_STATE_EDITABLE);
 }
 
-struct Place {
-    const char* name;
-    size_t folderLength; // 0: a folder of the world's own
-    std::string fileStem;
-};
-
-void PrintTo(const Place& place, std::ostream* out)
-{
-    *out << place.name;
-}
-
-const Place places[] = {
-    { "LongName", 0, std::string(246, 'n') },
-    { "LongMultibyteName", 0, "ä" + std::string(244, 'm') },
-    { "DeepFolder", 3004, "voice" },
-};
+using LongPlaces::Place;
+using LongPlaces::places;
 
 class LongNamesDialog : public RemoteProgramTest, public testing::WithParamInterface<Place> {
 protected:

@@ -3,6 +3,7 @@
 // disk says why it failed and leaves nothing, a grab with room writes a whole picture.
 #include "RemoteProgramTest.h"
 
+#include "LongPlaces.h"
 #include "Polling.h"
 
 #include "TestSupport/DeepFolder.h"
@@ -63,22 +64,8 @@ std::vector<std::string> entriesOf(const fs::path& folder)
     return names;
 }
 
-struct Place {
-    const char* name;
-    size_t folderLength; // 0: the world's own folder
-    std::string fileStem;
-};
-
-void PrintTo(const Place& place, std::ostream* out)
-{
-    *out << place.name;
-}
-
-const Place places[] = {
-    { "LongName", 0, std::string(246, 'n') },
-    { "LongMultibyteName", 0, "ä" + std::string(244, 'm') },
-    { "DeepFolder", 3004, "voice" },
-};
+using LongPlaces::Place;
+using LongPlaces::places;
 
 class LongNames : public RemoteProgramTest, public testing::WithParamInterface<Place> {
 protected:
