@@ -102,6 +102,16 @@ protected:
         ASSERT_FALSE(remote.result("file.open", { { "path", qpath(path) } }).isEmpty()) << remote.lastReply();
     }
 
+    // Writes two seconds of a sine at the path, starts the program with Reinsert Silence set to
+    // the seconds and opens the file; voice gets the samples as read back.
+    void startWithVoice(const fs::path& path, int format, double silenceSec, std::vector<float>& voice)
+    {
+        voice = writeVoice(path, format);
+        setSilenceLength(silenceSec);
+        ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+        ASSERT_NO_FATAL_FAILURE(open(path));
+    }
+
     // Runs an edit action once the window has enabled it, and checks the document's new length.
     void edit(const char* action, double durationSec)
     {
@@ -145,11 +155,9 @@ TEST_F(FullDiskSave, AWavSavedInPlaceKeepsTheFileAndTheDocument)
     if (!disk.available())
         GTEST_SKIP() << "no right to mount a small disk";
     const fs::path path = disk.path() / "voice.wav";
-    const std::vector<float> voice = writeVoice(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    std::vector<float> voice;
+    ASSERT_NO_FATAL_FAILURE(startWithVoice(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, seconds, voice));
     const std::string before = TestSupport::readFile(path);
-    setSilenceLength(seconds);
-    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
-    ASSERT_NO_FATAL_FAILURE(open(path));
     ASSERT_NO_FATAL_FAILURE(edit("ID_EDIT_REINSERTSILENCE", 2.0 * seconds));
 
     expectFailure("file.save");
@@ -167,10 +175,8 @@ TEST_F(FullDiskSave, AProjectSavedIntoAFullFolderKeepsTheDocument)
     if (!disk.available())
         GTEST_SKIP() << "no right to mount a small disk";
     const fs::path path = world().folder() / "voice.wav";
-    const std::vector<float> voice = writeVoice(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-    setSilenceLength(3);
-    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
-    ASSERT_NO_FATAL_FAILURE(open(path));
+    std::vector<float> voice;
+    ASSERT_NO_FATAL_FAILURE(startWithVoice(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 3, voice));
     ASSERT_NO_FATAL_FAILURE(edit("ID_EDIT_REINSERTSILENCE", seconds + 3.0));
 
     const fs::path project = disk.path() / "voice.tqproj";
@@ -188,10 +194,8 @@ TEST_F(FullDiskSave, AProjectSavedOverItselfKeepsTheEarlierProjectAndTheDocument
     if (!disk.available())
         GTEST_SKIP() << "no right to mount a small disk";
     const fs::path path = world().folder() / "voice.wav";
-    const std::vector<float> voice = writeVoice(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-    setSilenceLength(3);
-    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
-    ASSERT_NO_FATAL_FAILURE(open(path));
+    std::vector<float> voice;
+    ASSERT_NO_FATAL_FAILURE(startWithVoice(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 3, voice));
     const fs::path project = disk.path() / "voice.tqproj";
     ASSERT_FALSE(remote.result("file.saveProject", { { "path", qpath(project) } }).isEmpty())
         << remote.lastReply();
@@ -215,10 +219,9 @@ TEST_F(FullDiskSave, AFlacSavedInPlaceWithTheCacheFullKeepsTheFileAndTheDocument
     if (!disk.available())
         GTEST_SKIP() << "no right to mount a small disk";
     const fs::path path = world().folder() / "voice.flac";
-    const std::vector<float> voice = writeVoice(path, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    std::vector<float> voice;
+    ASSERT_NO_FATAL_FAILURE(startWithVoice(path, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, seconds, voice));
     const std::string before = TestSupport::readFile(path);
-    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
-    ASSERT_NO_FATAL_FAILURE(open(path));
     ASSERT_FALSE(remote.result("selection.set", { { "startSec", 0.0 }, { "endSec", 1.0 } }).isEmpty())
         << remote.lastReply();
     ASSERT_NO_FATAL_FAILURE(edit("ID_EDIT_CLEAR", seconds - 1.0));

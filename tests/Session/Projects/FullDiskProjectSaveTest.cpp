@@ -37,6 +37,36 @@ std::vector<float> readAll(FileManager& store)
     return out;
 }
 
+constexpr int32_t kSilentFrames = 3 * kRate;
+
+// The document as a save must leave it: its audio, edit list and undo table.
+struct DocumentState {
+    std::vector<float> audio;
+    std::vector<Block> blocks;
+    std::vector<Block> undo;
+};
+
+DocumentState stateOf(FileManager& store)
+{
+    DataManager& list = store.getDataManager();
+    return { readAll(store), list.table().blocks, list.savedTable(0).blocks };
+}
+
+// Inserts silence at the first second, undoably, and answers the document as it then is.
+DocumentState insertSilence(FileManager& store)
+{
+    {
+        // The document's threads read the edit list under the store's lock.
+        QMutexLocker lock(&store.mutex());
+        DataManager& list = store.getDataManager();
+        list.savedTable(0) = list.table();
+        DataManager::BlockIndexTable silence(kSilentFrames);
+        silence.blocks.push_back(Block { 0, -1, 0 });
+        list.insertTable(silence, kRate, 4 * kRate, true);
+    }
+    return stateOf(store);
+}
+
 class FullDiskProjectSaveTest : public SessionTest { };
 
 } // namespace
@@ -53,31 +83,21 @@ TEST_F(FullDiskProjectSaveTest, ProjectSaveOnAFullDiskKeepsTheDocument)
     SessionHandle window(engine, environment, nullptr);
     ASSERT_TRUE(window.openFile(source.string(), nullptr));
     FileManager& store = window.document().primaryStore();
-    DataManager& list = store.getDataManager();
-    {
-        // The document's threads read the edit list under the store's lock.
-        QMutexLocker lock(&store.mutex());
-        list.savedTable(0) = list.table();
-        DataManager::BlockIndexTable silence(3 * kRate);
-        silence.blocks.push_back(Block { 0, -1, 0 });
-        list.insertTable(silence, kRate, 4 * kRate, true);
-    }
-    const std::vector<float> audio = readAll(store);
-    const std::vector<Block> blocks = list.table().blocks;
-    const std::vector<Block> undo = list.savedTable(0).blocks;
+    const DocumentState before = insertSilence(store);
 
     leaveFree(disk.path(), 64 * 1024);
     const auto folder = disk.path() / "song.tqproj";
     EXPECT_FALSE(window.saveProject(folder.string(), nullptr, false));
     EXPECT_FALSE(std::filesystem::exists(folder / "media/audio.wav"));
-    EXPECT_EQ(list.table().blocks, blocks);
-    EXPECT_EQ(list.savedTable(0).blocks, undo);
-    EXPECT_EQ(readAll(store), audio) << "the document's audio changed sample by sample";
+    const DocumentState after = stateOf(store);
+    EXPECT_EQ(after.blocks, before.blocks);
+    EXPECT_EQ(after.undo, before.undo);
+    EXPECT_EQ(after.audio, before.audio) << "the document's audio changed sample by sample";
 
     const auto elsewhere = temp.file("roomy.tqproj");
     ASSERT_TRUE(window.saveProject(elsewhere.string(), nullptr, false));
-    EXPECT_EQ(TestSupport::readSound(elsewhere / "media/audio.wav").samples, audio);
-    EXPECT_EQ(readAll(store), audio);
+    EXPECT_EQ(TestSupport::readSound(elsewhere / "media/audio.wav").samples, before.audio);
+    EXPECT_EQ(readAll(store), before.audio);
 }
 
 namespace {
@@ -133,26 +153,16 @@ TEST_P(ProjectFileFailureTest, AFailureAfterTheAudioKeepsTheDocumentOnItsOwnFile
         earlier = filesUnder(folder);
     }
     FileManager& store = window.document().primaryStore();
-    DataManager& list = store.getDataManager();
-    constexpr int32_t silentFrames = 3 * kRate;
-    {
-        QMutexLocker lock(&store.mutex());
-        list.savedTable(0) = list.table();
-        DataManager::BlockIndexTable silence(silentFrames);
-        silence.blocks.push_back(Block { 0, -1, 0 });
-        list.insertTable(silence, kRate, 4 * kRate, true);
-    }
-    const std::vector<float> audio = readAll(store);
-    const std::vector<Block> blocks = list.table().blocks;
-    const std::vector<Block> undo = list.savedTable(0).blocks;
+    const DocumentState before = insertSilence(store);
 
     // Room for the new 16-bit audio in whole pages, and for nothing after it.
-    const uint64_t audioBytes = 44 + 2 * uint64_t(kFrames + silentFrames);
+    const uint64_t audioBytes = 44 + 2 * uint64_t(kFrames + kSilentFrames);
     ASSERT_NO_FATAL_FAILURE(leaveFree(disk.path(), (audioBytes + 4095) / 4096 * 4096));
     EXPECT_TRUE(saveFails(window, folder));
-    EXPECT_EQ(list.table().blocks, blocks);
-    EXPECT_EQ(list.savedTable(0).blocks, undo);
-    EXPECT_EQ(readAll(store), audio) << "the document's audio changed sample by sample";
+    const DocumentState after = stateOf(store);
+    EXPECT_EQ(after.blocks, before.blocks);
+    EXPECT_EQ(after.undo, before.undo);
+    EXPECT_EQ(after.audio, before.audio) << "the document's audio changed sample by sample";
     if (GetParam().overItsOwnProject)
         EXPECT_TRUE(filesUnder(folder) == earlier) << "the earlier project changed";
     else
@@ -161,8 +171,8 @@ TEST_P(ProjectFileFailureTest, AFailureAfterTheAudioKeepsTheDocumentOnItsOwnFile
     std::filesystem::remove(disk.path() / "filler");
     const auto elsewhere = temp.file("roomy.tqproj");
     ASSERT_TRUE(window.saveProject(elsewhere.string(), nullptr, false));
-    EXPECT_EQ(TestSupport::readSound(elsewhere / "media/audio.wav").samples, audio);
-    EXPECT_EQ(readAll(store), audio);
+    EXPECT_EQ(TestSupport::readSound(elsewhere / "media/audio.wav").samples, before.audio);
+    EXPECT_EQ(readAll(store), before.audio);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ProjectFileFailureTest,
