@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMetaObject>
 #include <QThread>
 
 #include <algorithm>
@@ -362,7 +363,11 @@ void Recording::stopAtFrameLimit()
 
 void Recording::warnAboutFullDisk()
 {
-    showWarning(QCoreApplication::translate("Recording", "Recording stopped: the disk is full"));
+    // Shown once the stop has run its course, so that the views behind the box show the whole take.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] { showWarning(QCoreApplication::translate("Recording", "Recording stopped: the disk is full")); },
+        Qt::QueuedConnection);
 }
 
 bool Recording::tick(int64_t elapsedNs)

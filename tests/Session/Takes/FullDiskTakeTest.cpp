@@ -11,6 +11,7 @@
 #include "TestSupport/FullDisk.h"
 #include "TestSupport/WavFixture.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cmath>
@@ -157,6 +158,8 @@ TEST_P(FullDiskTake, StopsAtOnceAndKeepsWhatReachedTheFile)
 
     EXPECT_FALSE(engine.isRecording());
     EXPECT_TRUE(engine.isIdle());
+    EXPECT_TRUE(warnings.texts.isEmpty()) << "the box comes once the stop has run its course";
+    QCoreApplication::processEvents();
     EXPECT_EQ(warnings.texts, QStringList { QStringLiteral("Recording stopped: the disk is full") });
     const std::string log = logText();
     EXPECT_NE(log.find("'" + takePath + "'"), std::string::npos) << log;
@@ -215,6 +218,7 @@ TEST_F(FullDiskTakeTest, ALaterTakeRecordsWholeOnceTheFileCanGrowAgain)
     std::vector<float> later(2 * 4800);
     window->fileManager().readFrames(later.data(), kept, 4800, false, false);
     EXPECT_EQ(differingFrames(later, source), 0);
+    QCoreApplication::processEvents();
     EXPECT_EQ(warnings.texts.size(), 1);
 }
 
