@@ -5,6 +5,7 @@
 #include "AudioFiles/Store/FileManager.h"
 #include "AudioFiles/Store/NoteSliderLines.h"
 #include "Core/Files/IOException.h"
+#include "Core/Files/SafeFileWriter.h"
 #include "Core/Log/Logger.h"
 #include "Core/Log/NMException.h"
 #include "Core/Xml/CLocaleGuard.h"
@@ -19,7 +20,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <exception>
 #include <stdexcept>
@@ -136,10 +136,9 @@ void FileSessionImplementation::saveSliderLayoutFile(
     // Written beside the target and renamed over it: a failed save keeps an earlier layout whole.
     const QString target = QString::fromUtf8(path.c_str());
     QDir().mkpath(QFileInfo(target).absolutePath());
-    QSaveFile file(target);
+    IO::SafeFileWriter file(target);
     const char bom[] = "\xEF\xBB\xBF";
-    if (!file.open(QIODevice::WriteOnly) || file.write(bom, 3) != 3
-        || file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
+    if (!file.open() || !file.write(bom, 3) || !file.write(text.data(), qint64(text.size())) || !file.commit())
         throw IOException("ERROR: Could not open file: " + path + " for writing.");
 }
 

@@ -13,7 +13,9 @@
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Sliders/SliderFileSupport.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "TestSupport/FullDisk.h"
 #include "TestSupport/SignalGenerators.h"
+#include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
 #include <QFile>
@@ -230,6 +232,26 @@ TEST_F(SliderFilesTest, AFailedSaveKeepsTheEarlierLayout)
     std::filesystem::create_directories(blocked);
     EXPECT_THROW(document().saveSliderLayoutFile(view(), blocked.string()), NMException);
     EXPECT_TRUE(std::filesystem::is_directory(blocked));
+}
+
+// The layout fits the write buffer, so only the flush at the end meets the full disk.
+TEST_F(SliderFilesTest, ASaveOntoAFullDiskKeepsTheEarlierLayoutWhole)
+{
+    ASSERT_TRUE(openTone(1.0));
+    setNotes({ { 220.0f, 0.0f, 0.5f } });
+    const auto path = temp.file("layouts/voice.tsy");
+    document().saveSliderLayoutFile(view(), path.string());
+    const std::string earlier = TestSupport::readFile(path);
+    setNotes({ { 220.0f, 0.0f, 0.5f }, { 330.0f, 0.5f, 1.0f } });
+    {
+        const TestSupport::FileSizeLimit limit(64);
+        EXPECT_THROW(document().saveSliderLayoutFile(view(), path.string()), NMException);
+    }
+    EXPECT_TRUE(TestSupport::readFile(path) == earlier) << "the earlier layout changed";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string> { "voice.tsy" }) << "a partial file is left beside the layout";
 }
 
 TEST_F(SliderFilesTest, ExportedMidiFilesReadBackAsTheSameNotes)

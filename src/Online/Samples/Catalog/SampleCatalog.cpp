@@ -1,5 +1,6 @@
 #include "Online/Samples/Catalog/SampleCatalog.h"
 
+#include "Core/Files/SafeFileWriter.h"
 #include "Core/Log/Logger.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -51,8 +51,8 @@ const char kPublisherKey[] = "MIIBojANBgkqhkiG9w0BAQEFAAOCAY8AMIIBigKCAYEAj9OZRv
 
 bool saveFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    IO::SafeFileWriter file(path);
+    if (!file.open() || !file.write(bytes) || !file.commit()) {
         logErrorQString(QStringLiteral("SampleCatalog: cannot write %1").arg(path));
         return false;
     }

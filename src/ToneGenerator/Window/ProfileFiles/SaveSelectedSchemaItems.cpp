@@ -1,11 +1,11 @@
 #include "ToneGenerator/Window/ProfileFiles/SaveSelectedSchemaItems.h"
 
 #include "Core/Files/IOException.h"
+#include "Core/Files/SafeFileWriter.h"
 #include "Profiles/Profile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 SaveSelectedSchemaItems::SaveSelectedSchemaItems(const ToneGeneratorProfileList& list, std::vector<std::string> names)
     : m_list(list)
@@ -36,9 +36,8 @@ void SaveSelectedSchemaItems::saveProfileFile(const QString& path) const
     // Written beside the target and renamed over it, so a failed export never
     // leaves a truncated file in place of an earlier one.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
+    IO::SafeFileWriter file(path);
     const char bom[] = "\xEF\xBB\xBF";
-    if (!file.open(QIODevice::WriteOnly) || file.write(bom, 3) != 3
-        || file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
+    if (!file.open() || !file.write(bom, 3) || !file.write(text.data(), qint64(text.size())) || !file.commit())
         throw IOException("ERROR: Could not open file: " + path.toStdString() + " for writing.");
 }
