@@ -8,7 +8,7 @@
 #include "AudioFiles/Codecs/SoundFile.h"
 #include "AudioFiles/FFmpeg/FFmpegCommandLine.h"
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
-#include "AudioFiles/Saving/PartialFile.h"
+#include "Core/Files/PartialFile.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Files/Paths.h"

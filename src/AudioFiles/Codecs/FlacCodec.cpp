@@ -3,7 +3,7 @@
 #include "AudioFiles/Store/FileManagerReader.h"
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
 #include "AudioFiles/Codecs/SoundFile.h"
-#include "AudioFiles/Saving/PartialFile.h"
+#include "Core/Files/PartialFile.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Log/Logger.h"
 

@@ -1,6 +1,6 @@
 #include "AudioFiles/Mp3/Mp3Writer.h"
 
-#include "AudioFiles/Saving/PartialFile.h"
+#include "Core/Files/PartialFile.h"
 #include "Core/Log/Logger.h"
 
 #include <lame/lame.h>

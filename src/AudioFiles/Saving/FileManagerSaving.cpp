@@ -5,7 +5,7 @@
 #include "AudioFiles/Mp3/Mp3Encoder.h"
 #include "AudioFiles/Saving/FileConsolidator.h"
 #include "AudioFiles/Saving/ListenerTransferProgress.h"
-#include "AudioFiles/Saving/PartialFile.h"
+#include "Core/Files/PartialFile.h"
 #include "AudioFiles/Saving/SoundFileReader.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "AudioFiles/Store/FileManagerReader.h"

@@ -2,7 +2,7 @@
 
 #include "Remote/Gui/RemoteGuiCommands.h"
 
-#include "AudioFiles/Saving/PartialFile.h"
+#include "Core/Files/PartialFile.h"
 #include "Core/Log/NMException.h"
 #include "Profiles/Profile.h"
 #include "Remote/Gui/RemoteCapture.h"

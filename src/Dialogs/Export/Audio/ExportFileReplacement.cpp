@@ -1,6 +1,6 @@
 #include "Dialogs/Export/Audio/ExportFileReplacement.h"
 
-#include "AudioFiles/Saving/PartialFile.h"
+#include "Core/Files/PartialFile.h"
 #include "Core/Log/Logger.h"
 
 #include <QDir>

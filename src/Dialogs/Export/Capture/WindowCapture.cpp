@@ -1,6 +1,6 @@
 #include "Dialogs/Export/Capture/WindowCapture.h"
 
-#include "AudioFiles/Saving/PartialFile.h"
+#include "Core/Files/PartialFile.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Files/UniqueNames.h"
 #include "Core/Log/Logger.h"

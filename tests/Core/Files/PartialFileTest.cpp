@@ -1,4 +1,4 @@
-#include "AudioFiles/Saving/PartialFile.h"
+#include "Core/Files/PartialFile.h"
 #include "TestSupport/DeepFolder.h"
 #include "TestSupport/FullDisk.h"
 #include "TestSupport/TempDir.h"

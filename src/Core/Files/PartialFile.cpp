@@ -1,4 +1,4 @@
-#include "AudioFiles/Saving/PartialFile.h"
+#include "Core/Files/PartialFile.h"
 
 #include "Core/Files/UniqueNames.h"
 
