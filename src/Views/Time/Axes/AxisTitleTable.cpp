@@ -94,5 +94,6 @@ const AxisTitleTable& axisTitleTable(bool force)
     t.titleSuffix[8] = suffix;
     for (int kind = 0; kind < AxisTitleTable::kindCount; ++kind)
         t.sampleText[kind] = QString::fromUtf8(kindSources[kind].sample);
+    ++t.generation;
     return t;
 }

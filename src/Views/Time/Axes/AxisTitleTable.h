@@ -20,6 +20,8 @@ struct AxisTitleTable {
     std::array<QString, kindCount> unitText;
     std::array<QString, kindCount> titleSuffix;
     std::array<QString, kindCount> sampleText;
+    // Counts the builds, so that sizes measured from the texts can tell a language change.
+    unsigned generation = 0;
 };
 
 // Builds the table from the installed translations; without force only when it

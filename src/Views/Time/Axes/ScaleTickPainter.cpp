@@ -76,27 +76,39 @@ ScaleTickPainter::ScaleTickPainter(const AxisMapping* axisMapping, const LinLogC
     , timeFormatter(formatter)
     , frequencyConverter(converter)
     , scaled(isScaled)
-    , tickOffset(scaledLength(1, isScaled))
-    , labelOffset(scaledLength(2, isScaled))
-    , minorTickLength(scaledLength(1, isScaled))
-    , mediumTickLength(scaledLength(2, isScaled))
-    , majorTickLength(scaledLength(3, isScaled))
-    , shortTickLength(scaledLength(2, isScaled))
-    , labelGap(scaledLength(3, isScaled))
-    , labelSpacing(scaledLength(4, isScaled))
-    , logLabelGap(scaledLength(1, isScaled))
-    , titleGap(scaledLength(3, isScaled))
-    , axisInset(scaledLength(2, isScaled))
     , timeAxis(true)
 {
+    updateLengths();
     axisTitleTable(false);
+}
+
+void ScaleTickPainter::updateLengths()
+{
+    m_scale = lengthScale(scaled);
+    tickOffset = scaledLength(1, scaled);
+    labelOffset = scaledLength(2, scaled);
+    minorTickLength = scaledLength(1, scaled);
+    mediumTickLength = scaledLength(2, scaled);
+    majorTickLength = scaledLength(3, scaled);
+    shortTickLength = scaledLength(2, scaled);
+    labelGap = scaledLength(3, scaled);
+    labelSpacing = scaledLength(4, scaled);
+    logLabelGap = scaledLength(1, scaled);
+    titleGap = scaledLength(3, scaled);
+    axisInset = scaledLength(2, scaled);
 }
 
 void ScaleTickPainter::updateFont()
 {
+    updateLengths();
     FontData::createFont(FontTable::getFont(FontTable::Scales), font, scaled, 1.0);
     pen.setColor(ColorTable::getQColor(ColorTable::ScaleTicks));
     fontHeight = QFontMetrics(font).height();
+}
+
+bool ScaleTickPainter::scaleChanged() const
+{
+    return m_scale != lengthScale(scaled);
 }
 
 int ScaleTickPainter::measureFontHeight() const
@@ -221,36 +233,48 @@ void ScaleTickPainter::clearLists()
         labelRects->clear();
 }
 
+const CachedLabelText& ScaleTickPainter::fittedText(
+    const QPainter& painter, const Context& context, const QString& text, int width) const
+{
+    LabelTextCache& cache = LabelTextCache::instance();
+    const CachedLabelText& entry = cache.textFor(context.fontId, text);
+    if (entry.width <= width)
+        return entry;
+    return cache.textFor(
+        context.fontId, painter.fontMetrics().elidedText(text, Qt::ElideRight, std::max(width, 0)));
+}
+
 int ScaleTickPainter::drawHorizontalTitle(
     QPainter& painter, const Context& context, int from, int to, int rowTop, int rightInset)
 {
     const AxisTitleTable& table = axisTitleTable(false);
-    LabelTextCache& cache = LabelTextCache::instance();
     const QFontMetrics metrics = painter.fontMetrics();
     const bool ownRow = titleMode == 1 && !unitOnlyTitle;
     const QString& text = unitOnlyTitle ? table.unitText[axisKind] : ownRow ? table.titleSuffix[axisKind]
                                                                             : table.fullTitle[axisKind];
-    const CachedLabelText& entry = cache.textFor(context.fontId, text);
-    const int width = ownRow ? metrics.horizontalAdvance(text) : entry.width;
+    const CachedLabelText& entry = fittedText(painter, context, text, to - rightInset - from);
+    const int width = ownRow ? metrics.horizontalAdvance(entry.text) : entry.width;
     const int left = to - rightInset - width;
     if (!text.isEmpty())
         drawFlat(painter, context, entry, left, rowTop);
     if (ownRow) {
         const QString& full = table.fullTitle[axisKind];
         const int fullLeft = std::max(to - tickOffset - minorTickLength - metrics.horizontalAdvance(full), from);
-        drawFlat(painter, context, cache.textFor(context.fontId, full), fullLeft, rowTop + fontHeight);
+        drawFlat(painter, context, LabelTextCache::instance().textFor(context.fontId, full), fullLeft,
+            rowTop + fontHeight);
     }
     return left - labelGap;
 }
 
 int ScaleTickPainter::drawVerticalTitle(
-    QPainter& painter, const Context& context, int x1, int y0, bool rotated, int margin, int wrapWidth)
+    QPainter& painter, const Context& context, int x0, int x1, int y0, int y1, bool rotated, int margin,
+    int wrapWidth)
 {
     const AxisTitleTable& table = axisTitleTable(false);
     LabelTextCache& cache = LabelTextCache::instance();
     if (rotated) {
-        const CachedLabelText& entry
-            = cache.textFor(context.fontId, unitOnlyTitle ? table.unitText[axisKind] : table.fullTitle[axisKind]);
+        const QString& title = unitOnlyTitle ? table.unitText[axisKind] : table.fullTitle[axisKind];
+        const CachedLabelText& entry = fittedText(painter, context, title, y1 - labelOffset);
         if (!entry.text.isEmpty())
             drawRotated(painter, context, entry, x1 - majorTickLength, labelOffset);
         return y0 + std::max(entry.width, 0) + labelGap;
@@ -282,7 +306,7 @@ int ScaleTickPainter::drawVerticalTitle(
     }
     int top = y0;
     for (const QString& line : lines) {
-        const CachedLabelText& entry = cache.textFor(context.fontId, line);
+        const CachedLabelText& entry = fittedText(painter, context, line, x1 - margin - x0);
         if (!line.isEmpty())
             drawFlat(painter, context, entry, x1 - margin - entry.width, top);
         top += std::max(entry.height, 0);
@@ -386,7 +410,7 @@ void ScaleTickPainter::drawLinear(
     } else {
         const int margin = form.direct ? majorTickLength : mediumTickLength + labelOffset;
         const int wrapWidth = form.direct ? x1 - x0 - majorTickLength : x1 - labelOffset - (x0 + mediumTickLength);
-        titleLimit = drawVerticalTitle(painter, context, x1, y0, form.rotated, margin, wrapWidth);
+        titleLimit = drawVerticalTitle(painter, context, x0, x1, y0, y1, form.rotated, margin, wrapWidth);
     }
 
     // A fitting that found no step (or a degenerate one) leaves the axis line and title only.
@@ -478,8 +502,8 @@ void ScaleTickPainter::drawLogAxisInRect(
     clearLists();
     tickLines.emplace_back(x1, y0, x1, y1);
     prepareDrawing(painter, context);
-    context.titleLimit = drawVerticalTitle(painter, context, x1, y0, rotated, mediumTickLength + labelOffset,
-        x1 - labelOffset - (x0 + mediumTickLength));
+    context.titleLimit = drawVerticalTitle(painter, context, x0, x1, y0, y1, rotated,
+        mediumTickLength + labelOffset, x1 - labelOffset - (x0 + mediumTickLength));
     drawLogAxisCommon(painter, context, start, end);
 }
 

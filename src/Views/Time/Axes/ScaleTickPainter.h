@@ -32,7 +32,11 @@ public:
     ScaleTickPainter(const AxisMapping* mapping, const LinLogConverter* frequencyConverter,
         const FrameNumberFormatter* timeFormatter, bool scaled);
 
+    // Takes the scale font, its colour and the lengths below at the current UI scale factor.
     void updateFont();
+    // Whether the UI scale factor is no longer the one the font and lengths were taken at
+    // (it is measured once the main window's screen is known, after the first painters exist).
+    bool scaleChanged() const;
     int measureFontHeight() const;
     int requiredHeight() const;
     int requiredSize(bool unitOnly) const;
@@ -60,17 +64,17 @@ public:
     // (along the axis: the label's measured extent).
     std::vector<QRect>* labelRects = nullptr;
     bool scaled;
-    int32_t tickOffset;
-    int32_t labelOffset;
-    int32_t minorTickLength;
-    int32_t mediumTickLength;
-    int32_t majorTickLength;
-    int32_t shortTickLength;
-    int32_t labelGap;
-    int32_t labelSpacing;
-    int32_t logLabelGap;
-    int32_t titleGap;
-    int32_t axisInset;
+    int32_t tickOffset = 0;
+    int32_t labelOffset = 0;
+    int32_t minorTickLength = 0;
+    int32_t mediumTickLength = 0;
+    int32_t majorTickLength = 0;
+    int32_t shortTickLength = 0;
+    int32_t labelGap = 0;
+    int32_t labelSpacing = 0;
+    int32_t logLabelGap = 0;
+    int32_t titleGap = 0;
+    int32_t axisInset = 0;
     bool timeAxis;
     bool unitOnlyTitle = false;
     uint8_t titleMode = 0;
@@ -78,6 +82,9 @@ public:
     int32_t axisKind = 3;
 
 private:
+    double m_scale = 1.0;
+
+    void updateLengths();
     // One linear drawing form; horizontal forms use from/to/base, vertical ones the rectangle.
     struct Form {
         bool horizontal = false;
@@ -103,8 +110,11 @@ private:
     // Both return the title limit that labels must stay clear of.
     int drawHorizontalTitle(
         QPainter& painter, const Context& context, int from, int to, int rowTop, int rightInset);
-    int drawVerticalTitle(
-        QPainter& painter, const Context& context, int x1, int y0, bool rotated, int margin, int wrapWidth);
+    int drawVerticalTitle(QPainter& painter, const Context& context, int x0, int x1, int y0, int y1, bool rotated,
+        int margin, int wrapWidth);
+    // The cached text, or when it is wider than width the text elided with "…" to fit.
+    const CachedLabelText& fittedText(
+        const QPainter& painter, const Context& context, const QString& text, int width) const;
     void drawLogDecade(QPainter& painter, Context& context, double lo, double hi, double base, bool skipFirst);
     void drawLogAxisCommon(QPainter& painter, Context& context, double start, double end);
 };

@@ -51,8 +51,15 @@ ScaleWindow::~ScaleWindow()
         session->removeUICursorListener(this);
 }
 
+void ScaleWindow::followScale()
+{
+    if (tickPainter.scaleChanged())
+        customUIChanged();
+}
+
 int ScaleWindow::requiredThickness(bool compact)
 {
+    followScale();
     if (!horizontal && !verticalText && !compact)
         return tickPainter.requiredSize(layout().hideScaleLabels);
     return ScaleTickPainter::tickBandThickness() + fontHeight;
@@ -60,6 +67,7 @@ int ScaleWindow::requiredThickness(bool compact)
 
 int ScaleWindow::requiredLabelExtent(bool compact)
 {
+    followScale();
     if (!compact && !verticalText)
         return tickPainter.requiredSize(layout().hideScaleLabels);
     return int(std::round(1.5 * fontHeight));
@@ -72,6 +80,7 @@ bool ScaleWindow::paintBitmap()
     QImage& image = paintTarget();
     if (image.isNull())
         return false;
+    followScale();
     {
         QPainter painter(&image);
         paintRect = QRect(0, 0, image.width(), image.height());

@@ -149,5 +149,8 @@ protected:
     int32_t hoverPosition = 0;
 
 private:
+    // Takes the customisation again when the UI scale factor changed since it was last taken.
+    void followScale();
+
     bool m_bitmapValid = false;
 };

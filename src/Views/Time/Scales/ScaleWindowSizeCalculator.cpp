@@ -1,6 +1,7 @@
 #include "Views/Time/Scales/ScaleWindowSizeCalculator.h"
 
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Time/Axes/AxisTitleTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,8 +31,26 @@ void ScaleWindowSizeCalculator::update()
     m_measured[0] = m_measured[1] = -1;
 }
 
-int ScaleWindowSizeCalculator::maxRequiredSize(bool unitOnly) const
+void ScaleWindowSizeCalculator::followScale()
 {
+    if (tickPainter.scaleChanged())
+        update();
+}
+
+int ScaleWindowSizeCalculator::fontHeight()
+{
+    followScale();
+    return m_fontHeight;
+}
+
+int ScaleWindowSizeCalculator::maxRequiredSize(bool unitOnly)
+{
+    followScale();
+    const unsigned generation = axisTitleTable(false).generation;
+    if (generation != m_measuredGeneration) {
+        m_measured[0] = m_measured[1] = -1;
+        m_measuredGeneration = generation;
+    }
     int32_t& measured = m_measured[unitOnly ? 1 : 0];
     if (measured >= 0)
         return measured;
@@ -44,6 +63,7 @@ int ScaleWindowSizeCalculator::maxRequiredSize(bool unitOnly) const
 
 int ScaleWindowSizeCalculator::requiredThickness(bool compact)
 {
+    followScale();
     if (!horizontal && !compact && !verticalText)
         return maxRequiredSize(layout().hideScaleLabels);
     return ScaleTickPainter::tickBandThickness() + m_fontHeight;
@@ -51,6 +71,7 @@ int ScaleWindowSizeCalculator::requiredThickness(bool compact)
 
 int ScaleWindowSizeCalculator::requiredLabelExtent(bool compact)
 {
+    followScale();
     if (!compact && !verticalText)
         return maxRequiredSize(layout().hideScaleLabels);
     return int(std::round(1.5 * m_fontHeight));

@@ -3,7 +3,9 @@
 // Answers a scale's size questions without a window: owns a tick painter set
 // to one axis kind (and optionally further kinds whose labels the scale may
 // show) and follows the scale font and the scale options. The graph view
-// calls update on every customisation change.
+// calls update on every customisation change; a calculator made before the
+// UI scale factor was measured updates itself when next asked, and measures
+// its labels again after the titles were translated anew.
 //
 // Threads: main thread only. Ownership: a plain value of its owner.
 
@@ -28,12 +30,12 @@ public:
     void customUIChanged() { update(); }
 
     // The widest label size over the painter's kind and every extra kind.
-    int maxRequiredSize(bool unitOnly) const;
-    int maxRequiredSizeUnitOnly() const { return maxRequiredSize(true); }
+    int maxRequiredSize(bool unitOnly);
+    int maxRequiredSizeUnitOnly() { return maxRequiredSize(true); }
 
     bool isHorizontal() const { return horizontal; }
     int axisKind() const { return tickPainter.axisKind; }
-    int fontHeight() const { return m_fontHeight; }
+    int fontHeight();
 
 protected:
     bool horizontal = false;
@@ -44,8 +46,13 @@ protected:
     std::vector<int32_t> extraKinds;
 
 private:
-    // maxRequiredSize by unit only, measured once per font and option change; -1 until then.
-    mutable int32_t m_measured[2] = { -1, -1 };
+    // Updates when the UI scale factor changed since the last update.
+    void followScale();
+
+    // maxRequiredSize by unit only, measured once per font, option change and title table
+    // build; -1 until then.
+    int32_t m_measured[2] = { -1, -1 };
+    unsigned m_measuredGeneration = 0;
 };
 
 // The calculator of a waveform amplitude scale: axis kind 4 ("Intensity (dB)")

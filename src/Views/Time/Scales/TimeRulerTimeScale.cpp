@@ -3,6 +3,7 @@
 #include "Analysis/Updates/TimeRulerEventManager.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
 #include "Views/Time/Scales/TimeScaleSession.h"
+#include "Views/Time/WaveView/WaveViewBase.h"
 
 #include <cmath>
 
@@ -24,6 +25,9 @@ void TimeRulerTimeScale::paint(QPainter& painter)
 {
     if (timeScaleSession)
         axisLengthOverride = timeScaleSession->rulerColumnCount();
+    // The axis starts where the ruler's columns do, so that its ticks stand under their times.
+    if (const auto* ruler = dynamic_cast<const WaveViewBase*>(followedView.data()))
+        leadingInset = ruler->columnInset();
     TimeScaleBase::paint(painter);
 }
 

@@ -90,15 +90,18 @@ void WaveViewBase::initialize(RhiRenderContext& ctx)
 
 void WaveViewBase::synchronizeRenderThread(RhiRenderContext& ctx)
 {
-    m_leftInset = m_session->waveViewModelInput().isLaneHeaderShown()
-        ? static_cast<int>(12.0 * CDPI::uiScaleFactor)
-        : 0;
+    m_leftInset = columnInset();
     const int columns = m_laneOutput ? m_laneOutput->columnCount() : 0;
     m_timeMapping.setRanges(m_rangeStart, m_rangeEnd, m_leftInset, m_leftInset + columns);
     updateOverlayPositions(false, nullptr);
     WavePaintFrame frame;
     fillPaintFrame(frame);
     m_painter.paint(ctx, frame);
+}
+
+int WaveViewBase::columnInset() const
+{
+    return m_session->waveViewModelInput().isLaneHeaderShown() ? static_cast<int>(12.0 * CDPI::uiScaleFactor) : 0;
 }
 
 void WaveViewBase::fillPaintFrame(WavePaintFrame& frame)
