@@ -142,6 +142,7 @@ bool acceptsConnections(const std::string& socketPath)
 } // namespace
 
 TestWorld::TestWorld(const Options& options)
+    : m_programEnvironment(options.programEnvironment)
 {
     std::string pattern = (fs::temp_directory_path() / "tsv-e2e-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -151,7 +152,7 @@ TestWorld::TestWorld(const Options& options)
              tempFolder(), m_folder / "etc-xdg", m_folder / "runtime" })
         fs::create_directories(folder);
     fs::permissions(m_folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    startDisplay();
+    startDisplay(options.screenWidth, options.screenHeight);
     startBus();
     if (options.desktopColorScheme > 0)
         startPortal(options.desktopColorScheme);
@@ -231,6 +232,7 @@ std::vector<std::string> TestWorld::programEnvironment() const
         "QT_ACCESSIBILITY=1",
         "QSG_RHI_BACKEND=" + environmentValue("QSG_RHI_BACKEND", "opengl"),
     });
+    environment.insert(environment.end(), m_programEnvironment.begin(), m_programEnvironment.end());
     return environment;
 }
 
@@ -245,13 +247,14 @@ std::unique_ptr<ChildProcess> TestWorld::startProgram(const std::vector<std::str
     return std::make_unique<ChildProcess>(options);
 }
 
-void TestWorld::startDisplay()
+void TestWorld::startDisplay(int width, int height)
 {
     // Xvfb picks a free display number itself and writes it to the descriptor; -noreset keeps it
     // from restarting when its last client leaves (the program, between two runs).
     Pipe numbers;
     ChildProcess::Options options;
-    options.argv = { "Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset" };
+    options.argv = { "Xvfb", "-displayfd", "3", "-screen", "0",
+        std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset" };
     options.environment = baseEnvironment();
     options.output = m_folder / "xvfb.out";
     options.descriptors = { { 3, numbers.write } };

@@ -22,6 +22,11 @@ public:
         // Above 0: the desktop's settings portal is on the bus and answers this "color-scheme"
         // (1 prefer dark, 2 prefer light); 0: the desktop has no portal.
         unsigned desktopColorScheme = 0;
+        // The X screen, in device pixels.
+        int screenWidth = 1920;
+        int screenHeight = 1080;
+        // More of the program's environment ("NAME=value").
+        std::vector<std::string> programEnvironment;
     };
 
     explicit TestWorld(const Options& options);
@@ -52,7 +57,7 @@ public:
 private:
     std::vector<std::string> baseEnvironment() const;
     std::vector<std::string> programEnvironment() const;
-    void startDisplay();
+    void startDisplay(int width, int height);
     void startBus();
     void startPortal(unsigned colorScheme);
     void startSound(const Options& world);
@@ -63,6 +68,7 @@ private:
     std::string m_busAddress;
     std::string m_accessibilityBus;
     std::string m_pulseSocket;
+    std::vector<std::string> m_programEnvironment;
     std::unique_ptr<ChildProcess> m_xvfb;
     std::unique_ptr<ChildProcess> m_bus;
     std::unique_ptr<ChildProcess> m_portal;
