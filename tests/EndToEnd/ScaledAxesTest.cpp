@@ -49,7 +49,8 @@ double litFraction(const QImage& image, int y, int left, int right)
 TimeAxis findTimeAxis(const QImage& image, int from, int left, int right)
 {
     TimeAxis axis;
-    const auto lineRow = [&](int y) { return y >= 0 && y < image.height() && litFraction(image, y, left, right) >= 0.95; };
+    const auto lineRow
+        = [&](int y) { return y >= 0 && y < image.height() && litFraction(image, y, left, right) >= 0.95; };
     if (from >= 0) {
         for (int y = from; y < image.height() && axis.lineRow < 0; ++y)
             axis.lineRow = lineRow(y) ? y : -1;
@@ -179,8 +180,9 @@ TEST_P(ScaledAxes, TitlesAreWholeAndTicksKeepTheirLogicalSizes)
     const TimeAxis rulerAxis = findTimeAxis(views, -1, axisFrom, axisTo);
     ASSERT_GE(spectrogramAxis.lineRow, 0) << "no time axis below the spectrogram";
     ASSERT_GT(rulerAxis.lineRow, spectrogramAxis.lineRow) << "no time axis below the time ruler";
-    for (const auto& [axis, pixelsPerSecond, name] : { std::tuple { &spectrogramAxis, spectrogramPixelsPerSecond, "spectrogram" },
-             std::tuple { &rulerAxis, rulerPixelsPerSecond, "time ruler" } }) {
+    for (const auto& [axis, pixelsPerSecond, name] :
+        { std::tuple { &spectrogramAxis, spectrogramPixelsPerSecond, "spectrogram" },
+            std::tuple { &rulerAxis, rulerPixelsPerSecond, "time ruler" } }) {
         SCOPED_TRACE(name);
         const TickMeasures ticks = measure(*axis);
         EXPECT_GE(axis->ticks.size(), 20u);
