@@ -147,11 +147,11 @@ TestWorld::TestWorld(const Options& options)
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     m_folder = pattern;
-    for (const fs::path& folder : { home() / ".local/share", home() / ".config", home() / ".cache", documents(),
-             tempFolder(), m_folder / "etc-xdg", m_folder / "runtime" })
+    freshHome();
+    for (const fs::path& folder : { tempFolder(), m_folder / "etc-xdg", m_folder / "runtime" })
         fs::create_directories(folder);
     fs::permissions(m_folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    startDisplay();
+    startDisplay(options);
     startBus();
     if (options.desktopColorScheme > 0)
         startPortal(options.desktopColorScheme);
@@ -181,6 +181,13 @@ TestWorld::~TestWorld()
 fs::path TestWorld::dataFolder() const
 {
     return home() / ".local/share/Wendo Software/Tonaspect Video";
+}
+
+void TestWorld::freshHome()
+{
+    fs::remove_all(home());
+    for (const fs::path& folder : { home() / ".local/share", home() / ".config", home() / ".cache", documents() })
+        fs::create_directories(folder);
 }
 
 std::string TestWorld::readLog() const
@@ -231,6 +238,7 @@ std::vector<std::string> TestWorld::programEnvironment() const
         "QT_ACCESSIBILITY=1",
         "QSG_RHI_BACKEND=" + environmentValue("QSG_RHI_BACKEND", "opengl"),
     });
+    environment.insert(environment.end(), m_extraEnvironment.begin(), m_extraEnvironment.end());
     return environment;
 }
 
@@ -245,13 +253,14 @@ std::unique_ptr<ChildProcess> TestWorld::startProgram(const std::vector<std::str
     return std::make_unique<ChildProcess>(options);
 }
 
-void TestWorld::startDisplay()
+void TestWorld::startDisplay(const Options& world)
 {
     // Xvfb picks a free display number itself and writes it to the descriptor; -noreset keeps it
     // from restarting when its last client leaves (the program, between two runs).
     Pipe numbers;
     ChildProcess::Options options;
-    options.argv = { "Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset" };
+    const std::string screen = std::to_string(world.screenWidth) + "x" + std::to_string(world.screenHeight) + "x24";
+    options.argv = { "Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset" };
     options.environment = baseEnvironment();
     options.output = m_folder / "xvfb.out";
     options.descriptors = { { 3, numbers.write } };

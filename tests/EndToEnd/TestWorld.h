@@ -22,6 +22,9 @@ public:
         // Above 0: the desktop's settings portal is on the bus and answers this "color-scheme"
         // (1 prefer dark, 2 prefer light); 0: the desktop has no portal.
         unsigned desktopColorScheme = 0;
+        // The X screen's size in pixels.
+        int screenWidth = 1920;
+        int screenHeight = 1080;
     };
 
     explicit TestWorld(const Options& options);
@@ -30,6 +33,9 @@ public:
     TestWorld& operator=(const TestWorld&) = delete;
 
     void keepFolder() { m_keep = true; }
+    // Empties the home and makes its folders again, as a new world has them: what a former run
+    // kept there (settings, log, window places) is gone.
+    void freshHome();
     const std::filesystem::path& folder() const { return m_folder; }
     std::filesystem::path home() const { return m_folder / "home"; }
     std::filesystem::path documents() const { return home() / "Documents"; }
@@ -46,13 +52,15 @@ public:
     // The program's XDG_RUNTIME_DIR, where its remote-control socket is made.
     std::filesystem::path runtimeFolder() const { return m_folder / "runtime"; }
 
+    // Variables ("NAME=value") that the programs started from now on get besides the world's own.
+    void setProgramEnvironment(const std::vector<std::string>& variables) { m_extraEnvironment = variables; }
     // Starts the program with the arguments; its output goes to "<name>.out" in the folder.
     std::unique_ptr<ChildProcess> startProgram(const std::vector<std::string>& args, const std::string& name);
 
 private:
     std::vector<std::string> baseEnvironment() const;
     std::vector<std::string> programEnvironment() const;
-    void startDisplay();
+    void startDisplay(const Options& world);
     void startBus();
     void startPortal(unsigned colorScheme);
     void startSound(const Options& world);
@@ -63,6 +71,7 @@ private:
     std::string m_busAddress;
     std::string m_accessibilityBus;
     std::string m_pulseSocket;
+    std::vector<std::string> m_extraEnvironment;
     std::unique_ptr<ChildProcess> m_xvfb;
     std::unique_ptr<ChildProcess> m_bus;
     std::unique_ptr<ChildProcess> m_portal;
