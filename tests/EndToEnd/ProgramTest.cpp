@@ -273,10 +273,9 @@ std::string ProgramTest::writeRecording(const std::string& name, const std::vect
     return path;
 }
 
-std::optional<Accessible::Rect> ProgramTest::viewsArea() const
+std::optional<Accessible::Rect> ProgramTest::viewsExtents() const
 {
-    // The main window's central widget holds the views above the document tabs; the spectrogram,
-    // the time ruler and the waveform fill its right, beside the staff, the piano and the scale.
+    // The main window's central widget holds the views above the document tabs.
     const auto window = mainWindow();
     const auto isFiller = [](const Accessible& node) { return node.role() == ATSPI_ROLE_FILLER; };
     const auto central = window ? window->find(isFiller, 1) : std::nullopt;
@@ -287,7 +286,14 @@ std::optional<Accessible::Rect> ProgramTest::viewsArea() const
                 views = child;
         }
     }
-    const auto extents = views ? views->extents() : std::nullopt;
+    return views ? views->extents() : std::nullopt;
+}
+
+std::optional<Accessible::Rect> ProgramTest::viewsArea() const
+{
+    // The spectrogram, the time ruler and the waveform fill the right of the views' area, beside
+    // the staff, the piano and the scale.
+    const auto extents = viewsExtents();
     if (!extents)
         return std::nullopt;
     const int left = extents->width / 4;

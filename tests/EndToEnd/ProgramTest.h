@@ -86,7 +86,10 @@ protected:
 
     // A grab of the main window, saved as "<name>.png" in the test's folder.
     QImage grabMainWindow(const std::string& name);
-    // The part of the main window that shows the document's views, in screen pixels, and a grab of it.
+    // The area of the main window that holds the document's views, the staff view, keyboard and
+    // scale included.
+    std::optional<Accessible::Rect> viewsExtents() const;
+    // The part of it that shows the document's views, in screen pixels, and a grab of it.
     std::optional<Accessible::Rect> viewsArea() const;
     QImage grabViews(const std::string& name);
     // Waits until a grab of the views area satisfies the condition (the last grab is saved as

@@ -148,8 +148,8 @@ TestWorld::TestWorld(const Options& options)
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     m_folder = pattern;
-    for (const fs::path& folder : { home() / ".local/share", home() / ".config", home() / ".cache", documents(),
-             tempFolder(), m_folder / "etc-xdg", m_folder / "runtime" })
+    freshHome();
+    for (const fs::path& folder : { tempFolder(), m_folder / "etc-xdg", m_folder / "runtime" })
         fs::create_directories(folder);
     fs::permissions(m_folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
     startDisplay(options.screenWidth, options.screenHeight);
@@ -182,6 +182,13 @@ TestWorld::~TestWorld()
 fs::path TestWorld::dataFolder() const
 {
     return home() / ".local/share/Wendo Software/Tonaspect Video";
+}
+
+void TestWorld::freshHome()
+{
+    fs::remove_all(home());
+    for (const fs::path& folder : { home() / ".local/share", home() / ".config", home() / ".cache", documents() })
+        fs::create_directories(folder);
 }
 
 std::string TestWorld::readLog() const

@@ -35,6 +35,9 @@ public:
     TestWorld& operator=(const TestWorld&) = delete;
 
     void keepFolder() { m_keep = true; }
+    // Empties the home and makes its folders again, as a new world has them: what a former run
+    // kept there (settings, log, window places) is gone.
+    void freshHome();
     const std::filesystem::path& folder() const { return m_folder; }
     std::filesystem::path home() const { return m_folder / "home"; }
     std::filesystem::path documents() const { return home() / "Documents"; }
@@ -51,6 +54,8 @@ public:
     // The program's XDG_RUNTIME_DIR, where its remote-control socket is made.
     std::filesystem::path runtimeFolder() const { return m_folder / "runtime"; }
 
+    // Variables ("NAME=value") that the programs started from now on get besides the world's own.
+    void setProgramEnvironment(const std::vector<std::string>& variables) { m_programEnvironment = variables; }
     // Starts the program with the arguments; its output goes to "<name>.out" in the folder.
     std::unique_ptr<ChildProcess> startProgram(const std::vector<std::string>& args, const std::string& name);
 

@@ -594,13 +594,14 @@ void CKalventGraphApp::applyLanguage(bool reload)
 
 void CKalventGraphApp::retranslateTexts()
 {
+    // The axis painters made before the first installation read the titles untranslated.
+    axisTitleTable(true);
     if (!m_stringTable) {
-        // The first installation, at start-up: nothing was translated before it.
+        // The first installation, at start-up: nothing else was translated before it.
         m_stringTable = std::make_unique<StringTableQt>();
         return;
     }
     m_stringTable->reloadStrings();
-    axisTitleTable(true);
     IPAChartSchemaManager::instance().retranslateTexts();
     emit schemaListsRetranslated();
 }

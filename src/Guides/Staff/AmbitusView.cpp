@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,6 +35,29 @@ QFont labelFont(int height)
     QFont font;
     FontData::createSizedFont(FontTable::getFont(FontTable::StaffView), font, std::max(1, height));
     return font;
+}
+
+// A range's name where it is drawn along the axis: its text (elided with "…" when the view is
+// shorter than the name) and the pixel at which it begins.
+struct PlacedLabel {
+    QString text;
+    int low = 0;
+    int length = 0;
+};
+
+// Moves a label of the given length that would begin at low into the view's extent along the
+// axis, a small margin from either end, so that no edge cuts it.
+PlacedLabel placeLabel(const QFontMetrics& metrics, const QString& name, int low, int length, int extent)
+{
+    const int margin = std::max(1, int(2.0 * CDPI::devicePixelRatio));
+    const int room = extent - 2 * margin;
+    PlacedLabel label { name, low, length };
+    if (length > room) {
+        label.text = metrics.elidedText(name, Qt::ElideRight, room - 1);
+        label.length = metrics.boundingRect(label.text).width() + 1;
+    }
+    label.low = std::max(margin, std::min(low, extent - margin - label.length));
+    return label;
 }
 }
 
@@ -254,10 +278,12 @@ void AmbitusView::paintColumns(
             painter.setPen(m_textColor);
             start = h > w - 2 ? roundHalfAway(axisPixel(range.innerStart)) : top - 3;
         }
+        // The text reads upwards from start.
+        const PlacedLabel label = placeLabel(metrics, name, start - length, length, size.height());
         painter.save();
-        painter.translate(baseline0 + i * w, start);
+        painter.translate(baseline0 + i * w, label.low + label.length);
         painter.rotate(-90.0);
-        painter.drawText(QPointF(0, 0), name);
+        painter.drawText(QPointF(0, 0), label.text);
         painter.restore();
     }
     painter.restore();
@@ -320,7 +346,8 @@ void AmbitusView::paintRows(QPainter& painter, const QSize& size, int t, bool st
             x = wb > r - 2 ? roundHalfAway(axisPixel(range.innerStart))
                            : roundHalfAway(axisPixel(range.outerEnd)) + 3;
         }
-        painter.drawText(QPointF(x, offset + 1 + k * r + metrics.ascent()), name);
+        const PlacedLabel label = placeLabel(metrics, name, x, length, size.width());
+        painter.drawText(QPointF(label.low, offset + 1 + k * r + metrics.ascent()), label.text);
     }
     painter.restore();
 }

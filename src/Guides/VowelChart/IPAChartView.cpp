@@ -58,8 +58,10 @@ bool IPAChartView::BackgroundKey::operator==(const BackgroundKey& other) const
 
 IPAChartView::IPAChartView(QWidget* parent)
     : GraphWidget(parent, &VowelChartHost::installed()->toneGeneratorOptions())
-    , m_horizontalPainter(&m_f1Map, &m_f1Axis, true)
-    , m_verticalPainter(&m_f2Map, &m_f2Axis, true)
+    // The chart paints in logical pixels onto images at the device pixel ratio, so Qt scales
+    // its fonts and lengths already: the axis painters take them unscaled.
+    , m_horizontalPainter(&m_f1Map, &m_f1Axis, false)
+    , m_verticalPainter(&m_f2Map, &m_f2Axis, false)
 {
     m_f1Axis.setScaleMode(LinLogConverter::kLogarithmic, false);
     m_f2Axis.setScaleMode(LinLogConverter::kLogarithmic, false);

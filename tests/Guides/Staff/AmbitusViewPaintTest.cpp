@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 
 using namespace GuideTest;
 using Options::AmbitusData;
@@ -233,6 +235,69 @@ TEST_F(AmbitusViewPaint, OnlyADirtyBitmapIsPainted)
     staff.onTonesChanged();
     EXPECT_EQ(session.frames.load(), frames + 1);
     EXPECT_EQ(session.tones.sources.size(), 1u);
+}
+
+// Where a label's letters lie along the axis: the first and last row (vertical) or column
+// (horizontal) that holds a pixel of the text colour; (-1, -1) when none does.
+std::pair<int, int> inkAlong(const QImage& image, bool vertical, QRgb text)
+{
+    std::pair<int, int> span { -1, -1 };
+    const int along = vertical ? image.height() : image.width();
+    const int across = vertical ? image.width() : image.height();
+    for (int a = 0; a < along; ++a) {
+        for (int c = 0; c < across; ++c) {
+            if (rgbAt(image, vertical ? c : a, vertical ? a : c) == text) {
+                span = { span.first < 0 ? a : span.first, a };
+                break;
+            }
+        }
+    }
+    return span;
+}
+
+TEST_F(AmbitusViewPaint, ALabelStaysWholeInsideTheViewOrIsElided)
+{
+    struct Case {
+        const char* name;
+        bool vertical;
+        double bounds[4];
+        int length; // of the view along the axis
+        bool whole;
+    };
+    // The axis runs from 100 to 1600 Hz; the view is 24 pixels across it.
+    const Case cases[] = {
+        { "band-past-the-top", true, { 330, 392, 2352, 3520 }, 300, true },
+        { "short-band-at-the-top", true, { 1300, 1350, 1450, 1500 }, 300, true },
+        { "band-below-the-bottom", true, { 40, 50, 80, 90 }, 300, true },
+        { "view-shorter-than-the-name", true, { 150, 200, 1000, 1200 }, 80, false },
+        { "short-band-at-the-right", false, { 1300, 1350, 1450, 1500 }, 300, true },
+        { "row-shorter-than-the-name", false, { 150, 200, 1000, 1200 }, 80, false },
+    };
+    const auto draw = [&](const Case& c, const double bounds[4], int length, const std::string& file) {
+        AmbitusData::active().ranges.assign(1, AmbitusData::Range("Singable Overtones", kRed, -1, bounds[0],
+            bounds[1], bounds[2], bounds[3]));
+        const QImage image
+            = c.vertical ? paint(true, 24, length, file.c_str()) : paint(false, length, 24, file.c_str());
+        return std::make_pair(image, inkAlong(image, c.vertical, view->textColor().rgb() & 0xFFFFFFu));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The same name in a view long enough to centre it in its band.
+        const double roomy[4] = { 110, 120, 1500, 1550 };
+        const auto [reference, whole] = draw(c, roomy, 1200, std::string("staff-label-whole-") + c.name + ".png");
+        ASSERT_GT(whole.second - whole.first, 60);
+        const auto [image, ink] = draw(c, c.bounds, c.length, std::string("staff-label-") + c.name + ".png");
+        ASSERT_GE(ink.first, 0) << "no label is drawn";
+        // Letters clear of both ends: no edge cuts them.
+        EXPECT_GT(ink.first, 0);
+        EXPECT_LT(ink.second, c.length - 1);
+        if (c.whole) {
+            EXPECT_EQ(ink.second - ink.first, whole.second - whole.first);
+        } else {
+            EXPECT_LT(ink.second - ink.first, whole.second - whole.first);
+            EXPECT_GT(ink.second - ink.first, c.length / 2) << "the elided name fills the room it has";
+        }
+    }
 }
 
 } // namespace
