@@ -142,6 +142,7 @@ bool acceptsConnections(const std::string& socketPath)
 } // namespace
 
 TestWorld::TestWorld(const Options& options)
+    : m_programEnvironment(options.programEnvironment)
 {
     std::string pattern = (fs::temp_directory_path() / "tsv-e2e-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -231,6 +232,7 @@ std::vector<std::string> TestWorld::programEnvironment() const
         "QT_ACCESSIBILITY=1",
         "QSG_RHI_BACKEND=" + environmentValue("QSG_RHI_BACKEND", "opengl"),
     });
+    environment.insert(environment.end(), m_programEnvironment.begin(), m_programEnvironment.end());
     return environment;
 }
 

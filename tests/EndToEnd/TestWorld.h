@@ -22,6 +22,8 @@ public:
         // Above 0: the desktop's settings portal is on the bus and answers this "color-scheme"
         // (1 prefer dark, 2 prefer light); 0: the desktop has no portal.
         unsigned desktopColorScheme = 0;
+        // More of the program's environment ("NAME=value").
+        std::vector<std::string> programEnvironment;
     };
 
     explicit TestWorld(const Options& options);
@@ -63,6 +65,7 @@ private:
     std::string m_busAddress;
     std::string m_accessibilityBus;
     std::string m_pulseSocket;
+    std::vector<std::string> m_programEnvironment;
     std::unique_ptr<ChildProcess> m_xvfb;
     std::unique_ptr<ChildProcess> m_bus;
     std::unique_ptr<ChildProcess> m_portal;
