@@ -5,6 +5,7 @@
 #include "Dialogs/Customize/Profiles/ProfileList.h"
 #include "Dialogs/Customize/Toolbars/CustomizeToolbarsDialog.h"
 #include "Dialogs/Export/Edits/NormalizeDialog.h"
+#include "Dialogs/Export/Edits/SetSelectionDialog.h"
 #include "Dialogs/Options/Window/OptionsSheet.h"
 #include "Engine/Devices/EngineInputVolume.h"
 #include "Engine/Facade/AppEngine.h"
@@ -114,6 +115,11 @@ QWidget* AppMainWindowCommandHost::makeOptionsSheet(QWidget* window, int page)
         if (auto* advanced = qobject_cast<CustomizeOtherDialog*>(sheet->currentPage()))
             advanced->scrollToVowelChartOptions();
     return sheet;
+}
+
+QWidget* AppMainWindowCommandHost::makeSetSelectionDialog(QWidget* window)
+{
+    return new SetSelectionDialog(window);
 }
 
 void AppMainWindowCommandHost::runCustomizeToolbars(QWidget* window)
