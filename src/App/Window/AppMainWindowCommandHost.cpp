@@ -1,6 +1,7 @@
 #include "App/Window/AppMainWindowCommandHost.h"
 
 #include "App/Dialogs/WelcomeDialogTQX.h"
+#include "App/Window/UninstallWithWindow.h"
 #include "Dialogs/Customize/Advanced/CustomizeOtherDialog.h"
 #include "Dialogs/Customize/Profiles/ProfileList.h"
 #include "Dialogs/Customize/Toolbars/CustomizeToolbarsDialog.h"
@@ -35,10 +36,7 @@ void AppMainWindowCommandHost::installFor(MainWindow& window)
     AppEngine* engine = AppEngine::current();
     sliders = engine ? std::make_unique<EngineVolumeSliderHost>(*engine) : nullptr;
     VolumeSliderHost::install(sliders.get());
-    QObject::connect(&window, &QObject::destroyed, [installed = ++generation] {
-        if (installed == generation)
-            VolumeSliderHost::install(nullptr);
-    });
+    uninstallWithWindow(window, generation, [] { VolumeSliderHost::install(nullptr); });
 }
 
 SliderData* AppMainWindowCommandHost::activeSliders() const

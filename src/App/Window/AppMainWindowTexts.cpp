@@ -1,5 +1,6 @@
 #include "App/Window/AppMainWindowTexts.h"
 
+#include "App/Window/UninstallWithWindow.h"
 #include "MainWindow/Window/MainWindow.h"
 
 void AppMainWindowTexts::registerFor(MainWindow& window)
@@ -8,10 +9,7 @@ void AppMainWindowTexts::registerFor(MainWindow& window)
     static int generation = 0;
     texts.m_window = &window;
     MainWindowTexts::setRegistered(&texts);
-    QObject::connect(&window, &QObject::destroyed, [registered = ++generation] {
-        if (registered == generation)
-            MainWindowTexts::setRegistered(nullptr);
-    });
+    uninstallWithWindow(window, generation, [] { MainWindowTexts::setRegistered(nullptr); });
 }
 
 QString AppMainWindowTexts::actionText(int command) const
