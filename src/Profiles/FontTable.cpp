@@ -1,5 +1,7 @@
 #include "Profiles/FontTable.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 #include <QCoreApplication>
 #include <QFont>
 
@@ -30,6 +32,8 @@ const EntryInfo kEntries[FontTable::NumFonts] = {
 };
 
 const FontTable::NotationSource* s_notationSource = nullptr;
+const InstallationPoint installationPoint(
+    "FontTable::NotationSource", [] { return s_notationSource != nullptr; });
 
 // The macOS system font, whose size is already a macOS size.
 const FontData& systemFontSpec()

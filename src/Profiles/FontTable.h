@@ -36,8 +36,8 @@ public:
     };
 
     // The note-name notation of the shared frequency converter (0 German,
-    // written without accidental signs). The analysis layer installs it;
-    // without one the notation is 1.
+    // written without accidental signs). The program installs it; without
+    // one the notation is 1.
     class NotationSource {
     public:
         virtual ~NotationSource();

@@ -1,8 +1,11 @@
 #include "Profiles/MainWindowTexts.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 MainWindowTexts* s_registered = nullptr;
+const InstallationPoint installationPoint("MainWindowTexts", [] { return s_registered != nullptr; });
 
 } // namespace
 

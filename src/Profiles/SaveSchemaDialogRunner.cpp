@@ -1,8 +1,11 @@
 #include "Profiles/SaveSchemaDialogRunner.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 SaveSchemaDialogRunner* s_runner = nullptr;
+const InstallationPoint installationPoint("SaveSchemaDialogRunner", [] { return s_runner != nullptr; });
 
 } // namespace
 

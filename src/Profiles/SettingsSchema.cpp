@@ -1,7 +1,8 @@
 #include "Profiles/SettingsSchema.h"
 
-#include "Core/Text/UiTextProvider.h"
 #include "Core/Files/UniqueNames.h"
+#include "Core/Installation/InstallationPoint.h"
+#include "Core/Text/UiTextProvider.h"
 #include "Profiles/ProfileTexts.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@ constexpr const char* kGroupKeys[SettingsSchema::NumOverridableProperties] = {
 constexpr const char* kContentDescription = "ContentDescription";
 
 SettingsSchemaManager* s_published = nullptr;
+const InstallationPoint installationPoint("SettingsSchemaManager", [] { return s_published != nullptr; });
 
 std::string translated(const std::string& text)
 {

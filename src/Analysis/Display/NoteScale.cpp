@@ -1,7 +1,10 @@
 #include "Analysis/Display/NoteScale.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 const NoteScale* s_installed = nullptr;
+const InstallationPoint installationPoint("NoteScale", [] { return s_installed != nullptr; });
 }
 
 void NoteScale::install(const NoteScale* scale)

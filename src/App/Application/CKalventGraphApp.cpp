@@ -23,6 +23,7 @@
 #include "App/Settings/SettingsSchemaApplication.h"
 #include "App/Settings/UserSettingsFile.h"
 #include "App/Startup/CommandLineOptions.h"
+#include "App/Startup/LayerInstallations.h"
 #include "App/Startup/SoundFontStartup.h"
 #include "App/Support/AppSupportRequestHost.h"
 #include "App/Tone/ToneGeneratorSetup.h"
@@ -392,6 +393,7 @@ bool CKalventGraphApp::initialize()
     static FrequencyConverterNotes userNotes(FrequencyConverter::getInstance());
     static FrequencyConverterNotes standardNotes(FrequencyConverter::get440HzInstance());
     NoteLookup::install(&userNotes, &standardNotes);
+    LayerInstallations::install();
     // Downloads of the dialogs go through the program's downloader; their help buttons open the
     // manual.
     WebLinkServices::install();

@@ -15,6 +15,7 @@
 #include "App/VowelChart/AppVowelChartHost.h"
 #include "App/Window/AppMainWindowCommandHost.h"
 #include "App/Window/AppMainWindowHelpHost.h"
+#include "App/Window/AppMainWindowTexts.h"
 #include "App/Window/AppNewDocumentDialogs.h"
 #include "App/Window/AppOverlayCommandTips.h"
 #include "App/Window/AppSoundFontHost.h"
@@ -197,6 +198,7 @@ public:
         AppVowelChartHost& vowelChart = AppVowelChartHost::installProgramHost();
         auto window = std::make_unique<MainWindow>(m_services, m_views, m_prompts);
         vowelChart.setWindow(window.get());
+        AppMainWindowTexts::registerFor(*window);
         AppDialogHosts::installFor(*window);
         AppExportHost::installFor(*window);
         AppMainWindowCommandHost::installFor(*window);

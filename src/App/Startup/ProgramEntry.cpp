@@ -18,6 +18,7 @@
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Widgets/Icons/ThemedIcons.h"
 #include "Widgets/Windows/FirstFrame.h"
+#include "Widgets/Windows/MobileWindowFrame.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -158,7 +159,7 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
     logMessageQString(QStringLiteral("QTBUG-149612 workaround not applied: Qt %1 is not a version known to need it")
                           .arg(QString::fromLatin1(qVersion())));
     if (qEnvironmentVariableIsSet("TSY_MOBILE_WINDOW_FRAMES"))
-        logMessageText("mobile window frames are not available in this build");
+        installMobileWindowFrames();
 
     if (argc >= 2) {
         CommandLineServices services;

@@ -1,10 +1,12 @@
 #include "App/Window/AppMainWindowCommandHost.h"
 
 #include "App/Dialogs/WelcomeDialogTQX.h"
+#include "App/Window/UninstallWithWindow.h"
 #include "Dialogs/Customize/Advanced/CustomizeOtherDialog.h"
 #include "Dialogs/Customize/Profiles/ProfileList.h"
 #include "Dialogs/Customize/Toolbars/CustomizeToolbarsDialog.h"
 #include "Dialogs/Export/Edits/NormalizeDialog.h"
+#include "Dialogs/Export/Edits/SetSelectionDialog.h"
 #include "Dialogs/Options/Window/OptionsSheet.h"
 #include "Engine/Devices/EngineInputVolume.h"
 #include "Engine/Facade/AppEngine.h"
@@ -34,10 +36,7 @@ void AppMainWindowCommandHost::installFor(MainWindow& window)
     AppEngine* engine = AppEngine::current();
     sliders = engine ? std::make_unique<EngineVolumeSliderHost>(*engine) : nullptr;
     VolumeSliderHost::install(sliders.get());
-    QObject::connect(&window, &QObject::destroyed, [installed = ++generation] {
-        if (installed == generation)
-            VolumeSliderHost::install(nullptr);
-    });
+    uninstallWithWindow(window, generation, [] { VolumeSliderHost::install(nullptr); });
 }
 
 SliderData* AppMainWindowCommandHost::activeSliders() const
@@ -114,6 +113,11 @@ QWidget* AppMainWindowCommandHost::makeOptionsSheet(QWidget* window, int page)
         if (auto* advanced = qobject_cast<CustomizeOtherDialog*>(sheet->currentPage()))
             advanced->scrollToVowelChartOptions();
     return sheet;
+}
+
+QWidget* AppMainWindowCommandHost::makeSetSelectionDialog(QWidget* window)
+{
+    return new SetSelectionDialog(window);
 }
 
 void AppMainWindowCommandHost::runCustomizeToolbars(QWidget* window)

@@ -15,7 +15,8 @@ class SliderData;
 
 // The main window's toolbars and option commands over the program: the active document's note
 // sliders, the settings-profile selector, the settings window, the toolbar editor, the welcome
-// dialog and the normalise dialog; and the toolbar editor's view of the main window.
+// dialog, the normalise dialog and the set-selection window; and the toolbar editor's view of the
+// main window.
 //
 // The input volume is the engine's mixer control's; installing also installs the toolbar sliders'
 // host over the current engine, until the window goes.
@@ -36,6 +37,7 @@ public:
     int inputVolume() const override;
     void setInputVolume(int volume) override;
     QWidget* makeOptionsSheet(QWidget* window, int page) override;
+    QWidget* makeSetSelectionDialog(QWidget* window) override;
     void runCustomizeToolbars(QWidget* window) override;
     void runWelcomeDialog(QWidget* window) override;
     bool askNormalize(QWidget* window, double& level, int& channelOption) override;

@@ -1,5 +1,6 @@
 #include "App/Window/AppOverlayCommandTips.h"
 
+#include "App/Window/UninstallWithWindow.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Profiles/ActionID.h"
 #include "Profiles/ActionString.h"
@@ -10,10 +11,7 @@ void AppOverlayCommandTips::installFor(MainWindow& window)
     static int generation = 0;
     tips.m_window = &window;
     OverlayCommandTips::install(&tips);
-    QObject::connect(&window, &QObject::destroyed, [installed = ++generation] {
-        if (installed == generation)
-            OverlayCommandTips::install(nullptr);
-    });
+    uninstallWithWindow(window, generation, [] { OverlayCommandTips::install(nullptr); });
 }
 
 QString AppOverlayCommandTips::commandToolTip(const QString& commandId)

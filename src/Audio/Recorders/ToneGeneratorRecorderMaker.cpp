@@ -1,8 +1,11 @@
 #include "Audio/Recorders/ToneGeneratorRecorderMaker.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 ToneGeneratorRecorderMaker* s_maker = nullptr;
+const InstallationPoint installationPoint("ToneGeneratorRecorderMaker", [] { return s_maker != nullptr; });
 
 } // namespace
 

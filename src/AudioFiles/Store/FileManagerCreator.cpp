@@ -1,9 +1,11 @@
 #include "AudioFiles/Store/FileManagerCreator.h"
 
 #include "AudioFiles/Store/FileManager.h"
+#include "Core/Installation/InstallationPoint.h"
 
 namespace {
 FileManagerCreator* installedCreator = nullptr;
+const InstallationPoint installationPoint("FileManagerCreator", [] { return installedCreator != nullptr; });
 }
 
 std::unique_ptr<FileManager> FileManagerCreator::create(

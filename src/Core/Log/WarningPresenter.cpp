@@ -1,8 +1,11 @@
 #include "Core/Log/WarningPresenter.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 WarningPresenter* s_presenter = nullptr;
+const InstallationPoint installationPoint("WarningPresenter", [] { return s_presenter != nullptr; });
 
 } // namespace
 

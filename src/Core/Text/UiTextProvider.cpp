@@ -1,8 +1,11 @@
 #include "Core/Text/UiTextProvider.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 UiTextProvider* s_provider = nullptr;
+const InstallationPoint installationPoint("UiTextProvider", [] { return s_provider != nullptr; });
 
 } // namespace
 

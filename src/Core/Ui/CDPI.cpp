@@ -1,5 +1,6 @@
 #include "Core/Ui/CDPI.h"
 
+#include "Core/Installation/InstallationPoint.h"
 #include "Core/Log/Logger.h"
 
 #include <QGuiApplication>
@@ -10,6 +11,8 @@ namespace {
 
 CDPI::WindowSource* s_windowSource = nullptr;
 CDPI::ScaledSizes* s_scaledSizes = nullptr;
+const InstallationPoint windowSourcePoint("CDPI::WindowSource", [] { return s_windowSource != nullptr; });
+const InstallationPoint scaledSizesPoint("CDPI::ScaledSizes", [] { return s_scaledSizes != nullptr; });
 
 } // namespace
 

@@ -1,8 +1,11 @@
 #include "MainWindow/Documents/DocumentSaveDialogs.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 DocumentSaveDialogs* installedDialogs = nullptr;
+const InstallationPoint installationPoint("DocumentSaveDialogs", [] { return installedDialogs != nullptr; });
 
 } // namespace
 

@@ -1,11 +1,14 @@
 #include "MainWindow/Texts/MacPlatformTexts.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 #include <QAction>
 #include <QMenu>
 
 namespace {
 
 MacPlatformTexts* s_installed = nullptr;
+const InstallationPoint installationPoint("MacPlatformTexts", [] { return s_installed != nullptr; });
 
 } // namespace
 

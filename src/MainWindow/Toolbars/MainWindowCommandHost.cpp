@@ -1,8 +1,11 @@
 #include "MainWindow/Toolbars/MainWindowCommandHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 MainWindowCommandHost* installedHost = nullptr;
+const InstallationPoint installationPoint("MainWindowCommandHost", [] { return installedHost != nullptr; });
 
 } // namespace
 

@@ -7,7 +7,8 @@ class SettingsSchema;
 // What the main window's toolbars and option commands need of higher subsystems and of parts of
 // the engine it does not reach itself: the active document's note sliders, the settings-profile
 // list of the profile selector, the input volume control, and the dialogs that live above the
-// main window (settings window, toolbar customisation, welcome dialog, normalise dialog). The
+// main window (settings window, toolbar customisation, welcome dialog, normalise dialog, set
+// selection). The
 // program implements it and installs it at start-up; tests install doubles. Without a host the
 // commands that need it do nothing.
 //
@@ -42,6 +43,8 @@ public:
 
     // A new settings window at a page, parented to the window and deleted when closed.
     virtual QWidget* makeOptionsSheet(QWidget* window, int page) = 0;
+    // A new set-selection tool window over the window, deleted when closed.
+    virtual QWidget* makeSetSelectionDialog(QWidget* window) = 0;
     // Modal dialogs over the window.
     virtual void runCustomizeToolbars(QWidget* window) = 0;
     virtual void runWelcomeDialog(QWidget* window) = 0;

@@ -781,6 +781,7 @@ private:
     // The frequency axis the range widgets edit; committed to the engine on each change.
     std::shared_ptr<LinLogConverter> m_scaleEdit;
     QPointer<QWidget> m_optionsSheet;
+    QPointer<QWidget> m_setSelectionDialog;
     QPointer<QComboBox> m_lastShownCombo;
     // The video context menu's rotation editor and placement menu, made on first use.
     QPointer<NumericEditWidget> m_videoRotationEditor;

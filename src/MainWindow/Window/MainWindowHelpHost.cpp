@@ -1,8 +1,11 @@
 #include "MainWindow/Window/MainWindowHelpHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 MainWindowHelpHost* installedHost = nullptr;
+const InstallationPoint installationPoint("MainWindowHelpHost", [] { return installedHost != nullptr; });
 
 } // namespace
 

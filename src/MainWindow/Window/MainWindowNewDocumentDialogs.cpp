@@ -1,8 +1,12 @@
 #include "MainWindow/Window/MainWindowNewDocumentDialogs.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 MainWindowNewDocumentDialogs* installedHost = nullptr;
+const InstallationPoint installationPoint(
+    "MainWindowNewDocumentDialogs", [] { return installedHost != nullptr; });
 
 } // namespace
 

@@ -1,5 +1,5 @@
-// Option, volume and vowel-chart commands, the settings window, and the toolbar widgets kept in
-// step with the options.
+// Option, volume and vowel-chart commands, the settings window, the normalise, reverse and
+// set-selection commands, and the toolbar widgets kept in step with the options.
 #include "Analysis/Display/FrequencyConverter.h"
 #include "Analysis/Display/LinLogConverter.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
@@ -153,6 +153,19 @@ void MainWindow::onEditNormalizevolume()
         return;
     const WaitCursor wait;
     session.normalizeSelection(channelOption != 0, static_cast<float>(level));
+}
+
+void MainWindow::onEditSetselection()
+{
+    if (!m_setSelectionDialog) {
+        MainWindowCommandHost* host = MainWindowCommandHost::installed();
+        m_setSelectionDialog = host ? host->makeSetSelectionDialog(this) : nullptr;
+        if (!m_setSelectionDialog)
+            return;
+    }
+    m_setSelectionDialog->show();
+    m_setSelectionDialog->raise();
+    m_setSelectionDialog->activateWindow();
 }
 
 void MainWindow::onEditReverse()

@@ -2,7 +2,6 @@
 // nothing and their states stay as the base layers made them.
 #include "MainWindow/Window/MainWindow.h"
 
-void MainWindow::onEditSetselection() { }
 void MainWindow::onMarkerPrevious() { }
 void MainWindow::onMarkerNext() { }
 void MainWindow::onMarkersZoomtocurrentmarker() { }

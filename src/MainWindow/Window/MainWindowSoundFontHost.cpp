@@ -1,8 +1,11 @@
 #include "MainWindow/Window/MainWindowSoundFontHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 MainWindowSoundFontHost* installedHost = nullptr;
+const InstallationPoint installationPoint("MainWindowSoundFontHost", [] { return installedHost != nullptr; });
 
 } // namespace
 

@@ -1,8 +1,11 @@
 #include "MainWindow/Window/MainWindowUpdateHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 MainWindowUpdateHost* installedHost = nullptr;
+const InstallationPoint installationPoint("MainWindowUpdateHost", [] { return installedHost != nullptr; });
 
 } // namespace
 

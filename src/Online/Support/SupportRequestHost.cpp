@@ -1,7 +1,10 @@
 #include "Online/Support/SupportRequestHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 SupportRequestHost* s_host = nullptr;
+const InstallationPoint installationPoint("SupportRequestHost", [] { return s_host != nullptr; });
 }
 
 SupportRequestHost* SupportRequestHost::installed()

@@ -1,5 +1,7 @@
 #include "Rhi/Base/RhiRenderLock.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 RhiLocalRenderLock& builtInLock()
 {
@@ -8,6 +10,7 @@ RhiLocalRenderLock& builtInLock()
 }
 
 std::atomic<RhiRenderLock*> g_installed { nullptr };
+const InstallationPoint installationPoint("RhiRenderLock", [] { return g_installed.load() != nullptr; });
 }
 
 RhiRenderLock::~RhiRenderLock() = default;

@@ -1,5 +1,7 @@
 #include "Rhi/Input/RhiInputSessions.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 // No engine yet: no sessions and no main window.
@@ -15,6 +17,7 @@ public:
 
 NoInputSessions g_none;
 RhiInputSessions* g_sessions = &g_none;
+const InstallationPoint installationPoint("RhiInputSessions", [] { return g_sessions != &g_none; });
 
 } // namespace
 

@@ -1,7 +1,10 @@
 #include "Rhi/Overlay/OverlayCommandTips.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 OverlayCommandTips* g_tips = nullptr;
+const InstallationPoint installationPoint("OverlayCommandTips", [] { return g_tips != nullptr; });
 }
 
 OverlayCommandTips* OverlayCommandTips::instance()

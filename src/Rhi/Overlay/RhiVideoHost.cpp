@@ -1,5 +1,7 @@
 #include "Rhi/Overlay/RhiVideoHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 class NoVideoHost : public RhiVideoHost {
@@ -23,6 +25,7 @@ private:
 
 NoVideoHost g_none;
 RhiVideoHost* g_host = &g_none;
+const InstallationPoint installationPoint("RhiVideoHost", [] { return g_host != &g_none; });
 
 } // namespace
 

@@ -1,7 +1,10 @@
 #include "Rhi/Window/RhiGraphEngine.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 std::atomic<RhiGraphEngine*> g_engine { nullptr };
+const InstallationPoint installationPoint("RhiGraphEngine", [] { return g_engine.load() != nullptr; });
 
 RhiLocalGraphEngine& builtIn()
 {

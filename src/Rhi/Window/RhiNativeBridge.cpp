@@ -1,8 +1,11 @@
 #include "Rhi/Window/RhiNativeBridge.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 RhiNativeBridge* s_bridge = nullptr;
+const InstallationPoint installationPoint("RhiNativeBridge", [] { return s_bridge != nullptr; });
 
 } // namespace
 

@@ -1,8 +1,11 @@
 #include "Settings/Analyzer/SpectralColorSource.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 const SpectralColorSource* s_source = nullptr;
+const InstallationPoint installationPoint("SpectralColorSource", [] { return s_source != nullptr; });
 
 } // namespace
 

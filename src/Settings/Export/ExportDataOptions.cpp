@@ -4,6 +4,7 @@
 #include "Core/Files/Paths.h"
 #include "Core/Files/StandardFolders.h"
 #include "Core/Files/UniqueNames.h"
+#include "Core/Installation/InstallationPoint.h"
 #include "Settings/Export/DataExportTimeFormatter.h"
 #include "Settings/Options/EnumAttribute.h"
 
@@ -19,6 +20,8 @@ constexpr double kDefaultEggStepsPerSecond = 100.0;
 constexpr int kTimeDecimals = 3;
 
 const DataExportTimeFormatter* s_timeFormatter = nullptr;
+const InstallationPoint installationPoint(
+    "DataExportTimeFormatter", [] { return s_timeFormatter != nullptr; });
 
 std::string timeText(double seconds, double largestSeconds)
 {

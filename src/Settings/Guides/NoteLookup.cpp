@@ -1,11 +1,15 @@
 #include "Settings/Guides/NoteLookup.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 #include <cmath>
 
 namespace {
 
 const NoteLookup* s_user = nullptr;
 const NoteLookup* s_standard = nullptr;
+const InstallationPoint installationPoint(
+    "NoteLookup", [] { return s_user != nullptr && s_standard != nullptr; });
 
 } // namespace
 

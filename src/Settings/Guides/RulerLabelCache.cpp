@@ -1,5 +1,7 @@
 #include "Settings/Guides/RulerLabelCache.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 #include <QFont>
 #include <QString>
 #include <QTransform>
@@ -7,6 +9,8 @@
 namespace {
 
 const RulerLabelCache::FontSource* s_fontSource = nullptr;
+const InstallationPoint installationPoint(
+    "RulerLabelCache::FontSource", [] { return s_fontSource != nullptr; });
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Settings/Options/ToneGeneratorOptions.h"
 
+#include "Core/Installation/InstallationPoint.h"
 #include "Core/Text/UiTextProvider.h"
 #include "Settings/Options/ToneGeneratorAttributes.h"
 
@@ -20,6 +21,7 @@ constexpr double kCentsPerDb = 199.31568569324173;
 constexpr double kSilentCents = -120000.0;
 
 const PitchStepCounter* s_stepCounter = nullptr;
+const InstallationPoint installationPoint("PitchStepCounter", [] { return s_stepCounter != nullptr; });
 ToneGeneratorOptions::CustomStepsReader s_customStepsReader = nullptr;
 
 NoiseParam createdNoise()

@@ -1,5 +1,7 @@
 #include "Settings/Video/QtMultimediaBackEnd.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 #include <QCoreApplication>
 #include <QVideoSink>
 
@@ -9,6 +11,8 @@ namespace {
 
 bool s_started = false;
 void (*s_hook)() = nullptr;
+const InstallationPoint installationPoint(
+    "QtMultimediaBackEnd started hook", [] { return s_hook != nullptr; });
 
 } // namespace
 

@@ -1,7 +1,10 @@
 #include "Widgets/Sliders/VolumeSliderHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 VolumeSliderHost* installedHost = nullptr;
+const InstallationPoint installationPoint("VolumeSliderHost", [] { return installedHost != nullptr; });
 }
 
 void VolumeSliderHost::install(VolumeSliderHost* host)

@@ -1,10 +1,13 @@
 #include "Widgets/Texts/StringTable.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 #include <QtGlobal>
 
 namespace {
 
 StringTable* s_current = nullptr;
+const InstallationPoint installationPoint("StringTable", [] { return s_current != nullptr; });
 
 // The English source texts, marked for the translation tools. Entries 99 and
 // 223 share one source text: they translate alike.

@@ -9,6 +9,7 @@
 #include "Dialogs/Options/Window/OptionsPageMakers.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Profiles/ActionID.h"
+#include "Profiles/HotkeyTable.h"
 #include "Window/ProgramWindowFixture.h"
 
 #include <QAction>
@@ -80,6 +81,39 @@ TEST_F(LanguageSwitchTest, ChoosingALanguageRetranslatesTheMenuBarTheStatusTipsA
     EXPECT_EQ(open->statusTip(), QStringLiteral("Open an existing audio file."));
     EXPECT_EQ(sheet.title(1), QStringLiteral("Recording"));
     sheet.close();
+}
+
+// The Keyboard Shortcuts page's names: a heading is its menu's title, a command its action's text
+// without "&" and "…", a heading without a menu its own title; all in the window's language.
+TEST_F(LanguageSwitchTest, ShortcutNamesFollowTheWindowsLanguage)
+{
+    start();
+    languages.setLanguage(1);
+    ASSERT_TRUE(LanguageSwitch::apply(languages, window.get(), false, {}));
+    struct Case {
+        int entry;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        { 0, "File", "Datei" },
+        { 2, "Open Local File", "Lokale Datei öffnen" },
+        { 96, "Tools", "Werkzeuge" },
+        { 163, "Settings", "Einstellungen" },
+        { 63, "Rulers", "Lineale" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HotkeyTable::getHotkeyDisplayName(c.entry), QString::fromUtf8(c.english)) << c.entry;
+
+    choose(2);
+    for (const Case& c : cases)
+        EXPECT_EQ(HotkeyTable::getHotkeyDisplayName(c.entry), QString::fromUtf8(c.german)) << c.entry;
+    choose(1);
+    EXPECT_EQ(HotkeyTable::getHotkeyDisplayName(0), QStringLiteral("File"));
+
+    // Without the window there is nothing to name the entries by.
+    window.reset();
+    EXPECT_EQ(HotkeyTable::getHotkeyDisplayName(0), QString());
 }
 
 } // namespace

@@ -7,8 +7,12 @@
 // its close button closes it, and the process ends at once, without the shutdown's save.
 // "support-request": the full start-up; then Help > Send Support Request, and the process ends
 // at once when the form shows.
+// "installation-points": the full start-up; then every installation point of the program goes to
+// standard output, one a line as "installation point <name>: installed" (or "empty"), and the
+// process ends.
 #include "App/Startup/MainWindowFactory.h"
 #include "App/Startup/ProgramEntry.h"
+#include "Core/Installation/InstallationPoint.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Online/Support/SendSupportRequestDialog.h"
 #include "Platform/CrashReporter/CrashReporter.h"
@@ -106,6 +110,14 @@ void sendSupportRequest(MainWindow& window)
     std::_Exit(7);
 }
 
+void listInstallationPoints(MainWindow&)
+{
+    for (const InstallationPoint* point : InstallationPoint::all())
+        std::printf("installation point %s: %s\n", point->name(), point->isInstalled() ? "installed" : "empty");
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -151,6 +163,11 @@ int main(int argc, char** argv)
     if (argc >= 2 && std::strcmp(argv[1], "support-request") == 0) {
         int count = 1;
         ScriptedFactory factory(&sendSupportRequest);
+        return ProgramEntry::run(count, argv, factory);
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "installation-points") == 0) {
+        int count = 1;
+        ScriptedFactory factory(&listInstallationPoints);
         return ProgramEntry::run(count, argv, factory);
     }
     std::fprintf(stderr, "unknown probe mode\n");

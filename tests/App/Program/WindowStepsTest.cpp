@@ -7,8 +7,13 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +28,7 @@ ProgramHome::Result runProbe(const ProgramHome& home, const QString& mode)
     }
     result.exitCode = probe->exitCode();
     result.crashed = probe->exitStatus() == QProcess::CrashExit;
+    result.out = QString::fromUtf8(probe->readAllStandardOutput());
     result.err = QString::fromUtf8(probe->readAllStandardError());
     return result;
 }
@@ -46,6 +52,33 @@ TEST(WindowSteps, TheSupportRequestLogsSavesTheSettingsAndFlushesTheLogBeforeIts
     ASSERT_FALSE(result.crashed);
     EXPECT_NE(home.readLog(1).find("Sending support request..."), std::string::npos) << home.readLog(1);
     EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("UserSettings.tsy")))) << "the form attaches the saved settings";
+}
+
+// Every point where a higher layer installs what a lower one declares joins the list as it is
+// linked in; after the program's start-up none may be empty.
+TEST(WindowSteps, TheStartUpLeavesNoInstallationPointEmpty)
+{
+    ProgramHome home;
+    const ProgramHome::Result result = runProbe(home, QStringLiteral("installation-points"));
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    std::map<std::string, bool> installed;
+    const QRegularExpression line(
+        QStringLiteral("^installation point (.+): (installed|empty)$"), QRegularExpression::MultilineOption);
+    for (auto match = line.globalMatch(result.out); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        installed[found.captured(1).toStdString()] = found.captured(2) == QStringLiteral("installed");
+    }
+    // Points of every kind are listed: hosts of the main window, sources of the settings layer,
+    // the main window's texts.
+    for (const char* name : { "MainWindowTexts", "SpectralColorSource", "RulerLabelCache::FontSource",
+             "DataExportTimeFormatter", "OverlayAtlases", "FontTable::NotationSource",
+             "MainWindowCommandHost", "ExportHost", "RhiGraphEngine", "DialogHelpButton::Opener" })
+        EXPECT_EQ(installed.count(name), 1u) << name << " is not listed:\n" << result.out.toStdString();
+    std::vector<std::string> empty;
+    for (const auto& [name, isInstalled] : installed)
+        if (!isInstalled)
+            empty.push_back(name);
+    EXPECT_EQ(empty, std::vector<std::string> {});
 }
 
 } // namespace

@@ -126,6 +126,31 @@ TEST_F(OptionCommandsTest, TheSettingsWindowOpensOnceAndKeepsItsPage)
     EXPECT_EQ(host.sheetPage, 10);
 }
 
+TEST_F(OptionCommandsTest, SetSelectionShowsItsWindowAgainUntilItIsClosed)
+{
+    start();
+    trigger(ID_EDIT_SETSELECTION);
+    ASSERT_EQ(host.setSelectionDialogsMade, 1);
+    const QPointer<QWidget> dialog = host.setSelectionDialog;
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+
+    // Hidden, the same window shows again.
+    dialog->hide();
+    trigger(ID_EDIT_SETSELECTION);
+    EXPECT_EQ(host.setSelectionDialogsMade, 1);
+    EXPECT_TRUE(dialog->isVisible());
+
+    // Closed, it goes; the command makes a new one.
+    dialog->close();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    trigger(ID_EDIT_SETSELECTION);
+    EXPECT_EQ(host.setSelectionDialogsMade, 2);
+    ASSERT_TRUE(host.setSelectionDialog);
+    EXPECT_TRUE(host.setSelectionDialog->isVisible());
+}
+
 TEST_F(OptionCommandsTest, NormaliseAsksOnlyWhenThereIsSomethingToNormalise)
 {
     start();

@@ -4,6 +4,7 @@
 #include "Profiles/SettingsSchema.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -45,6 +46,13 @@ struct CommandHostDouble : MainWindowCommandHost {
         sheet->setProperty("page", page);
         return sheet;
     }
+    QWidget* makeSetSelectionDialog(QWidget* window) override
+    {
+        ++setSelectionDialogsMade;
+        setSelectionDialog = new QWidget(window, Qt::Tool);
+        setSelectionDialog->setAttribute(Qt::WA_DeleteOnClose);
+        return setSelectionDialog;
+    }
     void runCustomizeToolbars(QWidget*) override { ++customizeRuns; }
     void runWelcomeDialog(QWidget*) override { ++welcomeRuns; }
     bool askNormalize(QWidget*, double& level, int&) override
@@ -66,6 +74,8 @@ struct CommandHostDouble : MainWindowCommandHost {
     int volume = 50;
     int sheetsMade = 0;
     int sheetPage = -1;
+    int setSelectionDialogsMade = 0;
+    QPointer<QWidget> setSelectionDialog;
     int customizeRuns = 0;
     int welcomeRuns = 0;
     int normalizeQuestions = 0;

@@ -26,3 +26,8 @@ std::string FrequencyConverterNotes::noteName(int index) const
 {
     return m_converter.getNoteName(index);
 }
+
+int FrequencyConverterNotes::notation() const
+{
+    return m_converter.notation;
+}

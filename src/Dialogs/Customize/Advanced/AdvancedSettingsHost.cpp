@@ -1,5 +1,7 @@
 #include "Dialogs/Customize/Advanced/AdvancedSettingsHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 AdvancedSettingsHost*& installedHost()
@@ -7,6 +9,8 @@ AdvancedSettingsHost*& installedHost()
     static AdvancedSettingsHost* host = nullptr;
     return host;
 }
+
+const InstallationPoint installationPoint("AdvancedSettingsHost", [] { return installedHost() != nullptr; });
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Dialogs/Customize/Grid/CustomizeUIChanges.h"
 
+#include "Core/Installation/InstallationPoint.h"
 #include "Engine/Facade/AppEngine.h"
 
 #include <utility>
@@ -13,6 +14,8 @@ Notifier& installed()
     static Notifier notifier;
     return notifier;
 }
+
+const InstallationPoint installationPoint("CustomizeUIChanges::Notifier", [] { return bool(installed()); });
 
 } // namespace
 

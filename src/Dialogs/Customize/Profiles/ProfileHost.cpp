@@ -1,7 +1,10 @@
 #include "Dialogs/Customize/Profiles/ProfileHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 ProfileHost* s_host = nullptr;
+const InstallationPoint installationPoint("ProfileHost", [] { return s_host != nullptr; });
 }
 
 void ProfileHost::install(ProfileHost* host)

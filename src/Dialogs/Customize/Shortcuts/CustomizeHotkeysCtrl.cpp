@@ -75,8 +75,8 @@ CustomizeHotkeysCtrl::CustomizeHotkeysCtrl(QWidget* parent)
     setColumnCount(2);
     setHeaderLabels({ QCoreApplication::translate("CustomizeHotkeysCtrl", "Command"),
         QCoreApplication::translate("CustomizeHotkeysCtrl", "Shortcut") });
-    header()->setSectionResizeMode(QHeaderView::Interactive);
-    header()->setStretchLastSection(true);
+    // The columns share the width, as in the other property grids, so that the names show whole.
+    header()->setSectionResizeMode(QHeaderView::Stretch);
     setRootIsDecorated(true);
     setItemDelegateForColumn(1, new KeySequenceItemDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked

@@ -1,7 +1,10 @@
 #include "Dialogs/Customize/Shortcuts/ShortcutHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 ShortcutHost* s_host = nullptr;
+const InstallationPoint installationPoint("ShortcutHost", [] { return s_host != nullptr; });
 }
 
 void ShortcutHost::install(ShortcutHost* host)

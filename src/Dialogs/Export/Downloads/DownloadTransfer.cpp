@@ -1,5 +1,7 @@
 #include "Dialogs/Export/Downloads/DownloadTransfer.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 DownloadTransfer::Factory& factorySlot()
@@ -7,6 +9,8 @@ DownloadTransfer::Factory& factorySlot()
     static DownloadTransfer::Factory factory;
     return factory;
 }
+
+const InstallationPoint installationPoint("DownloadTransfer::Factory", [] { return bool(factorySlot()); });
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Dialogs/Export/Help/DialogHelpButton.h"
 
+#include "Core/Installation/InstallationPoint.h"
 #include "Core/Log/Logger.h"
 
 #include <QDialogButtonBox>
@@ -13,6 +14,8 @@ Opener& openerSlot()
     static Opener opener;
     return opener;
 }
+
+const InstallationPoint installationPoint("DialogHelpButton::Opener", [] { return bool(openerSlot()); });
 
 } // namespace
 

@@ -1,7 +1,10 @@
 #include "Dialogs/Export/Image/ImageExportHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 ImageExportHost* s_host = nullptr;
+const InstallationPoint installationPoint("ImageExportHost", [] { return s_host != nullptr; });
 }
 
 void ImageExportHost::install(ImageExportHost* host) { s_host = host; }

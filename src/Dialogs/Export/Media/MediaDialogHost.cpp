@@ -1,7 +1,10 @@
 #include "Dialogs/Export/Media/MediaDialogHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 MediaDialogHost* s_host = nullptr;
+const InstallationPoint installationPoint("MediaDialogHost", [] { return s_host != nullptr; });
 }
 
 void MediaDialogHost::install(MediaDialogHost* host)

@@ -1,7 +1,10 @@
 #include "Dialogs/Export/Profiles/ExportProfileSource.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 ExportProfileSource* s_source = nullptr;
+const InstallationPoint installationPoint("ExportProfileSource", [] { return s_source != nullptr; });
 }
 
 void ExportProfileSource::install(ExportProfileSource* source) { s_source = source; }

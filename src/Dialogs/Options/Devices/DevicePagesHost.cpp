@@ -1,10 +1,12 @@
 #include "Dialogs/Options/Devices/DevicePagesHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
 #include "Dialogs/Options/Devices/EngineDevicePagesHost.h"
 
 namespace {
 
 DevicePagesHost* g_host = nullptr;
+const InstallationPoint installationPoint("DevicePagesHost", [] { return g_host != nullptr; });
 
 } // namespace
 

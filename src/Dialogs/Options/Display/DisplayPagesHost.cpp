@@ -1,5 +1,6 @@
 #include "Dialogs/Options/Display/DisplayPagesHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
 #include "Guides/Sliders/Data/SliderData.h"
 
 #include <QComboBox>
@@ -47,6 +48,7 @@ private:
 };
 
 DisplayPagesHost* g_host = nullptr;
+const InstallationPoint installationPoint("DisplayPagesHost", [] { return g_host != nullptr; });
 
 } // namespace
 

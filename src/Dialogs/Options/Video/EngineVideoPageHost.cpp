@@ -1,5 +1,6 @@
 #include "Dialogs/Options/Video/EngineVideoPageHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
 #include "Engine/Camera/CameraRecorder.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Platform/AVFoundation/CaptureAuthorization.h"
@@ -9,6 +10,7 @@
 namespace {
 
 VideoPageHost* g_installed = nullptr;
+const InstallationPoint installationPoint("VideoPageHost", [] { return g_installed != nullptr; });
 
 AppEngine& engine()
 {

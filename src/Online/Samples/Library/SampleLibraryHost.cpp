@@ -1,8 +1,11 @@
 #include "Online/Samples/Library/SampleLibraryHost.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 SampleLibraryHost* g_host = nullptr;
+const InstallationPoint installationPoint("SampleLibraryHost", [] { return g_host != nullptr; });
 
 } // namespace
 

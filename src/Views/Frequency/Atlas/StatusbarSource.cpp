@@ -1,7 +1,10 @@
 #include "Views/Frequency/Atlas/StatusbarSource.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 StatusbarHost* s_host = nullptr;
+const InstallationPoint installationPoint("StatusbarHost", [] { return s_host != nullptr; });
 }
 
 StatusbarHost* StatusbarHost::current()

@@ -1,7 +1,10 @@
 #include "Views/Frequency/States/FreqViewFilterEditor.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 FreqViewFilterEditor* g_editor = nullptr;
+const InstallationPoint installationPoint("FreqViewFilterEditor", [] { return g_editor != nullptr; });
 }
 
 FreqViewFilterEditor* FreqViewFilterEditor::current()

@@ -1,7 +1,10 @@
 #include "Views/Frequency/States/FreqViewRulerEditor.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 FreqViewRulerEditor* g_editor = nullptr;
+const InstallationPoint installationPoint("FreqViewRulerEditor", [] { return g_editor != nullptr; });
 }
 
 FreqViewRulerEditor* FreqViewRulerEditor::current()

@@ -1,7 +1,10 @@
 #include "Views/Frequency/States/FreqViewSliderEditor.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 FreqViewSliderEditor* g_editor = nullptr;
+const InstallationPoint installationPoint("FreqViewSliderEditor", [] { return g_editor != nullptr; });
 }
 
 FreqViewSliderEditor* FreqViewSliderEditor::current()

@@ -1,7 +1,10 @@
 #include "Views/Frequency/States/FreqViewTonePlayer.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 FreqViewTonePlayer* g_player = nullptr;
+const InstallationPoint installationPoint("FreqViewTonePlayer", [] { return g_player != nullptr; });
 }
 
 FreqViewTonePlayer* FreqViewTonePlayer::current()

@@ -1,7 +1,10 @@
 #include "Views/Graph/Container/GraphViewFactory.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 GraphViewFactory* installedFactory = nullptr;
+const InstallationPoint installationPoint("GraphViewFactory", [] { return installedFactory != nullptr; });
 }
 
 GraphViewFactory* GraphViewFactory::current()

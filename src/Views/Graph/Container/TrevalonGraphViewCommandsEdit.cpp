@@ -190,7 +190,8 @@ void TrevalonGraphView::OnEditInsertSilence()
 
 void TrevalonGraphView::OnEditFadeIn()
 {
-    if (!hasSelection())
+    // The selection, or the whole document when it is empty.
+    if (!m_handle)
         return;
     GraphWaitCursor cursor;
     m_handle->fadeSelection(true);
@@ -199,7 +200,8 @@ void TrevalonGraphView::OnEditFadeIn()
 
 void TrevalonGraphView::OnEditFadeOut()
 {
-    if (!hasSelection())
+    // The selection, or the whole document when it is empty.
+    if (!m_handle)
         return;
     GraphWaitCursor cursor;
     m_handle->fadeSelection(false);

@@ -1,10 +1,12 @@
 #include "Views/Graph/Files/SliderFileDialogs.h"
 
+#include "Core/Installation/InstallationPoint.h"
 #include "Views/Graph/Files/QtSliderFileDialogs.h"
 
 namespace {
 
 SliderFileDialogs* g_installed = nullptr;
+const InstallationPoint installationPoint("SliderFileDialogs", [] { return g_installed != nullptr; });
 
 } // namespace
 

@@ -1,7 +1,10 @@
 #include "Views/Graph/Layout/GraphPaneLayout.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 GraphPaneLayout* installedLayout = nullptr;
+const InstallationPoint installationPoint("GraphPaneLayout", [] { return installedLayout != nullptr; });
 }
 
 GraphPaneLayout* GraphPaneLayout::current()

@@ -1,8 +1,11 @@
 #include "Views/Graph/Sliders/SliderCommandTarget.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 namespace {
 
 SliderCommandTarget* g_target = nullptr;
+const InstallationPoint installationPoint("SliderCommandTarget", [] { return g_target != nullptr; });
 
 } // namespace
 
