@@ -48,7 +48,8 @@ protected:
     {
         const std::string tone = writeRecording("tone.wav", TestSupport::sine(440.0, 48000, 96000, 0.01));
         ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ tone }));
-        ASSERT_TRUE(waitForTitle("tone.wav - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
+        ASSERT_TRUE(waitForTitle("tone.wav - Tonaspect Video"))
+            << "the title is \"" << mainWindowTitle() << "\"";
         ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
     }
 
@@ -57,22 +58,28 @@ protected:
     void openThePage()
     {
         ASSERT_TRUE(choose("Tools", "Settings…")) << describeWindows();
-        ASSERT_TRUE(waitUntil([&] { return (settings = window("Settings")).has_value(); }, Deadlines::reaction))
+        ASSERT_TRUE(
+            waitUntil([&] { return (settings = window("Settings")).has_value(); }, Deadlines::reaction))
             << describeWindows();
         const auto entry = settings->find(
             [](const Accessible& n) { return isShowing(n, ATSPI_ROLE_LIST_ITEM, "Fonts and Colors"); });
-        const auto place = entry ? entry->extents() : std::nullopt;
-        ASSERT_TRUE(place) << settings->describe(3);
-        screen().click(place->x + place->width / 2, place->y + place->height / 2);
-        ASSERT_TRUE(waitUntil([&] {
-            page = settings->find([](const Accessible& n) {
-                return n.role() == ATSPI_ROLE_FRAME && n.showing()
-                    && n.find([](const Accessible& c) { return isShowing(c, ATSPI_ROLE_LABEL, "Fonts and Colors"); }, 1);
-            });
-            combo = page ? page->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_COMBO_BOX && n.showing(); })
-                         : std::nullopt;
-            return combo.has_value();
-        }, Deadlines::reaction)) << settings->describe(4);
+        ASSERT_TRUE(entry) << settings->describe(3);
+        ASSERT_NO_FATAL_FAILURE(clickOn(*entry));
+        ASSERT_TRUE(waitUntil([&] { return findThePage(); }, Deadlines::reaction)) << settings->describe(4);
+    }
+
+    // The showing page headed "Fonts and Colors", and its combo.
+    bool findThePage()
+    {
+        const auto isTitle
+            = [](const Accessible& n) { return isShowing(n, ATSPI_ROLE_LABEL, "Fonts and Colors"); };
+        page = settings->find([&](const Accessible& n) {
+            return n.role() == ATSPI_ROLE_FRAME && n.showing() && n.find(isTitle, 1);
+        });
+        const auto isCombo
+            = [](const Accessible& n) { return n.role() == ATSPI_ROLE_COMBO_BOX && n.showing(); };
+        combo = page ? page->find(isCombo) : std::nullopt;
+        return combo.has_value();
     }
 
     std::optional<Accessible> control(AtspiRole role, const std::string& name) const
@@ -83,7 +90,8 @@ protected:
     // The grid's value cell beside the showing row of that name.
     std::optional<Accessible> valueCellOf(const std::string& row) const
     {
-        const auto grid = page->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_TREE && n.showing(); });
+        const auto grid
+            = page->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_TREE && n.showing(); });
         if (!grid)
             return std::nullopt;
         const std::vector<Accessible> cells = grid->children();
@@ -121,7 +129,8 @@ TEST_F(FontsAndColors, TheProfileComboListsTheReadOnlyBuiltIns)
 
     EXPECT_EQ(combo->name(), "Standard");
     std::vector<std::string> names;
-    for (const Accessible& item : combo->findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_LIST_ITEM; }))
+    for (const Accessible& item :
+        combo->findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_LIST_ITEM; }))
         names.push_back(item.name());
     EXPECT_EQ(names, (std::vector<std::string> { "Standard", "Tonaspect Video", "White Background" }));
 
@@ -153,7 +162,8 @@ TEST_F(FontsAndColors, AColourChangedInTheGridReachesTheViews)
 
     ASSERT_NO_FATAL_FAILURE(openThePage());
     // The colour row opens on Right, and its red part takes the value typed into its editor.
-    const auto name = page->find([](const Accessible& n) { return isShowing(n, ATSPI_ROLE_TABLE_CELL, "Background"); });
+    const auto name
+        = page->find([](const Accessible& n) { return isShowing(n, ATSPI_ROLE_TABLE_CELL, "Background"); });
     ASSERT_TRUE(name) << page->describe(4);
     ASSERT_NO_FATAL_FAILURE(clickOn(*name));
     screen().pressKeys("Right");
@@ -167,7 +177,8 @@ TEST_F(FontsAndColors, AColourChangedInTheGridReachesTheViews)
     for (const char* key : { "2", "5", "5", "Tab" })
         screen().pressKeys(key);
     // Editing the read-only built-in makes a copy of it, which becomes current.
-    ASSERT_TRUE(waitUntil([&] { return combo->name() == "Standard1"; }, Deadlines::reaction)) << combo->describe(2);
+    ASSERT_TRUE(waitUntil([&] { return combo->name() == "Standard1"; }, Deadlines::reaction))
+        << combo->describe(2);
     const auto edited = valueCellOf("Background");
     ASSERT_TRUE(edited) << page->describe(4);
     EXPECT_EQ(edited->name(), " 255, 6, 6 ");
@@ -186,20 +197,24 @@ TEST_F(FontsAndColors, ChoosingWhiteBackgroundLightensTheViews)
     ASSERT_NO_FATAL_FAILURE(openThePage());
     // The page's Profile combo is the showing selector that lists the schemas; the remote picks
     // its entry as a click does.
-    const QJsonArray selectors = remote.call("window.listSelectors", { { "target", "options" } }).value("result").toArray();
+    const QJsonArray selectors
+        = remote.call("window.listSelectors", { { "target", "options" } }).value("result").toArray();
     QString control;
     int entry = -1;
     for (const QJsonValue& selector : selectors) {
         const QJsonArray items = selector.toObject().value("items").toArray();
         for (int i = 0; i < items.size(); ++i) {
-            if (selector.toObject().value("visible").toBool() && items[i].toObject().value("text") == "White Background") {
+            if (selector.toObject().value("visible").toBool()
+                && items[i].toObject().value("text") == "White Background") {
                 control = selector.toObject().value("control").toString();
                 entry = i;
             }
         }
     }
     ASSERT_GE(entry, 0) << remote.lastReply();
-    ASSERT_FALSE(remote.result("window.select", { { "target", "options" }, { "control", control }, { "item", entry } }).isEmpty())
+    ASSERT_FALSE(
+        remote.result("window.select", { { "target", "options" }, { "control", control }, { "item", entry } })
+            .isEmpty())
         << remote.lastReply();
     ASSERT_TRUE(waitUntil([&] { return combo->name() == "White Background"; }, Deadlines::reaction));
     const auto background = valueCellOf("Background");

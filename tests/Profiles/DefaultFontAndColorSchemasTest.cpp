@@ -55,7 +55,8 @@ const std::vector<Contrast>& drawnPairs()
 // The largest difference of the two colours in one channel.
 int channelDistance(const QColor& a, const QColor& b)
 {
-    return std::max({ std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue()) });
+    return std::max(
+        { std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue()) });
 }
 
 // How light the colour looks, 0 to 255.
@@ -126,7 +127,8 @@ TEST_F(DefaultFontAndColorSchemas, ThreeReadOnlyBuiltInsWithStandardCurrent)
         EXPECT_TRUE(schema(name).isDefault) << name;
         // No "Fonts" child: every schema takes the default fonts.
         for (int entry = 0; entry < FontTable::NumFonts; ++entry) {
-            EXPECT_EQ(schema(name).fonts.fonts[entry].face, defaultFonts.fonts[entry].face) << name << " " << entry;
+            EXPECT_EQ(schema(name).fonts.fonts[entry].face, defaultFonts.fonts[entry].face)
+                << name << " " << entry;
             EXPECT_DOUBLE_EQ(schema(name).fonts.fonts[entry].size, defaultFonts.fonts[entry].size) << name;
         }
     }
@@ -145,7 +147,8 @@ TEST_F(DefaultFontAndColorSchemas, StandardHoldsTheDefaultColoursAndBecomesTheSt
     }
     // The other two are looks of their own.
     for (const char* name : { "White Background", "Tonaspect Video" })
-        EXPECT_NE(schema(name).colors.color(ColorTable::Background), defaults.color(ColorTable::Background)) << name;
+        EXPECT_NE(schema(name).colors.color(ColorTable::Background), defaults.color(ColorTable::Background))
+            << name;
 }
 
 TEST_F(DefaultFontAndColorSchemas, WhiteBackgroundDrawsDarkOnLight)
@@ -162,7 +165,9 @@ TEST_F(DefaultFontAndColorSchemas, EverySchemaKeepsItsLinesApartFromTheirBackgro
 {
     for (const auto& [name, entry] : loaded.list.schemas()) {
         for (const Contrast& pair : drawnPairs()) {
-            EXPECT_GE(channelDistance(entry.colors.getQColor(pair.background), entry.colors.getQColor(pair.foreground)), 100)
+            EXPECT_GE(channelDistance(
+                          entry.colors.getQColor(pair.background), entry.colors.getQColor(pair.foreground)),
+                100)
                 << name << ": " << nameOf(pair.foreground) << " on " << nameOf(pair.background);
         }
     }
@@ -179,8 +184,9 @@ TEST(DefaultFontAndColorSchemasUnderAUserFile, TheBuiltInsStay)
         std::string current;
     };
     const std::string head = "<TonalrixSurveyor releaseVersion=\"7\">";
-    const std::string own = "<FontAndColorSchema name=\"Mine\" readOnly=\"false\" isDefault=\"false\">"
-                            "<Colors><Color name=\"Background\" value=\"102030\" /></Colors></FontAndColorSchema>";
+    const std::string own
+        = "<FontAndColorSchema name=\"Mine\" readOnly=\"false\" isDefault=\"false\">"
+          "<Colors><Color name=\"Background\" value=\"102030\" /></Colors></FontAndColorSchema>";
     const std::vector<Case> cases {
         { "no table", head + "<Options /></TonalrixSurveyor>",
             { "Standard", "Tonaspect Video", "White Background" }, "Standard" },
@@ -188,12 +194,15 @@ TEST(DefaultFontAndColorSchemasUnderAUserFile, TheBuiltInsStay)
             { "Standard", "Tonaspect Video", "White Background" }, "Standard" },
         { "a built-in chosen", head + "<FontAndColorTable current=\"White Background\" /></TonalrixSurveyor>",
             { "Standard", "Tonaspect Video", "White Background" }, "White Background" },
-        { "a schema of the user's", head + "<FontAndColorTable current=\"Mine\">" + own + "</FontAndColorTable></TonalrixSurveyor>",
+        { "a schema of the user's",
+            head + "<FontAndColorTable current=\"Mine\">" + own + "</FontAndColorTable></TonalrixSurveyor>",
             { "Mine", "Standard", "Tonaspect Video", "White Background" }, "Mine" },
-        { "a built-in the file marks as built in", head
-              + "<FontAndColorTable current=\"Standard\"><FontAndColorSchema name=\"Standard\" readOnly=\"true\" "
-                "isDefault=\"true\"><Colors><Color name=\"Background\" value=\"FFFFFF\" /></Colors>"
-                "</FontAndColorSchema></FontAndColorTable></TonalrixSurveyor>",
+        { "a built-in the file marks as built in",
+            head
+                + "<FontAndColorTable current=\"Standard\"><FontAndColorSchema name=\"Standard\" "
+                  "readOnly=\"true\" "
+                  "isDefault=\"true\"><Colors><Color name=\"Background\" value=\"FFFFFF\" /></Colors>"
+                  "</FontAndColorSchema></FontAndColorTable></TonalrixSurveyor>",
             { "Standard", "Tonaspect Video", "White Background" }, "Standard" },
     };
     const uint32_t standardBackground = ColorTable::defaultInstance().color(ColorTable::Background);
@@ -203,7 +212,8 @@ TEST(DefaultFontAndColorSchemasUnderAUserFile, TheBuiltInsStay)
         EXPECT_EQ(user.names(), c.names) << c.what;
         EXPECT_EQ(user.list.currentName(), c.current) << c.what;
         EXPECT_EQ(user.schema("Standard").colors.color(ColorTable::Background), standardBackground) << c.what;
-        EXPECT_TRUE(user.schema("White Background").readOnly && user.schema("White Background").isDefault) << c.what;
+        EXPECT_TRUE(user.schema("White Background").readOnly && user.schema("White Background").isDefault)
+            << c.what;
 
         // Written back, the file holds the user's own schemas only.
         XmlDocument written("FontAndColorTable");
@@ -212,7 +222,8 @@ TEST(DefaultFontAndColorSchemasUnderAUserFile, TheBuiltInsStay)
         std::vector<std::string> stored;
         for (const XmlElement& entry : root.children("FontAndColorSchema"))
             stored.push_back(entry.attribute("name").value());
-        EXPECT_EQ(stored, c.names.size() == 4 ? std::vector<std::string> { "Mine" } : std::vector<std::string> {})
+        EXPECT_EQ(
+            stored, c.names.size() == 4 ? std::vector<std::string> { "Mine" } : std::vector<std::string> {})
             << c.what;
         EXPECT_EQ(root.attribute("current").value(), c.current) << c.what;
     }
