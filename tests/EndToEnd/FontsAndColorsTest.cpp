@@ -109,12 +109,22 @@ protected:
         screen().click(place->x + place->width / 2, place->y + place->height / 2);
     }
 
-    // Closing the Settings window applies its pages.
-    void closeSettings()
+    // The page shows the schema with that background; closing the Settings window puts it in force,
+    // and most of the views take the background's colour.
+    void expectTheViewsToTake(
+        const std::string& schema, const std::string& background, bool (*isColour)(const QColor&))
     {
+        ASSERT_TRUE(waitUntil([&] { return combo->name() == schema; }, Deadlines::reaction))
+            << combo->describe(2);
+        const auto cell = valueCellOf("Background");
+        ASSERT_TRUE(cell) << page->describe(4);
+        EXPECT_EQ(cell->name(), background);
         ASSERT_TRUE(screen().closeWindow(program().pid(), "Settings"));
         ASSERT_TRUE(waitUntil([&] { return !window("Settings").has_value(); }, Deadlines::reaction))
             << describeWindows();
+        EXPECT_TRUE(
+            waitUntilViews("after", [&](const QImage& views) { return fractionOf(views, isColour) > 0.3; }))
+            << "the views do not take the background of " << schema << "; see after.png";
     }
 
     std::optional<Accessible> settings;
@@ -177,15 +187,7 @@ TEST_F(FontsAndColors, AColourChangedInTheGridReachesTheViews)
     for (const char* key : { "2", "5", "5", "Tab" })
         screen().pressKeys(key);
     // Editing the read-only built-in makes a copy of it, which becomes current.
-    ASSERT_TRUE(waitUntil([&] { return combo->name() == "Standard1"; }, Deadlines::reaction))
-        << combo->describe(2);
-    const auto edited = valueCellOf("Background");
-    ASSERT_TRUE(edited) << page->describe(4);
-    EXPECT_EQ(edited->name(), " 255, 6, 6 ");
-    ASSERT_NO_FATAL_FAILURE(closeSettings());
-
-    EXPECT_TRUE(waitUntilViews("after", [](const QImage& views) { return fractionOf(views, isRed) > 0.3; }))
-        << "the views' background does not turn red; see after.png";
+    ASSERT_NO_FATAL_FAILURE(expectTheViewsToTake("Standard1", " 255, 6, 6 ", isRed));
     EXPECT_TRUE(program().running()) << program().describeEnd();
 }
 
@@ -216,14 +218,7 @@ TEST_F(FontsAndColors, ChoosingWhiteBackgroundLightensTheViews)
         remote.result("window.select", { { "target", "options" }, { "control", control }, { "item", entry } })
             .isEmpty())
         << remote.lastReply();
-    ASSERT_TRUE(waitUntil([&] { return combo->name() == "White Background"; }, Deadlines::reaction));
-    const auto background = valueCellOf("Background");
-    ASSERT_TRUE(background) << page->describe(4);
-    EXPECT_EQ(background->name(), " 255, 255, 255 ");
-    ASSERT_NO_FATAL_FAILURE(closeSettings());
-
-    EXPECT_TRUE(waitUntilViews("after", [](const QImage& views) { return fractionOf(views, isWhite) > 0.3; }))
-        << "the views do not turn white; see after.png";
+    ASSERT_NO_FATAL_FAILURE(expectTheViewsToTake("White Background", " 255, 255, 255 ", isWhite));
     EXPECT_TRUE(program().running()) << program().describeEnd();
 }
 
