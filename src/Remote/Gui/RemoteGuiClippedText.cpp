@@ -153,7 +153,9 @@ void collectClippedText(QWidget* window, std::vector<ClippedText>& out)
             }
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             auto* tool = qobject_cast<QToolButton*>(button);
-            if (button->text().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
+            // A tool button meant to show only its icon shows its text while it has none.
+            if (button->text().isEmpty()
+                || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()))
                 continue;
             const QString kind = qobject_cast<QCheckBox*>(button) ? QStringLiteral("checkbox")
                 : qobject_cast<QRadioButton*>(button)             ? QStringLiteral("radio")

@@ -220,6 +220,10 @@ void ToneGeneratorDialogBase::buildForm()
     m_transparencySlider->setRange(0, 65);
     m_transparencySlider->setAttribute(Qt::WA_MacMiniSize);
     m_transparencySlider->setToolTip(tr("Set the amount of transparency for the Sound Generator."));
+    // Room for one pixel of travel per step beside the handle.
+    m_transparencySlider->setMinimumWidth(
+        m_transparencySlider->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, m_transparencySlider)
+        + m_transparencySlider->maximum() - m_transparencySlider->minimum());
     transparencyLayout->addWidget(m_enableTransparency);
     transparencyLayout->addWidget(m_transparencySlider);
 

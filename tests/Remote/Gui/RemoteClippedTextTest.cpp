@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMainWindow>
@@ -80,17 +81,30 @@ TEST_F(RemoteClippedTextTest, WidgetsThatShowNoTextOrAreHiddenAreLeftOut)
     picture->setPixmap(pixmap);
     auto* tool = new QToolButton(central);
     tool->setText("A very long tool text");
+    tool->setIcon(QIcon(pixmap));
     tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
     tool->setGeometry(10, 40, 8, 8);
     tool->show();
+    // Without an icon the same button shows its text.
+    auto* textual = new QToolButton(central);
+    textual->setObjectName("textual");
+    textual->setText("Move Down");
+    textual->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    textual->setGeometry(10, 60, 8, textual->sizeHint().height());
+    textual->show();
     QLabel* hidden = label("Hidden and clipped", QSize(5, 5), 80);
     hidden->hide();
     QLabel* wrapped = label("Wrapped text that needs several lines at this width", QSize(60, 300), 120);
     wrapped->setObjectName("qt_wrapped");
     wrapped->setWordWrap(true);
+    QJsonArray found = report();
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].toObject().value("kind"), "toolbutton");
+    EXPECT_EQ(found[0].toObject().value("path"), "page/textual");
+    textual->hide();
     EXPECT_EQ(report(), QJsonArray());
     wrapped->resize(60, 10);
-    const QJsonArray found = report();
+    found = report();
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].toObject().value("axis"), "height");
     EXPECT_EQ(found[0].toObject().value("path"), "page");

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -84,6 +86,27 @@ protected:
     FakeToneGeneratorWindowHost host;
     QPointer<ToneGeneratorDialogBase> window;
 };
+
+// Beside the profile controls the transparency slider keeps a position for each of its values.
+TEST_F(ToneGeneratorDialogBaseTest, TheTransparencySliderHasRoomForItsRange)
+{
+    open();
+    window->resize(811, 430);
+    QCoreApplication::processEvents();
+    const QSlider* slider = window->transparencySlider();
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    const QRect groove
+        = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+    const QRect handle
+        = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    EXPECT_GE(groove.width() - handle.width(), slider->maximum() - slider->minimum());
+    const QCheckBox* box = window->transparencyBox();
+    EXPECT_GE(box->width(), box->sizeHint().width());
+}
 
 TEST_F(ToneGeneratorDialogBaseTest, IsTheOneOpenInstanceUntilClosed)
 {

@@ -8,11 +8,13 @@
 
 #include <QColorDialog>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,14 @@ uint32_t packedColor(const ColorGradientModel::Slider& slider)
 QColor opaqueColor(uint32_t word)
 {
     return QColor(int(word & 0xFF), int((word >> 8) & 0xFF), int((word >> 16) & 0xFF));
+}
+
+// The font of the control points' dB labels.
+QFont labelFont()
+{
+    QFont font;
+    FontData::createFont(FontTable::getFont(FontTable::Scales), font);
+    return font;
 }
 
 } // namespace
@@ -60,8 +70,11 @@ void ColorGradientEditor::updateLayout()
     const int w = width();
     const int h = height();
     const int labelWidth = m_axisPainter.requiredSize(false);
+    // A marker holds its label, whose baseline is the marker's top plus the ascent; the bar leaves
+    // the end markers, outline included (one row below the rectangle), inside the widget.
+    m_markerHalfHeight = std::max(5, (QFontMetrics(labelFont()).ascent() + 1) / 2);
     m_widgetRect = QRect(0, 0, w, h);
-    m_bar = QRect(QPoint(labelWidth + 1, m_markerHalfHeight), QPoint(w - 2, h - 7));
+    m_bar = QRect(QPoint(labelWidth + 1, m_markerHalfHeight), QPoint(w - 2, h - 3 - m_markerHalfHeight));
     const int quarter = ((w - 1) - (labelWidth + 1)) / 4;
     m_markerLeft = labelWidth + 1 + quarter;
     m_markerRight = w - 2 - quarter;
@@ -119,16 +132,15 @@ void ColorGradientEditor::paintEvent(QPaintEvent*)
     if (m_model.useGenerator)
         return;
 
-    QFont font;
-    FontData::createFont(FontTable::getFont(FontTable::Scales), font);
-    painter.setFont(font);
+    painter.setFont(labelFont());
     const int ascent = painter.fontMetrics().ascent();
     ColorGradientModel::Slider* selected = m_model.selectedSlider();
     for (ColorGradientModel::Slider& slider : m_model.sliders()) {
         const double exactRow = rowOfPosition(slider.position);
         const int y = int(exactRow);
-        const QRect marker
-            = QRect(QPoint(m_markerLeft, y - m_markerHalfHeight), QPoint(m_markerRight, y + 6)).normalized();
+        const QRect marker = QRect(
+            QPoint(m_markerLeft, y - m_markerHalfHeight), QPoint(m_markerRight, y + m_markerHalfHeight + 1))
+                                 .normalized();
         const uint32_t word = packedColor(slider);
         painter.setBrush(opaqueColor(word));
         painter.setPen(QPen(&slider == selected ? Qt::red : Qt::white, 1));

@@ -72,6 +72,7 @@ private:
     double m_axisRange = 90.0;
     double m_dragPosition = 0.0;
     int m_pressRow = 0;
+    // Rows a marker reaches above its point, one more below; sized to hold its label.
     int m_markerHalfHeight = 5;
     bool m_dragging = false;
     bool m_leftPressed = false;

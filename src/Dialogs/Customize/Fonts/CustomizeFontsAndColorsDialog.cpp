@@ -129,7 +129,7 @@ void CustomizeFontsAndColorsDialog::buildForm()
 void CustomizeFontsAndColorsDialog::resizeEvent(QResizeEvent* event)
 {
     OptionsPage::resizeEvent(event);
-    m_profilePanel->setFixedWidth(int(sidePanelFraction * width()));
+    fitSidePanel(m_profilePanel);
 }
 
 Options::ExpansionState::Node* CustomizeFontsAndColorsDialog::expansionNode() const

@@ -170,7 +170,7 @@ void CustomizeAmbitusViewDialog::buildForm()
 void CustomizeAmbitusViewDialog::resizeEvent(QResizeEvent* event)
 {
     OptionsPage::resizeEvent(event);
-    profilePanel->setFixedWidth(int(sidePanelFraction * width()));
+    fitSidePanel(profilePanel);
 }
 
 void CustomizeAmbitusViewDialog::readOptions()

@@ -177,7 +177,7 @@ void CustomizeHotkeysDialog::buildForm()
 void CustomizeHotkeysDialog::resizeEvent(QResizeEvent* event)
 {
     OptionsPage::resizeEvent(event);
-    profilePanel->setFixedWidth(static_cast<int>(width() * sidePanelFraction));
+    fitSidePanel(profilePanel);
 }
 
 void CustomizeHotkeysDialog::saveGridState()

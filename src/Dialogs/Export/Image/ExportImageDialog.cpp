@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,6 +40,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <array>
@@ -71,6 +74,24 @@ constexpr std::array<ExportImageDialog::ViewRow, 12> viewRows { {
 } };
 
 int roundHalfAway(double value) { return int(std::lround(value)); }
+
+// Shows the text in the read-only field, which is made wide enough for all of it.
+void showWholeText(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth
+        = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QFontMetrics metrics(field->font());
+    const QMargins margins = field->textMargins();
+    // The field's own margin of 2 pixels on each side, and the cursor's pixel.
+    const int textWidth = metrics.horizontalAdvance(text) + margins.left() + margins.right() + 2 * 2 + 1;
+    field->setMinimumWidth(
+        field->style()
+            ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, metrics.height()), field)
+            .width());
+}
 
 ImageExportHost* imageHost() { return ImageExportHost::installed(); }
 ExportHost* exportHost() { return ExportHost::installed(); }
@@ -586,7 +607,7 @@ void ExportImageDialog::updateAreaAndSize()
         const QSize frame = host->windowFrameSize(m_record->includeMenu);
         const double ratio = host->devicePixelRatio();
         m_areaSize = QSize(roundHalfAway(frame.width() * ratio), roundHalfAway(frame.height() * ratio));
-        m_sizeField->setText(tr("%1 x %2").arg(m_areaSize.width()).arg(m_areaSize.height()));
+        showWholeText(m_sizeField, tr("%1 x %2").arg(m_areaSize.width()).arg(m_areaSize.height()));
         host->clearExportArea();
         host->setVowelChartHighlight(false);
         return;
@@ -595,8 +616,9 @@ void ExportImageDialog::updateAreaAndSize()
         return;
     m_exportArea = host->exportArea(m_record->sourceWindows, true);
     m_areaSize = m_exportArea.size();
-    m_sizeField->setText(m_exportArea.isEmpty() ? tr("empty")
-                                                : tr("%1 x %2").arg(m_areaSize.width()).arg(m_areaSize.height()));
+    showWholeText(m_sizeField,
+        m_exportArea.isEmpty() ? tr("empty")
+                               : tr("%1 x %2").arg(m_areaSize.width()).arg(m_areaSize.height()));
     host->setVowelChartHighlight((m_record->sourceWindows & vowelChartBit) != 0);
 }
 

@@ -1,9 +1,13 @@
 #include "Dialogs/Options/Base/OptionsPage.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 OptionsPage::OptionsPage(QWidget* parent)
     : QWidget(parent)
@@ -90,6 +94,18 @@ OptionsPage::Form OptionsPage::beginForm(const char* objectName, const QString& 
     frame->setFrameShape(QFrame::NoFrame);
     outer->addWidget(frame);
     return {frame, new QVBoxLayout(frame)};
+}
+
+void OptionsPage::fitSidePanel(QWidget* panel) const
+{
+    int need = 0;
+    for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isWindow() && !qobject_cast<const QComboBox*>(control))
+            need = std::max(need, control->minimumSizeHint().width());
+    }
+    if (const QLayout* layout = panel->layout())
+        need += layout->contentsMargins().left() + layout->contentsMargins().right();
+    panel->setFixedWidth(std::max(static_cast<int>(sidePanelFraction * width()), need));
 }
 
 void OptionsPage::changeEvent(QEvent* event)

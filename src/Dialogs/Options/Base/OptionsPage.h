@@ -40,6 +40,9 @@ public:
 
     // Width fraction of a side panel kept beside a page's main area.
     double sidePanelFraction = 0.2;
+    // Fixes the panel's width at sidePanelFraction of the page's, or wider where a control in
+    // it needs more for its text; a combo box elides its entry and is not counted.
+    void fitSidePanel(QWidget* panel) const;
 
 signals:
     void modified();

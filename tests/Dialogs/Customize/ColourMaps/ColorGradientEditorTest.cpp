@@ -75,8 +75,14 @@ TEST_F(ColorGradientEditorTest, BarShowsPositionZeroAtTheBottomAndOneAtTheTop)
 {
     const QImage image = paint();
     const QRect bar = editor.barRect();
-    EXPECT_EQ(bar.top(), 5);
-    EXPECT_EQ(bar.bottom(), editor.height() - 7);
+    const Slider& green = slider(1);
+    // Markers reach at least 5 rows above their point and one more below, more when their label
+    // needs it; the bar leaves the end markers and their outline inside the widget.
+    const int above = green.center - green.top;
+    EXPECT_GE(above, 5);
+    EXPECT_EQ(green.bottom, green.center + above + 1);
+    EXPECT_EQ(bar.top(), above);
+    EXPECT_EQ(bar.bottom(), editor.height() - 3 - above);
     EXPECT_EQ(bar.right(), editor.width() - 2);
     // Rows beside the end points' marker lines.
     const QColor bottom = image.pixelColor(freeColumn(), bar.bottom() - 2);
@@ -87,16 +93,49 @@ TEST_F(ColorGradientEditorTest, BarShowsPositionZeroAtTheBottomAndOneAtTheTop)
     EXPECT_GT(middle.green(), 240);
     EXPECT_LT(middle.red(), 20);
     // The markers: filled in the point's colour, outlined white, or red when selected.
-    const Slider& green = slider(1);
     EXPECT_EQ(image.pixel(green.left + 1, green.center), rgbOf(kGreen));
     EXPECT_EQ(image.pixel(green.left, green.center + 2), qRgb(255, 255, 255));
-    EXPECT_EQ(green.top, green.center - 5);
-    EXPECT_EQ(green.bottom, green.center + 6);
     EXPECT_EQ(green.center, rowOf(0.5));
     GuiInput::press(&editor, markerAt(0.5));
     GuiInput::release(&editor, markerAt(0.5));
     const QImage selected = paint();
     EXPECT_EQ(selected.pixel(green.left, green.center + 2), qRgb(255, 0, 0));
+}
+
+// The dB labels of the end points, drawn in the inverse of their point's colour, lie whole inside
+// their markers, and the markers inside the widget.
+TEST_F(ColorGradientEditorTest, TheEndPointsLabelsShowWhole)
+{
+    slider(0) = Slider(0.0f, 0.0f, 0.0f, 1.0f); // blue at the bottom, labelled in yellow
+    slider(2) = Slider(1.0f, 1.0f, 0.0f, 0.0f); // red at the top, labelled in cyan
+    const QImage image = paint();
+    struct End {
+        int index;
+        bool (*isInk)(QRgb);
+    };
+    const End ends[] = {
+        { 0, [](QRgb c) { return qRed(c) > 160 && qGreen(c) > 160 && qBlue(c) < 100; } },
+        { 2, [](QRgb c) { return qRed(c) < 100 && qGreen(c) > 160 && qBlue(c) > 160; } },
+    };
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.index);
+        const Slider& point = slider(end.index);
+        EXPECT_GE(point.top, 0);
+        EXPECT_LE(point.bottom + 1, editor.height() - 1) << "the marker's outline";
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = point.left + 1; x < point.right; ++x) {
+                if (end.isInk(image.pixel(x, y))) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                }
+            }
+        }
+        ASSERT_GE(first, 0) << "no label";
+        EXPECT_GT(first, point.top);
+        EXPECT_LT(last, point.bottom + 1);
+    }
 }
 
 TEST_F(ColorGradientEditorTest, ClickOnEmptySpaceClearsSelectionAndDeleteStillTellsTheListener)
@@ -289,7 +328,8 @@ TEST_F(ColorGradientEditorTest, RightClickOnEmptySpaceShowsNoMenu)
 
 TEST_F(ColorGradientEditorTest, AZeroHeightBarMapsEveryRowToTheMiddle)
 {
-    editor.resize(ColorGradientEditor::kWidth, 12);
+    // The height that leaves the bar one row.
+    editor.resize(ColorGradientEditor::kWidth, editor.height() - editor.barRect().height() + 1);
     editor.updateLayout();
     ASSERT_EQ(editor.barRect().top(), editor.barRect().bottom());
     EXPECT_EQ(editor.positionOfRow(0), 0.5);

@@ -10,6 +10,7 @@
 #include "Profiles/SchemaComboRoles.h"
 #include "Widgets/Texts/StringTableQt.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -135,6 +136,22 @@ protected:
     std::unique_ptr<CustomizeAmbitusViewDialog> page;
     int published = 0;
 };
+
+// The side panel keeps its fifth of the page, but never so narrow that a button or box in it loses
+// part of its text (the range buttons side by side need more than a fifth of a narrow page).
+TEST_F(AmbitusPageTest, TheSidePanelGivesItsButtonsTheirWholeText)
+{
+    for (const int width : { 560, 667, 1500 }) {
+        SCOPED_TRACE(width);
+        page->resize(width, 500);
+        QCoreApplication::processEvents();
+        for (const QAbstractButton* button : page->profilePanel->findChildren<QAbstractButton*>()) {
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        }
+        EXPECT_GE(page->profilePanel->width(), width / 5);
+    }
+    EXPECT_EQ(page->profilePanel->width(), 300) << "a wide page keeps the fraction";
+}
 
 TEST_F(AmbitusPageTest, EditingAReadOnlyPresetMakesANumberedCopy)
 {

@@ -210,6 +210,25 @@ TEST_F(ExportImageDialogTest, SizeFieldFollowsTheAreaChoice)
     EXPECT_EQ(image.options.sourceWindows, spectrogramBit);
 }
 
+// The read-only size field is as wide as its text: "2163 x 1620" is not scrolled to its end, which
+// would hide its start.
+TEST_F(ExportImageDialogTest, TheSizeFieldShowsItsWholeText)
+{
+    image.ratio = 2.7;
+    for (const bool videoMode : { false, true }) {
+        SCOPED_TRACE(videoMode);
+        ExportImageDialog* dialog = open(videoMode);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        child<QRadioButton>(dialog, "m_exportEntireWindowControl")->click();
+        auto* size = child<QLineEdit>(dialog, "m_originalSizeControl");
+        ASSERT_EQ(size->text(), "2163 x 1620");
+        QCoreApplication::processEvents();
+        size->grab(); // lays out the text in the field as it is drawn
+        // The start of the text, not a later character, stands at the left of the field.
+        EXPECT_EQ(size->cursorPositionAt(QPoint(size->contentsRect().left() + 3, size->height() / 2)), 0);
+    }
+}
+
 TEST_F(ExportImageDialogTest, NoCheckedViewWarnsAndExportsNothing)
 {
     ExportImageDialog* dialog = open();
