@@ -42,6 +42,15 @@ public:
     }
 };
 
+// A thousand ticks, some tens of kilobytes as XML or as a table.
+ScrollHistory longHistory()
+{
+    ScrollHistory history;
+    for (int i = 0; i < 1000; ++i)
+        history.add(i, i * 0.01);
+    return history;
+}
+
 // The reason a writer gave its caller; nullopt for writers that report nothing.
 using Written = std::pair<bool, std::optional<QString>>;
 
@@ -73,9 +82,7 @@ const WriterCase kWriters[] = {
         } },
     { "XML document", "project.xml",
         [](const QString& path) {
-            ScrollHistory history;
-            for (int i = 0; i < 1000; ++i)
-                history.add(i, i * 0.01);
+            ScrollHistory history = longHistory();
             const QString message = messageOf([&] { history.saveToFile(path.toStdString()); });
             return Written { message.isEmpty(), message };
         } },
@@ -105,9 +112,7 @@ const WriterCase kWriters[] = {
         } },
     { "scroll table", "scroll.txt",
         [](const QString& path) {
-            ScrollHistory history;
-            for (int i = 0; i < 1000; ++i)
-                history.add(i, i * 0.01);
+            ScrollHistory history = longHistory();
             history.writeText(path);
             return Written { fs::file_size(path.toStdString()) > 100, std::nullopt };
         } },
