@@ -87,19 +87,20 @@ public:
 // A store whose files hold frame values, so that compaction really moves them.
 class ContentStore : public FileManagerBase {
 public:
-    void removeRanges(int32_t file, const Stretches& stretches) override
+    bool removeRanges(int32_t file, const Stretches& stretches) override
     {
         auto& frames = files[file];
         for (auto it = stretches.rbegin(); it != stretches.rend(); ++it)
             frames.erase(frames.begin() + std::min<size_t>(size_t(it->first), frames.size()),
                 frames.begin() + std::min<size_t>(size_t(it->second), frames.size()));
+        return true;
     }
     int32_t createTempFile() override
     {
         files[next] = {};
         return next++;
     }
-    void copyFrames(int32_t, int32_t, int32_t, int32_t, int32_t, TransferProgress*) override { }
+    bool copyFrames(int32_t, int32_t, int32_t, int32_t, int32_t, TransferProgress*) override { return true; }
     int32_t fileSize(int32_t file) const override
     {
         const auto found = files.find(file);

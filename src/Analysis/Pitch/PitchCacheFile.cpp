@@ -1,6 +1,6 @@
 #include "Analysis/Pitch/PitchCacheFile.h"
 
-#include "Core/Files/SafeFileWriter.h"
+#include "Core/Files/WholeFileWriter.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -113,8 +113,8 @@ bool write(const QString& path, const Contents& contents)
         appendValue(bytes, word);
     }
 
-    IO::SafeFileWriter file(path);
-    return file.open() && file.write(bytes) && file.commit();
+    QString reason;
+    return IO::writeWholeFile(path, bytes, reason);
 }
 
 } // namespace PitchCacheFile

@@ -2,7 +2,7 @@
 
 #include "App/Application/AppVersion.h"
 #include "AudioFiles/Cache/PrivateFolder.h"
-#include "Core/Files/SafeFileWriter.h"
+#include "Core/Files/WholeFileWriter.h"
 #include "Core/Log/Logger.h"
 #include "Platform/CrashReporter/CrashReporter.h"
 
@@ -44,12 +44,12 @@ QString savePendingReport(const QString& pendingPath, const QString& folder, con
         return {};
     }
     const QString path = folder + reportFileName(localTime);
-    IO::SafeFileWriter writer(path);
+    IO::WholeFileWriter writer(path);
+    writer.setPermissions(0600);
     if (!writer.open() || !writer.write(report) || !writer.commit()) {
         logErrorQString(QStringLiteral("crash report not saved to '%1': %2").arg(path, writer.errorString()));
         return {};
     }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     CrashReporter::purgePendingReport(pendingPath);
     return path;
 }

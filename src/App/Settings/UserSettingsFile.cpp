@@ -1,7 +1,7 @@
 #include "App/Settings/UserSettingsFile.h"
 
-#include "Core/Files/SafeFileWriter.h"
 #include "Core/Files/UniqueNames.h"
+#include "Core/Files/WholeFileWriter.h"
 #include "Core/Log/Logger.h"
 #include "Core/Log/NMException.h"
 #include "Core/Xml/CLocaleGuard.h"
@@ -89,11 +89,10 @@ bool UserSettingsFile::save(QString* error)
     m_document.saveToXMLString(text, true);
 
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    IO::SafeFileWriter writer(m_path);
-    if (!writer.open() || !writer.write(text.data(), static_cast<qint64>(text.size())) || !writer.commit()) {
-        if (error)
-            *error = writer.errorString();
-        return false;
-    }
-    return true;
+    QString reason;
+    if (IO::writeWholeFile(m_path, QByteArray::fromStdString(text), reason))
+        return true;
+    if (error)
+        *error = reason;
+    return false;
 }

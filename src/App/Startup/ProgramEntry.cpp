@@ -27,6 +27,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -136,6 +137,9 @@ void logUnhandled(const char* what)
 
 int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
 {
+    // A write past a file-size limit (ulimit -f, a service's limit) then fails with EFBIG, which
+    // every writer answers as it answers a full disk, instead of ending the process unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     const bool rawUninstall = CommandLineHandler::rawUninstallRequested(argc, argv);
     // The audio device scan takes tens of milliseconds: it runs while the application starts.
     if (!hasOptions(argc, argv))

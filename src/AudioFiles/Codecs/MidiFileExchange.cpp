@@ -2,8 +2,9 @@
 
 #include "AudioFiles/Store/NoteSliderLines.h"
 #include "AudioFiles/Store/NoteSliderSnapshot.h"
+#include "Core/Files/WholeFileWriter.h"
 #include "Platform/MidiFile/MIDIFileWriteMultiTrack.h"
-#include "Platform/MidiFile/MIDIFileWriteStreamFile.h"
+#include "Platform/MidiFile/MIDIFileWriteStream.h"
 #include "Platform/MidiFile/MIDIMultiTrack.h"
 #include "Platform/MidiFile/MIDITrackWriter.h"
 #include "Platform/MidiFile/MidiBytes.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 namespace {
@@ -52,10 +52,26 @@ void addNote(jdkmidi::MIDITrackWriter& writer, const SliderHarmonicNote& note, u
     writer.noteOff(end, channel, static_cast<int>(number), noteOffVelocity);
 }
 
+// The MIDI writer's bytes, into the file's writer.
+class WholeFileStream : public jdkmidi::MIDIFileWriteStream {
+public:
+    explicit WholeFileStream(IO::WholeFileWriter& file)
+        : m_file(file)
+    {
+    }
+    bool write(const uint8_t* data, size_t size) override
+    {
+        return m_file.write(reinterpret_cast<const char*>(data), size);
+    }
+
+private:
+    IO::WholeFileWriter& m_file;
+};
+
 } // namespace
 
-void exportMidiFile(
-    const NoteSliderLines& sliders, const std::string& pathUtf8, bool pitchBends, bool overtones)
+bool exportMidiFile(const NoteSliderLines& sliders, const std::string& pathUtf8, bool pitchBends,
+    bool overtones, QString& reason)
 {
     const int trackCount = overtones ? 3 : 2;
     const int overtoneTrack = 1;
@@ -92,11 +108,13 @@ void exportMidiFile(
         }
     }
 
-    std::FILE* file = std::fopen(pathUtf8.c_str(), "wb");
-    if (file == nullptr)
-        return;
-    jdkmidi::MIDIFileWriteStreamFile stream(file);
-    jdkmidi::MIDIFileWriteMultiTrack(tracks, stream).write(trackCount, ticksPerQuarter);
+    IO::WholeFileWriter file(QString::fromStdString(pathUtf8));
+    WholeFileStream stream(file);
+    if (file.open() && jdkmidi::MIDIFileWriteMultiTrack(tracks, stream).write(trackCount, ticksPerQuarter)
+        && file.commit())
+        return true;
+    reason = file.errorString();
+    return false;
 }
 
 bool importMidiFile(NoteSliderSnapshot& snapshot, const QString& path)

@@ -12,10 +12,11 @@ class NoteSliderSnapshot;
 
 // Writes format 1: a control track, then "fundamental" (or "overtones" and "fundamental" with
 // overtones), one note per slider on channel 1, with the cents as a pitch bend when asked to.
-// Reports nothing: when the destination cannot be created, no file is written. Notes outside
-// the MIDI range 0 to 127 are left out.
-void exportMidiFile(
-    const NoteSliderLines& sliders, const std::string& pathUtf8, bool pitchBends, bool overtones);
+// The file is written whole or not at all (IO::WholeFileWriter): false, with the system's reason,
+// no file left and an earlier file kept, when it cannot be. Notes outside the MIDI range 0 to 127
+// are left out.
+bool exportMidiFile(const NoteSliderLines& sliders, const std::string& pathUtf8, bool pitchBends,
+    bool overtones, QString& reason);
 
 // Fills snapshot with one note slider per note of the file; false, with snapshot untouched, when
 // the file cannot be read, and false when the last note added does not end after 0 seconds.

@@ -192,48 +192,70 @@ std::string SoundFile::errorText() const
     return sf_strerror(m_handle);
 }
 
-bool SoundFile::removeStretches(const std::vector<std::pair<int32_t, int32_t>>& stretches)
+namespace {
+
+// Frames [from, to) of source appended to destination, read and written as Sample: ints for
+// PCM and doubles otherwise convert without loss.
+template <typename Sample>
+bool copyStretch(SNDFILE* source, SNDFILE* destination, int channels, sf_count_t from, sf_count_t to,
+    std::vector<Sample>& buffer, sf_count_t (*read)(SNDFILE*, Sample*, sf_count_t),
+    sf_count_t (*write)(SNDFILE*, const Sample*, sf_count_t))
 {
-    if (stretches.empty() || m_handle == nullptr)
-        return true;
-    std::vector<float> buffer(static_cast<size_t>(std::max(m_info.channels, 0)) * kMoveBlockFrames);
-    const sf_count_t length = sf_seek(m_handle, 0, SEEK_END);
-    sf_count_t write = stretches.front().first;
-    sf_count_t newLength = length;
-    for (size_t k = 0; k < stretches.size(); ++k) {
-        const auto [from, to] = stretches[k];
-        const sf_count_t end = k + 1 < stretches.size() ? stretches[k + 1].first : length;
-        if (end - to >= 1 && !moveFrames(to, write, end - to, buffer))
-            return false;
-        write += end - to;
-        newLength -= to - from;
-    }
-    if (truncate(newLength) != 0)
+    buffer.resize(static_cast<size_t>(std::max(channels, 1)) * kMoveBlockFrames);
+    if (sf_seek(source, from, SEEK_SET | SFM_READ) != from)
         return false;
-    if (newLength == 0) {
-        close(true);
+    for (sf_count_t at = from; at < to;) {
+        const sf_count_t piece = std::min(to - at, kMoveBlockFrames);
+        if (read(source, buffer.data(), piece) != piece)
+            return false;
+        if (write(destination, buffer.data(), piece) != piece || sf_error(destination) != SF_ERR_NO_ERROR)
+            return false;
+        at += piece;
     }
     return true;
 }
 
-bool SoundFile::moveFrames(
-    sf_count_t readFrame, sf_count_t writeFrame, sf_count_t count, std::vector<float>& buffer)
+bool isPcm(int format)
 {
-    const sf_count_t channels = std::max(m_info.channels, 1);
-    if (static_cast<sf_count_t>(buffer.size()) < channels * kMoveBlockFrames)
-        buffer.resize(static_cast<size_t>(channels * kMoveBlockFrames));
-    sf_seek(m_handle, readFrame, SEEK_SET | SFM_READ);
-    sf_seek(m_handle, writeFrame, SEEK_SET | SFM_WRITE);
-    while (count > 0) {
-        const sf_count_t piece = std::min(count, kMoveBlockFrames);
-        const sf_count_t got = sf_readf_float(m_handle, buffer.data(), piece);
-        if (got <= 0)
-            break;
-        if (sf_writef_float(m_handle, buffer.data(), got) < got || sf_error(m_handle) != SF_ERR_NO_ERROR)
-            return false;
-        count -= got;
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_PCM_16:
+    case SF_FORMAT_PCM_24:
+    case SF_FORMAT_PCM_32:
+        return true;
+    default:
+        return false;
     }
-    return true;
+}
+
+} // namespace
+
+bool SoundFile::copyWithout(const std::vector<std::pair<int32_t, int32_t>>& stretches, SoundFile& destination)
+{
+    if (m_handle == nullptr || !destination.isOpen())
+        return false;
+    const sf_count_t length = sf_seek(m_handle, 0, SEEK_END | SFM_READ);
+    if (length < 0)
+        return false;
+    std::vector<int> ints;
+    std::vector<double> doubles;
+    const bool pcm = isPcm(m_info.format);
+    const auto copy = [&](sf_count_t from, sf_count_t to) {
+        if (from >= to)
+            return true;
+        return pcm ? copyStretch(m_handle, destination.m_handle, m_info.channels, from, to, ints,
+                   sf_readf_int, sf_writef_int)
+                   : copyStretch(m_handle, destination.m_handle, m_info.channels, from, to, doubles,
+                       sf_readf_double, sf_writef_double);
+    };
+    sf_count_t from = 0;
+    for (const auto& [cutFrom, cutTo] : stretches) {
+        if (!copy(from, std::min<sf_count_t>(cutFrom, length)))
+            return false;
+        from = cutTo;
+    }
+    return copy(from, length);
 }
 
 void SoundFile::syncToDisk()

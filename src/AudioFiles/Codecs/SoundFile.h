@@ -44,14 +44,11 @@ public:
     int truncate(sf_count_t frames);
     std::string logInfo() const;
     std::string errorText() const;
-    // Removes the ascending, non-overlapping [from, to) stretches; later frames move down. False
-    // when a move or the truncation fell short (errorText() says why): the file keeps its length
-    // and stays open, with the frames before the failed move already moved.
-    bool removeStretches(const std::vector<std::pair<int32_t, int32_t>>& stretches);
-    // Copies count frames from readFrame to writeFrame through the buffer; false when a write
-    // fell short.
-    bool moveFrames(
-        sf_count_t readFrame, sf_count_t writeFrame, sf_count_t count, std::vector<float>& buffer);
+    // Writes every frame outside the ascending, non-overlapping [from, to) stretches, in order and
+    // without loss, into destination (open for writing, in this file's format); only this file's
+    // read position moves. False when a read or a write fell short (the errorText() of either
+    // says why).
+    bool copyWithout(const std::vector<std::pair<int32_t, int32_t>>& stretches, SoundFile& destination);
     // SFC_UPDATE_HEADER_NOW and sf_write_sync.
     void syncToDisk();
 

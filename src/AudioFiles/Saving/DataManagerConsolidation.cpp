@@ -28,7 +28,6 @@ bool DataManager::consolidateIntoFile(int32_t file, MediaProgressListener* liste
         progress.start();
     DataManager before(m_owner);
     before = *this;
-    m_owner->clearWriteFailure();
     FileConsolidator consolidator(*this, file, listener != nullptr ? &progress : nullptr);
     if (!consolidator.consolidate()) {
         *this = before;
@@ -45,7 +44,6 @@ bool DataManager::detachFile(int32_t file)
         return false;
     DataManager before(m_owner);
     before = *this;
-    m_owner->clearWriteFailure();
     if (FileConsolidator(*this, file, nullptr).separateHistory())
         return true;
     *this = before;

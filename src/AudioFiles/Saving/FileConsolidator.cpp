@@ -118,9 +118,7 @@ bool FileConsolidator::copy(int32_t source, int32_t sourceFrame, int32_t target,
 {
     if (m_failed)
         return false;
-    FileManagerBase& owner = *m_list.owner();
-    owner.copyFrames(source, sourceFrame, target, targetFrame, count, m_progress);
-    m_failed = owner.writeFailed();
+    m_failed = !m_list.owner()->copyFrames(source, sourceFrame, target, targetFrame, count, m_progress);
     return !m_failed;
 }
 

@@ -26,9 +26,8 @@ public:
     bool separateHistory();
     // The whole move onto F. The source files are not released here: filesToRelease lists
     // them for the caller, which may first check that F was written.
-    // Both stop at the first copy that falls short or file that cannot be made (the owner's
-    // writeFailed, cleared by the caller beforehand) and return false: the edit list is then
-    // half moved, and the caller puts back its copy of it.
+    // Both stop at the first copy that falls short or file that cannot be made and return false:
+    // the edit list is then half moved, and the caller puts back its copy of it.
     bool consolidate();
     const std::vector<int32_t>& filesToRelease() const { return m_release; }
     // The new files this consolidator made (history copies and the spare file).

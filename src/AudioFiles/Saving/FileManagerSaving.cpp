@@ -242,7 +242,7 @@ bool FileManager::consolidateIntoNewFile(const std::string& target, MediaProgres
     const std::string* comment, const SaveFinish& finish)
 {
     QMutexLocker lock(&m_mutex);
-    clearWriteFailure();
+    m_writeFailure.clear();
     const std::string partial = PartialFile::reserve(target);
     if (partial.empty()) {
         logErrorWithReason("Could not write beside", target.c_str(), std::strerror(errno));

@@ -6,12 +6,13 @@ CountTransferFileManager::CountTransferFileManager(const FileManagerBase* source
         source->fileSizes(m_fileLengths, m_nextFileNumber);
 }
 
-void CountTransferFileManager::removeRanges(int32_t file, const Stretches& stretches)
+bool CountTransferFileManager::removeRanges(int32_t file, const Stretches& stretches)
 {
     int32_t removed = 0;
     for (const auto& [from, to] : stretches)
         removed += to - from;
     m_fileLengths[file] = fileSize(file) - removed;
+    return true;
 }
 
 int32_t CountTransferFileManager::createTempFile()
@@ -19,10 +20,11 @@ int32_t CountTransferFileManager::createTempFile()
     return static_cast<int32_t>(m_nextFileNumber++);
 }
 
-void CountTransferFileManager::copyFrames(
+bool CountTransferFileManager::copyFrames(
     int32_t, int32_t, int32_t, int32_t, int32_t count, TransferProgress*)
 {
     m_transferredFrames += static_cast<uint32_t>(count);
+    return true;
 }
 
 int32_t CountTransferFileManager::fileSize(int32_t file) const

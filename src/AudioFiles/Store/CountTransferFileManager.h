@@ -9,9 +9,9 @@ class CountTransferFileManager : public FileManagerBase {
 public:
     explicit CountTransferFileManager(const FileManagerBase* source = nullptr);
 
-    void removeRanges(int32_t file, const Stretches& stretches) override;
+    bool removeRanges(int32_t file, const Stretches& stretches) override;
     int32_t createTempFile() override;
-    void copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t destinationFile,
+    bool copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t destinationFile,
         int32_t destinationFrame, int32_t count, TransferProgress* progress) override;
     int32_t fileSize(int32_t file) const override;
     void truncateFile(int32_t file, int32_t frames) override;

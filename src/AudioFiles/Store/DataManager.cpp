@@ -537,13 +537,9 @@ void DataManager::compactFile(int32_t file, const std::vector<FileReference>& re
         }
         i = j;
     }
-    if (!stretches.empty()) {
-        const bool failedBefore = m_owner->writeFailed();
-        m_owner->removeRanges(file, stretches);
-        // A file that could not be compacted keeps its length, and the blocks their offsets.
-        if (!failedBefore && m_owner->writeFailed())
-            return;
-    }
+    // A file that could not be compacted keeps its length, and the blocks their offsets.
+    if (!stretches.empty() && !m_owner->removeRanges(file, stretches))
+        return;
     for (const auto& [block, offset] : offsets)
         block->offst = offset;
     if (!cuts.empty())

@@ -4,12 +4,13 @@
 #include "AudioFiles/Formats/DeviceFormatSource.h"
 #include "AudioFiles/Store/FileManagerPolicies.h"
 #include "AudioFiles/Store/StoreTexts.h"
-#include "AudioFiles/Store/UndoHistoryBase.h"
 #include "AudioFiles/Store/UnclosedWaveHeader.h"
+#include "AudioFiles/Store/UndoHistoryBase.h"
 #include "AudioFiles/Store/WaveHeader.h"
 #include "Core/Files/FileOperations.h"
-#include "Core/Log/Logger.h"
+#include "Core/Files/PartialFile.h"
 #include "Core/Files/Paths.h"
+#include "Core/Log/Logger.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -913,14 +915,12 @@ int32_t FileManager::createTempFile()
     return number;
 }
 
-void FileManager::copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t destinationFile,
+bool FileManager::copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t destinationFile,
     int32_t destinationFrame, int32_t count, TransferProgress* progress)
 {
     QMutexLocker lock(&m_mutex);
-    if (sourceFile < 0) {
-        writeSilence(destinationFile, destinationFrame, count, progress);
-        return;
-    }
+    if (sourceFile < 0)
+        return writeSilence(destinationFile, destinationFrame, count, progress);
     FileEntry& source = fileEntry(sourceFile);
     FileEntry& destination = fileEntry(destinationFile);
     source.main.seek(sourceFrame, SEEK_SET | SFM_READ);
@@ -933,11 +933,14 @@ void FileManager::copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t de
     // A source that ends early is no failure (its missing frames read as silence), one that
     // cannot be read or a destination that cannot be written is.
     if (written >= count)
-        return;
+        return true;
     if (destination.main.error() != SF_ERR_NO_ERROR)
         noteWriteFailure(destination.path, destination.main.errorText());
     else if (source.main.error() != SF_ERR_NO_ERROR)
         noteWriteFailure(destination.path, "could not read " + source.path + ": " + source.main.errorText());
+    else
+        return true;
+    return false;
 }
 
 int32_t FileManager::importFromStore(FileManager& source, const DataManager::BlockIndexTable& table,
@@ -987,12 +990,50 @@ int32_t FileManager::importFromStore(FileManager& source, const DataManager::Blo
 
 // --- file-level interface ----------------------------------------------------------------------
 
-void FileManager::removeRanges(int32_t file, const Stretches& stretches)
+bool FileManager::removeRanges(int32_t file, const Stretches& stretches)
 {
     QMutexLocker lock(&m_mutex);
     FileEntry& entry = fileEntry(file);
-    if (!entry.main.removeStretches(stretches))
-        noteWriteFailure(entry.path, entry.main.errorText());
+    if (stretches.empty() || !entry.main.isOpen())
+        return true;
+    // Moving frames down in place would leave the blocks reading moved frames when a write failed
+    // part-way. The frames that stay go into a fresh file beside it, which takes its place (and
+    // path) only once whole; until then nothing the blocks read changes.
+    errno = 0;
+    const std::string partial = PartialFile::reserve(entry.path);
+    std::string reason;
+    if (partial.empty())
+        reason = errno != 0 ? std::strerror(errno) : "cannot create a file in its folder";
+    SoundFile compacted;
+    compacted.info() = entry.main.info();
+    compacted.info().frames = 0;
+    if (reason.empty() && !compacted.open(partial.c_str(), SFM_RDWR))
+        reason = compacted.lastOpenError();
+    if (reason.empty() && !entry.main.copyWithout(stretches, compacted))
+        reason = compacted.error() != SF_ERR_NO_ERROR ? compacted.errorText() : entry.main.errorText();
+    if (reason.empty()) {
+        // libsndfile forgets a failed header write at its next call: its answer is read at once.
+        compacted.command(SFC_UPDATE_HEADER_NOW, nullptr, 0);
+        if (compacted.error() != SF_ERR_NO_ERROR)
+            reason = compacted.errorText();
+    }
+    if (reason.empty() && std::rename(partial.c_str(), entry.path.c_str()) != 0)
+        reason = std::strerror(errno);
+    if (!reason.empty()) {
+        compacted.close(true);
+        if (!partial.empty())
+            IO::removeFile(partial);
+        noteWriteFailure(entry.path, reason);
+        return false;
+    }
+    compacted.info().frames = compacted.seek(0, SEEK_END | SFM_READ);
+    compacted.seek(0, SEEK_END | SFM_WRITE);
+    compacted.command(SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    entry.main = std::move(compacted);
+    if (entry.playback.isOpen() && !entry.playback.open(entry.path.c_str(), SFM_READ))
+        logErrorWithReason(
+            "Could not reopen playback file:", entry.path.c_str(), entry.playback.lastOpenError().c_str());
+    return true;
 }
 
 void FileManager::markReadOnly(int32_t file, bool)

@@ -176,13 +176,12 @@ public:
     void setOptions(Options::KalventGraphOptions* options) { m_options = options; }
 
     // FileManagerBase.
-    void removeRanges(int32_t file, const Stretches& stretches) override;
+    // Compacts into a fresh file beside the file, which replaces it only once whole.
+    bool removeRanges(int32_t file, const Stretches& stretches) override;
     int32_t createTempFile() override;
     int32_t recordingFileNumber() const override { return getRecordingFileNumber(); }
-    void copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t destinationFile,
+    bool copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t destinationFile,
         int32_t destinationFrame, int32_t count, TransferProgress* progress) override;
-    bool writeFailed() const override { return !m_writeFailure.empty(); }
-    void clearWriteFailure() override { m_writeFailure.clear(); }
     void markReadOnly(int32_t file, bool flag) override;
     bool isReadOnly(int32_t file) const override;
     bool isTemporaryFile(int32_t file) const override;
@@ -294,6 +293,7 @@ private:
     ScratchBuffer m_readScratch;
     ScratchBuffer m_inputScratch;
     Options::KalventGraphOptions* m_options = nullptr;
-    // Why a write of the running consolidation fell short; empty while every write went well.
+    // Why a write fell short since the running save began (the first reason); empty while every
+    // write went well. Only the save's log reads it: each write answers for itself.
     std::string m_writeFailure;
 };

@@ -21,19 +21,18 @@ public:
 
     virtual ~FileManagerBase() = default;
 
-    // Removes the (from, to) stretches, ascending and not overlapping, from the file.
-    virtual void removeRanges(int32_t file, const Stretches& stretches) = 0;
+    // Removes the (from, to) stretches, ascending and not overlapping, from the file. False when
+    // it could not: the file then holds every frame where it did.
+    virtual bool removeRanges(int32_t file, const Stretches& stretches) = 0;
     // A new empty file; its number, or -1 when none could be made.
     virtual int32_t createTempFile() = 0;
     virtual int32_t recordingFileNumber() const { return -1; }
-    virtual void copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t destinationFile,
+    // False when the copy fell short (a write that did not reach the disk, a source that could
+    // not be read); a source that ends early is no failure, its missing frames read as silence.
+    // Each answer is this copy's own. A consolidation stops at the first failure.
+    virtual bool copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t destinationFile,
         int32_t destinationFrame, int32_t count, TransferProgress* progress)
         = 0;
-    // Whether a copy or a new file fell short (a write that did not reach the disk) since the
-    // last clearWriteFailure; a consolidation stops at the first one. Stores that write nothing
-    // never fail.
-    virtual bool writeFailed() const { return false; }
-    virtual void clearWriteFailure() { }
     virtual void markReadOnly(int32_t /*file*/, bool /*flag*/) { }
     virtual bool isReadOnly(int32_t /*file*/) const { return false; }
     virtual int32_t fileSize(int32_t /*file*/) const { return 0; }

@@ -1,18 +1,24 @@
 #include "Core/Files/FileOperations.h"
 
-#include "Core/Log/Logger.h"
 #include "Core/Files/Paths.h"
+#include "Core/Files/WholeFileWriter.h"
+#include "Core/Log/Logger.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <QTemporaryFile>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace IO {
 
@@ -28,16 +34,6 @@ QString q(const char* text)
     return QString::fromUtf8(text);
 }
 
-// A new empty file beside target whose name no one else uses; the caller
-// fills it and moves it over target. Empty when it cannot be made.
-QString reserveSiblingFile(const QString& target)
-{
-    QTemporaryFile file(QFileInfo(target).absolutePath() + QStringLiteral("/.") + QFileInfo(target).fileName()
-        + QStringLiteral(".XXXXXX"));
-    file.setAutoRemove(false);
-    return file.open() ? file.fileName() : QString();
-}
-
 // Moves source over target in one step, replacing target.
 bool replaceByRename(const QString& source, const QString& target)
 {
@@ -47,27 +43,64 @@ bool replaceByRename(const QString& source, const QString& target)
     return !error;
 }
 
-// Copies source to a temporary file beside target, then moves that over
-// target, so that target stays whole until the copy is complete.
-bool copyReplacing(const QString& source, const QString& target)
+// Copies source through WholeFileWriter, with the source's rights: target keeps what it held (or
+// stays absent) until the copy is complete and on disk.
+bool copyWhole(const QString& source, const QString& target)
 {
-    if (!QFileInfo(source).isFile())
+    QFile in(source);
+    struct stat status { };
+    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly) || ::fstat(in.handle(), &status) != 0)
         return false;
-    QString temporary = reserveSiblingFile(target);
-    if (temporary.isEmpty())
+    WholeFileWriter out(target);
+    out.setPermissions(status.st_mode & 07777);
+    if (!out.open())
         return false;
-    QFile::remove(temporary);
-    if (QFile::copy(source, temporary) && replaceByRename(temporary, target))
-        return true;
-    QFile::remove(temporary);
-    return false;
+    constexpr qint64 kPiece = 1 << 20;
+    while (!in.atEnd()) {
+        const QByteArray piece = in.read(kPiece);
+        if (piece.isEmpty() || !out.write(piece))
+            return false;
+    }
+    return in.error() == QFileDevice::NoError && out.commit();
 }
 
 bool copyOneFile(const QString& source, const QString& target, bool replace)
 {
-    if (replace && QFileInfo::exists(target))
-        return copyReplacing(source, target);
-    return QFile::copy(source, target);
+    if (!replace && QFileInfo::exists(target))
+        return false;
+    return copyWhole(source, target);
+}
+
+// rename(2) that never replaces: false, with errno EEXIST when something is at the new path and
+// EXDEV when that lies on another volume.
+bool renameWithoutReplacing(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system that cannot refuse by itself.
+    if (QFileInfo::exists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(source.constData(), target.constData()) == 0;
+}
+
+// Moves to a path where nothing is. Across volumes the copy is made whole and the source removed
+// only then; QFile::rename's own copy would leave a cut file at the new path when it fell short.
+bool moveToFreePath(const QString& from, const QString& to)
+{
+    if (renameWithoutReplacing(from, to))
+        return true;
+    if (errno != EXDEV || !copyWhole(from, to))
+        return false;
+    if (QFile::remove(from))
+        return true;
+    QFile::remove(to);
+    return false;
 }
 
 } // namespace
@@ -203,27 +236,21 @@ bool renameFile(const std::string& oldPath, const std::string& newPath, bool rep
     QString from = q(oldPath);
     QString to = q(newPath);
     if (!replace || !QFileInfo::exists(to))
-        return QFile::rename(from, to);
+        return moveToFreePath(from, to);
     if (!QFileInfo::exists(from))
         return false;
     if (replaceByRename(from, to))
         return true;
-    // Another volume: copy beside the target, move that over it, then remove
-    // the old file (or the new copy again when the old one stays).
-    if (!copyReplacing(from, to))
+    // Another volume: a whole copy replaces the target, then the old file goes.
+    if (!copyWhole(from, to))
         return false;
     return QFile::remove(from);
 }
 
 bool moveFile(const QString& from, const QString& to)
 {
-    if (QFile::rename(from, to))
+    if (moveToFreePath(from, to))
         return true;
-    if (QFile::copy(from, to)) {
-        if (QFile::remove(from))
-            return true;
-        QFile::remove(to);
-    }
     logErrorQString(QStringLiteral("IO::moveFile '%1' to '%2' failed.").arg(from, to));
     return false;
 }
@@ -251,6 +278,18 @@ bool copyFolder(const QString& sourceFolder, const QString& targetFolder, bool r
             return false;
     }
     return true;
+}
+
+bool syncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
 }
 
 int64_t folderSize(const QString& path)

@@ -2,8 +2,9 @@
 
 // File and folder operations. They answer with a result and do not throw;
 // only moveFile writes to the log. An empty folder path is refused by the
-// operations that remove or clear folders. A copy or rename "with replace"
-// keeps the old target until the new file is complete.
+// operations that remove or clear folders. Copies are written whole through
+// IO::WholeFileWriter: a target keeps what it held until the copy is complete
+// and on disk, and a move removes its source only then.
 //
 // Threads: stateless; any thread, one operation per path at a time.
 
@@ -53,6 +54,11 @@ bool renameFile(const std::string& oldPath, const std::string& newPath, bool rep
 bool moveFile(const QString& from, const QString& to);
 // Copies the non-hidden files and subfolders; the target folder must exist.
 bool copyFolder(const QString& sourceFolder, const QString& targetFolder, bool replace);
+
+// Flushes the folder's own entries to disk, so that the names made, renamed or removed in it
+// outlast a power cut. False, with errno set, when the folder cannot be opened or synced; a file
+// system that cannot sync folders counts as synced.
+bool syncFolder(const std::string& folder);
 
 // Bytes of all files below the folder (hidden ones too, links not followed).
 int64_t folderSize(const QString& path);

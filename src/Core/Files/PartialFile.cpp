@@ -1,5 +1,6 @@
 #include "Core/Files/PartialFile.h"
 
+#include "Core/Files/FileOperations.h"
 #include "Core/Files/UniqueNames.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +34,12 @@ std::string fittedName(
     return prefix + name.substr(0, keep) + tail;
 }
 
+std::string folderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
+}
+
 std::string reserve(const std::string& target)
 {
     const QFileInfo info(QString::fromStdString(target));
@@ -48,64 +54,39 @@ std::string reserve(const std::string& target)
     return path.toStdString();
 }
 
-bool commit(const std::string& partial, const std::string& target)
+bool settle(int fd, const std::string& target, std::optional<mode_t> mode)
 {
-    const int fd = ::open(partial.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    // The partial file was made private; the saved file gets the rights the old one had, or
-    // those of a new file.
+    // The partial file was made private; the saved file gets the rights asked for, those the old
+    // one had, or those of a new file.
     struct stat old {};
-    mode_t mode = 0;
-    if (::stat(target.c_str(), &old) == 0) {
+    if (!mode && ::stat(target.c_str(), &old) == 0) {
         mode = old.st_mode & 07777;
-    } else {
+    } else if (!mode) {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    ::fchmod(fd, mode);
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    if (!synced)
-        return false;
-    // rename(2) replaces the target in one step: readers see the old file or the new one.
-    return std::rename(partial.c_str(), target.c_str()) == 0;
+    ::fchmod(fd, *mode);
+    return ::fsync(fd) == 0;
 }
 
-bool writeWhole(const std::string& target, const char* data, size_t size, std::string& reason)
+bool moveOver(const std::string& partial, const std::string& target)
 {
-    errno = 0;
-    const std::string partial = reserve(target);
-    if (partial.empty()) {
-        reason = errno != 0 ? std::strerror(errno) : "cannot create a file in its folder";
+    if (std::rename(partial.c_str(), target.c_str()) != 0)
         return false;
-    }
-    const auto fail = [&] {
-        reason = std::strerror(errno);
-        ::unlink(partial.c_str());
-        return false;
-    };
-    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    return IO::syncFolder(folderOf(target));
+}
+
+bool commit(const std::string& partial, const std::string& target, std::optional<mode_t> mode)
+{
+    const int fd = ::open(partial.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return fail();
-    for (size_t done = 0; done < size;) {
-        const ssize_t wrote = ::write(fd, data + done, size - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0) {
-            if (wrote == 0)
-                errno = ENOSPC;
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return fail();
-        }
-        done += static_cast<size_t>(wrote);
-    }
-    if (::close(fd) != 0 || !commit(partial, target))
-        return fail();
-    return true;
+        return false;
+    const bool settled = settle(fd, target, mode);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return settled && moveOver(partial, target);
 }
 
 } // namespace PartialFile

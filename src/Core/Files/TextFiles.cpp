@@ -1,7 +1,7 @@
 #include "Core/Files/TextFiles.h"
 
 #include "Core/Files/IOException.h"
-#include "Core/Files/SafeFileWriter.h"
+#include "Core/Files/WholeFileWriter.h"
 
 #include <QFile>
 #include <QStringConverter>
@@ -34,10 +34,10 @@ const char kByteOrderMark[] = "\xEF\xBB\xBF";
 void saveBytes(const QString& path, const QByteArray& prefix, const char* data, qint64 size,
     void (*openFailure)(const QString&, const QString&))
 {
-    SafeFileWriter file(path);
+    WholeFileWriter file(path);
     if (!file.open())
         openFailure(path, file.errorString());
-    if (!file.write(prefix) || !file.write(data, size) || !file.commit())
+    if (!file.write(prefix) || !file.write(data, static_cast<size_t>(size)) || !file.commit())
         throwWriteFailed(path, file.errorString());
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // Whole-file reading and writing. Reading reports failure by its result;
-// writing throws IOException. Every write goes to a temporary file beside the
-// target that replaces it only when complete, so a failed write keeps the old
-// file. Text files are written as UTF-8 with the byte-order mark EF BB BF and
-// read as UTF-8 unless a byte-order mark names UTF-16 or UTF-32.
+// writing throws IOException. Every write goes through IO::WholeFileWriter, so
+// a failed write keeps the old file. Text files are written as UTF-8 with the
+// byte-order mark EF BB BF and read as UTF-8 unless a byte-order mark names
+// UTF-16 or UTF-32.
 //
 // Threads: stateless; any thread, one writer per file.
 

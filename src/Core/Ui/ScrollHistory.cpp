@@ -1,8 +1,7 @@
 #include "Core/Ui/ScrollHistory.h"
 
 #include "Core/Files/FileOperations.h"
-
-#include <QFile>
+#include "Core/Files/WholeFileWriter.h"
 
 ScrollHistory::~ScrollHistory() = default;
 
@@ -39,15 +38,10 @@ void ScrollHistory::clear()
 void ScrollHistory::writeText(const QString& path) const
 {
     IO::createParentFolder(path.toUtf8().constData());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    auto writeLine = [&file](const QString& line) {
-        file.write(line.toUtf8());
-        file.write("\n");
-        file.flush();
-    };
-    writeLine(QStringLiteral("pos;time"));
+    QByteArray text("pos;time\n");
     for (const Tick& tick : ticks)
-        writeLine(QString::number(tick.pos) + QLatin1Char(';') + QString::number(tick.time, 'f', 7));
+        text += (QString::number(tick.pos) + QLatin1Char(';') + QString::number(tick.time, 'f', 7)).toUtf8()
+            + '\n';
+    QString reason;
+    IO::writeWholeFile(path, text, reason);
 }

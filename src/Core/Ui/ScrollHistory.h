@@ -24,8 +24,8 @@ public:
 
     void add(int pos, double time);
     void clear();
-    // Creates the file's folder and replaces the file with the text table;
-    // nothing is written when the file cannot be opened.
+    // Creates the file's folder and replaces the file with the text table,
+    // whole or not at all; nothing is written when the file cannot be.
     void writeText(const QString& path) const;
 
     std::vector<Tick> ticks;

@@ -1,6 +1,8 @@
 #include "Online/Tools/ToolInstaller.h"
 
 #include "Core/Files/FileDigests.h"
+#include "Core/Files/PartialFile.h"
+#include "Core/Files/WholeFileWriter.h"
 #include "Core/Log/Logger.h"
 #include "Online/Http/HttpClient.h"
 
@@ -12,7 +14,8 @@
 
 #include <private/qzipreader_p.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 
 namespace ToolInstaller {
 
@@ -31,12 +34,8 @@ constexpr QFileDevice::Permissions kExecutable = QFileDevice::ReadOwner | QFileD
     | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
     | QFileDevice::ExeOther;
 
-// rename(2) replaces the target in one step: the old file stays until the
-// new one is complete and in place.
-bool renameOver(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
+// The rights of kExecutable, as the writer takes them.
+constexpr mode_t kExecutableMode = 0755;
 
 // The reader reports no error for a file that is no archive at all, only an
 // empty list: tell that from an empty archive by its signature.
@@ -160,22 +159,11 @@ bool extractFromZip(const QString& zipPath, const QString& wantedName, const QSt
         return failWith(error, QStringLiteral("'%1' in '%2' is empty or could not be unpacked.").arg(chosen, zipPath));
 
     QDir().mkpath(QFileInfo(destinationPath).absolutePath());
-    const QString partial = destinationPath + QStringLiteral(".partial");
-    QFile out(partial);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return failWith(error, QStringLiteral("Could not write '%1': %2").arg(destinationPath, out.errorString()));
-    const qint64 written = out.write(bytes);
-    const bool flushed = out.flush();
-    out.close();
-    if (written != bytes.size() || !flushed) {
-        QFile::remove(partial);
-        return failWith(error, QStringLiteral("Could not write all of '%1' (disk full?).").arg(destinationPath));
-    }
-    QFile::setPermissions(partial, kExecutable);
-    if (!renameOver(partial, destinationPath)) {
-        QFile::remove(partial);
-        return failWith(error, QStringLiteral("Could not move '%1' to '%2'.").arg(partial, destinationPath));
-    }
+    IO::WholeFileWriter out(destinationPath);
+    out.setPermissions(kExecutableMode);
+    if (!out.open() || !out.write(bytes) || !out.commit())
+        return failWith(
+            error, QStringLiteral("Could not write '%1': %2").arg(destinationPath, out.errorString()));
     logMessageQString(QStringLiteral("Extracted '%1' from %2").arg(chosen, QFileInfo(zipPath).fileName()));
     return true;
 }
@@ -204,9 +192,11 @@ bool installInPlace(const ToolDescription& tool, const ToolRelease& release, con
 
     if (!tool.archive) {
         if (QFileInfo(downloadedPath).absoluteFilePath() != QFileInfo(targetPath).absoluteFilePath()) {
-            QFile::setPermissions(downloadedPath, kExecutable);
-            if (!renameOver(downloadedPath, targetPath))
-                return failWith(error, QStringLiteral("Could not move '%1' to '%2'.").arg(downloadedPath, targetPath));
+            if (!PartialFile::commit(QFile::encodeName(downloadedPath).toStdString(),
+                    QFile::encodeName(targetPath).toStdString(), kExecutableMode))
+                return failWith(error,
+                    QStringLiteral("Could not move '%1' to '%2': %3")
+                        .arg(downloadedPath, targetPath, QString::fromLocal8Bit(std::strerror(errno))));
         }
     } else if (downloadedPath.endsWith(QLatin1String(".dmg"), Qt::CaseInsensitive)) {
         return failWith(error, QStringLiteral("Disk images cannot be installed on this system: '%1'.").arg(downloadedPath));

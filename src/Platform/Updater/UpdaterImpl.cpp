@@ -1,5 +1,6 @@
 #include "Platform/Updater/UpdaterImpl.h"
 
+#include "Core/Files/WholeFileWriter.h"
 #include "Platform/Updater/EdSignature.h"
 #include "Platform/Updater/UpdaterUserDriver.h"
 
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 std::atomic<bool> updateInstallPending { false };
@@ -143,10 +143,10 @@ void UpdaterImpl::onDownloadFinished()
         folder = QDir::homePath();
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(downloadName(reply->url()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    QString reason;
+    if (!IO::writeWholeFile(path, data, reason)) {
         fail({ kDomain, kDownloadError,
-                 QStringLiteral("The update could not be saved as %1: %2").arg(path, file.errorString()) },
+                 QStringLiteral("The update could not be saved as %1: %2").arg(path, reason) },
             false);
         return;
     }

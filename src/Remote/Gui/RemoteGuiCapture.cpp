@@ -2,7 +2,7 @@
 
 #include "Remote/Gui/RemoteGuiCommands.h"
 
-#include "Core/Files/PartialFile.h"
+#include "Core/Files/WholeFileWriter.h"
 #include "Core/Log/NMException.h"
 #include "Profiles/Profile.h"
 #include "Remote/Gui/RemoteCapture.h"
@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -186,10 +185,9 @@ QJsonObject RemoteGuiCommands::writeCapture(const QImage& image, const QString& 
             failUnavailable(QStringLiteral("cannot write %1 (unsupported extension?)").arg(absolute));
         failUnavailable(QStringLiteral("cannot write %1 (%2)").arg(absolute, writer.errorString()));
     }
-    std::string reason;
-    if (!PartialFile::writeWhole(QFile::encodeName(absolute).toStdString(), bytes.constData(),
-            static_cast<size_t>(bytes.size()), reason))
-        failUnavailable(QStringLiteral("cannot write %1 (%2)").arg(absolute, QString::fromLocal8Bit(reason.c_str())));
+    QString reason;
+    if (!IO::writeWholeFile(absolute, bytes, reason))
+        failUnavailable(QStringLiteral("cannot write %1 (%2)").arg(absolute, reason));
     QJsonObject result { { QStringLiteral("path"), QDir::toNativeSeparators(absolute) },
         { QStringLiteral("width"), image.width() }, { QStringLiteral("height"), image.height() },
         { QStringLiteral("devicePixelRatio"), image.devicePixelRatio() } };

@@ -301,8 +301,9 @@ public:
     // The sliders take the file's notes and the document becomes at least as long as they are;
     // false, with nothing changed, when the file cannot be read.
     bool importMidiFile(FileSessionViewData& window, const QString& path);
-    // False when the document has no sliders or no file was written.
-    bool exportMidiFile(const std::string& path);
+    // False when the document has no sliders or the file could not be written, with the
+    // reason in the second case.
+    bool exportMidiFile(const std::string& path, QString& reason);
 
     // Take files and resampled copies. newStore: an empty store with the program's temp folder.
     std::unique_ptr<FileManager> newStore() const;

@@ -5,7 +5,7 @@
 #include "AudioFiles/Store/FileManager.h"
 #include "AudioFiles/Store/NoteSliderLines.h"
 #include "Core/Files/IOException.h"
-#include "Core/Files/SafeFileWriter.h"
+#include "Core/Files/WholeFileWriter.h"
 #include "Core/Log/Logger.h"
 #include "Core/Log/NMException.h"
 #include "Core/Xml/CLocaleGuard.h"
@@ -136,10 +136,9 @@ void FileSessionImplementation::saveSliderLayoutFile(
     // Written beside the target and renamed over it: a failed save keeps an earlier layout whole.
     const QString target = QString::fromUtf8(path.c_str());
     QDir().mkpath(QFileInfo(target).absolutePath());
-    IO::SafeFileWriter file(target);
-    const char bom[] = "\xEF\xBB\xBF";
-    if (!file.open() || !file.write(bom, 3) || !file.write(text.data(), qint64(text.size())) || !file.commit())
-        throw IOException("ERROR: Could not open file: " + path + " for writing.");
+    QString reason;
+    if (!IO::writeWholeFile(target, QByteArray("\xEF\xBB\xBF") + QByteArray::fromStdString(text), reason))
+        throw IOException("ERROR: Could not write file: " + path + " (" + reason.toStdString() + ").");
 }
 
 bool FileSessionImplementation::importMidiFile(FileSessionViewData& window, const QString& path)
@@ -171,12 +170,12 @@ bool FileSessionImplementation::importMidiFile(FileSessionViewData& window, cons
     return true;
 }
 
-bool FileSessionImplementation::exportMidiFile(const std::string& path)
+bool FileSessionImplementation::exportMidiFile(const std::string& path, QString& reason)
 {
     const auto* lines = dynamic_cast<const NoteSliderLines*>(m_sliders.get());
     if (!lines)
         return false;
     const Options::KalventGraphOptions& options = m_engine.getOptions();
-    ::exportMidiFile(*lines, path, !options.midiExportRoundToPianoNotes, options.midiExport == 1);
-    return QFileInfo::exists(QString::fromUtf8(path.c_str()));
+    return ::exportMidiFile(
+        *lines, path, !options.midiExportRoundToPianoNotes, options.midiExport == 1, reason);
 }

@@ -2,11 +2,11 @@
 
 #include "AudioFiles/Store/UnclosedWaveHeader.h"
 #include "Core/Files/FileOperations.h"
+#include "Core/Files/WholeFileWriter.h"
 #include "Core/Log/Logger.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
@@ -47,12 +47,8 @@ QString baseNameOf(const std::string& originalFile)
 
 void writeDescription(const QString& path, const Session& session, const QMap<int32_t, QString>& movedNames)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Logger::logf(Logger::Error, "Could not write '%s'", path.toUtf8().constData());
-        return;
-    }
-    QXmlStreamWriter xml(&file);
+    QByteArray text;
+    QXmlStreamWriter xml(&text);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeComment(QStringLiteral(" The unsaved audio of a session that ended unexpectedly and was not reopened. "
@@ -84,6 +80,11 @@ void writeDescription(const QString& path, const Session& session, const QMap<in
     }
     xml.writeEndElement();
     xml.writeEndDocument();
+    QString reason = xml.hasError() ? QStringLiteral("the description could not be encoded") : QString();
+    if (reason.isEmpty() && IO::writeWholeFile(path, text, reason))
+        return;
+    Logger::logf(
+        Logger::Error, "Could not write '%s' (%s)", path.toUtf8().constData(), reason.toUtf8().constData());
 }
 
 } // namespace

@@ -146,7 +146,10 @@ int32_t VideoFileManager::lengthOf(const FileEntry& file) const
         : static_cast<int32_t>(frames);
 }
 
-void VideoFileManager::removeRanges(int32_t, const Stretches&) { }
+bool VideoFileManager::removeRanges(int32_t, const Stretches&)
+{
+    return true;
+}
 
 int VideoFileManager::newFileNumber()
 {
@@ -159,7 +162,10 @@ int32_t VideoFileManager::createTempFile()
     return newFileNumber();
 }
 
-void VideoFileManager::copyFrames(int32_t, int32_t, int32_t, int32_t, int32_t, TransferProgress*) { }
+bool VideoFileManager::copyFrames(int32_t, int32_t, int32_t, int32_t, int32_t, TransferProgress*)
+{
+    return true;
+}
 
 void VideoFileManager::markReadOnly(int32_t file, bool flag)
 {

@@ -55,9 +55,9 @@ public:
     DataManager& editList() override { return m_editList; }
 
     // FileManagerBase.
-    void removeRanges(int32_t file, const Stretches& stretches) override;
+    bool removeRanges(int32_t file, const Stretches& stretches) override;
     int32_t createTempFile() override;
-    void copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t destinationFile,
+    bool copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t destinationFile,
         int32_t destinationFrame, int32_t count, TransferProgress* progress) override;
     void markReadOnly(int32_t file, bool flag) override;
     bool isReadOnly(int32_t file) const override;

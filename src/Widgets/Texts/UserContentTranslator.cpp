@@ -1,11 +1,10 @@
 #include "Widgets/Texts/UserContentTranslator.h"
 
+#include "Core/Files/WholeFileWriter.h"
 #include "Core/Xml/LoadableFromXML.h"
 #include "Widgets/Texts/ContentNames.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTextStream>
 
 UserContentTranslator::UserContentTranslator() = default;
 
@@ -43,14 +42,9 @@ void UserContentTranslator::reload()
 
 void UserContentTranslator::writeQueriedCsv(const char* fileName) const
 {
-    QFile file(QString::fromUtf8(fileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    stream.setGenerateByteOrderMark(true);
-    for (const auto& [name, answer] : m_queried) {
-        stream << '"' << QString::fromStdString(name) << "\",\"" << QString::fromStdString(answer) << "\"\n";
-        stream.flush();
-    }
+    QByteArray text("\xEF\xBB\xBF");
+    for (const auto& [name, answer] : m_queried)
+        text += '"' + QByteArray::fromStdString(name) + "\",\"" + QByteArray::fromStdString(answer) + "\"\n";
+    QString reason;
+    IO::writeWholeFile(QString::fromUtf8(fileName), text, reason);
 }

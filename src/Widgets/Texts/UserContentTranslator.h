@@ -26,8 +26,8 @@ public:
     // Empties the dictionary and fills it again; the record stays.
     void reload();
     // Writes the record as UTF-8 CSV with a byte-order mark, one
-    // "name","answer" line per name in byte order; a file that cannot be opened
-    // is skipped silently.
+    // "name","answer" line per name in byte order, whole or not at all; a file
+    // that cannot be written is skipped silently.
     void writeQueriedCsv(const char* fileName) const;
 
     const std::map<std::string, std::string>& dictionary() const { return m_dictionary; }

@@ -4,9 +4,11 @@
 // from the test.
 #include "SliderProgramFixture.h"
 
+#include "Core/Log/Logger.h"
 #include "Profiles/ActionID.h"
 #include "Profiles/Profile.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "TestSupport/FullDisk.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -105,6 +107,61 @@ TEST_F(SliderFileCommands, AnExportedMidiFileImportsBackAsNoteSliders)
     EXPECT_NEAR(sliders->sliders[1].frequency, 440.0f, 0.5f);
     EXPECT_NEAR(sliders->sliders[1].begin, 0.5f, 0.011f);
     EXPECT_EQ(window->activeView()->session().endFrame(), 32000) << "the longer document keeps its length";
+}
+
+// An export that falls short (a file-size limit) says why in its message, keeps an earlier file
+// byte for byte, leaves no file under a fresh name, and logs no export.
+TEST_F(SliderFileCommands, AMidiExportThatCannotBeWrittenSaysWhyAndLeavesNoFile)
+{
+    start();
+    SliderData* sliders = openTone();
+    ASSERT_NE(sliders, nullptr);
+    sliders->setNoteSliderMode(true);
+    sliders->sliders.clear();
+    // Some ten kilobytes of MIDI, more than the limit below; the log stays under it.
+    for (int i = 0; i < 1000; ++i) {
+        SliderLine line;
+        line.begin = float(i) * 0.0015f;
+        line.end = line.begin + 0.001f;
+        line.frequency = 220.0f + float(i % 200);
+        sliders->sliders.push_back(line);
+    }
+    sliders->numSliders = 1000;
+    const QString previousLog = Logger::getInstance()->fileName();
+    const int previousLevel = Logger::getInstance()->level.load();
+    Logger::getInstance()->open(QString::fromStdString(temp.file("log.txt").string()), Logger::Message, true);
+
+    std::filesystem::create_directories(temp.file("midi"));
+    const auto earlier = temp.file("midi/earlier.mid");
+    std::ofstream(earlier) << "earlier";
+    for (const auto& path : { earlier, temp.file("midi/fresh.mid") }) {
+        SCOPED_TRACE(path.filename().string());
+        dialogs = SliderDialogsDouble();
+        dialogs.midiAnswer = QString::fromStdString(path.string());
+        {
+            TestSupport::FileSizeLimit limit(4096);
+            trigger(ActionID::ID_FILE_EXPORTNOTESLIDERSASMIDI);
+        }
+        ASSERT_EQ(dialogs.warnings.size(), 1);
+        EXPECT_EQ(dialogs.warnings[0],
+            QString("Could not write the MIDI file %1 (File too large)").arg(dialogs.midiAnswer));
+    }
+    EXPECT_EQ(TestSupport::readFile(earlier), "earlier");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.file("midi")), {}), 1);
+    flushLog();
+    const std::string log = TestSupport::readFile(temp.file("log.txt"));
+    EXPECT_EQ(log.find("Exported MIDI file"), std::string::npos) << log;
+
+    // With room the same export replaces the earlier file, and the log says so.
+    dialogs = SliderDialogsDouble();
+    dialogs.midiAnswer = QString::fromStdString(earlier.string());
+    trigger(ActionID::ID_FILE_EXPORTNOTESLIDERSASMIDI);
+    EXPECT_TRUE(dialogs.warnings.isEmpty());
+    EXPECT_GT(std::filesystem::file_size(earlier), 4096u);
+    flushLog();
+    EXPECT_NE(TestSupport::readFile(temp.file("log.txt")).find("Exported MIDI file " + earlier.string()),
+        std::string::npos);
+    Logger::getInstance()->open(previousLog, previousLevel, false);
 }
 
 TEST_F(SliderFileCommands, SelectAllSlidersSelectsEverySliderOfTheActiveDocument)

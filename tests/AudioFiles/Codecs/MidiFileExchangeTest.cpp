@@ -7,6 +7,7 @@
 #include "Platform/MidiFile/MIDITrackWriter.h"
 #include "Platform/MidiFile/MidiFile.h"
 
+#include "TestSupport/FullDisk.h"
 #include "TestSupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,7 +104,10 @@ TEST(MidiFileExchangeTest, ExportWritesTheExactFile)
 {
     TestSupport::TempDir dir;
     const std::string path = dir.file("a4.mid").string();
-    exportMidiFile(SliderLinesDouble({ slider(1.234f, 2.5f, 57, 50.0f) }), path, true, false);
+    QString reason;
+    ASSERT_TRUE(
+        exportMidiFile(SliderLinesDouble({ slider(1.234f, 2.5f, 57, 50.0f) }), path, true, false, reason))
+        << reason.toStdString();
 
     Bytes expected { 'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0, 100, 'M', 'T', 'r', 'k', 0, 0, 0, 57 };
     const auto appendText = [&expected](uint8_t type, const std::string& value) {
@@ -157,7 +162,8 @@ TEST(MidiFileExchangeTest, ExportTracksForEachOption)
     for (const ExportCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.pitchBends) + " " + std::to_string(c.overtones));
         const std::string path = dir.file("out.mid").string();
-        exportMidiFile(sliders, path, c.pitchBends, c.overtones);
+        QString reason;
+        ASSERT_TRUE(exportMidiFile(sliders, path, c.pitchBends, c.overtones, reason)) << reason.toStdString();
         midifile::MidiFile midi;
         ASSERT_TRUE(midi.read(path));
         EXPECT_EQ(midi.getFormat(), 1);
@@ -172,7 +178,10 @@ TEST(MidiFileExchangeTest, OvertoneTrackIsNamedEvenWhenEmpty)
 {
     TestSupport::TempDir dir;
     const std::string path = dir.file("out.mid").string();
-    exportMidiFile(SliderLinesDouble({ slider(0.0f, 1.0f, 57, 0.0f) }), path, false, true);
+    QString reason;
+    ASSERT_TRUE(
+        exportMidiFile(SliderLinesDouble({ slider(0.0f, 1.0f, 57, 0.0f) }), path, false, true, reason))
+        << reason.toStdString();
     midifile::MidiFile midi;
     ASSERT_TRUE(midi.read(path));
     ASSERT_EQ(midi.getTrackCount(), 3);
@@ -198,7 +207,10 @@ TEST(MidiFileExchangeTest, ExportTicksAndPitchBends)
     const std::string path = dir.file("out.mid").string();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.begin);
-        exportMidiFile(SliderLinesDouble({ slider(c.begin, c.end, 57, c.cents) }), path, true, false);
+        QString reason;
+        ASSERT_TRUE(exportMidiFile(
+            SliderLinesDouble({ slider(c.begin, c.end, 57, c.cents) }), path, true, false, reason))
+            << reason.toStdString();
         midifile::MidiFile midi;
         ASSERT_TRUE(midi.read(path));
         const midifile::MidiEventList& events = midi[1];
@@ -210,12 +222,54 @@ TEST(MidiFileExchangeTest, ExportTicksAndPitchBends)
     }
 }
 
-TEST(MidiFileExchangeTest, ExportToADestinationThatCannotBeCreatedWritesNothing)
+// An export that cannot be written whole says why, leaves no file under a fresh name and keeps an
+// earlier file byte for byte: a missing folder, a file-size limit and a full disk.
+TEST(MidiFileExchangeTest, AnExportThatCannotBeWrittenSaysWhyAndKeepsWhatWasThere)
 {
+    std::vector<Slider> many;
+    for (int i = 0; i < 500; ++i)
+        many.push_back(slider(float(i) * 0.1f, float(i) * 0.1f + 0.05f, 57 + i % 12, 10.0f));
+    const SliderLinesDouble sliders(many);
     TestSupport::TempDir dir;
-    const std::filesystem::path path = dir.path() / "missing" / "out.mid";
-    exportMidiFile(SliderLinesDouble({ slider(0.0f, 1.0f, 57, 0.0f) }), path.string(), true, true);
-    EXPECT_FALSE(std::filesystem::exists(path));
+    TestSupport::SmallDisk disk(dir.path(), 4096);
+    struct Case {
+        const char* name;
+        std::filesystem::path folder;
+        bool limited;
+        bool earlier;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { "missing folder", dir.path() / "missing", false, false, "No such file or directory" },
+        { "limit, fresh name", dir.path() / "limit-fresh", true, false, "File too large" },
+        { "limit, earlier file", dir.path() / "limit-earlier", true, true, "File too large" },
+        { "full disk, fresh name", disk.path() / "fresh", false, false, "No space left on device" },
+        { "full disk, earlier file", disk.path() / "earlier", false, true, "No space left on device" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.folder.parent_path() == disk.path() && !disk.available())
+            continue;
+        if (c.folder.filename() != "missing")
+            std::filesystem::create_directories(c.folder);
+        const std::filesystem::path path = c.folder / "notes.mid";
+        if (c.earlier)
+            TestSupport::writeFile(path, "earlier");
+        QString reason;
+        {
+            std::optional<TestSupport::FileSizeLimit> limit;
+            if (c.limited)
+                limit.emplace(1024);
+            EXPECT_FALSE(exportMidiFile(sliders, path.string(), true, true, reason));
+        }
+        EXPECT_EQ(reason, c.reason);
+        if (c.earlier) {
+            EXPECT_EQ(TestSupport::readFile(path), "earlier");
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.folder), {}), 1);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(c.folder) && !std::filesystem::is_empty(c.folder));
+        }
+    }
 }
 
 // An event of a file made for an import: a note-on, a note-off, a note-on with velocity 0, or a
@@ -335,7 +389,8 @@ TEST(MidiFileExchangeTest, ExportedSlidersImportBack)
     const SliderLinesDouble sliders({ slider(0.25f, 0.75f, 57, -40.0f), withOvertone });
     TestSupport::TempDir dir;
     const std::string path = dir.file("round trip ä.mid").string();
-    exportMidiFile(sliders, path, true, true);
+    QString reason;
+    ASSERT_TRUE(exportMidiFile(sliders, path, true, true, reason)) << reason.toStdString();
 
     SnapshotDouble snapshot;
     ASSERT_TRUE(importMidiFile(snapshot, QString::fromStdString(path)));

@@ -93,12 +93,15 @@ TEST(SoundFileTest, PathsUpToTheSystemLimitOpenInEveryMode)
         if ((c.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV) {
             SoundFile inPlace;
             ASSERT_TRUE(inPlace.open(path.c_str(), SFM_RDWR));
-            inPlace.removeStretches({ { 0, 2 } });
+            const float first = -0.25f;
+            ASSERT_EQ(inPlace.seek(0, SEEK_SET | SFM_WRITE), 0);
+            EXPECT_EQ(inPlace.writef_float(&first, 1), 1);
             inPlace.close();
             fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
             const TestSupport::WavContents rest = TestSupport::readSound(copy);
-            ASSERT_EQ(rest.samples.size(), 2u);
-            EXPECT_NEAR(rest.samples[0], -0.5f, 1e-4);
+            ASSERT_EQ(rest.samples.size(), 4u);
+            EXPECT_NEAR(rest.samples[0], -0.25f, 1e-4);
+            EXPECT_NEAR(rest.samples[3], 0.75f, 1e-4);
         }
     }
 }
@@ -132,67 +135,69 @@ TEST(SoundFileTest, FailedLongPathOpensLeaveNoDescriptor)
     EXPECT_EQ(writing.lastOpenError(), "");
 }
 
-TEST(SoundFileTest, RemoveStretchesKeepsTheRestInOrder)
+// The frames outside the stretches, in order and unchanged to the last bit in every format the
+// store keeps, into a file of the same format; the source itself stays as it was.
+TEST(SoundFileTest, CopyWithoutKeepsTheRestInOrderAndUnchanged)
 {
-    TestSupport::TempDir dir;
-    std::vector<float> samples(100);
-    for (int i = 0; i < 100; ++i)
-        samples[size_t(i)] = float(i) / 128.0f;
-    const auto path = dir.file("s.wav");
-    TestSupport::writeWav(path, samples, 1, 8000, TestSupport::SampleFormat::Float32);
-    {
-        SoundFile file;
-        ASSERT_TRUE(file.open(path.string().c_str(), SFM_RDWR));
-        file.removeStretches({ { 10, 40 }, { 50, 80 } });
-    }
-    const auto contents = TestSupport::readSound(path);
-    ASSERT_EQ(contents.samples.size(), 40u);
-    EXPECT_FLOAT_EQ(contents.samples[9], 9 / 128.0f);
-    EXPECT_FLOAT_EQ(contents.samples[10], 40 / 128.0f);
-    EXPECT_FLOAT_EQ(contents.samples[20], 80 / 128.0f);
-    EXPECT_FLOAT_EQ(contents.samples[39], 99 / 128.0f);
+    struct Case {
+        TestSupport::SampleFormat format;
+        int sfFormat;
+    };
+    const Case cases[] = { { TestSupport::SampleFormat::Pcm16, SF_FORMAT_PCM_16 },
+        { TestSupport::SampleFormat::Pcm24, SF_FORMAT_PCM_24 },
+        { TestSupport::SampleFormat::Float32, SF_FORMAT_FLOAT } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sfFormat);
+        TestSupport::TempDir dir;
+        // Full scale both ways, where a conversion through floats loses the last step.
+        std::vector<float> samples(200);
+        for (int i = 0; i < 200; ++i)
+            samples[size_t(i)] = i % 2 == 0 ? -1.0f + float(i) / 4096.0f : 1.0f - float(i) / 4096.0f;
+        const auto path = dir.file("s.wav");
+        TestSupport::writeWav(path, samples, 2, 8000, c.format);
+        const auto before = TestSupport::readSound(path);
+        SoundFile source;
+        ASSERT_TRUE(source.open(path.c_str(), SFM_RDWR));
+        SoundFile copy;
+        copy.info() = source.info();
+        ASSERT_TRUE(copy.open(dir.file("c.wav").c_str(), SFM_WRITE));
+        ASSERT_TRUE(source.copyWithout({ { 10, 40 }, { 50, 80 }, { 95, 200 } }, copy));
+        copy.close();
+        source.close();
 
-    SoundFile whole;
-    ASSERT_TRUE(whole.open(path.string().c_str(), SFM_RDWR));
-    whole.removeStretches({ { 0, 40 } });
-    EXPECT_FALSE(whole.isOpen());
+        const auto after = TestSupport::readSound(dir.file("c.wav"));
+        std::vector<float> expected;
+        for (int frame = 0; frame < 100; ++frame) {
+            if (frame < 10 || (frame >= 40 && frame < 50) || (frame >= 80 && frame < 95)) {
+                expected.push_back(before.samples[size_t(2 * frame)]);
+                expected.push_back(before.samples[size_t(2 * frame + 1)]);
+            }
+        }
+        EXPECT_EQ(after.samples, expected);
+        EXPECT_EQ(TestSupport::readSound(path).samples, before.samples);
+    }
 }
 
-// Frames moved down into a stretch whose pages the disk cannot give back: the removal says so
-// and the file keeps its length, so that nothing is cut away behind the failed move.
-TEST(SoundFileTest, RemoveStretchesOnAFullDiskFailsAndKeepsTheLength)
+// A copy that cannot be written says so, and leaves the source as it was.
+TEST(SoundFileTest, CopyWithoutOntoAFullDiskFails)
 {
     TestSupport::TempDir dir;
-    TestSupport::SmallDisk disk(dir.path(), 1024 * 1024);
-    if (!disk.available())
-        GTEST_SKIP() << "no tmpfs can be mounted here";
-    constexpr int frames = 65536;
-    const auto path = disk.path() / "s.wav";
-    TestSupport::writeWav(path, std::vector<float>(frames, 0.25f), 1, 8000, TestSupport::SampleFormat::Float32);
-    const auto size = fs::file_size(path);
+    const auto path = dir.file("s.wav");
+    TestSupport::writeWav(
+        path, std::vector<float>(65536, 0.25f), 1, 8000, TestSupport::SampleFormat::Float32);
+    const std::string bytes = TestSupport::readFile(path);
+    SoundFile source;
+    ASSERT_TRUE(source.open(path.c_str(), SFM_RDWR));
+    SoundFile copy;
+    copy.info() = source.info();
     {
-        // The removed stretch becomes a hole, as in a sparse file.
-        const int descriptor = ::open(path.c_str(), O_RDWR);
-        ASSERT_GE(descriptor, 0);
-        const bool punched
-            = ::fallocate(descriptor, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 64 * 1024, 128 * 1024) == 0;
-        ::close(descriptor);
-        if (!punched)
-            GTEST_SKIP() << "the disk makes no holes";
+        TestSupport::FileSizeLimit limit(bytes.size() / 2);
+        ASSERT_TRUE(copy.open(dir.file("c.wav").c_str(), SFM_WRITE));
+        EXPECT_FALSE(source.copyWithout({ { 100, 200 } }, copy));
     }
-    {
-        std::ofstream filler(disk.path() / "filler", std::ios::binary);
-        const std::string block(4096, 'x');
-        while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) {
-        }
-    }
-    SoundFile file;
-    ASSERT_TRUE(file.open(path.c_str(), SFM_RDWR));
-    EXPECT_FALSE(file.removeStretches({ { 16384, 49152 } }));
-    EXPECT_TRUE(file.isOpen());
-    EXPECT_NE(file.errorText().find(std::strerror(ENOSPC)), std::string::npos) << file.errorText();
-    file.close();
-    EXPECT_EQ(fs::file_size(path), size);
+    EXPECT_NE(copy.errorText().find(std::strerror(EFBIG)), std::string::npos) << copy.errorText();
+    source.close();
+    EXPECT_EQ(TestSupport::readFile(path), bytes);
 }
 
 TEST(SoundFileTest, SampleWidthOfFormatWords)

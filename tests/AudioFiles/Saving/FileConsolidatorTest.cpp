@@ -15,11 +15,12 @@ using Table = DataManager::BlockIndexTable;
 // A store whose files are lists of numbers, so that every read can be checked.
 class MemoryStore : public FileManagerBase {
 public:
-    void removeRanges(int32_t file, const Stretches& stretches) override
+    bool removeRanges(int32_t file, const Stretches& stretches) override
     {
         std::vector<int>& data = files[file];
         for (auto it = stretches.rbegin(); it != stretches.rend(); ++it)
             data.erase(data.begin() + it->first, data.begin() + std::min<size_t>(it->second, data.size()));
+        return true;
     }
     int32_t createTempFile() override
     {
@@ -28,7 +29,7 @@ public:
         temporary.insert(number);
         return number;
     }
-    void copyFrames(int32_t source, int32_t sourceFrame, int32_t target, int32_t targetFrame, int32_t count,
+    bool copyFrames(int32_t source, int32_t sourceFrame, int32_t target, int32_t targetFrame, int32_t count,
         TransferProgress* progress) override
     {
         std::vector<int>& out = files[target];
@@ -39,6 +40,7 @@ public:
         copied += count;
         if (progress != nullptr)
             progress->addFrames(count);
+        return true;
     }
     void markReadOnly(int32_t file, bool) override { readOnly.insert(file); }
     bool isReadOnly(int32_t file) const override { return readOnly.count(file) != 0; }

@@ -8,6 +8,7 @@
 #include "AudioFiles/Mp3/Mp3Encoder.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "AudioFiles/Store/FileManagerReader.h"
+#include "AudioFiles/Store/SavedTableOwner.h"
 #include "Cache/MemoryCacheDB.h"
 #include "Core/Log/Logger.h"
 #include "TestSupport/FullDisk.h"
@@ -215,6 +216,67 @@ TEST_F(FullDiskSaveTest, EncodedSaveWithAFullCacheFolderKeepsTheTarget)
     EXPECT_NE(log.text().find("No space left on device"), std::string::npos) << log.text();
     EXPECT_EQ(bytesOf(flac), old);
     expectDocumentAsBefore();
+}
+
+// A command's stretch of a take file that nothing else reads: dropping the command compacts the
+// file. Under a file-size limit the compaction falls short part-way, also after a save that failed
+// the same way: the file, every block and the document's audio stay as they were, sample for
+// sample. With room again the same compaction gives the space back and the audio stays the same.
+TEST_F(FullDiskSaveTest, ACompactionThatFallsShortKeepsTheAudio)
+{
+    // Three seconds that never repeat, so that a shifted frame shows.
+    std::vector<float> ramp(3 * kRate);
+    for (size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = float(int((i * 7919) % 60000) - 30000) / 32768.0f;
+    TestSupport::writeWav(dir.file("ramp.wav"), ramp, 1, kRate, SampleFormat::Pcm16);
+    ramp = TestSupport::readSound(dir.file("ramp.wav")).samples;
+    ASSERT_TRUE(store.openFile(dir.file("ramp.wav").string(), true));
+    const int32_t take = store.createTempFile();
+    ASSERT_GE(take, 0);
+    ASSERT_TRUE(store.copyFrames(store.getLoadedFileNumber(), 0, take, 0, 3 * kRate, nullptr));
+    DataManager& list = store.getDataManager();
+    // The document reads the take's first and last second; an undo table its middle one.
+    list.table() = DataManager::BlockIndexTable(2 * kRate);
+    list.table().blocks = { Block { 0, take, 0 }, Block { kRate, take, kRate } };
+    struct Command : SavedTableOwner {
+        void detachFromEditList() override { }
+        std::string shortClassName() const override { return "Command"; }
+    } command;
+    const int32_t key = list.registerCommand(&command, kRate);
+    list.savedTable(key) = DataManager::BlockIndexTable(kRate);
+    list.savedTable(key).blocks = { Block { 0, take, kRate } };
+    const std::vector<float> audio = readDocument();
+    ASSERT_EQ(std::vector<float>(audio.begin() + kRate, audio.end()),
+        std::vector<float>(ramp.begin() + 2 * kRate, ramp.end()));
+    const std::vector<Block> blocks = list.table().blocks;
+    const std::string takePath = store.filePath(take);
+    const std::string takeBytes = bytesOf(takePath);
+    const auto entries
+        = [&] { return std::distance(std::filesystem::directory_iterator(dir.file("work")), {}); };
+    const auto filesBefore = entries();
+
+    LogCapture log(dir.file("test.log"));
+    {
+        TestSupport::FileSizeLimit limit(64 * 1024);
+        std::filesystem::create_directories(dir.file("out"));
+        EXPECT_FALSE(store.saveToFile(dir.file("out/saved.wav").string(), nullptr, nullptr));
+        list.forgetCommand(key);
+        list.eraseSavedTable(key);
+        list.releaseFile(take);
+    }
+    EXPECT_NE(log.text().find("Could not write " + takePath + ": "), std::string::npos) << log.text();
+    EXPECT_EQ(list.table().blocks, blocks);
+    EXPECT_TRUE(list.fileCuts().empty());
+    EXPECT_EQ(store.fileSize(take), 3 * kRate);
+    EXPECT_TRUE(bytesOf(takePath) == takeBytes) << "the take file changed";
+    EXPECT_EQ(entries(), filesBefore) << "no partial file stays behind";
+    EXPECT_EQ(readDocument(), audio) << "the document's audio changed sample by sample";
+
+    list.releaseFile(take);
+    EXPECT_EQ(store.fileSize(take), 2 * kRate);
+    EXPECT_EQ(list.table().blocks, (std::vector<Block> { Block { 0, take, 0 }, Block { kRate, take, 0 } }));
+    EXPECT_EQ(entries(), filesBefore);
+    EXPECT_EQ(readDocument(), audio);
 }
 
 // Every writer against a disk that fills at a chosen point: by a file-size limit (EFBIG, no root

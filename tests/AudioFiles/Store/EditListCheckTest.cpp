@@ -24,9 +24,9 @@ public:
         : m_lengths(std::move(lengths))
     {
     }
-    void removeRanges(int32_t, const Stretches&) override { }
+    bool removeRanges(int32_t, const Stretches&) override { return true; }
     int32_t createTempFile() override { return -1; }
-    void copyFrames(int32_t, int32_t, int32_t, int32_t, int32_t, TransferProgress*) override { }
+    bool copyFrames(int32_t, int32_t, int32_t, int32_t, int32_t, TransferProgress*) override { return true; }
     int32_t fileSize(int32_t file) const override
     {
         const auto found = m_lengths.find(file);

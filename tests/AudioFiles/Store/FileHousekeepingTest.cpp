@@ -14,14 +14,13 @@ using Cuts = std::vector<std::pair<int32_t, int32_t>>;
 // A store that records what the edit list asks of it.
 class Store : public FileManagerBase {
 public:
-    void removeRanges(int32_t file, const Stretches& stretches) override
+    bool removeRanges(int32_t file, const Stretches& stretches) override
     {
         removed[file] = stretches;
-        failed = failRemovals;
+        return !failRemovals;
     }
-    bool writeFailed() const override { return failed; }
     int32_t createTempFile() override { return 50; }
-    void copyFrames(int32_t, int32_t, int32_t, int32_t, int32_t, TransferProgress*) override { }
+    bool copyFrames(int32_t, int32_t, int32_t, int32_t, int32_t, TransferProgress*) override { return true; }
     bool isReadOnly(int32_t file) const override { return readOnly.count(file) != 0; }
     bool isTemporaryFile(int32_t file) const override { return temporary.count(file) != 0; }
     void removeFile(int32_t file) override { removedFiles.push_back(file); }
@@ -39,7 +38,6 @@ public:
     std::set<int32_t> temporary;
     std::vector<int32_t> removedFiles;
     bool failRemovals = false; // removeRanges falls short, as on a full disk
-    bool failed = false;
 
 private:
     Mutex m_mutex;

@@ -1,6 +1,7 @@
 #include "Core/Files/FileOperations.h"
 #include "Core/Log/Logger.h"
 
+#include "TestSupport/FullDisk.h"
 #include "TestSupport/TempDir.h"
 
 #include <QDir>
@@ -92,6 +93,32 @@ TEST(FileOperations, FailedReplacementKeepsTheTarget)
     EXPECT_FALSE(IO::copyFile(spath(dir.file("folder")), spath(dir.file("dst")), true));
     EXPECT_EQ(readFile(dir.file("dst")), "old");
     EXPECT_EQ(entryCount(dir.path()), 2u);
+}
+
+// A copy that falls short (a file-size limit) keeps the target, and a move onto a full disk keeps
+// its source; neither leaves anything beside the target.
+TEST(FileOperations, ACopyThatFallsShortKeepsTheTargetAndTheSource)
+{
+    TempDir dir;
+    writeFile(dir.file("src"), std::string(200000, 's'));
+    writeFile(dir.file("dst"), "old");
+    {
+        TestSupport::FileSizeLimit limit(64 * 1024);
+        EXPECT_FALSE(IO::copyFile(spath(dir.file("src")), spath(dir.file("dst")), true));
+        EXPECT_FALSE(IO::copyFile(spath(dir.file("src")), spath(dir.file("fresh")), false));
+    }
+    EXPECT_EQ(readFile(dir.file("dst")), "old");
+    EXPECT_EQ(entryCount(dir.path()), 2u);
+
+    TestSupport::SmallDisk disk(dir.path(), 64 * 1024);
+    if (!disk.available())
+        GTEST_SKIP() << "no right to mount a small disk";
+    EXPECT_FALSE(IO::moveFile(qpath(dir.file("src")), qpath(disk.path() / "moved")));
+    EXPECT_EQ(readFile(dir.file("src")), std::string(200000, 's'));
+    EXPECT_EQ(entryCount(disk.path()), 0u);
+    EXPECT_TRUE(IO::moveFile(qpath(dir.file("dst")), qpath(disk.path() / "moved")));
+    EXPECT_EQ(readFile(disk.path() / "moved"), "old");
+    EXPECT_FALSE(fs::exists(dir.file("dst")));
 }
 
 TEST(FileOperations, RenameFile)
@@ -252,6 +279,18 @@ TEST(FileOperations, FolderSizeCountsHiddenFilesAndSkipsLinks)
     fs::create_directory_symlink(dir.file("outside"), dir.file("f/link"));
     EXPECT_EQ(IO::folderSize(qpath(dir.file("f"))), 1110);
     EXPECT_EQ(IO::folderSize(qpath(dir.file("missing"))), 0);
+}
+
+TEST(FileOperations, SyncFolderAnswersForWhatIsThere)
+{
+    TempDir dir;
+    writeFile(dir.file("file"), "x");
+    EXPECT_TRUE(IO::syncFolder(spath(dir.path())));
+    errno = 0;
+    EXPECT_FALSE(IO::syncFolder(spath(dir.file("missing"))));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(IO::syncFolder(spath(dir.file("file"))));
+    EXPECT_EQ(errno, ENOTDIR);
 }
 
 TEST(FileOperations, FreeSpace)

@@ -1,6 +1,6 @@
 #include "Core/Files/PartialFile.h"
+#include "Core/Files/WholeFileWriter.h"
 #include "TestSupport/DeepFolder.h"
-#include "TestSupport/FullDisk.h"
 #include "TestSupport/TempDir.h"
 
 #include <QString>
@@ -69,7 +69,7 @@ TEST(PartialFileTest, HiddenNamesFitThePathLimit)
 }
 
 // Names of 1 to 255 bytes, some of them multibyte, in a short folder and a long one: each gets a
-// hidden partial file beside it that commits to the name.
+// hidden partial file beside it, and the writer commits it to the name.
 TEST(PartialFileTest, NamesUpToTheLimitWriteWhole)
 {
     const std::string names[] = { "a", repeated("ä", 100), repeated("x", 250), repeated("語", 85),
@@ -90,49 +90,15 @@ TEST(PartialFileTest, NamesUpToTheLimitWriteWhole)
             EXPECT_TRUE(partialName.ends_with(".partial"));
             EXPECT_NE(PartialFile::reserve(target), partial);
 
-            std::string reason;
-            ASSERT_TRUE(PartialFile::writeWhole(target, "contents", 8, reason)) << reason;
+            QString reason;
+            ASSERT_TRUE(IO::writeWholeFile(QString::fromStdString(target), "contents", reason))
+                << reason.toStdString();
             EXPECT_EQ(TestSupport::readFile(target), "contents");
             fs::remove(target);
         }
         for (const fs::directory_entry& left : fs::directory_iterator(folder))
             EXPECT_TRUE(left.is_directory()) << left.path();
     }
-}
-
-TEST(PartialFileTest, AFullDiskKeepsTheOldFileAndSaysWhy)
-{
-    TempDir dir;
-    const fs::path target = dir.file("picture.png");
-    TestSupport::writeFile(target, "old");
-    const std::string big(100000, 'b');
-    std::string reason;
-    {
-        TestSupport::FileSizeLimit limit(8192);
-        EXPECT_FALSE(PartialFile::writeWhole(target.string(), big.data(), big.size(), reason));
-    }
-    EXPECT_EQ(reason, "File too large");
-    EXPECT_EQ(TestSupport::readFile(target), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
-
-    TestSupport::SmallDisk disk(dir.path(), 64 * 1024);
-    if (!disk.available())
-        GTEST_SKIP() << "no right to mount a small disk";
-    const fs::path onDisk = disk.path() / "picture.png";
-    TestSupport::writeFile(onDisk, "old");
-    EXPECT_FALSE(PartialFile::writeWhole(onDisk.string(), big.data(), big.size(), reason));
-    EXPECT_EQ(reason, "No space left on device");
-    EXPECT_EQ(TestSupport::readFile(onDisk), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator()), 1);
-}
-
-TEST(PartialFileTest, AFolderThatCannotBeMadeSaysWhy)
-{
-    TempDir dir;
-    TestSupport::writeFile(dir.file("file"), "x");
-    std::string reason;
-    EXPECT_FALSE(PartialFile::writeWhole(dir.file("file").string() + "/inside.png", "x", 1, reason));
-    EXPECT_FALSE(reason.empty());
 }
 
 } // namespace

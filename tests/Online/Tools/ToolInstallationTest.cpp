@@ -12,6 +12,7 @@
 #include <private/qzipwriter_p.h>
 
 #include "Support/QStringPrinter.h"
+#include "TestSupport/FullDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,24 @@ TEST_F(ToolInstallationTest, ZipArchivesUnpackTheRuntime)
     write(zip, "garbage");
     EXPECT_FALSE(ToolInstaller::extractFromZip(zip, "deno", runtime, &error));
     EXPECT_EQ(error, "'" + zip + "' is not a readable archive.");
+}
+
+// An unpack that falls short (a file-size limit) says why and keeps the runtime installed before,
+// with nothing left beside it.
+TEST_F(ToolInstallationTest, AnUnpackThatFallsShortKeepsTheInstalledRuntime)
+{
+    const QString zip = tools + "/deno.zip";
+    const QString runtime = tools + "/deno";
+    write(zip, zipOf({ { "deno", QByteArray(200000, 'r') } }));
+    write(runtime, kProgram);
+    QString error;
+    {
+        TestSupport::FileSizeLimit limit(64 * 1024);
+        EXPECT_FALSE(ToolInstaller::extractFromZip(zip, "deno", runtime, &error));
+    }
+    EXPECT_EQ(error, "Could not write '" + runtime + "': File too large");
+    EXPECT_EQ(read(runtime), kProgram);
+    EXPECT_EQ(QDir(tools).entryList(QDir::Files | QDir::Hidden), (QStringList { "deno", "deno.zip" }));
 }
 
 TEST(ToolDownloadFileName, OnlyPlainNamesFromTheUrl)

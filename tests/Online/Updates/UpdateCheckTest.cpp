@@ -5,6 +5,7 @@
 
 #include "Support/LogCapture.h"
 #include "Support/LoopbackHttpsServer.h"
+#include "TestSupport/FullDisk.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -185,6 +186,32 @@ TEST_F(UpdateCheckTest, DownloadThatFailsItsSignatureIsNeverSaved)
     EXPECT_TRUE(log.text().contains("Sparkle: Update aborted:\n  - Error domain: SUSparkleErrorDomain\n"
                                     "  - Error code: 3002\n  - Description: The update is improperly signed"));
     EXPECT_FALSE(updateInstallPending.load());
+}
+
+// A download that cannot be saved whole (here a file-size limit) says why and keeps an earlier
+// file of the name byte for byte, with nothing beside it.
+TEST_F(UpdateCheckTest, ADownloadThatCannotBeSavedSaysWhyAndKeepsTheEarlierFile)
+{
+    const QByteArray release(200000, 'r');
+    server.put("tv-6.1.tar.gz", release);
+    server.put("appcast.php", feedWith(server.url("/tv-6.1.tar.gz"), key.sign(release), 200000));
+    const QString earlier = QDir(downloads.path()).filePath("tv-6.1.tar.gz");
+    {
+        QFile file(earlier);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    {
+        TestSupport::FileSizeLimit limit(64 * 1024);
+        check();
+    }
+    EXPECT_TRUE(driver.downloaded.isEmpty());
+    ASSERT_EQ(driver.errors.size(), 1);
+    EXPECT_EQ(driver.errors[0], "The update could not be saved as " + earlier + ": File too large");
+    QFile kept(earlier);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "earlier");
+    EXPECT_EQ(QDir(downloads.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "tv-6.1.tar.gz" });
 }
 
 TEST_F(UpdateCheckTest, EmptyFeedsAndFailuresAreLogged)

@@ -1,5 +1,7 @@
 #include "Session/Rescue/CrashRescue.h"
 
+#include "Core/Log/Logger.h"
+#include "TestSupport/FullDisk.h"
 #include "TestSupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +161,32 @@ TEST_F(CrashRescueTest, FilesWantingTheSameNameAreCounted)
     EXPECT_EQ(read(folder + "/take.wav"), "first");
     EXPECT_EQ(read(folder + "/take (2).wav"), "second");
     EXPECT_FALSE(QFileInfo::exists(otherFolder));
+}
+
+// A description that cannot be written whole (a file-size limit) is logged with its reason and
+// leaves no file; the rescued audio is in the folder all the same.
+TEST_F(CrashRescueTest, ADescriptionThatCannotBeWrittenIsLoggedAndLeavesNoFile)
+{
+    CrashRescue::Session session;
+    session.sessionData = "<SessionData>" + std::string(20000, 'd') + "</SessionData>";
+    session.files = { { 1, write(sessionFolder + "/take.wav", "take").toStdString(), true } };
+    const QString log = QString::fromStdString(temp.file("log.txt").string());
+    const QString previousLog = Logger::getInstance()->fileName();
+    const int previousLevel = Logger::getInstance()->level.load();
+    Logger::getInstance()->open(log, Logger::Message, true);
+    QString folder;
+    {
+        TestSupport::FileSizeLimit limit(4096);
+        folder = CrashRescue::crashRescue(root, tempFolder, session);
+    }
+    flushLog();
+    const QByteArray text = read(log);
+    Logger::getInstance()->open(previousLog, previousLevel, false);
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(text.contains(("Could not write '" + folder + "/session.xml' (File too large)").toUtf8()))
+        << text.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { "take.wav" });
+    EXPECT_EQ(read(folder + "/take.wav"), "take");
 }
 
 TEST_F(CrashRescueTest, NothingToMoveCreatesNoFolder)

@@ -259,7 +259,8 @@ TEST_F(SliderFilesTest, ExportedMidiFilesReadBackAsTheSameNotes)
     ASSERT_TRUE(openTone(2.0));
     setNotes({ { 220.0f, 0.0f, 0.5f }, { 261.6256f, 0.5f, 1.0f }, { 440.0f, 1.0f, 1.5f } });
     const auto path = temp.file("notes.mid");
-    ASSERT_TRUE(document().exportMidiFile(path.string()));
+    QString reason;
+    ASSERT_TRUE(document().exportMidiFile(path.string(), reason)) << reason.toStdString();
 
     const std::vector<Note> written = sliders()->notes;
     sliders()->notes.clear();
@@ -278,7 +279,8 @@ TEST_F(SliderFilesTest, AMidiImportIntoAnEmptyDocumentMakesItAsLongAsTheNotes)
     ASSERT_TRUE(openTone(2.0));
     setNotes({ { 330.0f, 0.25f, 1.0f }, { 440.0f, 1.0f, 3.0f } });
     const auto path = temp.file("long.mid");
-    ASSERT_TRUE(document().exportMidiFile(path.string()));
+    QString reason;
+    ASSERT_TRUE(document().exportMidiFile(path.string(), reason)) << reason.toStdString();
 
     SessionHandle empty(engine, withSupport, nullptr);
     empty.createNewFile();

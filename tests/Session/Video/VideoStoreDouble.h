@@ -29,9 +29,9 @@ public:
     void setFilePath(int number, const QString& path) override;
     int newFileNumber() override { return m_next++; }
 
-    void removeRanges(int32_t, const Stretches&) override { }
+    bool removeRanges(int32_t, const Stretches&) override { return true; }
     int32_t createTempFile() override { return newFileNumber(); }
-    void copyFrames(int32_t, int32_t, int32_t, int32_t, int32_t, TransferProgress*) override { }
+    bool copyFrames(int32_t, int32_t, int32_t, int32_t, int32_t, TransferProgress*) override { return true; }
     int32_t fileSize(int32_t file) const override;
     bool isTemporaryFile(int32_t file) const override;
     bool fileSizes(std::map<int32_t, int32_t>& sizes, uint32_t& nextFile) const override;

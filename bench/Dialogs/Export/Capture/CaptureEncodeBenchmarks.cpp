@@ -51,8 +51,9 @@ void BM_SaveCapture(benchmark::State& state, const char* suffix, int quality)
     const QString path = dir.filePath(QStringLiteral("capture.") + QLatin1String(suffix));
     const QImage& image = picture();
     for (auto _ : state) {
-        if (!WindowCapture::saveImage(image, path, quality)) {
-            state.SkipWithError("save failed");
+        QString reason;
+        if (!WindowCapture::saveImage(image, path, quality, reason)) {
+            state.SkipWithError(("save failed: " + reason.toStdString()).c_str());
             return;
         }
     }

@@ -8,7 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 
 namespace ExportFileReplacement {
 
@@ -46,9 +47,11 @@ bool writeThroughTemporary(const QString& target, const std::function<bool(const
         QFile::remove(temporary);
         return false;
     }
-    // rename(2) replaces the target in one step; a reader of the old file keeps its data.
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
-        logErrorQString(QStringLiteral("ExportFileReplacement: cannot rename %1 to %2").arg(temporary, target));
+    // Synced and renamed over the target in one step; a reader of the old file keeps its data.
+    if (!PartialFile::commit(
+            QFile::encodeName(temporary).toStdString(), QFile::encodeName(target).toStdString())) {
+        logErrorQString(QStringLiteral("ExportFileReplacement: cannot move %1 over %2 (%3)")
+                            .arg(temporary, target, QString::fromLocal8Bit(std::strerror(errno))));
         QFile::remove(temporary);
         return false;
     }

@@ -16,8 +16,9 @@ namespace ExportFileReplacement {
 // folder cannot be written.
 QString temporaryPathFor(const QString& target);
 
-// Runs write on a temporary path, then renames it over the target. False, with the temporary
-// file removed and any old target untouched, when write fails or the rename does.
+// Runs write on a temporary path, then syncs it, renames it over the target and syncs the folder.
+// False, with the temporary file removed, any old target untouched and the reason logged, when
+// write fails or a later step does.
 bool writeThroughTemporary(const QString& target, const std::function<bool(const std::string& path)>& write);
 
 } // namespace ExportFileReplacement

@@ -1,8 +1,8 @@
 #include "Dialogs/Export/Capture/WindowCapture.h"
 
-#include "Core/Files/PartialFile.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Files/UniqueNames.h"
+#include "Core/Files/WholeFileWriter.h"
 #include "Core/Log/Logger.h"
 #include "Dialogs/Export/Capture/BackgroundWidget.h"
 #include "Dialogs/Export/Capture/CaptureHost.h"
@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -60,7 +59,7 @@ QWidget* visiblePanel(const WindowCaptureScope& scope)
 
 } // namespace
 
-bool saveImage(const QImage& picture, const QString& path, int quality)
+bool saveImage(const QImage& picture, const QString& path, int quality, QString& reason)
 {
     // Encoded in memory first: a file device buffers the last bytes and would only fail to write
     // them once the file is already complete in name.
@@ -69,18 +68,12 @@ bool saveImage(const QImage& picture, const QString& path, int quality)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
     writer.setQuality(quality);
-    if (!writer.write(picture)) {
-        logErrorQString(QStringLiteral("WindowCapture: cannot write '%1': %2").arg(path, writer.errorString()));
-        return false;
-    }
-    std::string reason;
-    if (!PartialFile::writeWhole(QFile::encodeName(path).toStdString(), bytes.constData(),
-            static_cast<size_t>(bytes.size()), reason)) {
-        logErrorQString(
-            QStringLiteral("WindowCapture: cannot write '%1': %2").arg(path, QString::fromLocal8Bit(reason.c_str())));
-        return false;
-    }
-    return true;
+    if (!writer.write(picture))
+        reason = writer.errorString();
+    else if (IO::writeWholeFile(path, bytes, reason))
+        return true;
+    logErrorQString(QStringLiteral("WindowCapture: cannot write '%1': %2").arg(path, reason));
+    return false;
 }
 
 QImage grabWidgetImage(QWidget* window, QPoint& point)
@@ -262,9 +255,10 @@ bool captureAndSaveImage(const WindowCaptureScope& scope, QWidget* target, Optio
         path = IO::nextFreeFileName(path);
 
     report += QStringLiteral("\n");
-    if (!saveImage(picture, path, options.qualityForFile(path))) {
+    QString reason;
+    if (!saveImage(picture, path, options.qualityForFile(path), reason)) {
         // A failed write is a failed export: the caller warns.
-        report += Texts::tr("Error creating: %1").arg(path);
+        report += Texts::tr("Error creating: %1").arg(path) + QStringLiteral(" (%1)").arg(reason);
         return false;
     }
     report += path;

@@ -28,8 +28,9 @@ QImage captureExportImage(const WindowCaptureScope& scope, const Options::ImageE
 
 // Writes the image in the format of the path's suffix with the quality (-1 the writer's default)
 // through a temporary file that replaces the target only when complete: a failed write leaves
-// neither a partial image nor a damaged older file. False when the image could not be written.
-bool saveImage(const QImage& picture, const QString& path, int quality);
+// neither a partial image nor a damaged older file. False, with the reason, when the image could
+// not be written.
+bool saveImage(const QImage& picture, const QString& path, int quality, QString& reason);
 // The window grabbed as a widget; point becomes the cursor position in its coordinates.
 QImage grabWidgetImage(QWidget* window, QPoint& point);
 // The main window read from the screen; point (main-window coordinates) is moved into the

@@ -1,6 +1,6 @@
 #include "Online/Samples/Catalog/SampleCatalog.h"
 
-#include "Core/Files/SafeFileWriter.h"
+#include "Core/Files/WholeFileWriter.h"
 #include "Core/Log/Logger.h"
 
 #include <QDir>
@@ -49,14 +49,24 @@ const char kPublisherKey[] = "MIIBojANBgkqhkiG9w0BAQEFAAOCAY8AMIIBigKCAYEAj9OZRv
                              "yCFoPC/Z5iH1dSaxHb4yOTrHdPJ32p/J7sT5hrO0Ldp0dwnTe5ZKFY2bVfoq5rdCMj66unzWGjENpKHIuFLf7Xon"
                              "EpivBvAa0Zp+NclG/2zAwTI9qW7JAgMBAAE=";
 
-bool saveFile(const QString& path, const QByteArray& bytes)
+bool failToWrite(const QString& path, const IO::WholeFileWriter& file)
 {
-    IO::SafeFileWriter file(path);
-    if (!file.open() || !file.write(bytes) || !file.commit()) {
-        logErrorQString(QStringLiteral("SampleCatalog: cannot write %1").arg(path));
-        return false;
-    }
-    return true;
+    logErrorQString(QStringLiteral("SampleCatalog: cannot write %1 (%2)").arg(path, file.errorString()));
+    return false;
+}
+
+// Both files are written before either replaces its earlier one, so that a disk that fills keeps
+// the earlier pair whole.
+bool savePair(const QString& catalogPath, const QByteArray& catalog, const QString& signaturePath,
+    const QByteArray& signature)
+{
+    IO::WholeFileWriter signatureFile(signaturePath);
+    IO::WholeFileWriter catalogFile(catalogPath);
+    if (!signatureFile.open() || !signatureFile.write(signature))
+        return failToWrite(signaturePath, signatureFile);
+    if (!catalogFile.open() || !catalogFile.write(catalog) || !catalogFile.commit())
+        return failToWrite(catalogPath, catalogFile);
+    return signatureFile.commit() || failToWrite(signaturePath, signatureFile);
 }
 
 } // namespace
@@ -212,7 +222,7 @@ int32_t SampleCatalog::installDownloaded(const QByteArray& catalog, const QByteA
     if (!parsed.parse(catalog, QStringLiteral("en")) || parsed.revision <= currentRevision)
         return -1;
     QDir().mkpath(QFileInfo(targetPath).absolutePath());
-    if (!saveFile(targetPath + QStringLiteral(".sig"), signatureText) || !saveFile(targetPath, catalog))
+    if (!savePair(targetPath, catalog, targetPath + QStringLiteral(".sig"), signatureText))
         return -1;
     return parsed.revision;
 }

@@ -48,7 +48,8 @@ public:
     // Keys are DER SubjectPublicKeyInfo; only RSA keys of 2048 bits or more count.
     static bool verifySignature(const QByteArray& catalog, const QByteArray& signatureText, const QList<QByteArray>& keys);
     // Verifies, checks that the revision is newer and writes the signature and
-    // then the catalogue by safe saves. The installed revision, or -1.
+    // the catalogue, both whole before either replaces its earlier file. The
+    // installed revision, or -1.
     static int32_t installDownloaded(const QByteArray& catalog, const QByteArray& signatureText, const QString& targetPath,
         int32_t currentRevision, const QList<QByteArray>& keys);
 

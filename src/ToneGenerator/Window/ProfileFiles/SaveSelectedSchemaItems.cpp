@@ -1,7 +1,7 @@
 #include "ToneGenerator/Window/ProfileFiles/SaveSelectedSchemaItems.h"
 
 #include "Core/Files/IOException.h"
-#include "Core/Files/SafeFileWriter.h"
+#include "Core/Files/WholeFileWriter.h"
 #include "Profiles/Profile.h"
 
 #include <QDir>
@@ -36,8 +36,8 @@ void SaveSelectedSchemaItems::saveProfileFile(const QString& path) const
     // Written beside the target and renamed over it, so a failed export never
     // leaves a truncated file in place of an earlier one.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    IO::SafeFileWriter file(path);
-    const char bom[] = "\xEF\xBB\xBF";
-    if (!file.open() || !file.write(bom, 3) || !file.write(text.data(), qint64(text.size())) || !file.commit())
-        throw IOException("ERROR: Could not open file: " + path.toStdString() + " for writing.");
+    QString reason;
+    if (!IO::writeWholeFile(path, QByteArray("\xEF\xBB\xBF") + QByteArray::fromStdString(text), reason))
+        throw IOException(
+            "ERROR: Could not write file: " + path.toStdString() + " (" + reason.toStdString() + ").");
 }

@@ -30,6 +30,8 @@ void DocumentSliderFileSession::importSlidersFromMidiFile(const QString& path)
 
 void DocumentSliderFileSession::exportSlidersAsMidiFile(const char* pathUtf8)
 {
-    if (!m_handle.document().exportMidiFile(pathUtf8))
-        throw NMException(std::string("Could not write the MIDI file ") + pathUtf8);
+    QString reason;
+    if (!m_handle.document().exportMidiFile(pathUtf8, reason))
+        throw NMException(std::string("Could not write the MIDI file ") + pathUtf8
+            + (reason.isEmpty() ? std::string() : " (" + reason.toStdString() + ")"));
 }

@@ -78,7 +78,8 @@ TEST(SliderDataFileSupport, AnExportedMidiFileImportsAsTimelineSlidersOverItsLen
     SliderData source;
     placeNotes(source, { { 0.0f, 0.5f, 220.0f }, { 0.5f, 1.5f, 329.6276f }, { 1.5f, 2.0f, 440.0f } });
     const auto path = temp.file("notes.mid");
-    exportMidiFile(source, path.string(), true, false);
+    QString reason;
+    ASSERT_TRUE(exportMidiFile(source, path.string(), true, false, reason)) << reason.toStdString();
 
     SliderData target;
     placeNotes(target, { { 0.0f, 9.0f, 100.0f } });

@@ -2,9 +2,11 @@
 
 #include "Samples/SampleFixtures.h"
 #include "Support/LogCapture.h"
+#include "TestSupport/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -412,6 +414,30 @@ TEST_F(SampleCatalogFilesTest, InstallRefusesWhatItMustNotStore)
         if (!c.logged.isEmpty())
             EXPECT_TRUE(log.text().contains(c.logged)) << c.name;
     }
+}
+
+// A disk that fills while the newer pair is written (here a file-size limit) keeps the earlier
+// pair whole and leaves nothing beside it.
+TEST_F(SampleCatalogFilesTest, InstallThatFallsShortKeepsTheEarlierPair)
+{
+    const QByteArray older = SampleTest::catalog(3, { sample("old", "old.flac") });
+    const QByteArray olderSignature = SigningKey::publisher().sign(older);
+    place(older, olderSignature);
+    QByteArray newer = SampleTest::catalog(7, { sample("new", "new.flac") });
+    newer.append(QByteArray(100000, ' '));
+    LogCapture log;
+    {
+        TestSupport::FileSizeLimit limit(64 * 1024);
+        EXPECT_EQ(
+            SampleCatalog::installDownloaded(newer, SigningKey::publisher().sign(newer), target, 3, keys()),
+            -1);
+    }
+    EXPECT_TRUE(log.text().contains("SampleCatalog: cannot write " + target + " (File too large)"))
+        << log.text().toStdString();
+    EXPECT_EQ(read(target), older);
+    EXPECT_EQ(read(target + ".sig"), olderSignature);
+    EXPECT_EQ(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+        (QStringList { "catalog.json", "catalog.json.sig" }));
 }
 
 TEST_F(SampleCatalogFilesTest, InstallReportsAFileThatCannotBeWritten)
