@@ -39,7 +39,7 @@ QString qpath(const fs::path& path)
 
 ino_t inodeOf(const fs::path& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
@@ -66,10 +66,16 @@ std::vector<std::string> leftovers(const fs::path& folder)
 
 // The timed moments are parts of the time the first save took, which writes more than a save over
 // the project.
-enum class Moment { PartWayThroughTheAudio, NewAudioInPlace, NewProjectFileInPlace, AfterAFifthOfASave, AfterHalfASave };
+enum class Moment {
+    PartWayThroughTheAudio,
+    NewAudioInPlace,
+    NewProjectFileInPlace,
+    AfterAFifthOfASave,
+    AfterHalfASave
+};
 
-const char* const momentNames[]
-    = { "PartWayThroughTheAudio", "NewAudioInPlace", "NewProjectFileInPlace", "AfterAFifthOfASave", "AfterHalfASave" };
+const char* const momentNames[] = { "PartWayThroughTheAudio", "NewAudioInPlace", "NewProjectFileInPlace",
+    "AfterAFifthOfASave", "AfterHalfASave" };
 
 struct Layout {
     const char* name;
@@ -90,7 +96,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(RemoteProgramTest::SetUp());
         voicePath = world().folder() / "voice.wav";
-        TestSupport::writeWav(voicePath, TestSupport::sine(440.0, rate, frames, 0.5), 1, rate, TestSupport::SampleFormat::Pcm16);
+        TestSupport::writeWav(voicePath, TestSupport::sine(440.0, rate, frames, 0.5), 1, rate,
+            TestSupport::SampleFormat::Pcm16);
         voice = TestSupport::readSound(voicePath).samples;
         edited = std::vector<float>(size_t(silenceSec * rate), 0.0f);
         edited.insert(edited.end(), voice.begin(), voice.end());
@@ -116,11 +123,14 @@ protected:
     void edit()
     {
         ASSERT_TRUE(waitUntil(
-            [&] { return !remote.result("action.trigger", { { "name", "ID_EDIT_REINSERTSILENCE" } }).isEmpty(); },
+            [&] {
+                return !remote.result("action.trigger", { { "name", "ID_EDIT_REINSERTSILENCE" } }).isEmpty();
+            },
             Deadlines::reaction))
             << remote.lastReply();
         const QJsonObject session = remote.result("session.get");
-        ASSERT_NEAR(session.value("durationSec").toDouble(), double(frames) / rate + silenceSec, 1e-3) << text(session);
+        ASSERT_NEAR(session.value("durationSec").toDouble(), double(frames) / rate + silenceSec, 1e-3)
+            << text(session);
     }
 
     // The track the save renders, as the document holds it: a project save into a new folder writes it.
@@ -138,9 +148,11 @@ protected:
     void closeAll()
     {
         for (const QJsonValue& session : remote.call("session.list").value("result").toArray())
-            ASSERT_FALSE(remote.result("session.close",
-                                   { { "session", session.toObject().value("session") }, { "discardChanges", true } })
-                             .isEmpty())
+            ASSERT_FALSE(
+                remote
+                    .result("session.close",
+                        { { "session", session.toObject().value("session") }, { "discardChanges", true } })
+                    .isEmpty())
                 << remote.lastReply();
     }
 
@@ -179,7 +191,8 @@ protected:
         program().signal(SIGKILL);
         ASSERT_TRUE(reached) << "the save did not come to the moment";
         ASSERT_TRUE(waitForExit());
-        EXPECT_EQ(program().terminatingSignal(), SIGKILL) << "the save ended before the moment: " << program().describeEnd();
+        EXPECT_EQ(program().terminatingSignal(), SIGKILL)
+            << "the save ended before the moment: " << program().describeEnd();
     }
 
     // The next run: the crashed document comes back with its edits, and the folder opens as the
@@ -193,13 +206,15 @@ protected:
         const QJsonArray restored = remote.call("session.list").value("result").toArray();
         if (!layout().referenceTrack) {
             EXPECT_EQ(restored.size(), 1) << remote.lastReply();
-            EXPECT_EQ(firstDifference(documentAudio("restored"), edited), -1) << "the restored document lost its edits";
+            EXPECT_EQ(firstDifference(documentAudio("restored"), edited), -1)
+                << "the restored document lost its edits";
         }
         closeAll();
 
         EXPECT_TRUE(open(project)) << "the folder is refused: " << remote.lastReply() << "\n" << runLog();
         EXPECT_EQ(leftovers(project), std::vector<std::string> {});
-        const bool earlier = TestSupport::readFile(project / "project.xml") == TestSupport::readFile(earlierCopy / "project.xml");
+        const bool earlier = TestSupport::readFile(project / "project.xml")
+            == TestSupport::readFile(earlierCopy / "project.xml");
         if (earlier)
             EXPECT_TRUE(TestSupport::filesUnder(project) == TestSupport::filesUnder(earlierCopy))
                 << "the earlier project's files changed";
@@ -226,12 +241,14 @@ TEST_P(KilledProjectSave, OpensAsTheEarlierOrTheNewProject)
     ASSERT_TRUE(open(voicePath)) << remote.lastReply();
     if (layout().referenceTrack) {
         const fs::path take = world().folder() / "take.wav";
-        TestSupport::writeWav(take, TestSupport::sine(660.0, rate, frames, 0.4), 1, rate, TestSupport::SampleFormat::Pcm16);
+        TestSupport::writeWav(
+            take, TestSupport::sine(660.0, rate, frames, 0.4), 1, rate, TestSupport::SampleFormat::Pcm16);
         ASSERT_FALSE(remote.result("track.add", { { "path", qpath(take) }, { "align", false } }).isEmpty())
             << remote.lastReply();
     }
     const auto started = std::chrono::steady_clock::now();
-    ASSERT_FALSE(remote.result("file.saveProject", { { "path", qpath(project) } }).isEmpty()) << remote.lastReply();
+    ASSERT_FALSE(remote.result("file.saveProject", { { "path", qpath(project) } }).isEmpty())
+        << remote.lastReply();
     saveTime = std::chrono::steady_clock::now() - started;
     fs::copy(project, earlierCopy, fs::copy_options::recursive);
     ASSERT_NO_FATAL_FAILURE(edit());
@@ -242,10 +259,10 @@ TEST_P(KilledProjectSave, OpensAsTheEarlierOrTheNewProject)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, KilledProjectSave,
-    testing::Combine(
-        testing::Values(Layout { "OneTrack", false, "audio.wav" }, Layout { "WithReferenceTrack", true, "reference.wav" }),
-        testing::Values(Moment::PartWayThroughTheAudio, Moment::NewAudioInPlace, Moment::NewProjectFileInPlace,
-            Moment::AfterAFifthOfASave, Moment::AfterHalfASave)),
+    testing::Combine(testing::Values(Layout { "OneTrack", false, "audio.wav" },
+                         Layout { "WithReferenceTrack", true, "reference.wav" }),
+        testing::Values(Moment::PartWayThroughTheAudio, Moment::NewAudioInPlace,
+            Moment::NewProjectFileInPlace, Moment::AfterAFifthOfASave, Moment::AfterHalfASave)),
     [](const testing::TestParamInfo<Kill>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + momentNames[int(std::get<1>(info.param))];
     });

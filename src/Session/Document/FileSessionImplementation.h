@@ -395,7 +395,10 @@ public:
     bool openProject(FileSessionViewData& window, const std::string& folder, MediaProgressListener* listener);
     bool isProject() const { return m_isProject; }
     // Sees each step that the document's project saves take on disk.
-    void observeProjectSaves(ProjectFolderBackup::StepObserver observer) { m_projectSaveObserver = std::move(observer); }
+    void observeProjectSaves(ProjectFolderBackup::StepObserver observer)
+    {
+        m_projectSaveObserver = std::move(observer);
+    }
     const MediaFileInfo& sourceFile() const { return m_sourceFile; }
     // Writes the range (empty: all) to a file of the format its extension names; the document is
     // not changed. The whole document over its own file is saveDocument; a part of it is refused.

@@ -43,7 +43,8 @@ bool FileSessionImplementation::saveProjectVideo(ProjectFolderBackup& backup, co
                 // A take still in the temp folder moves, where it replaces nothing: an undone save
                 // leaves it there, read by the document. Anything else is copied and stays.
                 const bool moves = store.isTemporaryFile(number) && !IO::fileExists(target);
-                if (!backup.prepare(relative, moves ? ProjectFolderBackup::MadeFile::Kept : ProjectFolderBackup::MadeFile::Removed))
+                using MadeFile = ProjectFolderBackup::MadeFile;
+                if (!backup.prepare(relative, moves ? MadeFile::Kept : MadeFile::Removed))
                     return false;
                 if (moves && IO::renameFile(source, target, true)) {
                     store.setFilePath(number, QString::fromStdString(target));

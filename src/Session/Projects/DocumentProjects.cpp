@@ -193,7 +193,8 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
                 const std::string target = inFolder(folder, relative);
                 if (!samePath(source, target)) {
                     if (!backup.prepare(relative) || !IO::copyFile(source, target, true)) {
-                        Logger::logf(1, "Save Project: could not embed the primary track's generated file '%s'",
+                        Logger::logf(1,
+                            "Save Project: could not embed the primary track's generated file '%s'",
                             source.c_str());
                         return false;
                     }

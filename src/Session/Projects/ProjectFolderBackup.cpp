@@ -69,7 +69,7 @@ bool ProjectFolderBackup::prepare(const std::string& relative, MadeFile made)
     const std::string target = m_folder + "/" + relative;
     if (!syncWritten() || !prepareProjectSaveTarget(m_folder, target))
         return false;
-    // The folders made for it are named in theirs.
+    // Its folder gets its name, and each folder made for it its own name in its parent.
     for (fs::path folder = fs::path(target).parent_path();; folder = folder.parent_path()) {
         m_unsynced.insert(folder.string());
         if (folder.string().size() <= m_folder.size() || folder == folder.parent_path())
@@ -156,7 +156,8 @@ bool ProjectFolderBackup::syncWritten()
 {
     for (const std::string& folder : m_unsynced) {
         if (!ProjectSaveJournal::syncFolder(folder)) {
-            Logger::logf(1, "Save Project: could not sync the folder '%s' (%s)", folder.c_str(), std::strerror(errno));
+            Logger::logf(
+                1, "Save Project: could not sync the folder '%s' (%s)", folder.c_str(), std::strerror(errno));
             return false;
         }
     }

@@ -32,8 +32,10 @@ bool isPartialName(const std::string& name)
 {
     static const std::string tail = ".partial";
     constexpr size_t kRandomAndTail = 1 + 6 + 8;
-    return name.size() > 1 + kRandomAndTail && name[0] == '.' && name.compare(name.size() - tail.size(), tail.size(), tail) == 0
-        && name[name.size() - kRandomAndTail] == '.' && isRandomPart(name.substr(name.size() - kRandomAndTail + 1, 6));
+    return name.size() > 1 + kRandomAndTail && name[0] == '.'
+        && name.compare(name.size() - tail.size(), tail.size(), tail) == 0
+        && name[name.size() - kRandomAndTail] == '.'
+        && isRandomPart(name.substr(name.size() - kRandomAndTail + 1, 6));
 }
 
 // ".<name>.XXXXXX", as a copy that replaces a file is named until it does.
@@ -58,7 +60,8 @@ bool sameFile(const fs::path& a, const fs::path& b)
     std::string first;
     std::string second;
     try {
-        return IO::readBinaryFile(a.c_str(), first) && IO::readBinaryFile(b.c_str(), second) && first == second;
+        return IO::readBinaryFile(a.c_str(), first) && IO::readBinaryFile(b.c_str(), second)
+            && first == second;
     } catch (const std::exception&) {
         return false;
     }
@@ -76,7 +79,8 @@ ProjectFolderRecovery::Outcome ProjectFolderRecovery::recover()
     ProjectSaveJournal journal;
     const ProjectSaveJournal::Reading reading = journal.read(m_folder);
     if (reading == ProjectSaveJournal::Reading::Unreadable)
-        Logger::logf(2, "Project '%s': the journal of an unfinished save cannot be read; the project file decides.",
+        Logger::logf(2,
+            "Project '%s': the journal of an unfinished save cannot be read; the project file decides.",
             m_folder.c_str());
     if (reading != ProjectSaveJournal::Reading::Read)
         journal = keptByEarlierRelease();
@@ -101,7 +105,8 @@ void ProjectFolderRecovery::apply(const ProjectSaveJournal& journal)
     std::error_code error;
     for (const std::string& relative : journal.kept) {
         const std::string path = inside(relative);
-        const std::string kept = path.empty() ? std::string() : ProjectSaveJournal::keptPath(m_folder, relative);
+        const std::string kept
+            = path.empty() ? std::string() : ProjectSaveJournal::keptPath(m_folder, relative);
         if (kept.empty())
             continue;
         const std::string parent = fs::path(path).parent_path().string();
@@ -115,8 +120,8 @@ void ProjectFolderRecovery::apply(const ProjectSaveJournal& journal)
         else
             fs::remove(kept, error);
         if (error)
-            Logger::logf(1, "Project '%s': could not %s '%s': %s", m_folder.c_str(), back ? "put back" : "remove",
-                kept.c_str(), error.message().c_str());
+            Logger::logf(1, "Project '%s': could not %s '%s': %s", m_folder.c_str(),
+                back ? "put back" : "remove", kept.c_str(), error.message().c_str());
         changed.insert(parent);
     }
     for (const std::string& relative : journal.made) {
@@ -138,7 +143,8 @@ void ProjectFolderRecovery::apply(const ProjectSaveJournal& journal)
         ProjectSaveJournal::syncFolder(m_folder);
 }
 
-bool ProjectFolderRecovery::removePartialFiles(const std::string& folder, const ProjectSaveJournal& journal) const
+bool ProjectFolderRecovery::removePartialFiles(
+    const std::string& folder, const ProjectSaveJournal& journal) const
 {
     // A folder that leads out of the project is not searched.
     std::error_code error;
@@ -172,10 +178,12 @@ std::string ProjectFolderRecovery::inside(const std::string& relative) const
     std::error_code error;
     const fs::path base = fs::canonical(m_folder, error);
     // The parts that do not exist yet are no links.
-    const fs::path parent
-        = error || !named ? fs::path() : fs::weakly_canonical((fs::path(m_folder) / path).parent_path(), error);
+    const fs::path parent = error || !named
+        ? fs::path()
+        : fs::weakly_canonical((fs::path(m_folder) / path).parent_path(), error);
     if (!named || error || !liesWithinFolder(parent, base)) {
-        Logger::logf(2, "Project '%s': the journal names '%s', which is no file of the project; it is left alone.",
+        Logger::logf(2,
+            "Project '%s': the journal names '%s', which is no file of the project; it is left alone.",
             m_folder.c_str(), relative.c_str());
         return {};
     }
@@ -190,7 +198,8 @@ ProjectSaveJournal ProjectFolderRecovery::keptByEarlierRelease() const
             journal.kept.push_back(relative);
     const std::string projectFile = m_folder + "/project.xml";
     const std::string keptProjectFile = ProjectSaveJournal::keptPath(m_folder, "project.xml");
-    journal.state = exists(keptProjectFile) && sameFile(keptProjectFile, projectFile) ? ProjectSaveJournal::State::Back
-                                                                                       : ProjectSaveJournal::State::Forward;
+    journal.state = exists(keptProjectFile) && sameFile(keptProjectFile, projectFile)
+        ? ProjectSaveJournal::State::Back
+        : ProjectSaveJournal::State::Forward;
     return journal;
 }

@@ -59,13 +59,15 @@ ProjectSaveJournal::Reading ProjectSaveJournal::read(const std::string& folder)
         return Reading::Unreadable;
     this->state = state == QStringLiteral("back") ? State::Back : State::Forward;
     return fromArray(object.value(kKept), kept) && fromArray(object.value(kMade), made) ? Reading::Read
-                                                                                         : Reading::Unreadable;
+                                                                                        : Reading::Unreadable;
 }
 
 bool ProjectSaveJournal::write(const std::string& folder, std::string& reason) const
 {
-    const QJsonObject object { { kState, state == State::Back ? QStringLiteral("back") : QStringLiteral("forward") },
-        { kKept, toArray(kept) }, { kMade, toArray(made) } };
+    const QJsonObject object {
+        { kState, state == State::Back ? QStringLiteral("back") : QStringLiteral("forward") },
+        { kKept, toArray(kept) }, { kMade, toArray(made) }
+    };
     const QByteArray text = QJsonDocument(object).toJson();
     if (!PartialFile::writeWhole(pathIn(folder), text.constData(), size_t(text.size()), reason))
         return false;

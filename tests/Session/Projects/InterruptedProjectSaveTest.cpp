@@ -30,7 +30,8 @@ constexpr int32_t kFrames = 200000;
 
 std::vector<float> audioOf(FileManager& store)
 {
-    std::vector<float> samples(static_cast<size_t>(store.getEndFrame()) * size_t(std::max(1, store.getChannelCount())));
+    std::vector<float> samples(
+        static_cast<size_t>(store.getEndFrame()) * size_t(std::max(1, store.getChannelCount())));
     if (store.getEndFrame() > 0)
         store.readFrames(samples.data(), 0, store.getEndFrame(), false, false);
     return samples;
@@ -127,7 +128,8 @@ protected:
     {
         engine.getOptions().insertSilenceAfterTake = 0.0;
         voice = temp.file("voice.wav");
-        TestSupport::writeWav(voice, TestSupport::sine(440.0, kRate, kFrames, 0.5), 1, kRate, SampleFormat::Pcm16);
+        TestSupport::writeWav(
+            voice, TestSupport::sine(440.0, kRate, kFrames, 0.5), 1, kRate, SampleFormat::Pcm16);
     }
 
     // The voice, with a take added as its primary track when the layout has a reference track,
@@ -140,7 +142,8 @@ protected:
             return nullptr;
         if (referenceTrack) {
             const fs::path take = temp.file("take.wav");
-            TestSupport::writeWav(take, TestSupport::sine(660.0, kRate, kFrames / 2, 0.4), 1, kRate, SampleFormat::Pcm16);
+            TestSupport::writeWav(
+                take, TestSupport::sine(660.0, kRate, kFrames / 2, 0.4), 1, kRate, SampleFormat::Pcm16);
             EXPECT_TRUE(window->addTake(take.string(), nullptr));
         }
         EXPECT_TRUE(window->saveProject(folder().string(), nullptr, false));
@@ -189,7 +192,8 @@ protected:
     // and part way through each track it writes.
     PartWayListener watchSave(SessionHandle& window)
     {
-        window.document().observeProjectSaves([this](ProjectFolderBackup::Step step, const std::string& file) {
+        window.document().observeProjectSaves([this](
+                                                  ProjectFolderBackup::Step step, const std::string& file) {
             snapshot(std::string(stepName(step)) + " " + file, step == ProjectFolderBackup::Step::Committed);
         });
         return PartWayListener([this] { snapshot("part way through a track", false); });
@@ -229,9 +233,9 @@ TEST_P(InterruptedProjectSave, OpensAsTheEarlierOrTheNewProjectAfterEveryStep)
     ASSERT_TRUE(window->saveProject(folder().string(), &listener, false));
     const Project saved = projectIn(folder());
     ASSERT_TRUE(saved.opened);
-    ASSERT_NE(saved.primary, earlier.primary) << "the save over the project wrote nothing new";
+    ASSERT_FALSE(saved.primary == earlier.primary) << "the save over the project wrote nothing new";
     EXPECT_EQ(leftovers(saved.files), std::vector<std::string> {});
-    EXPECT_EQ(saved.primary, audioOf(window->fileManager()));
+    EXPECT_TRUE(saved.primary == audioOf(window->fileManager())) << "the project is not the document";
 
     std::map<std::string, int> seen;
     for (const Snapshot& at : snapshots)
@@ -272,14 +276,16 @@ TEST_F(InterruptedProjectSaveRestore, TheCrashedDocumentComesBackEditedAfterEver
 
     PartWayListener listener = watchSave(*window);
     ASSERT_TRUE(window->saveProject(folder().string(), &listener, false));
-    EXPECT_FALSE(database.sessions.at(sessionId).modified) << "a crash now would restore the edits over the new project";
+    EXPECT_FALSE(database.sessions.at(sessionId).modified)
+        << "a crash now would restore the edits over the new project";
 
     const std::string from = folder().string();
     for (const Snapshot& at : snapshots) {
         SCOPED_TRACE("stopped after: " + at.when);
         // The row as the next run finds it, naming the folder the save left.
         const auto moved = [&](const std::string& path) {
-            return path.compare(0, from.size(), from) == 0 ? at.folder.string() + path.substr(from.size()) : path;
+            return path.compare(0, from.size(), from) == 0 ? at.folder.string() + path.substr(from.size())
+                                                           : path;
         };
         const int64_t crashed = database.openFileSession();
         SessionDatabaseDouble::Row& row = database.sessions.at(crashed);
@@ -310,7 +316,9 @@ enum class Opens { AsTheEarlierProject, AsTheNewProject, NotOutsideTheFolder };
 // earlier project (earlier) and of the project as saved after the edit (later).
 struct LeftOver {
     const char* name;
-    std::function<void(const fs::path& folder, const fs::path& earlier, const fs::path& later, const fs::path& outside)> make;
+    std::function<void(
+        const fs::path& folder, const fs::path& earlier, const fs::path& later, const fs::path& outside)>
+        make;
     Opens opens;
 };
 
