@@ -57,16 +57,6 @@ std::vector<float> writeVoice(const fs::path& path, int format)
     return TestSupport::readSound(path).samples;
 }
 
-// The bytes of every file under the folder, by relative path.
-std::map<std::string, std::string> filesUnder(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[fs::relative(entry.path(), folder).string()] = TestSupport::readFile(entry.path());
-    return files;
-}
-
 std::vector<std::string> namesOf(const std::map<std::string, std::string>& files)
 {
     std::vector<std::string> names;
@@ -162,7 +152,7 @@ TEST_F(FullDiskSave, AWavSavedInPlaceKeepsTheFileAndTheDocument)
 
     expectFailure("file.save");
     EXPECT_TRUE(TestSupport::readFile(path) == before) << "the WAV changed";
-    EXPECT_EQ(namesOf(filesUnder(disk.path())), std::vector<std::string> { "voice.wav" });
+    EXPECT_EQ(namesOf(TestSupport::filesUnder(disk.path())), std::vector<std::string> { "voice.wav" });
     EXPECT_TRUE(remote.result("session.get").value("isModified").toBool()) << remote.lastReply();
     EXPECT_EQ(firstDifference(documentAudio("elsewhere"), silenceThen(frames, voice)), -1);
 }
@@ -199,12 +189,12 @@ TEST_F(FullDiskSave, AProjectSavedOverItselfKeepsTheEarlierProjectAndTheDocument
     const fs::path project = disk.path() / "voice.tqproj";
     ASSERT_FALSE(remote.result("file.saveProject", { { "path", qpath(project) } }).isEmpty())
         << remote.lastReply();
-    const std::map<std::string, std::string> earlier = filesUnder(project);
+    const std::map<std::string, std::string> earlier = TestSupport::filesUnder(project);
     ASSERT_EQ(TestSupport::readSound(project / "media/audio.wav").samples, voice);
 
     ASSERT_NO_FATAL_FAILURE(edit("ID_EDIT_REINSERTSILENCE", seconds + 3.0));
     expectFailure("file.saveProject", { { "path", qpath(project) } });
-    const std::map<std::string, std::string> after = filesUnder(project);
+    const std::map<std::string, std::string> after = TestSupport::filesUnder(project);
     EXPECT_EQ(namesOf(after), namesOf(earlier));
     EXPECT_TRUE(after == earlier) << "the earlier project's files changed";
     EXPECT_EQ(firstDifference(documentAudio("elsewhere"), silenceThen(3 * rate, voice)), -1);

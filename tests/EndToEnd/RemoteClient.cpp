@@ -46,13 +46,11 @@ bool RemoteClient::connect(const std::filesystem::path& socket, std::chrono::mil
         deadline);
 }
 
-QJsonObject RemoteClient::call(const QString& method, const QJsonObject& params, std::chrono::milliseconds deadline)
+bool RemoteClient::send(const QString& method, const QJsonObject& params)
 {
-    m_lastReply = {};
     if (m_socket < 0)
-        return {};
-    const int id = ++m_id;
-    QJsonObject request { { "jsonrpc", "2.0" }, { "id", id }, { "method", method } };
+        return false;
+    QJsonObject request { { "jsonrpc", "2.0" }, { "id", ++m_id }, { "method", method } };
     if (!params.isEmpty())
         request.insert("params", params);
     const std::string line = QJsonDocument(request).toJson(QJsonDocument::Compact).toStdString() + "\n";
@@ -61,9 +59,18 @@ QJsonObject RemoteClient::call(const QString& method, const QJsonObject& params,
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return {};
+            return false;
         sent += static_cast<size_t>(n);
     }
+    return true;
+}
+
+QJsonObject RemoteClient::call(const QString& method, const QJsonObject& params, std::chrono::milliseconds deadline)
+{
+    m_lastReply = {};
+    if (!send(method, params))
+        return {};
+    const int id = m_id;
     const auto until = std::chrono::steady_clock::now() + deadline;
     while (std::chrono::steady_clock::now() < until) {
         for (size_t end; (end = m_pending.find('\n')) != std::string::npos;) {

@@ -25,6 +25,9 @@ public:
     // The whole reply ("result" or "error"); an empty object when none came before the deadline.
     QJsonObject call(const QString& method, const QJsonObject& params = {},
         std::chrono::milliseconds deadline = Deadlines::reaction);
+    // Sends the request and returns without its reply (for a program that is to be killed while it
+    // works on it); false when it could not be sent.
+    bool send(const QString& method, const QJsonObject& params = {});
     // The reply's result; an empty object for an error (the reply is kept in lastReply).
     QJsonObject result(const QString& method, const QJsonObject& params = {});
     std::string lastReply() const;

@@ -15,6 +15,7 @@
 #include "Session/Document/LongTermAverageSpectrum.h"
 #include "Session/Document/SessionEnvironment.h"
 #include "Session/Projects/MediaFileInfo.h"
+#include "Session/Projects/ProjectFolderBackup.h"
 #include "Session/Streams/StreamPlacements.h"
 #include "Session/Takes/LagEstimate.h"
 #include "Session/Tracks/StoreDestination.h"
@@ -394,6 +395,11 @@ public:
     // Replaces the document's content by the project's; false when the project cannot be read.
     bool openProject(FileSessionViewData& window, const std::string& folder, MediaProgressListener* listener);
     bool isProject() const { return m_isProject; }
+    // Sees each step that the document's project saves take on disk.
+    void observeProjectSaves(ProjectFolderBackup::StepObserver observer)
+    {
+        m_projectSaveObserver = std::move(observer);
+    }
     const MediaFileInfo& sourceFile() const { return m_sourceFile; }
     // Writes the range (empty: all) to a file of the format its extension names; the document is
     // not changed. The whole document over its own file is saveDocument; a part of it is refused.
@@ -587,7 +593,10 @@ private:
     void applyLoadedVideo(FileSessionViewData& window, bool keepVideo);
     // Project video: the files go into the folder or are referred to (false, logged, when one
     // cannot be embedded); an open reads the edit list into a fresh store and registers the files.
-    bool saveProjectVideo(const std::string& folder, bool copySources, ProjectFile& project);
+    // Outside files copied in (copySources) are given back in copied, for the store to read once the
+    // save succeeded.
+    bool saveProjectVideo(ProjectFolderBackup& backup, const std::string& folder, bool copySources,
+        ProjectFile& project, std::vector<std::pair<int32_t, QString>>& copied);
     void prepareProjectVideo(ProjectFile& project);
     void openProjectVideo(const std::string& folder, const ProjectFile& project);
     // Cache upkeep as invalidateCachesInRange, after the frames of range were replaced by
@@ -706,6 +715,7 @@ private:
     double m_videoRotation = 1000.0;
     int m_videoMirror = -1;
     bool m_isProject = false;
+    ProjectFolderBackup::StepObserver m_projectSaveObserver;
     // The file a project's document came from; empty for WAV and FLAC files and recordings.
     MediaFileInfo m_sourceFile { std::string() };
     // Last, so that it stops listening first.

@@ -6,6 +6,7 @@
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "AudioFiles/Cache/CacheFileEntry.h"
 #include "AudioFiles/Store/FileManager.h"
+#include "Core/Files/FileOperations.h"
 #include "Core/Files/Paths.h"
 #include "Core/Log/Logger.h"
 #include "Core/Xml/XmlElement.h"
@@ -14,6 +15,7 @@
 #include "Session/Document/SessionDatabase.h"
 #include "Session/Document/SessionHandle.h"
 #include "Session/Loading/NoteSliderPart.h"
+#include "Session/Projects/ProjectFolderRecovery.h"
 #include "Session/SessionData/SessionDataRecord.h"
 #include "Session/Views/MainView.h"
 #include "Session/Views/PaneLayout.h"
@@ -266,6 +268,22 @@ bool FileSessionImplementation::restoreSessionData(FileSessionViewData& window, 
     std::vector<SessionDatabase::SessionFile> files;
     if (!database || !database->isOpen() || !database->getFileSessionData(sessionId, row, files))
         return false;
+    // A project save that stopped after the new project was whole leaves media that the row's edit
+    // list does not describe; the document is that project now.
+    const bool project = IO::fileExists(row.fullPath + "/project.xml");
+    if (project && ProjectFolderRecovery(row.fullPath).recover() == ProjectFolderRecovery::Outcome::Forward) {
+        if (!openProject(window, row.fullPath, nullptr))
+            return false;
+        database->closeFileSession(sessionId);
+        return true;
+    }
+    // The files that a save into the project made are gone with it; the row's edit list never
+    // read them.
+    if (project)
+        std::erase_if(files, [&](const SessionDatabase::SessionFile& file) {
+            return !QFileInfo::exists(QString::fromStdString(file.path))
+                && liesWithinFolder(std::filesystem::path(file.path), std::filesystem::path(row.fullPath));
+        });
     for (const SessionDatabase::SessionFile& file : files) {
         if (!QFileInfo(QString::fromStdString(file.path)).isFile())
             return false;

@@ -8,7 +8,7 @@
 #include "Core/Log/Logger.h"
 #include "Session/Projects/MediaFileInfo.h"
 #include "Session/Projects/ProjectFile.h"
-#include "Session/Projects/ProjectSaveTarget.h"
+#include "Session/Projects/ProjectFolderBackup.h"
 
 #include <QFileInfo>
 
@@ -24,7 +24,8 @@ std::string videoEntryPath(const char* kind, int number, const QString& source)
 
 } // namespace
 
-bool FileSessionImplementation::saveProjectVideo(const std::string& folder, bool copySources, ProjectFile& project)
+bool FileSessionImplementation::saveProjectVideo(ProjectFolderBackup& backup, const std::string& folder,
+    bool copySources, ProjectFile& project, std::vector<std::pair<int32_t, QString>>& copied)
 {
     if (!m_videoStore || !m_videoStore->hasFiles())
         return true;
@@ -39,10 +40,13 @@ bool FileSessionImplementation::saveProjectVideo(const std::string& folder, bool
             const std::string relative = videoEntryPath("take", number, sourceText);
             const std::string target = folder + "/" + relative;
             if (IO::absoluteFilePath(source) != IO::absoluteFilePath(target)) {
-                if (!prepareProjectSaveTarget(folder, target))
+                // A take still in the temp folder moves, where it replaces nothing: an undone save
+                // leaves it there, read by the document. Anything else is copied and stays.
+                const bool moves = store.isTemporaryFile(number) && !IO::fileExists(target);
+                using MadeFile = ProjectFolderBackup::MadeFile;
+                if (!backup.prepare(relative, moves ? MadeFile::Kept : MadeFile::Removed))
                     return false;
-                // A take still in the temp folder moves; anything else is copied and stays.
-                if (store.isTemporaryFile(number) && IO::renameFile(source, target, true)) {
+                if (moves && IO::renameFile(source, target, true)) {
                     store.setFilePath(number, QString::fromStdString(target));
                 } else if (!IO::copyFile(source, target, true)) {
                     // The project would name a file it does not hold, and the take would go with
@@ -50,19 +54,21 @@ bool FileSessionImplementation::saveProjectVideo(const std::string& folder, bool
                     Logger::logf(1, "Save Project: could not embed the video file '%s'", source.c_str());
                     return false;
                 }
+                backup.written(relative);
             }
             video.entries.push_back({ number, 0, relative, true, false, {}, 0, 0 });
         } else if (copySources) {
             const std::string relative = videoEntryPath("source", number, sourceText);
             const std::string target = folder + "/" + relative;
             if (IO::absoluteFilePath(source) != IO::absoluteFilePath(target)) {
-                if (!prepareProjectSaveTarget(folder, target) || !IO::copyFile(source, target, true)) {
+                if (!backup.prepare(relative) || !IO::copyFile(source, target, true)) {
                     Logger::logf(1,
                         "Save Project (self-contained): could not copy the video source '%s' into the bundle",
                         source.c_str());
                     return false;
                 }
-                store.setFilePath(number, QString::fromStdString(target));
+                backup.written(relative);
+                copied.emplace_back(number, QString::fromStdString(target));
             }
             video.entries.push_back({ number, 0, relative, true, false, {}, 0, 0 });
         } else {

@@ -17,7 +17,7 @@
 #include "Session/Projects/ProjectCheck.h"
 #include "Session/Projects/ProjectFile.h"
 #include "Session/Projects/ProjectFolderBackup.h"
-#include "Session/Projects/ProjectSaveTarget.h"
+#include "Session/Projects/ProjectFolderRecovery.h"
 #include "Session/Tracks/ChannelSetup.h"
 
 #include <QDir>
@@ -94,8 +94,8 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
     }
 
     // A save over an earlier project in the folder keeps that project's files until it succeeds.
-    ProjectFolderBackup earlier(folder);
-    if (!earlier.isReady())
+    ProjectFolderBackup backup(folder, m_projectSaveObserver);
+    if (!backup.isReady())
         return false;
 
     // The rendered tracks are written first; the document moves onto each of them only once the
@@ -128,12 +128,14 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
             project.view = view;
         view = project.view;
 
-        const std::string projectXml = inFolder(folder, "project.xml");
-        if (!prepareProjectSaveTarget(folder, projectXml))
+        if (!backup.prepare("project.xml"))
             return false;
-        project.saveToFile(projectXml);
-        return true;
+        project.saveToFile(inFolder(folder, "project.xml"));
+        backup.written("project.xml");
+        return backup.commit();
     };
+    // Outside video copied in, which the video store reads once the save succeeded.
+    std::vector<std::pair<int32_t, QString>> copiedVideo;
     const auto writeAfterPrimary = [&](DataManager& audio) {
         if (!m_sourceFile.path.empty())
             media.entries.push_back(MediaManifest::FileEntry::makeReference(-1, 1, m_sourceFile, folder));
@@ -145,16 +147,17 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
         ProjectFile project(audio, *m_sliders, nullptr);
         project.media = media;
         // Copying sources concerns outside video files only.
-        if (!saveProjectVideo(folder, copySources, project))
+        if (!saveProjectVideo(backup, folder, copySources, project, copiedVideo))
             return false;
 
         if (!m_second || m_second->getEndFrame() <= 0)
             return writeProjectFile(project);
         project.referenceFormat.setChannelType(m_second->getFileChannelFormat());
         project.referenceFormat.roles = m_second->getChannelRoles();
-        const std::string target = inFolder(folder, "media/reference.wav");
-        return prepareProjectSaveTarget(folder, target)
-            && m_second->saveWavFile(target, listener, [&](const std::string&, DataManager& after, int32_t file) {
+        return backup.prepare("media/reference.wav")
+            && m_second->saveWavFile(inFolder(folder, "media/reference.wav"), listener,
+                [&](const std::string&, DataManager& after, int32_t file) {
+                   backup.written("media/reference.wav");
                    ChannelSetup::apply(project.referenceFormat, *m_second, false);
                    project.referenceMedia.entries.push_back({ file, 1, "media/reference.wav", false, false, {}, 0, 0 });
                    describeNewFile(project.referenceMedia, *m_second, after, file);
@@ -167,9 +170,10 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
         && IO::fileExists(m_primarySourcePath);
     bool written = false;
     if (primary.getEndFrame() > 0 && !importedTake) {
-        const std::string target = inFolder(folder, "media/audio.wav");
-        written = prepareProjectSaveTarget(folder, target)
-            && primary.saveWavFile(target, listener, [&](const std::string&, DataManager& after, int32_t file) {
+        written = backup.prepare("media/audio.wav")
+            && primary.saveWavFile(inFolder(folder, "media/audio.wav"), listener,
+                [&](const std::string&, DataManager& after, int32_t file) {
+                   backup.written("media/audio.wav");
                    media.entries.push_back({ file, 1, "media/audio.wav", false, false, {}, 0, 0 });
                    describeNewFile(media, primary, after, file);
                    return writeAfterPrimary(after);
@@ -187,11 +191,14 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
                     continue;
                 const std::string relative = "media/audio_" + std::to_string(file) + ".wav";
                 const std::string target = inFolder(folder, relative);
-                if (!samePath(source, target)
-                    && (!prepareProjectSaveTarget(folder, target) || !IO::copyFile(source, target, true))) {
-                    Logger::logf(1, "Save Project: could not embed the primary track's generated file '%s'",
-                        source.c_str());
-                    return false;
+                if (!samePath(source, target)) {
+                    if (!backup.prepare(relative) || !IO::copyFile(source, target, true)) {
+                        Logger::logf(1,
+                            "Save Project: could not embed the primary track's generated file '%s'",
+                            source.c_str());
+                        return false;
+                    }
+                    backup.written(relative);
                 }
                 media.entries.push_back({ file, 0, relative, true, false, {}, 0, 0 });
             }
@@ -201,14 +208,17 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
     }
     if (!written)
         return false;
-    earlier.commit();
 
+    for (const auto& [number, path] : copiedVideo)
+        m_videoStore->setFilePath(number, path);
     m_documentPath = folder;
     primary.setDocumentPath(folder);
     storeViewInMarkerDB(view, folder);
     setClean();
     m_touched = false;
     m_isProject = true;
+    // After a crash the folder opens afresh: the row's edit list named the files the save replaced.
+    writeSessionRow(false);
     m_engine.updateViews();
     return true;
 }
@@ -228,6 +238,7 @@ bool FileSessionImplementation::openProject(
     m_second = newStore();
     project.referenceData = &m_second->getDataManager();
 
+    ProjectFolderRecovery(folder).recover();
     const std::string projectXml = inFolder(folder, "project.xml");
     if (!IO::fileExists(projectXml))
         return false;

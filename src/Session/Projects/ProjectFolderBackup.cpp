@@ -1,66 +1,172 @@
 #include "Session/Projects/ProjectFolderBackup.h"
 
+#include "Core/Files/PartialFile.h"
 #include "Core/Log/Logger.h"
+#include "Session/Projects/ProjectFolderRecovery.h"
+#include "Session/Projects/ProjectSaveTarget.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
-ProjectFolderBackup::ProjectFolderBackup(const std::string& folder)
-    : m_folder(folder)
+namespace {
+
+bool listed(const std::vector<std::string>& paths, const std::string& relative)
+{
+    return std::find(paths.begin(), paths.end(), relative) != paths.end();
+}
+
+// A whole copy under the kept name, for a file system without hard links.
+bool copyWhole(const std::string& original, const std::string& kept, std::error_code& error)
+{
+    const std::string partial = PartialFile::reserve(kept);
+    if (partial.empty()) {
+        error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+        return false;
+    }
+    if (fs::copy_file(original, partial, fs::copy_options::overwrite_existing, error)
+        && PartialFile::commit(partial, kept))
+        return true;
+    if (!error)
+        error = std::error_code(errno, std::generic_category());
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    return false;
+}
+
+} // namespace
+
+ProjectFolderBackup::ProjectFolderBackup(std::string folder, StepObserver observer)
+    : m_folder(std::move(folder))
+    , m_observer(std::move(observer))
 {
     std::error_code error;
-    if (!fs::is_regular_file(fs::path(folder) / "project.xml", error))
+    if (!fs::is_regular_file(fs::path(m_folder) / "project.xml", error))
         return;
-    for (const char* name : { "project.xml", "media/audio.wav", "media/reference.wav" }) {
-        const fs::path original = fs::path(folder) / name;
-        if (!fs::is_regular_file(original, error))
-            continue;
-        const fs::path kept = original.string() + ".previous";
-        fs::remove(kept, error);
-        fs::create_hard_link(original, kept, error);
-        if (error)
-            fs::copy_file(original, kept, fs::copy_options::overwrite_existing, error);
-        if (error) {
-            Logger::logf(1, "Save Project: could not keep '%s' of the earlier project: %s", original.c_str(),
-                error.message().c_str());
-            m_ready = false;
-            return;
-        }
-        m_kept.push_back({ original.string(), kept.string() });
-    }
+    ProjectFolderRecovery(m_folder).recover();
+    m_earlierProject = true;
+    m_ready = keep("project.xml");
 }
 
 ProjectFolderBackup::~ProjectFolderBackup()
 {
-    if (m_committed)
+    if (!m_earlierProject)
         return;
-    std::error_code error;
-    bool restored = true;
-    for (const Kept& file : m_kept) {
-        // A file the save never replaced is still the kept one (renaming a link over itself
-        // would leave both names).
-        if (fs::equivalent(file.kept, file.original, error)) {
-            fs::remove(file.kept, error);
-            continue;
-        }
-        fs::rename(file.kept, file.original, error);
-        if (error) {
-            restored = false;
-            Logger::logf(1, "Save Project: could not put back '%s' of the earlier project (kept as '%s'): %s",
-                file.original.c_str(), file.kept.c_str(), error.message().c_str());
-        }
-    }
-    if (restored && !m_kept.empty() && m_ready)
+    if (!m_committed)
+        m_journal.state = ProjectSaveJournal::State::Back;
+    ProjectFolderRecovery(m_folder).apply(m_journal);
+    if (!m_committed && m_ready)
         Logger::logf(2, "Save Project: the save into '%s' failed; the earlier project there was kept.",
             m_folder.c_str());
 }
 
-void ProjectFolderBackup::commit()
+bool ProjectFolderBackup::prepare(const std::string& relative, MadeFile made)
 {
+    const std::string target = m_folder + "/" + relative;
+    if (!syncWritten() || !prepareProjectSaveTarget(m_folder, target))
+        return false;
+    // Its folder gets its name, and each folder made for it its own name in its parent.
+    for (fs::path folder = fs::path(target).parent_path();; folder = folder.parent_path()) {
+        m_unsynced.insert(folder.string());
+        if (folder.string().size() <= m_folder.size() || folder == folder.parent_path())
+            break;
+    }
+    if (!m_earlierProject || listed(m_journal.kept, relative) || listed(m_journal.made, relative))
+        return true;
     std::error_code error;
-    for (const Kept& file : m_kept)
-        fs::remove(file.kept, error);
+    if (fs::exists(fs::symlink_status(target, error)))
+        return keep(relative);
+    if (made == MadeFile::Kept)
+        return true;
+    m_journal.made.push_back(relative);
+    if (!writeJournal())
+        return false;
+    report(Step::JournalWritten, relative);
+    return true;
+}
+
+void ProjectFolderBackup::written(const std::string& relative)
+{
+    report(Step::FileWritten, relative);
+}
+
+bool ProjectFolderBackup::commit()
+{
+    if (!syncWritten())
+        return false;
+    if (m_earlierProject) {
+        m_journal.state = ProjectSaveJournal::State::Forward;
+        if (!writeJournal()) {
+            m_journal.state = ProjectSaveJournal::State::Back;
+            return false;
+        }
+    }
     m_committed = true;
+    report(Step::Committed, "project.xml");
+    return true;
+}
+
+bool ProjectFolderBackup::writeJournal()
+{
+    std::string reason;
+    if (m_journal.write(m_folder, reason))
+        return true;
+    Logger::logf(1, "Save Project: could not write the journal of the save into '%s' (%s)", m_folder.c_str(),
+        reason.c_str());
+    return false;
+}
+
+bool ProjectFolderBackup::keep(const std::string& relative)
+{
+    const std::string original = m_folder + "/" + relative;
+    const std::string kept = ProjectSaveJournal::keptPath(m_folder, relative);
+    std::error_code error;
+    // A file of that name is no keeping of this save: the journal must not name it yet.
+    if (!kept.empty())
+        fs::remove(kept, error);
+    if (kept.empty() || error) {
+        Logger::logf(1, "Save Project: could not keep '%s' of the earlier project: %s", original.c_str(),
+            kept.empty() ? "its second name does not fit" : error.message().c_str());
+        return false;
+    }
+    m_journal.kept.push_back(relative);
+    if (!writeJournal())
+        return false;
+    report(Step::JournalWritten, relative);
+    fs::create_hard_link(original, kept, error);
+    if (error)
+        copyWhole(original, kept, error);
+    const std::string parent = fs::path(kept).parent_path().string();
+    if (!error && !ProjectSaveJournal::syncFolder(parent))
+        error = std::error_code(errno, std::generic_category());
+    if (error) {
+        Logger::logf(1, "Save Project: could not keep '%s' of the earlier project: %s", original.c_str(),
+            error.message().c_str());
+        return false;
+    }
+    report(Step::FileKept, relative);
+    return true;
+}
+
+bool ProjectFolderBackup::syncWritten()
+{
+    for (const std::string& folder : m_unsynced) {
+        if (!ProjectSaveJournal::syncFolder(folder)) {
+            Logger::logf(
+                1, "Save Project: could not sync the folder '%s' (%s)", folder.c_str(), std::strerror(errno));
+            return false;
+        }
+    }
+    m_unsynced.clear();
+    return true;
+}
+
+void ProjectFolderBackup::report(Step step, const std::string& relative) const
+{
+    if (m_observer)
+        m_observer(step, relative);
 }

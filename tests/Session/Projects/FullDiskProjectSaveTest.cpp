@@ -124,15 +124,6 @@ bool saveFails(SessionHandle& window, const std::filesystem::path& folder)
     }
 }
 
-std::map<std::string, std::string> filesUnder(const std::filesystem::path& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[std::filesystem::relative(entry.path(), folder).string()] = TestSupport::readFile(entry.path());
-    return files;
-}
-
 } // namespace
 
 // The embedded audio is written whole and then project.xml finds no room: the document has not
@@ -150,7 +141,7 @@ TEST_P(ProjectFileFailureTest, AFailureAfterTheAudioKeepsTheDocumentOnItsOwnFile
     std::map<std::string, std::string> earlier;
     if (GetParam().overItsOwnProject) {
         ASSERT_TRUE(window.saveProject(folder.string(), nullptr, false));
-        earlier = filesUnder(folder);
+        earlier = TestSupport::filesUnder(folder);
     }
     FileManager& store = window.document().primaryStore();
     const DocumentState before = insertSilence(store);
@@ -164,7 +155,7 @@ TEST_P(ProjectFileFailureTest, AFailureAfterTheAudioKeepsTheDocumentOnItsOwnFile
     EXPECT_EQ(after.undo, before.undo);
     EXPECT_EQ(after.audio, before.audio) << "the document's audio changed sample by sample";
     if (GetParam().overItsOwnProject)
-        EXPECT_TRUE(filesUnder(folder) == earlier) << "the earlier project changed";
+        EXPECT_TRUE(TestSupport::filesUnder(folder) == earlier) << "the earlier project changed";
     else
         EXPECT_FALSE(std::filesystem::exists(folder / "media/audio.wav"));
 
