@@ -1,5 +1,6 @@
 #include "Session/Projects/ProjectFolderBackup.h"
 
+#include "Core/Files/FileOperations.h"
 #include "Core/Files/PartialFile.h"
 #include "Core/Log/Logger.h"
 #include "Session/Projects/ProjectFolderRecovery.h"
@@ -141,7 +142,7 @@ bool ProjectFolderBackup::keep(const std::string& relative)
     if (error)
         copyWhole(original, kept, error);
     const std::string parent = fs::path(kept).parent_path().string();
-    if (!error && !ProjectSaveJournal::syncFolder(parent))
+    if (!error && !IO::syncFolder(parent))
         error = std::error_code(errno, std::generic_category());
     if (error) {
         Logger::logf(1, "Save Project: could not keep '%s' of the earlier project: %s", original.c_str(),
@@ -155,7 +156,7 @@ bool ProjectFolderBackup::keep(const std::string& relative)
 bool ProjectFolderBackup::syncWritten()
 {
     for (const std::string& folder : m_unsynced) {
-        if (!ProjectSaveJournal::syncFolder(folder)) {
+        if (!IO::syncFolder(folder)) {
             Logger::logf(
                 1, "Save Project: could not sync the folder '%s' (%s)", folder.c_str(), std::strerror(errno));
             return false;

@@ -1,5 +1,6 @@
 #include "Session/Projects/ProjectFolderRecovery.h"
 
+#include "Core/Files/FileOperations.h"
 #include "Core/Files/TextFiles.h"
 #include "Core/Log/Logger.h"
 #include "Session/Projects/MediaFileInfo.h"
@@ -137,10 +138,10 @@ void ProjectFolderRecovery::apply(const ProjectSaveJournal& journal)
         if (removePartialFiles(folder, journal))
             changed.insert(folder);
     for (const std::string& folder : changed)
-        ProjectSaveJournal::syncFolder(folder);
+        IO::syncFolder(folder);
     // The journal goes last: until then a run that stops here does the same again.
     if (fs::remove(ProjectSaveJournal::pathIn(m_folder), error))
-        ProjectSaveJournal::syncFolder(m_folder);
+        IO::syncFolder(m_folder);
 }
 
 bool ProjectFolderRecovery::removePartialFiles(

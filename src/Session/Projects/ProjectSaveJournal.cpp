@@ -1,6 +1,7 @@
 #include "Session/Projects/ProjectSaveJournal.h"
 
 #include "Core/Files/PartialFile.h"
+#include "Core/Files/WholeFileWriter.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -8,11 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -68,12 +65,10 @@ bool ProjectSaveJournal::write(const std::string& folder, std::string& reason) c
         { kState, state == State::Back ? QStringLiteral("back") : QStringLiteral("forward") },
         { kKept, toArray(kept) }, { kMade, toArray(made) }
     };
-    const QByteArray text = QJsonDocument(object).toJson();
-    if (!PartialFile::writeWhole(pathIn(folder), text.constData(), size_t(text.size()), reason))
-        return false;
-    if (syncFolder(folder))
+    QString why;
+    if (IO::writeWholeFile(QString::fromStdString(pathIn(folder)), QJsonDocument(object).toJson(), why))
         return true;
-    reason = std::strerror(errno);
+    reason = why.toStdString();
     return false;
 }
 
@@ -88,16 +83,4 @@ std::string ProjectSaveJournal::keptPath(const std::string& folder, const std::s
     const std::string parent = path.parent_path().string();
     const std::string name = PartialFile::fittedName(parent, {}, path.filename().string(), ".previous");
     return name.empty() ? std::string() : parent + "/" + name;
-}
-
-bool ProjectSaveJournal::syncFolder(const std::string& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return synced;
 }

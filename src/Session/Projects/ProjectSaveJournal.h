@@ -33,6 +33,4 @@ public:
     // Where the earlier file at the relative path is kept while a save replaces it
     // ("<name>.previous" beside it); empty when no such name fits there.
     static std::string keptPath(const std::string& folder, const std::string& relative);
-    // Makes the names created, renamed or removed in the folder last through a power cut.
-    static bool syncFolder(const std::string& folder);
 };
