@@ -197,6 +197,9 @@ void FileViewState::readFromElement(const XmlElement& element)
     getAttributeDouble(videoCenterX, element.attribute("videoCenterX"));
     getAttributeDouble(videoCenterY, element.attribute("videoCenterY"));
     getAttributeDouble(lengthSec, element.attribute("lengthSec"));
+    // Only a positive length is known (and written); anything else reads as unknown.
+    if (!(lengthSec > 0.0))
+        lengthSec = 0.0;
 
     hasRotation = false;
     rotation = 0.0;

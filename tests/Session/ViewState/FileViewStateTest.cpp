@@ -112,6 +112,18 @@ TEST(FileViewState, WritesOnlyWhatDiffersFromTheDefaults)
     }
 }
 
+TEST(FileViewState, ALengthThatIsNotPositiveReadsAsUnknownAndReadsBackTheSame)
+{
+    for (const char* length : { "-1", "0", "nan", "-inf" }) {
+        SCOPED_TRACE(length);
+        const FileViewState view = readView(
+            std::string("<FileView capturedAt=\"1\" lengthSec=\"") + length + "\" />");
+        EXPECT_EQ(view.lengthSec, 0.0);
+        EXPECT_TRUE(view.matchesLength(7.0));
+        EXPECT_TRUE(readView(writeView(view)).sameView(view));
+    }
+}
+
 TEST(FileViewState, EqualityIgnoresTheCaptureTimeAndTinyDifferences)
 {
     FileViewState a;
