@@ -7,6 +7,7 @@
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Documents/GraphDocumentView.h"
 #include "MainWindow/Window/MainWindowServices.h"
+#include "MainWindow/Window/WindowPlacement.h"
 #include "Profiles/ActionID.h"
 #include "Profiles/HotkeyTable.h"
 #include "Session/Document/SessionHandle.h"
@@ -169,7 +170,9 @@ void MainWindow::restoreWindowState()
 {
     QSettings settings;
     settings.beginGroup(QStringLiteral("mainwindow"));
-    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+    // Qt refuses a geometry saved on a screen of another logical width, as at another display
+    // scale; the stored position and size, in logical pixels too, stand in for it then.
+    const bool restored = restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
     restoreState(settings.value(QStringLiteral("savestate")).toByteArray(), 0);
     const QSize size = settings.value(QStringLiteral("size"), QSize(-1, -1)).toSize();
     CDPI::getInstance().remeasure();
@@ -179,6 +182,20 @@ void MainWindow::restoreWindowState()
             move(available.topLeft());
             resize(static_cast<int>(std::lround(available.width() * 0.75)),
                 static_cast<int>(std::lround(available.height() * 0.75)));
+        }
+    } else if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        if (!restored) {
+            move(settings.value(QStringLiteral("pos")).toPoint());
+            resize(size);
+        }
+        QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect placed
+                = WindowPlacement::fitted(QRect(pos(), this->size()), screen->availableGeometry());
+            move(placed.topLeft());
+            resize(placed.size());
         }
     }
     if (settings.value(QStringLiteral("maximized"), true).toBool())

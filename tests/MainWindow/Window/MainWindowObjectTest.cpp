@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "QRectPrinter.h"
 
 #include "Engine/Facade/FileMarkerChange.h"
 #include "MainWindow/Documents/DocumentPanes.h"
@@ -14,6 +15,8 @@
 #include <QStatusBar>
 #include <QScreen>
 #include <QSettings>
+#include <QWidget>
+#include <QtEndian>
 
 using namespace ActionID;
 
@@ -91,6 +94,58 @@ TEST_F(MainWindowTest, FirstRunSizeIsThreeQuartersOfTheScreen)
     makeWindow();
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(window->size(), QSize(qRound(available.width() * 0.75), qRound(available.height() * 0.75)));
+}
+
+namespace {
+
+// The geometry as saveGeometry writes it on a screen of another logical width, as at another
+// display scale: its format (version 3) holds that width as a 32-bit big-endian number after the
+// magic number, the version, the frame and normal rectangles, the screen number and two flags.
+QByteArray savedOnScreenOfWidth(QByteArray geometry, int width)
+{
+    constexpr int offset = 4 + 2 + 2 + 16 + 16 + 4 + 1 + 1;
+    qToBigEndian<qint32>(width, geometry.data() + offset);
+    return geometry;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, RestoresItsLogicalSizeAtAnotherScaleAndNeverTooSmall)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    struct Case {
+        const char* what;
+        bool otherScale; // the geometry saved on a screen half as wide again
+        QSize size;
+        QRect expected;
+    };
+    const QPoint stored = available.topLeft() + QPoint(20, 40);
+    const Case cases[] = {
+        { "another scale", true, QSize(800, 500), QRect(stored, QSize(800, 500)) },
+        { "another scale, larger than the screen", true, available.size() + QSize(400, 300), available },
+        { "this scale, too small to use", false, QSize(300, 100), QRect(stored, QSize(640, 480)) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSettings().clear();
+        QSettings().setValue(QStringLiteral("mainwindow/maximized"), false);
+        makeWindow();
+        window->move(stored);
+        window->resize(c.size);
+        window->saveWindowState();
+        if (c.otherScale) {
+            const QByteArray geometry
+                = savedOnScreenOfWidth(QSettings().value(QStringLiteral("mainwindow/geometry")).toByteArray(),
+                    screen->geometry().width() * 3 / 2);
+            ASSERT_FALSE(QWidget().restoreGeometry(geometry)) << "Qt takes the geometry of another screen";
+            QSettings().setValue(QStringLiteral("mainwindow/geometry"), geometry);
+        }
+        window.reset();
+        makeWindow();
+        EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(QRect(window->pos(), window->size()), c.expected);
+    }
 }
 
 TEST_F(MainWindowTest, SafeModeForgetsTheWindowState)
