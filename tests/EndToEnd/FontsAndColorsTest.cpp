@@ -1,5 +1,6 @@
 // Settings > Fonts and Colors in a fresh home: the built-in schemas in its Profile combo, read-only
-// as built-ins are, and a colour changed in its grid or a schema chosen there reaching the views.
+// as built-ins are, and a colour changed in its grid or a schema chosen there reaching the views;
+// Return in the grid's editor takes the typed value there, not as the main window's shortcut.
 #include "RemoteProgramTest.h"
 
 #include "Polling.h"
@@ -9,7 +10,9 @@
 #include <QColor>
 #include <QJsonArray>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -109,6 +112,21 @@ protected:
         screen().click(place->x + place->width / 2, place->y + place->height / 2);
     }
 
+    // The Background row opened (Right) and the editor of its red part open (a click), which takes
+    // the keys that follow; the toolkit shows that editor to no accessibility client.
+    void openTheRedEditor()
+    {
+        const auto name
+            = page->find([](const Accessible& n) { return isShowing(n, ATSPI_ROLE_TABLE_CELL, "Background"); });
+        ASSERT_TRUE(name) << page->describe(4);
+        ASSERT_NO_FATAL_FAILURE(clickOn(*name));
+        screen().pressKeys("Right");
+        std::optional<Accessible> red;
+        ASSERT_TRUE(waitUntil([&] { return (red = valueCellOf("Red")).has_value(); }, Deadlines::reaction))
+            << page->describe(4);
+        ASSERT_NO_FATAL_FAILURE(clickOn(*red));
+    }
+
     // The page shows the schema with that background; closing the Settings window puts it in force,
     // and most of the views take the background's colour.
     void expectTheViewsToTake(
@@ -171,23 +189,45 @@ TEST_F(FontsAndColors, AColourChangedInTheGridReachesTheViews)
     ASSERT_LT(fractionOf(before, isRed), 0.01);
 
     ASSERT_NO_FATAL_FAILURE(openThePage());
-    // The colour row opens on Right, and its red part takes the value typed into its editor.
-    const auto name
-        = page->find([](const Accessible& n) { return isShowing(n, ATSPI_ROLE_TABLE_CELL, "Background"); });
-    ASSERT_TRUE(name) << page->describe(4);
-    ASSERT_NO_FATAL_FAILURE(clickOn(*name));
-    screen().pressKeys("Right");
-    std::optional<Accessible> red;
-    ASSERT_TRUE(waitUntil([&] { return (red = valueCellOf("Red")).has_value(); }, Deadlines::reaction))
-        << page->describe(4);
-    ASSERT_NO_FATAL_FAILURE(clickOn(*red));
-    // The click opens the cell's editor, which takes the keys that follow (the toolkit shows it
-    // to no accessibility client).
+    // The colour's red part takes the value typed into its editor.
+    ASSERT_NO_FATAL_FAILURE(openTheRedEditor());
     screen().pressKeys("Ctrl+A");
     for (const char* key : { "2", "5", "5", "Tab" })
         screen().pressKeys(key);
     // Editing the read-only built-in makes a copy of it, which becomes current.
     ASSERT_NO_FATAL_FAILURE(expectTheViewsToTake("Standard1", " 255, 6, 6 ", isRed));
+    EXPECT_TRUE(program().running()) << program().describeEnd();
+}
+
+// The Settings window floats over the main window, whose shortcuts act in it too: Return, the
+// default key of Play Selected Tones, confirms the value typed into the grid's editor instead.
+TEST_F(FontsAndColors, ReturnInTheGridsEditorTakesTheValueAndPlaysNoTones)
+{
+    ASSERT_NO_FATAL_FAILURE(startOnAQuietTone());
+    const auto recorder = recordSink(48000);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(openThePage());
+    ASSERT_NO_FATAL_FAILURE(openTheRedEditor());
+    screen().pressKeys("Ctrl+A");
+    for (const char* key : { "2", "5", "5", "Return" })
+        screen().pressKeys(key);
+    // Taken at once, with no focus change to confirm it: editing the read-only built-in made a
+    // copy of it, which became current.
+    EXPECT_TRUE(waitUntil([&] {
+        const auto background = valueCellOf("Background");
+        return combo->name() == "Standard1" && background && background->name() == " 255, 6, 6 ";
+    }, Deadlines::reaction)) << page->describe(4);
+    // A tone started by the key would reach the sink well within a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_FALSE(recorder->firstArrivalAtOrAbove(0.01f)) << "the tones played";
+
+    // In the main window the key plays the tones.
+    ASSERT_TRUE(screen().closeWindow(program().pid(), "Settings"));
+    ASSERT_TRUE(waitUntil([&] { return !window("Settings").has_value(); }, Deadlines::reaction))
+        << describeWindows();
+    ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Return"));
+    EXPECT_TRUE(waitUntil([&] { return recorder->firstArrivalAtOrAbove(0.01f).has_value(); }, Deadlines::reaction))
+        << "Return in the main window played no tones; log:\n" << runLog();
     EXPECT_TRUE(program().running()) << program().describeEnd();
 }
 

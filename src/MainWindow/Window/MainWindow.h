@@ -9,6 +9,7 @@
 #include "MainWindow/Notifier/SystemMonitor.h"
 #include "MainWindow/Texts/MainWindow_StatusTips.h"
 #include "MainWindow/Toolbars/ToolbarWidgets.h"
+#include "MainWindow/Window/FieldKeyFilter.h"
 #include "MainWindow/Window/HiddenActionKeys.h"
 #include "MainWindow/Window/PlaybackSpeedMenu.h"
 #include "MainWindow/Window/RecordingNamer.h"
@@ -769,6 +770,7 @@ private:
     RecordingNamer m_recordingNamer;
     ZoomActionProxy m_zoomProxy { *this };
     HiddenActionKeys m_hiddenActionKeys { *this };
+    FieldKeyFilter m_fieldKeys { *this };
     std::unique_ptr<PlaybackSpeedMenu> m_speedMenu;
     QPointer<QMenu> m_openMenu;
     QPointer<QAction> m_closeOtherTabsAction;

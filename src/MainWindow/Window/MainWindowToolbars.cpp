@@ -141,6 +141,8 @@ void MainWindow::setUpCommandTimers()
     });
     connect(this, &MainWindow::volumeHasChanged, this, &MainWindow::syncVolumeSliders);
     SystemMonitor::registerClient(this);
+    // The window's own filter, installed last, sees every event first.
+    qApp->installEventFilter(&m_fieldKeys);
     qApp->installEventFilter(this);
 }
 

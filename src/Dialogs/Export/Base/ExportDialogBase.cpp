@@ -24,7 +24,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -336,21 +335,6 @@ void ExportDialogBase::exportNow()
     storeAll();
     if (doExport() && (!m_keepOpenCheck || !m_keepOpenCheck->isChecked()))
         accept();
-}
-
-bool ExportDialogBase::event(QEvent* event)
-{
-    // The main window's shortcuts also reach its tool windows; Return and Enter stay here, where
-    // a field takes them and then the default button exports.
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            key->accept();
-            return true;
-        }
-    }
-    return ModelessDialog::event(event);
 }
 
 void ExportDialogBase::enterEvent(QEnterEvent* event)

@@ -75,7 +75,6 @@ public slots:
     void done(int result) override;
 
 protected:
-    bool event(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

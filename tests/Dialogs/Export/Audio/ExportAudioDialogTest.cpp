@@ -4,6 +4,7 @@
 #include "TestSupport/MessageBoxAnswerer.h"
 #include "Dialogs/Export/Audio/AudioCompressionController.h"
 #include "Dialogs/Export/Help/DialogHelpButton.h"
+#include "MainWindow/Window/FieldKeyFilter.h"
 #include "Support/QStringPrinter.h"
 #include "TestSupport/TempDir.h"
 
@@ -12,6 +13,7 @@
 #include <sndfile.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -328,11 +330,13 @@ TEST_F(ExportAudioDialogTest, TypedExtensionSwitchesFormatAndFormatRowsFollow)
     EXPECT_EQ(child<QLabel>("m_qualityLabel")->text(), QStringLiteral("Quality:"));
 }
 
-// The main window's shortcuts also reach its tool windows; one on Return must not take the key
-// from the dialog, where it takes the typed name and exports.
+// The main window's shortcuts also reach its tool windows; with the main window's field keys, one
+// on Return does not take the key from the dialog, where it takes the typed name and exports.
 TEST_F(ExportAudioDialogTest, EnterInTheNameFieldExportsDespiteAWindowShortcutOnIt)
 {
     QWidget window;
+    FieldKeyFilter fieldKeys(window);
+    qApp->installEventFilter(&fieldKeys);
     QAction playTones(&window);
     playTones.setShortcut(QKeySequence(Qt::Key_Return));
     window.addAction(&playTones);
@@ -345,13 +349,23 @@ TEST_F(ExportAudioDialogTest, EnterInTheNameFieldExportsDespiteAWindowShortcutOn
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.data()));
     QLineEdit* name = child<QLineEdit>("m_fileNameCtrl");
-    name->setFocus();
     name->setText(QStringLiteral("song.flac"));
-    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
-        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
+    // In the name field, and on a control that leaves the key to the dialog's default button.
+    const struct {
+        const char* name;
+        QWidget* focus;
+        Qt::Key key;
+    } cases[] = {
+        { "Return in the name", name, Qt::Key_Return },
+        { "Enter in the name", name, Qt::Key_Enter },
+        { "Return on the format", child<QComboBox>("m_formatCombo"), Qt::Key_Return },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         document.calls.clear();
         QFile::remove(root + QStringLiteral("/song.flac"));
-        QTest::keyClick(name, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        c.focus->setFocus();
+        QTest::keyClick(c.focus, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         EXPECT_EQ(played, 0);
         ASSERT_EQ(document.calls.size(), 1u);
         EXPECT_EQ(document.calls[0].format, 1); // the typed extension's
