@@ -301,10 +301,7 @@ void IPAChartViewFrame::OnBnClickedSaveScheme()
 void IPAChartViewFrame::onSchemaListsRetranslated()
 {
     adoptGlobalChanges();
-    IPAChartSchemaManager list;
-    static_cast<IPAChartSchemaList&>(list) = manager();
-    list.retranslateTexts();
-    manager() = list;
+    manager().retranslateNames();
     reload(false);
     m_view->applySettings();
 }
