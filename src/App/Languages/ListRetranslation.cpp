@@ -1,5 +1,6 @@
 #include "App/Languages/ListRetranslation.h"
 
+#include "App/Application/CKalventGraphApp.h"
 #include "App/Settings/AppSettingsProfiles.h"
 #include "App/VowelChart/AppVowelChartHost.h"
 #include "Core/Listeners/CustomUIListenerList.h"
@@ -9,6 +10,8 @@
 #include "Profiles/AnalyzerDataTable.h"
 #include "Profiles/ToneGeneratorPresetTable.h"
 #include "Settings/Guides/AmbitusData.h"
+
+#include <utility>
 
 void ListRetranslation::apply()
 {
@@ -21,4 +24,10 @@ void ListRetranslation::apply()
     IPAChartSchemaManager::instance().retranslateNames();
     AppVowelChartHost::installProgramHost().chartData().translateTexts();
     CustomUIListenerList::notifyCurrent();
+}
+
+void ListRetranslation::connect(QObject* receiver, std::function<void()> handler)
+{
+    if (CKalventGraphApp* app = CKalventGraphApp::instance())
+        QObject::connect(app, &CKalventGraphApp::schemaListsRetranslated, receiver, std::move(handler));
 }

@@ -8,8 +8,15 @@
 //
 // Threads: main thread only.
 
+#include <functional>
+
+class QObject;
+
 namespace ListRetranslation {
 
 void apply();
+// Runs handler, while receiver lives, once the application's language step has run apply and
+// told the lists (its schemaListsRetranslated); nothing without the application object.
+void connect(QObject* receiver, std::function<void()> handler);
 
 } // namespace ListRetranslation

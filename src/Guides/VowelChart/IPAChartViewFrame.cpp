@@ -114,6 +114,7 @@ IPAChartViewFrame::IPAChartViewFrame(QWidget* parent)
     applySettings();
     setWidget(m_content);
     setObjectName("IPAChartViewFrame");
+    VowelChartHost::installed()->connectListsRetranslated(this, [this] { onSchemaListsRetranslated(); });
 }
 
 IPAChartViewFrame::~IPAChartViewFrame() = default;
