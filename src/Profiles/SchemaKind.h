@@ -26,4 +26,7 @@ template <class T> struct SchemaKindDefaults {
     static std::string category(const T& record) { return record.category; }
     // The built-in defaults of the fall-back entry.
     static void resetToDefaults(T& record) { record = T(); }
+    // The record's shown texts again from those it read, after a change of the interface
+    // language.
+    static void translateTexts(T& record) { record.translateTexts(); }
 };

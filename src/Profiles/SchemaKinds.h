@@ -14,13 +14,14 @@ template <> struct SchemaKind<Options::AnalyzerData> : SchemaKindDefaults<Option
     static constexpr bool dropsInvisible = true;
 };
 
-// A colour map has no category and no visibility of its own.
+// A colour map has no category, no visibility and no texts of its own.
 template <> struct SchemaKind<ColorGradientModel> : SchemaKindDefaults<ColorGradientModel> {
     static constexpr const char* tableElement = "ColorGradientTable";
     static constexpr const char* entryElement = "ColorGradient";
     static constexpr bool dropsInvisible = false;
     static ColorGradientModel make() { return ColorGradientModel(false); }
     static void resetToDefaults(ColorGradientModel& record) { record = ColorGradientModel(true); }
+    static void translateTexts(ColorGradientModel&) { }
 };
 
 // Voice-range sets keep their hidden entries and are edited in place.

@@ -216,6 +216,19 @@ public:
         return category;
     }
 
+    // After a change of the interface language: the shown names of the built-in entries, the
+    // shown texts of every entry and the category names, translated again from those read.
+    void retranslateNames()
+    {
+        for (const std::string& name : m_builtInNames) {
+            if (m_schemas.contains(name))
+                m_displayNames[name] = UiTextProvider::translateContent(name);
+        }
+        for (auto& entry : m_schemas)
+            Kind::translateTexts(entry.second);
+        retranslateCategoryNames();
+    }
+
 private:
     void readEntry(const XmlElement& entry, bool merging, bool keepsBuiltIns)
     {

@@ -7,13 +7,20 @@
 
 namespace {
 
-// Every attribute value of a child element, in document order, translated.
-std::vector<std::string> translatedValues(const XmlElement& table, const char* childName)
+// Every attribute value of a child element, in document order.
+std::vector<std::string> values(const XmlElement& table, const char* childName)
 {
-    std::vector<std::string> values;
+    std::vector<std::string> found;
     for (const XmlAttribute& attribute : table.firstChild(childName).attributes())
-        values.push_back(UiTextProvider::translateContent(attribute.value()));
-    return values;
+        found.push_back(attribute.value());
+    return found;
+}
+
+std::vector<std::string> translated(std::vector<std::string> texts)
+{
+    for (std::string& text : texts)
+        text = UiTextProvider::translateContent(text);
+    return texts;
 }
 
 void writeNameSet(XmlElement& table, const char* childName, const std::set<std::string>& names)
@@ -55,24 +62,37 @@ void SchemaManagerBase::clearNameLists()
     m_hiddenNames.clear();
     m_categoryOrder.clear();
     m_categoryAtEnd.clear();
+    m_sourceCategoryOrder.clear();
+    m_sourceCategoryAtEnd.clear();
     m_builtInNames.clear();
 }
 
 void SchemaManagerBase::readNameLists(const XmlElement& table)
 {
-    for (std::string& name : translatedValues(table, "Hidden"))
+    for (std::string& name : translated(values(table, "Hidden")))
         m_hiddenNames.insert(std::move(name));
-    for (std::string& name : translatedValues(table, "Unhidden"))
+    for (std::string& name : translated(values(table, "Unhidden")))
         m_unhiddenNames.insert(std::move(name));
     for (const std::string& name : m_unhiddenNames)
         m_hiddenNames.erase(name);
-    for (std::string& category : translatedValues(table, "CategoryOrder"))
-        m_categoryOrder.push_back(std::move(category));
+    for (std::string& category : values(table, "CategoryOrder")) {
+        m_categoryOrder.push_back(UiTextProvider::translateContent(category));
+        m_sourceCategoryOrder.push_back(std::move(category));
+    }
     if (!s_mergeFlag) {
         XmlAttribute atEnd = table.attribute("categoryAtEnd");
-        if (atEnd)
-            m_categoryAtEnd = UiTextProvider::translateContent(atEnd.value());
+        if (atEnd) {
+            m_sourceCategoryAtEnd = atEnd.value();
+            m_categoryAtEnd = UiTextProvider::translateContent(m_sourceCategoryAtEnd);
+        }
     }
+}
+
+void SchemaManagerBase::retranslateCategoryNames()
+{
+    m_categoryOrder = translated(m_sourceCategoryOrder);
+    if (!m_sourceCategoryAtEnd.empty())
+        m_categoryAtEnd = UiTextProvider::translateContent(m_sourceCategoryAtEnd);
 }
 
 void SchemaManagerBase::writeNameLists(XmlElement& table) const

@@ -63,6 +63,8 @@ protected:
     void readNameLists(const XmlElement& table);
     // Writes "current", "Hidden" and "Unhidden" into a table element.
     void writeNameLists(XmlElement& table) const;
+    // The category order and categoryAtEnd in the interface language, from the names read.
+    void retranslateCategoryNames();
 
     // base when not taken; else base's prefix followed by the first free
     // number above its trailing decimal digits.
@@ -74,6 +76,9 @@ protected:
     std::set<std::string> m_unhiddenNames;
     std::vector<std::string> m_categoryOrder;
     std::string m_categoryAtEnd;
+    // The two as read, untranslated.
+    std::vector<std::string> m_sourceCategoryOrder;
+    std::string m_sourceCategoryAtEnd;
     std::vector<std::string> m_builtInNames;
     std::string m_currentName;
     std::string m_defaultName;

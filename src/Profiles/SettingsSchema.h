@@ -124,4 +124,5 @@ template <> struct SchemaKind<SettingsSchema> : SchemaKindDefaults<SettingsSchem
     static constexpr bool dropsInvisible = true;
     static std::string category(const SettingsSchema& record) { return record.getCategory(); }
     static void resetToDefaults(SettingsSchema& record) { record.loadDefault(); }
+    static void translateTexts(SettingsSchema& record) { record.retranslate(); }
 };

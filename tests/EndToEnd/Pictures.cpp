@@ -171,6 +171,31 @@ std::optional<QPoint> whitePianoKey(const QImage& views)
     return std::nullopt;
 }
 
+int pianoKeyboardLeft(const QImage& views, int minimumKey)
+{
+    const auto white = [&](int x, int y) {
+        const QRgb p = views.pixel(x, y);
+        return qRed(p) >= 250 && qGreen(p) >= 250 && qBlue(p) >= 250;
+    };
+    const auto whiteRun = [&](int x, int y) {
+        int n = 0;
+        while (x + n < views.width() && white(x + n, y))
+            ++n;
+        return n;
+    };
+    const int half = views.width() / 2;
+    int keys = half;
+    for (int y = 0; y < views.height(); ++y) {
+        for (int x = 0; x < keys; ++x) {
+            if (whiteRun(x, y) >= minimumKey) {
+                keys = x;
+                break;
+            }
+        }
+    }
+    return keys == half ? -1 : keys;
+}
+
 int mostLitRow(const QImage& image, int from, int to)
 {
     int best = -1;

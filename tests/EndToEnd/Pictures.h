@@ -43,6 +43,11 @@ double differingFraction(const QImage& a, const QImage& b, int threshold);
 // middle of its height: the keyboard is the first mostly white column left of the frequency scale.
 std::optional<QPoint> whitePianoKey(const QImage& views);
 
+// The left edge of the piano keyboard beside the spectrogram: the leftmost column, in the left
+// half of the picture, where a white key's whole width (at least minimumKey white pixels in a
+// row) starts; -1 when there is none.
+int pianoKeyboardLeft(const QImage& views, int minimumKey);
+
 // The row with the most lit pixels in the columns [from, to): a steady tone's band; -1 when none
 // is lit.
 int mostLitRow(const QImage& image, int from, int to);

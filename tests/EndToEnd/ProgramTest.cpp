@@ -231,6 +231,30 @@ QImage ProgramTest::grabMainWindow(const std::string& name)
     return extents ? grab(*extents, name) : QImage();
 }
 
+std::optional<Accessible> ProgramTest::vowelChartDock(const std::string& documentName) const
+{
+    const auto window = mainWindow();
+    const auto isDock = [&](const Accessible& n) {
+        return n.role() == ATSPI_ROLE_FRAME && n.showing()
+            && n.name().find(documentName) == std::string::npos;
+    };
+    return window ? window->find(isDock, 1) : std::nullopt;
+}
+
+std::optional<Accessible::Rect> ProgramTest::vowelChartArea(const Accessible& dock)
+{
+    const auto isCombo = [](const Accessible& n) { return n.role() == ATSPI_ROLE_COMBO_BOX; };
+    std::optional<Accessible::Rect> largest;
+    for (const Accessible& filler :
+        dock.findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_FILLER; }, 4)) {
+        const auto extents = filler.extents();
+        if (extents && !filler.find(isCombo, 3)
+            && (!largest || extents->width * extents->height > largest->width * largest->height))
+            largest = extents;
+    }
+    return largest;
+}
+
 std::string ProgramTest::describeWindows() const
 {
     std::string text;

@@ -97,6 +97,12 @@ protected:
     template <typename Condition>
     bool waitUntilViews(const std::string& name, Condition&& condition);
 
+    // The vowel chart's dock: the main window's shown frame that is not the document's (whose
+    // name holds the document's name).
+    std::optional<Accessible> vowelChartDock(const std::string& documentName) const;
+    // Its chart: the largest area of the dock that holds no profile box.
+    static std::optional<Accessible::Rect> vowelChartArea(const Accessible& dock);
+
     std::string describeWindows() const;
 
     // Records the world's sink from now on, as mono samples at the rate. The null sink renders

@@ -2,6 +2,8 @@
 
 #include "Polling.h"
 
+#include "TestSupport/SignalGenerators.h"
+
 namespace {
 
 const std::string socketName = "tonaspect-test-remote";
@@ -15,6 +17,23 @@ void RemoteProgramTest::startRemoteProgram(const std::vector<std::string>& files
     ASSERT_NO_FATAL_FAILURE(startProgram(args));
     ASSERT_TRUE(remote.connect(world().folder() / "runtime" / socketName, Deadlines::start))
         << "the program does not listen on its remote-control socket";
+}
+
+void RemoteProgramTest::startWithVoice(const std::vector<std::string>& environment)
+{
+    if (m_voice.empty()) {
+        m_voice = writeRecording(
+            "voice.wav", TestSupport::harmonics(220.0, 48000.0, 4 * 48000, { 0.4, 0.25, 0.15, 0.1 }));
+    } else {
+        remote.call("app.quit");
+        ASSERT_TRUE(waitForExit()) << describeWindows();
+        world().freshHome();
+    }
+    world().setProgramEnvironment(environment);
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ m_voice }));
+    ASSERT_TRUE(waitForTitle("voice.wav - Tonaspect Video"))
+        << "the title is \"" << mainWindowTitle() << "\"";
+    ASSERT_FALSE(laidOutView().isEmpty()) << "the spectrogram is not laid out: " << remote.lastReply();
 }
 
 QJsonObject RemoteProgramTest::laidOutView()

@@ -6,9 +6,8 @@
 // inside the view, a short one too: no edge of it cuts the name.
 #include "ScaledProgramTest.h"
 
+#include "Pictures.h"
 #include "Polling.h"
-
-#include "TestSupport/SignalGenerators.h"
 
 #include <QImage>
 #include <QJsonObject>
@@ -196,23 +195,11 @@ protected:
     // File > Exit ends it.
     void startAtScale(double scale)
     {
-        if (m_recording.empty()) {
-            m_recording = writeRecording(
-                "voice.wav", TestSupport::harmonics(220.0, 48000.0, 4 * 48000, { 0.4, 0.25, 0.15, 0.1 }));
-        } else {
-            remote.call("app.quit");
-            ASSERT_TRUE(waitForExit()) << describeWindows();
-            world().freshHome();
-        }
         factor = scale;
         std::vector<std::string> environment { "QT_SCALE_FACTOR=" + QString::number(scale).toStdString() };
         if (std::string(GetParam().language) == "de")
             environment.push_back("LC_ALL=de_DE.UTF-8");
-        world().setProgramEnvironment(environment);
-        ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ m_recording }));
-        ASSERT_TRUE(waitForTitle("voice.wav - Tonaspect Video"))
-            << "the title is \"" << mainWindowTitle() << "\"";
-        ASSERT_FALSE(laidOutView().isEmpty()) << "the spectrogram is not laid out: " << remote.lastReply();
+        ASSERT_NO_FATAL_FAILURE(startWithVoice(environment));
         ASSERT_NO_FATAL_FAILURE(setWindowHeight(windowHeight));
     }
 
@@ -252,7 +239,8 @@ protected:
         const QJsonObject shown = remote.result("action.trigger", { { "name", "ID_VIEW_VOWELCHART" } });
         EXPECT_TRUE(shown.value("checked").toBool()) << remote.lastReply();
         remote.result("app.waitIdle");
-        const auto area = vowelChartArea();
+        const auto dock = vowelChartDock("voice.wav");
+        const auto area = dock ? vowelChartArea(*dock) : std::nullopt;
         if (!area || laidOutViews(name + "-views").isNull())
             return std::nullopt;
         const QImage chart = settledGrab(
@@ -260,29 +248,6 @@ protected:
         if (chart.isNull())
             return std::nullopt;
         return readAxes(chart, factor);
-    }
-
-    // The vowel chart's view: the largest area of its dock that holds no profile box.
-    std::optional<Accessible::Rect> vowelChartArea() const
-    {
-        const auto window = mainWindow();
-        const auto isDock = [](const Accessible& n) {
-            return n.role() == ATSPI_ROLE_FRAME && n.showing()
-                && n.name().find("voice.wav") == std::string::npos;
-        };
-        const auto dock = window ? window->find(isDock, 1) : std::nullopt;
-        if (!dock)
-            return std::nullopt;
-        const auto isCombo = [](const Accessible& n) { return n.role() == ATSPI_ROLE_COMBO_BOX; };
-        std::optional<Accessible::Rect> largest;
-        for (const Accessible& filler :
-            dock->findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_FILLER; }, 4)) {
-            const auto extents = filler.extents();
-            if (extents && !filler.find(isCombo, 3)
-                && (!largest || extents->width * extents->height > largest->width * largest->height))
-                largest = extents;
-        }
-        return largest;
     }
 
     // The program's own picture of the views, saved as "<name>.png", once their window has taken
@@ -321,28 +286,8 @@ protected:
     StaffLabel staffLabel(const QImage& views) const
     {
         StaffLabel label;
-        const auto white = [&](int x, int y) {
-            const QRgb p = views.pixel(x, y);
-            return qRed(p) >= 250 && qGreen(p) >= 250 && qBlue(p) >= 250;
-        };
-        const auto whiteRun = [&](int x, int y) {
-            int n = 0;
-            while (x + n < views.width() && white(x + n, y))
-                ++n;
-            return n;
-        };
-        // The keyboard's left edge: the leftmost start of a white key's whole width.
-        const int minimumKey = int(10 * factor);
-        int keys = views.width() / 2;
-        for (int y = 0; y < views.height(); ++y) {
-            for (int x = 0; x < keys; ++x) {
-                if (whiteRun(x, y) >= minimumKey) {
-                    keys = x;
-                    break;
-                }
-            }
-        }
-        if (keys == views.width() / 2)
+        const int keys = Pictures::pianoKeyboardLeft(views, int(10 * factor));
+        if (keys < 0)
             return label;
         // The staff view's gap column at its left edge shows its background, crossed by the staff
         // lines, from its top down to its bottom.
@@ -377,9 +322,6 @@ protected:
     static constexpr int kStaffRanges = 5;
 
     double factor = 1.0;
-
-private:
-    std::string m_recording;
 };
 
 using ScaledVowelChart = ScaledGuides;

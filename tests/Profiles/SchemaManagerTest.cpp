@@ -255,6 +255,36 @@ TEST(SchemaManagerTranslation, FullReadTranslatesNamesMergeReadDoesNot)
     EXPECT_EQ(manager.displayName("Unknown"), "Unknown");
 }
 
+// Read in English, then the language changes to German and back: what a start in each language
+// shows, the user's own entry keeping its name.
+TEST(SchemaManagerTranslation, ALanguageChangeTranslatesTheBuiltInNamesTextsAndCategoriesAgain)
+{
+    ToneManager manager;
+    manager.loadFromText(R"(<ToneTable categoryAtEnd="Special"><Tone name="Bright" category="Presets"
+        description="shiny" isDefault="true"/><CategoryOrder w0="Singing" w1="Presets"/></ToneTable>)");
+    {
+        MergeScope merge;
+        manager.loadFromText(R"(<ToneTable><Tone name="Singing" category="Presets"/></ToneTable>)");
+    }
+    const auto expectShown = [&](const char* bright, const char* presets, const char* shiny,
+                                 const std::vector<std::string>& order, const char* atEnd) {
+        EXPECT_EQ(manager.displayName("Bright"), bright);
+        EXPECT_EQ(manager.displayName("Singing"), "Singing") << "a user's entry is shown as named";
+        EXPECT_EQ(manager.schemas().at("Bright").category, presets);
+        EXPECT_EQ(manager.schemas().at("Bright").description, shiny);
+        EXPECT_EQ(manager.categoryOrder(), order);
+        EXPECT_EQ(manager.categoryAtEnd(), atEnd);
+    };
+    {
+        FakeTranslator german({ { "Bright", "Hell" }, { "Presets", "Vorlagen" }, { "shiny", "glänzend" },
+            { "Singing", "Gesang" }, { "Special", "Spezial" } });
+        manager.retranslateNames();
+        expectShown("Hell", "Vorlagen", "glänzend", { "Gesang", "Vorlagen" }, "Spezial");
+    }
+    manager.retranslateNames();
+    expectShown("Bright", "Presets", "shiny", { "Singing", "Presets" }, "Special");
+}
+
 TEST(SchemaManagerUniqueName, CountsTrailingNumberUp)
 {
     struct Case {

@@ -12,6 +12,7 @@
 #include "App/Languages/AppMacPlatformTexts.h"
 #include "App/Languages/LanguageManager.h"
 #include "App/Languages/LanguageSwitch.h"
+#include "App/Languages/ListRetranslation.h"
 #include "App/Profiles/AppProfileProxies.h"
 #include "App/Profiles/AppScreenshotProfiles.h"
 #include "App/Remote/AppRemoteDocumentWindow.h"
@@ -604,7 +605,7 @@ void CKalventGraphApp::retranslateTexts()
         return;
     }
     m_stringTable->reloadStrings();
-    IPAChartSchemaManager::instance().retranslateTexts();
+    ListRetranslation::apply();
     emit schemaListsRetranslated();
 }
 

@@ -176,8 +176,8 @@ private:
     bool registerAllSettingsParts(Profile& document);
     // The live parts that a profile includes, registered in document.
     void registerSchemaParts(const SettingsSchema& schema, Profile& document);
-    // After translators were installed: the string table, the axis titles and the vowel chart
-    // profiles in the new language, then schemaListsRetranslated.
+    // After translators were installed: the string table, the axis titles and the lists in the
+    // new language, then schemaListsRetranslated.
     void retranslateTexts();
     // The sound font's search has ended: the MIDI devices open, and without a good file the main
     // window downloads one.

@@ -2,6 +2,7 @@
 
 #include "Analysis/Pitch/DirectPitchFinder.h"
 #include "App/Application/CKalventGraphApp.h"
+#include "App/Languages/ListRetranslation.h"
 #include "App/Tone/AppFormantPathTimeline.h"
 #include "App/Views/Factory/WindowViewFactory.h"
 #include "App/Views/Session/WindowViewSession.h"
@@ -191,6 +192,11 @@ void AppToneGeneratorWindowHost::clearActiveDocumentRulers()
 {
     // Documents keep no frequency rulers of their own here; the generator is refreshed.
     updateToneGenerator(true, false);
+}
+
+void AppToneGeneratorWindowHost::connectListsRetranslated(QObject* receiver, std::function<void()> handler)
+{
+    ListRetranslation::connect(receiver, std::move(handler));
 }
 
 void AppToneGeneratorWindowHost::showHelp(const QString& helpId)

@@ -42,6 +42,7 @@ public:
     void insertGeneratedSound() override;
     void startPlayback() override;
     void clearActiveDocumentRulers() override;
+    void connectListsRetranslated(QObject* receiver, std::function<void()> handler) override;
     void showHelp(const QString& helpId) override;
     void revealFile(const QString& path) override;
     QList<QAction*> transportActions() override;

@@ -2,6 +2,7 @@
 
 #include "App/Application/CKalventGraphApp.h"
 #include "App/Languages/LanguageManager.h"
+#include "App/Languages/ListRetranslation.h"
 #include "Core/Listeners/AppEngineListener.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -187,6 +189,11 @@ bool AppVowelChartHost::isEnglishInterface() const
     if (!app || !app->languageManager())
         return true;
     return app->languageManager()->getLanguageCode().startsWith(QLatin1String("en"));
+}
+
+void AppVowelChartHost::connectListsRetranslated(QObject* receiver, std::function<void()> handler)
+{
+    ListRetranslation::connect(receiver, std::move(handler));
 }
 
 void AppVowelChartHost::setWindow(MainWindow* window)

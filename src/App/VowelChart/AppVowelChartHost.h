@@ -43,6 +43,7 @@ public:
     int toolbarIconSize() const override;
     void updateToolbarActionStates() override;
     bool isEnglishInterface() const override;
+    void connectListsRetranslated(QObject* receiver, std::function<void()> handler) override;
 
     void setWindow(MainWindow* window);
 

@@ -22,7 +22,4 @@ class IPAChartSchemaManager : public SchemaManager<IPAChartData, IsCategorized, 
 public:
     // The process-wide list.
     static IPAChartSchemaManager& instance();
-
-    // After a language change: every profile's shown texts and the category names.
-    void retranslateTexts();
 };

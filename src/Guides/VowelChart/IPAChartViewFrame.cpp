@@ -114,6 +114,7 @@ IPAChartViewFrame::IPAChartViewFrame(QWidget* parent)
     applySettings();
     setWidget(m_content);
     setObjectName("IPAChartViewFrame");
+    VowelChartHost::installed()->connectListsRetranslated(this, [this] { onSchemaListsRetranslated(); });
 }
 
 IPAChartViewFrame::~IPAChartViewFrame() = default;
@@ -301,10 +302,7 @@ void IPAChartViewFrame::OnBnClickedSaveScheme()
 void IPAChartViewFrame::onSchemaListsRetranslated()
 {
     adoptGlobalChanges();
-    IPAChartSchemaManager list;
-    static_cast<IPAChartSchemaList&>(list) = manager();
-    list.retranslateTexts();
-    manager() = list;
+    manager().retranslateNames();
     reload(false);
     m_view->applySettings();
 }

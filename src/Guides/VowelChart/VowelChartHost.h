@@ -3,8 +3,8 @@
 // What the vowel chart needs of the engine and the main window: the options it reads and writes,
 // the engine's tone generator options and shown chart, the active document's note sliders and
 // rulers, the tone generator (vowel mode), the vowel chart volume, the main window's context
-// menu, actions and tool-bar state, and the built-in default ranges. The application implements
-// it and installs it at start-up; tests use doubles.
+// menu, actions and tool-bar state, the built-in default ranges and the news of a language
+// change. The application implements it and installs it at start-up; tests use doubles.
 //
 // Threads: main thread only.
 
@@ -78,4 +78,7 @@ public:
     virtual void updateToolbarActionStates() = 0;
     // True when the user-interface language is English.
     virtual bool isEnglishInterface() const = 0;
+    // Runs handler, while receiver lives, each time the program has translated the names of its
+    // lists again after a change of the user-interface language.
+    virtual void connectListsRetranslated(QObject* receiver, std::function<void()> handler) = 0;
 };

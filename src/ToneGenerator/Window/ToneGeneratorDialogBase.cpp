@@ -100,6 +100,7 @@ ToneGeneratorDialogBase::ToneGeneratorDialogBase(ToneGeneratorWindowHost& host, 
     buildForm();
     setComboBox(m_schemeListCombo);
     resetProfileCombo();
+    m_host.connectListsRetranslated(this, [this] { onSchemaListsRetranslated(); });
     buildProfileMenu();
 
     const Options::KalventGraphOptions& options = m_host.mainOptions();
@@ -346,6 +347,15 @@ void ToneGeneratorDialogBase::resetProfileCombo()
     m_schemeListCombo->setItemData(0, true, SchemaComboRoles::CategoryHeader);
     m_schemeListCombo->setCurrentIndex(0);
     m_schemeListCombo->blockSignals(wasBlocked);
+}
+
+void ToneGeneratorDialogBase::onSchemaListsRetranslated()
+{
+    manager().retranslateNames();
+    if (m_profileLoaded)
+        reload(false);
+    else
+        resetProfileCombo();
 }
 
 void ToneGeneratorDialogBase::loadPagesFromOptions()

@@ -93,6 +93,9 @@ private:
     void buildProfileMenu();
     void buildTransportBar(QHBoxLayout* row);
     void resetProfileCombo();
+    // After a change of the user-interface language: the profiles in the new language, the
+    // loaded one still chosen.
+    void onSchemaListsRetranslated();
     void markProfileLoaded(const QString& name);
     void toggleLiveGenerator();
     void generateIntoDocument();

@@ -5,11 +5,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class AppEngineListener;
 class DeviceOptionsManager;
 class QAction;
+class QObject;
 class QWidget;
 class ResonancePathTimeline;
 
@@ -99,6 +101,10 @@ public:
     // The resonance path editor over the preset's nodes, owned by the parent;
     // null where none is available.
     virtual ResonancePathTimeline* createPathTimeline(QWidget* /*parent*/) { return nullptr; }
+
+    // Runs handler, while receiver lives, each time the program has translated the names of its
+    // lists again after a change of the user-interface language.
+    virtual void connectListsRetranslated(QObject* /*receiver*/, std::function<void()> /*handler*/) { }
 
     virtual void showHelp(const QString& helpId) = 0;
     // Shows an exported file in the file manager (IO::revealInFinder).

@@ -193,7 +193,7 @@ TEST_F(WithGermanTexts, TheListRetranslatesItsProfiles)
         list.readFromElement(doc.root());
     }
     UiTextProvider::install(&german);
-    list.retranslateTexts();
+    list.retranslateNames();
     EXPECT_EQ(list.schemas().at("a").category, "Deutsche Vokale");
     EXPECT_EQ(list.schemas().at("b").description, "nach Ludmoss");
     EXPECT_EQ(list.currentName(), "b");

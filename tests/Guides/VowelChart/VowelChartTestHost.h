@@ -9,11 +9,13 @@
 #include "Settings/Guides/RulerData.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Settings/Options/ToneGeneratorOptions.h"
+#include "TestSupport/LanguageChangeHandlers.h"
 
 #include <QComboBox>
 #include <QMenu>
 #include <QSpinBox>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -41,6 +43,7 @@ public:
     std::unique_ptr<QMenu> menu = std::make_unique<QMenu>();
     std::vector<int> popups;
     int toolbarRefreshes = 0;
+    TestSupport::LanguageChangeHandlers languageChange;
 
     Options::KalventGraphOptions& options() override { return opts; }
     std::array<double, 4> defaultRanges() const override { return { 200.0, 1200.0, 400.0, 3000.0 }; }
@@ -79,6 +82,10 @@ public:
     int toolbarIconSize() const override { return 16; }
     void updateToolbarActionStates() override { ++toolbarRefreshes; }
     bool isEnglishInterface() const override { return true; }
+    void connectListsRetranslated(QObject* receiver, std::function<void()> handler) override
+    {
+        languageChange.add(receiver, std::move(handler));
+    }
 
     // One note slider at f0.
     void setFundamental(float f0)

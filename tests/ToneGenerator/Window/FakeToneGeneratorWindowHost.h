@@ -4,6 +4,7 @@
 #include "Settings/Analyzer/AnalyzerData.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Settings/Options/ToneGeneratorOptions.h"
+#include "TestSupport/LanguageChangeHandlers.h"
 #include "ToneGenerator/Window/Resonances/ResonancePathTimeline.h"
 #include "ToneGenerator/Window/ToneGeneratorWindowHost.h"
 
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // A path timeline that counts its layouts and keeps the page's selection handler.
@@ -101,6 +103,10 @@ public:
     {
         return makeTimeline ? makeTimeline(parent) : nullptr;
     }
+    void connectListsRetranslated(QObject* receiver, std::function<void()> handler) override
+    {
+        languageChange.add(receiver, std::move(handler));
+    }
     void showHelp(const QString& helpId) override { calls << QStringLiteral("help:") + helpId; }
     void revealFile(const QString& path) override { calls << QStringLiteral("reveal:") + path; }
     QList<QAction*> transportActions() override { return { &rewind, &play, &stopAction }; }
@@ -115,6 +121,7 @@ public:
     QAction stopAction { QStringLiteral("Stop") };
 
     QStringList calls;
+    TestSupport::LanguageChangeHandlers languageChange;
     std::uintptr_t documentToPrepare = 1;
     std::uintptr_t document = 0;
     bool insertPreparable = true;

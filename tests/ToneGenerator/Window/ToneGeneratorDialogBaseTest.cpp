@@ -1,6 +1,7 @@
 #include "ToneGenerator/Window/ToneGeneratorDialogBase.h"
 
 #include "../ToneAnalysis.h"
+#include "Core/Text/UiTextProvider.h"
 #include "FakeToneGeneratorWindowHost.h"
 #include "ToneGenerator/Table/FilterParamEditor.h"
 #include "ToneGenerator/Window/Fundamental/ToneGeneratorFundamental.h"
@@ -31,7 +32,9 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -328,6 +331,42 @@ TEST_F(ToneGeneratorDialogBaseTest, TheProfilesDialogChoiceBecomesTheLoadedProfi
     EXPECT_EQ(host.preset.fundamentalFrom, 110.0) << "the chosen profile is not loaded into the preset";
     window->reloadAction()->trigger();
     EXPECT_EQ(host.preset.fundamentalFrom, 550.0);
+}
+
+// Told of a change of the user-interface language, the combo shows the built-in profiles and
+// their categories in the new language, with the loaded profile still chosen.
+TEST_F(ToneGeneratorDialogBaseTest, ALanguageChangeShowsTheProfilesInTheNewLanguage)
+{
+    ASSERT_TRUE(ToneGeneratorPresetTable::instance().loadFromText(R"(<ToneGeneratorOptionsTable>
+        <ToneGeneratorOptions name="01 Sine Wave" category="Basic Waveforms" readOnly="true" isDefault="true"/>
+        <ToneGeneratorOptions name="Vowel" category="Singing" readOnly="true" isDefault="true"/>
+        </ToneGeneratorOptionsTable>)"));
+    open();
+    choose("Vowel");
+    ASSERT_TRUE(window->isProfileLoaded());
+
+    class German : public UiTextProvider {
+    public:
+        QString getString(int) const override { return QString(); }
+        std::string translateContentName(const std::string& text) const override
+        {
+            static const std::map<std::string, std::string> names { { "Vowel", "Vokal" },
+                { "Singing", "Gesang" }, { "01 Sine Wave", "01 Sinuswelle" },
+                { "Basic Waveforms", "Grundwellenformen" } };
+            const auto found = names.find(text);
+            return found == names.end() ? text : found->second;
+        }
+    } german;
+    UiTextProvider::install(&german);
+    host.languageChange.run();
+    UiTextProvider::install(nullptr);
+
+    QStringList rows;
+    for (int row = 0; row < window->comboBox()->count(); ++row)
+        rows << window->comboBox()->itemText(row);
+    EXPECT_EQ(rows.join(u'|').toStdString(), "Gesang|  Vokal|Grundwellenformen|  01 Sinuswelle");
+    EXPECT_EQ(window->comboBox()->currentText().toStdString(), "  Vokal");
+    EXPECT_TRUE(window->isProfileLoaded());
 }
 
 TEST_F(ToneGeneratorDialogBaseTest, ApplyResonancesOffClearsTheDocumentRulers)
