@@ -189,7 +189,15 @@ std::string SoundFile::logInfo() const
 
 std::string SoundFile::errorText() const
 {
-    return sf_strerror(m_handle);
+    std::string text = sf_strerror(m_handle);
+    // libsndfile words a failed system call "System error : <strerror>.".
+    const std::string prefix = "System error : ";
+    if (sf_error(m_handle) == SF_ERR_SYSTEM && text.rfind(prefix, 0) == 0) {
+        text.erase(0, prefix.size());
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+    }
+    return text;
 }
 
 namespace {

@@ -43,6 +43,8 @@ public:
     void setScaleFloatIntRead(bool flag);
     int truncate(sf_count_t frames);
     std::string logInfo() const;
+    // Why the last call failed: the system's reason as it stands ("No space left on device")
+    // when a system call failed, else libsndfile's text.
     std::string errorText() const;
     // Writes every frame outside the ascending, non-overlapping [from, to) stretches, in order and
     // without loss, into destination (open for writing, in this file's format); only this file's
