@@ -26,7 +26,8 @@ public:
     int close(bool clearInfoToo = true);
     void clearInfo();
     bool isOpen() const { return m_handle != nullptr; }
-    // Why the last open or openVirtual failed (libsndfile's text, or the system's); empty after success.
+    // Why the last open or openVirtual failed (libsndfile's text, or the system's as errorText()
+    // gives it); empty after success.
     const std::string& lastOpenError() const { return m_openError; }
 
     sf_count_t readf_short(short* buffer, sf_count_t frames);

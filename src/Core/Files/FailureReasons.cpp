@@ -46,4 +46,9 @@ QString withReason(const QString& text, const QString& reason)
     return Texts::tr("%1 (%2)").arg(text, translatedReason(reason));
 }
 
+QString withReasonForLog(const QString& text, const QString& reason)
+{
+    return reason.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, reason);
+}
+
 } // namespace IO

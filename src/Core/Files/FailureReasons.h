@@ -14,5 +14,7 @@ QString translatedReason(const QString& reason);
 
 // The text followed by the translated reason, "text (reason)"; the text alone without a reason.
 QString withReason(const QString& text, const QString& reason);
+// The same for the log, untranslated.
+QString withReasonForLog(const QString& text, const QString& reason);
 
 } // namespace IO

@@ -244,8 +244,8 @@ bool GraphDocumentView::writeProjectTo(const QString& folder, bool copyMedia)
     auto* window = qobject_cast<MainWindow*>(m_dialogParent.data());
     if (result == DocumentSaveDialogs::Result::Failed && window && window->remoteControlOn()) {
         // No box may wait for a person while a remote client drives the program.
-        const QString message = QStringLiteral("There was an error saving the project: %1").arg(path);
-        logErrorQString(reason.isEmpty() ? message : QStringLiteral("%1 (%2)").arg(message, reason));
+        logErrorQString(
+            IO::withReasonForLog(QStringLiteral("There was an error saving the project: %1").arg(path), reason));
         return false;
     }
     if (!reportFailure(result, tr("There was an error saving the project: %1").arg(path), reason))
