@@ -2113,6 +2113,13 @@
     </message>
 </context>
 <context>
+    <name>DocumentSliderFileSession</name>
+    <message>
+        <source>Could not write the MIDI file %1</source>
+        <translation>No s&apos;ha pogut escriure el fitxer MIDI %1</translation>
+    </message>
+</context>
+<context>
     <name>EditTrackOffsetDialog</name>
     <message>
         <source>ms</source>
@@ -3230,6 +3237,38 @@ Definiu-ne una a Configuració &gt; Dreceres de teclat &gt; %1.</translation>
     </message>
 </context>
 <context>
+    <name>FailureReasons</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>No resta espai al dispositiu</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>El fitxer és massa gran</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>S&apos;ha denegat el permís</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>El sistema de fitxers és només de lectura</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>S&apos;ha excedit la quota de disc</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>El fitxer o directori no existeix</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message and, in parentheses, why it happened.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>FileFormatDialog</name>
     <message>
         <source>%1 Hz</source>
@@ -3647,6 +3686,17 @@ Definiu-ne una a Configuració &gt; Dreceres de teclat &gt; %1.</translation>
     <message>
         <source>Export Image Keyboard Shortcut</source>
         <translation>Drecera de teclat per exportar una imatge</translation>
+    </message>
+</context>
+<context>
+    <name>IOException</name>
+    <message>
+        <source>ERROR: Could not write file: %1 (%2).</source>
+        <translation>ERROR: no s&apos;ha pogut escriure el fitxer %1 (%2).</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not open file: %1 for writing.</source>
+        <translation>ERROR: no s&apos;ha pogut obrir el fitxer %1 per a escriure-hi.</translation>
     </message>
 </context>
 <context>

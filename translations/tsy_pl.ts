@@ -2113,6 +2113,13 @@
     </message>
 </context>
 <context>
+    <name>DocumentSliderFileSession</name>
+    <message>
+        <source>Could not write the MIDI file %1</source>
+        <translation>Nie można zapisać pliku MIDI %1</translation>
+    </message>
+</context>
+<context>
     <name>EditTrackOffsetDialog</name>
     <message>
         <source>ms</source>
@@ -3230,6 +3237,38 @@ Ustaw go w Ustawienia &gt; Skróty klawiszowe &gt; %1.</translation>
     </message>
 </context>
 <context>
+    <name>FailureReasons</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Brak miejsca na urządzeniu</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Plik zbyt duży</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Brak dostępu</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>System plików wyłącznie do odczytu</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Przekroczony limit dyskowy</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Nie ma takiego pliku ani katalogu</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message and, in parentheses, why it happened.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>FileFormatDialog</name>
     <message>
         <source>%1 Hz</source>
@@ -3647,6 +3686,17 @@ Ustaw go w Ustawienia &gt; Skróty klawiszowe &gt; %1.</translation>
     <message>
         <source>Export Image Keyboard Shortcut</source>
         <translation>Skrót klawiszowy eksportu obrazu</translation>
+    </message>
+</context>
+<context>
+    <name>IOException</name>
+    <message>
+        <source>ERROR: Could not write file: %1 (%2).</source>
+        <translation>BŁĄD: nie można zapisać pliku %1 (%2).</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not open file: %1 for writing.</source>
+        <translation>BŁĄD: nie można otworzyć pliku %1 do zapisu.</translation>
     </message>
 </context>
 <context>

@@ -2113,6 +2113,13 @@
     </message>
 </context>
 <context>
+    <name>DocumentSliderFileSession</name>
+    <message>
+        <source>Could not write the MIDI file %1</source>
+        <translation>Não foi possível gravar o arquivo MIDI %1</translation>
+    </message>
+</context>
+<context>
     <name>EditTrackOffsetDialog</name>
     <message>
         <source>ms</source>
@@ -3230,6 +3237,38 @@ Defina um em Configurações &gt; Atalhos de teclado &gt; %1.</translation>
     </message>
 </context>
 <context>
+    <name>FailureReasons</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Não há espaço disponível no dispositivo</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Arquivo muito grande</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de arquivos somente para leitura</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cota de disco excedida</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Arquivo ou diretório inexistente</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message and, in parentheses, why it happened.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>FileFormatDialog</name>
     <message>
         <source>%1 Hz</source>
@@ -3647,6 +3686,17 @@ Defina um em Configurações &gt; Atalhos de teclado &gt; %1.</translation>
     <message>
         <source>Export Image Keyboard Shortcut</source>
         <translation>Atalho de teclado para exportar imagem</translation>
+    </message>
+</context>
+<context>
+    <name>IOException</name>
+    <message>
+        <source>ERROR: Could not write file: %1 (%2).</source>
+        <translation>ERRO: não foi possível gravar o arquivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not open file: %1 for writing.</source>
+        <translation>ERRO: não foi possível abrir o arquivo %1 para gravação.</translation>
     </message>
 </context>
 <context>

@@ -2113,6 +2113,13 @@
     </message>
 </context>
 <context>
+    <name>DocumentSliderFileSession</name>
+    <message>
+        <source>Could not write the MIDI file %1</source>
+        <translation>Det gick inte att skriva MIDI-filen %1</translation>
+    </message>
+</context>
+<context>
     <name>EditTrackOffsetDialog</name>
     <message>
         <source>ms</source>
@@ -3230,6 +3237,38 @@ Ange ett under Inställningar &gt; Kortkommandon &gt; %1.</translation>
     </message>
 </context>
 <context>
+    <name>FailureReasons</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Enheten är full</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Filen är för stor</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Åtkomst nekas</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Skrivskyddat filsystem</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Diskkvoten har överskridits</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Filen eller katalogen finns inte</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message and, in parentheses, why it happened.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>FileFormatDialog</name>
     <message>
         <source>%1 Hz</source>
@@ -3647,6 +3686,17 @@ Ange ett under Inställningar &gt; Kortkommandon &gt; %1.</translation>
     <message>
         <source>Export Image Keyboard Shortcut</source>
         <translation>Kortkommando för bildexport</translation>
+    </message>
+</context>
+<context>
+    <name>IOException</name>
+    <message>
+        <source>ERROR: Could not write file: %1 (%2).</source>
+        <translation>FEL: det gick inte att skriva filen %1 (%2).</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not open file: %1 for writing.</source>
+        <translation>FEL: det gick inte att öppna filen %1 för skrivning.</translation>
     </message>
 </context>
 <context>

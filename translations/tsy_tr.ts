@@ -2113,6 +2113,13 @@
     </message>
 </context>
 <context>
+    <name>DocumentSliderFileSession</name>
+    <message>
+        <source>Could not write the MIDI file %1</source>
+        <translation>%1 MIDI dosyası yazılamadı</translation>
+    </message>
+</context>
+<context>
     <name>EditTrackOffsetDialog</name>
     <message>
         <source>ms</source>
@@ -3230,6 +3237,38 @@ Ayarlar &gt; Klavye Kısayolları &gt; %1 altında bir tane ayarlayın.</transla
     </message>
 </context>
 <context>
+    <name>FailureReasons</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Aygıt üzerinde boş yer yok</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Dosya çok büyük</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Erişim engellendi</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Salt okunur dosya sistemi</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disk kotası aşıldı</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Böyle bir dosya ya da dizin yok</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message and, in parentheses, why it happened.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>FileFormatDialog</name>
     <message>
         <source>%1 Hz</source>
@@ -3647,6 +3686,17 @@ Ayarlar &gt; Klavye Kısayolları &gt; %1 altında bir tane ayarlayın.</transla
     <message>
         <source>Export Image Keyboard Shortcut</source>
         <translation>Görüntü Dışa Aktarma Klavye Kısayolu</translation>
+    </message>
+</context>
+<context>
+    <name>IOException</name>
+    <message>
+        <source>ERROR: Could not write file: %1 (%2).</source>
+        <translation>HATA: %1 dosyası yazılamadı (%2).</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not open file: %1 for writing.</source>
+        <translation>HATA: %1 dosyası yazmak için açılamadı.</translation>
     </message>
 </context>
 <context>

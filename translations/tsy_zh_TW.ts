@@ -2113,6 +2113,13 @@
     </message>
 </context>
 <context>
+    <name>DocumentSliderFileSession</name>
+    <message>
+        <source>Could not write the MIDI file %1</source>
+        <translation>無法寫入 MIDI 檔案 %1</translation>
+    </message>
+</context>
+<context>
     <name>EditTrackOffsetDialog</name>
     <message>
         <source>ms</source>
@@ -3230,6 +3237,38 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
     </message>
 </context>
 <context>
+    <name>FailureReasons</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>裝置上已無多餘空間</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>檔案太大</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>權限不足</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>唯讀的檔案系統</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>磁碟配額已滿</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>沒有此一檔案或目錄</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message and, in parentheses, why it happened.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>FileFormatDialog</name>
     <message>
         <source>%1 Hz</source>
@@ -3647,6 +3686,17 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
     <message>
         <source>Export Image Keyboard Shortcut</source>
         <translation>匯出影象鍵盤快速鍵</translation>
+    </message>
+</context>
+<context>
+    <name>IOException</name>
+    <message>
+        <source>ERROR: Could not write file: %1 (%2).</source>
+        <translation>錯誤：無法寫入檔案 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not open file: %1 for writing.</source>
+        <translation>錯誤：無法以寫入模式開啟檔案 %1。</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,8 @@
 
 namespace MediaTest {
 
-// A progress display that records what it is told and cancels on request.
+// A progress display that records what it is told (also why an operation failed) and cancels on
+// request.
 class RecordingListener : public MediaProgressListener {
 public:
     void startProgress(const QString& text, bool showPercent) override
@@ -24,10 +25,12 @@ public:
         return !cancelAfterProgress;
     }
     bool isCancelled() const override { return cancelled; }
+    void reportFailure(const QString& reason) override { failures.push_back(reason); }
 
     std::vector<QString> labels;
     std::vector<bool> showPercents;
     std::vector<double> percents;
+    std::vector<QString> failures;
     bool cancelled = false;
     bool cancelAfterProgress = false;
 };

@@ -1,7 +1,7 @@
 // The program under a file-size limit of 80 MiB with SIGXFSZ at its default, as a shell's
 // "ulimit -f" or a service's limit leaves it. An edited 16-minute WAV (92 MB) saved in place, saved
-// as another file and exported: each fails and says so, with the system's reason in the log, the
-// WAV keeps its bytes, nothing is left beside it, and the program runs on with the edit.
+// as another file and exported: each fails and says why, in its box and in the log, the WAV keeps
+// its bytes, nothing is left beside it, and the program runs on with the edit.
 #include "FileDialogsProgramTest.h"
 
 #include "Polling.h"
@@ -74,17 +74,12 @@ protected:
         ASSERT_EQ(::prlimit(program().pid(), RLIMIT_FSIZE, &limit, nullptr), 0) << std::strerror(errno);
     }
 
-    // The save just tried failed: the box says so and goes with OK, the log gives the reason again,
-    // the WAV keeps its bytes, nothing is beside it and the program runs on with the edit.
+    // The save just tried failed: the box says so and why, and goes with OK, the log gives the
+    // reason again, the WAV keeps its bytes, nothing is beside it and the program runs on with the
+    // edit.
     void expectFailedSave(const std::string& title, const std::string& message)
     {
-        const auto box = waitForMessageBox();
-        ASSERT_TRUE(box) << "not one box but:\n" << describeWindows() << "log:\n" << runLog();
-        EXPECT_EQ(box->title, title);
-        EXPECT_EQ(box->texts, std::vector<std::string> { message });
-        const auto ok = box->button("OK");
-        ASSERT_TRUE(ok && ok->doAction()) << box->buttonList();
-        ASSERT_TRUE(waitForNoMessageBox());
+        ASSERT_TRUE(acceptMessageBox(title, message + " (File too large)"));
         expectKept();
     }
 
@@ -136,10 +131,13 @@ TEST_F(FileSizeLimited, SavesPastTheLimitFailAndTheProgramKeepsRunning)
         << "the title is \"" << mainWindowTitle() << "\"";
     ASSERT_NO_FATAL_FAILURE(limitProgram(limitBytes));
 
-    // Save in place, through remote control, which answers the error instead of a box.
+    // Save in place, through remote control, which answers the error instead of a box, and through
+    // the menu.
     const QJsonObject reply = remote.call("file.save", {}, Deadlines::start);
     EXPECT_TRUE(reply.contains("error")) << text(reply);
     ASSERT_NO_FATAL_FAILURE(expectKept());
+    ASSERT_TRUE(choose("File", "Save")) << describeWindows();
+    ASSERT_NO_FATAL_FAILURE(expectFailedSave("Save Error", "There was an error saving the file: " + m_path.string()));
 
     const fs::path savedAs = m_path.parent_path() / "saved as.wav";
     ASSERT_TRUE(saveAsThroughTheDialog(savedAs));

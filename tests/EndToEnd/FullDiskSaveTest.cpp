@@ -1,6 +1,8 @@
 // Saves onto a disk that cannot hold them, driven through remote control: each answers an error and
 // the log gives the system's reason, the file or project that was there keeps its bytes, and the
 // document still holds its edited audio, as a later project save into a folder with room shows.
+// File > Save says the reason in its box; a project save under remote control, which shows no box,
+// says it in the log's line in place of the box.
 #include "RemoteProgramTest.h"
 
 #include "Polling.h"
@@ -124,6 +126,24 @@ protected:
         EXPECT_NE(runLog().find("No space left on device"), std::string::npos) << runLog();
     }
 
+    // A project save that failed, with the line that stands for the "Save Error" box under remote
+    // control naming the folder and the reason.
+    void expectFailedProjectSave(const fs::path& project)
+    {
+        expectFailure("file.saveProject", { { "path", qpath(project) } });
+        const std::string line
+            = "There was an error saving the project: " + project.string() + " (No space left on device)";
+        EXPECT_NE(runLog().find(line), std::string::npos) << runLog();
+    }
+
+    // File > Save fails again, and its box says why.
+    void expectSaveErrorBox(const fs::path& path)
+    {
+        ASSERT_TRUE(choose("File", "Save")) << describeWindows();
+        EXPECT_TRUE(acceptMessageBox(
+            "Save Error", "There was an error saving the file: " + path.string() + " (No space left on device)"));
+    }
+
     // The document's audio, as a project save into a folder with room writes it.
     std::vector<float> documentAudio(const std::string& name)
     {
@@ -151,6 +171,7 @@ TEST_F(FullDiskSave, AWavSavedInPlaceKeepsTheFileAndTheDocument)
     ASSERT_NO_FATAL_FAILURE(edit("ID_EDIT_REINSERTSILENCE", 2.0 * seconds));
 
     expectFailure("file.save");
+    ASSERT_NO_FATAL_FAILURE(expectSaveErrorBox(path));
     EXPECT_TRUE(TestSupport::readFile(path) == before) << "the WAV changed";
     EXPECT_EQ(namesOf(TestSupport::filesUnder(disk.path())), std::vector<std::string> { "voice.wav" });
     EXPECT_TRUE(remote.result("session.get").value("isModified").toBool()) << remote.lastReply();
@@ -170,7 +191,7 @@ TEST_F(FullDiskSave, AProjectSavedIntoAFullFolderKeepsTheDocument)
     ASSERT_NO_FATAL_FAILURE(edit("ID_EDIT_REINSERTSILENCE", seconds + 3.0));
 
     const fs::path project = disk.path() / "voice.tqproj";
-    expectFailure("file.saveProject", { { "path", qpath(project) } });
+    expectFailedProjectSave(project);
     EXPECT_FALSE(fs::exists(project / "project.xml"));
     EXPECT_FALSE(remote.result("session.get").value("isProjectBacked").toBool()) << remote.lastReply();
     EXPECT_EQ(firstDifference(documentAudio("elsewhere"), silenceThen(3 * rate, voice)), -1);
@@ -193,7 +214,7 @@ TEST_F(FullDiskSave, AProjectSavedOverItselfKeepsTheEarlierProjectAndTheDocument
     ASSERT_EQ(TestSupport::readSound(project / "media/audio.wav").samples, voice);
 
     ASSERT_NO_FATAL_FAILURE(edit("ID_EDIT_REINSERTSILENCE", seconds + 3.0));
-    expectFailure("file.saveProject", { { "path", qpath(project) } });
+    expectFailedProjectSave(project);
     const std::map<std::string, std::string> after = TestSupport::filesUnder(project);
     EXPECT_EQ(namesOf(after), namesOf(earlier));
     EXPECT_TRUE(after == earlier) << "the earlier project's files changed";
@@ -223,6 +244,7 @@ TEST_F(FullDiskSave, AFlacSavedInPlaceWithTheCacheFullKeepsTheFileAndTheDocument
         while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) { }
     }
     expectFailure("file.save");
+    ASSERT_NO_FATAL_FAILURE(expectSaveErrorBox(path));
     EXPECT_TRUE(TestSupport::readFile(path) == before) << "the FLAC changed";
     fs::remove(disk.path() / "filler");
     EXPECT_EQ(

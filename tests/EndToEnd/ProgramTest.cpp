@@ -147,6 +147,23 @@ bool ProgramTest::waitForNoMessageBox()
     return waitUntil([&] { return messageBoxes().empty(); }, Deadlines::reaction);
 }
 
+testing::AssertionResult ProgramTest::acceptMessageBox(const std::string& title, const std::string& text)
+{
+    const std::optional<MessageBox> box = waitForMessageBox();
+    if (!box)
+        return testing::AssertionFailure() << "not one box but:\n" << describeWindows() << "log:\n" << runLog();
+    if (box->title != title || box->texts != std::vector<std::string> { text })
+        return testing::AssertionFailure()
+            << "the box \"" << box->title << "\" says " << testing::PrintToString(box->texts) << ", not \"" << title
+            << "\": \"" << text << "\"";
+    const std::optional<Accessible> ok = box->button("OK");
+    if (!ok || !ok->doAction())
+        return testing::AssertionFailure() << "no OK among " << box->buttonList();
+    if (!waitForNoMessageBox())
+        return testing::AssertionFailure() << "the box stays:\n" << describeWindows();
+    return testing::AssertionSuccess();
+}
+
 std::optional<Accessible> ProgramTest::menuItem(const std::string& menu, const std::string& item) const
 {
     const auto window = mainWindow();

@@ -60,6 +60,8 @@ protected:
     std::optional<MessageBox> waitForMessageBox();
     // Waits until no message box shows.
     bool waitForNoMessageBox();
+    // Waits for the one message box: it has the title and the one text, and goes with OK.
+    testing::AssertionResult acceptMessageBox(const std::string& title, const std::string& text);
 
     // An item of the menu bar's menu (names without "&" and shortcut, as the program shows them).
     std::optional<Accessible> menuItem(const std::string& menu, const std::string& item) const;

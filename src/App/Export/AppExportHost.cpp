@@ -200,7 +200,7 @@ bool AppExportHost::outputReady(bool video)
     return names.isComplete() && names.prepareExportFolder(context);
 }
 
-bool AppExportHost::captureImage(QWidget* target, bool allowCursor, QString& report)
+bool AppExportHost::captureImage(QWidget* target, bool allowCursor, QString& report, QString& reason)
 {
     if (!m_window)
         return false;
@@ -210,7 +210,7 @@ bool AppExportHost::captureImage(QWidget* target, bool allowCursor, QString& rep
     scope.options = &m_image;
     if (!target || target == m_window)
         prepareExportArea();
-    return WindowCapture::captureAndSaveImage(scope, target, m_image, allowCursor, report);
+    return WindowCapture::captureAndSaveImage(scope, target, m_image, allowCursor, report, &reason);
 }
 
 QString AppExportHost::videoOutputPath()
@@ -222,7 +222,7 @@ QString AppExportHost::videoOutputPath()
     return IO::replaceSuffix(m_image.videoOutput.buildFilePath(context), QStringLiteral("mp4"));
 }
 
-bool AppExportHost::runViewVideoExport(const QString& path, bool& cancelled)
+bool AppExportHost::runViewVideoExport(const QString& path, bool& cancelled, QString& reason)
 {
     cancelled = false;
     SessionHandle* session = activeSession();
@@ -233,6 +233,7 @@ bool AppExportHost::runViewVideoExport(const QString& path, bool& cancelled)
     ViewVideoExporter exporter(&document, &m_image);
     const bool written = exporter.exportVideo(path, &progress);
     cancelled = !written && progress.isCancelled();
+    reason = written ? QString() : progress.failureReason();
     return written;
 }
 

@@ -69,10 +69,10 @@ public:
     void showImageExportDialog(bool videoMode) override;
     bool outputReady(bool video) override;
     bool captureCursor() const override { return m_image.captureCursor; }
-    bool captureImage(QWidget* target, bool allowCursor, QString& report) override;
+    bool captureImage(QWidget* target, bool allowCursor, QString& report, QString& reason) override;
     QString videoOutputPath() override;
     bool videoNamesUnique() const override { return m_image.videoOutput.makeNamesUnique; }
-    bool runViewVideoExport(const QString& path, bool& cancelled) override;
+    bool runViewVideoExport(const QString& path, bool& cancelled, QString& reason) override;
     void writeExportProfileFor(const QString& exportedFile) override;
     bool openScreenshotProfile(const QString& path) override;
 

@@ -1,5 +1,7 @@
 #include "App/Remote/AppRemoteDocumentWindow.h"
 
+#include "AudioFiles/FFmpeg/MediaProgressListener.h"
+#include "Core/Files/FailureReasons.h"
 #include "Core/Log/Logger.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Window/MainWindow.h"
@@ -18,6 +20,21 @@ std::string filePath(const QString& path)
 {
     return QDir::fromNativeSeparators(path).toStdString();
 }
+
+// A save without a progress display that keeps why it failed, for the log line in place of the box.
+class FailureReason : public MediaProgressListener {
+public:
+    void startProgress(const QString&, bool) override { }
+    bool setProgress(double) override { return true; }
+    bool isCancelled() const override { return false; }
+    void reportFailure(const QString& reason) override
+    {
+        if (text.isEmpty())
+            text = reason;
+    }
+
+    QString text;
+};
 
 } // namespace
 
@@ -65,8 +82,10 @@ bool AppRemoteDocumentWindow::saveAsProject(const QString& path, bool collectMed
     SessionHandle* session = activeSession();
     if (!session || path.isEmpty())
         return false;
-    if (!session->saveProject(filePath(path), nullptr, collectMedia)) {
-        logErrorQString(QStringLiteral("There was an error saving the project: %1").arg(path));
+    FailureReason failure;
+    if (!session->saveProject(filePath(path), &failure, collectMedia)) {
+        logErrorQString(
+            IO::withReasonForLog(QStringLiteral("There was an error saving the project: %1").arg(path), failure.text));
         return false;
     }
     m_window.setCurrentFile(session->windowFilePath());

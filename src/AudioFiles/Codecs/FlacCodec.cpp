@@ -256,7 +256,9 @@ bool encodeFlacFile(const std::string& destinationPath, FileManagerReader& reade
     const std::string partPath = folderExists ? PartialFile::reserve(destinationPath) : std::string();
     FILE* file = partPath.empty() ? nullptr : std::fopen(partPath.c_str(), "w+b");
     if (!file) {
-        logErrorWithReason("Failed to open FLAC output file", destinationPath.c_str(), std::strerror(errno));
+        const char* reason = std::strerror(errno);
+        logErrorWithReason("Failed to open FLAC output file", destinationPath.c_str(), reason);
+        MediaProgressListener::report(listener, QString::fromLocal8Bit(reason));
         if (!partPath.empty())
             IO::removeFile(partPath);
         return false;
@@ -281,6 +283,8 @@ bool encodeFlacFile(const std::string& destinationPath, FileManagerReader& reade
     reader.rewind();
 
     bool ok = true;
+    // Why a write failed, in the system's words.
+    std::string reason;
     int64_t remaining = frameCount;
     while (remaining > 0) {
         const auto wanted = static_cast<int32_t>(std::min<int64_t>(remaining, kBlockFrames));
@@ -296,9 +300,8 @@ bool encodeFlacFile(const std::string& destinationPath, FileManagerReader& reade
         if (!encoder.process_interleaved(ints.data(), static_cast<uint32_t>(got))) {
             const int error = errno;
             logErrorText("FLAC encode: process_interleaved failed");
-            logErrorWithReason("Could not write", destinationPath.c_str(),
-                encoder.get_state() == FLAC__STREAM_ENCODER_CLIENT_ERROR ? std::strerror(error)
-                                                                         : encoder.get_state().as_cstring());
+            reason = encoder.get_state() == FLAC__STREAM_ENCODER_CLIENT_ERROR ? std::strerror(error)
+                                                                             : encoder.get_state().as_cstring();
             ok = false;
             break;
         }
@@ -313,11 +316,15 @@ bool encodeFlacFile(const std::string& destinationPath, FileManagerReader& reade
     }
     const bool finished = encoder.finish();
     if (ok && !finished)
-        logErrorWithReason("Could not write", destinationPath.c_str(), std::strerror(errno));
+        reason = std::strerror(errno);
     if (ok && finished && PartialFile::commit(partPath, destinationPath))
         return true;
     if (ok && finished)
-        logErrorWithReason("Could not write", destinationPath.c_str(), std::strerror(errno));
+        reason = std::strerror(errno);
+    if (!reason.empty()) {
+        logErrorWithReason("Could not write", destinationPath.c_str(), reason.c_str());
+        MediaProgressListener::report(listener, QString::fromStdString(reason));
+    }
     IO::removeFile(partPath);
     return false;
 }

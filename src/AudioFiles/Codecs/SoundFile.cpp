@@ -8,6 +8,21 @@
 #include <sys/stat.h>
 
 namespace {
+
+// libsndfile's text of the last error of the handle (null: of the last open), with a failed system
+// call's reason as the system words it: libsndfile gives "System error : <strerror>.".
+std::string errorTextOf(SNDFILE* handle)
+{
+    std::string text = sf_strerror(handle);
+    const std::string prefix = "System error : ";
+    if (sf_error(handle) == SF_ERR_SYSTEM && text.rfind(prefix, 0) == 0) {
+        text.erase(0, prefix.size());
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
 constexpr sf_count_t kMoveBlockFrames = 100000;
 // libsndfile copies a path it opens into a fixed buffer and refuses longer ones ("Supplied
 // filename too long"): 1,024 bytes in current versions, less in older ones.
@@ -84,7 +99,7 @@ bool SoundFile::open(const char* path, int mode)
 
 bool SoundFile::opened()
 {
-    m_openError = m_handle != nullptr ? std::string() : std::string(sf_strerror(nullptr));
+    m_openError = m_handle != nullptr ? std::string() : errorTextOf(nullptr);
     return m_handle != nullptr;
 }
 
@@ -189,7 +204,7 @@ std::string SoundFile::logInfo() const
 
 std::string SoundFile::errorText() const
 {
-    return sf_strerror(m_handle);
+    return errorTextOf(m_handle);
 }
 
 namespace {

@@ -26,7 +26,8 @@ public:
     int close(bool clearInfoToo = true);
     void clearInfo();
     bool isOpen() const { return m_handle != nullptr; }
-    // Why the last open or openVirtual failed (libsndfile's text, or the system's); empty after success.
+    // Why the last open or openVirtual failed (libsndfile's text, or the system's as errorText()
+    // gives it); empty after success.
     const std::string& lastOpenError() const { return m_openError; }
 
     sf_count_t readf_short(short* buffer, sf_count_t frames);
@@ -43,6 +44,8 @@ public:
     void setScaleFloatIntRead(bool flag);
     int truncate(sf_count_t frames);
     std::string logInfo() const;
+    // Why the last call failed: the system's reason as it stands ("No space left on device")
+    // when a system call failed, else libsndfile's text.
     std::string errorText() const;
     // Writes every frame outside the ascending, non-overlapping [from, to) stretches, in order and
     // without loss, into destination (open for writing, in this file's format); only this file's

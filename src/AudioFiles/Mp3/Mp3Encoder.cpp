@@ -41,18 +41,18 @@ bool checkReader(FileManagerReader& reader, int64_t frames)
 
 bool encodeWith(Mp3Writer& writer, FileManagerReader& reader, int64_t frames, MediaProgressListener* listener)
 {
+    bool encoded = false;
     if (!writer.isReady()) {
         logErrorQString(QStringLiteral("Failed to initialize MP3 encoder: %1")
                             .arg(writer.errorText().isEmpty() ? QStringLiteral("Unknown error") : writer.errorText()));
-        return false;
+    } else if (encodeMp3Frames(writer, reader, frames, listener)) {
+        encoded = writer.finish();
+        if (!encoded)
+            logErrorQString(QStringLiteral("MP3 encoding failed: %1").arg(writer.errorText()));
     }
-    if (!encodeMp3Frames(writer, reader, frames, listener))
-        return false;
-    if (!writer.finish()) {
-        logErrorQString(QStringLiteral("MP3 encoding failed: %1").arg(writer.errorText()));
-        return false;
-    }
-    return true;
+    if (!encoded)
+        MediaProgressListener::report(listener, writer.systemReason());
+    return encoded;
 }
 
 } // namespace

@@ -156,6 +156,7 @@ bool Mp3Writer::initialise()
     m_file.setFileName(QString::fromStdString(partial));
     if (partial.empty() || !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         m_error = QStringLiteral("Can't create MP3 file.");
+        m_systemReason = partial.empty() ? QString::fromLocal8Bit(std::strerror(errno)) : m_file.errorString();
         if (!partial.empty())
             QFile::remove(QString::fromStdString(partial));
         return false;
@@ -211,8 +212,8 @@ bool Mp3Writer::append(int bytes)
     errno = 0;
     if (bytes > 0 && m_file.write(m_mp3Buffer.constData(), bytes) != bytes) {
         const int error = errno;
-        m_error = QStringLiteral("Could not write %1: %2")
-                      .arg(m_target, error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : m_file.errorString());
+        m_systemReason = error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : m_file.errorString();
+        m_error = QStringLiteral("Could not write %1: %2").arg(m_target, m_systemReason);
         m_failed = true;
     }
     return !m_failed;
@@ -258,9 +259,9 @@ bool Mp3Writer::finish()
     const std::string partial = m_file.fileName().toStdString();
     m_file.close();
     if (m_file.error() != QFileDevice::NoError || !PartialFile::commit(partial, m_target.toStdString())) {
-        m_error = QStringLiteral("Could not complete %1: %2")
-                      .arg(m_target, m_file.error() != QFileDevice::NoError ? m_file.errorString()
-                                                                            : QString::fromLocal8Bit(std::strerror(errno)));
+        m_systemReason = m_file.error() != QFileDevice::NoError ? m_file.errorString()
+                                                                : QString::fromLocal8Bit(std::strerror(errno));
+        m_error = QStringLiteral("Could not complete %1: %2").arg(m_target, m_systemReason);
         QFile::remove(QString::fromStdString(partial));
         return false;
     }

@@ -36,6 +36,9 @@ public:
     // encodes nothing.
     bool isReady() const { return m_initialised && m_lame != nullptr && m_file.isOpen(); }
     QString errorText() const { return m_error; }
+    // The system's reason when the file could not be made or written ("No space left on
+    // device"); empty when the encoder failed, or nothing did.
+    QString systemReason() const { return m_systemReason; }
     // Interleaved 16-bit samples of byteCount bytes; false on an encoder or file error.
     bool write(const int16_t* samples, int64_t byteCount);
     // Flushes the encoder, writes the tag frame at the start and renames the file over its
@@ -55,5 +58,6 @@ private:
     QFile m_file;
     QString m_target;
     QString m_error;
+    QString m_systemReason;
     bool m_failed = false;
 };

@@ -51,7 +51,8 @@ constexpr WriterTexts kEncodedTexts { "Invalid number of frames specified for en
     "Failed to write to output file. Attempted to write %1 frames but wrote %2", "File encoding cancelled by user.",
     "Error closing output file" };
 
-// Writes the reader's frames into a partial file of the format and renames it over path.
+// Writes the reader's frames into a partial file of the format and renames it over path. A
+// failed write tells the listener why.
 bool writeThroughSoundFile(const std::string& path, FileManagerReader& reader, int64_t frames, int format,
     const double* vbrQuality, MediaProgressListener* listener, const std::string* comment, const WriterTexts& texts)
 {
@@ -68,14 +69,18 @@ bool writeThroughSoundFile(const std::string& path, FileManagerReader& reader, i
         logErrorText(texts.badChannels);
         return false;
     }
+    const auto report = [&](const std::string& reason) {
+        MediaProgressListener::report(listener, QString::fromStdString(reason));
+    };
     const std::string partial = PartialFile::reserve(path);
     SoundFile file;
     file.info().samplerate = reader.sampleRate();
     file.info().channels = channels;
     file.info().format = format;
     if (partial.empty() || !file.open(partial.c_str(), SFM_WRITE)) {
-        logErrorWithReason(
-            texts.openFailed, path.c_str(), partial.empty() ? std::strerror(errno) : file.lastOpenError().c_str());
+        const std::string reason = partial.empty() ? std::strerror(errno) : file.lastOpenError();
+        logErrorWithReason(texts.openFailed, path.c_str(), reason.c_str());
+        report(reason);
         if (!partial.empty())
             QFile::remove(QString::fromStdString(partial));
         return false;
@@ -113,9 +118,12 @@ bool writeThroughSoundFile(const std::string& path, FileManagerReader& reader, i
         if (written < k || file.error() != SF_ERR_NO_ERROR) {
             // libsndfile's encoders answer with their own code: the system's reason is errno's.
             const int error = errno;
-            const std::string reason = file.errorText() + (error != 0 ? std::string(" (") + std::strerror(error) + ")" : "");
+            const std::string reason = file.error() == SF_ERR_SYSTEM || error == 0
+                ? file.errorText()
+                : file.errorText() + " (" + std::strerror(error) + ")";
             logErrorQString(QString::fromLatin1(texts.writeFailed).arg(k).arg(written));
             logErrorWithReason("Could not write", path.c_str(), reason.c_str());
+            report(error != 0 ? std::strerror(error) : file.errorText());
             return fail();
         }
         remaining -= k;
@@ -134,29 +142,29 @@ bool writeThroughSoundFile(const std::string& path, FileManagerReader& reader, i
     if (file.error() != SF_ERR_NO_ERROR) {
         logErrorText(texts.closeFailed);
         logErrorWithReason("Could not write", path.c_str(), file.errorText().c_str());
+        report(file.errorText());
         return fail();
     }
-    if (file.close(true) != 0) {
-        logErrorText(texts.closeFailed);
-        logErrorWithReason("Could not write", path.c_str(), std::strerror(errno));
+    const auto failCommit = [&](const std::string& reason) {
+        logErrorWithReason("Could not write", path.c_str(), reason.c_str());
+        report(reason);
         QFile::remove(QString::fromStdString(partial));
         return false;
+    };
+    if (file.close(true) != 0) {
+        logErrorText(texts.closeFailed);
+        return failCommit(std::strerror(errno));
     }
     // Encoders write their last pages while closing, where libsndfile reports no failure: the
     // file read back must hold every frame.
     {
         SoundFile check;
-        if (!check.open(partial.c_str(), SFM_READ) || check.info().frames != frames) {
-            logErrorWithReason("Could not write", path.c_str(), "the written file does not hold every frame");
-            QFile::remove(QString::fromStdString(partial));
-            return false;
-        }
+        if (!check.open(partial.c_str(), SFM_READ) || check.info().frames != frames)
+            return failCommit("the written file does not hold every frame");
     }
     if (!PartialFile::commit(partial, path)) {
         logErrorText(texts.closeFailed);
-        logErrorWithReason("Could not write", path.c_str(), std::strerror(errno));
-        QFile::remove(QString::fromStdString(partial));
-        return false;
+        return failCommit(std::strerror(errno));
     }
     return true;
 }
@@ -232,6 +240,8 @@ int32_t FileManager::createFileAt(const std::string& path)
     FileEntry& entry = fileEntry(number);
     if (!entry.open(path, SFM_RDWR, &info, true)) {
         logErrorWithReason("Could not open file for writing:", path.c_str(), entry.main.lastOpenError().c_str());
+        if (m_writeFailure.empty())
+            m_writeFailure = entry.main.lastOpenError();
         m_files.erase(number);
         return -1;
     }
@@ -245,11 +255,14 @@ bool FileManager::consolidateIntoNewFile(const std::string& target, MediaProgres
     m_writeFailure.clear();
     const std::string partial = PartialFile::reserve(target);
     if (partial.empty()) {
-        logErrorWithReason("Could not write beside", target.c_str(), std::strerror(errno));
+        const std::string reason = std::strerror(errno);
+        logErrorWithReason("Could not write beside", target.c_str(), reason.c_str());
+        MediaProgressListener::report(listener, QString::fromStdString(reason));
         return false;
     }
     const int32_t file = createFileAt(partial);
     if (file < 0) {
+        MediaProgressListener::report(listener, QString::fromStdString(m_writeFailure));
         QFile::remove(QString::fromStdString(partial));
         return false;
     }
@@ -316,12 +329,14 @@ bool FileManager::consolidateIntoNewFile(const std::string& target, MediaProgres
         }
     }
     if (!finished) {
-        if (whole)
+        if (whole) {
             QFile::remove(QString::fromStdString(target));
-        else
+        } else {
             logErrorQString(QStringLiteral("Could not write file %1 completely (%2); it was left as it was.")
                                 .arg(QString::fromStdString(target),
                                     QString::fromStdString(m_writeFailure.empty() ? "unknown error" : m_writeFailure)));
+            MediaProgressListener::report(listener, QString::fromStdString(m_writeFailure));
+        }
         m_files.erase(file);
         for (int32_t number : created)
             m_files.erase(number);

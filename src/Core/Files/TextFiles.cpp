@@ -17,17 +17,6 @@ namespace {
 
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-[[noreturn]] void throwOpenForWriting(const QString& path)
-{
-    throw IOException("ERROR: Could not open file: " + path.toStdString() + " for writing.");
-}
-
-[[noreturn]] void throwWriteFailed(const QString& path, const QString& reason)
-{
-    throw IOException(
-        QStringLiteral("ERROR: Could not write file: %1 (%2).").arg(path, reason).toStdString());
-}
-
 // Writes the bytes to a temporary file beside the path and moves it over the
 // path only when every byte was written. openFailure is thrown when the
 // temporary file cannot be created.
@@ -38,17 +27,17 @@ void saveBytes(const QString& path, const QByteArray& prefix, const char* data, 
     if (!file.open())
         openFailure(path, file.errorString());
     if (!file.write(prefix) || !file.write(data, static_cast<size_t>(size)) || !file.commit())
-        throwWriteFailed(path, file.errorString());
+        throw IOException::writeFailed(path, file.errorString());
 }
 
-void failOpenForWriting(const QString& path, const QString&)
+void failOpenForWriting(const QString& path, const QString& reason)
 {
-    throwOpenForWriting(path);
+    throw IOException::openForWritingFailed(path, reason);
 }
 
 void failSave(const QString& path, const QString& reason)
 {
-    throwWriteFailed(path, reason);
+    throw IOException::writeFailed(path, reason);
 }
 
 bool parseDouble(const QString& text, double& value)

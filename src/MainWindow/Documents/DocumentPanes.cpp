@@ -254,8 +254,10 @@ GraphViewHost::SaveResult DocumentPanes::writeAudioFile(TrevalonGraphView& view,
     auto* session = dynamic_cast<SessionHandle*>(view.session());
     if (!session)
         return SaveResult::Failed;
+    // A silent save says nothing: its writers have logged the reason of a failure.
+    QString reason;
     if (DocumentSaveDialogs* dialogs = DocumentSaveDialogs::installed())
-        return hostResult(dialogs->saveAudioFile(&m_window, *session, path, false));
+        return hostResult(dialogs->saveAudioFile(&m_window, *session, path, false, reason));
     return session->saveFile(IO::toForwardSlashes(path).toStdString(), nullptr, true) ? SaveResult::Saved
                                                                                       : SaveResult::Failed;
 }
@@ -265,8 +267,9 @@ GraphViewHost::SaveResult DocumentPanes::writeProject(TrevalonGraphView& view, c
     auto* session = dynamic_cast<SessionHandle*>(view.session());
     if (!session)
         return SaveResult::Failed;
+    QString reason;
     if (DocumentSaveDialogs* dialogs = DocumentSaveDialogs::installed())
-        return hostResult(dialogs->saveProject(&m_window, *session, path, false));
+        return hostResult(dialogs->saveProject(&m_window, *session, path, false, reason));
     return session->saveProject(IO::toForwardSlashes(path).toStdString(), nullptr, false) ? SaveResult::Saved
                                                                                           : SaveResult::Failed;
 }

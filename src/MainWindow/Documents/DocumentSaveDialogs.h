@@ -31,11 +31,13 @@ public:
     virtual bool askForAnotherName(QWidget* parent) = 0;
     // "Saving as a Project", with a "Don't show this again" box; true when that box was checked.
     virtual bool showProjectSaveNudge(QWidget* parent, bool hasVideo) = 0;
-    // Writes the document's audio to path; usedDialog tells whether the user chose the path.
+    // Writes the document's audio to path; usedDialog tells whether the user chose the path. A
+    // save that failed sets reason to the system's reason when its writer said one.
     virtual Result saveAudioFile(
-        QWidget* parent, SessionHandle& document, const QString& path, bool usedDialog)
+        QWidget* parent, SessionHandle& document, const QString& path, bool usedDialog, QString& reason)
         = 0;
-    // Writes the document as a project folder at path.
-    virtual Result saveProject(QWidget* parent, SessionHandle& document, const QString& path, bool copyMedia)
+    // Writes the document as a project folder at path; reason as for saveAudioFile.
+    virtual Result saveProject(
+        QWidget* parent, SessionHandle& document, const QString& path, bool copyMedia, QString& reason)
         = 0;
 };

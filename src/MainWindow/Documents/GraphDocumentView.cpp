@@ -1,6 +1,8 @@
 #include "MainWindow/Documents/GraphDocumentView.h"
 
 #include "Core/Files/ApplicationFolders.h"
+#include "Core/Files/FailureReasons.h"
+#include "Core/Files/IOException.h"
 #include "Core/Files/Paths.h"
 #include "Core/Files/StandardFolders.h"
 #include "Core/Log/Logger.h"
@@ -19,6 +21,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <functional>
 
 GraphDocumentView::GraphDocumentView(SessionHandle& session, DocumentPrompts& prompts, QWidget* dialogParent)
     : m_session(session)
@@ -206,27 +209,46 @@ void GraphDocumentView::showProjectSaveNudge()
         settings.setValue(QStringLiteral("hideProjectSaveNudge"), true);
 }
 
+namespace {
+
+// Runs a save; an exception (project.xml could not be written: a full disk, a folder without
+// write access) is logged and fails it with its reason.
+DocumentSaveDialogs::Result runSave(const std::function<DocumentSaveDialogs::Result()>& save, QString& reason)
+{
+    try {
+        return save();
+    } catch (const IOException& error) {
+        logErrorText(error.what());
+        reason = error.reason();
+    } catch (const std::exception& error) {
+        logErrorText(error.what());
+    }
+    return DocumentSaveDialogs::Result::Failed;
+}
+
+} // namespace
+
 bool GraphDocumentView::writeProjectTo(const QString& folder, bool copyMedia)
 {
     const QString path = IO::toForwardSlashes(folder);
     const bool newLocation = IO::toForwardSlashes(m_session.windowFilePath()) != path;
-    DocumentSaveDialogs::Result result = DocumentSaveDialogs::Result::Failed;
-    try {
-        if (DocumentSaveDialogs* dialogs = DocumentSaveDialogs::installed())
-            result = dialogs->saveProject(m_dialogParent, m_session, path, copyMedia);
-        else if (m_session.saveProject(path.toStdString(), nullptr, copyMedia))
-            result = DocumentSaveDialogs::Result::Saved;
-    } catch (const std::exception& error) {
-        // project.xml could not be written (a full disk, a folder without write access).
-        logErrorText(error.what());
-    }
+    QString reason;
+    const DocumentSaveDialogs::Result result = runSave(
+        [&] {
+            if (DocumentSaveDialogs* dialogs = DocumentSaveDialogs::installed())
+                return dialogs->saveProject(m_dialogParent, m_session, path, copyMedia, reason);
+            return m_session.saveProject(path.toStdString(), nullptr, copyMedia) ? DocumentSaveDialogs::Result::Saved
+                                                                                 : DocumentSaveDialogs::Result::Failed;
+        },
+        reason);
     auto* window = qobject_cast<MainWindow*>(m_dialogParent.data());
     if (result == DocumentSaveDialogs::Result::Failed && window && window->remoteControlOn()) {
         // No box may wait for a person while a remote client drives the program.
-        logErrorQString(QStringLiteral("There was an error saving the project: %1").arg(path));
+        logErrorQString(
+            IO::withReasonForLog(QStringLiteral("There was an error saving the project: %1").arg(path), reason));
         return false;
     }
-    if (!reportFailure(result, tr("There was an error saving the project: %1").arg(path)))
+    if (!reportFailure(result, tr("There was an error saving the project: %1").arg(path), reason))
         return false;
     updateTitle();
     if (newLocation)
@@ -240,11 +262,12 @@ void GraphDocumentView::documentRenamed(const QString& path)
         window->onDocumentRenamed(path);
 }
 
-bool GraphDocumentView::reportFailure(DocumentSaveDialogs::Result result, const QString& message)
+bool GraphDocumentView::reportFailure(
+    DocumentSaveDialogs::Result result, const QString& message, const QString& reason)
 {
     // A save the user cancelled is not reported.
     if (result == DocumentSaveDialogs::Result::Failed)
-        m_prompts.showWarning(m_dialogParent, tr("Save Error"), message);
+        m_prompts.showWarning(m_dialogParent, tr("Save Error"), IO::withReason(message, reason));
     return result == DocumentSaveDialogs::Result::Saved;
 }
 
@@ -260,16 +283,16 @@ bool GraphDocumentView::writeTo(const QString& path, bool usedDialog)
 {
     // The document saves itself: recording and playback stop, the view travels in the file, and
     // the document becomes that file.
-    DocumentSaveDialogs::Result result = DocumentSaveDialogs::Result::Failed;
-    try {
-        if (DocumentSaveDialogs* dialogs = DocumentSaveDialogs::installed())
-            result = dialogs->saveAudioFile(m_dialogParent, m_session, path, usedDialog);
-        else if (m_session.saveFile(path.toStdString(), nullptr, true))
-            result = DocumentSaveDialogs::Result::Saved;
-    } catch (const std::exception& error) {
-        logErrorText(error.what());
-    }
-    if (!reportFailure(result, tr("There was an error saving the file: %1").arg(path)))
+    QString reason;
+    const DocumentSaveDialogs::Result result = runSave(
+        [&] {
+            if (DocumentSaveDialogs* dialogs = DocumentSaveDialogs::installed())
+                return dialogs->saveAudioFile(m_dialogParent, m_session, path, usedDialog, reason);
+            return m_session.saveFile(path.toStdString(), nullptr, true) ? DocumentSaveDialogs::Result::Saved
+                                                                         : DocumentSaveDialogs::Result::Failed;
+        },
+        reason);
+    if (!reportFailure(result, tr("There was an error saving the file: %1").arg(path), reason))
         return false;
     if (Options::KalventGraphOptions* options = engineOptions())
         options->defaultRecordingFolder = IO::toForwardSlashes(QFileInfo(path).absolutePath()).toStdString();

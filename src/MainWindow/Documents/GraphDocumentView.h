@@ -80,8 +80,8 @@ private:
     bool writeProjectTo(const QString& folder, bool copyMedia);
     // Tells the main window that the document was saved under a new name.
     void documentRenamed(const QString& path);
-    // True when saved; shows message in the "Save Error" box when the save failed.
-    bool reportFailure(DocumentSaveDialogs::Result result, const QString& message);
+    // True when saved; shows message and the reason in the "Save Error" box when the save failed.
+    bool reportFailure(DocumentSaveDialogs::Result result, const QString& message, const QString& reason);
 
     SessionHandle& m_session;
     DocumentPrompts& m_prompts;

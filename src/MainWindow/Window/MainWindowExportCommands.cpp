@@ -1,6 +1,7 @@
 // The export commands of the File menu, the screenshot hotkey, the captures of the main window
 // and of dialogs, the view video export, the vowel chart's capture mark and the window state
 // carried by export profiles.
+#include "Core/Files/FailureReasons.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Files/Processes.h"
 #include "Core/Files/UniqueNames.h"
@@ -77,14 +78,15 @@ void MainWindow::exportImage(bool fromHotkey)
             return;
         }
         QString text = tr("Image Export created the following file:") + QStringLiteral("\n");
-        if (host->captureImage(this, fromHotkey, text)) {
+        QString reason;
+        if (host->captureImage(this, fromHotkey, text, reason)) {
             logMessageQString(text);
             return;
         }
         // A capture or write that failed is never reported as an export.
         logErrorQString(
             QStringLiteral("MainWindow::exportImage: no image was written") + text.mid(text.indexOf('\n')));
-        QMessageBox::warning(this, tr("Export Image"), tr("The image could not be exported."));
+        QMessageBox::warning(this, tr("Export Image"), IO::withReason(tr("The image could not be exported."), reason));
     } catch (const std::exception& error) {
         QMessageBox::warning(this, tr("Export Image"), exceptionText(error));
     }
@@ -98,9 +100,12 @@ void MainWindow::exportDialogImage(QWidget* dialog)
         return;
     try {
         QString written;
-        if (host->captureImage(dialog, true, written))
+        QString reason;
+        if (host->captureImage(dialog, true, written, reason))
             logMessageQString(
                 tr("Image Export created the following file:") + QStringLiteral("\n") + written.trimmed());
+        else
+            logErrorQString(QStringLiteral("MainWindow::exportDialogImage: no image was written") + written);
         dialog->setFocus(Qt::OtherFocusReason);
     } catch (const std::exception& error) {
         QMessageBox::warning(this, tr("Export Image"), exceptionText(error));
@@ -154,13 +159,14 @@ void MainWindow::exportVideo()
         if (host->videoNamesUnique())
             path = IO::nextFreeFileName(path);
         bool cancelled = false;
-        if (host->runViewVideoExport(path, cancelled)) {
+        QString reason;
+        if (host->runViewVideoExport(path, cancelled, reason)) {
             host->writeExportProfileFor(path);
             if (engine() && engine()->getOptions().showExportedFilesInExplorer)
                 IO::revealInFinder(path);
         } else if (!cancelled) {
             QMessageBox::warning(this, tr("Export Error"),
-                tr("There was an error exporting the video:\n%1").arg(path), QMessageBox::Ok);
+                IO::withReason(tr("There was an error exporting the video:\n%1").arg(path), reason), QMessageBox::Ok);
         }
     } catch (const std::exception& error) {
         QMessageBox::warning(this, tr("Export Video"), exceptionText(error));

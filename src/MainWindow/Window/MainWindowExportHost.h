@@ -30,16 +30,17 @@ public:
     virtual bool captureCursor() const = 0;
     // Captures target (the main window, or a dialog) into an image file named from the image
     // choices; the mouse pointer is drawn in when allowCursor is set and the choices ask for it.
-    // report gets the written path. False when nothing was written.
-    virtual bool captureImage(QWidget* target, bool allowCursor, QString& report) = 0;
+    // report gets the written path. False when nothing was written; reason then gets the
+    // system's reason when the image could not be written.
+    virtual bool captureImage(QWidget* target, bool allowCursor, QString& report, QString& reason) = 0;
 
     // The view video's path: the video names' path with the suffix "mp4"; empty without a document.
     virtual QString videoOutputPath() = 0;
     // The video names never overwrite a file.
     virtual bool videoNamesUnique() const = 0;
     // Records the active document's views into path under a progress dialog; cancelled is set
-    // when the user cancelled it.
-    virtual bool runViewVideoExport(const QString& path, bool& cancelled) = 0;
+    // when the user cancelled it, and reason to the system's reason when a write failed.
+    virtual bool runViewVideoExport(const QString& path, bool& cancelled, QString& reason) = 0;
     // The export profile beside an exported file, when the option asks for one.
     virtual void writeExportProfileFor(const QString& exportedFile) = 0;
 

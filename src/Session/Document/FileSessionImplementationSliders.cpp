@@ -138,7 +138,7 @@ void FileSessionImplementation::saveSliderLayoutFile(
     QDir().mkpath(QFileInfo(target).absolutePath());
     QString reason;
     if (!IO::writeWholeFile(target, QByteArray("\xEF\xBB\xBF") + QByteArray::fromStdString(text), reason))
-        throw IOException("ERROR: Could not write file: " + path + " (" + reason.toStdString() + ").");
+        throw IOException::writeFailed(target, reason);
 }
 
 bool FileSessionImplementation::importMidiFile(FileSessionViewData& window, const QString& path)

@@ -95,8 +95,12 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
 
     // A save over an earlier project in the folder keeps that project's files until it succeeds.
     ProjectFolderBackup backup(folder, m_projectSaveObserver);
-    if (!backup.isReady())
+    const auto failed = [&] {
+        MediaProgressListener::report(listener, QString::fromStdString(backup.failureReason()));
         return false;
+    };
+    if (!backup.isReady())
+        return failed();
 
     // The rendered tracks are written first; the document moves onto each of them only once the
     // whole project is in the folder, so that a failed step leaves it reading its own files while
@@ -207,7 +211,7 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
         written = writeAfterPrimary(primary.getDataManager());
     }
     if (!written)
-        return false;
+        return failed();
 
     for (const auto& [number, path] : copiedVideo)
         m_videoStore->setFilePath(number, path);

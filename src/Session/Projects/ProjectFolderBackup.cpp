@@ -118,6 +118,7 @@ bool ProjectFolderBackup::writeJournal()
         return true;
     Logger::logf(1, "Save Project: could not write the journal of the save into '%s' (%s)", m_folder.c_str(),
         reason.c_str());
+    noteFailure(reason);
     return false;
 }
 
@@ -147,6 +148,7 @@ bool ProjectFolderBackup::keep(const std::string& relative)
     if (error) {
         Logger::logf(1, "Save Project: could not keep '%s' of the earlier project: %s", original.c_str(),
             error.message().c_str());
+        noteFailure(error.message());
         return false;
     }
     report(Step::FileKept, relative);
@@ -157,8 +159,9 @@ bool ProjectFolderBackup::syncWritten()
 {
     for (const std::string& folder : m_unsynced) {
         if (!IO::syncFolder(folder)) {
-            Logger::logf(
-                1, "Save Project: could not sync the folder '%s' (%s)", folder.c_str(), std::strerror(errno));
+            const std::string reason = std::strerror(errno);
+            Logger::logf(1, "Save Project: could not sync the folder '%s' (%s)", folder.c_str(), reason.c_str());
+            noteFailure(reason);
             return false;
         }
     }
@@ -170,4 +173,10 @@ void ProjectFolderBackup::report(Step step, const std::string& relative) const
 {
     if (m_observer)
         m_observer(step, relative);
+}
+
+void ProjectFolderBackup::noteFailure(const std::string& reason)
+{
+    if (m_failureReason.empty())
+        m_failureReason = reason;
 }

@@ -47,12 +47,16 @@ public:
     // The new "project.xml" is written: once it and its media are synced, the journal turns
     // forward. False (logged) when that fails; the earlier project is then put back.
     bool commit();
+    // Why the first step that failed did, in the system's words ("No space left on device");
+    // empty while none did, or when it had no such reason.
+    const std::string& failureReason() const { return m_failureReason; }
 
 private:
     bool writeJournal();
     bool keep(const std::string& relative);
     bool syncWritten();
     void report(Step step, const std::string& relative) const;
+    void noteFailure(const std::string& reason);
 
     std::string m_folder;
     StepObserver m_observer;
@@ -62,4 +66,5 @@ private:
     bool m_earlierProject = false;
     bool m_ready = true;
     bool m_committed = false;
+    std::string m_failureReason;
 };

@@ -14,6 +14,8 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -78,14 +80,24 @@ bool FileSessionImplementation::renderWhatYouHearWav(
     file.info().samplerate = sourceRate;
     file.info().channels = channels;
     file.info().format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-    if (!file.open(path.c_str(), SFM_WRITE)) {
-        logErrorText("FileSession::renderWhatYouHearWav: could not open the temp audio file for writing");
+    std::string reason;
+    if (file.open(path.c_str(), SFM_WRITE)) {
+        // The header is written and its answer read before closing, which reports only close(2).
+        const bool whole = file.writef_float(samples.data(), rendered) == rendered;
+        if (whole)
+            file.command(SFC_UPDATE_HEADER_NOW, nullptr, 0);
+        if (!whole || file.error() != SF_ERR_NO_ERROR)
+            reason = file.errorText();
+        if (file.close() != 0 && reason.empty())
+            reason = std::strerror(errno);
+    } else {
+        reason = file.lastOpenError();
+    }
+    if (!reason.empty()) {
+        logErrorWithReason("Could not write", path.c_str(), reason.c_str());
+        MediaProgressListener::report(listener, QString::fromStdString(reason));
         return false;
     }
-    const bool written = file.writef_float(samples.data(), rendered) == rendered;
-    file.close();
-    if (!written)
-        return false;
     frames = rendered;
     rate = sourceRate;
     return true;

@@ -175,6 +175,8 @@ bool VideoExporter::exportTimeline(VideoFileManager& fileManager, const DataMana
         };
         encoded = writer.addFrames(producer);
         writer.close();
+        if (!encoded)
+            MediaProgressListener::report(dynamic_cast<MediaProgressListener*>(listener), writer.failureText());
     }
 
     if (cancelled) {

@@ -136,6 +136,7 @@ void QVideoWriter::close()
 bool QVideoWriter::openFile(const QString& path, int width, int height, QMediaRecorder::Quality quality,
     QMediaFormat::VideoCodec codec, bool directOnly, double fps)
 {
+    m_failureText.clear();
     logMessageQString(QStringLiteral("QVideoWriter::openFile begin: '%1'  %2x%3 @ %4 fps")
                           .arg(path)
                           .arg(width)
@@ -467,6 +468,8 @@ bool QVideoWriter::addFramesDirect(const std::function<bool(QImage&, qint64&)>& 
         }
     }
     const bool finishedOk = encoder->shutdown();
+    if (!ok || !finishedOk)
+        m_failureText = encoder->error();
     m_open = false;
     // The encoder is finished: drop it, so that a later openFile does not
     // send frames to it.
@@ -583,4 +586,6 @@ void QVideoWriter::onRecorderError(QMediaRecorder::Error error, const QString& e
                         .arg(QString::fromLatin1(name), errorString));
     m_open = false;
     m_recorderFailed = true;
+    if (m_failureText.isEmpty())
+        m_failureText = errorString;
 }

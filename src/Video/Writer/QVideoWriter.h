@@ -57,6 +57,9 @@ public:
     static bool isDirectPathPixelFormat(QVideoFrameFormat::PixelFormat format);
 
     QString encoderDescription() const { return m_encoderDescription; }
+    // Why the file could not be written, as the encoder or the recorder said ("No space left on
+    // device"); empty while nothing failed.
+    QString failureText() const { return m_failureText; }
     bool isOpen() const { return m_open; }
     bool isDirect() const { return m_encoder != nullptr; }
 
@@ -77,6 +80,7 @@ private:
     QString m_encoderDescription;
     bool m_open = false;
     bool m_recorderFailed = false;
+    QString m_failureText;
     int m_width = 0;
     int m_height = 0;
     double m_fps = 0.0;

@@ -16,6 +16,7 @@
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Time/Layout/MdiPaneTilingManager.h"
 #include "Widgets/Windows/ModelessDialog.h"
+#include "TestSupport/FullDisk.h"
 #include "Window/ProgramWindowFixture.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -105,25 +107,45 @@ TEST_F(MainWindowExportCommands, ExportImageWritesTheViewsUnderTheStoredNamesAnd
         << "no profile while the option is off";
 }
 
-TEST_F(MainWindowExportCommands, AFailedCaptureWarnsInsteadOfReportingAnExport)
+TEST_F(MainWindowExportCommands, AFailedCaptureOrWriteWarnsInsteadOfReportingAnExport)
 {
     window->exportImage(false);
     ASSERT_TRUE(QFileInfo::exists(outPath(QStringLiteral("shot.png"))));
-    host->imageOptions().sourceWindows = 0; // no view chosen: nothing to capture
-    QString warning;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            warning = box->text();
-            box->close();
+    struct Case {
+        const char* name;
+        uint32_t sourceWindows;
+        uint64_t fileSizeLimit; // 0: none
+        QString warning;
+    };
+    const Case cases[] = {
+        // No view chosen: nothing to capture, and no reason of the system's to give.
+        { "nothing captured", 0, 0, QStringLiteral("The image could not be exported.") },
+        { "write past a file-size limit", entireAnalyzerArea, 64,
+            QStringLiteral("The image could not be exported. (File too large)") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->imageOptions().sourceWindows = c.sourceWindows;
+        QString warning;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                warning = box->text();
+                box->close();
+            }
+        });
+        poll.start();
+        {
+            std::optional<TestSupport::FileSizeLimit> limit;
+            if (c.fileSizeLimit > 0)
+                limit.emplace(c.fileSizeLimit);
+            window->exportImage(false);
         }
-    });
-    poll.start();
-    window->exportImage(false);
-    poll.stop();
-    EXPECT_EQ(warning, QStringLiteral("The image could not be exported."));
-    EXPECT_FALSE(QFileInfo::exists(outPath(QStringLiteral("shot_1.png"))));
+        poll.stop();
+        EXPECT_EQ(warning, c.warning);
+        EXPECT_EQ(QDir(outFolder).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("shot.png") });
+    }
 }
 
 TEST_F(MainWindowExportCommands, AnExportProfileLiesBesideTheImageWhenTheOptionAsksForOne)

@@ -131,7 +131,7 @@ const WriterCase kWriters[] = {
                       QString reason;
                       return IO::writeWholeFile(
                           QString::fromStdString(temporary), QByteArray(100000, 'e'), reason);
-                  });
+                  }, nullptr);
             return Written { written, std::nullopt };
         } },
 };

@@ -11,6 +11,7 @@
 #include "AudioFiles/Store/SavedTableOwner.h"
 #include "Cache/MemoryCacheDB.h"
 #include "Core/Log/Logger.h"
+#include "MediaTestSupport.h"
 #include "TestSupport/FullDisk.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
@@ -284,7 +285,7 @@ TEST_F(FullDiskSaveTest, ACompactionThatFallsShortKeepsTheAudio)
 struct WriterCase {
     const char* name;
     const char* suffix;
-    std::function<bool(FullDiskSaveTest&, const std::string&)> write;
+    std::function<bool(FullDiskSaveTest&, const std::string&, MediaProgressListener*)> write;
 };
 
 class FullDiskWriters : public FullDiskSaveTest, public testing::WithParamInterface<WriterCase> {
@@ -295,13 +296,17 @@ public:
         TestSupport::writeWav(target, tone(1000), 1, kRate, SampleFormat::Pcm16);
         const std::string old = bytesOf(target);
         LogCapture log(dir.file("test.log"));
+        MediaTest::RecordingListener listener;
         bool written = true;
         fill();
         {
-            written = GetParam().write(*this, target.string());
+            written = GetParam().write(*this, target.string(), &listener);
         }
         EXPECT_FALSE(written);
         EXPECT_NE(log.text().find(reason), std::string::npos) << log.text().substr(log.text().size() > 1500 ? log.text().size() - 1500 : 0);
+        // The progress display hears the reason, as the system words it, to say it.
+        ASSERT_FALSE(listener.failures.empty());
+        EXPECT_EQ(listener.failures.front().toStdString(), reason);
         EXPECT_EQ(bytesOf(target), old);
         size_t files = 0;
         for (const auto& item : std::filesystem::directory_iterator(target.parent_path()))
@@ -336,33 +341,35 @@ constexpr int kLongFrames = 20 * kRate;
 INSTANTIATE_TEST_SUITE_P(Saves, FullDiskWriters,
     testing::Values(
         WriterCase { "SaveAsWav", "wav",
-            [](FullDiskSaveTest& t, const std::string& p) { return t.store.saveToFile(p, nullptr, nullptr); } },
+            [](FullDiskSaveTest& t, const std::string& p, MediaProgressListener* l) {
+                return t.store.saveToFile(p, nullptr, l, nullptr);
+            } },
         WriterCase { "ProjectWav", "wav",
-            [](FullDiskSaveTest& t, const std::string& p) { return t.store.saveWavFile(p, nullptr); } },
+            [](FullDiskSaveTest& t, const std::string& p, MediaProgressListener* l) { return t.store.saveWavFile(p, l); } },
         WriterCase { "WriteWav", "wav",
-            [](FullDiskSaveTest&, const std::string& p) {
+            [](FullDiskSaveTest&, const std::string& p, MediaProgressListener* l) {
                 ToneReader r(kLongFrames);
-                return FileManager::writeWavFile(p, r, kLongFrames, nullptr, nullptr, 16);
+                return FileManager::writeWavFile(p, r, kLongFrames, l, nullptr, 16);
             } },
         WriterCase { "WriteFlac", "flac",
-            [](FullDiskSaveTest&, const std::string& p) {
+            [](FullDiskSaveTest&, const std::string& p, MediaProgressListener* l) {
                 ToneReader r(kLongFrames);
-                return FileManager::writeEncodedFile(p, r, kLongFrames, false, nullptr, nullptr, false, 0.0);
+                return FileManager::writeEncodedFile(p, r, kLongFrames, false, l, nullptr, false, 0.0);
             } },
         WriterCase { "WriteOgg", "ogg",
-            [](FullDiskSaveTest&, const std::string& p) {
+            [](FullDiskSaveTest&, const std::string& p, MediaProgressListener* l) {
                 ToneReader r(kLongFrames * 3);
-                return FileManager::writeEncodedFile(p, r, kLongFrames * 3, true, nullptr, nullptr, false, 1.0);
+                return FileManager::writeEncodedFile(p, r, kLongFrames * 3, true, l, nullptr, false, 1.0);
             } },
         WriterCase { "EncodeFlac", "flac",
-            [](FullDiskSaveTest&, const std::string& p) {
+            [](FullDiskSaveTest&, const std::string& p, MediaProgressListener* l) {
                 ToneReader r(kLongFrames);
-                return encodeFlacFile(p, r, kLongFrames, nullptr, nullptr, 24, 0);
+                return encodeFlacFile(p, r, kLongFrames, l, nullptr, 24, 0);
             } },
         WriterCase { "EncodeMp3", "mp3",
-            [](FullDiskSaveTest&, const std::string& p) {
+            [](FullDiskSaveTest&, const std::string& p, MediaProgressListener* l) {
                 ToneReader r(kLongFrames * 3);
-                return encodeMp3WithQuality(p, r, kLongFrames * 3, 0, nullptr);
+                return encodeMp3WithQuality(p, r, kLongFrames * 3, 0, l);
             } }),
     [](const testing::TestParamInfo<WriterCase>& info) { return std::string(info.param.name); });
 

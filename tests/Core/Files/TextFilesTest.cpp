@@ -108,7 +108,7 @@ TEST(TextFiles, WritingIntoMissingFolderThrowsAndCreatesNothing)
 {
     TempDir dir;
     const std::string path = dir.file("no/such/f.txt").string();
-    const std::string forWriting = "ERROR: Could not open file: " + path + " for writing.";
+    const std::string forWriting = "ERROR: Could not open file: " + path + " for writing. (No such file or directory)";
     EXPECT_EQ(messageOf([&] { IO::writeTextFile(QString::fromStdString(path), "x"); }), forWriting);
     EXPECT_EQ(messageOf([&] { IO::writeTextFileUtf8(path, "x"); }), forWriting);
     EXPECT_EQ(messageOf([&] { IO::writeUtf8File(path.c_str(), "x"); }), forWriting);

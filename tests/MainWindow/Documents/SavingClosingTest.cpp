@@ -48,20 +48,25 @@ struct SaveDialogsDouble : DocumentSaveDialogs {
         nudges << hasVideo;
         return hideNudge;
     }
-    Result saveAudioFile(QWidget*, SessionHandle& document, const QString& path, bool usedDialog) override
+    Result saveAudioFile(
+        QWidget*, SessionHandle& document, const QString& path, bool usedDialog, QString& reason) override
     {
         audioSaves << path + (usedDialog ? QStringLiteral(" (chosen)") : QString());
         if (auto hook = std::exchange(duringSave, {}))
             hook();
-        if (scripted)
+        if (scripted) {
+            reason = scriptedReason;
             return *scripted;
+        }
         return document.saveFile(path.toStdString(), nullptr, true) ? Result::Saved : Result::Failed;
     }
-    Result saveProject(QWidget*, SessionHandle& document, const QString& path, bool copy) override
+    Result saveProject(QWidget*, SessionHandle& document, const QString& path, bool copy, QString& reason) override
     {
         projectSaves << path + (copy ? QStringLiteral(" (with media)") : QString());
-        if (scripted)
+        if (scripted) {
+            reason = scriptedReason;
             return *scripted;
+        }
         return document.saveProject(path.toStdString(), nullptr, copy) ? Result::Saved : Result::Failed;
     }
 
@@ -69,6 +74,8 @@ struct SaveDialogsDouble : DocumentSaveDialogs {
     bool copyMedia = false;
     bool hideNudge = false;
     std::optional<Result> scripted;
+    // The reason a scripted failure gives.
+    QString scriptedReason;
     // Runs once inside the next audio save, as queued events do under the progress window.
     std::function<void()> duringSave;
     // The answer to the read-only box: true asks for another name.
@@ -250,17 +257,23 @@ TEST_F(SavingTest, OnlyAFailedSaveIsReported)
         bool project;
         bool remote;
         Result result;
+        const char* reason;
         const char* warning;
         const char* logged;
     };
     const Case cases[] = {
-        { false, false, Result::Failed, "Save Error: There was an error saving the file: %1", nullptr },
-        { false, false, Result::Cancelled, nullptr, nullptr },
-        { true, false, Result::Failed, "Save Error: There was an error saving the project: %1", nullptr },
-        { true, false, Result::Cancelled, nullptr, nullptr },
+        { false, false, Result::Failed, "No space left on device",
+            "Save Error: There was an error saving the file: %1 (No space left on device)", nullptr },
+        // A writer that gave no reason: the text alone.
+        { false, false, Result::Failed, "", "Save Error: There was an error saving the file: %1", nullptr },
+        { false, false, Result::Cancelled, "", nullptr, nullptr },
+        { true, false, Result::Failed, "File too large",
+            "Save Error: There was an error saving the project: %1 (File too large)", nullptr },
+        { true, false, Result::Cancelled, "", nullptr, nullptr },
         // Under remote control no box may wait for a person: the failure goes to the log.
-        { true, true, Result::Failed, nullptr, "There was an error saving the project: %1" },
-        { true, true, Result::Cancelled, nullptr, nullptr },
+        { true, true, Result::Failed, "File too large", nullptr,
+            "There was an error saving the project: %1 (File too large)" },
+        { true, true, Result::Cancelled, "", nullptr, nullptr },
     };
     QTemporaryDir logFolder;
     Logger::getInstance()->open(logFolder.filePath("test.log"), Logger::Debug, true);
@@ -280,6 +293,7 @@ TEST_F(SavingTest, OnlyAFailedSaveIsReported)
         ASSERT_NE(view, nullptr);
         prompts.warnings.clear();
         dialogs.scripted = c.result;
+        dialogs.scriptedReason = QString::fromLatin1(c.reason);
         // Closing asks, the save fails or is cancelled, and the window stays with its changes.
         prompts.saveAnswers = { SaveAnswer::Save };
         EXPECT_FALSE(view->queryClose());

@@ -242,6 +242,6 @@ bool ExportAudioDialog::doExport()
         const std::string own = document->filePath();
         const bool isSave = !asHeard && range.isEmpty() && !own.empty()
             && isSameFile(path, QString::fromStdString(own));
-        return isSave ? write(path.toStdString()) : ExportFileReplacement::writeThroughTemporary(path, write);
+        return isSave ? write(path.toStdString()) : ExportFileReplacement::writeThroughTemporary(path, write, &progress);
     }, tr("There was an error exporting the audio: %1"));
 }

@@ -1,5 +1,6 @@
 #include "Dialogs/Export/Audio/ExportFileReplacement.h"
 
+#include "AudioFiles/FFmpeg/MediaProgressListener.h"
 #include "Core/Files/PartialFile.h"
 #include "Core/Log/Logger.h"
 
@@ -35,7 +36,8 @@ QString temporaryPathFor(const QString& target)
     return path;
 }
 
-bool writeThroughTemporary(const QString& target, const std::function<bool(const std::string& path)>& write)
+bool writeThroughTemporary(const QString& target, const std::function<bool(const std::string& path)>& write,
+    MediaProgressListener* listener)
 {
     const QString temporary = temporaryPathFor(target);
     if (temporary.isEmpty()) {
@@ -50,8 +52,9 @@ bool writeThroughTemporary(const QString& target, const std::function<bool(const
     // Synced and renamed over the target in one step; a reader of the old file keeps its data.
     if (!PartialFile::commit(
             QFile::encodeName(temporary).toStdString(), QFile::encodeName(target).toStdString())) {
-        logErrorQString(QStringLiteral("ExportFileReplacement: cannot move %1 over %2 (%3)")
-                            .arg(temporary, target, QString::fromLocal8Bit(std::strerror(errno))));
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        logErrorQString(QStringLiteral("ExportFileReplacement: cannot move %1 over %2 (%3)").arg(temporary, target, reason));
+        MediaProgressListener::report(listener, reason);
         QFile::remove(temporary);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "Dialogs/Export/Base/ExportDialogBase.h"
 
+#include "Core/Files/FailureReasons.h"
 #include "Dialogs/Export/Base/ExportFileNamesController.h"
 #include "Dialogs/Export/Base/ExportHost.h"
 #include "Dialogs/Export/Base/ExportRangeController.h"
@@ -211,6 +212,7 @@ bool ExportDialogBase::writeExportFile(
 {
     bool written = false;
     bool cancelled = false;
+    QString reason;
     {
         FileProgressDialog progress(FileProgressDialog::SaveFile, this, true);
         RhiRenderPause pause;
@@ -218,6 +220,7 @@ bool ExportDialogBase::writeExportFile(
         WaitCursor wait;
         written = write(progress);
         cancelled = progress.isCancelled();
+        reason = progress.failureReason();
     }
     if (written) {
         if (openFolderOnExport()) {
@@ -227,7 +230,7 @@ bool ExportDialogBase::writeExportFile(
         return true;
     }
     if (!cancelled)
-        QMessageBox::warning(this, tr("Export Error"), errorText.arg(path), QMessageBox::Ok);
+        QMessageBox::warning(this, tr("Export Error"), IO::withReason(errorText.arg(path), reason), QMessageBox::Ok);
     return false;
 }
 

@@ -216,7 +216,7 @@ QImage captureExportImage(const WindowCaptureScope& scope, const Options::ImageE
 }
 
 bool captureAndSaveImage(const WindowCaptureScope& scope, QWidget* target, Options::ImageExportOptions& options,
-    bool allowCursor, QString& report)
+    bool allowCursor, QString& report, QString* reason)
 {
     if (!options.isComplete())
         return false;
@@ -255,10 +255,12 @@ bool captureAndSaveImage(const WindowCaptureScope& scope, QWidget* target, Optio
         path = IO::nextFreeFileName(path);
 
     report += QStringLiteral("\n");
-    QString reason;
-    if (!saveImage(picture, path, options.qualityForFile(path), reason)) {
+    QString why;
+    if (!saveImage(picture, path, options.qualityForFile(path), why)) {
         // A failed write is a failed export: the caller warns.
-        report += Texts::tr("Error creating: %1").arg(path) + QStringLiteral(" (%1)").arg(reason);
+        report += Texts::tr("Error creating: %1").arg(path) + QStringLiteral(" (%1)").arg(why);
+        if (reason)
+            *reason = why;
         return false;
     }
     report += path;

@@ -20,9 +20,10 @@ namespace WindowCapture {
 
 // Captures target (the main window, or another window to capture) and saves it. False when
 // the names are incomplete, nothing could be captured, no document is open, the folder cannot
-// be made writable or the image could not be written; report gets what happened.
+// be made writable or the image could not be written; report gets what happened, and reason
+// (when given) the system's reason of a failed write.
 bool captureAndSaveImage(const WindowCaptureScope& scope, QWidget* target, Options::ImageExportOptions& options,
-    bool allowCursor, QString& report);
+    bool allowCursor, QString& report, QString* reason = nullptr);
 // The selected area without saving; null when there is nothing to capture.
 QImage captureExportImage(const WindowCaptureScope& scope, const Options::ImageExportOptions& options);
 

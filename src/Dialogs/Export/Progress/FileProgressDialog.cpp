@@ -313,8 +313,15 @@ bool FileProgressDialog::runOperation(const std::string& path, Operation&& opera
     setFileName(QString::fromStdString(path));
     QCoreApplication::processEvents();
     restartClock();
+    m_failureReason.clear();
     WaitCursor wait;
     return operation();
+}
+
+void FileProgressDialog::reportFailure(const QString& reason)
+{
+    if (m_failureReason.isEmpty())
+        m_failureReason = reason;
 }
 
 bool FileProgressDialog::openFile(SessionHandle& session, const std::string& path)

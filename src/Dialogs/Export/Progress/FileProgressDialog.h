@@ -77,6 +77,10 @@ public:
     // MediaProgressListener.
     void startProgress(const QString& text, bool showPercent) override { beginOperation(text, showPercent); }
     bool setProgress(double percent) override { return reportProgress(percent); }
+    void reportFailure(const QString& reason) override;
+    // Why the last operation failed, as its writer said; empty when none said. Each operation
+    // run through this dialog starts without one.
+    QString failureReason() const { return m_failureReason; }
 
     // Run a document operation with this dialog as its listener, under a
     // render pause and the wait cursor; the operation's result, or its
@@ -127,6 +131,7 @@ private:
     QByteArray m_secondsFormat;
     QByteArray m_minutesFormat;
     QString m_statusText;
+    QString m_failureReason;
     std::function<double()> m_clock;
     double m_startMs = 0.0;
     double m_lastUpdateMs = 0.0;

@@ -14,6 +14,16 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(TrevalonGraphView)
 };
 
+DocumentSaveDialogs::Result resultOf(bool saved, const FileProgressDialog& progress, QString& reason)
+{
+    if (saved)
+        return DocumentSaveDialogs::Result::Saved;
+    if (progress.isCancelled())
+        return DocumentSaveDialogs::Result::Cancelled;
+    reason = progress.failureReason();
+    return DocumentSaveDialogs::Result::Failed;
+}
+
 } // namespace
 
 void ProgramSaveDialogs::install()
@@ -52,19 +62,17 @@ bool ProgramSaveDialogs::showProjectSaveNudge(QWidget* parent, bool hasVideo)
 }
 
 DocumentSaveDialogs::Result ProgramSaveDialogs::saveAudioFile(
-    QWidget* parent, SessionHandle& document, const QString& path, bool usedDialog)
+    QWidget* parent, SessionHandle& document, const QString& path, bool usedDialog, QString& reason)
 {
     FileProgressDialog progress(FileProgressDialog::SaveFile, parent, usedDialog);
-    if (progress.saveFile(document, IO::toForwardSlashes(path).toStdString()))
-        return Result::Saved;
-    return progress.isCancelled() ? Result::Cancelled : Result::Failed;
+    const bool saved = progress.saveFile(document, IO::toForwardSlashes(path).toStdString());
+    return resultOf(saved, progress, reason);
 }
 
 DocumentSaveDialogs::Result ProgramSaveDialogs::saveProject(
-    QWidget* parent, SessionHandle& document, const QString& path, bool copyMedia)
+    QWidget* parent, SessionHandle& document, const QString& path, bool copyMedia, QString& reason)
 {
     FileProgressDialog progress(FileProgressDialog::SaveFile, parent, true);
-    if (progress.saveProject(document, IO::toForwardSlashes(path).toStdString(), copyMedia))
-        return Result::Saved;
-    return progress.isCancelled() ? Result::Cancelled : Result::Failed;
+    const bool saved = progress.saveProject(document, IO::toForwardSlashes(path).toStdString(), copyMedia);
+    return resultOf(saved, progress, reason);
 }

@@ -13,8 +13,8 @@ public:
         QWidget* parent, SessionHandle& document, QString& path, bool& includeSourceMedia) override;
     bool askForAnotherName(QWidget* parent) override;
     bool showProjectSaveNudge(QWidget* parent, bool hasVideo) override;
-    Result saveAudioFile(
-        QWidget* parent, SessionHandle& document, const QString& path, bool usedDialog) override;
-    Result saveProject(
-        QWidget* parent, SessionHandle& document, const QString& path, bool copyMedia) override;
+    Result saveAudioFile(QWidget* parent, SessionHandle& document, const QString& path, bool usedDialog,
+        QString& reason) override;
+    Result saveProject(QWidget* parent, SessionHandle& document, const QString& path, bool copyMedia,
+        QString& reason) override;
 };

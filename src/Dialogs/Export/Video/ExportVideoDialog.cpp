@@ -375,6 +375,7 @@ bool ExportVideoDialog::doExport()
     const Options::VideoExportOptions options = m_options;
     return writeExportFile(path, [&](FileProgressDialog& progress) {
         return ExportFileReplacement::writeThroughTemporary(
-            path, [&](const std::string& file) { return video->exportVideo(file, &progress, options, range); });
+            path, [&](const std::string& file) { return video->exportVideo(file, &progress, options, range); },
+            &progress);
     }, tr("There was an error exporting the video: %1"));
 }

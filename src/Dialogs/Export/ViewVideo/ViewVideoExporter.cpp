@@ -174,6 +174,8 @@ bool ViewVideoExporter::exportVideo(const QString& path, MediaProgressListener* 
     const bool ok = writer->addFrames(
         [this, listener](QImage& image, qint64& timestamp) { return produceFrame(image, timestamp, listener); });
     writer->close();
+    if (!ok)
+        MediaProgressListener::report(listener, writer->failureText());
     writer.reset();
     logMessageQString(QStringLiteral("ViewVideoExporter: encode finished, produced %1/%2 frames%3")
                           .arg(m_produced)

@@ -38,6 +38,5 @@ void SaveSelectedSchemaItems::saveProfileFile(const QString& path) const
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString reason;
     if (!IO::writeWholeFile(path, QByteArray("\xEF\xBB\xBF") + QByteArray::fromStdString(text), reason))
-        throw IOException(
-            "ERROR: Could not write file: " + path.toStdString() + " (" + reason.toStdString() + ").");
+        throw IOException::writeFailed(path, reason);
 }

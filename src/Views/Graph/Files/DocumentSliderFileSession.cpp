@@ -1,11 +1,22 @@
 #include "Views/Graph/Files/DocumentSliderFileSession.h"
 
+#include "Core/Files/FailureReasons.h"
 #include "Core/Log/Logger.h"
 #include "Core/Log/NMException.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 
+#include <QCoreApplication>
+
 #include <string>
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DocumentSliderFileSession)
+};
+
+} // namespace
 
 QString DocumentSliderFileSession::sessionName() const
 {
@@ -32,6 +43,7 @@ void DocumentSliderFileSession::exportSlidersAsMidiFile(const char* pathUtf8)
 {
     QString reason;
     if (!m_handle.document().exportMidiFile(pathUtf8, reason))
-        throw NMException(std::string("Could not write the MIDI file ") + pathUtf8
-            + (reason.isEmpty() ? std::string() : " (" + reason.toStdString() + ")"));
+        throw NMException(
+            IO::withReason(Texts::tr("Could not write the MIDI file %1").arg(QString::fromUtf8(pathUtf8)), reason)
+                .toStdString());
 }

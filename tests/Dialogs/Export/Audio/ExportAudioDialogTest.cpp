@@ -180,7 +180,8 @@ TEST_F(ExportAudioDialogTest, FailureAndCancelLeaveNoFileAndKeepTheOldOne)
         ASSERT_EQ(answerer.texts.size(), c.message ? 2 : 1);
         if (c.message) {
             EXPECT_EQ(answerer.titles[1], QStringLiteral("Export Error"));
-            EXPECT_EQ(answerer.texts[1], QStringLiteral("There was an error exporting the audio: %1/out.wav").arg(root));
+            EXPECT_EQ(answerer.texts[1],
+                QStringLiteral("There was an error exporting the audio: %1/out.wav (No space left on device)").arg(root));
         }
         EXPECT_EQ(TestSupport::readFile(temp.file("out.wav")), "old");
         EXPECT_EQ(folderEntries(), QStringList { "out.wav" });
@@ -207,6 +208,8 @@ TEST_F(ExportAudioDialogTest, FileSizeLimitMidWriteLeavesNoPartialFile)
     sigaction(SIGXFSZ, &previous, nullptr);
     ASSERT_EQ(answerer.titles.size(), 1);
     EXPECT_EQ(answerer.titles[0], QStringLiteral("Export Error"));
+    EXPECT_EQ(answerer.texts[0],
+        QStringLiteral("There was an error exporting the audio: %1/big.wav (File too large)").arg(root));
     EXPECT_TRUE(folderEntries().isEmpty()) << folderEntries().join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(dialog && dialog->isVisible());
 }

@@ -52,7 +52,7 @@ TEST(ExportFileReplacementTest, TemporaryNamesFitEveryTargetName)
             const bool written = ExportFileReplacement::writeThroughTemporary(target, [](const std::string& path) {
                 TestSupport::writeFile(path, "sound");
                 return true;
-            });
+            }, nullptr);
             EXPECT_TRUE(written);
             EXPECT_EQ(TestSupport::readFile(target.toStdString()), "sound");
             QFile::remove(target);
@@ -68,7 +68,7 @@ TEST(ExportFileReplacementTest, AFailedWriteKeepsTheOldTarget)
     const bool written = ExportFileReplacement::writeThroughTemporary(target, [](const std::string& path) {
         TestSupport::writeFile(path, "cut");
         return false;
-    });
+    }, nullptr);
     EXPECT_FALSE(written);
     EXPECT_EQ(TestSupport::readFile(target.toStdString()), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);

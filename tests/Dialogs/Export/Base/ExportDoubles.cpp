@@ -6,8 +6,10 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 bool TargetDouble::write(const std::string& file, MediaProgressListener* listener,
     const Options::AudioExportOptions& options, FrameRange range, bool asHeard)
@@ -34,12 +36,18 @@ bool TargetDouble::write(const std::string& file, MediaProgressListener* listene
     for (int32_t i = 0; i < frames; ++i)
         samples[size_t(i)] = level * std::sin(2.0f * float(M_PI) * 440.0f * float(i) / float(rate));
     const sf_count_t half = frames / 2;
+    errno = 0;
     bool ok = sf_writef_float(out, samples.data(), half) == half;
     if (ok && outcome == Outcome::CancelMidway)
         if (auto* dialog = dynamic_cast<QProgressDialog*>(listener))
             emit dialog->canceled(); // what its Cancel button sends
     if (ok && outcome == Outcome::Write)
         ok = sf_writef_float(out, samples.data() + half, frames - half) == frames - half;
+    // Writers tell the progress display why they failed, in the system's words.
+    if (!ok)
+        MediaProgressListener::report(listener, QString::fromLocal8Bit(std::strerror(errno)));
+    else if (outcome == Outcome::FailMidway)
+        MediaProgressListener::report(listener, QStringLiteral("No space left on device"));
     ok = sf_close(out) == 0 && ok;
     return ok && outcome == Outcome::Write;
 }
@@ -75,5 +83,7 @@ bool VideoTargetDouble::exportVideo(const std::string& path, MediaProgressListen
     if (outcome == TargetDouble::Outcome::CancelMidway)
         if (auto* dialog = dynamic_cast<QProgressDialog*>(listener))
             emit dialog->canceled();
+    if (outcome == TargetDouble::Outcome::FailMidway)
+        MediaProgressListener::report(listener, QStringLiteral("No space left on device"));
     return outcome == TargetDouble::Outcome::Write;
 }

@@ -16,7 +16,9 @@
 
 // A document of one second at 48 kHz whose exports write a real sound file through libsndfile
 // (WAV, FLAC, Ogg Vorbis or Opus by the extension, WAV for the others), or fail or cancel half
-// way on cue. Edited exports are a tone at half scale, exports as heard at quarter scale.
+// way on cue (a failure tells the progress display its reason, as a writer does: the system's, or
+// "No space left on device" on cue). Edited exports are a tone at half scale, exports as heard at
+// quarter scale.
 class TargetDouble : public ExportTarget {
 public:
     enum class Outcome { Write, FailMidway, CancelMidway };
@@ -66,7 +68,8 @@ public:
     std::set<FreqViewRangeListener*> listeners;
 };
 
-// A document's video whose export writes a small stand-in file, or fails or cancels on cue.
+// A document's video whose export writes a small stand-in file, or fails (its reason "No space left
+// on device") or cancels on cue.
 class VideoTargetDouble : public VideoExportTarget {
 public:
     bool hasVideo() const override { return video; }

@@ -6,6 +6,7 @@
 #include "SessionDatabaseDouble.h"
 #include "SessionFixture.h"
 #include "Support/QStringPrinter.h"
+#include "TestSupport/FullDisk.h"
 #include "TestSupport/MessageBoxAnswerer.h"
 
 #include <sndfile.h>
@@ -114,22 +115,44 @@ TEST_F(ProgramSaveDialogsTest, TheReadOnlyBoxAsksForAnotherNameOnlyOnOk)
 
 TEST_F(ProgramSaveDialogsTest, SavesRunUnderTheProgressWindowAndReportTheirResult)
 {
+    QString reason;
     const std::filesystem::path project = temp.file("song.tqproj");
-    EXPECT_EQ(
-        dialogs.saveProject(nullptr, *window, QString::fromStdString(project.string()), true), Result::Saved);
+    EXPECT_EQ(dialogs.saveProject(nullptr, *window, QString::fromStdString(project.string()), true, reason),
+        Result::Saved);
     EXPECT_TRUE(SessionHandle::isProjectFolder(project.string()));
     EXPECT_TRUE(window->isProject());
 
     const std::filesystem::path copy = temp.file("copy.wav");
-    EXPECT_EQ(
-        dialogs.saveAudioFile(nullptr, *window, QString::fromStdString(copy.string()), true), Result::Saved);
+    EXPECT_EQ(dialogs.saveAudioFile(nullptr, *window, QString::fromStdString(copy.string()), true, reason),
+        Result::Saved);
     EXPECT_TRUE(std::filesystem::exists(copy));
+    EXPECT_EQ(reason, QString());
 
     // A folder stands where the file would go.
     const std::filesystem::path blocked = temp.file("blocked.wav");
     std::filesystem::create_directories(blocked / "inside");
     window->setModified();
-    EXPECT_EQ(dialogs.saveAudioFile(nullptr, *window, QString::fromStdString(blocked.string()), false),
+    EXPECT_EQ(dialogs.saveAudioFile(nullptr, *window, QString::fromStdString(blocked.string()), false, reason),
         Result::Failed);
+    EXPECT_EQ(reason, QStringLiteral("Is a directory"));
     EXPECT_TRUE(window->isModified());
+}
+
+// Past a file-size limit both saves fail with the system's reason, which the "Save Error" box says.
+TEST_F(ProgramSaveDialogsTest, ASaveThatFallsShortGivesTheSystemsReason)
+{
+    window->setModified();
+    const QString copy = QString::fromStdString(temp.file("copy.wav").string());
+    const QString project = QString::fromStdString(temp.file("song.tqproj").string());
+    QString audioReason;
+    QString projectReason;
+    {
+        TestSupport::FileSizeLimit limit(4096);
+        EXPECT_EQ(dialogs.saveAudioFile(nullptr, *window, copy, true, audioReason), Result::Failed);
+        EXPECT_EQ(dialogs.saveProject(nullptr, *window, project, false, projectReason), Result::Failed);
+    }
+    EXPECT_EQ(audioReason, QStringLiteral("File too large"));
+    EXPECT_EQ(projectReason, QStringLiteral("File too large"));
+    EXPECT_TRUE(window->isModified());
+    EXPECT_FALSE(window->isProject());
 }

@@ -127,7 +127,7 @@ TEST_F(ExportVideoDialogTest, NoVideoFailureAndCancelGiveTheirAnswers)
     } cases[] = {
         { false, TargetDouble::Outcome::Write, QStringLiteral("This session has no video to export.") },
         { true, TargetDouble::Outcome::FailMidway, QStringLiteral("There was an error exporting the video: ") + root
-                + QStringLiteral("/clip.mp4") },
+                + QStringLiteral("/clip.mp4 (No space left on device)") },
         { true, TargetDouble::Outcome::CancelMidway, QString() },
     };
     ASSERT_TRUE(open());
