@@ -240,11 +240,14 @@ const CachedLabelText& ScaleTickPainter::fittedText(
     const CachedLabelText& entry = cache.textFor(context.fontId, text);
     if (entry.width <= width)
         return entry;
-    // Elision measures advances; a text whose ink reaches past its advance is elided further.
+    // Elision measures advances; a text whose ink reaches past its advance is elided further. An
+    // ellipsis that keeps no letter of the text is not drawn.
     const QFontMetrics metrics = painter.fontMetrics();
     for (int room = width; room > 0;) {
-        const CachedLabelText& elided
-            = cache.textFor(context.fontId, metrics.elidedText(text, Qt::ElideRight, room));
+        const QString shortened = metrics.elidedText(text, Qt::ElideRight, room);
+        if (shortened.isEmpty() || shortened.front() != text.front())
+            break;
+        const CachedLabelText& elided = cache.textFor(context.fontId, shortened);
         if (elided.width <= width)
             return elided;
         room -= elided.width - width;

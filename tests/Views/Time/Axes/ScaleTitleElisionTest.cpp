@@ -60,6 +60,7 @@ const Case cases[] = {
     { "OwnRowTooNarrow", Layout::OwnRow, 7, 0.6, Drawn::Elided },
     { "RotatedWithRoom", Layout::Rotated, 3, 1.0, Drawn::Whole },
     { "RotatedTooShort", Layout::Rotated, 3, 0.6, Drawn::Elided },
+    { "RotatedShorterThanALetter", Layout::Rotated, 6, 0.3, Drawn::Nothing },
     { "StackedWithRoom", Layout::StackedNarrow, 6, 1.0, Drawn::Whole },
     { "StackedTooNarrow", Layout::StackedNarrow, 6, 0.6, Drawn::Elided },
     { "StackedLinesWithRoom", Layout::StackedShort, 4, 1.0, Drawn::Whole },
