@@ -240,8 +240,19 @@ const CachedLabelText& ScaleTickPainter::fittedText(
     const CachedLabelText& entry = cache.textFor(context.fontId, text);
     if (entry.width <= width)
         return entry;
-    return cache.textFor(
-        context.fontId, painter.fontMetrics().elidedText(text, Qt::ElideRight, std::max(width, 0)));
+    // Elision measures advances; a text whose ink reaches past its advance is elided further. An
+    // ellipsis that keeps no letter of the text is not drawn.
+    const QFontMetrics metrics = painter.fontMetrics();
+    for (int room = width; room > 0;) {
+        const QString shortened = metrics.elidedText(text, Qt::ElideRight, room);
+        if (shortened.isEmpty() || shortened.front() != text.front())
+            break;
+        const CachedLabelText& elided = cache.textFor(context.fontId, shortened);
+        if (elided.width <= width)
+            return elided;
+        room -= elided.width - width;
+    }
+    return cache.textFor(context.fontId, QString());
 }
 
 int ScaleTickPainter::drawHorizontalTitle(
@@ -258,9 +269,10 @@ int ScaleTickPainter::drawHorizontalTitle(
     if (!text.isEmpty())
         drawFlat(painter, context, entry, left, rowTop);
     if (ownRow) {
-        const QString& full = table.fullTitle[axisKind];
-        const int fullLeft = std::max(to - tickOffset - minorTickLength - metrics.horizontalAdvance(full), from);
-        drawFlat(painter, context, LabelTextCache::instance().textFor(context.fontId, full), fullLeft,
+        const int fullRight = to - tickOffset - minorTickLength;
+        const CachedLabelText& full
+            = fittedText(painter, context, table.fullTitle[axisKind], fullRight - from);
+        drawFlat(painter, context, full, std::max(fullRight - metrics.horizontalAdvance(full.text), from),
             rowTop + fontHeight);
     }
     return left - labelGap;
@@ -273,8 +285,9 @@ int ScaleTickPainter::drawVerticalTitle(
     const AxisTitleTable& table = axisTitleTable(false);
     LabelTextCache& cache = LabelTextCache::instance();
     if (rotated) {
+        // As far from the axis' end as the title starts from its top.
         const QString& title = unitOnlyTitle ? table.unitText[axisKind] : table.fullTitle[axisKind];
-        const CachedLabelText& entry = fittedText(painter, context, title, y1 - labelOffset);
+        const CachedLabelText& entry = fittedText(painter, context, title, y1 - 2 * labelOffset);
         if (!entry.text.isEmpty())
             drawRotated(painter, context, entry, x1 - majorTickLength, labelOffset);
         return y0 + std::max(entry.width, 0) + labelGap;
@@ -304,12 +317,26 @@ int ScaleTickPainter::drawVerticalTitle(
         if (!table.titleSuffix[axisKind].isEmpty())
             lines.append(table.titleSuffix[axisKind]);
     }
+    lines.removeAll(QString());
+    // The lines that fit between y0 and y1; when some do not, the last one that does takes the
+    // rest of the title, elided.
+    const int width = x1 - margin - x0;
+    std::vector<const CachedLabelText*> shown;
+    for (qsizetype count = lines.size(); count > 0 && shown.empty(); --count) {
+        int bottom = y0;
+        for (qsizetype i = 0; i < count; ++i) {
+            const QString text = i + 1 < count ? lines[i] : lines.mid(i).join(QLatin1Char(' '));
+            shown.push_back(&fittedText(painter, context, text, width));
+            bottom += std::max(shown.back()->height, 0);
+        }
+        if (bottom > y1)
+            shown.clear();
+    }
     int top = y0;
-    for (const QString& line : lines) {
-        const CachedLabelText& entry = fittedText(painter, context, line, x1 - margin - x0);
-        if (!line.isEmpty())
-            drawFlat(painter, context, entry, x1 - margin - entry.width, top);
-        top += std::max(entry.height, 0);
+    for (const CachedLabelText* entry : shown) {
+        if (!entry->text.isEmpty())
+            drawFlat(painter, context, *entry, x1 - margin - entry->width, top);
+        top += std::max(entry->height, 0);
     }
     return top;
 }

@@ -101,7 +101,7 @@ void WaveViewBase::synchronizeRenderThread(RhiRenderContext& ctx)
 
 int WaveViewBase::columnInset() const
 {
-    return m_session->waveViewModelInput().isLaneHeaderShown() ? static_cast<int>(12.0 * CDPI::uiScaleFactor) : 0;
+    return m_laneOutput && m_laneOutput->isLaneHeaderShown() ? WaveViewModelInput::laneMargin() : 0;
 }
 
 void WaveViewBase::fillPaintFrame(WavePaintFrame& frame)

@@ -107,7 +107,8 @@ public:
     // The hover readout at column x (row y): returns the column used, which with searchPeak may be
     // the loudest one within five columns.
     int computeHoverReadout(int x, bool withValue, int y, bool searchPeak);
-    // Pixels left of the waveform's first column: room for the lane headers when they show.
+    // Pixels left of the waveform's first column: room for the lane headers when the lane's output
+    // was computed with them (never for the time ruler, whose request keeps no margin).
     int columnInset() const;
     // Zooms the time axis around x; false when x lies left of the lane or beyond the view.
     bool wheelZoomAt(int modifiers, int delta, int x);

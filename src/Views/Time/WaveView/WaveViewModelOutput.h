@@ -35,6 +35,8 @@ public:
     bool isColumnMode() const { return m_columnMode; }
     bool isLine() const { return m_line; }
     int32_t columnCount() const { return m_columnCount; }
+    // Whether the last request showed the lane header: the columns then start right of it.
+    bool isLaneHeaderShown() const { return m_laneHeaderShown; }
     const std::vector<WaveColumn>& ring() const { return m_ring; }
     const std::vector<float>& samples() const { return m_samples; }
     const FrameRange& validDataColumns() const { return m_validDataColumns; }

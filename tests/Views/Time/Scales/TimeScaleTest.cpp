@@ -10,11 +10,15 @@
 #include "Views/Frequency/Input/GuiControllerQt.h"
 #include "Views/Frequency/Ranged/RangedViewBase.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
+#include "Views/Time/Ruler/TimeRulerView.h"
 #include "Views/Time/Scales/FreqViewTimeScale.h"
 #include "Views/Time/Scales/ScaleWindowStates.h"
 #include "Views/Time/Scales/TimeRulerTimeScale.h"
 #include "Views/Time/Scales/TimeScaleSession.h"
 #include "Views/Time/Scales/WaveViewTimeScale.h"
+
+#include "Support/WaveSessionDouble.h"
+#include "TestSupport/TempDir.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -265,6 +269,40 @@ TEST_F(TimeScales, TimeRulerScaleDragsTheRulerAndInvertsTheWheelFlag)
     EXPECT_FALSE(session.zooms[1].aroundTime);
     EXPECT_TRUE(session.zooms[2].aroundTime);
     EXPECT_NEAR(session.zooms[2].seconds, 2.5, 1e-9);
+}
+
+TEST_F(TimeScales, WithLaneHeadersTheTimeRulerScaleSpansTheRulerFromItsLeftEdge)
+{
+    // A window whose lanes show their headers: the time ruler's columns still start at its left
+    // edge, and so does its scale.
+    TestSupport::TempDir dir;
+    WaveTest::writeSineThenSilence(dir.file("two.wav"), 2);
+    WaveTest::WaveSessionDouble window(dir.file("two.wav"), 2);
+    ASSERT_TRUE(window.input.isLaneHeaderShown());
+    TimeRulerView ruler(&window, nullptr, 6);
+    ruler.setGeometry(QRect(0, 0, 400, 60));
+    TimeRulerTimeScale scale(&session, nullptr, &ruler, nullptr, 34);
+    scale.setGeometry(QRect(0, 0, 400, 30));
+    scale.rangeChanged();
+    const QImage picture = image(scale, "scales_time_ruler_lanes.png");
+
+    const QRgb background = picture.pixel(200, 0);
+    int line = 0;
+    while (line < picture.height() && picture.pixel(200, line) == background)
+        ++line;
+    ASSERT_LT(line, picture.height()) << "no axis line";
+    // The axis line and the tick of 0 s at the first column.
+    EXPECT_NE(picture.pixel(0, line), background);
+    EXPECT_NE(picture.pixel(0, line + 2), background);
+    // "Time (s)" ends before the strip does: right-aligned near its end, none of it in its last
+    // column.
+    int titleInk = 0;
+    for (int y = line + 4; y < picture.height(); ++y) {
+        EXPECT_EQ(picture.pixel(399, y), background) << "the title is cut in row " << y;
+        for (int x = 360; x < 399; ++x)
+            titleInk += picture.pixel(x, y) != background ? 1 : 0;
+    }
+    EXPECT_GT(titleInk, 20);
 }
 
 TEST_F(TimeScales, PressesNearASelectionEdgeOrWithModifiersGoToTheView)

@@ -380,6 +380,33 @@ TEST_F(WaveViewRender, LaneHeadersNameTheLanesAndShowTheirButtonsOnHover)
     EXPECT_FALSE(right->headerControlsVisible());
 }
 
+TEST_F(WaveViewRender, WithLaneHeadersTheTimeRulersKeepTheirColumnsUnderTheirTimes)
+{
+    open(2, 2 * kLaneHeight);
+    auto* left = new TimeRulerView(session.get(), pane.get(), 6);
+    auto* right = new TimeRulerView(session.get(), pane.get(), 57);
+    left->setGeometry(QRect(0, 0, kWidth, kLaneHeight));
+    right->setGeometry(QRect(0, kLaneHeight, kWidth, kLaneHeight));
+    session->showRulerRange(FrameRange(0, 2 * kRate));
+    session->setFreqViewMarkerRange(FrameRange(4000, 8000));
+    show();
+    ASSERT_TRUE(session->input.isLaneHeaderShown()) << "the window's lanes show their headers";
+    const QImage image = grab("ruler-lanes");
+    // Two seconds over the width: the first second's sine runs from the left edge to the column of
+    // 1 s, where the box that marks frames 4000 to 8000 ends, as the ruler maps pixels to frames.
+    EXPECT_EQ(left->rangeBoxLeft(), 100);
+    EXPECT_EQ(left->rangeBoxRight(), 200);
+    const QColor background = colour(ColorTable::TimeRulerBackground);
+    for (int top : { 0, kLaneHeight }) {
+        SCOPED_TRACE(top == 0 ? "the first lane" : "the second lane");
+        EXPECT_TRUE(near(image.pixelColor(2, top + 15), colour(ColorTable::TimeRulerMinMax), 12))
+            << "at the left edge";
+        EXPECT_TRUE(near(image.pixelColor(195, top + 15), colour(ColorTable::WaveViewMinMax), 12))
+            << "in the box, before 1 s";
+        EXPECT_TRUE(near(image.pixelColor(205, top + 15), background, 12)) << "silence after 1 s";
+    }
+}
+
 TEST_F(WaveViewRender, TimeRulerDrawsTheNoteSlidersAtTheirPitch)
 {
     open(1, kLaneHeight);
