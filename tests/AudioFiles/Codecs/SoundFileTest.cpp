@@ -185,19 +185,20 @@ TEST(SoundFileTest, CopyWithoutOntoAFullDiskFails)
     const auto path = dir.file("s.wav");
     TestSupport::writeWav(
         path, std::vector<float>(65536, 0.25f), 1, 8000, TestSupport::SampleFormat::Float32);
-    const std::string bytes = TestSupport::readFile(path);
+    const auto before = TestSupport::readSound(path);
     SoundFile source;
     ASSERT_TRUE(source.open(path.c_str(), SFM_RDWR));
     SoundFile copy;
     copy.info() = source.info();
     {
-        TestSupport::FileSizeLimit limit(bytes.size() / 2);
+        TestSupport::FileSizeLimit limit(TestSupport::readFile(path).size() / 2);
         ASSERT_TRUE(copy.open(dir.file("c.wav").c_str(), SFM_WRITE));
         EXPECT_FALSE(source.copyWithout({ { 100, 200 } }, copy));
     }
     EXPECT_NE(copy.errorText().find(std::strerror(EFBIG)), std::string::npos) << copy.errorText();
     source.close();
-    EXPECT_EQ(TestSupport::readFile(path), bytes);
+    // Not the bytes: closing a float file opened for writing stamps its peak chunk with the time.
+    EXPECT_EQ(TestSupport::readSound(path).samples, before.samples);
 }
 
 TEST(SoundFileTest, SampleWidthOfFormatWords)
