@@ -129,10 +129,7 @@ protected:
 
 TEST_F(SwitchedGuides, TheVowelChartAndTheStaffViewShowTheNewLanguage)
 {
-    // The language step lays the views out again, which by itself can move the staff view's
-    // edge by a few pixels: every picture compared is taken after one.
     ASSERT_NO_FATAL_FAILURE(startWith(true, "ID_VIEW_VOWELCHART"));
-    ASSERT_FALSE(remote.result("language.set", { { "code", "de" } }).isEmpty()) << remote.lastReply();
     const Guides german = guides("german");
     ASSERT_FALSE(german.chart.isNull() || german.staff.isNull())
         << "the German program shows no vowel chart or staff view; see german-chart.png and "
@@ -143,7 +140,6 @@ TEST_F(SwitchedGuides, TheVowelChartAndTheStaffViewShowTheNewLanguage)
     EXPECT_EQ(german.profileRows.back(), "Zoom zurücksetzen");
 
     ASSERT_NO_FATAL_FAILURE(startWith(false, "ID_VIEW_VOWELCHART"));
-    ASSERT_FALSE(remote.result("language.set", { { "code", "en" } }).isEmpty()) << remote.lastReply();
     const Guides english = guides("english");
     ASSERT_FALSE(english.chart.isNull() || english.staff.isNull())
         << "see english-chart.png and english-views.png";

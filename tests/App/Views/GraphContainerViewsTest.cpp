@@ -10,6 +10,7 @@
 #include "Guides/Piano/Keyboard.h"
 #include "Guides/Staff/AmbitusView.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
+#include "Core/Ui/CDPI.h"
 #include "Engine/Facade/AppEngine.h"
 #include "EngineDoubles.h"
 #include "Session/Document/SessionEnvironment.h"
@@ -30,7 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -133,7 +136,7 @@ TEST_F(GraphContainerViews, TheStaffAndTheKeyboardStandBesideTheSpectrogramOnIts
     auto* keyboard = dynamic_cast<Keyboard*>(container->view(Item::KeyboardItem));
     ASSERT_NE(staff, nullptr);
     ASSERT_NE(keyboard, nullptr);
-    EXPECT_GT(factory.ambitusWidth(*handle, 0), 0);
+    EXPECT_GT(factory.ambitusWidth(*handle, 0, true), 0);
     EXPECT_GT(staff->geometry().width(), 0);
     // Both follow the spectrogram's frequency axis: the same rows.
     EXPECT_EQ(staff->geometry().top(), spectrogram->geometry().top());
@@ -143,6 +146,69 @@ TEST_F(GraphContainerViews, TheStaffAndTheKeyboardStandBesideTheSpectrogramOnIts
 
     window.reset();
     EXPECT_EQ(factory.existingSession(*handle), nullptr) << "the guides hold the session only while they live";
+}
+
+TEST_F(GraphContainerViews, TheStaffIsSizedByTheSettingsAloneInEitherOrientation)
+{
+    TrevalonGraphView* container = openTone(440.0, 900);
+    ASSERT_NE(container, nullptr);
+    auto* handle = dynamic_cast<SessionHandle*>(container->session());
+    Options::WindowLayout& record = engine.getOptions().windowLayout;
+    const int savedWidth = record.maxStaffWidth;
+    const int savedDistance = record.staveDistance;
+    record.maxStaffWidth = 120;
+    record.staveDistance = 4;
+    // Whatever the axes' present orientations (both vertical now): a vertical staff is as wide as
+    // the widest staff, a horizontal one 50 stave distances high.
+    const double ratio = CDPI::devicePixelRatio;
+    for (int axis : { 0, 1 }) {
+        EXPECT_EQ(factory.ambitusWidth(*handle, axis, true), int(120 * ratio)) << "axis " << axis;
+        EXPECT_EQ(factory.ambitusWidth(*handle, axis, false), 50 * int(4 * ratio)) << "axis " << axis;
+    }
+    record.maxStaffWidth = savedWidth;
+    record.staveDistance = savedDistance;
+}
+
+TEST_F(GraphContainerViews, TheFirstLayoutPlacesTheSideColumnsAsEveryLaterOneDoes)
+{
+    // The staff, the keyboard and the frequency scale beside the spectrogram, laid out as the program
+    // lays them out.
+    engine.getOptions().windowLayout.windowVisibility = Options::WindowLayout::defaultVisibility;
+    BuilderPaneLayout builder;
+    GraphPaneLayout::install(&builder);
+    TrevalonGraphView* container = openTone(440.0, 900);
+    ASSERT_NE(container, nullptr);
+    auto* handle = dynamic_cast<SessionHandle*>(container->session());
+
+    using Item = TrevalonGraphView::Item;
+    const auto places = [&] {
+        std::vector<std::array<int, 4>> rects;
+        for (int item : { Item::AmbitusItem, Item::KeyboardItem, Item::FrequencyScaleItem, Item::PrimaryFrequencyItem }) {
+            const RhiChildWindow* view = container->view(item);
+            const QRect r = view ? view->geometry() : QRect();
+            rects.push_back({ r.left(), r.top(), r.width(), r.height() });
+        }
+        return rects;
+    };
+    const auto first = places();
+    const int staffWidth = int(engine.getOptions().windowLayout.maxStaffWidth * CDPI::devicePixelRatio);
+    EXPECT_EQ(first[0][2], staffWidth) << "the staff is as wide as the widest staff";
+
+    container->updateLayout(true);
+    EXPECT_EQ(places(), first) << "a pass again at the same size";
+
+    // The staff's width does not follow the spectrogram's height either, and the old height lays
+    // the columns out as at first.
+    handle->setVideoGeometry(QRect(0, 0, 900, 300), true, true, 0);
+    container->updateLayout(false);
+    const auto lower = places();
+    EXPECT_EQ(lower[0][2], staffWidth);
+    EXPECT_EQ(lower[1][2], first[1][2]);
+    handle->setVideoGeometry(QRect(0, 0, 900, 600), true, true, 0);
+    container->updateLayout(false);
+    EXPECT_EQ(places(), first);
+    window.reset();
+    GraphPaneLayout::install(&layout);
 }
 
 TEST_F(GraphContainerViews, TheTimeScalesOfTheSpectrogramAndTheRulerAreMadeAndTheRulersSpansTheDocument)

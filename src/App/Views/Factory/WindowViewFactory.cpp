@@ -11,6 +11,7 @@
 #include "App/Views/Session/WindowGuideSession.h"
 #include "App/Views/Session/WindowScaleSession.h"
 #include "App/Views/Session/WindowViewSession.h"
+#include "Analysis/Display/LinLogConverter.h"
 #include "Guides/Piano/Keyboard.h"
 #include "Guides/Staff/AmbitusView.h"
 #include "Guides/Staff/AmbitusViewSizeCalculator.h"
@@ -197,18 +198,16 @@ RhiChildWindow* WindowViewFactory::createColorLegend(FileSession& session, Multi
     return new AttachedSessionView<ColorLegend>(shared, nullptr, pane, item);
 }
 
-int WindowViewFactory::ambitusWidth(FileSession& session, int axis)
+int WindowViewFactory::ambitusWidth(FileSession& session, int axis, bool vertical)
 {
-    // Read from the handle: sizing alone makes no window session.
+    // Read from the handle: sizing alone makes no window session. The size follows the settings,
+    // not the axis' present length or orientation, so that every layout pass gives the same.
     auto* handle = dynamic_cast<SessionHandle*>(&session);
     if (!handle)
         return 0;
-    AmbitusViewSizeCalculator calculator(&handle->viewData().drawTables.axis(axis == 1 ? 1 : 0));
-    int size = 0;
-    if (!calculator.measure(AmbitusViewSizeCalculator::optionStaveDistance(),
-            AmbitusViewSizeCalculator::optionMaxStaffWidth(), &size))
-        return 0;
-    return size;
+    LinLogConverter oriented(handle->viewData().drawTables.axis(axis == 1 ? 1 : 0));
+    oriented.setInverted(vertical);
+    return AmbitusViewSizeCalculator(&oriented).requiredSize();
 }
 
 void WindowViewFactory::setAmplitudeScaleLink(RhiChildWindow*, RhiChildWindow*) { }

@@ -51,7 +51,7 @@ public:
     RhiChildWindow* createTimeRulerFilmstrip(FileSession& session, MultiRhiWindow* pane, int item) override;
     RhiChildWindow* createColorLegend(FileSession& session, MultiRhiWindow* pane, int item) override;
 
-    int ambitusWidth(FileSession& session, int axis) override;
+    int ambitusWidth(FileSession& session, int axis, bool vertical) override;
 
     void setAmplitudeScaleLink(RhiChildWindow* view, RhiChildWindow* scale) override;
     void setLaneForm(RhiChildWindow* amplitudeScale) override;

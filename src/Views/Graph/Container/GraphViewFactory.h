@@ -50,8 +50,9 @@ public:
         = 0;
     virtual RhiChildWindow* createColorLegend(FileSession& session, MultiRhiWindow* pane, int item) = 0;
 
-    // The width of the ambitus column of a frequency axis (its size calculator).
-    virtual int ambitusWidth(FileSession& session, int axis) = 0;
+    // The size across a frequency axis of that axis' ambitus view (its size calculator's), for the
+    // axis running vertically or horizontally as the window layout puts it.
+    virtual int ambitusWidth(FileSession& session, int axis, bool vertical) = 0;
 
     // Links of the layout pass; scale null clears a link.
     virtual void setAmplitudeScaleLink(RhiChildWindow* view, RhiChildWindow* scale) = 0;

@@ -80,6 +80,7 @@ uint32_t TrevalonGraphView::layoutPanes(
     input.videoHasContent = videoHasContent();
     input.uiScale = CDPI::uiScaleFactor;
     input.logFrequencyAxis = m_handle && m_handle->viewData().drawTables.axis(0).scaleMode() == 1;
+    input.primaryFrequencyVertical = primaryAxisVertical();
     input.timeRulerPlacement = 0;
     input.laneCount = laneCount();
     input.hasVideo = m_session && m_session->hasVideo();

@@ -62,7 +62,7 @@ int TrevalonGraphView::sidePanelWidth(bool onlyWhenVertical)
     int width = 0;
     GraphViewFactory* factory = GraphViewFactory::current();
     if (has(record.windowVisibility, ambitusBit) && factory && m_session)
-        width += factory->ambitusWidth(*m_session, axis);
+        width += factory->ambitusWidth(*m_session, axis, vertical);
     if (has(record.windowVisibility, keyboardBit))
         width += int(keyboardWidth * CDPI::uiScaleFactor);
     return width;

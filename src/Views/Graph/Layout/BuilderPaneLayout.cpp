@@ -1,28 +1,31 @@
 #include "Views/Graph/Layout/BuilderPaneLayout.h"
 
+#include "Settings/Layout/WindowLayout.h"
 #include "Views/Graph/Container/GraphViewFactory.h"
 #include "Views/Time/Layout/LayoutSizeSource.h"
 #include "Views/Time/Layout/PaneLayoutBuilder.h"
 
 namespace {
 
-// The ambitus column width of one frequency axis, from the view factory.
+// The ambitus size of one frequency axis, from the view factory.
 class AmbitusWidth : public LayoutSizeSource {
 public:
-    AmbitusWidth(FileSession* session, int axis)
+    AmbitusWidth(FileSession* session, int axis, bool vertical)
         : m_session(session)
         , m_axis(axis)
+        , m_vertical(vertical)
     {
     }
     int layoutSize() override
     {
         GraphViewFactory* factory = GraphViewFactory::current();
-        return factory && m_session ? factory->ambitusWidth(*m_session, m_axis) : 0;
+        return factory && m_session ? factory->ambitusWidth(*m_session, m_axis, m_vertical) : 0;
     }
 
 private:
     FileSession* m_session;
     int m_axis;
+    bool m_vertical;
 };
 
 } // namespace
@@ -53,8 +56,8 @@ uint32_t BuilderPaneLayout::layoutPanes(const GraphPaneLayoutInput& input, Windo
     calculators.spectrumFrequency = &m_spectrumFrequency;
     calculators.waveAmplitude = &m_waveAmplitude;
     calculators.rulerAmplitude = &m_rulerAmplitude;
-    AmbitusWidth ambitus(input.session, 0);
-    AmbitusWidth spectrumAmbitus(input.session, 1);
+    AmbitusWidth ambitus(input.session, 0, input.primaryFrequencyVertical);
+    AmbitusWidth spectrumAmbitus(input.session, 1, input.layout->spectrumFrequencyVertical);
     PaneLayoutBuilder builder(*input.options, input.viewRect, *input.layout, manager, input.visibility,
         input.videoHasContent, input.uiScale, input.timeRulerPlacement, input.laneCount, &ambitus,
         &spectrumAmbitus, calculators);

@@ -24,6 +24,9 @@ struct GraphPaneLayoutInput {
     double uiScale = 1.0;
     // The first frequency axis is logarithmic (scaleMode 1).
     bool logFrequencyAxis = false;
+    // The first frequency axis runs vertically: the spectrum's orientation when the spectrum is
+    // shown alone, else the spectrogram's. The second axis is the spectrum's.
+    bool primaryFrequencyVertical = true;
     int timeRulerPlacement = 0;
     int laneCount = 1;
     bool hasVideo = false;

@@ -99,7 +99,7 @@ public:
     RhiChildWindow* createWaveFilmstrip(FileSession&, MultiRhiWindow*, int) override { return nullptr; }
     RhiChildWindow* createTimeRulerFilmstrip(FileSession&, MultiRhiWindow*, int) override { return nullptr; }
     RhiChildWindow* createColorLegend(FileSession&, MultiRhiWindow*, int) override { return nullptr; }
-    int ambitusWidth(FileSession&, int axis) override { return axis == 0 ? 40 : 44; }
+    int ambitusWidth(FileSession&, int axis, bool) override { return axis == 0 ? 40 : 44; }
 
     void setAmplitudeScaleLink(RhiChildWindow* view, RhiChildWindow* scale) override;
     void setLaneForm(RhiChildWindow* scale) override;
