@@ -70,6 +70,9 @@ AmbitusView::AmbitusView(GuideViewSession* session, int axisIndex, MultiRhiWindo
     if (ToneSelectionHost* host = m_session->toneHost())
         host->addToneSource(this);
     customUIChanged();
+    // The first measurement registers the music font, which only the main thread may do; the
+    // render thread's paints measure again.
+    measure(optionStaveDistance(), optionMaxStaffWidth());
 }
 
 AmbitusView::~AmbitusView()
