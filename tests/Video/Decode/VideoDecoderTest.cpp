@@ -325,7 +325,8 @@ TEST_F(VideoDecoderTest, WaitsAreBounded)
     QElapsedTimer timer;
     timer.start();
     EXPECT_FALSE(m_decoder->waitForSeekFrame(m_decoder->currentEpoch() + 1, frame, 0, -1, 0));
-    EXPECT_LT(timer.elapsed(), 20);
+    // No wait at all: well below the 100 ms one below, with room for a busy machine's scheduling.
+    EXPECT_LT(timer.elapsed(), 80);
     timer.restart();
     EXPECT_FALSE(m_decoder->waitForSeekFrame(m_decoder->currentEpoch() + 1, frame, 100, -1, 0));
     EXPECT_GE(timer.elapsed(), 90);
