@@ -1,9 +1,10 @@
 #pragma once
 
 // The one way the program writes a whole file: it is complete or not written. The bytes go to a
-// hidden partial file beside the target whose name fits the folder (PartialFile::reserve, which
-// also makes a missing folder); every write and the close are checked, the file is synced,
-// renamed over the target and the folder synced. On any failure the target keeps what it held,
+// hidden partial file beside the target whose name fits the folder (PartialFile::reserve); a
+// missing folder fails with its reason, as a file saved into a folder that went away is not saved.
+// Every write and the close are checked, the file is synced, renamed over the target and the
+// folder synced. On any failure the target keeps what it held,
 // the partial file is removed, and errorString() gives the system's reason ("No space left on
 // device", "File too large"). A target that is a symbolic link has the file it names replaced.
 //

@@ -156,6 +156,9 @@ void MainWindow::onUpdateWindowNewwindowofcurrentfile(QAction* action)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_opening) {
+        // The opening may be running a nested event loop (a box, a progress window): the window
+        // closes once it has ended, so that the close asked for is not lost.
+        m_closeAskedWhileOpening = true;
         event->ignore();
         return;
     }

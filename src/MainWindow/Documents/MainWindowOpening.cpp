@@ -20,7 +20,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -66,6 +68,8 @@ bool MainWindow::openFile(const QString& givenPath, const QString& companionAudi
         }
         return host->openScreenshotProfile(path);
     }
+    // Declared first, so that it runs once the opening flag is cleared.
+    const auto closeWhenOpened = qScopeGuard([this] { closeIfAskedWhileOpening(); });
     const FlagScope opening(m_opening);
     if (!QFileInfo::exists(path))
         return false;
@@ -96,6 +100,18 @@ bool MainWindow::openFile(const QString& givenPath, const QString& companionAudi
             e->requestUpdate(3, false);
     }
     return result;
+}
+
+void MainWindow::closeIfAskedWhileOpening()
+{
+    if (m_opening || !m_closeAskedWhileOpening)
+        return;
+    m_closeAskedWhileOpening = false;
+    // From the event loop, once the caller of the opening has gone on.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !m_closing)
+            close();
+    });
 }
 
 bool MainWindow::loadIntoView(DocumentView& view, const QString& path, const QString& companionAudio)

@@ -724,6 +724,8 @@ private:
     SessionHandle* sessionShowing(const QString& path) const;
     bool isActiveSessionReusable() const;
     void reportOpenError(const QString& path);
+    // Closes the window, from the event loop, when a close came while a file was opening.
+    void closeIfAskedWhileOpening();
     // A message of adding a track: to the log under remote control, else in a box.
     void showAddTrackMessage(const QString& text, bool warning);
     bool loadIntoView(DocumentView& view, const QString& path, const QString& companionAudio);
@@ -799,6 +801,8 @@ private:
 
     bool m_actionsConnected = false;
     bool m_opening = false;
+    // A close came while a file was opening; the window closes once the opening has ended.
+    bool m_closeAskedWhileOpening = false;
     bool m_closing = false;
     bool m_startupStarted = false;
     bool m_startupFinished = false;

@@ -208,6 +208,18 @@ TEST_F(MainWindowTest, RefusesToCloseWhileAFileIsOpening)
     EXPECT_TRUE(window->close());
 }
 
+TEST_F(MainWindowTest, ACloseAskedForWhileAFileOpensClosesTheWindowOnceItHasOpened)
+{
+    TestSupport::writeFile(temp.file("broken.wav"), "garbage");
+    start();
+    prompts.onWarning = [&] { window->close(); };
+    window->openFile(path("broken.wav"), 0, 0);
+    prompts.onWarning = nullptr;
+    EXPECT_TRUE(window->isVisible()) << "not while the opening's caller goes on";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 5000));
+    EXPECT_TRUE(window->isClosing());
+}
+
 TEST_F(MainWindowTest, NewRecordingsAreNamedByDay)
 {
     start();
