@@ -156,14 +156,43 @@ protected:
                 << remote.lastReply();
     }
 
+    // The earlier project: voice.wav (with the reference take) saved as the project and copied,
+    // then edited. A former try's document and folders go first.
+    void prepare()
+    {
+        ASSERT_NO_FATAL_FAILURE(closeAll());
+        fs::remove_all(project);
+        fs::remove_all(earlierCopy);
+        ASSERT_TRUE(open(voicePath)) << remote.lastReply();
+        if (layout().referenceTrack) {
+            const fs::path take = world().folder() / "take.wav";
+            if (!fs::exists(take))
+                TestSupport::writeWav(take, TestSupport::sine(660.0, rate, frames, 0.4), 1, rate,
+                    TestSupport::SampleFormat::Pcm16);
+            ASSERT_FALSE(remote.result("track.add", { { "path", qpath(take) }, { "align", false } }).isEmpty())
+                << remote.lastReply();
+        }
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_FALSE(remote.result("file.saveProject", { { "path", qpath(project) } }).isEmpty())
+            << remote.lastReply();
+        saveTime = std::chrono::steady_clock::now() - started;
+        fs::copy(project, earlierCopy, fs::copy_options::recursive);
+        ASSERT_NO_FATAL_FAILURE(edit());
+    }
+
     // Saves over the project and kills the program at the moment, which is looked for as fast as
-    // can be from outside.
-    void saveAndKillAt(Moment moment)
+    // can be from outside. A save whose reply comes before the moment was seen ended before it
+    // (a busy machine may not run the test in between): that try is missed, and the program still
+    // runs. Returns whether the program was killed at the moment; says how the try went.
+    bool saveAndKillAt(Moment moment, std::string& outcome)
     {
         const ino_t audio = inodeOf(rendered());
         const ino_t projectFile = inodeOf(project / "project.xml");
         const auto started = std::chrono::steady_clock::now();
-        ASSERT_TRUE(remote.send("file.saveProject", { { "path", qpath(project) } }));
+        if (!remote.send("file.saveProject", { { "path", qpath(project) } })) {
+            ADD_FAILURE() << "the save is not sent";
+            return false;
+        }
         const auto came = [&] {
             switch (moment) {
             case Moment::PartWayThroughTheAudio:
@@ -186,13 +215,55 @@ protected:
             }
             return true;
         };
-        const bool reached = waitUntil([&] { return came() || !program().running(); }, Deadlines::reaction,
-            std::chrono::milliseconds(0));
-        program().signal(SIGKILL);
-        ASSERT_TRUE(reached) << "the save did not come to the moment";
-        ASSERT_TRUE(waitForExit());
-        EXPECT_EQ(program().terminatingSignal(), SIGKILL)
-            << "the save ended before the moment: " << program().describeEnd();
+        bool reached = false;
+        bool ended = false;
+        // The deadline is for a save that hangs; a save that ends is noticed by its reply.
+        waitUntil(
+            [&] {
+                reached = came();
+                ended = !reached && (remote.replied() || !program().running());
+                return reached || ended;
+            },
+            Deadlines::reaction, std::chrono::milliseconds(0));
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - started);
+        if (reached) {
+            program().signal(SIGKILL);
+            EXPECT_TRUE(waitForExit());
+            EXPECT_EQ(program().terminatingSignal(), SIGKILL)
+                << "the save ended before the moment: " << program().describeEnd();
+            return true;
+        }
+        outcome = "the save ended after " + std::to_string(took.count()) + " ms (the first save took "
+            + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(saveTime).count())
+            + " ms); the media folder held " + listing(project / "media");
+        if (!ended) {
+            program().signal(SIGKILL);
+            ADD_FAILURE() << "the save did not end within the deadline nor come to the moment: " << outcome;
+            return false;
+        }
+        if (!program().running()) {
+            ADD_FAILURE() << "the program ended during the save: " << program().describeEnd();
+            return false;
+        }
+        // The save ended well: it answered, and its project file is in place.
+        EXPECT_TRUE(QJsonDocument::fromJson(QByteArray::fromStdString(remote.lastReply())).object().contains("result"))
+            << "the save failed: " << remote.lastReply();
+        EXPECT_NE(inodeOf(project / "project.xml"), projectFile) << "the save answered without its project file";
+        return false;
+    }
+
+    static std::string listing(const fs::path& folder)
+    {
+        std::string names;
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+            std::error_code sizeError;
+            names += " " + entry.path().filename().string() + " ("
+                + std::to_string(entry.is_regular_file(sizeError) ? fs::file_size(entry.path(), sizeError) : 0)
+                + " bytes)";
+        }
+        return names.empty() ? " nothing" : names;
     }
 
     // The next run: the crashed document comes back with its edits, and the folder opens as the
@@ -238,22 +309,23 @@ protected:
 TEST_P(KilledProjectSave, OpensAsTheEarlierOrTheNewProject)
 {
     ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
-    ASSERT_TRUE(open(voicePath)) << remote.lastReply();
-    if (layout().referenceTrack) {
-        const fs::path take = world().folder() / "take.wav";
-        TestSupport::writeWav(
-            take, TestSupport::sine(660.0, rate, frames, 0.4), 1, rate, TestSupport::SampleFormat::Pcm16);
-        ASSERT_FALSE(remote.result("track.add", { { "path", qpath(take) }, { "align", false } }).isEmpty())
-            << remote.lastReply();
+    // A busy machine may let a save end before the test sees its moment: each such try starts
+    // over from the earlier project, and only when none comes to the moment does the test fail.
+    constexpr int tries = 5;
+    std::string missed;
+    for (int attempt = 1;; ++attempt) {
+        ASSERT_NO_FATAL_FAILURE(prepare());
+        std::string outcome;
+        const bool killed = saveAndKillAt(std::get<1>(GetParam()), outcome);
+        if (killed)
+            break;
+        if (HasFailure())
+            return;
+        missed += "\n  try " + std::to_string(attempt) + ": " + outcome;
+        ASSERT_LT(attempt, tries) << "no save of " << tries << " came to the moment:" << missed;
     }
-    const auto started = std::chrono::steady_clock::now();
-    ASSERT_FALSE(remote.result("file.saveProject", { { "path", qpath(project) } }).isEmpty())
-        << remote.lastReply();
-    saveTime = std::chrono::steady_clock::now() - started;
-    fs::copy(project, earlierCopy, fs::copy_options::recursive);
-    ASSERT_NO_FATAL_FAILURE(edit());
-
-    ASSERT_NO_FATAL_FAILURE(saveAndKillAt(std::get<1>(GetParam())));
+    if (!missed.empty())
+        std::cout << "tries that missed the moment:" << missed << std::endl;
     const std::string opened = checkNextRun();
     std::cout << "the folder opened as " << opened << std::endl;
 }

@@ -96,6 +96,31 @@ QJsonObject RemoteClient::call(const QString& method, const QJsonObject& params,
     return {};
 }
 
+bool RemoteClient::replied()
+{
+    if (m_socket < 0)
+        return false;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::recv(m_socket, buffer, sizeof(buffer), MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        m_pending.append(buffer, static_cast<size_t>(n));
+    }
+    // The lines stay for call(), which drops those of former requests.
+    for (size_t start = 0, end; (end = m_pending.find('\n', start)) != std::string::npos; start = end + 1) {
+        const QJsonObject reply
+            = QJsonDocument::fromJson(QByteArray::fromStdString(m_pending.substr(start, end - start))).object();
+        if (reply.value("id").toInt() == m_id) {
+            m_lastReply = reply;
+            return true;
+        }
+    }
+    return false;
+}
+
 QJsonObject RemoteClient::result(const QString& method, const QJsonObject& params)
 {
     return call(method, params).value("result").toObject();

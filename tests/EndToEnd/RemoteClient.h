@@ -28,6 +28,9 @@ public:
     // Sends the request and returns without its reply (for a program that is to be killed while it
     // works on it); false when it could not be sent.
     bool send(const QString& method, const QJsonObject& params = {});
+    // Whether the reply to the request sent last has come, without waiting for it (kept in
+    // lastReply when it has); it stays readable once the program has ended.
+    bool replied();
     // The reply's result; an empty object for an error (the reply is kept in lastReply).
     QJsonObject result(const QString& method, const QJsonObject& params = {});
     std::string lastReply() const;
