@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <thread>
 
@@ -149,6 +150,10 @@ TEST(SpectrogramResultPool, ColumnsPassBetweenTwoThreadsWhole)
                 std::this_thread::yield();
         }
     }
+    // A busy machine may not have run the painter yet: it goes on until it has shown a result.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (shownRounds.load() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     done = true;
     painter.join();
     EXPECT_EQ(torn.load(), 0);

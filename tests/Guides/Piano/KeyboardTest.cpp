@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <typeinfo>
@@ -168,11 +169,20 @@ TEST_F(KeyboardTest, TonesChangingOnAnotherThreadOnlyMarkTheBitmap)
         while (!stop.load())
             keyboard->onTonesChanged();
     });
-    for (int i = 0; i < 200; ++i)
+    // A busy machine may start the other thread late: the painting goes on until it has marked the
+    // bitmap while the paints ran, with a deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const int framesBefore = session.frames.load();
+    int paints = 0;
+    while ((paints < 200 || session.frames.load() - framesBefore < 100)
+        && std::chrono::steady_clock::now() < deadline) {
         keyboard->paintBitmap();
+        ++paints;
+    }
     stop.store(true);
     midi.join();
-    EXPECT_GT(session.frames.load(), 0);
+    EXPECT_GE(session.frames.load() - framesBefore, 100)
+        << "the other thread asked for too few frames during " << paints << " paints";
     keyboard->onTonesChanged();
     EXPECT_TRUE(keyboard->isBitmapDirty());
 }

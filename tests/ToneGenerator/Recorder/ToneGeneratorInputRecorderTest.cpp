@@ -215,27 +215,37 @@ TEST_F(ToneGeneratorInputRecorderTest, NoBlockArrivesOnceStopHasReturned)
     recorder.setSource(&source);
     ASSERT_TRUE(recorder.start());
     std::atomic<bool> running { true };
+    std::atomic<int> calls { 0 };
     std::thread audio([&] {
         const std::vector<float> block = ramp(256);
-        while (running.load())
+        while (running.load()) {
             recorder.onPlayerOutput(&source, block.data(), 256, 256);
+            ++calls;
+        }
     });
     for (int i = 0; i < 50; ++i) {
         recorder.setSource(i % 2 ? &other : &source);
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     recorder.setSource(&source);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    recorder.stop(false);
-    int blocks = 0;
-    {
+    // A busy machine may not have run the audio thread yet: it runs until a block has come.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto delivered = [&] {
         const std::lock_guard lock(client.mutex);
-        blocks = client.blocks;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return client.blocks;
+    };
+    while (delivered() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    recorder.stop(false);
+    const int blocks = delivered();
+    // The audio thread goes on handing blocks over after the stop, a number of times.
+    const int callsAtStop = calls.load();
+    while (calls.load() < callsAtStop + 100 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     running.store(false);
     audio.join();
     EXPECT_GT(blocks, 0);
+    EXPECT_GE(calls.load(), callsAtStop + 100) << "the audio thread did not run after the stop";
     EXPECT_EQ(client.blocks, blocks);
 }
 
