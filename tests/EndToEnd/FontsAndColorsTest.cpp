@@ -184,8 +184,8 @@ TEST_F(FontsAndColors, TheProfileComboListsTheReadOnlyBuiltIns)
 TEST_F(FontsAndColors, AColourChangedInTheGridReachesTheViews)
 {
     ASSERT_NO_FATAL_FAILURE(startOnAQuietTone());
-    const QImage before = grabViews("before");
-    ASSERT_FALSE(before.isNull());
+    const QImage before = settledViews("before", [](const QImage& views) { return !Pictures::plain(views); });
+    ASSERT_FALSE(before.isNull()) << "the views do not settle; see before.png";
     ASSERT_LT(fractionOf(before, isRed), 0.01);
 
     ASSERT_NO_FATAL_FAILURE(openThePage());
@@ -234,7 +234,9 @@ TEST_F(FontsAndColors, ReturnInTheGridsEditorTakesTheValueAndPlaysNoTones)
 TEST_F(FontsAndColors, ChoosingWhiteBackgroundLightensTheViews)
 {
     ASSERT_NO_FATAL_FAILURE(startOnAQuietTone());
-    ASSERT_LT(fractionOf(grabViews("before"), isWhite), 0.1);
+    const QImage before = settledViews("before", [](const QImage& views) { return !Pictures::plain(views); });
+    ASSERT_FALSE(before.isNull()) << "the views do not settle; see before.png";
+    ASSERT_LT(fractionOf(before, isWhite), 0.1);
 
     ASSERT_NO_FATAL_FAILURE(openThePage());
     // The page's Profile combo is the showing selector that lists the schemas; the remote picks

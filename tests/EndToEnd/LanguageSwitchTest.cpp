@@ -19,11 +19,12 @@ protected:
     {
         QImage last;
         QImage now;
-        waitUntil([&] {
+        const bool settled = waitUntil([&] {
             last = std::exchange(now, Pictures::spectrogram(grabViews(name)));
             return Pictures::colourfulFraction(now) >= Pictures::drawnSpectrogram
                 && Pictures::differingFraction(last, now, 48) < 0.001;
         }, Deadlines::reaction, std::chrono::milliseconds(500));
+        EXPECT_TRUE(settled) << "the spectrogram does not settle; see " << name << ".png";
         return now;
     }
 

@@ -67,6 +67,18 @@ double blackFraction(const QImage& image)
     return count / (static_cast<double>(image.width()) * image.height());
 }
 
+bool plain(const QImage& image)
+{
+    if (image.isNull())
+        return true;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
 QImage spectrogram(const QImage& views)
 {
     return views.copy(0, 0, views.width(), views.height() * 70 / 100);

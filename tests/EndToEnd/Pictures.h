@@ -1,9 +1,13 @@
 #pragma once
 
+#include "Polling.h"
+
 #include <QImage>
 #include <QPoint>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <vector>
 
 // Measures of screen grabs of the views: whether the spectrogram is drawn, and which way the
@@ -17,6 +21,9 @@ inline constexpr double drawnSpectrogram = 0.01;
 double colourfulFraction(const QImage& image);
 // The fraction of black pixels: the spectrogram's background outside the selection.
 double blackFraction(const QImage& image);
+
+// Whether every pixel has one colour: a view that has not drawn yet (or a null image).
+bool plain(const QImage& image);
 
 // Parts of a grab of the views in the default layout: the spectrogram above the time ruler, and
 // the waveform between the two time rulers below it.
@@ -54,5 +61,30 @@ int mostLitRow(const QImage& image, int from, int to);
 // For each column, the fraction of the rows outside [skipFrom, skipTo) that are lit: near 0 in
 // the dark background around a steady tone's band, near 1 across a broadband line.
 std::vector<double> litOutside(const QImage& image, int skipFrom, int skipTo);
+
+// Waits for a settled, complete frame: after a resize, a change of scale or language or an open, a
+// busy machine may still be drawing some views when a grab is taken, so grabs (by grab(), which
+// returns a null image when there is none) are taken a moment apart until two in a row agree and
+// complete() holds for the last, which asks that each view the test reads shows content. The last
+// grab is left in last (for the test to judge, or to show when it gives up); false when none
+// settled before the timeout.
+template <typename Grab, typename Complete>
+bool waitForSettled(Grab&& grab, Complete&& complete, QImage& last,
+    std::chrono::milliseconds timeout = Deadlines::reaction,
+    std::chrono::milliseconds apart = std::chrono::milliseconds(300))
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    last = grab();
+    for (;;) {
+        std::this_thread::sleep_for(apart);
+        QImage next = grab();
+        const bool settled = !next.isNull() && next == last && complete(next);
+        last = std::move(next);
+        if (settled)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+    }
+}
 
 } // namespace Pictures

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccessibilityClient.h"
+#include "Pictures.h"
 #include "Polling.h"
 #include "ChildProcess.h"
 #include "TestWorld.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The fixture of the suite: a world of its own (TestWorld) with the program started in it, and
@@ -94,10 +96,14 @@ protected:
     // The part of it that shows the document's views, in screen pixels, and a grab of it.
     std::optional<Accessible::Rect> viewsArea() const;
     QImage grabViews(const std::string& name);
-    // Waits until a grab of the views area satisfies the condition (the last grab is saved as
-    // "<name>.png").
+    // Waits until a grab of the views area is settled (two grabs a moment apart agree) and
+    // satisfies the condition (the last grab is saved as "<name>.png").
     template <typename Condition>
     bool waitUntilViews(const std::string& name, Condition&& condition);
+    // The settled grab of the views area for which the condition holds (saved as "<name>.png"); a
+    // null image when there is none before the deadline.
+    template <typename Condition>
+    QImage settledViews(const std::string& name, Condition&& condition);
 
     // The vowel chart's dock: the main window's shown frame that is not the document's (whose
     // name holds the document's name).
@@ -127,5 +133,13 @@ private:
 template <typename Condition>
 bool ProgramTest::waitUntilViews(const std::string& name, Condition&& condition)
 {
-    return waitUntil([&] { return condition(grabViews(name)); }, Deadlines::reaction);
+    return !settledViews(name, std::forward<Condition>(condition)).isNull();
+}
+
+template <typename Condition>
+QImage ProgramTest::settledViews(const std::string& name, Condition&& condition)
+{
+    QImage last;
+    const bool settled = Pictures::waitForSettled([&] { return grabViews(name); }, condition, last);
+    return settled ? last : QImage();
 }

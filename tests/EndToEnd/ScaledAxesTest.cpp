@@ -7,6 +7,8 @@
 // do not fit are elided with "…" inside their strips.
 #include "ScaledProgramTest.h"
 
+#include "Pictures.h"
+
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TextInk.h"
 #include "TestSupport/WavFixture.h"
@@ -262,19 +264,19 @@ protected:
         EXPECT_FALSE(remote.result("action.trigger", { { "name", action } }).isEmpty()) << remote.lastReply();
     }
 
-    // The views once two grabs in a row agree and the condition holds for them ("<name>.png").
+    // The views once two grabs in a row agree and the condition holds for them ("<name>.png"),
+    // with the spectrogram drawn: its tone and sweep in colour.
     template <typename Condition> QImage settledViews(const std::string& name, Condition&& condition)
     {
         remote.result("app.waitIdle");
-        QImage last = grabScaledViews(name);
-        const bool settled = waitUntil(
-            [&] {
-                const QImage next = grabScaledViews(name);
-                const bool same = next == last && condition(next);
-                last = next;
-                return same;
+        QImage last;
+        const bool settled = Pictures::waitForSettled([&] { return grabScaledViews(name); },
+            [&](const QImage& image) {
+                const QImage upper = Pictures::spectrogram(image);
+                const QImage middle = upper.copy(upper.width() * 2 / 5, 0, upper.width() / 5, upper.height());
+                return Pictures::colouredColumns(middle) > 0.9 && condition(image);
             },
-            Deadlines::reaction, std::chrono::milliseconds(300));
+            last);
         return settled ? last : QImage();
     }
 
@@ -308,8 +310,8 @@ protected:
 TEST_P(ScaledAxes, TitlesAreWholeAndTicksKeepTheirLogicalSizes)
 {
     ASSERT_NO_FATAL_FAILURE(startScaledProgram({ writeSound("tone.wav") }));
-    const QImage views = grabScaledViews("views");
-    ASSERT_FALSE(views.isNull());
+    const QImage views = settledViews("views", [](const QImage&) { return true; });
+    ASSERT_FALSE(views.isNull()) << "the views do not settle; see views.png";
     const QRgb background = views.pixel(views.width() - 1, views.height() - 1);
 
     // The frequency axis: its line is the spectrogram's left edge; the axis strip reaches left
@@ -443,11 +445,10 @@ TEST_P(ScaledShortAxes, TurnedTitlesAreElidedInsideTheirStrips)
     trigger("ID_VERTICALSCALETEXT");
     ASSERT_FALSE(remote.result("window.setSize", { { "width", 1080 }, { "height", 300 } }).isEmpty())
         << remote.lastReply();
-    const QImage before = grabScaledViews("views-short");
-    const QRgb background = before.pixel(before.width() - 1, before.height() - 1);
     const QImage views
         = settledViews("views-short", [&](const QImage& image) { return image.height() < px(250); });
     ASSERT_FALSE(views.isNull()) << "see views-short.png";
+    const QRgb background = views.pixel(views.width() - 1, views.height() - 1);
 
     const ScaleStrip frequency = frequencyStrip(views, background, px(4));
     // Below the spectrogram and its time axis, the spectrum: its intensity axis runs up from the

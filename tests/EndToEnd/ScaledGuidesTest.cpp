@@ -214,21 +214,14 @@ protected:
     }
 
     // The area in device pixels of the screen once it shows what the condition asks for and two
-    // grabs half a second apart agree; saved as "<name>.png". A null image when it does not.
+    // grabs a moment apart agree; saved as "<name>.png". A null image when it does not.
     template <typename Condition>
     QImage settledGrab(const Accessible::Rect& logical, const std::string& name, Condition&& condition)
     {
         const QRect area(int(std::lround(logical.x * factor)), int(std::lround(logical.y * factor)),
             int(std::lround(logical.width * factor)), int(std::lround(logical.height * factor)));
-        QImage last = screen().grab(area);
-        const bool settled = waitUntil(
-            [&] {
-                const QImage next = screen().grab(area);
-                const bool same = next == last && condition(next);
-                last = next;
-                return same;
-            },
-            Deadlines::reaction, std::chrono::milliseconds(500));
+        QImage last;
+        const bool settled = Pictures::waitForSettled([&] { return screen().grab(area); }, condition, last);
         last.save(QString::fromStdString((world().folder() / (name + ".png")).string()));
         return settled ? last : QImage();
     }
@@ -251,27 +244,36 @@ protected:
     }
 
     // The program's own picture of the views, saved as "<name>.png", once their window has taken
-    // the area the main window gives it (it follows the main window's layout a little later);
-    // a null image when it does not.
+    // the area the main window gives it (it follows the main window's layout a little later) and
+    // the views have drawn: two pictures a moment apart agree, and show the piano keyboard, the
+    // staff view's background and the spectrogram's tone. A null image when they do not.
     QImage laidOutViews(const std::string& name)
     {
         const std::string path = (world().folder() / (name + ".png")).string();
+        const auto picture = [&] {
+            if (remote.result("window.grab", { { "target", "view" }, { "path", QString::fromStdString(path) } })
+                    .isEmpty())
+                return QImage();
+            return QImage(QString::fromStdString(path));
+        };
+        const auto complete = [&](const QImage& views) {
+            const auto area = viewsExtents();
+            if (!area || std::abs(views.width() - area->width * factor) > 1
+                || std::abs(views.height() - area->height * factor) > 1)
+                return false;
+            const StaffLabel label = staffLabel(views);
+            // The spectrogram fills the right of the views, beside the staff, the piano and the scale.
+            const QImage upper = Pictures::spectrogram(views);
+            const QImage spectrogram
+                = upper.copy(upper.width() / 4, 0, upper.width() - upper.width() / 4, upper.height());
+            return label.viewWidth > 0 && label.viewBottom > label.viewTop
+                && Pictures::colourfulFraction(spectrogram) > Pictures::drawnSpectrogram;
+        };
         QImage views;
-        const bool laidOut = waitUntil(
-            [&] {
-                const auto area = viewsExtents();
-                if (!area
-                    || remote
-                           .result("window.grab",
-                               { { "target", "view" }, { "path", QString::fromStdString(path) } })
-                           .isEmpty())
-                    return false;
-                views = QImage(QString::fromStdString(path));
-                return std::abs(views.width() - area->width * factor) <= 1
-                    && std::abs(views.height() - area->height * factor) <= 1;
-            },
-            Deadlines::reaction);
-        return laidOut ? views : QImage();
+        const bool drawn = Pictures::waitForSettled(picture, complete, views);
+        // The last picture stays for the test's reader.
+        views.save(QString::fromStdString(path));
+        return drawn ? views : QImage();
     }
 
     StaffLabel staffLabelAt(int height, const std::string& name)

@@ -58,19 +58,18 @@ protected:
         remote.result("app.waitIdle");
     }
 
-    // The side area once two grabs half a second apart agree (the pictures are saved as
-    // "<name>.png"); a null image when they do not.
+    // The side area once two grabs a moment apart agree and its staff view shows its bands (the
+    // pictures are saved as "<name>.png"); a null image when they do not.
     QImage settledSideArea(const std::string& name)
     {
         QImage last;
-        const bool settled = waitUntil(
-            [&] {
-                const QImage area = sideArea(grabScaledViews(name), displayScale().factor);
-                const bool same = !area.isNull() && area == last;
-                last = area;
-                return same;
+        const bool settled = Pictures::waitForSettled(
+            [&] { return sideArea(grabScaledViews(name), displayScale().factor); },
+            [&](const QImage& area) {
+                const int keys = Pictures::pianoKeyboardLeft(area, int(10 * displayScale().factor));
+                return keys > 0 && !Pictures::plain(area.copy(0, 0, keys, area.height()));
             },
-            Deadlines::reaction, std::chrono::milliseconds(500));
+            last, Deadlines::reaction, std::chrono::milliseconds(500));
         return settled ? last : QImage();
     }
 };

@@ -61,7 +61,9 @@ protected:
             [&] {
                 const QImage chart = screen().grab(QRect(area->x, area->y, area->width, area->height));
                 const QImage staff = staffView(name + "-views");
-                const bool still = !staff.isNull() && chart == lastChart && staff == lastStaff;
+                // Both drawn: neither is still one plain colour.
+                const bool still = !Pictures::plain(staff) && !Pictures::plain(chart) && chart == lastChart
+                    && staff == lastStaff;
                 lastChart = chart;
                 lastStaff = staff;
                 return still;
