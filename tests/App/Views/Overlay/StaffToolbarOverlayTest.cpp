@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using ProgramWindowTest::waitFor;
@@ -64,8 +66,15 @@ TEST_F(StaffToolbarOverlay, PointerOverTheStaffRaisesTheToolbarWhoseBoxOpensTheL
     EXPECT_EQ(layer->parentItem()->z(), 450.0);
     EXPECT_FALSE(toolbar->isVisible()) << "hidden until the pointer comes";
     ASSERT_TRUE(waitFor([&] { return graph->isExposed(); }));
-    QTest::qWait(200);
-    const QImage before = graph->grabOpaqueImage();
+    // The frame before the pointer comes, once the views have drawn: two grabs a moment apart agree.
+    QImage before = graph->grabOpaqueImage();
+    ASSERT_TRUE(waitFor([&] {
+        QTest::qWait(200);
+        QImage next = graph->grabOpaqueImage();
+        const bool same = !next.isNull() && next == before;
+        before = std::move(next);
+        return same;
+    })) << "the views do not settle";
 
     const QRect view = staff->geometry();
     QTest::mouseMove(graph, view.center());
