@@ -236,7 +236,7 @@ protected:
         }
         outcome = "the save ended after " + std::to_string(took.count()) + " ms (the first save took "
             + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(saveTime).count())
-            + " ms); the media folder held " + listing(project / "media");
+            + " ms); the media folder held" + listing(project / "media");
         if (!ended) {
             program().signal(SIGKILL);
             ADD_FAILURE() << "the save did not end within the deadline nor come to the moment: " << outcome;

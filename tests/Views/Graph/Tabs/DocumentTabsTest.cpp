@@ -290,6 +290,8 @@ TEST_F(DocumentTabsTest, ResizesReachTheGraphWindowOnceAfterTheyStop)
     for (int i = 0; i < 10; ++i)
         tabs.content().resize(300 + i, 200);
     EXPECT_EQ(graph.geometries.size(), 1u);
+    // The burst reaches the graph window once, when its timer fires, however late a busy machine runs it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return graph.geometries.size() >= 2; }, 10000));
     QTest::qWait(250);
     ASSERT_EQ(graph.geometries.size(), 2u);
     EXPECT_EQ(graph.geometries.back().size(), QSize(309, 200));
@@ -316,6 +318,7 @@ TEST_F(DocumentTabsTest, BeforeTheWindowIsFirstOnScreenResizesReachTheGraphWindo
     const size_t reported = graph.geometries.size();
     early.content().resize(310, 200);
     EXPECT_EQ(graph.geometries.size(), reported);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return graph.geometries.size() > reported; }, 10000));
     QTest::qWait(250);
     ASSERT_EQ(graph.geometries.size(), reported + 1);
     EXPECT_EQ(graph.geometries.back().size(), QSize(310, 200));
