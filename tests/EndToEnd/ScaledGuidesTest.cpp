@@ -246,7 +246,7 @@ protected:
     // The program's own picture of the views, saved as "<name>.png", once their window has taken
     // the area the main window gives it (it follows the main window's layout a little later) and
     // the views have drawn: two pictures a moment apart agree, and show the piano keyboard, the
-    // staff view's background and the spectrogram's tone. A null image when they do not.
+    // staff view's bands and the spectrogram's tone. A null image when they do not.
     QImage laidOutViews(const std::string& name)
     {
         const std::string path = (world().folder() / (name + ".png")).string();
@@ -266,7 +266,8 @@ protected:
             const QImage upper = Pictures::spectrogram(views);
             const QImage spectrogram
                 = upper.copy(upper.width() / 4, 0, upper.width() - upper.width() / 4, upper.height());
-            return label.viewWidth > 0 && label.viewBottom > label.viewTop
+            return label.viewWidth > 0 && !Pictures::plain(upper.copy(0, 0, label.viewWidth, upper.height()))
+                && label.viewBottom > label.viewTop
                 && Pictures::colourfulFraction(spectrogram) > Pictures::drawnSpectrogram;
         };
         QImage views;

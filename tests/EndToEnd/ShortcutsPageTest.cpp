@@ -2,6 +2,7 @@
 // Appearance, and a key set there works in the main window at once.
 #include "RemoteProgramTest.h"
 
+#include "Pictures.h"
 #include "Polling.h"
 
 #include "TestSupport/TempDir.h"
@@ -179,7 +180,10 @@ TEST_P(ShortcutsPage, TheFirstColumnNamesGroupsAndCommandsAndAKeySetThereWorks)
     for (const char* name : { "File", "New" }) {
         ASSERT_NE(row(name), shown.end());
         const Accessible::Rect& cell = row(name)->command.rect;
-        const QImage image = screen().grab(QRect(cell.x, cell.y, cell.width, cell.height));
+        // Judged once the grid has drawn it: two grabs a moment apart agree.
+        QImage image;
+        Pictures::waitForSettled([&] { return screen().grab(QRect(cell.x, cell.y, cell.width, cell.height)); },
+            [](const QImage& grab) { return inkShare(grab) > 0.01; }, image);
         image.save(
             QString::fromStdString((world().folder() / (std::string("cell-") + name + ".png")).string()));
         EXPECT_GT(inkShare(image), 0.01) << name << " is not drawn readably; see cell-" << name << ".png";
