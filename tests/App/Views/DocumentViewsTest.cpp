@@ -48,6 +48,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -207,6 +208,24 @@ protected:
         return true;
     }
 
+    // A grab of a settled frame: grabs, with the event loop run between them, until two in a row
+    // agree (the views draw their frames in the background); the last grab when none do in time.
+    QImage settledGrab()
+    {
+        QImage last = window->grabOpaqueImage();
+        waitFor([&] {
+            QElapsedTimer pause;
+            pause.start();
+            while (pause.elapsed() < 100)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QImage next = window->grabOpaqueImage();
+            const bool same = !next.isNull() && next == last;
+            last = std::move(next);
+            return same;
+        });
+        return last;
+    }
+
     WindowViewSession* windowSession() { return factory.existingSession(*handle); }
 
     static bool RhiTestNear(const QColor& a, const QColor& b)
@@ -288,11 +307,7 @@ TEST_F(DocumentViewsRender, TheSpectrumPeaksAtTheToneAtTheCursor)
     EXPECT_EQ(handle->playbackCursor(), kRate * 2);
     ASSERT_TRUE(waitFor([&] { return !session->spectrumModel()->currentRecord().spectrum().empty(); }));
     show();
-    QImage image;
-    for (int i = 0; i < 5; ++i) {
-        image = window->grabOpaqueImage();
-        QCoreApplication::processEvents();
-    }
+    const QImage image = settledGrab();
     image.save("/tmp/app-views-spectrum-1k.png");
     // The curve reaches across the level axis at the tone's row only.
     const auto lit = [&](int x, int y) {
@@ -406,11 +421,7 @@ TEST_F(DocumentViewsRender, TheWaveViewAndTimeRulerDrawTheDocumentsWave)
     EXPECT_EQ(session.waveViewModelInput().frameRange(), FrameRange(0, kRate * kSeconds));
     EXPECT_EQ(session.timeRulerViewRange(), FrameRange(0, kRate * kSeconds));
     show();
-    QImage image;
-    for (int i = 0; i < 5; ++i) {
-        image = window->grabOpaqueImage();
-        QCoreApplication::processEvents();
-    }
+    const QImage image = settledGrab();
     image.save("/tmp/app-views-wave-ruler.png");
     // The tone fills half the amplitude range: in each view a column holds more than a few rows
     // that differ from the view's background (taken at its top corner).

@@ -227,6 +227,8 @@ TEST_F(WindowRefreshTest, ABurstOfRefreshesRedrawsTheViewsAndUpdatesTheActionsOn
     EXPECT_EQ(takeLog(), expected);
     EXPECT_EQ(actions.requests, 5);
     EXPECT_EQ(actions.directPasses, directBefore) << "the window leaves the pass to the main window's timer";
+    // The timer's pass comes however late a busy machine runs it, and only once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return actions.deferredPasses > passesBefore; }, 10000));
     QTest::qWait(100);
     EXPECT_EQ(actions.deferredPasses, passesBefore + 1);
 }
