@@ -75,10 +75,13 @@ TEST_F(Piano, AKeyOfTheOnScreenKeyboardSoundsWhileItIsHeld)
     const auto window = mainWindow();
     const auto area = window ? window->extents() : std::nullopt;
     ASSERT_TRUE(area) << describeWindows();
-    const QImage picture = grabMainWindow("window");
-    ASSERT_FALSE(picture.isNull());
+    // The window once it has drawn its keyboard: two grabs a moment apart agree and show a white key.
+    QImage picture;
+    Pictures::waitForSettled([&] { return grabMainWindow("window"); },
+        [](const QImage& image) { return Pictures::whitePianoKey(image).has_value(); }, picture);
+    ASSERT_FALSE(picture.isNull()) << describeWindows();
     const std::optional<QPoint> key = Pictures::whitePianoKey(picture);
-    ASSERT_TRUE(key) << "no white key of the keyboard in the grab";
+    ASSERT_TRUE(key) << "no white key of the keyboard in the grab; see window.png";
     const auto recorder = recordSink(monitorRate);
     ASSERT_FALSE(HasFailure());
 
