@@ -1,0 +1,113 @@
+#include "AudioFiles/Codecs/SampleConversion.h"
+
+#include "AudioFiles/Codecs/SoundFile.h"
+#include "AudioFiles/Store/TransferProgress.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+constexpr int64_t kCopyBlockFrames = 65536;
+constexpr int kWriteBlockSamples = 4096;
+} // namespace
+
+void SampleConversion::prepare(SNDFILE* handle)
+{
+    if (handle == nullptr)
+        return;
+    sf_command(handle, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    sf_command(handle, SFC_SET_SCALE_INT_FLOAT_WRITE, nullptr, SF_TRUE);
+}
+
+int SampleConversion::storeFormatFor(int format)
+{
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_16:
+        return SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    case SF_FORMAT_PCM_24:
+        return SF_FORMAT_WAV | SF_FORMAT_PCM_24;
+    default:
+        return SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    }
+}
+
+int32_t SampleConversion::toInteger(float sample, int bits)
+{
+    if (std::isnan(sample))
+        return 0;
+    const double full = std::ldexp(1.0, bits - 1);
+    const double scaled = std::nearbyint(full * static_cast<double>(sample));
+    if (scaled >= full)
+        return static_cast<int32_t>(full - 1);
+    if (scaled <= -full)
+        return static_cast<int32_t>(-full);
+    return static_cast<int32_t>(scaled);
+}
+
+int SampleConversion::integerBits(int format)
+{
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+        return 8;
+    case SF_FORMAT_PCM_16:
+        return 16;
+    case SF_FORMAT_PCM_24:
+        return 24;
+    case SF_FORMAT_PCM_32:
+        return 32;
+    default:
+        return 0;
+    }
+}
+
+sf_count_t SampleConversion::write(
+    SNDFILE* handle, const SF_INFO& info, const float* frames, sf_count_t count)
+{
+    const int bits = integerBits(info.format);
+    const int channels = std::max(info.channels, 1);
+    if (bits == 0 || channels > kWriteBlockSamples)
+        return sf_writef_float(handle, frames, count);
+    // libsndfile moves integers at the top of an int into any depth unchanged. A block on the
+    // stack: recording writes through here and must not allocate.
+    std::array<int, kWriteBlockSamples> ints;
+    const sf_count_t blockFrames = kWriteBlockSamples / channels;
+    const int shift = 32 - bits;
+    sf_count_t written = 0;
+    while (written < count) {
+        const sf_count_t piece = std::min(count - written, blockFrames);
+        const float* from = frames + written * channels;
+        for (sf_count_t i = 0; i < piece * channels; ++i)
+            ints[size_t(i)] = static_cast<int>(static_cast<uint32_t>(toInteger(from[i], bits)) << shift);
+        const sf_count_t done = std::max<sf_count_t>(sf_writef_int(handle, ints.data(), piece), 0);
+        written += done;
+        if (done < piece)
+            break;
+    }
+    return written;
+}
+
+int64_t SampleConversion::copy(SoundFile& source, SoundFile& destination, int64_t frames,
+    TransferProgress* progress, std::vector<float>& buffer)
+{
+    const int channels = std::max(source.info().channels, 1);
+    buffer.resize(static_cast<size_t>(std::min(frames, kCopyBlockFrames)) * static_cast<size_t>(channels));
+    int64_t total = 0;
+    while (total < frames) {
+        const sf_count_t wanted = std::min(frames - total, kCopyBlockFrames);
+        const sf_count_t got = source.readf_float(buffer.data(), wanted);
+        if (got <= 0)
+            break;
+        // Only what was read is written: a short read must not copy stale frames.
+        const sf_count_t written = std::max<sf_count_t>(destination.writef_float(buffer.data(), got), 0);
+        total += written;
+        if (written < got)
+            break;
+        if (progress != nullptr)
+            progress->addFrames(got);
+        if (got < wanted)
+            break;
+    }
+    return total;
+}
