@@ -20,10 +20,10 @@ class TransferProgress;
 // Threads: stateless; a call uses only the handles and the buffer it is given.
 class SampleConversion {
 public:
-    // Sets an open handle to the scale: integer writes into a float file are scaled as reads
-    // are, and writes into an integer file round and clip at the same scale as reads (libsndfile
-    // otherwise writes floats by 2^(B-1) - 1, one step low above half scale, and integers into a
-    // float file unscaled).
+    // Sets an open handle to the scale wherever libsndfile converts by itself: integers written
+    // into a float file are scaled as reads are (libsndfile otherwise writes them unscaled), and
+    // floats and doubles that it turns into integers are clipped at the reads' scale (otherwise
+    // they are scaled by 2^(B-1) - 1, one step low above half scale, and wrap past full scale).
     static void prepare(SNDFILE* handle);
     // The format of a store's own file that holds the samples of a file of format: 16- and
     // 24-bit PCM kept, everything else (8-bit, 32-bit, float, double) as 32-bit float, which
