@@ -39,7 +39,8 @@ public:
     // into any other as they are. Returns the frames written, short when a write fell short.
     static sf_count_t write(SNDFILE* handle, const SF_INFO& info, const float* frames, sf_count_t count);
     // Copies frames from source's read position to destination's write position, both open and
-    // of the same channel count, as floats. Returns the frames written; stops at a short read or
+    // of the same channel count: as integers from an integer file into one as deep or deeper,
+    // else as floats through write. Returns the frames written; stops at a short read or
     // a short write (the handles' error states then say why); progress counts the frames.
     static int64_t copy(SoundFile& source, SoundFile& destination, int64_t frames, TransferProgress* progress,
         std::vector<float>& buffer);
