@@ -45,6 +45,8 @@ packages=(
   libjpeg-turbo-progs webp
   # the end-to-end suite: a session bus, the accessibility bus and its client, XTest
   dbus-daemon at-spi2-core libatspi2.0-dev libxtst-dev
+  # the end-to-end suite's outside reader of the clipboard
+  xclip
 )
 
 missing=()

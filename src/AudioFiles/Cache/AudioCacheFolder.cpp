@@ -5,6 +5,7 @@
 #include "AudioFiles/Cache/CacheFileEntry.h"
 #include "AudioFiles/Cache/PrivateFolder.h"
 #include "AudioFiles/Codecs/FlacCodec.h"
+#include "AudioFiles/Codecs/SampleConversion.h"
 #include "AudioFiles/Codecs/SoundFile.h"
 #include "AudioFiles/FFmpeg/FFmpegCommandLine.h"
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
@@ -341,7 +342,10 @@ bool AudioCacheFolder::convertToWav(CacheFileEntry& entry, MediaProgressListener
         if (cancelled())
             return false;
     }
-    if (suffix == QLatin1String("ogg") || suffix == QLatin1String("oga") || suffix == QLatin1String("flac")) {
+    // AIFF too: ffmpeg's WAV would be 16-bit whatever the source's depth.
+    static const QStringList soundFileSuffixes { QStringLiteral("ogg"), QStringLiteral("oga"),
+        QStringLiteral("flac"), QStringLiteral("aif"), QStringLiteral("aiff"), QStringLiteral("aifc") };
+    if (soundFileSuffixes.contains(suffix.toLower())) {
         if (decodeWithSoundFile(entry.path, destination, listener, comment, &entry.bitDepth))
             return succeeded();
         if (cancelled())
@@ -367,34 +371,25 @@ bool AudioCacheFolder::decodeWithSoundFile(const QString& source, const QString&
     bool isFloat = false;
     if (input.sampleWidth(bits, isFloat) && bitDepth != nullptr)
         *bitDepth = static_cast<uint32_t>(bits);
-    const bool pcm16 = input.info().format == (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
 
     SoundFile output;
     output.info().samplerate = input.info().samplerate;
     output.info().channels = input.info().channels;
-    output.info().format = SF_FORMAT_WAV | (pcm16 ? SF_FORMAT_PCM_16 : SF_FORMAT_FLOAT);
+    output.info().format = SampleConversion::storeFormatFor(input.info().format);
     if (!output.open(QFile::encodeName(destination).constData(), SFM_WRITE))
         return false;
     if (listener != nullptr)
         listener->startProgress(QStringLiteral("Decoding compressed file"), true);
 
-    const int channels = input.info().channels;
     const sf_count_t total = input.info().frames;
     std::vector<float> floats;
-    std::vector<short> shorts;
-    if (pcm16)
-        shorts.resize(static_cast<size_t>(kDecodeBlockFrames * channels));
-    else
-        floats.resize(static_cast<size_t>(kDecodeBlockFrames * channels));
     sf_count_t done = 0;
     bool ok = true;
     while (done < total) {
-        const sf_count_t got = pcm16 ? input.readf_short(shorts.data(), kDecodeBlockFrames)
-                                     : input.readf_float(floats.data(), kDecodeBlockFrames);
+        const sf_count_t got = SampleConversion::copy(input, output, kDecodeBlockFrames, nullptr, floats);
         if (got <= 0)
             break;
-        const sf_count_t written = pcm16 ? output.writef_short(shorts.data(), got) : output.writef_float(floats.data(), got);
-        if (written < got) {
+        if (output.error() != SF_ERR_NO_ERROR) {
             ok = false;
             break;
         }

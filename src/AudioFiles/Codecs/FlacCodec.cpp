@@ -2,6 +2,7 @@
 
 #include "AudioFiles/Store/FileManagerReader.h"
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
+#include "AudioFiles/Codecs/SampleConversion.h"
 #include "AudioFiles/Codecs/SoundFile.h"
 #include "Core/Files/PartialFile.h"
 #include "Core/Files/FileOperations.h"
@@ -203,19 +204,6 @@ int flacLevelFor(int level)
     return level > 7 ? 8 : level;
 }
 
-int32_t flacSampleFromFloat(float value, int bits)
-{
-    if (std::isnan(value))
-        return 0;
-    const double full = std::ldexp(1.0, bits - 1);
-    double scaled = full * static_cast<double>(value);
-    if (scaled >= full)
-        scaled = full - 1;
-    else if (scaled < -full)
-        scaled = -full;
-    return static_cast<int32_t>(scaled);
-}
-
 bool encodeFlacFile(const std::string& destinationPath, FileManagerReader& reader, int64_t frameCount,
     MediaProgressListener* listener, const std::string* comment, int requestedBits, int level)
 {
@@ -296,7 +284,7 @@ bool encodeFlacFile(const std::string& destinationPath, FileManagerReader& reade
         }
         const size_t samples = static_cast<size_t>(got) * static_cast<size_t>(channels);
         for (size_t i = 0; i < samples; ++i)
-            ints[i] = flacSampleFromFloat(floats[i], bits);
+            ints[i] = SampleConversion::toInteger(floats[i], bits);
         if (!encoder.process_interleaved(ints.data(), static_cast<uint32_t>(got))) {
             const int error = errno;
             logErrorText("FLAC encode: process_interleaved failed");

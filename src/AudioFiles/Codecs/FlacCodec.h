@@ -21,4 +21,3 @@ bool probeFlacFile(const std::string& path, int& sampleRate, int& channels, int&
 // Helpers of the encoder, exposed for their own checks.
 int flacBitsFor(int requestedBits, int readerBits);
 int flacLevelFor(int level);
-int32_t flacSampleFromFloat(float value, int bits);

@@ -1,5 +1,7 @@
 #include "AudioFiles/Codecs/SoundFile.h"
 
+#include "AudioFiles/Codecs/SampleConversion.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -100,6 +102,7 @@ bool SoundFile::open(const char* path, int mode)
 bool SoundFile::opened()
 {
     m_openError = m_handle != nullptr ? std::string() : errorTextOf(nullptr);
+    SampleConversion::prepare(m_handle);
     return m_handle != nullptr;
 }
 
@@ -144,7 +147,7 @@ sf_count_t SoundFile::readf_float(float* buffer, sf_count_t frames)
 
 sf_count_t SoundFile::writef_float(const float* buffer, sf_count_t frames)
 {
-    return sf_writef_float(m_handle, buffer, frames);
+    return SampleConversion::write(m_handle, m_info, buffer, frames);
 }
 
 sf_count_t SoundFile::seek(sf_count_t frame, int whence)
@@ -230,20 +233,6 @@ bool copyStretch(SNDFILE* source, SNDFILE* destination, int channels, sf_count_t
     return true;
 }
 
-bool isPcm(int format)
-{
-    switch (format & SF_FORMAT_SUBMASK) {
-    case SF_FORMAT_PCM_S8:
-    case SF_FORMAT_PCM_U8:
-    case SF_FORMAT_PCM_16:
-    case SF_FORMAT_PCM_24:
-    case SF_FORMAT_PCM_32:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 bool SoundFile::copyWithout(const std::vector<std::pair<int32_t, int32_t>>& stretches, SoundFile& destination)
@@ -255,7 +244,7 @@ bool SoundFile::copyWithout(const std::vector<std::pair<int32_t, int32_t>>& stre
         return false;
     std::vector<int> ints;
     std::vector<double> doubles;
-    const bool pcm = isPcm(m_info.format);
+    const bool pcm = SampleConversion::integerBits(m_info.format) != 0;
     const auto copy = [&](sf_count_t from, sf_count_t to) {
         if (from >= to)
             return true;

@@ -21,6 +21,7 @@ public:
     // Closes and clears an open handle first; info is passed to libsndfile as it stands. Paths
     // longer than libsndfile takes are opened here and handed over by descriptor; when that open
     // fails, errno holds the reason (sf_strerror does not). lastOpenError() says why either failed.
+    // An opened handle converts samples as SampleConversion says.
     bool open(const char* path, int mode);
     bool openVirtual(SF_VIRTUAL_IO& io, int mode, void* userData);
     int close(bool clearInfoToo = true);
@@ -33,6 +34,7 @@ public:
     sf_count_t readf_short(short* buffer, sf_count_t frames);
     sf_count_t writef_short(const short* buffer, sf_count_t frames);
     sf_count_t readf_float(float* buffer, sf_count_t frames);
+    // Through SampleConversion::write: the store's one conversion into the file's format.
     sf_count_t writef_float(const float* buffer, sf_count_t frames);
     // whence combines SEEK_SET with SFM_READ or SFM_WRITE to move only one of the positions.
     sf_count_t seek(sf_count_t frame, int whence);

@@ -1,6 +1,5 @@
 #include "AudioFiles/Store/ClipboardManager.h"
 
-#include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Core/Log/Logger.h"
 
@@ -105,11 +104,11 @@ bool ClipboardManager::copyToClipboard(
 
     uint32_t rate = 0;
     int fileChannels = 0;
-    int bits = 16;
-    if (!source.getSourceFormat(rate, fileChannels, &bits, nullptr))
+    if (!source.getSourceFormat(rate, fileChannels, nullptr, nullptr))
         return false;
+    // The image holds the samples as the store's own files do: the source's depth, or float.
     SoundFile image;
-    image.info().format = sndfileFormatForBitDepth(bitDepthFromBits(bits));
+    image.info().format = source.storeFileFormat();
     image.info().channels = static_cast<int>(channels);
     image.info().samplerate = static_cast<int>(rate);
     SF_VIRTUAL_IO callbacks = makeCallbacks();

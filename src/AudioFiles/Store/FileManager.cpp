@@ -1,5 +1,6 @@
 #include "AudioFiles/Store/FileManager.h"
 
+#include "AudioFiles/Codecs/SampleConversion.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Formats/DeviceFormatSource.h"
 #include "AudioFiles/Store/FileManagerPolicies.h"
@@ -193,6 +194,12 @@ bool FileManager::getSourceFormat(uint32_t& sampleRate, int& channels, int* bits
             *isFloat = floating;
     }
     return true;
+}
+
+int FileManager::storeFileFormat() const
+{
+    const FileEntry* entry = hasLoadedFile() ? m_loadedFile : hasRecordingFile() ? m_recordingFile : nullptr;
+    return entry != nullptr ? SampleConversion::storeFormatFor(entry->main.info().format) : 0;
 }
 
 bool FileManager::getFileFormat(uint32_t& sampleRate, int& channels, uint32_t& bitDepth) const
@@ -874,14 +881,10 @@ void FileManager::syncFiles(bool reopenPlayback, bool closePlayback)
 
 SF_INFO FileManager::newFileInfo(const FileEntry& source)
 {
-    const int subtype = source.main.info().format & SF_FORMAT_SUBMASK;
     SF_INFO info {};
     info.samplerate = source.main.info().samplerate;
     info.channels = source.main.info().channels;
-    info.format = SF_FORMAT_WAV
-        | (subtype == SF_FORMAT_PCM_16        ? SF_FORMAT_PCM_16
-                : subtype == SF_FORMAT_PCM_24 ? SF_FORMAT_PCM_24
-                                              : SF_FORMAT_FLOAT);
+    info.format = SampleConversion::storeFormatFor(source.main.info().format);
     return info;
 }
 
@@ -925,9 +928,9 @@ bool FileManager::copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t de
     FileEntry& destination = fileEntry(destinationFile);
     source.main.seek(sourceFrame, SEEK_SET | SFM_READ);
     destination.main.seek(destinationFrame, SEEK_SET | SFM_WRITE);
-    ScratchBuffer scratch;
-    const int32_t written
-        = m_recordingPolicy->copyFrames(source.main, destination.main, count, progress, scratch);
+    std::vector<float> buffer;
+    const auto written = static_cast<int32_t>(
+        SampleConversion::copy(source.main, destination.main, count, progress, buffer));
     SF_INFO& info = destination.main.info();
     info.frames = std::max<sf_count_t>(info.frames, sf_count_t(destinationFrame) + written);
     // A source that ends early is no failure (its missing frames read as silence), one that
@@ -949,10 +952,7 @@ int32_t FileManager::importFromStore(FileManager& source, const DataManager::Blo
     using namespace FileManagerPolicies;
     QMutexLocker sourceLock(&source.m_mutex);
     QMutexLocker lock(&m_mutex);
-    const uint32_t depth = source.m_waveFormat.sampleRate == 0 && source.m_deviceFormat != nullptr
-        ? source.m_deviceFormat->bitDepth()
-        : source.m_waveFormat.bitDepth;
-    const bool isShort = depth == Bits16;
+    // The samples travel as the store's floats whatever either store's depth, as every copy does.
     int index = IndexFloatStereo;
     if (source.m_channelCount == 1)
         index = IndexFloatMono;
@@ -960,29 +960,20 @@ int32_t FileManager::importFromStore(FileManager& source, const DataManager::Blo
         index = IndexFloatLeftOnly;
     else if (channelChoice == 3)
         index = IndexFloatRightOnly;
-    if (isShort)
-        index -= 1;
     FileManagerPolicy& policy = *source.m_policies[static_cast<size_t>(index)];
     const int32_t number = createTempFile();
     if (number < 0)
         return -1;
     SoundFile& target = fileSoundFile(number);
-    const int outChannels = index == IndexFloatStereo || index == Index16BitStereo ? 2 : 1;
+    const int outChannels = index == IndexFloatStereo ? 2 : 1;
     constexpr int32_t kBlock = 80000;
-    std::vector<char> buffer(static_cast<size_t>(kBlock) * outChannels * (isShort ? 2 : 4));
+    std::vector<float> buffer(static_cast<size_t>(kBlock) * outChannels);
     ScratchBuffer scratch;
     int32_t written = 0;
     for (int32_t at = range.start; at < range.end; at += kBlock) {
         const int32_t n = std::min(kBlock, range.end - at);
-        sf_count_t got = 0;
-        if (isShort) {
-            policy.readShortFrames(reinterpret_cast<short*>(buffer.data()), at, n, false, scratch, &table);
-            got = target.writef_short(reinterpret_cast<short*>(buffer.data()), n);
-        } else {
-            policy.readFloatFrames(reinterpret_cast<float*>(buffer.data()), at, n, false, scratch, &table);
-            got = target.writef_float(reinterpret_cast<float*>(buffer.data()), n);
-        }
-        written += static_cast<int32_t>(std::max<sf_count_t>(got, 0));
+        policy.readFloatFrames(buffer.data(), at, n, false, scratch, &table);
+        written += static_cast<int32_t>(std::max<sf_count_t>(target.writef_float(buffer.data(), n), 0));
     }
     target.info().frames = written;
     return number;
@@ -1028,7 +1019,6 @@ bool FileManager::removeRanges(int32_t file, const Stretches& stretches)
     }
     compacted.info().frames = compacted.seek(0, SEEK_END | SFM_READ);
     compacted.seek(0, SEEK_END | SFM_WRITE);
-    compacted.command(SFC_SET_CLIPPING, nullptr, SF_TRUE);
     entry.main = std::move(compacted);
     if (entry.playback.isOpen() && !entry.playback.open(entry.path.c_str(), SFM_READ))
         logErrorWithReason(

@@ -78,6 +78,9 @@ public:
     uint32_t getSampleRate() const;
     bool isOpenedDocument() const { return m_openedDocument || !m_writable; }
     bool getSourceFormat(uint32_t& sampleRate, int& channels, int* bits, bool* isFloat) const;
+    // The WAV format that holds the store's samples as its own new files do
+    // (SampleConversion::storeFormatFor of its source file); 0 without a file.
+    int storeFileFormat() const;
     // Fills a player buffer of sampleCount samples from position; returns whether more follows.
     // Allocates, waits on disk syncs and logs nothing: failed reads are counted instead.
     bool readPlaybackBlock(float* buffer, int32_t sampleCount, int32_t& position);

@@ -27,7 +27,6 @@ bool FileManagerEntry::open(const std::string& filePath, int mode, const SF_INFO
         main.clearInfo();
     if (!main.open(filePath.c_str(), mode))
         return false;
-    main.command(SFC_SET_CLIPPING, nullptr, SF_TRUE);
     path = filePath;
     listener->fileOpened(*this);
     return true;
@@ -40,7 +39,6 @@ void FileManagerEntry::adopt(SoundFile&& file, const std::string& filePath)
     readOnly = true;
     converted = false;
     main = std::move(file);
-    main.command(SFC_SET_CLIPPING, nullptr, SF_TRUE);
     path = filePath;
     listener->fileOpened(*this);
 }

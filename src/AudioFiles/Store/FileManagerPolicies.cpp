@@ -2,7 +2,6 @@
 
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Store/FileManager.h"
-#include "AudioFiles/Store/TransferProgress.h"
 #include "Core/Log/Logger.h"
 
 #include <algorithm>
@@ -12,8 +11,6 @@
 namespace FileManagerPolicies {
 
 namespace {
-constexpr int32_t kCopyBlockFrames = 80000;
-
 template <typename Sample> Sample* scratchAs(ScratchBuffer& scratch, size_t samples)
 {
     if (scratch.size() < samples * sizeof(Sample))
@@ -210,34 +207,6 @@ bool POLICY_IMPL::inputToFloat(const void* input, float* output, int32_t n)
         }
     }
     return true;
-}
-
-POLICY_TEMPLATE
-int32_t POLICY_IMPL::copyFrames(
-    SoundFile& source, SoundFile& destination, int32_t n, TransferProgress* progress, ScratchBuffer& scratch)
-{
-    Sample* block
-        = scratchAs<Sample>(scratch, static_cast<size_t>(kCopyBlockFrames) * Strategy::fileChannels);
-    int32_t remaining = n;
-    int32_t total = 0;
-    while (remaining > 0) {
-        const int32_t k = std::min(remaining, kCopyBlockFrames);
-        const sf_count_t got = (source.*Read)(block, k);
-        if (got <= 0)
-            break;
-        // Only what was read is written: a short read must not copy stale frames.
-        const sf_count_t written = std::max<sf_count_t>((destination.*Write)(block, got), 0);
-        total += static_cast<int32_t>(written);
-        // A short write ends the copy: the destination's error state tells the store why.
-        if (written < got)
-            break;
-        if (progress != nullptr)
-            progress->addFrames(got);
-        remaining -= static_cast<int32_t>(got);
-        if (got < k)
-            break;
-    }
-    return total;
 }
 
 template <typename Strategy>

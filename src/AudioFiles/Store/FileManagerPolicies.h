@@ -47,8 +47,6 @@ public:
     {
         return static_cast<uint32_t>(frames) * sizeof(Sample) * Strategy::fileChannels;
     }
-    int32_t copyFrames(SoundFile& source, SoundFile& destination, int32_t n, TransferProgress* progress,
-        ScratchBuffer& scratch) override;
 
 protected:
     // Reads n frames from document frame d through the store's own edit list.

@@ -6,8 +6,6 @@
 #include <vector>
 
 class FileManager;
-class SoundFile;
-class TransferProgress;
 
 // A growable byte buffer owned by the store and lent to a policy; it never shrinks.
 using ScratchBuffer = std::vector<char>;
@@ -45,11 +43,6 @@ public:
     virtual bool inputToFloat(const void* input, float* output, int32_t n) = 0;
     virtual int32_t inputFrames(uint32_t byteCount) const = 0;
     virtual uint32_t fileBytes(int32_t frames) const = 0;
-    // Copies n frames between positioned files; returns the frames written. Stops at a short read
-    // or a short write (the destination's error state then says why).
-    virtual int32_t copyFrames(SoundFile& source, SoundFile& destination, int32_t n,
-        TransferProgress* progress, ScratchBuffer& scratch)
-        = 0;
 
     FileManager* owner = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "AudioFiles/Codecs/FlacCodec.h"
+#include "AudioFiles/Codecs/SampleConversion.h"
 #include "AudioFiles/Store/FileManagerReader.h"
 #include "MediaTestSupport.h"
 #include "TestSupport/FullDisk.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -125,7 +125,7 @@ protected:
     TestSupport::TempDir dir;
 };
 
-TEST_F(FlacCodecTest, DepthLevelAndSampleRules)
+TEST_F(FlacCodecTest, DepthAndLevelRules)
 {
     const struct {
         int requested;
@@ -139,16 +139,6 @@ TEST_F(FlacCodecTest, DepthLevelAndSampleRules)
     const int levels[][2] = { { -1, 5 }, { 0, 0 }, { 7, 7 }, { 8, 8 }, { 12, 8 } };
     for (const auto& l : levels)
         EXPECT_EQ(flacLevelFor(l[0]), l[1]) << l[0];
-
-    const struct {
-        float value;
-        int bits;
-        int32_t sample;
-    } samples[] = { { 1.0f, 16, 32767 }, { -1.0f, 16, -32768 }, { 0.99999f, 16, 32767 },
-        { -1.5f, 16, -32768 }, { 0.5f, 24, 4194304 }, { -0.00001f, 16, 0 }, { 1.0f, 32, 2147483647 },
-        { -1.0f, 32, -2147483647 - 1 }, { std::numeric_limits<float>::quiet_NaN(), 16, 0 } };
-    for (const auto& s : samples)
-        EXPECT_EQ(flacSampleFromFloat(s.value, s.bits), s.sample) << s.value << " at " << s.bits;
 }
 
 TEST_F(FlacCodecTest, RoundTripIsBitExact)
@@ -186,7 +176,7 @@ TEST_F(FlacCodecTest, RoundTripIsBitExact)
         int mismatches = 0;
         for (size_t i = 0; i < source.size(); ++i) {
             const auto expected = static_cast<int>(
-                static_cast<uint32_t>(flacSampleFromFloat(source[i], bits)) << (32 - bits));
+                static_cast<uint32_t>(SampleConversion::toInteger(source[i], bits)) << (32 - bits));
             mismatches += decoded[i] != expected;
         }
         EXPECT_EQ(mismatches, 0) << bits;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -137,6 +139,75 @@ INSTANTIATE_TEST_SUITE_P(Depths, ClipboardFormats,
         FormatCase { "Mono24", 1, SF_FORMAT_PCM_24, SF_FORMAT_PCM_24 },
         FormatCase { "StereoFloat", 2, SF_FORMAT_FLOAT, SF_FORMAT_FLOAT },
         FormatCase { "Int32GivesFloat", 1, SF_FORMAT_PCM_32, SF_FORMAT_FLOAT }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EdgeCase {
+    const char* name;
+    int subtype;
+    // Bits of an integer source; 0 for float and double.
+    int bits;
+};
+
+class ClipboardEdges : public ClipboardTest, public testing::WithParamInterface<EdgeCase> { };
+
+// The image holds the document's samples as they are: full scale, the most negative value and
+// half scale plus one step of every depth, and float and double values (double as float).
+TEST_P(ClipboardEdges, ImageHoldsTheSamples)
+{
+    const EdgeCase& c = GetParam();
+    std::vector<double> values;
+    if (c.bits > 0) {
+        const int64_t full = int64_t(1) << (c.bits - 1);
+        for (int64_t k = 0; k < 1000; ++k) {
+            const int64_t edges[]
+                = { full - 1, -full, full / 2 + 1, -(full / 2 + 1), (k * 7919 * (full / 997)) % full };
+            values.push_back(std::ldexp(double(edges[k % 5]), 1 - c.bits));
+        }
+    } else {
+        for (int k = 0; k < 1000; ++k) {
+            const double edges[]
+                = { 1.0, -1.0, 0.5 + std::ldexp(1.0, -24), std::sin(k * 0.1) * 0.999999, 1.0 / 3.0 };
+            values.push_back(edges[k % 5]);
+        }
+    }
+    const std::string path = dir.file("doc.wav").string();
+    SF_INFO info {};
+    info.samplerate = 8000;
+    info.channels = 2;
+    info.format = SF_FORMAT_WAV | c.subtype;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr);
+    if (c.bits > 0) {
+        std::vector<int> ints;
+        for (double v : values)
+            ints.push_back(int(std::min(std::ldexp(v, 31), 2147483647.0)));
+        sf_writef_int(file, ints.data(), 500);
+    } else {
+        sf_writef_double(file, values.data(), 500);
+    }
+    sf_close(file);
+    ASSERT_TRUE(store.openFile(path, true));
+
+    ASSERT_TRUE(ClipboardManager::copyToClipboard(store, FrameRange(0, 500), nullptr, ""));
+    const QByteArray bytes = clipboardBytes();
+    const std::string image = dir.file("image.wav").string();
+    TestSupport::writeFile(image, std::string(bytes.constData(), size_t(bytes.size())));
+    SF_INFO imageInfo {};
+    SNDFILE* read = sf_open(image.c_str(), SFM_READ, &imageInfo);
+    ASSERT_NE(read, nullptr) << sf_strerror(nullptr);
+    std::vector<double> copied(values.size());
+    ASSERT_EQ(sf_readf_double(read, copied.data(), 500), 500);
+    sf_close(read);
+    size_t wrong = 0;
+    for (size_t i = 0; i < values.size(); ++i)
+        wrong += copied[i] != (c.bits > 0 && c.bits <= 24 ? values[i] : double(float(values[i])));
+    EXPECT_EQ(wrong, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ClipboardEdges,
+    testing::Values(EdgeCase { "Unsigned8", SF_FORMAT_PCM_U8, 8 }, EdgeCase { "Pcm16", SF_FORMAT_PCM_16, 16 },
+        EdgeCase { "Pcm24", SF_FORMAT_PCM_24, 24 }, EdgeCase { "Pcm32", SF_FORMAT_PCM_32, 32 },
+        EdgeCase { "Float", SF_FORMAT_FLOAT, 0 }, EdgeCase { "Double", SF_FORMAT_DOUBLE, 0 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClipboardTest, FailedCopiesLeaveAnEmptyClipboard)
