@@ -174,6 +174,7 @@ private:
         bool isStartupFinished() const override { return m_window.isStartupFinished(); }
         bool isOpeningFile() const override { return m_window.isOpeningFile(); }
         int waitCursorDepth() const override { return ::waitCursorDepth(); }
+        void settleCommandStates() override { m_window.settleActionStates(); }
 
     private:
         MainWindow& m_window;

@@ -47,28 +47,21 @@ void AudioFilePasteMarkersCommand::pasteSliders(
 void AudioFilePasteMarkersCommand::addTrackCommands(
     const FrameRange& pasted, const AudioFileCopyCommand& copy, const FrameRange& replaced)
 {
+    // The second audio track is not changed by a paste: only the video track follows it.
     DataManager* video = m_editDocument->videoEditList();
-    // The copy holds no blocks of the second audio track: that track gets as many frames of a new,
-    // empty file as were pasted, so that it stays aligned with the first.
-    auto fillWithEmptyFile = [&](DataManager& editList) {
-        if (!replaced.isEmpty())
-            m_trackCommands.push_back(
-                std::make_unique<DataDeleteCommand>(editList, replaced.start, replaced.end));
-        if (!pasted.isEmpty()) {
-            const int32_t file = editList.owner() != nullptr ? editList.owner()->createTempFile() : -1;
-            m_trackCommands.push_back(
-                std::make_unique<DataInsertCommand>(editList, file, 0, pasted.length(), pasted.start));
-        }
-    };
-    for (DataManager* editList : m_document->otherTrackEditLists()) {
-        if (editList != video)
-            fillWithEmptyFile(*editList);
-    }
     if (video == nullptr || !m_editDocument->hasVideoTrack())
         return;
     const DataCopyCommand* videoPart = copy.videoPart();
     if (videoPart == nullptr || videoPart->savedTable().blocks.empty()) {
-        fillWithEmptyFile(*video);
+        // The copy holds no video: the pasted audio gets as many frames of a new, empty file.
+        if (!replaced.isEmpty())
+            m_trackCommands.push_back(
+                std::make_unique<DataDeleteCommand>(*video, replaced.start, replaced.end));
+        if (!pasted.isEmpty()) {
+            const int32_t file = video->owner() != nullptr ? video->owner()->createTempFile() : -1;
+            m_trackCommands.push_back(
+                std::make_unique<DataInsertCommand>(*video, file, 0, pasted.length(), pasted.start));
+        }
         return;
     }
     const DataManager::BlockIndexTable& table = videoPart->savedTable();

@@ -9,7 +9,7 @@ namespace FileManagerCommands {
 class AudioFileCopyCommand;
 
 // What the two paste commands share: the copy's note sliders move into the document and the
-// other tracks follow the pasted range.
+// video track follows the pasted range; the second audio track stays as it was.
 class AudioFilePasteMarkersCommand : public AudioFileModifyFileLengthCommand {
 public:
     // pasted: where the copy lands; replaced: the range it takes the place of (empty for none).

@@ -165,6 +165,8 @@ public:
     virtual void resumeAllThreads() { }
     // Deletes the selection as one undoable command; nothing without a selection.
     virtual void deleteSelection() { }
+    // The same under the name of a cut, as Edit > Cut records it after the copy.
+    virtual void cutSelection() { }
     // The source's copy becomes this document's copy (mode 7: every channel), with the copy's
     // settings and format when this document was empty; false when the source holds no copy or
     // the formats differ.

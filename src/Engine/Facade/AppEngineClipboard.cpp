@@ -71,7 +71,7 @@ void AppEngine::cutSelection()
         // window, whose selection stays.
         FileSession* active = getActiveSession();
         if (active && m_implementation->copySource() == active && !active->selection().isEmpty())
-            active->deleteSelection();
+            active->cutSelection();
     });
 }
 

@@ -779,7 +779,11 @@ void AppEngineImplementation::closeSession(FileSession* session)
     const bool wasActive = session == m_activeSession;
     if (wasActive)
         m_activeSession = nullptr;
+    // The window leaves the list before it is destroyed: its destruction renames the document's
+    // other windows, and their title refresh walks the sessions.
+    std::unique_ptr<FileSession> closing = std::move(*it);
     m_sessions.erase(it);
+    closing.reset();
     if (!m_activeSession) {
         if (!m_sessions.empty())
             activateSession(m_sessions.back().get(), false);

@@ -347,6 +347,14 @@ void MainWindow::scheduleActionUpdate()
     m_actionUpdateTimer.start();
 }
 
+void MainWindow::settleActionStates()
+{
+    if (!m_actionUpdateTimer.isActive())
+        return;
+    m_actionUpdateTimer.stop();
+    updateActions();
+}
+
 void MainWindow::updateWindowListActions()
 {
     int counter = 0;

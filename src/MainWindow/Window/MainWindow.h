@@ -117,6 +117,9 @@ public:
     // Runs updateActions 25 ms later, once for a burst of requests; a key that may be a shortcut
     // runs a pending one first, so that it finds its action's state current.
     void scheduleActionUpdate();
+    // Runs the pending updateActions now; nothing when none waits. For what triggers actions
+    // without a key: remote control.
+    void settleActionStates();
     static QString cleanActionText(QString text);
     QString actionText(int id);
     QString actionTextWithShortcut(int id);

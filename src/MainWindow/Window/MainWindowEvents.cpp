@@ -86,10 +86,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::ShortcutOverride: {
         // The shortcut map reads the actions' enabled states right after this event.
-        if (m_actionUpdateTimer.isActive()) {
-            m_actionUpdateTimer.stop();
-            updateActions();
-        }
+        settleActionStates();
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Cancel) && activeModelessDialog()) {
             key->accept();

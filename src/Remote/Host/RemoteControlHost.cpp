@@ -49,6 +49,12 @@ RemoteControlHost::RemoteControlHost(
         m_guiCommands->registerInto(m_bundle->dispatcher);
     }
     m_bundle->dispatcher.setMethodGuard([this](const QString& method) { checkModalGuard(method); });
+    // A script that selects and then crops must find Crop enabled: the window's deferred refresh
+    // of the command states would run only after the requests that wait.
+    m_bundle->dispatcher.setMethodEpilogue([host = QPointer<RemoteControlHost>(this)] {
+        if (host)
+            host->m_window.settleCommandStates();
+    });
     // A request that opens a modal dialog keeps running inside the dialog's loop; meanwhile the
     // methods the guard lets through may run, so that a client can look and close the dialog.
     m_bundle->queue.setNestedPredicate([this](const QJsonObject& request) {

@@ -16,4 +16,7 @@ public:
     virtual bool isOpeningFile() const = 0;
     // The nesting depth of the wait cursor; above 0 the application is busy.
     virtual int waitCursorDepth() const = 0;
+    // Brings the command states (enabled, checked) up to date now where a refresh of them waits,
+    // so that the next request finds them following what the last one changed.
+    virtual void settleCommandStates() { }
 };

@@ -58,6 +58,11 @@ void JsonRpcDispatcher::setMethodGuard(MethodGuard guard)
     m_guard = std::move(guard);
 }
 
+void JsonRpcDispatcher::setMethodEpilogue(MethodEpilogue epilogue)
+{
+    m_epilogue = std::move(epilogue);
+}
+
 QStringList JsonRpcDispatcher::methodNames() const
 {
     QStringList names;
@@ -165,7 +170,11 @@ QJsonValue JsonRpcDispatcher::call(
     try {
         if (m_guard)
             m_guard(method.name);
+        // A copy: a method may take the dispatcher down with its owner.
+        const MethodEpilogue epilogue = m_epilogue;
         const QJsonValue result = method.handler ? method.handler(params) : QJsonValue(QJsonValue::Undefined);
+        if (epilogue)
+            epilogue();
         return result.isUndefined() ? QJsonValue(QJsonObject()) : result;
     } catch (const RemoteError& thrown) {
         failure = thrown;

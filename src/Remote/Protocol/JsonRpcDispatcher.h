@@ -27,6 +27,8 @@ public:
     using Handler = std::function<QJsonValue(const QJsonObject&)>;
     // Returns to let the call go on; throws RemoteError to refuse it.
     using MethodGuard = std::function<void(const QString&)>;
+    // Runs after each method that succeeded, before its reply is built.
+    using MethodEpilogue = std::function<void()>;
 
     struct Method {
         QString name;
@@ -45,9 +47,10 @@ public:
     void addMethod(const QString& name, const QString& description, Handler handler);
     bool hasMethod(const QString& name) const;
     void setMethodGuard(MethodGuard guard);
+    void setMethodEpilogue(MethodEpilogue epilogue);
     QStringList methodNames() const;
     QJsonArray describe() const;
-    // A dispatcher of the methods that may run on any thread, without the guard.
+    // A dispatcher of the methods that may run on any thread, without the guard and the epilogue.
     JsonRpcDispatcher anyThreadMethods() const;
 
     // The reply, or nothing for a notification. Never throws.
@@ -82,10 +85,12 @@ public:
     static QString requireAbsolutePath(const QJsonObject& params, const QString& name);
 
 private:
-    // Runs the method under the guard: its result, or undefined with the error it ended in.
+    // Runs the method under the guard, then the epilogue: its result, or undefined with the error
+    // it ended in.
     QJsonValue call(const Method& method, const QJsonObject& params, std::optional<RemoteError>& failure) const;
 
     // Transparent: a plain request's method is looked up without a copy.
     std::map<QString, Method, std::less<>> m_methods;
     MethodGuard m_guard;
+    MethodEpilogue m_epilogue;
 };

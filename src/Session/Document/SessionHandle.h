@@ -71,7 +71,7 @@ public:
     // Rebuilds the document from the session row of an earlier run.
     bool restoreSessionData(int64_t sessionId);
     // Undoable edits of the audio over this window's selection; see FileSessionImplementation.
-    void cutSelection();
+    void cutSelection() override;
     void pasteAudio();
     void normalizeSelection(bool perChannel, float levelDb);
     void filterSelection();

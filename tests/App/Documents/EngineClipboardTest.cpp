@@ -135,6 +135,11 @@ TEST_F(EngineClipboard, CutRemovesTheSelectionAsOneUndoStepAndTheCutAudioPastes)
     ASSERT_EQ(a->endFrame(), kRate - 4000);
     EXPECT_EQ(frames(*a, 1000, 100), std::vector<float>(whole.begin() + 5000, whole.begin() + 5100));
     EXPECT_EQ(a->document().history().size(), 1);
+    // The undo step is a cut, not a delete.
+    std::vector<std::string> names;
+    a->document().history().undoNames(names);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(names.front().starts_with("Cut ")) << names.front();
 
     pasteAt(*b, 0);
     ASSERT_EQ(b->endFrame(), kRate + 4000);

@@ -118,6 +118,12 @@ protected:
     {
         frames.insert(frames.begin() + at, more.begin(), more.end());
     }
+    // A track shorter than the range loses only the frames it holds.
+    static void eraseHeld(Frames& frames, int32_t a, int32_t b)
+    {
+        const auto held = [&](int32_t frame) { return std::min(frame, int32_t(frames.size())); };
+        erase(frames, { held(a), held(b) });
+    }
 
     TestSupport::TempDir dir;
     Document doc;
@@ -165,7 +171,8 @@ TEST_F(EditModelTest, RandomEditsFollowTheFrameModel)
             history.execute(op == 0 ? static_cast<Command*>(new AudioFileDeleteCommand(doc, a, b))
                                     : new AudioFileCutCommand(doc, a, b));
             erase(model.first, { a, b });
-            erase(model.second, { a, b });
+            // Pastes leave the second track as it was, so it may be the shorter one.
+            eraseHeld(model.second, a, b);
             erase(model.video, { a, b });
         } else {
             // A copy of a range, then a paste of it at a position or over [a, b).
@@ -182,13 +189,11 @@ TEST_F(EditModelTest, RandomEditsFollowTheFrameModel)
             if (over) {
                 history.execute(new AudioFilePasteOverCommand(doc, a, b, *copies.back()));
                 erase(model.first, { a, b });
-                erase(model.second, { a, b });
                 erase(model.video, { a, b });
             } else {
                 history.execute(new AudioFilePasteIntoCommand(doc, a, *copies.back()));
             }
             insert(model.first, a, copiedFirst);
-            insert(model.second, a, Frames(copiedFirst.size(), kNewFile));
             insert(model.video, a, copiedVideo);
         }
         undone.clear();
@@ -213,9 +218,6 @@ TEST_F(EditModelTest, RandomEditsPastTheEndsOfShorterTracksFollowTheFrameModel)
     doc.video.table() = tableOf(1500, { { 0, 7, 100 }, { 500, -1, 0 }, { 900, 8, -900 } });
     const auto held
         = [](const Frames& frames, int32_t frame) { return std::min(frame, int32_t(frames.size())); };
-    const auto eraseHeld = [&](Frames& frames, int32_t a, int32_t b) {
-        erase(frames, { held(frames, a), held(frames, b) });
-    };
     const auto insertHeld
         = [&](Frames& frames, int32_t at, const Frames& more) { insert(frames, held(frames, at), more); };
     const auto expectConsistent = [&] {
@@ -267,13 +269,12 @@ TEST_F(EditModelTest, RandomEditsPastTheEndsOfShorterTracksFollowTheFrameModel)
             const Frames copiedVideo(model.video.begin() + c0, model.video.begin() + c1);
             if (op == 2) {
                 history.execute(new AudioFilePasteOverCommand(doc, a, b, *copies.back()));
-                for (Frames* frames : { &model.first, &model.second, &model.video })
+                for (Frames* frames : { &model.first, &model.video })
                     eraseHeld(*frames, a, b);
             } else {
                 history.execute(new AudioFilePasteIntoCommand(doc, a, *copies.back()));
             }
             insertHeld(model.first, a, copiedFirst);
-            insertHeld(model.second, a, Frames(copiedFirst.size(), kNewFile));
             insertHeld(model.video, a, copiedVideo);
             undone.clear();
             done.push_back(model);
@@ -346,6 +347,33 @@ TEST_F(EditModelTest, PasteSelectionsAndReports)
     EXPECT_EQ(doc.reports[doc.reports.size() - 2], (Document::Report { 'r', { 1000, 1100 }, 300 }));
 }
 
+TEST_F(EditModelTest, APasteLeavesTheSecondTrackAsItWas)
+{
+    struct Case {
+        const char* what;
+        FrameRange replaced;
+    };
+    const Case cases[] = { { "at the cursor", { 600, 600 } }, { "over a selection", { 600, 650 } } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Model before = current();
+        AudioFileCopyCommand copy(doc, 100, 250, nullptr, 0, AudioFileCopyCommand::WithVideo);
+        copy.doCommand();
+        if (c.replaced.isEmpty())
+            history.execute(new AudioFilePasteIntoCommand(doc, c.replaced.start, copy));
+        else
+            history.execute(new AudioFilePasteOverCommand(doc, c.replaced.start, c.replaced.end, copy));
+        Model model = before;
+        erase(model.first, c.replaced);
+        erase(model.video, c.replaced);
+        insert(model.first, c.replaced.start, Frames(before.first.begin() + 100, before.first.begin() + 250));
+        insert(model.video, c.replaced.start, Frames(before.video.begin() + 100, before.video.begin() + 250));
+        expectModel(model);
+        history.undo();
+        expectModel(before);
+    }
+}
+
 TEST_F(EditModelTest, CopyWithoutVideoFillsTheVideoTrackWithANewFile)
 {
     const Model before = current();
@@ -356,7 +384,6 @@ TEST_F(EditModelTest, CopyWithoutVideoFillsTheVideoTrackWithANewFile)
     paste.doCommand();
     Model model = before;
     insert(model.first, 600, Frames(before.first.begin(), before.first.begin() + 200));
-    insert(model.second, 600, Frames(200, kNewFile));
     insert(model.video, 600, Frames(200, kNewFile));
     expectModel(model);
     BlockSegment segment;

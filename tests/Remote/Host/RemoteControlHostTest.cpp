@@ -31,8 +31,10 @@ public:
     bool isStartupFinished() const override { return startupFinished; }
     bool isOpeningFile() const override { return openingFile; }
     int waitCursorDepth() const override { return waitDepth; }
+    void settleCommandStates() override { ++settles; }
 
     QMainWindow window;
+    int settles = 0;
     bool startupFinished = true;
     bool openingFile = false;
     int waitDepth = 0;
@@ -128,6 +130,20 @@ TEST_F(RemoteControlHostTest, StartingListensAsAChildOfTheWindowAndLogs)
         "(Message) RemoteControl: clients other than the one that started the app need the user's approval"));
     EXPECT_TRUE(
         log.contains(QStringLiteral("(Message) RemoteControl: listening on \"%1\", 29 methods").arg(name)));
+}
+
+TEST_F(RemoteControlHostTest, EachRequestSettlesTheWindowsCommandStatesBeforeItsReply)
+{
+    int seen = -1;
+    host->dispatcher().addMethod("t.look", "", [&](const QJsonObject&) {
+        seen = window.settles;
+        return QJsonValue(1);
+    });
+    const std::optional<QJsonObject> reply = host->dispatcher().dispatch(request("t.look", 1));
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->value("result").toInt(), 1);
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(window.settles, 1);
 }
 
 TEST_F(RemoteControlHostTest, ASecondInstanceOnTheNameRunsWithoutRemoteControl)

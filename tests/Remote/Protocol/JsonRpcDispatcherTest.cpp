@@ -125,6 +125,42 @@ TEST_F(JsonRpcDispatcherTest, TheGuardRunsBeforeTheHandlerAndCanRefuse)
         dispatcher.dispatch(parse(R"({"jsonrpc":"2.0","method":"t.null","id":1})"))->contains("result"));
 }
 
+TEST_F(JsonRpcDispatcherTest, TheEpilogueRunsAfterEachMethodThatSucceeded)
+{
+    QStringList order;
+    dispatcher.addMethod(QStringLiteral("t.log"), QString(), [&order](const QJsonObject&) {
+        order << QStringLiteral("method");
+        return QJsonValue(1);
+    });
+    dispatcher.addMethod(JsonRpcDispatcher::Method { QStringLiteral("t.anywhere"), QString(), {}, {},
+        [](const QJsonObject&) { return QJsonValue(2); }, true });
+    dispatcher.setMethodGuard([](const QString& name) {
+        if (name == QLatin1String("app.ping"))
+            throw RemoteError(-32008, QStringLiteral("wait"));
+    });
+    dispatcher.setMethodEpilogue([&order] { order << QStringLiteral("epilogue"); });
+
+    EXPECT_EQ(
+        dispatcher.dispatch(parse(R"({"jsonrpc":"2.0","method":"t.log","id":1})"))->value("result").toInt(),
+        1);
+    EXPECT_EQ(order, (QStringList { QStringLiteral("method"), QStringLiteral("epilogue") }));
+    // A method the guard refused, one that failed and an unknown one leave it out.
+    order.clear();
+    for (const char* method : { "app.ping", "t.remote", "t.absent" })
+        dispatcher.dispatch(parse(QStringLiteral(R"({"jsonrpc":"2.0","method":"%1","id":1})")
+                                      .arg(QLatin1String(method))
+                                      .toUtf8()
+                                      .constData()));
+    EXPECT_TRUE(order.isEmpty()) << order.join(QLatin1Char(' ')).toStdString();
+    // The socket thread's copy runs without it.
+    const JsonRpcDispatcher anyThread = dispatcher.anyThreadMethods();
+    EXPECT_EQ(anyThread.dispatch(parse(R"({"jsonrpc":"2.0","method":"t.anywhere","id":1})"))
+                  ->value("result")
+                  .toInt(),
+        2);
+    EXPECT_TRUE(order.isEmpty());
+}
+
 TEST_F(JsonRpcDispatcherTest, AddingUnderAnExistingNameReplacesTheMethod)
 {
     dispatcher.addMethod(JsonRpcDispatcher::Method { QStringLiteral("app.ping"), QStringLiteral("new"),

@@ -239,7 +239,9 @@ const Case cases[] = {
             window->document().setActiveTrackBits(2);
             return window;
         },
-        kFrames - 1000 + 800 + 2000 + 400, 2 },
+        // The reference track, the longer one, follows the cut, the silence and its move; the
+        // pastes change the take alone.
+        kFrames - 1000 + 2000 + 400, 2 },
     // The take is half as long as the reference track: the paste lands beyond the take's end.
     { "SecondTrackPastedOverBeyondTheTakesEnd",
         [](ProjectRoundTrip& t) {
@@ -250,7 +252,8 @@ const Case cases[] = {
             window->pasteAudio();
             return window;
         },
-        kFrames - 3000 + 800, 2 },
+        // The paste leaves the reference track, the longer one, as it was.
+        kFrames, 2 },
     // A copy reaching beyond the take's end holds nothing there; pasted, it reads no file past its end.
     { "SecondTrackCopiedBeyondTheTakesEndAndPasted",
         [](ProjectRoundTrip& t) {
@@ -261,7 +264,7 @@ const Case cases[] = {
             window->pasteAudio();
             return window;
         },
-        kFrames + 2000, 2 },
+        kFrames, 2 },
     { "Video", [](ProjectRoundTrip& t) { return t.recordWithVideo(kRate); }, kRate, 1, 2 },
     { "SilenceInserted",
         [](ProjectRoundTrip& t) {
