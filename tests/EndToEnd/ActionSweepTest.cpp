@@ -118,6 +118,7 @@ protected:
                                            << "\n" << RichDocuments::sanitizerReport(output());
     }
 
+
     std::filesystem::path output() { return world().folder() / "program-1.out"; }
 
     RemoteClient watcher;
@@ -177,7 +178,12 @@ TEST_F(ActionSweep, EveryCommandRunsInARichStateWithoutACrashAHangOrASanitizerRe
         const testing::AssertionResult swept = sweep(name);
         ASSERT_TRUE(swept);
     }
-    // Saved, the project closes without a question, so that the closing commands close windows.
+    // The project alone and saved, so that the closing commands close windows without a question.
+    for (const QJsonValue& session : remote.call("session.list").value("result").toArray()) {
+        const int id = session.toObject().value("session").toInt();
+        if (id != rich)
+            remote.call("session.close", { { "session", id }, { "discardChanges", true } });
+    }
     restoreRichState();
     ASSERT_TRUE(remote.call("file.save", {}, Deadlines::start).contains("result")) << remote.lastReply();
     for (const std::string& name : kLast) {
