@@ -49,8 +49,6 @@ protected:
         return reply.get();
     }
 
-    // Triggers the command and waits until the program is idle again; a failure says what went
-    // wrong at which command.
     bool enabled(const std::string& name)
     {
         const QJsonArray actions = remote.call("action.list").value("result").toArray();
@@ -81,6 +79,8 @@ protected:
         waitUntil([&] { return enabled("ID_EDIT_CUT"); }, std::chrono::seconds(5), std::chrono::milliseconds(250));
     }
 
+    // Triggers the command and waits until the program is idle again; a failure says what went
+    // wrong at which command.
     testing::AssertionResult sweep(const std::string& name)
     {
         if (rich >= 0)
