@@ -4552,7 +4552,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>Dr&amp;ag Selects</source>
-        <translation>Arrosse&amp;gar selecciona</translation>
+        <translation>Arrossegar se&amp;lecciona</translation>
     </message>
     <message>
         <source>&amp;Normalize Volume…</source>
@@ -4560,11 +4560,11 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>Replace &amp;with Silence</source>
-        <translation>Substitueix per si&amp;lenci</translation>
+        <translation>Substitueix &amp;per silenci</translation>
     </message>
     <message>
         <source>Ins&amp;ert Silence…</source>
-        <translation>Insere&amp;ix silenci…</translation>
+        <translation>Inserei&amp;x silenci…</translation>
     </message>
     <message>
         <source>&amp;Fade In</source>
@@ -4628,7 +4628,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>S&amp;taff View</source>
-        <translation>V&amp;ista de pentagrama</translation>
+        <translation>Vista &amp;de pentagrama</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
@@ -4696,7 +4696,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>Color Legen&amp;d</source>
-        <translation>Llegen&amp;da de colors</translation>
+        <translation>Ll&amp;egenda de colors</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
@@ -4900,7 +4900,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>Swap &amp;Undertone with Fundamental</source>
-        <translation>Intercanvia el su&amp;bharmònic amb la fonamental</translation>
+        <translation>Intercanvia &amp;el subharmònic amb la fonamental</translation>
     </message>
     <message>
         <source>&amp;Load Note Slider Layout</source>
@@ -4908,11 +4908,11 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>S&amp;ave Note Slider Layout</source>
-        <translation>D&amp;esa la disposició de lliscadors de nota</translation>
+        <translation>&amp;Desa la disposició de lliscadors de nota</translation>
     </message>
     <message>
         <source>I&amp;mport Note Sliders from MIDI</source>
-        <translation>Importa lliscadors de nota des de MI&amp;DI</translation>
+        <translation>Importa &amp;lliscadors de nota des de MIDI</translation>
     </message>
     <message>
         <source>E&amp;xport Note Sliders as MIDI</source>
@@ -4924,7 +4924,7 @@ Comproveu que la carpeta existeix i que hi ha prou espai lliure, i torneu-ho a p
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>Re&amp;produeix</translation>
+        <translation>Repr&amp;odueix</translation>
     </message>
     <message>
         <source>S&amp;top</source>

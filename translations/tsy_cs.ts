@@ -4023,7 +4023,7 @@ Nahradit druhou stopu?</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation>&amp;O aplikaci %1</translation>
+        <translation>O ap&amp;likaci %1</translation>
     </message>
     <message>
         <source>Image Export created the following file:</source>
@@ -4476,7 +4476,7 @@ Zkontrolujte, zda složka existuje a je v ní dost volného místa, a zkuste to 
     </message>
     <message>
         <source>Export A&amp;udio…</source>
-        <translation>Exportovat z&amp;vuk…</translation>
+        <translation>E&amp;xportovat zvuk…</translation>
     </message>
     <message>
         <source>Export &amp;Video…</source>
@@ -4508,11 +4508,11 @@ Zkontrolujte, zda složka existuje a je v ní dost volného místa, a zkuste to 
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>Zno&amp;vu</translation>
+        <translation>Zn&amp;ovu</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Vyjmou&amp;t</translation>
+        <translation>V&amp;yjmout</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -4552,15 +4552,15 @@ Zkontrolujte, zda složka existuje a je v ní dost volného místa, a zkuste to 
     </message>
     <message>
         <source>Dr&amp;ag Selects</source>
-        <translation>Tažení &amp;vybírá</translation>
+        <translation>&amp;Tažení vybírá</translation>
     </message>
     <message>
         <source>&amp;Normalize Volume…</source>
-        <translation>&amp;Normalizovat hlasitost…</translation>
+        <translation>Normalizovat &amp;hlasitost…</translation>
     </message>
     <message>
         <source>Replace &amp;with Silence</source>
-        <translation>Nahradit &amp;tichem</translation>
+        <translation>N&amp;ahradit tichem</translation>
     </message>
     <message>
         <source>Ins&amp;ert Silence…</source>
@@ -4568,11 +4568,11 @@ Zkontrolujte, zda složka existuje a je v ní dost volného místa, a zkuste to 
     </message>
     <message>
         <source>&amp;Fade In</source>
-        <translation>&amp;Zesílení náběhu</translation>
+        <translation>Z&amp;esílení náběhu</translation>
     </message>
     <message>
         <source>Fade &amp;Out</source>
-        <translation>Zeslabení k&amp;once</translation>
+        <translation>Zeslabení kon&amp;ce</translation>
     </message>
     <message>
         <source>Reverse</source>
@@ -4612,19 +4612,19 @@ Zkontrolujte, zda složka existuje a je v ní dost volného místa, a zkuste to 
     </message>
     <message>
         <source>Time&amp;line</source>
-        <translation>Časová &amp;osa</translation>
+        <translation>Č&amp;asová osa</translation>
     </message>
     <message>
         <source>&amp;Waveform</source>
-        <translation>Průběh &amp;vlny</translation>
+        <translation>P&amp;růběh vlny</translation>
     </message>
     <message>
         <source>&amp;Video</source>
-        <translation>&amp;Video</translation>
+        <translation>V&amp;ideo</translation>
     </message>
     <message>
         <source>&amp;Piano</source>
-        <translation>&amp;Klaviatura</translation>
+        <translation>K&amp;laviatura</translation>
     </message>
     <message>
         <source>S&amp;taff View</source>
@@ -4656,7 +4656,7 @@ Zkontrolujte, zda složka existuje a je v ní dost volného místa, a zkuste to 
     </message>
     <message>
         <source>Vowel &amp;Chart</source>
-        <translation>Vokálový di&amp;agram</translation>
+        <translation>Vo&amp;kálový diagram</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
@@ -4696,7 +4696,7 @@ Zkontrolujte, zda složka existuje a je v ní dost volného místa, a zkuste to 
     </message>
     <message>
         <source>Color Legen&amp;d</source>
-        <translation>&amp;Legenda barev</translation>
+        <translation>Legenda &amp;barev</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
@@ -4728,7 +4728,7 @@ Zkontrolujte, zda složka existuje a je v ní dost volného místa, a zkuste to 
     </message>
     <message>
         <source>Enable Real Time Filter &amp;Preview</source>
-        <translation>Zapnout &amp;náhled filtrů v reálném čase</translation>
+        <translation>Zapnout náhled &amp;filtrů v reálném čase</translation>
     </message>
     <message>
         <source>&amp;Apply Filters Permanently</source>
@@ -4736,11 +4736,11 @@ Zkontrolujte, zda složka existuje a je v ní dost volného místa, a zkuste to 
     </message>
     <message>
         <source>&amp;Keep Only Filtered Frequencies (+)</source>
-        <translation>&amp;Ponechat jen filtrované frekvence (+)</translation>
+        <translation>Ponechat &amp;jen filtrované frekvence (+)</translation>
     </message>
     <message>
         <source>&amp;Mute Filtered Frequencies (-)</source>
-        <translation>&amp;Ztlumit filtrované frekvence (-)</translation>
+        <translation>Z&amp;tlumit filtrované frekvence (-)</translation>
     </message>
     <message>
         <source>C&amp;reate Filters from Average Spectrum</source>
@@ -4876,15 +4876,15 @@ Zkontrolujte, zda složka existuje a je v ní dost volného místa, a zkuste to 
     </message>
     <message>
         <source>P&amp;in Note Sliders to Screen</source>
-        <translation>Připnou&amp;t posuvníky not k obrazovce</translation>
+        <translation>Připnout posuvníky not &amp;k obrazovce</translation>
     </message>
     <message>
         <source>Use Note &amp;Transcription Tool</source>
-        <translation>Použít nástroj pro př&amp;epis not</translation>
+        <translation>Použít nástro&amp;j pro přepis not</translation>
     </message>
     <message>
         <source>Insert &amp;Note Slider at Selection</source>
-        <translation>V&amp;ložit posuvník noty do výběru</translation>
+        <translation>Vložit posuvník noty &amp;do výběru</translation>
     </message>
     <message>
         <source>D&amp;elete Selected Note Sliders</source>
@@ -4896,15 +4896,15 @@ Zkontrolujte, zda složka existuje a je v ní dost volného místa, a zkuste to 
     </message>
     <message>
         <source>So&amp;rt Note Sliders by Pitch</source>
-        <translation>Seřadit posuvníky not podle &amp;výšky</translation>
+        <translation>S&amp;eřadit posuvníky not podle výšky</translation>
     </message>
     <message>
         <source>Swap &amp;Undertone with Fundamental</source>
-        <translation>Prohodit &amp;subharmonickou se základem</translation>
+        <translation>Pr&amp;ohodit subharmonickou se základem</translation>
     </message>
     <message>
         <source>&amp;Load Note Slider Layout</source>
-        <translation>&amp;Načíst rozvržení posuvníků not</translation>
+        <translation>N&amp;ačíst rozvržení posuvníků not</translation>
     </message>
     <message>
         <source>S&amp;ave Note Slider Layout</source>
@@ -4960,11 +4960,11 @@ Zkontrolujte, zda složka existuje a je v ní dost volného místa, a zkuste to 
     </message>
     <message>
         <source>&amp;Customize Toolbars…</source>
-        <translation>Přizpůsobit &amp;panely nástrojů…</translation>
+        <translation>Př&amp;izpůsobit panely nástrojů…</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation>&amp;Nastavení…</translation>
+        <translation>N&amp;astavení…</translation>
     </message>
     <message>
         <source>Tile &amp;Stacked</source>
@@ -4984,7 +4984,7 @@ Zkontrolujte, zda složka existuje a je v ní dost volného místa, a zkuste to 
     </message>
     <message>
         <source>&amp;Duplicate to Second Window</source>
-        <translation>Du&amp;plikovat do druhého okna</translation>
+        <translation>Duplikovat do druhého &amp;okna</translation>
     </message>
     <message>
         <source>&amp;Close All</source>
@@ -5012,7 +5012,7 @@ Zkontrolujte, zda složka existuje a je v ní dost volného místa, a zkuste to 
     </message>
     <message>
         <source>&amp;Open Sample File…</source>
-        <translation>&amp;Otevřít ukázkový soubor…</translation>
+        <translation>Otevřít &amp;ukázkový soubor…</translation>
     </message>
     <message>
         <source>Send Support &amp;Request…</source>
@@ -5020,7 +5020,7 @@ Zkontrolujte, zda složka existuje a je v ní dost volného místa, a zkuste to 
     </message>
     <message>
         <source>Technical &amp;Support Website</source>
-        <translation>Web technické pod&amp;pory</translation>
+        <translation>&amp;Web technické podpory</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>

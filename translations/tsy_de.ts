@@ -4456,7 +4456,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>Add Second Audio &amp;Track…</source>
-        <translation>Zweite Audio&amp;spur hinzufügen…</translation>
+        <translation>&amp;Zweite Audiospur hinzufügen…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -4476,7 +4476,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>Export A&amp;udio…</source>
-        <translation>A&amp;udio exportieren…</translation>
+        <translation>&amp;Audio exportieren…</translation>
     </message>
     <message>
         <source>Export &amp;Video…</source>
@@ -4484,7 +4484,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>Export &amp;Image…</source>
-        <translation>&amp;Bild exportieren…</translation>
+        <translation>Bild &amp;exportieren…</translation>
     </message>
     <message>
         <source>&amp;Export View as Video…</source>
@@ -4520,7 +4520,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>E&amp;infügen</translation>
+        <translation>Einfü&amp;gen</translation>
     </message>
     <message>
         <source>&amp;Delete Selection</source>
@@ -4536,7 +4536,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>Select A&amp;ll</source>
-        <translation>Alles a&amp;uswählen</translation>
+        <translation>Alles auswä&amp;hlen</translation>
     </message>
     <message>
         <source>Select &amp;Visible Range</source>
@@ -4552,7 +4552,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>Dr&amp;ag Selects</source>
-        <translation>&amp;Ziehen wählt aus</translation>
+        <translation>Z&amp;iehen wählt aus</translation>
     </message>
     <message>
         <source>&amp;Normalize Volume…</source>
@@ -4560,11 +4560,11 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>Replace &amp;with Silence</source>
-        <translation>Durch &amp;Stille ersetzen</translation>
+        <translation>&amp;Durch Stille ersetzen</translation>
     </message>
     <message>
         <source>Ins&amp;ert Silence…</source>
-        <translation>Stille ei&amp;nfügen…</translation>
+        <translation>S&amp;tille einfügen…</translation>
     </message>
     <message>
         <source>&amp;Fade In</source>
@@ -4580,7 +4580,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>Com&amp;bine Mono to Stereo</source>
-        <translation>Mono zu Stereo &amp;zusammenfügen</translation>
+        <translation>&amp;Mono zu Stereo zusammenfügen</translation>
     </message>
     <message>
         <source>Split Stereo to Mono</source>
@@ -4592,7 +4592,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>Open Sound &amp;Generator…</source>
-        <translation>Klang&amp;generator öffnen…</translation>
+        <translation>Klanggenerat&amp;or öffnen…</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -4612,7 +4612,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>Time&amp;line</source>
-        <translation>&amp;Zeitleiste</translation>
+        <translation>Z&amp;eitleiste</translation>
     </message>
     <message>
         <source>&amp;Waveform</source>
@@ -4620,11 +4620,11 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>&amp;Video</source>
-        <translation>&amp;Video</translation>
+        <translation>V&amp;ideo</translation>
     </message>
     <message>
         <source>&amp;Piano</source>
-        <translation>&amp;Klaviatur</translation>
+        <translation>Klavia&amp;tur</translation>
     </message>
     <message>
         <source>S&amp;taff View</source>
@@ -4672,7 +4672,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>Sound &amp;Generator</source>
-        <translation>Klang&amp;generator</translation>
+        <translation>Kl&amp;anggenerator</translation>
     </message>
     <message>
         <source>Fre&amp;quency Scale</source>
@@ -4696,11 +4696,11 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>Color Legen&amp;d</source>
-        <translation>Farb&amp;legende</translation>
+        <translation>&amp;Farblegende</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation>&amp;Vollbild</translation>
+        <translation>V&amp;ollbild</translation>
     </message>
     <message>
         <source>&amp;Set Peak Distances</source>
@@ -4732,7 +4732,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>&amp;Apply Filters Permanently</source>
-        <translation>Filter &amp;dauerhaft anwenden</translation>
+        <translation>&amp;Filter dauerhaft anwenden</translation>
     </message>
     <message>
         <source>&amp;Keep Only Filtered Frequencies (+)</source>
@@ -4764,7 +4764,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>&amp;Delete All Rulers</source>
-        <translation>Alle Lineale &amp;löschen</translation>
+        <translation>All&amp;e Lineale löschen</translation>
     </message>
     <message>
         <source>&amp;Show Ruler / Filter List</source>
@@ -4872,7 +4872,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>&amp;Select All Note Sliders</source>
-        <translation>Alle Notenregler aus&amp;wählen</translation>
+        <translation>All&amp;e Notenregler auswählen</translation>
     </message>
     <message>
         <source>P&amp;in Note Sliders to Screen</source>
@@ -4884,7 +4884,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>Insert &amp;Note Slider at Selection</source>
-        <translation>&amp;Notenregler an der Auswahl einfügen</translation>
+        <translation>Notenregler an &amp;der Auswahl einfügen</translation>
     </message>
     <message>
         <source>D&amp;elete Selected Note Sliders</source>
@@ -4904,7 +4904,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>&amp;Load Note Slider Layout</source>
-        <translation>Notenregler-Anordnung &amp;laden</translation>
+        <translation>&amp;Notenregler-Anordnung laden</translation>
     </message>
     <message>
         <source>S&amp;ave Note Slider Layout</source>
@@ -4920,7 +4920,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>Re&amp;wind to Start</source>
-        <translation>An den &amp;Anfang</translation>
+        <translation>An &amp;den Anfang</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -4932,11 +4932,11 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation>&amp;Aufnehmen</translation>
+        <translation>A&amp;ufnehmen</translation>
     </message>
     <message>
         <source>&amp;Forward to End</source>
-        <translation>Ans &amp;Ende</translation>
+        <translation>A&amp;ns Ende</translation>
     </message>
     <message>
         <source>Record &amp;Video</source>
@@ -4944,11 +4944,11 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>&amp;Loop Playback</source>
-        <translation>Wiedergabe in &amp;Schleife</translation>
+        <translation>&amp;Wiedergabe in Schleife</translation>
     </message>
     <message>
         <source>Repla&amp;y Last Take</source>
-        <translation>Letzte Aufnahme &amp;wiederholen</translation>
+        <translation>&amp;Letzte Aufnahme wiederholen</translation>
     </message>
     <message>
         <source>S&amp;ave Profile…</source>
@@ -4960,7 +4960,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>&amp;Customize Toolbars…</source>
-        <translation>Werkzeugleisten &amp;anpassen…</translation>
+        <translation>We&amp;rkzeugleisten anpassen…</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
@@ -5020,7 +5020,7 @@ Bitte prüfen Sie, ob der Ordner existiert und genug Platz frei ist, und versuch
     </message>
     <message>
         <source>Technical &amp;Support Website</source>
-        <translation>Website des technischen &amp;Supports</translation>
+        <translation>&amp;Website des technischen Supports</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>

@@ -4536,7 +4536,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>Select A&amp;ll</source>
-        <translation>Seleccionar t&amp;odo</translation>
+        <translation>Selecc&amp;ionar todo</translation>
     </message>
     <message>
         <source>Select &amp;Visible Range</source>
@@ -4548,7 +4548,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>Reset Select&amp;ion</source>
-        <translation>Restablecer selecc&amp;ión</translation>
+        <translation>Resta&amp;blecer selección</translation>
     </message>
     <message>
         <source>Dr&amp;ag Selects</source>
@@ -4580,7 +4580,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>Com&amp;bine Mono to Stereo</source>
-        <translation>Com&amp;binar mono en estéreo</translation>
+        <translation>Combinar mono en est&amp;éreo</translation>
     </message>
     <message>
         <source>Split Stereo to Mono</source>
@@ -4812,7 +4812,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>Show Au&amp;to Markers</source>
-        <translation>Mostrar marcadores au&amp;tomáticos</translation>
+        <translation>&amp;Mostrar marcadores automáticos</translation>
     </message>
     <message>
         <source>Show P&amp;oint Markers</source>
@@ -4832,7 +4832,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>&amp;Merge Selected Markers</source>
-        <translation>Co&amp;mbinar los marcadores seleccionados</translation>
+        <translation>&amp;Combinar los marcadores seleccionados</translation>
     </message>
     <message>
         <source>D&amp;elete Marker</source>
@@ -4900,7 +4900,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>Swap &amp;Undertone with Fundamental</source>
-        <translation>Intercambiar su&amp;barmónico con fundamental</translation>
+        <translation>Interc&amp;ambiar subarmónico con fundamental</translation>
     </message>
     <message>
         <source>&amp;Load Note Slider Layout</source>
@@ -4924,7 +4924,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>Re&amp;producir</translation>
+        <translation>&amp;Reproducir</translation>
     </message>
     <message>
         <source>S&amp;top</source>
@@ -4964,7 +4964,7 @@ Compruebe que la carpeta existe y que hay suficiente espacio libre e inténtelo 
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation>&amp;Ajustes…</translation>
+        <translation>A&amp;justes…</translation>
     </message>
     <message>
         <source>Tile &amp;Stacked</source>

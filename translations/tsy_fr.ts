@@ -4592,7 +4592,7 @@ Vérifiez que le dossier existe et qu&apos;il y a assez d&apos;espace libre, pui
     </message>
     <message>
         <source>Open Sound &amp;Generator…</source>
-        <translation>Ouvrir le générateur de so&amp;ns…</translation>
+        <translation>Ouvrir le g&amp;énérateur de sons…</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -4600,7 +4600,7 @@ Vérifiez que le dossier existe et qu&apos;il y a assez d&apos;espace libre, pui
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>Zoom arr&amp;ière</translation>
+        <translation>Z&amp;oom arrière</translation>
     </message>
     <message>
         <source>&amp;Zoom to Fit Selection</source>
@@ -4624,7 +4624,7 @@ Vérifiez que le dossier existe et qu&apos;il y a assez d&apos;espace libre, pui
     </message>
     <message>
         <source>&amp;Piano</source>
-        <translation>&amp;Clavier</translation>
+        <translation>Clav&amp;ier</translation>
     </message>
     <message>
         <source>S&amp;taff View</source>
@@ -4928,7 +4928,7 @@ Vérifiez que le dossier existe et qu&apos;il y a assez d&apos;espace libre, pui
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>A&amp;rrêt</translation>
+        <translation>&amp;Arrêt</translation>
     </message>
     <message>
         <source>&amp;Record</source>

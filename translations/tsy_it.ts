@@ -4536,7 +4536,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>Select A&amp;ll</source>
-        <translation>Seleziona t&amp;utto</translation>
+        <translation>Selezi&amp;ona tutto</translation>
     </message>
     <message>
         <source>Select &amp;Visible Range</source>
@@ -4544,11 +4544,11 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>&amp;Set Selection…</source>
-        <translation>Imposta sele&amp;zione…</translation>
+        <translation>I&amp;mposta selezione…</translation>
     </message>
     <message>
         <source>Reset Select&amp;ion</source>
-        <translation>Reimposta selezi&amp;one</translation>
+        <translation>Reim&amp;posta selezione</translation>
     </message>
     <message>
         <source>Dr&amp;ag Selects</source>
@@ -4588,7 +4588,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>Convert For&amp;mat…</source>
-        <translation>Converti for&amp;mato…</translation>
+        <translation>Converti &amp;formato…</translation>
     </message>
     <message>
         <source>Open Sound &amp;Generator…</source>
@@ -4868,7 +4868,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>S&amp;how Note Sliders</source>
-        <translation>Mo&amp;stra gli slider di nota</translation>
+        <translation>&amp;Mostra gli slider di nota</translation>
     </message>
     <message>
         <source>&amp;Select All Note Sliders</source>
@@ -4884,7 +4884,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>Insert &amp;Note Slider at Selection</source>
-        <translation>&amp;Inserisci slider di nota nella selezione</translation>
+        <translation>Inserisci &amp;slider di nota nella selezione</translation>
     </message>
     <message>
         <source>D&amp;elete Selected Note Sliders</source>
@@ -4912,7 +4912,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>I&amp;mport Note Sliders from MIDI</source>
-        <translation>I&amp;mporta slider di nota da MIDI</translation>
+        <translation>&amp;Importa slider di nota da MIDI</translation>
     </message>
     <message>
         <source>E&amp;xport Note Sliders as MIDI</source>
@@ -4924,7 +4924,7 @@ Verificare che la cartella esista e che ci sia abbastanza spazio libero, quindi 
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>Ri&amp;produci</translation>
+        <translation>Ripr&amp;oduci</translation>
     </message>
     <message>
         <source>S&amp;top</source>

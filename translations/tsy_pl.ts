@@ -4472,7 +4472,7 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>Za&amp;mknij</translation>
+        <translation>Z&amp;amknij</translation>
     </message>
     <message>
         <source>Export A&amp;udio…</source>
@@ -4480,7 +4480,7 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>Export &amp;Video…</source>
-        <translation>Eksportuj wi&amp;deo…</translation>
+        <translation>E&amp;ksportuj wideo…</translation>
     </message>
     <message>
         <source>Export &amp;Image…</source>
@@ -4500,7 +4500,7 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Za&amp;kończ</translation>
+        <translation>Zakoń&amp;cz</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -4512,7 +4512,7 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Wy&amp;tnij</translation>
+        <translation>Wytn&amp;ij</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -4536,19 +4536,19 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>Select A&amp;ll</source>
-        <translation>Zaznacz &amp;wszystko</translation>
+        <translation>&amp;Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Select &amp;Visible Range</source>
-        <translation>Zaznacz &amp;widoczny zakres</translation>
+        <translation>Z&amp;aznacz widoczny zakres</translation>
     </message>
     <message>
         <source>&amp;Set Selection…</source>
-        <translation>U&amp;staw zaznaczenie…</translation>
+        <translation>Ustaw zaznacz&amp;enie…</translation>
     </message>
     <message>
         <source>Reset Select&amp;ion</source>
-        <translation>Resetuj &amp;zaznaczenie</translation>
+        <translation>&amp;Resetuj zaznaczenie</translation>
     </message>
     <message>
         <source>Dr&amp;ag Selects</source>
@@ -4560,19 +4560,19 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>Replace &amp;with Silence</source>
-        <translation>Zastąp &amp;ciszą</translation>
+        <translation>Za&amp;stąp ciszą</translation>
     </message>
     <message>
         <source>Ins&amp;ert Silence…</source>
-        <translation>Wstaw c&amp;iszę…</translation>
+        <translation>Wstaw cisz&amp;ę…</translation>
     </message>
     <message>
         <source>&amp;Fade In</source>
-        <translation>&amp;Narastanie</translation>
+        <translation>Naras&amp;tanie</translation>
     </message>
     <message>
         <source>Fade &amp;Out</source>
-        <translation>&amp;Wygaszanie</translation>
+        <translation>W&amp;ygaszanie</translation>
     </message>
     <message>
         <source>Reverse</source>
@@ -4596,7 +4596,7 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation>Po&amp;większ</translation>
+        <translation>Pow&amp;iększ</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
@@ -4612,7 +4612,7 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>Time&amp;line</source>
-        <translation>Oś &amp;czasu</translation>
+        <translation>&amp;Oś czasu</translation>
     </message>
     <message>
         <source>&amp;Waveform</source>
@@ -4624,11 +4624,11 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>&amp;Piano</source>
-        <translation>&amp;Klawiatura</translation>
+        <translation>K&amp;lawiatura</translation>
     </message>
     <message>
         <source>S&amp;taff View</source>
-        <translation>Pięcio&amp;linia</translation>
+        <translation>Pięcioli&amp;nia</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
@@ -4700,7 +4700,7 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation>&amp;Pełny ekran</translation>
+        <translation>Pełny &amp;ekran</translation>
     </message>
     <message>
         <source>&amp;Set Peak Distances</source>
@@ -4732,15 +4732,15 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>&amp;Apply Filters Permanently</source>
-        <translation>Zastosuj filtry &amp;na stałe</translation>
+        <translation>&amp;Zastosuj filtry na stałe</translation>
     </message>
     <message>
         <source>&amp;Keep Only Filtered Frequencies (+)</source>
-        <translation>&amp;Zachowaj tylko filtrowane częstotliwości (+)</translation>
+        <translation>Zachowaj &amp;tylko filtrowane częstotliwości (+)</translation>
     </message>
     <message>
         <source>&amp;Mute Filtered Frequencies (-)</source>
-        <translation>&amp;Wycisz filtrowane częstotliwości (-)</translation>
+        <translation>Wycisz &amp;filtrowane częstotliwości (-)</translation>
     </message>
     <message>
         <source>C&amp;reate Filters from Average Spectrum</source>
@@ -4832,7 +4832,7 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>&amp;Merge Selected Markers</source>
-        <translation>Sc&amp;al zaznaczone znaczniki</translation>
+        <translation>&amp;Scal zaznaczone znaczniki</translation>
     </message>
     <message>
         <source>D&amp;elete Marker</source>
@@ -4860,11 +4860,11 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>St&amp;op Playing Notes</source>
-        <translation>Za&amp;trzymaj odtwarzanie nut</translation>
+        <translation>Zatrz&amp;ymaj odtwarzanie nut</translation>
     </message>
     <message>
         <source>&amp;Deselect All Notes</source>
-        <translation>Odz&amp;nacz wszystkie nuty</translation>
+        <translation>O&amp;dznacz wszystkie nuty</translation>
     </message>
     <message>
         <source>S&amp;how Note Sliders</source>
@@ -4876,7 +4876,7 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>P&amp;in Note Sliders to Screen</source>
-        <translation>Przy&amp;pnij suwaki nut do ekranu</translation>
+        <translation>Przypnij suwaki nut do &amp;ekranu</translation>
     </message>
     <message>
         <source>Use Note &amp;Transcription Tool</source>
@@ -4884,7 +4884,7 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>Insert &amp;Note Slider at Selection</source>
-        <translation>&amp;Wstaw suwak nuty w zaznaczeniu</translation>
+        <translation>Wstaw &amp;suwak nuty w zaznaczeniu</translation>
     </message>
     <message>
         <source>D&amp;elete Selected Note Sliders</source>
@@ -4900,15 +4900,15 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>Swap &amp;Undertone with Fundamental</source>
-        <translation>Zamień &amp;podton z podstawową</translation>
+        <translation>Z&amp;amień podton z podstawową</translation>
     </message>
     <message>
         <source>&amp;Load Note Slider Layout</source>
-        <translation>&amp;Wczytaj układ suwaków nut</translation>
+        <translation>Wczytaj układ suwaków &amp;nut</translation>
     </message>
     <message>
         <source>S&amp;ave Note Slider Layout</source>
-        <translation>Zapi&amp;sz układ suwaków nut</translation>
+        <translation>Zap&amp;isz układ suwaków nut</translation>
     </message>
     <message>
         <source>I&amp;mport Note Sliders from MIDI</source>
@@ -4964,7 +4964,7 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation>&amp;Ustawienia…</translation>
+        <translation>U&amp;stawienia…</translation>
     </message>
     <message>
         <source>Tile &amp;Stacked</source>
@@ -4992,7 +4992,7 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>Close A&amp;ll but Active</source>
-        <translation>Zamknij wszystkie &amp;oprócz aktywnego</translation>
+        <translation>&amp;Zamknij wszystkie oprócz aktywnego</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
@@ -5020,7 +5020,7 @@ Sprawdź, czy folder istnieje i czy jest wystarczająco dużo wolnego miejsca, a
     </message>
     <message>
         <source>Technical &amp;Support Website</source>
-        <translation>Witryna pomocy &amp;technicznej</translation>
+        <translation>&amp;Witryna pomocy technicznej</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>

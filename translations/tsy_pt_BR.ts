@@ -4023,7 +4023,7 @@ Substituir a segunda faixa?</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation>&amp;Sobre o %1</translation>
+        <translation>Sobre &amp;o %1</translation>
     </message>
     <message>
         <source>Image Export created the following file:</source>
@@ -4536,7 +4536,7 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>Select A&amp;ll</source>
-        <translation>Selecionar t&amp;udo</translation>
+        <translation>Se&amp;lecionar tudo</translation>
     </message>
     <message>
         <source>Select &amp;Visible Range</source>
@@ -4544,7 +4544,7 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>&amp;Set Selection…</source>
-        <translation>De&amp;finir seleção…</translation>
+        <translation>Definir sele&amp;ção…</translation>
     </message>
     <message>
         <source>Reset Select&amp;ion</source>
@@ -4560,7 +4560,7 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>Replace &amp;with Silence</source>
-        <translation>Substituir por si&amp;lêncio</translation>
+        <translation>Substituir &amp;por silêncio</translation>
     </message>
     <message>
         <source>Ins&amp;ert Silence…</source>
@@ -4568,7 +4568,7 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>&amp;Fade In</source>
-        <translation>Fade &amp;in</translation>
+        <translation>&amp;Fade in</translation>
     </message>
     <message>
         <source>Fade &amp;Out</source>
@@ -4900,7 +4900,7 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>Swap &amp;Undertone with Fundamental</source>
-        <translation>Trocar su&amp;bharmônico pela fundamental</translation>
+        <translation>Troc&amp;ar subharmônico pela fundamental</translation>
     </message>
     <message>
         <source>&amp;Load Note Slider Layout</source>
@@ -4924,7 +4924,7 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>Re&amp;produzir</translation>
+        <translation>&amp;Reproduzir</translation>
     </message>
     <message>
         <source>S&amp;top</source>
@@ -4960,7 +4960,7 @@ Verifique se a pasta existe e se há espaço livre suficiente e tente novamente.
     </message>
     <message>
         <source>&amp;Customize Toolbars…</source>
-        <translation>&amp;Personalizar barras de ferramentas…</translation>
+        <translation>Personalizar &amp;barras de ferramentas…</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>

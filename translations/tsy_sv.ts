@@ -4456,7 +4456,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>Add Second Audio &amp;Track…</source>
-        <translation>Lägg till andra ljud&amp;spår…</translation>
+        <translation>&amp;Lägg till andra ljudspår…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -4468,7 +4468,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>Save A&amp;ll</source>
-        <translation>Spara a&amp;lla</translation>
+        <translation>Spara &amp;alla</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -4480,7 +4480,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>Export &amp;Video…</source>
-        <translation>Exportera &amp;video…</translation>
+        <translation>&amp;Exportera video…</translation>
     </message>
     <message>
         <source>Export &amp;Image…</source>
@@ -4488,7 +4488,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>&amp;Export View as Video…</source>
-        <translation>&amp;Exportera vy som video…</translation>
+        <translation>E&amp;xportera vy som video…</translation>
     </message>
     <message>
         <source>Export &amp;Data…</source>
@@ -4496,7 +4496,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>Project &amp;Media…</source>
-        <translation>Projekt&amp;media…</translation>
+        <translation>P&amp;rojektmedia…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -4512,7 +4512,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Klipp &amp;ut</translation>
+        <translation>K&amp;lipp ut</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -4536,7 +4536,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>Select A&amp;ll</source>
-        <translation>Markera a&amp;llt</translation>
+        <translation>Ma&amp;rkera allt</translation>
     </message>
     <message>
         <source>Select &amp;Visible Range</source>
@@ -4568,7 +4568,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>&amp;Fade In</source>
-        <translation>Tona &amp;in</translation>
+        <translation>T&amp;ona in</translation>
     </message>
     <message>
         <source>Fade &amp;Out</source>
@@ -4588,11 +4588,11 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>Convert For&amp;mat…</source>
-        <translation>Konvertera for&amp;mat…</translation>
+        <translation>Konvertera &amp;format…</translation>
     </message>
     <message>
         <source>Open Sound &amp;Generator…</source>
-        <translation>Öppna ljud&amp;generator…</translation>
+        <translation>Ö&amp;ppna ljudgenerator…</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -4624,11 +4624,11 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>&amp;Piano</source>
-        <translation>&amp;Klaviatur</translation>
+        <translation>Kl&amp;aviatur</translation>
     </message>
     <message>
         <source>S&amp;taff View</source>
-        <translation>No&amp;tsystem</translation>
+        <translation>N&amp;otsystem</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
@@ -4656,7 +4656,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>Vowel &amp;Chart</source>
-        <translation>Vokal&amp;diagram</translation>
+        <translation>Vo&amp;kaldiagram</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
@@ -4676,7 +4676,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>Fre&amp;quency Scale</source>
-        <translation>Fre&amp;kvensskala</translation>
+        <translation>F&amp;rekvensskala</translation>
     </message>
     <message>
         <source>Spectrum Intensity Scale</source>
@@ -4696,7 +4696,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>Color Legen&amp;d</source>
-        <translation>Färgförk&amp;laring</translation>
+        <translation>Färgförklari&amp;ng</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
@@ -4736,7 +4736,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>&amp;Keep Only Filtered Frequencies (+)</source>
-        <translation>&amp;Behåll endast filtrerade frekvenser (+)</translation>
+        <translation>Behåll &amp;endast filtrerade frekvenser (+)</translation>
     </message>
     <message>
         <source>&amp;Mute Filtered Frequencies (-)</source>
@@ -4860,7 +4860,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>St&amp;op Playing Notes</source>
-        <translation>Sl&amp;uta spela noter</translation>
+        <translation>Sluta s&amp;pela noter</translation>
     </message>
     <message>
         <source>&amp;Deselect All Notes</source>
@@ -4880,11 +4880,11 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>Use Note &amp;Transcription Tool</source>
-        <translation>Använd verktyget för not&amp;transkription</translation>
+        <translation>Använ&amp;d verktyget för nottranskription</translation>
     </message>
     <message>
         <source>Insert &amp;Note Slider at Selection</source>
-        <translation>&amp;Infoga notreglage vid markering</translation>
+        <translation>Infoga &amp;notreglage vid markering</translation>
     </message>
     <message>
         <source>D&amp;elete Selected Note Sliders</source>
@@ -4912,7 +4912,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>I&amp;mport Note Sliders from MIDI</source>
-        <translation>I&amp;mportera notreglage från MIDI</translation>
+        <translation>&amp;Importera notreglage från MIDI</translation>
     </message>
     <message>
         <source>E&amp;xport Note Sliders as MIDI</source>
@@ -4928,7 +4928,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>S&amp;toppa</translation>
+        <translation>St&amp;oppa</translation>
     </message>
     <message>
         <source>&amp;Record</source>
@@ -4936,7 +4936,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>&amp;Forward to End</source>
-        <translation>Spola till &amp;slutet</translation>
+        <translation>Spola &amp;till slutet</translation>
     </message>
     <message>
         <source>Record &amp;Video</source>
@@ -4964,7 +4964,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation>&amp;Inställningar…</translation>
+        <translation>I&amp;nställningar…</translation>
     </message>
     <message>
         <source>Tile &amp;Stacked</source>
@@ -5020,7 +5020,7 @@ Kontrollera att mappen finns och att det finns tillräckligt med ledigt utrymme,
     </message>
     <message>
         <source>Technical &amp;Support Website</source>
-        <translation>Webbplats för teknisk &amp;support</translation>
+        <translation>&amp;Webbplats för teknisk support</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>

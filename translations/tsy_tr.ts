@@ -4023,7 +4023,7 @@ Replace the second track?</source>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation>%1 &amp;Hakkında</translation>
+        <translation>%1 Ha&amp;kkında</translation>
     </message>
     <message>
         <source>Image Export created the following file:</source>
@@ -4452,7 +4452,7 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>Open &amp;Project…</source>
-        <translation>&amp;Proje Aç…</translation>
+        <translation>P&amp;roje Aç…</translation>
     </message>
     <message>
         <source>Add Second Audio &amp;Track…</source>
@@ -4488,7 +4488,7 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>&amp;Export View as Video…</source>
-        <translation>Görünümü Video Olarak Dışa A&amp;ktar…</translation>
+        <translation>Görünümü Video &amp;Olarak Dışa Aktar…</translation>
     </message>
     <message>
         <source>Export &amp;Data…</source>
@@ -4500,11 +4500,11 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Çı&amp;kış</translation>
+        <translation>&amp;Çıkış</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Geri Al</translation>
+        <translation>Geri &amp;Al</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -4536,23 +4536,23 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>Select A&amp;ll</source>
-        <translation>Tümünü Se&amp;ç</translation>
+        <translation>&amp;Tümünü Seç</translation>
     </message>
     <message>
         <source>Select &amp;Visible Range</source>
-        <translation>&amp;Görünür Aralığı Seç</translation>
+        <translation>Gö&amp;rünür Aralığı Seç</translation>
     </message>
     <message>
         <source>&amp;Set Selection…</source>
-        <translation>Seçimi &amp;Ayarla…</translation>
+        <translation>S&amp;eçimi Ayarla…</translation>
     </message>
     <message>
         <source>Reset Select&amp;ion</source>
-        <translation>Seçimi &amp;Sıfırla</translation>
+        <translation>Seç&amp;imi Sıfırla</translation>
     </message>
     <message>
         <source>Dr&amp;ag Selects</source>
-        <translation>Sürüklem&amp;e Seçer</translation>
+        <translation>Sürük&amp;leme Seçer</translation>
     </message>
     <message>
         <source>&amp;Normalize Volume…</source>
@@ -4564,15 +4564,15 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>Ins&amp;ert Silence…</source>
-        <translation>Sessizlik &amp;Ekle…</translation>
+        <translation>Sessi&amp;zlik Ekle…</translation>
     </message>
     <message>
         <source>&amp;Fade In</source>
-        <translation>&amp;Giderek Aç</translation>
+        <translation>Giderek A&amp;ç</translation>
     </message>
     <message>
         <source>Fade &amp;Out</source>
-        <translation>Giderek &amp;Kıs</translation>
+        <translation>&amp;Giderek Kıs</translation>
     </message>
     <message>
         <source>Reverse</source>
@@ -4608,7 +4608,7 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>Zoom Out Full&amp;y</source>
-        <translation>Tamamen Uzaklaş&amp;tır</translation>
+        <translation>T&amp;amamen Uzaklaştır</translation>
     </message>
     <message>
         <source>Time&amp;line</source>
@@ -4624,11 +4624,11 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>&amp;Piano</source>
-        <translation>&amp;Klavye</translation>
+        <translation>K&amp;lavye</translation>
     </message>
     <message>
         <source>S&amp;taff View</source>
-        <translation>P&amp;orte</translation>
+        <translation>Po&amp;rte</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
@@ -4672,7 +4672,7 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>Sound &amp;Generator</source>
-        <translation>Ses Üre&amp;teci</translation>
+        <translation>S&amp;es Üreteci</translation>
     </message>
     <message>
         <source>Fre&amp;quency Scale</source>
@@ -4740,7 +4740,7 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>&amp;Mute Filtered Frequencies (-)</source>
-        <translation>Filtrelenen Frekansları &amp;Sessize Al (-)</translation>
+        <translation>&amp;Filtrelenen Frekansları Sessize Al (-)</translation>
     </message>
     <message>
         <source>C&amp;reate Filters from Average Spectrum</source>
@@ -4760,11 +4760,11 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>S&amp;ync Rulers Across All Windows</source>
-        <translation>Cetvelleri Tüm Pencerelerde &amp;Eşitle</translation>
+        <translation>&amp;Cetvelleri Tüm Pencerelerde Eşitle</translation>
     </message>
     <message>
         <source>&amp;Delete All Rulers</source>
-        <translation>Tüm &amp;Cetvelleri Sil</translation>
+        <translation>Tü&amp;m Cetvelleri Sil</translation>
     </message>
     <message>
         <source>&amp;Show Ruler / Filter List</source>
@@ -4876,7 +4876,7 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>P&amp;in Note Sliders to Screen</source>
-        <translation>Nota Kaydırıcılarını Ekrana &amp;Sabitle</translation>
+        <translation>&amp;Nota Kaydırıcılarını Ekrana Sabitle</translation>
     </message>
     <message>
         <source>Use Note &amp;Transcription Tool</source>
@@ -4884,7 +4884,7 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>Insert &amp;Note Slider at Selection</source>
-        <translation>Seçimde &amp;Nota Kaydırıcısı Ekle</translation>
+        <translation>Seçimde Nota Kaydırıcısı &amp;Ekle</translation>
     </message>
     <message>
         <source>D&amp;elete Selected Note Sliders</source>
@@ -4892,7 +4892,7 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>Space Note Sliders E&amp;venly Across Selection</source>
-        <translation>Nota Kaydırıcılarını Seçime &amp;Eşit Dağıt</translation>
+        <translation>N&amp;ota Kaydırıcılarını Seçime Eşit Dağıt</translation>
     </message>
     <message>
         <source>So&amp;rt Note Sliders by Pitch</source>
@@ -4908,7 +4908,7 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>S&amp;ave Note Slider Layout</source>
-        <translation>Nota Kaydırıcısı Düzenini &amp;Kaydet</translation>
+        <translation>Nota Kaydı&amp;rıcısı Düzenini Kaydet</translation>
     </message>
     <message>
         <source>I&amp;mport Note Sliders from MIDI</source>
@@ -4916,7 +4916,7 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>E&amp;xport Note Sliders as MIDI</source>
-        <translation>Nota Kaydırıcılarını MIDI Olarak &amp;Dışa Aktar</translation>
+        <translation>Nota Kaydırıcılarını &amp;MIDI Olarak Dışa Aktar</translation>
     </message>
     <message>
         <source>Re&amp;wind to Start</source>
@@ -4944,7 +4944,7 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>&amp;Loop Playback</source>
-        <translation>Oynatmayı &amp;Döngüye Al</translation>
+        <translation>&amp;Oynatmayı Döngüye Al</translation>
     </message>
     <message>
         <source>Repla&amp;y Last Take</source>
@@ -4988,7 +4988,7 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>&amp;Close All</source>
-        <translation>&amp;Tümünü Kapat</translation>
+        <translation>Tümünü &amp;Kapat</translation>
     </message>
     <message>
         <source>Close A&amp;ll but Active</source>
@@ -5008,7 +5008,7 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>Show &amp;Trackpad Gesture Help</source>
-        <translation>İzleme Dörtgeni &amp;Hareketleri Yardımını Göster</translation>
+        <translation>İzleme Dörtgeni Hareketleri Yardımını &amp;Göster</translation>
     </message>
     <message>
         <source>&amp;Open Sample File…</source>
@@ -5020,11 +5020,11 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>Technical &amp;Support Website</source>
-        <translation>Teknik &amp;Destek Web Sitesi</translation>
+        <translation>Teknik Destek &amp;Web Sitesi</translation>
     </message>
     <message>
         <source>Check for &amp;Updates</source>
-        <translation>&amp;Güncellemeleri Denetle</translation>
+        <translation>Gü&amp;ncellemeleri Denetle</translation>
     </message>
     <message>
         <source>Snap to Piano Notes</source>
@@ -5412,7 +5412,7 @@ Lütfen klasörün var olduğunu ve yeterli boş alan bulunduğunu kontrol edip 
     </message>
     <message>
         <source>&amp;Delete This Note Slider</source>
-        <translation>Bu Nota Kaydırıcısını &amp;Sil</translation>
+        <translation>&amp;Bu Nota Kaydırıcısını Sil</translation>
     </message>
     <message>
         <source>&amp;Lock Label Format</source>

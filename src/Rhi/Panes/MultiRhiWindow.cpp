@@ -153,8 +153,11 @@ void MultiRhiWindow::synchronizeRenderThread(RhiRenderContext& ctx)
             first = child->clipRect();
         const QImage& image = child->m_images[size_t(child->m_uploadIndex)];
         const QRect target = child->clipRect().translated(-r.left(), -r.top());
-        // The image form converts the RGB32 (BGRA in memory) picture to the texture's RGBA.
-        if (!image.isNull() && image.size() == target.size()
+        // A child laid out for another rectangle than the atlas' waits for its next layout: the
+        // update is asked for only inside the texture. The image form converts the RGB32 (BGRA in
+        // memory) picture to the texture's RGBA.
+        const QRect texture(0, 0, m_atlasSink.textureWidth(), m_atlasSink.textureHeight());
+        if (!image.isNull() && image.size() == target.size() && texture.contains(target)
             && m_atlasSink.updateTexture(image, target, ctx.resourceUpdates)) {
             child->m_uploadPending = false;
             ++done;

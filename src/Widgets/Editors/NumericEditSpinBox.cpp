@@ -39,13 +39,6 @@ void NumericEditSpinBox::configure(NumericEditButton* button, NumericUnit unit, 
     connect(button, &NumericEditButton::valueChanged, this, &NumericEditSpinBox::setValueFromSlider,
         Qt::UniqueConnection);
 
-    m_inDialog = false;
-    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (qobject_cast<QDialog*>(ancestor)) {
-            m_inDialog = true;
-            break;
-        }
-    }
     button->blockSignals(buttonBlocked);
     blockSignals(boxBlocked);
 }
@@ -144,10 +137,19 @@ void NumericEditSpinBox::keepCursorBeforeSuffix()
         edit->setCursorPosition(end);
 }
 
+bool NumericEditSpinBox::isInDialog() const
+{
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (qobject_cast<QDialog*>(ancestor))
+            return true;
+    }
+    return false;
+}
+
 bool NumericEditSpinBox::handleShortcutOverride(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space) {
-        if (m_inDialog) {
+        if (isInDialog()) {
             event->accept();
             return true;
         }

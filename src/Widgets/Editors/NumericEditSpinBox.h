@@ -38,7 +38,9 @@ private:
     void keepCursorBeforeSuffix();
     // Space and Return; true when the event was dealt with.
     bool handleShortcutOverride(QKeyEvent* event);
+    // Asked when the key comes, not when configured: a page of fields is often made and
+    // configured before it is put into its dialog.
+    bool isInDialog() const;
 
     NumericEditButton* m_button = nullptr;
-    bool m_inDialog = false;
 };

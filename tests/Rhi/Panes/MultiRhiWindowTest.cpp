@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@
 using namespace RhiTest;
 
 namespace {
+// What the code under test wrote to the message handler.
+QStringList warnings;
+
 class Pane : public ::testing::Test {
 protected:
     void SetUp() override
@@ -188,10 +192,16 @@ TEST_F(Pane, BitmapChildUploadsAndRotatesItsImages)
     frame();
     EXPECT_EQ(child->paints, 1) << "painted only when its content changed";
 
-    // An upload that does not fit stays pending; a new paint takes the next image.
+    // An upload that does not fit stays pending, and no update outside the texture is asked for;
+    // a new paint takes the next image.
     child->setClipRect(QRect(180, 80, 50, 40));
     child->update();
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
     frame();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(child->isUploadPending());
     EXPECT_EQ(child->uploadIndex(), 1);
     child->update();

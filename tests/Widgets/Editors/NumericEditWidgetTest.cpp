@@ -205,6 +205,40 @@ TEST(NumericEditWidget, SpaceGoesToTheApplicationOutsideDialogs)
     EXPECT_EQ(triggered.count(), 1);
 }
 
+// A page of fields is made and configured before it goes into its dialog (the sound generator's
+// pages are); an editor moved out of a dialog into the main window gives Space back.
+TEST(NumericEditWidget, SpaceFollowsWhereTheEditorIsWhenTheKeyComes)
+{
+    QMainWindow window;
+    QAction play("Play", &window);
+    play.setShortcut(Qt::Key_Space);
+    play.setShortcutContext(Qt::ApplicationShortcut);
+    window.addAction(&play);
+    QSignalSpy triggered(&play, &QAction::triggered);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QDialog dialog(&window);
+    auto* page = new QWidget;
+    auto* editor = new NumericEditWidget(page);
+    editor->init(NumericUnit::Percent, 2, NumericScale::Linear, 0, 100, 10, 1);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(page);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    editor->spinBox()->setFocus();
+    QTest::keyClick(editor->spinBox()->findChild<QLineEdit*>(), Qt::Key_Space);
+    EXPECT_EQ(triggered.count(), 0) << "Space in the dialog's field";
+
+    window.setCentralWidget(page);
+    dialog.hide();
+    QApplication::setActiveWindow(&window);
+    editor->spinBox()->setFocus();
+    QTest::keyClick(editor->spinBox()->findChild<QLineEdit*>(), Qt::Key_Space);
+    EXPECT_EQ(triggered.count(), 1) << "Space in the main window's field";
+}
+
 TEST(ContextMenuButton, SwallowsClicksWithoutMenuAndStaysDownWhileItsMenuIsOpen)
 {
     QWidget window;

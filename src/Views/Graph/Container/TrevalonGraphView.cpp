@@ -200,8 +200,7 @@ RhiChildWindow* TrevalonGraphView::childWindowAt(QPoint point)
 
 void TrevalonGraphView::invalidateLayout()
 {
-    m_cachedWidth = -1;
-    m_cachedHeight = -1;
+    m_laidOutRect = QRect();
 }
 
 void TrevalonGraphView::activateInMainWindow()

@@ -448,7 +448,9 @@ private:
             : m_owner(owner)
         {
         }
-        QRect paneRect() const override { return m_owner.containerRect(); }
+        // Where the views were laid out: the container may already have moved or changed its size
+        // on the render thread, and the views follow in the layout pass queued on the main thread.
+        QRect paneRect() const override { return m_owner.m_laidOutRect; }
         bool selectionColumns(double&, double&) override { return false; }
         void clearSliderChanges() override { }
         std::vector<RhiPaneRuler>& rulers(int list) override { return m_rulers[list == 1 ? 1 : 0]; }
@@ -522,8 +524,10 @@ private:
     RedrawPacer m_pitchRedraws { std::chrono::milliseconds(kPitchRedrawIntervalMs) };
     QTimer m_pitchRedrawTimer;
     RhiChildWindow* m_currentFrequencyView = nullptr;
-    int m_cachedWidth = -1;
-    int m_cachedHeight = -1;
+    // The container's rectangle (window device pixels) that the views were last laid out in;
+    // null while the layout is invalid. Written by the layout pass on the main thread, read by
+    // the pane on the render thread while the main thread waits.
+    QRect m_laidOutRect;
     bool m_videoFloats = false;
     bool m_videoFullWindow = false;
     QImage m_frameH;

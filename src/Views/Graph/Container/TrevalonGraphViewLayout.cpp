@@ -276,7 +276,10 @@ bool TrevalonGraphView::updateLayout(bool force)
     const QRect raw = viewRect();
     if (raw.isEmpty())
         return false;
-    if (!force && raw.width() == m_cachedWidth && raw.height() == m_cachedHeight)
+    // A container that only moved (a tab moved to the other pane of the same size) is laid out
+    // again too: the views' rectangles are the window's.
+    const QRect container = containerRect();
+    if (!force && container == m_laidOutRect)
         return false;
     AppEngine* app = engine();
     if (!app)
@@ -287,8 +290,7 @@ bool TrevalonGraphView::updateLayout(bool force)
         app->bumpUpdateGeneration();
     }
     dropTrackDependentViews();
-    m_cachedWidth = raw.width();
-    m_cachedHeight = raw.height();
+    m_laidOutRect = container;
 
     Options::KalventGraphOptions& options = app->getOptions();
     Options::WindowLayout& record = options.windowLayout;

@@ -95,6 +95,25 @@ TEST_F(LayoutPassTest, SameSizeRunsNoPassUnlessForcedOrInvalidated)
     EXPECT_EQ(factory.made, made) << "views that stay are placed again, not made anew";
 }
 
+// A tab moved to the other pane of the same size keeps its size and changes its place: the views,
+// whose rectangles are the window's, are laid out again there, and the pane draws where they are.
+TEST_F(LayoutPassTest, AContainerThatOnlyMovesIsLaidOutAgainWhereItIsNow)
+{
+    TrevalonGraphView* view = openContainer();
+    const int runs = layout.runs;
+    const QRect before = view->view(Item::PrimaryFrequencyItem)->geometry();
+    ASSERT_EQ(view->multiWindow()->session()->paneRect(), view->containerRect());
+
+    handle()->setVideoGeometry(QRect(QPoint(0, 84), QSize(800, 600)), true, true, 0);
+    EXPECT_EQ(layout.runs, runs + 1);
+    EXPECT_EQ(view->view(Item::PrimaryFrequencyItem)->geometry(), before.translated(0, 84));
+    for (int item : itemsWithViews(*view))
+        EXPECT_EQ(view->view(item)->geometry(), itemRect(*view, item)) << item;
+    EXPECT_EQ(view->multiWindow()->session()->paneRect(), view->containerRect());
+    EXPECT_EQ(view->containerRect().top(), 84);
+    EXPECT_FALSE(view->updateLayout(false)) << "nothing moved since";
+}
+
 TEST_F(LayoutPassTest, DisplayModesChooseTheFrequencyViews)
 {
     options().analyzerDisplayMode = 3;
