@@ -135,6 +135,9 @@ void Recording::leave()
         recorder->stop(false);
         recorder->setClient(nullptr);
     }
+    // A stream that failed is told below also when something else (Stop, a device rescan) ended
+    // the take first.
+    const bool inputFailed = m_inputFailed.exchange(false, std::memory_order_acquire);
     // After a failed write nothing more is written; a last write that fails here is told below.
     bool failedNow = false;
     if (m_recording && m_session && !m_writeFailed) {
@@ -165,8 +168,13 @@ void Recording::leave()
     m_videoViewShown = false;
     m_session = nullptr;
     m_engine->notifyRecordingStatus(false);
-    if (failedNow)
+    if (failedNow) {
         warnAfterStop(fullDiskText);
+    } else if (inputFailed && !m_writeFailed) {
+        logErrorText("Recording: the input stream ended by itself (its device or sound server failed); "
+                     "the take ends with what arrived before");
+        warnAfterStop(lostInputText);
+    }
 }
 
 void Recording::startCameraTake()
@@ -405,11 +413,9 @@ bool Recording::tick(int64_t elapsedNs)
         return false;
     }
     if (m_inputFailed.load(std::memory_order_acquire)) {
-        // What arrived before the failure is all there is: the stop takes the rest of the queue.
-        logErrorText("Recording: the input stream ended by itself (its device or sound server failed); "
-                     "the take stops");
+        // What arrived before the failure is all there is: the stop takes the rest of the queue
+        // and tells why.
         m_engine->stopRecordingAndPlayback(true);
-        warnAfterStop(lostInputText);
         return false;
     }
     if (full) {

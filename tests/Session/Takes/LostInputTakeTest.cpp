@@ -69,7 +69,13 @@ protected:
     const std::vector<char> source = deviceToneBytes(Bits16, 2, firstFrames + laterFrames, rate);
 };
 
-TEST_F(LostInputTake, StopsWithEveryBlockThatArrivedSaysWhyOnceAndRecordsAgain)
+// What ends the take once the stream has failed: the next tick, or a stop that comes first (the
+// user's, or a device rescan's).
+enum class Ending { Tick, StopFirst };
+
+class LostInputTakeEnding : public LostInputTake, public testing::WithParamInterface<Ending> { };
+
+TEST_P(LostInputTakeEnding, StopsWithEveryBlockThatArrivedSaysWhyOnceAndRecordsAgain)
 {
     SessionHandle* window = startStereoRecording(rate);
     ASSERT_NE(window, nullptr);
@@ -81,7 +87,10 @@ TEST_F(LostInputTake, StopsWithEveryBlockThatArrivedSaysWhyOnceAndRecordsAgain)
     // Blocks still queued when the stream fails belong to the take.
     audio->recorder->pushFromAudioThread(part(firstFrames, laterFrames), blockBytes);
     audio->recorder->failFromAudioThread();
-    engine.tick(1'100'000'000LL);
+    if (GetParam() == Ending::Tick)
+        engine.tick(1'100'000'000LL);
+    else
+        engine.stopRecordingAndPlayback(false);
     EXPECT_FALSE(engine.isRecording());
     EXPECT_TRUE(engine.isIdle());
     EXPECT_TRUE(warnings.texts.isEmpty()) << "the box comes once the stop has run its course";
@@ -123,5 +132,10 @@ TEST_F(LostInputTake, AStreamThatFailsBeforeItsFirstBlockLeavesNoTakeAndSaysWhy)
     EXPECT_EQ(window->endFrame(), 0);
     EXPECT_EQ(window->document().history().size(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Endings, LostInputTakeEnding, testing::Values(Ending::Tick, Ending::StopFirst),
+    [](const testing::TestParamInfo<Ending>& info) {
+        return std::string(info.param == Ending::Tick ? "Tick" : "StopFirst");
+    });
 
 } // namespace
