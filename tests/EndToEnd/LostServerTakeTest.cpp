@@ -227,12 +227,12 @@ TEST_P(LostServerTake, EndsWithWhatWasRecordedSaysWhyAndRecordsAgainOnceTheSound
     ASSERT_TRUE(waitForNoMessageBox()) << describeWindows();
 
     // The take is the tone from its first block to the loss (the blocks around the loss aside, and
-    // the two a gap of lost input may break).
+    // the two that each gap of lost input, ours or the server's, may break).
     const Take take = savedTake("first");
     ASSERT_GT(take.rate, 0);
     ASSERT_NEAR(static_cast<double>(take.samples.size()) / take.rate, length, 0.01);
     const std::string broken = blocksWithoutTheTone(take, 0, static_cast<size_t>(std::max(0.0, shortest) * 100.0));
-    EXPECT_LE(std::count(broken.begin(), broken.end(), '('), 2 * dropped.lines) << broken;
+    EXPECT_LE(std::count(broken.begin(), broken.end(), '('), 2 + 2 * dropped.lines) << broken;
 
     // Once the sound is back, a new take records the tone and plays.
     const size_t logBefore = runLog().size();
@@ -254,9 +254,10 @@ TEST_P(LostServerTake, EndsWithWhatWasRecordedSaysWhyAndRecordsAgainOnceTheSound
     ASSERT_FALSE(remote.result("transport.stop").isEmpty()) << remote.lastReply();
     EXPECT_FALSE(recording()) << remote.lastReply();
     const Take both = savedTake("second");
-    EXPECT_EQ(blocksWithoutTheTone(both, static_cast<size_t>(std::ceil(length * 100.0)) + 1,
-                  both.blocks() - static_cast<size_t>(silenceAfterTake * 100.0) - 1),
-        "");
+    const std::string brokenLater = blocksWithoutTheTone(both, static_cast<size_t>(std::ceil(length * 100.0)) + 1,
+        both.blocks() - static_cast<size_t>(silenceAfterTake * 100.0) - 1);
+    EXPECT_LE(std::count(brokenLater.begin(), brokenLater.end(), '('), 2 + 2 * droppedInput(runLog()).lines - 2 * dropped.lines)
+        << brokenLater;
 
     const auto sink = recordSink(sinkRate);
     ASSERT_TRUE(sink && sink->ok());

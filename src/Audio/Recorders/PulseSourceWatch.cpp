@@ -1,5 +1,7 @@
 #include "Audio/Recorders/PulseSourceWatch.h"
 
+#include "Core/Log/Logger.h"
+
 #include <pulse/operation.h>
 #include <pulse/proplist.h>
 
@@ -77,6 +79,8 @@ void PulseSourceWatch::onSubscription(pa_context*, pa_subscription_event_type_t 
 {
     auto* self = static_cast<PulseSourceWatch*>(watch);
     if ((event & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE
-        && std::find(self->m_sources.begin(), self->m_sources.end(), index) != self->m_sources.end())
+        && std::find(self->m_sources.begin(), self->m_sources.end(), index) != self->m_sources.end()) {
+        Logger::logf(Logger::Message, "input watch: source %u, which this program records, went away", index);
         self->m_onLost();
+    }
 }
