@@ -9311,6 +9311,10 @@ Trieu una altra carpeta.</translation>
         <translation>L&apos;enregistrament s&apos;ha aturat: el disc és ple</translation>
     </message>
     <message>
+        <source>Recording stopped: the input device or its sound server stopped working</source>
+        <translation>L&apos;enregistrament s&apos;ha aturat: el dispositiu d&apos;entrada o el seu servidor de so han deixat de funcionar</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>no hi ha cap càmera disponible</translation>
     </message>

@@ -9311,6 +9311,10 @@ Zvolte jinou složku.</translation>
         <translation>Nahrávání bylo zastaveno: disk je plný</translation>
     </message>
     <message>
+        <source>Recording stopped: the input device or its sound server stopped working</source>
+        <translation>Nahrávání bylo zastaveno: vstupní zařízení nebo jeho zvukový server přestaly fungovat</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>není k dispozici žádná kamera</translation>
     </message>

@@ -9311,6 +9311,10 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <translation>Die Aufnahme wurde beendet: Der Datenträger ist voll</translation>
     </message>
     <message>
+        <source>Recording stopped: the input device or its sound server stopped working</source>
+        <translation>Die Aufnahme wurde beendet: Das Eingabegerät oder sein Soundserver funktioniert nicht mehr</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>keine Kamera ist verfügbar</translation>
     </message>

@@ -9311,6 +9311,10 @@ Elija otra carpeta.</translation>
         <translation>La grabación se ha detenido: el disco está lleno</translation>
     </message>
     <message>
+        <source>Recording stopped: the input device or its sound server stopped working</source>
+        <translation>La grabación se ha detenido: el dispositivo de entrada o su servidor de sonido ha dejado de funcionar</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>no hay ninguna cámara disponible</translation>
     </message>

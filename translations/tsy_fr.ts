@@ -9311,6 +9311,10 @@ Veuillez choisir un autre dossier.</translation>
         <translation>L&apos;enregistrement s&apos;est arrêté : le disque est plein</translation>
     </message>
     <message>
+        <source>Recording stopped: the input device or its sound server stopped working</source>
+        <translation>L&apos;enregistrement s&apos;est arrêté : le périphérique d&apos;entrée ou son serveur de son a cessé de fonctionner</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>aucune caméra n&apos;est disponible</translation>
     </message>

@@ -9311,6 +9311,10 @@ Scegliere un&apos;altra cartella.</translation>
         <translation>La registrazione si è interrotta: il disco è pieno</translation>
     </message>
     <message>
+        <source>Recording stopped: the input device or its sound server stopped working</source>
+        <translation>La registrazione si è interrotta: il dispositivo di ingresso o il suo server audio ha smesso di funzionare</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>nessuna fotocamera disponibile</translation>
     </message>

@@ -9311,6 +9311,10 @@ Please choose a different folder.</source>
         <translation>録音を停止しました: ディスクがいっぱいです</translation>
     </message>
     <message>
+        <source>Recording stopped: the input device or its sound server stopped working</source>
+        <translation>録音を停止しました: 入力デバイスまたはそのサウンドサーバーが動作を停止しました</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>利用できるカメラがありません</translation>
     </message>

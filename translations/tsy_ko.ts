@@ -9311,6 +9311,10 @@ Please choose a different folder.</source>
         <translation>녹음이 중지되었습니다: 디스크가 가득 찼습니다</translation>
     </message>
     <message>
+        <source>Recording stopped: the input device or its sound server stopped working</source>
+        <translation>녹음이 중지되었습니다: 입력 장치 또는 사운드 서버가 작동을 멈췄습니다</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>사용할 수 있는 카메라가 없습니다</translation>
     </message>

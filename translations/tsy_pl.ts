@@ -9311,6 +9311,10 @@ Wybierz inny folder.</translation>
         <translation>Nagrywanie zostało zatrzymane: dysk jest pełny</translation>
     </message>
     <message>
+        <source>Recording stopped: the input device or its sound server stopped working</source>
+        <translation>Nagrywanie zostało zatrzymane: urządzenie wejściowe lub jego serwer dźwięku przestały działać</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>brak dostępnej kamery</translation>
     </message>

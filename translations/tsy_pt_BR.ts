@@ -9311,6 +9311,10 @@ Escolha outra pasta.</translation>
         <translation>A gravação parou: o disco está cheio</translation>
     </message>
     <message>
+        <source>Recording stopped: the input device or its sound server stopped working</source>
+        <translation>A gravação parou: o dispositivo de entrada ou o seu servidor de som parou de funcionar</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>nenhuma câmera disponível</translation>
     </message>

@@ -9311,6 +9311,10 @@ Välj en annan mapp.</translation>
         <translation>Inspelningen stoppades: disken är full</translation>
     </message>
     <message>
+        <source>Recording stopped: the input device or its sound server stopped working</source>
+        <translation>Inspelningen stoppades: indataenheten eller dess ljudserver slutade fungera</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>ingen kamera är tillgänglig</translation>
     </message>

@@ -9311,6 +9311,10 @@ Lütfen farklı bir klasör seçin.</translation>
         <translation>Kayıt durduruldu: disk dolu</translation>
     </message>
     <message>
+        <source>Recording stopped: the input device or its sound server stopped working</source>
+        <translation>Kayıt durduruldu: giriş aygıtı veya ses sunucusu çalışmayı bıraktı</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>kullanılabilir kamera yok</translation>
     </message>

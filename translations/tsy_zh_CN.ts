@@ -9311,6 +9311,10 @@ Please choose a different folder.</source>
         <translation>录音已停止：磁盘已满</translation>
     </message>
     <message>
+        <source>Recording stopped: the input device or its sound server stopped working</source>
+        <translation>录音已停止：输入设备或其声音服务器已停止工作</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>没有可用的摄像头</translation>
     </message>

@@ -9311,6 +9311,10 @@ Please choose a different folder.</source>
         <translation>錄音已停止：磁碟已滿</translation>
     </message>
     <message>
+        <source>Recording stopped: the input device or its sound server stopped working</source>
+        <translation>錄音已停止：輸入裝置或其音訊伺服器已停止運作</translation>
+    </message>
+    <message>
         <source>no camera is available</source>
         <translation>沒有可用的攝影機</translation>
     </message>

@@ -4,6 +4,7 @@
 
 #include "TestSupport/TempDir.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -156,7 +157,8 @@ TestWorld::TestWorld(const Options& options)
     startBus();
     if (options.desktopColorScheme > 0)
         startPortal(options.desktopColorScheme);
-    startSound(options);
+    m_sourceSineHz = options.sourceSineHz;
+    startSound();
     // Asking for the accessibility bus starts it, so that it is there for the program (which
     // finds it through the display); this process connects to it by its address.
     m_accessibilityBus = accessibilityBusAddress(m_busAddress);
@@ -300,13 +302,13 @@ void TestWorld::startPortal(unsigned colorScheme)
             + m_portal->describeEnd());
 }
 
-void TestWorld::startSound(const Options& world)
+void TestWorld::startSound()
 {
     m_pulseSocket = (m_folder / "runtime/pulse/native").string();
     const fs::path script = m_folder / "pulse.pa";
-    const std::string source = world.sourceSineHz > 0
+    const std::string source = m_sourceSineHz > 0
         ? "load-module module-sine-source source_name=tsv_source rate=48000 frequency="
-            + std::to_string(world.sourceSineHz) + "\n"
+            + std::to_string(m_sourceSineHz) + "\n"
         : "load-module module-null-source source_name=tsv_source rate=48000\n";
     TestSupport::writeFile(script,
         "load-module module-native-protocol-unix auth-anonymous=1 socket=" + m_pulseSocket + "\n"
@@ -325,4 +327,29 @@ void TestWorld::startSound(const Options& world)
     if (!waitUntil([&] { return acceptsConnections(m_pulseSocket) || !m_pulse->running(); }, Deadlines::start) ||
         !m_pulse->running())
         throw std::runtime_error("PulseAudio did not start: " + m_pulse->describeEnd());
+}
+
+void TestWorld::killSound()
+{
+    m_pulse->signal(SIGKILL);
+    if (!m_pulse->waitForExit(Deadlines::exit))
+        throw std::runtime_error("PulseAudio did not end on SIGKILL");
+}
+
+void TestWorld::restartSound()
+{
+    m_pulse.reset();
+    startSound();
+}
+
+bool TestWorld::pactl(const std::vector<std::string>& args)
+{
+    ChildProcess::Options options;
+    options.argv = { "pactl" };
+    options.argv.insert(options.argv.end(), args.begin(), args.end());
+    options.environment = baseEnvironment();
+    options.environment.push_back("PULSE_SERVER=" + pulseServer());
+    options.output = m_folder / "pactl.out";
+    ChildProcess process(options);
+    return process.waitForExit(Deadlines::reaction) && process.exitedNormally() && process.exitCode() == 0;
 }

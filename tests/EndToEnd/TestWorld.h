@@ -51,6 +51,12 @@ public:
     // The PulseAudio server address of this world, and its sink (the program's default output).
     std::string pulseServer() const { return "unix:" + m_pulseSocket; }
     static std::string sinkName() { return "tsv_sink"; }
+    // Kills the world's PulseAudio daemon as a crash does (SIGKILL) and waits for its end.
+    void killSound();
+    // Starts it again as the world first started it.
+    void restartSound();
+    // Runs pactl on the world's daemon; whether it succeeded.
+    bool pactl(const std::vector<std::string>& args);
     // The program's XDG_RUNTIME_DIR, where its remote-control socket is made.
     std::filesystem::path runtimeFolder() const { return m_folder / "runtime"; }
 
@@ -65,7 +71,7 @@ private:
     void startDisplay(int width, int height);
     void startBus();
     void startPortal(unsigned colorScheme);
-    void startSound(const Options& world);
+    void startSound();
 
     std::filesystem::path m_folder;
     bool m_keep = false;
@@ -74,6 +80,7 @@ private:
     std::string m_accessibilityBus;
     std::string m_pulseSocket;
     std::vector<std::string> m_programEnvironment;
+    int m_sourceSineHz = 0;
     std::unique_ptr<ChildProcess> m_xvfb;
     std::unique_ptr<ChildProcess> m_bus;
     std::unique_ptr<ChildProcess> m_portal;

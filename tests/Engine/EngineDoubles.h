@@ -37,6 +37,14 @@ public:
         });
         audio.join();
     }
+    // Ends the stream from another thread, as a device or sound server that fails does.
+    void failFromAudioThread()
+    {
+        RecorderClient* target = client;
+        running = false;
+        std::thread audio([target] { target->onInputFailed(); });
+        audio.join();
+    }
 
     RecorderClient* client = nullptr;
     bool running = false;

@@ -76,11 +76,15 @@ bool PortAudioRecorder::start()
             m_stream = nullptr;
             return false;
         }
+        Pa_SetStreamFinishedCallback(m_stream, streamFinished);
         opened = true;
     } else if (Pa_IsStreamActive(m_stream) == 0 && Pa_IsStreamStopped(m_stream) == 0) {
         // Ended by itself (a device error): finish it so that it can start again.
-        Pa_StopStream(m_stream);
+        stopStream();
     }
+    m_stopping = false;
+    m_failed = false;
+    m_sourceLost = false;
     const PaError error = Pa_StartStream(m_stream);
     if (error != paNoError) {
         Logger::logf(Logger::Error, "Pa_StartStream returned %s", Pa_GetErrorText(error));
@@ -90,6 +94,7 @@ bool PortAudioRecorder::start()
         }
         return false;
     }
+    m_sourceWatch.start();
     return true;
 }
 
@@ -99,7 +104,7 @@ void PortAudioRecorder::stop(bool restart)
         {
             QMutexLocker locker(&m_mutex);
             if (m_stream && Pa_IsStreamStopped(m_stream) == 0)
-                Pa_StopStream(m_stream);
+                stopStream();
         }
         start();
         return;
@@ -107,10 +112,19 @@ void PortAudioRecorder::stop(bool restart)
     QMutexLocker locker(&m_mutex);
     if (!m_stream)
         return;
+    m_sourceWatch.stop();
+    m_stopping = true;
     const PaError error = Pa_CloseStream(m_stream);
     if (error != paNoError)
         Logger::logf(Logger::Error, "Pa_CloseStream (rec) returned %s", Pa_GetErrorText(error));
     m_stream = nullptr;
+}
+
+void PortAudioRecorder::stopStream()
+{
+    m_sourceWatch.stop();
+    m_stopping = true;
+    Pa_StopStream(m_stream);
 }
 
 bool PortAudioRecorder::isRunning() const
@@ -137,13 +151,33 @@ bool PortAudioRecorder::supportsFormat(const AudioInputFormat& requested)
 }
 
 int PortAudioRecorder::streamCallback(const void* input, void*, unsigned long frameCount,
-    const PaStreamCallbackTimeInfo* timeInfo, PaStreamCallbackFlags, void* userData)
+    const PaStreamCallbackTimeInfo* timeInfo, PaStreamCallbackFlags flags, void* userData)
 {
     auto* recorder = static_cast<PortAudioRecorder*>(userData);
+    // The server has moved the stream to another source: what comes now is not the device's.
+    if (recorder->m_sourceLost.load(std::memory_order_relaxed)) {
+        recorder->failStream();
+        return paAbort;
+    }
     RecorderClient* client = recorder->m_client.load(std::memory_order_acquire);
-    if (input && client)
+    if (input && client && (flags & paInputUnderflow) == 0)
         client->onNewBuffer(input,
             static_cast<unsigned>(frameCount) * static_cast<unsigned>(recorder->m_bytesPerFrame),
             timeInfo ? timeInfo->currentTime : 0.0);
     return paContinue;
+}
+
+void PortAudioRecorder::streamFinished(void* userData)
+{
+    auto* recorder = static_cast<PortAudioRecorder*>(userData);
+    if (!recorder->m_stopping.load())
+        recorder->failStream();
+}
+
+void PortAudioRecorder::failStream()
+{
+    if (m_failed.exchange(true))
+        return;
+    if (RecorderClient* client = m_client.load(std::memory_order_acquire))
+        client->onInputFailed();
 }

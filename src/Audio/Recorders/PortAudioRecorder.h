@@ -1,13 +1,19 @@
 #pragma once
 
 #include "Audio/Recorders/AudioRecorderBase.h"
+#include "Audio/Recorders/PulseSourceWatch.h"
 
 #include <portaudio.h>
 
-// The PortAudio input path: one input stream whose buffers go to the client.
+// The PortAudio input path: one input stream whose buffers go to the client. Blocks that
+// PortAudio made up (input underflow: silence where the device gave nothing) are not passed on;
+// a stream that ends without a stop (its device or server failed), or whose sound-server source
+// goes away, ends and is told to the client once.
 // Threads: start, stop and supportsFormat run on the main thread under the recorder mutex; the
-// callback runs on PortAudio's thread without a lock and reads the frame size, which is set
-// before the stream starts, and the client (see AudioRecorderBase).
+// callback and the finished callback run on PortAudio's thread without a lock and read the frame
+// size, which is set before the stream starts, the client (see AudioRecorderBase) and whether
+// the main thread is stopping the stream (an atomic set before each stop); the source watch's
+// thread only sets the source-lost flag.
 class PortAudioRecorder : public AudioRecorderBase {
 public:
     explicit PortAudioRecorder(DeviceOptionsManager* options)
@@ -25,7 +31,16 @@ public:
 private:
     static int streamCallback(const void* input, void* output, unsigned long frameCount,
         const PaStreamCallbackTimeInfo* timeInfo, PaStreamCallbackFlags flags, void* recorder);
+    static void streamFinished(void* recorder);
+    // Stream thread: tells the client once that the stream ended by itself.
+    void failStream();
+    // Main thread, under the mutex: stops the stream as its owner.
+    void stopStream();
     bool inputParameters(const struct WaveFormat& format, PaStreamParameters& parameters) const;
 
     PaStream* m_stream = nullptr;
+    std::atomic<bool> m_stopping { false };
+    std::atomic<bool> m_failed { false };
+    std::atomic<bool> m_sourceLost { false };
+    PulseSourceWatch m_sourceWatch { [this] { m_sourceLost.store(true, std::memory_order_relaxed); } };
 };

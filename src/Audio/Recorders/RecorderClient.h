@@ -12,6 +12,10 @@ public:
     // The format the recorder opens; valid while the client is attached. Called on the thread
     // that starts the recorder.
     virtual const WaveFormat* getRecordingFormat() = 0;
+    // The stream ended by itself (its device or its sound server failed or went away) after the
+    // last buffer it passed on: no buffer follows until the recorder starts again. Told at most
+    // once per start, on the stream's thread: it must only take note.
+    virtual void onInputFailed() { }
 
 protected:
     ~RecorderClient() = default;

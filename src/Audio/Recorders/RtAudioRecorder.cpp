@@ -20,12 +20,24 @@ constexpr int asioInterface = 6;
 
 std::atomic<bool> s_noDeviceWarningShown { false };
 
-void errorCallback(RtAudioError::Type type, const std::string& message)
-{
-    RtAudioInstances::logError(type, message);
-}
+// The recorder whose stream runs on this thread: RtAudio's error callback names no stream, but it
+// is called on the stream's thread for the stream's read errors.
+thread_local RtAudioRecorder* t_streamRecorder = nullptr;
 
 } // namespace
+
+void RtAudioRecorder::errorCallback(RtAudioError::Type type, const std::string& message)
+{
+    RtAudioInstances::logError(type, message);
+    RtAudioRecorder* recorder = t_streamRecorder;
+    if (!recorder)
+        return;
+    if (type == RtAudioError::WARNING || type == RtAudioError::DEBUG_WARNING)
+        recorder->m_readFailed.store(true, std::memory_order_relaxed);
+    else
+        // RtAudio has stopped the stream itself: no callback follows.
+        recorder->failStream();
+}
 
 RtAudioRecorder::RtAudioRecorder(DeviceOptionsManagerBase* options)
     : m_options(options)
@@ -111,6 +123,10 @@ bool RtAudioRecorder::start()
         return false;
     m_blockFrames = frames;
     m_overflows = 0;
+    m_unreadBlock = m_rtAudio->getCurrentApi() == RtAudio::LINUX_PULSE;
+    m_readFailed = false;
+    m_failed = false;
+    m_sourceLost = false;
     if (!m_quiet)
         Logger::logf(Logger::Message, "recording buffer: %u frames (%.1f ms)%s", frames,
             frames * 1000.0 / rate, asio ? ", the ASIO driver's setting" : "");
@@ -119,8 +135,11 @@ bool RtAudioRecorder::start()
     } catch (const RtAudioError& error) {
         RtAudioInstances::logError(error.getType(), error.getMessage());
     }
-    if (m_rtAudio->isStreamRunning())
+    if (m_rtAudio->isStreamRunning()) {
+        if (m_rtAudio->getCurrentApi() == RtAudio::LINUX_PULSE)
+            m_sourceWatch.start();
         return true;
+    }
     closeStream();
     return false;
 }
@@ -141,6 +160,7 @@ void RtAudioRecorder::stop(bool restart)
 
 void RtAudioRecorder::closeStream()
 {
+    m_sourceWatch.stop();
     if (!m_rtAudio || !m_rtAudio->isStreamOpen())
         return;
     try {
@@ -154,10 +174,46 @@ int RtAudioRecorder::streamCallback(
     void*, void* input, unsigned frames, double streamTime, RtAudioStreamStatus status, void* userData)
 {
     auto* recorder = static_cast<RtAudioRecorder*>(userData);
-    if (status & RTAUDIO_INPUT_OVERFLOW)
-        recorder->m_overflows.fetch_add(1, std::memory_order_relaxed);
-    RecorderClient* client = recorder->m_client.load(std::memory_order_acquire);
+    t_streamRecorder = recorder;
+    return recorder->takeBlock(input, frames, streamTime, status);
+}
+
+int RtAudioRecorder::takeBlock(const void* input, unsigned frames, double streamTime, RtAudioStreamStatus status)
+{
+    constexpr int carryOn = 0;
+    constexpr int abortStream = 2;
+    if (m_failed.load(std::memory_order_relaxed))
+        return abortStream;
+    // The server has moved the stream to another source: what comes now is not the device's.
+    if (m_sourceLost.load(std::memory_order_relaxed)) {
+        failStream();
+        return abortStream;
+    }
+    const bool overflow = (status & RTAUDIO_INPUT_OVERFLOW) != 0;
+    if (overflow)
+        m_overflows.fetch_add(1, std::memory_order_relaxed);
+    if (m_readFailed.exchange(false, std::memory_order_relaxed)) {
+        // An overrun is told with the next callback and the stream goes on; any other failed read
+        // (a device or server that went away) fails again at once, so the stream ends here.
+        if (overflow)
+            return carryOn;
+        failStream();
+        return abortStream;
+    }
+    if (m_unreadBlock) {
+        m_unreadBlock = false;
+        return carryOn;
+    }
+    RecorderClient* client = m_client.load(std::memory_order_acquire);
     if (input && client)
-        client->onNewBuffer(input, recorder->m_bytesPerFrame * frames, streamTime);
-    return 0;
+        client->onNewBuffer(input, m_bytesPerFrame * frames, streamTime);
+    return carryOn;
+}
+
+void RtAudioRecorder::failStream()
+{
+    if (m_failed.exchange(true, std::memory_order_relaxed))
+        return;
+    if (RecorderClient* client = m_client.load(std::memory_order_acquire))
+        client->onInputFailed();
 }

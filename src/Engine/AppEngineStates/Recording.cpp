@@ -28,6 +28,10 @@ namespace {
 constexpr double queuedSeconds = 4.0;
 constexpr double syncIntervalSeconds = 15.0;
 
+const char* const fullDiskText = QT_TRANSLATE_NOOP("Recording", "Recording stopped: the disk is full");
+const char* const lostInputText
+    = QT_TRANSLATE_NOOP("Recording", "Recording stopped: the input device or its sound server stopped working");
+
 unsigned long long currentThreadNumber()
 {
     return static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(QThread::currentThreadId()));
@@ -75,6 +79,7 @@ bool Recording::enter()
     m_queue.reset(static_cast<size_t>(m_inputFormat.bytesPerSecond() * queuedSeconds));
     m_droppedBytes = 0;
     m_writeFailed = false;
+    m_inputFailed = false;
     if (!session->prepareRecording()) {
         logErrorText("Failed to open recording temp file");
         session->setIsRecording(false);
@@ -130,6 +135,9 @@ void Recording::leave()
         recorder->stop(false);
         recorder->setClient(nullptr);
     }
+    // A stream that failed is told below also when something else (Stop, a device rescan) ended
+    // the take first.
+    const bool inputFailed = m_inputFailed.exchange(false, std::memory_order_acquire);
     // After a failed write nothing more is written; a last write that fails here is told below.
     bool failedNow = false;
     if (m_recording && m_session && !m_writeFailed) {
@@ -160,8 +168,13 @@ void Recording::leave()
     m_videoViewShown = false;
     m_session = nullptr;
     m_engine->notifyRecordingStatus(false);
-    if (failedNow)
-        warnAboutFullDisk();
+    if (failedNow) {
+        warnAfterStop(fullDiskText);
+    } else if (inputFailed && !m_writeFailed) {
+        logErrorText("Recording: the input stream ended by itself (its device or sound server failed); "
+                     "the take ends with what arrived before");
+        warnAfterStop(lostInputText);
+    }
 }
 
 void Recording::startCameraTake()
@@ -361,12 +374,10 @@ void Recording::stopAtFrameLimit()
     m_engine->stopRecordingAndPlayback(true);
 }
 
-void Recording::warnAboutFullDisk()
+void Recording::warnAfterStop(const char* text)
 {
-    // Shown once the stop has run its course, so that the views behind the box show the whole take.
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [] { showWarning(QCoreApplication::translate("Recording", "Recording stopped: the disk is full")); },
+        QCoreApplication::instance(), [text] { showWarning(QCoreApplication::translate("Recording", text)); },
         Qt::QueuedConnection);
 }
 
@@ -398,7 +409,13 @@ bool Recording::tick(int64_t elapsedNs)
     if (m_writeFailed) {
         // The warning follows the stop, so that the transport shows the take stopped meanwhile.
         m_engine->stopRecordingAndPlayback(true);
-        warnAboutFullDisk();
+        warnAfterStop(fullDiskText);
+        return false;
+    }
+    if (m_inputFailed.load(std::memory_order_acquire)) {
+        // What arrived before the failure is all there is: the stop takes the rest of the queue
+        // and tells why.
+        m_engine->stopRecordingAndPlayback(true);
         return false;
     }
     if (full) {

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -21,9 +23,11 @@ namespace AppEngineStates {
 // moves what arrived into the document, feeds the level meter and moves the recording cursor
 // smoothly; leaving it ends the camera take and commits the take, with the camera's file as its
 // video, as an undoable command. A recording file that cannot grow (a full disk) stops the take
-// at once, keeping what reached the file.
+// at once, keeping what reached the file; so does an input stream that fails or whose sound
+// server goes away, keeping every block that arrived; either way the user is told why.
 // Threads: onNewBuffer runs on the recorder's audio thread and only copies the bytes into storage
-// reserved on the main thread (no allocation, conversion, file access or notification there).
+// reserved on the main thread (no allocation, conversion, file access or notification there);
+// onInputFailed runs on the recorder's stream thread and only sets a flag the tick reads.
 // Everything else runs on the main thread; storage grows on the tick.
 class Recording : public AppEngineState, public RecorderClient {
 public:
@@ -51,6 +55,7 @@ public:
 
     void onNewBuffer(const void* data, unsigned byteCount, double streamTime) override;
     const WaveFormat* getRecordingFormat() override;
+    void onInputFailed() override { m_inputFailed.store(true, std::memory_order_release); }
 
     FileSession* session() const { return m_session; }
     bool isRecording() const { return m_recording; }
@@ -61,7 +66,8 @@ public:
 private:
     void appendTaken(int64_t elapsedNs, int32_t& endFrame, bool& full);
     void stopAtFrameLimit();
-    void warnAboutFullDisk();
+    // Shown once the stop has run its course, so that the views behind the box show the whole take.
+    static void warnAfterStop(const char* text);
     void startCameraTake();
     // The camera's file; empty without a camera take.
     std::string stopCameraTake();
@@ -87,6 +93,8 @@ private:
     bool m_recording = false;
     // The recording file took less than it was given: the take ends with what reached it.
     bool m_writeFailed = false;
+    // The recorder's stream ended by itself: the take ends with what arrived before.
+    std::atomic<bool> m_inputFailed { false };
 };
 
 } // namespace AppEngineStates

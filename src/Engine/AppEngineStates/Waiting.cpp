@@ -98,6 +98,7 @@ void Waiting::startLevelMeter()
     m_inputFormat = deviceInputFormat(m_engine->deviceOptions());
     m_queue.reset(static_cast<size_t>(m_inputFormat.bytesPerSecond() * queuedSeconds));
     m_metering = true;
+    m_inputFailed = false;
     recorder->setClient(this);
     if (!recorder->start())
         m_metering = false;
@@ -134,6 +135,12 @@ bool Waiting::tick(int64_t elapsedNs)
 {
     if (m_metering.load(std::memory_order_relaxed))
         takeLevels(elapsedNs);
+    if (m_inputFailed.exchange(false, std::memory_order_acquire) && m_metering) {
+        logErrorText("level meter stopped: its input stream ended by itself");
+        m_metering = false;
+        if (RecorderBase* recorder = m_engine->recorder())
+            recorder->stop(false);
+    }
     if (m_engine->sessions().empty() || !m_engine->activeSession())
         return false;
     bool more = false;

@@ -14,7 +14,9 @@ namespace AppEngineStates {
 // level meter, answers Play and Record by switching state and ticks the time-range animations.
 // Threads: onNewBuffer runs on the recorder's audio thread and only queues the bytes into storage
 // reserved on the main thread; the levels are computed and told to the level listeners on the
-// engine tick (main thread). getRecordingFormat and every state operation run on the main thread.
+// engine tick (main thread); onInputFailed runs on the recorder's stream thread and only sets a
+// flag, on which the tick closes the failed stream. getRecordingFormat and every state operation
+// run on the main thread.
 class Waiting : public AppEngineState, public RecorderClient {
 public:
     explicit Waiting(AppEngineImplementation* engine);
@@ -34,6 +36,7 @@ public:
 
     void onNewBuffer(const void* data, unsigned byteCount, double streamTime) override;
     const WaveFormat* getRecordingFormat() override;
+    void onInputFailed() override { m_inputFailed.store(true, std::memory_order_release); }
 
 private:
     void takeLevels(int64_t elapsedNs);
@@ -42,6 +45,7 @@ private:
     std::vector<char> m_taken;
     WaveFormat m_inputFormat;
     std::atomic<bool> m_metering{false};
+    std::atomic<bool> m_inputFailed{false};
 };
 
 } // namespace AppEngineStates

@@ -51,4 +51,36 @@ TEST_F(EngineTest, WaitingStateLevelsHoldThePeakForSixtyUpdates)
     EXPECT_EQ(events->levels[59].level, 0.0f);
 }
 
+// A meter whose input stream ends by itself closes it on the next tick, says nothing to the
+// user, and starts again when asked.
+TEST_F(EngineTest, WaitingStateClosesAMeterStreamThatFailed)
+{
+    makeEngine();
+    DeviceOptionsManager& options = engine.getDeviceOptions();
+    options.inputSamplingRate2 = kRate;
+    DeviceOptionsManager::DeviceList inputs;
+    inputs.push_back(std::make_unique<DeviceInfoPortAudio>(QStringLiteral("input"), 8, kRate, 0));
+    options.setInputDevices(std::move(inputs));
+    engine.getOptions().enableLevelMeter = true;
+    engine.startLevelMeter();
+    ASSERT_TRUE(audio->recorder->running);
+    audio->recorder->pushFromAudioThread(monoBytes(0.5f, 480), 960);
+    engine.tick(1);
+    events->levels.clear();
+
+    // The double leaves its stream running, as an RtAudio stream that only stopped its callbacks.
+    audio->recorder->failFromAudioThread();
+    audio->recorder->running = true;
+    engine.tick(2);
+    EXPECT_FALSE(audio->recorder->running) << "the failed stream is closed";
+    EXPECT_TRUE(engine.isIdle());
+
+    engine.startLevelMeter();
+    EXPECT_EQ(audio->recorder->starts, 2);
+    audio->recorder->pushFromAudioThread(monoBytes(0.5f, 480), 960);
+    engine.tick(3);
+    ASSERT_FALSE(events->levels.empty());
+    EXPECT_NEAR(events->levels.back().peak, 0.5f, 0.01f);
+}
+
 } // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <pulse/context.h>
+#include <pulse/introspect.h>
+#include <pulse/subscribe.h>
+#include <pulse/thread-mainloop.h>
+
+#include <functional>
+#include <vector>
+
+// Tells when a sound-server source that this process records from goes away. PulseAudio moves a
+// recording whose source is removed to another source (often a sink's monitor, which records
+// silence) without an error to the stream, so a recorder learns it here. Without a server, or
+// for a recording that does not go through PulseAudio, it stays silent.
+// Threads: start, stop and the destructor run on the recorder's owning thread (never on the
+// watch's own); onLost runs on the watch's PulseAudio mainloop thread and must only take note.
+class PulseSourceWatch {
+public:
+    explicit PulseSourceWatch(std::function<void()> onLost);
+    ~PulseSourceWatch();
+    PulseSourceWatch(const PulseSourceWatch&) = delete;
+    PulseSourceWatch& operator=(const PulseSourceWatch&) = delete;
+
+    // Watches the sources of the recordings this process runs now (a running watch starts over).
+    void start();
+    void stop();
+
+private:
+    static void onContextState(pa_context* context, void* watch);
+    static void onSubscription(pa_context* context, pa_subscription_event_type_t event, uint32_t index, void* watch);
+    static void onSourceOutput(pa_context* context, const pa_source_output_info* info, int last, void* watch);
+
+    std::function<void()> m_onLost;
+    pa_threaded_mainloop* m_loop = nullptr;
+    pa_context* m_context = nullptr;
+    // Mainloop thread: the sources this process's recordings read.
+    std::vector<uint32_t> m_sources;
+};
