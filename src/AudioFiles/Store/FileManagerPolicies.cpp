@@ -210,21 +210,6 @@ bool POLICY_IMPL::inputToFloat(const void* input, float* output, int32_t n)
 }
 
 template <typename Strategy>
-void FileManagerPolicy16BitBase<Strategy>::readShortFrames(short* buffer, int32_t t, int32_t n, bool average,
-    ScratchBuffer& scratch, const DataManager::BlockIndexTable* table)
-{
-    if (n < 1)
-        return;
-    if (table == nullptr) {
-        this->readDocument(buffer, t, n, average, scratch, false);
-        return;
-    }
-    short* out = buffer;
-    this->readTable(*table, t, n, out, average, scratch, false);
-    std::fill(out, buffer + static_cast<size_t>(n) * this->samplesPerFrame(average), short(0));
-}
-
-template <typename Strategy>
 void FileManagerPolicyFloatBase<Strategy>::readFloatFrames(float* buffer, int32_t t, int32_t n, bool average,
     ScratchBuffer& scratch, const DataManager::BlockIndexTable* table)
 {

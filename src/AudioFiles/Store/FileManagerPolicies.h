@@ -63,11 +63,7 @@ protected:
 
 template <typename Strategy>
 class FileManagerPolicy16BitBase : public FileManagerPolicyImpl<short, 32767, &SoundFile::readf_short,
-                                       &SoundFile::writef_short, Strategy> {
-public:
-    void readShortFrames(short* buffer, int32_t t, int32_t n, bool average, ScratchBuffer& scratch,
-        const DataManager::BlockIndexTable* table) override;
-};
+                                       &SoundFile::writef_short, Strategy> { };
 
 template <typename Strategy>
 class FileManagerPolicyFloatBase

@@ -29,10 +29,6 @@ public:
         ScratchBuffer& /*scratch*/, const DataManager::BlockIndexTable* /*table*/)
     {
     }
-    virtual void readShortFrames(short* /*buffer*/, int32_t /*t*/, int32_t /*n*/, bool /*average*/,
-        ScratchBuffer& /*scratch*/, const DataManager::BlockIndexTable* /*table*/)
-    {
-    }
     // Multiplies the float buffer by the fade gains from curve frame c on (mono gains per frame,
     // stereo gains two per frame).
     virtual void applyFade(

@@ -1,7 +1,6 @@
 #include "AudioFiles/Store/FileManager.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Formats/DeviceFormatSource.h"
-#include "AudioFiles/Store/FileManagerPolicies.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
@@ -79,18 +78,6 @@ TEST_P(ReadThroughEditList, DeliversTheFramesOfEveryBlock)
         EXPECT_FLOAT_EQ(out[size_t(110 * c.channels + ch)], source[size_t(300 * c.channels + ch)]);
         EXPECT_FLOAT_EQ(out[size_t(809 * c.channels + ch)], source[size_t(999 * c.channels + ch)]);
         EXPECT_EQ(out[size_t(810 * c.channels + ch)], 0.0f) << "past the end reads silence";
-    }
-    // The 16-bit policies read the same frames as shorts.
-    if (c.format == SampleFormat::Pcm16) {
-        auto policies = FileManagerPolicies::createAll();
-        const int index
-            = c.channels == 1 ? FileManagerPolicies::Index16BitMono : FileManagerPolicies::Index16BitStereo;
-        FileManagerPolicy& policy = *policies[size_t(index)];
-        policy.owner = &store;
-        std::vector<short> shorts(size_t(20) * c.channels);
-        ScratchBuffer scratch;
-        policy.readShortFrames(shorts.data(), 95, 20, false, scratch, nullptr);
-        EXPECT_EQ(shorts[size_t(5 * c.channels)], short(300 * c.channels - 1000));
     }
 }
 
