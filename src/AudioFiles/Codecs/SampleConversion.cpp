@@ -2,6 +2,7 @@
 
 #include "AudioFiles/Codecs/SoundFile.h"
 #include "AudioFiles/Store/TransferProgress.h"
+#include "AudioFiles/Types/AudioFileTypes.h"
 
 #include <algorithm>
 #include <array>
@@ -47,19 +48,19 @@ inline int32_t scaledInteger(float sample, double full)
     return static_cast<int32_t>(scaled);
 }
 
-// Frames copied as libsndfile's integers, which carry any PCM depth unchanged into one as deep
-// or deeper.
-int64_t copyIntegers(SoundFile& source, SoundFile& destination, int64_t frames, TransferProgress* progress,
-    std::vector<int>& buffer)
+// Copies frames in blocks through buffer: read(buffer, n) and write(buffer, n) move frames and
+// return how many. Only what was read is written (a short read must not copy stale frames); it
+// stops at a short read or a short write and returns the frames written.
+template <typename Sample, typename Read, typename Write>
+int64_t copyBlocks(int64_t frames, TransferProgress* progress, Sample* buffer, Read read, Write write)
 {
     int64_t total = 0;
     while (total < frames) {
         const sf_count_t wanted = std::min(frames - total, kCopyBlockFrames);
-        const sf_count_t got = sf_readf_int(source.handle(), buffer.data(), wanted);
+        const sf_count_t got = read(buffer, wanted);
         if (got <= 0)
             break;
-        const sf_count_t written
-            = std::max<sf_count_t>(sf_writef_int(destination.handle(), buffer.data(), got), 0);
+        const sf_count_t written = std::max<sf_count_t>(write(buffer, got), 0);
         total += written;
         if (written < got)
             break;
@@ -80,19 +81,8 @@ int32_t SampleConversion::toInteger(float sample, int bits)
 
 int SampleConversion::integerBits(int format)
 {
-    switch (format & SF_FORMAT_SUBMASK) {
-    case SF_FORMAT_PCM_S8:
-    case SF_FORMAT_PCM_U8:
-        return 8;
-    case SF_FORMAT_PCM_16:
-        return 16;
-    case SF_FORMAT_PCM_24:
-        return 24;
-    case SF_FORMAT_PCM_32:
-        return 32;
-    default:
-        return 0;
-    }
+    const int subtype = format & SF_FORMAT_SUBMASK;
+    return subtype == SF_FORMAT_FLOAT || subtype == SF_FORMAT_DOUBLE ? 0 : AudioFileTypes::bitsOfSubtype(format);
 }
 
 sf_count_t SampleConversion::write(
@@ -130,26 +120,16 @@ int64_t SampleConversion::copy(SoundFile& source, SoundFile& destination, int64_
         = static_cast<size_t>(std::min(frames, kCopyBlockFrames)) * static_cast<size_t>(channels);
     const int sourceBits = integerBits(source.info().format);
     if (sourceBits != 0 && sourceBits <= integerBits(destination.info().format)) {
-        // The common save of a 16- or 24-bit document: no float on the way.
+        // The common save of a 16- or 24-bit document: libsndfile's integers carry any PCM depth
+        // unchanged into one as deep or deeper, with no float on the way.
         std::vector<int> ints(samples);
-        return copyIntegers(source, destination, frames, progress, ints);
+        return copyBlocks(
+            frames, progress, ints.data(),
+            [&](int* to, sf_count_t n) { return sf_readf_int(source.handle(), to, n); },
+            [&](const int* from, sf_count_t n) { return sf_writef_int(destination.handle(), from, n); });
     }
     buffer.resize(samples);
-    int64_t total = 0;
-    while (total < frames) {
-        const sf_count_t wanted = std::min(frames - total, kCopyBlockFrames);
-        const sf_count_t got = source.readf_float(buffer.data(), wanted);
-        if (got <= 0)
-            break;
-        // Only what was read is written: a short read must not copy stale frames.
-        const sf_count_t written = std::max<sf_count_t>(destination.writef_float(buffer.data(), got), 0);
-        total += written;
-        if (written < got)
-            break;
-        if (progress != nullptr)
-            progress->addFrames(got);
-        if (got < wanted)
-            break;
-    }
-    return total;
+    return copyBlocks(
+        frames, progress, buffer.data(), [&](float* to, sf_count_t n) { return source.readf_float(to, n); },
+        [&](const float* from, sf_count_t n) { return destination.writef_float(from, n); });
 }
