@@ -1,9 +1,8 @@
 #pragma once
 
-#include <pulse/context.h>
+#include "Audio/Devices/PulseSubscription.h"
+
 #include <pulse/introspect.h>
-#include <pulse/subscribe.h>
-#include <pulse/thread-mainloop.h>
 
 #include <functional>
 #include <vector>
@@ -17,22 +16,18 @@
 class PulseSourceWatch {
 public:
     explicit PulseSourceWatch(std::function<void()> onLost);
-    ~PulseSourceWatch();
-    PulseSourceWatch(const PulseSourceWatch&) = delete;
-    PulseSourceWatch& operator=(const PulseSourceWatch&) = delete;
 
     // Watches the sources of the recordings this process runs now (a running watch starts over).
     void start();
     void stop();
 
 private:
-    static void onContextState(pa_context* context, void* watch);
-    static void onSubscription(pa_context* context, pa_subscription_event_type_t event, uint32_t index, void* watch);
     static void onSourceOutput(pa_context* context, const pa_source_output_info* info, int last, void* watch);
+    void onSourceEvent(pa_subscription_event_type_t event, uint32_t index);
 
     std::function<void()> m_onLost;
-    pa_threaded_mainloop* m_loop = nullptr;
-    pa_context* m_context = nullptr;
     // Mainloop thread: the sources this process's recordings read.
     std::vector<uint32_t> m_sources;
+    // Last, so that its mainloop thread ends before the members it calls back into go.
+    PulseSubscription m_subscription;
 };

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
+#include "Audio/Devices/PulseSubscription.h"
 
-struct pa_context;
-struct pa_threaded_mainloop;
+#include <functional>
 
 // PulseAudio's subscription to its sinks and sources: reports each sink or
 // source that appears or goes (property and volume changes are not reported).
@@ -15,15 +14,9 @@ struct pa_threaded_mainloop;
 class PulseDeviceWatcher {
 public:
     explicit PulseDeviceWatcher(std::function<void()> onChange);
-    ~PulseDeviceWatcher();
-    PulseDeviceWatcher(const PulseDeviceWatcher&) = delete;
-    PulseDeviceWatcher& operator=(const PulseDeviceWatcher&) = delete;
 
 private:
-    static void onContextState(pa_context* context, void* self);
-    static void onSubscription(pa_context* context, int event, unsigned index, void* self);
-
     std::function<void()> m_onChange;
-    pa_threaded_mainloop* m_loop = nullptr;
-    pa_context* m_context = nullptr;
+    // Last, so that its mainloop thread ends before m_onChange goes.
+    PulseSubscription m_subscription;
 };
