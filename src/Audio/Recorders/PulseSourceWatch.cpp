@@ -6,6 +6,7 @@
 #include <pulse/proplist.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include <unistd.h>
@@ -19,7 +20,10 @@ PulseSourceWatch::PulseSourceWatch(std::function<void()> onLost)
               if (pa_operation* operation
                   = pa_context_get_source_output_info_list(context, &PulseSourceWatch::onSourceOutput, this))
                   pa_operation_unref(operation);
-          })
+              else
+                  markListed();
+          },
+          [this] { markListed(); })
 {
 }
 
@@ -27,7 +31,20 @@ void PulseSourceWatch::start()
 {
     m_subscription.stop();
     m_sources.clear();
-    m_subscription.start();
+    m_listed = false;
+    if (!m_subscription.start())
+        return;
+    std::unique_lock lock(m_listedMutex);
+    m_listedChanged.wait_for(lock, std::chrono::seconds(1), [this] { return m_listed; });
+}
+
+void PulseSourceWatch::markListed()
+{
+    {
+        std::lock_guard lock(m_listedMutex);
+        m_listed = true;
+    }
+    m_listedChanged.notify_all();
 }
 
 void PulseSourceWatch::stop()
@@ -38,8 +55,10 @@ void PulseSourceWatch::stop()
 
 void PulseSourceWatch::onSourceOutput(pa_context*, const pa_source_output_info* info, int last, void* watch)
 {
-    if (last || !info)
+    if (last || !info) {
+        static_cast<PulseSourceWatch*>(watch)->markListed();
         return;
+    }
     const char* pid = pa_proplist_gets(info->proplist, PA_PROP_APPLICATION_PROCESS_ID);
     if (pid && std::to_string(getpid()) == pid)
         static_cast<PulseSourceWatch*>(watch)->m_sources.push_back(info->source);

@@ -112,6 +112,12 @@ bool RtAudioRecorder::start()
         Logger::logf(Logger::Message, "starting recording on '%s' with %i Hz, sampleformat %lu, %i channels",
             device->name.toUtf8().constData(), static_cast<int>(rate),
             static_cast<unsigned long>(sampleFormat), static_cast<int>(input.nChannels));
+    // Before openStream, which starts the callback thread that reads them.
+    m_overflows = 0;
+    m_unreadBlock = m_rtAudio->getCurrentApi() == RtAudio::LINUX_PULSE;
+    m_readFailed = false;
+    m_failed = false;
+    m_sourceLost = false;
     try {
         m_rtAudio->openStream(
             nullptr, &input, sampleFormat, rate, &frames, streamCallback, this, nullptr, errorCallback);
@@ -122,11 +128,6 @@ bool RtAudioRecorder::start()
     if (!m_rtAudio->isStreamOpen())
         return false;
     m_blockFrames = frames;
-    m_overflows = 0;
-    m_unreadBlock = m_rtAudio->getCurrentApi() == RtAudio::LINUX_PULSE;
-    m_readFailed = false;
-    m_failed = false;
-    m_sourceLost = false;
     if (!m_quiet)
         Logger::logf(Logger::Message, "recording buffer: %u frames (%.1f ms)%s", frames,
             frames * 1000.0 / rate, asio ? ", the ASIO driver's setting" : "");
