@@ -202,6 +202,7 @@ TEST_P(LostServerTake, EndsWithWhatWasRecordedSaysWhyAndRecordsAgainOnceTheSound
     const double first = seen;
     ASSERT_TRUE(waitUntil([&] { return look() >= first + 2.5; }, Deadlines::reaction))
         << "the take stays at " << seen << " s; log:\n" << runLog();
+    const size_t logAtLoss = runLog().size();
     const Clock::time_point lossBegan = Clock::now();
     ASSERT_NO_FATAL_FAILURE(loseSound());
     const Clock::time_point lossEnded = Clock::now();
@@ -234,19 +235,23 @@ TEST_P(LostServerTake, EndsWithWhatWasRecordedSaysWhyAndRecordsAgainOnceTheSound
     const std::string broken = blocksWithoutTheTone(take, 0, static_cast<size_t>(std::max(0.0, shortest) * 100.0));
     EXPECT_LE(std::count(broken.begin(), broken.end(), '('), 2 + 2 * dropped.lines) << broken;
 
-    // Once the sound is back, a new take records the tone and plays.
+    // Once the sound is back, a new take records the tone and plays. A source that goes or comes
+    // is a device change, whose rescan stops a take: the removal's runs before the source comes
+    // back (else the two would share one), and the return's before the new take.
+    const auto rescannedSince = [&](size_t from) {
+        const std::string log = runLog();
+        const size_t timer = log.rfind(" starting device change timer");
+        const size_t rescanned = log.rfind("finished rescanDevices");
+        return timer != std::string::npos && timer >= from && rescanned != std::string::npos && rescanned > timer;
+    };
+    if (GetParam().loss == Loss::SourceUnloaded)
+        EXPECT_TRUE(waitUntil([&] { return rescannedSince(logAtLoss); }, Deadlines::reaction))
+            << "the removed source was not rescanned; log:\n" << runLog();
     const size_t logBefore = runLog().size();
     ASSERT_NO_FATAL_FAILURE(restoreSound());
-    if (GetParam().loss == Loss::SourceUnloaded) {
-        // A source that comes is a device change, whose rescan stops a take: it runs first.
-        EXPECT_TRUE(waitUntil([&] {
-            const std::string log = runLog();
-            const size_t timer = log.rfind(" starting device change timer");
-            const size_t rescanned = log.rfind("finished rescanDevices");
-            return timer != std::string::npos && timer >= logBefore && rescanned != std::string::npos
-                && rescanned > timer;
-        }, Deadlines::reaction)) << "the new source was not rescanned; log:\n" << runLog();
-    }
+    if (GetParam().loss == Loss::SourceUnloaded)
+        EXPECT_TRUE(waitUntil([&] { return rescannedSince(logBefore); }, Deadlines::reaction))
+            << "the new source was not rescanned; log:\n" << runLog();
     ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_TOOLS_STARTANALYZER" } }).isEmpty())
         << remote.lastReply();
     EXPECT_TRUE(waitUntil([&] { return documentSeconds() >= length + 1.5; }, Deadlines::reaction))

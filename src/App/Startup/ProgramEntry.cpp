@@ -11,6 +11,7 @@
 #include "App/Style/ProxyStyle.h"
 #include "App/Types/TypeRegistration.h"
 #include "Audio/Devices/DeviceEnumerator.h"
+#include "Audio/Devices/PulseClientConfig.h"
 #include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Window/MainWindow.h"
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 namespace ProgramEntry {
@@ -141,6 +143,8 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
     // every writer answers as it answers a full disk, instead of ending the process unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
     const bool rawUninstall = CommandLineHandler::rawUninstallRequested(argc, argv);
+    // Before any thread and any sound server connection (see PulseClientConfig).
+    const std::filesystem::path pulseSettings = PulseClientConfig::installForThisUser();
     // The audio device scan takes tens of milliseconds: it runs while the application starts.
     if (!hasOptions(argc, argv))
         DeviceEnumerator::startPortAudioAhead();
@@ -162,6 +166,11 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
         run.terminationSignals.get(), &TerminationSignals::received, &app, [&run] { run.terminate(); });
     logMessageQString(QStringLiteral("QTBUG-149612 workaround not applied: Qt %1 is not a version known to need it")
                           .arg(QString::fromLatin1(qVersion())));
+    if (pulseSettings.empty())
+        logMessageText("PulseAudio clients keep the user's settings: there is no runtime folder for ours");
+    else
+        logMessageQString(QStringLiteral("PulseAudio clients use no shared memory (settings in %1)")
+                              .arg(QString::fromStdString(pulseSettings.string())));
     if (qEnvironmentVariableIsSet("TSY_MOBILE_WINDOW_FRAMES"))
         installMobileWindowFrames();
 

@@ -154,17 +154,20 @@ int PortAudioRecorder::streamCallback(const void* input, void*, unsigned long fr
     const PaStreamCallbackTimeInfo* timeInfo, PaStreamCallbackFlags flags, void* userData)
 {
     auto* recorder = static_cast<PortAudioRecorder*>(userData);
+    recorder->m_callbackGate.enter();
+    int result = paContinue;
     // The server has moved the stream to another source: what comes now is not the device's.
-    if (recorder->m_sourceLost.load(std::memory_order_relaxed)) {
+    if (recorder->m_sourceLost.load()) {
         recorder->failStream();
-        return paAbort;
-    }
-    RecorderClient* client = recorder->m_client.load(std::memory_order_acquire);
-    if (input && client && (flags & paInputUnderflow) == 0)
+        result = paAbort;
+    } else if (RecorderClient* client = recorder->m_client.load(std::memory_order_acquire);
+               input && client && (flags & paInputUnderflow) == 0) {
         client->onNewBuffer(input,
             static_cast<unsigned>(frameCount) * static_cast<unsigned>(recorder->m_bytesPerFrame),
             timeInfo ? timeInfo->currentTime : 0.0);
-    return paContinue;
+    }
+    recorder->m_callbackGate.leave();
+    return result;
 }
 
 void PortAudioRecorder::streamFinished(void* userData)

@@ -2,6 +2,7 @@
 
 #include "Audio/Recorders/AudioRecorderBase.h"
 #include "Audio/Recorders/PulseSourceWatch.h"
+#include "Audio/Recorders/StreamCallbackGate.h"
 
 #include <portaudio.h>
 
@@ -13,7 +14,7 @@
 // callback and the finished callback run on PortAudio's thread without a lock and read the frame
 // size, which is set before the stream starts, the client (see AudioRecorderBase) and whether
 // the main thread is stopping the stream (an atomic set before each stop); the source watch's
-// thread only sets the source-lost flag.
+// thread sets the source-lost flag, waits out a running callback and tells the client.
 class PortAudioRecorder : public AudioRecorderBase {
 public:
     explicit PortAudioRecorder(DeviceOptionsManager* options)
@@ -32,7 +33,7 @@ private:
     static int streamCallback(const void* input, void* output, unsigned long frameCount,
         const PaStreamCallbackTimeInfo* timeInfo, PaStreamCallbackFlags flags, void* recorder);
     static void streamFinished(void* recorder);
-    // Stream thread: tells the client once that the stream ended by itself.
+    // Stream or source watch thread: tells the client once that the stream ended by itself.
     void failStream();
     // Main thread, under the mutex: stops the stream as its owner.
     void stopStream();
@@ -42,5 +43,13 @@ private:
     std::atomic<bool> m_stopping { false };
     std::atomic<bool> m_failed { false };
     std::atomic<bool> m_sourceLost { false };
-    PulseSourceWatch m_sourceWatch { [this] { m_sourceLost.store(true, std::memory_order_relaxed); } };
+    StreamCallbackGate m_callbackGate;
+    // The watch's thread tells the client itself, since a stream moved to an idle source may
+    // bring no further callback; the gate keeps a callback already past the flag from passing
+    // a block on after that.
+    PulseSourceWatch m_sourceWatch { [this] {
+        m_sourceLost.store(true);
+        m_callbackGate.waitForIdle();
+        failStream();
+    } };
 };

@@ -23,7 +23,7 @@ PulseSourceWatch::PulseSourceWatch(std::function<void()> onLost)
               else
                   markListed();
           },
-          [this] { markListed(); })
+          [this] { onConnectionFailed(); })
 {
 }
 
@@ -45,6 +45,18 @@ void PulseSourceWatch::markListed()
         m_listed = true;
     }
     m_listedChanged.notify_all();
+}
+
+void PulseSourceWatch::onConnectionFailed()
+{
+    // A server that carried a recording of ours went away: its stream may hang rather than fail.
+    const bool recorded = !m_sources.empty();
+    m_sources.clear();
+    markListed();
+    if (recorded) {
+        Logger::logf(Logger::Message, "input watch: the sound server that this program records from went away");
+        m_onLost();
+    }
 }
 
 void PulseSourceWatch::stop()

@@ -176,7 +176,10 @@ int RtAudioRecorder::streamCallback(
 {
     auto* recorder = static_cast<RtAudioRecorder*>(userData);
     t_streamRecorder = recorder;
-    return recorder->takeBlock(input, frames, streamTime, status);
+    recorder->m_callbackGate.enter();
+    const int result = recorder->takeBlock(input, frames, streamTime, status);
+    recorder->m_callbackGate.leave();
+    return result;
 }
 
 int RtAudioRecorder::takeBlock(const void* input, unsigned frames, double streamTime, RtAudioStreamStatus status)
@@ -186,7 +189,7 @@ int RtAudioRecorder::takeBlock(const void* input, unsigned frames, double stream
     if (m_failed.load(std::memory_order_relaxed))
         return abortStream;
     // The server has moved the stream to another source: what comes now is not the device's.
-    if (m_sourceLost.load(std::memory_order_relaxed)) {
+    if (m_sourceLost.load()) {
         failStream();
         return abortStream;
     }

@@ -2,6 +2,7 @@
 
 #include "Audio/Recorders/PulseSourceWatch.h"
 #include "Audio/Recorders/RecorderBase.h"
+#include "Audio/Recorders/StreamCallbackGate.h"
 #include "Core/Listeners/DeviceChangeListener.h"
 
 #include <RtAudio.h>
@@ -26,7 +27,8 @@ class RecorderClient;
 // lock; they read the frame size, which is set before the stream starts, and the client, which
 // the main thread may clear while the stream still runs (an atomic, read once per callback),
 // count overflows atomically and keep the read state, which start sets before the stream starts.
-// The source watch's thread only sets the source-lost flag.
+// The source watch's thread sets the source-lost flag, waits out a running callback and tells the
+// client.
 // Ownership: the device options and the client are not owned; the RtAudio instance is shared
 // with the process-wide table and outlives the recorder there.
 class RtAudioRecorder : public RecorderBase, public DeviceChangeListener {
@@ -74,5 +76,13 @@ private:
     // The stream ended by itself and the client has been told.
     std::atomic<bool> m_failed { false };
     std::atomic<bool> m_sourceLost { false };
-    PulseSourceWatch m_sourceWatch { [this] { m_sourceLost.store(true, std::memory_order_relaxed); } };
+    StreamCallbackGate m_callbackGate;
+    // The watch's thread tells the client itself, since a stream moved to an idle source may
+    // bring no further callback; the gate keeps a callback already past the flag from passing
+    // a block on after that.
+    PulseSourceWatch m_sourceWatch { [this] {
+        m_sourceLost.store(true);
+        m_callbackGate.waitForIdle();
+        failStream();
+    } };
 };

@@ -3,6 +3,7 @@
 // after that, and every block it got is the tone (none made up from a read that failed).
 #include "Audio/Devices/DeviceEnumerator.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
+#include "Audio/Devices/PulseClientConfig.h"
 #include "Audio/Devices/RtAudioInstances.h"
 #include "Audio/Recorders/PortAudioRecorder.h"
 #include "Audio/Recorders/RecorderClient.h"
@@ -196,6 +197,8 @@ class LostSourceRecorder : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override
     {
+        // As the program does at its start: a stream whose server dies could hang otherwise.
+        ASSERT_FALSE(PulseClientConfig::install(m_dir.path()).empty());
         Logger::getInstance()->open(QString::fromStdString(m_dir.file("test.log").string()), Logger::Message, true);
     }
     void TearDown() override
