@@ -20,6 +20,7 @@
 #include "Views/Graph/Container/TrevalonGraphView.h"
 #include "Views/Time/WaveView/WaveViewBase.h"
 #include "Window/ProgramWindowFixture.h"
+#include "Window/SettledGrab.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -104,16 +105,9 @@ protected:
     // A grab once two in a row agree.
     QImage settledGrab()
     {
-        QImage last = grab();
-        QImage next;
-        EXPECT_TRUE(waitFor([&] {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-            next = grab();
-            const bool same = next == last;
-            last = next;
-            return same;
-        }));
-        return next;
+        QImage image;
+        EXPECT_TRUE(ProgramWindowTest::settledGrab([&] { return grab(); }, image));
+        return image;
     }
 
     // The columns of a time range of a view, in the grab, over the rows given.

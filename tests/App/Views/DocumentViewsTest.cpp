@@ -33,6 +33,7 @@
 #include "TestSupport/Documents/DocumentEngineSetup.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TempDir.h"
+#include "Window/SettledGrab.h"
 #include "TestSupport/WavFixture.h"
 #include "Views/Frequency/Spectrum/CursorSpectrumModel.h"
 
@@ -212,18 +213,9 @@ protected:
     // agree (the views draw their frames in the background); the last grab when none do in time.
     QImage settledGrab()
     {
-        QImage last = window->grabOpaqueImage();
-        waitFor([&] {
-            QElapsedTimer pause;
-            pause.start();
-            while (pause.elapsed() < 100)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QImage next = window->grabOpaqueImage();
-            const bool same = !next.isNull() && next == last;
-            last = std::move(next);
-            return same;
-        });
-        return last;
+        QImage image;
+        ProgramWindowTest::settledGrab([&] { return window->grabOpaqueImage(); }, image);
+        return image;
     }
 
     WindowViewSession* windowSession() { return factory.existingSession(*handle); }

@@ -18,9 +18,11 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <string>
 #include <thread>
@@ -39,7 +41,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int rate = 48000;
 constexpr int toneHz = 1500;
 
-// Waits until the condition holds or the timeout passes; returns its last answer.
+// For a state that no thread announces (a stream having stopped, a daemon having started): asks
+// again every 20 ms until it holds or the timeout passes; returns its last answer.
 template <typename Condition>
 bool waitUntil(Condition&& condition, std::chrono::seconds timeout = std::chrono::seconds(30))
 {
@@ -143,15 +146,37 @@ public:
         const size_t n = std::min(byteCount / sizeof(float), samples.size() - at);
         std::copy_n(in, n, samples.begin() + static_cast<std::ptrdiff_t>(at));
         written = at + n;
+        told();
     }
     const WaveFormat* getRecordingFormat() override { return &format; }
-    void onInputFailed() override { ++failures; }
+    void onInputFailed() override
+    {
+        ++failures;
+        told();
+    }
+    // Waits until what the stream's threads passed on satisfies done: woken by each block and
+    // failure, so it goes on exactly as long as they take.
+    template <typename Done> bool waitFor(Done done)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(30), done);
+    }
 
     WaveFormat format;
     std::vector<float> samples;
     std::atomic<size_t> written { 0 };
     std::atomic<int> failures { 0 };
     std::atomic<size_t> afterFailure { 0 };
+
+private:
+    void told()
+    {
+        { const std::lock_guard lock(m_mutex); }
+        m_changed.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
 };
 
 // Blocks of 5 ms in which the tone is not what sounds, as " index (rms)".
@@ -235,13 +260,14 @@ TEST_P(LostSourceRecorder, EndsTellsOnceAndPassesOnOnlyWhatTheDeviceDelivered)
     Client client;
     recorder->setClient(&client);
     ASSERT_TRUE(recorder->start());
-    ASSERT_TRUE(waitUntil([&] { return client.written.load() >= rate / 2; })) << client.written.load();
+    ASSERT_TRUE(client.waitFor([&] { return client.written.load() >= rate / 2; })) << client.written.load();
     if (c.loss == Loss::DaemonKilled)
         daemon.kill();
     else
         ASSERT_TRUE(daemon.unloadSource());
-    ASSERT_TRUE(waitUntil([&] { return client.failures.load() > 0; }))
+    ASSERT_TRUE(client.waitFor([&] { return client.failures.load() > 0; }))
         << "not told; " << client.written.load() << " samples came\n" << log();
+    // No thread tells when a stream has stopped: its state is asked until it has.
     EXPECT_TRUE(waitUntil([&] { return !recorder->isRunning(); }));
     const size_t written = client.written.load();
     recorder->stop(false);

@@ -11,6 +11,7 @@
 #include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Views/Graph/Container/TrevalonGraphView.h"
 #include "Window/ProgramWindowFixture.h"
+#include "Window/SettledGrab.h"
 
 #include "OverlayGrab.h"
 
@@ -19,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
 
 namespace {
 
@@ -66,15 +66,10 @@ TEST_F(StaffToolbarOverlay, PointerOverTheStaffRaisesTheToolbarWhoseBoxOpensTheL
     EXPECT_EQ(layer->parentItem()->z(), 450.0);
     EXPECT_FALSE(toolbar->isVisible()) << "hidden until the pointer comes";
     ASSERT_TRUE(waitFor([&] { return graph->isExposed(); }));
-    // The frame before the pointer comes, once the views have drawn: two grabs a moment apart agree.
-    QImage before = graph->grabOpaqueImage();
-    ASSERT_TRUE(waitFor([&] {
-        QTest::qWait(200);
-        QImage next = graph->grabOpaqueImage();
-        const bool same = !next.isNull() && next == before;
-        before = std::move(next);
-        return same;
-    })) << "the views do not settle";
+    // The frame before the pointer comes, once the views have drawn.
+    QImage before;
+    ASSERT_TRUE(ProgramWindowTest::settledGrab([&] { return graph->grabOpaqueImage(); }, before))
+        << "the views do not settle";
 
     const QRect view = staff->geometry();
     QTest::mouseMove(graph, view.center());
