@@ -248,7 +248,9 @@ std::vector<std::string> TestWorld::programEnvironment() const
 std::unique_ptr<ChildProcess> TestWorld::startProgram(const std::vector<std::string>& args, const std::string& name)
 {
     ChildProcess::Options options;
-    options.argv.push_back(TSV_PROGRAM_PATH);
+    // TSV_PROGRAM_UNDER_TEST runs the outside tests against another build of the program, such as
+    // the Release build that users start, whose timing differs from the sanitizers'.
+    options.argv.push_back(environmentValue("TSV_PROGRAM_UNDER_TEST", TSV_PROGRAM_PATH));
     options.argv.insert(options.argv.end(), args.begin(), args.end());
     options.environment = programEnvironment();
     options.output = m_folder / (name + ".out");
