@@ -54,6 +54,7 @@ int64_t MarkerDB::openFileChecked(const FileStatus& file, int32_t samplingRate, 
             "UPDATE files SET size=?, lastchange=?, lastaccess=julianday('now'), numframes=? WHERE file_id=?")
             .bindAll(file.size, file.lastChange, numFrames, fileId)
             .run();
+        sqlite3x::Statement(db, MarkerDBSchema::FitDescriptionMarkers).bindAll(numFrames, fileId).run();
         if (file.size != storedSize || file.lastChange != storedTime) {
             sqlite3x::Statement(db, MarkerDBSchema::ResetCacheSizes).bind(1, fileId).run();
         }

@@ -12,6 +12,7 @@
 #include "Platform/Sqlite3x/Transaction.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <unordered_map>
 
@@ -186,6 +187,12 @@ void MarkerDB::updateFileInfo(int64_t& fileId, const char* path, int32_t samplin
         sqlite3x::Statement(*m_connection, "UPDATE files SET numframes=?, xml=?  WHERE file_id=?")
             .bindAll(numFrames, xml, id)
             .run();
+        // The whole-file marker spans the file: a list read before an edit holds the former length.
+        const FrameRange wholeFile(0, static_cast<int32_t>(std::clamp<int64_t>(numFrames, 0, INT32_MAX)));
+        for (FileMarker& marker : markers.markers) {
+            if (marker.color == FileMarker::DescriptionColor)
+                marker.setRange(wholeFile);
+        }
         saveMarkerList(id, markers, false);
         transaction.commit();
         fileId = id;

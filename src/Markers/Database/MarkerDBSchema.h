@@ -109,6 +109,10 @@ inline constexpr const char* RepairInvariants
 bool hasObject(sqlite3x::Connection& db, const char* name);
 bool hasColumn(sqlite3x::Connection& db, const char* table, const char* column);
 
+// The whole-file markers of a file span its new length.
+inline constexpr const char* FitDescriptionMarkers
+    = "UPDATE markers SET startFrame=0, endFrame=? WHERE file_id=? AND color=-2";
+
 // A source whose size or change time moved: its cache files are made anew.
 inline constexpr const char* ResetCacheSizes
     = "UPDATE cache_files SET uncompressed_size=0, peak_size=0, pitch_size=0, resampled_size=0  WHERE file_id=?";

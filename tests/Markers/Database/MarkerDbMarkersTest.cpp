@@ -167,6 +167,37 @@ TEST_F(MarkerDbMarkersTest, ACopiedOrUnknownMarkerIsStoredAsANewOne)
     EXPECT_EQ(texts(read), (Texts { "", "original", "never stored" }));
 }
 
+// A save of a new length and a refresh of the file's row take the whole-file marker along, also
+// when the saved list holds it at the length it was read with.
+TEST_F(MarkerDbMarkersTest, TheWholeFileMarkerFollowsEveryNewLength)
+{
+    FileMarkerData list(&db);
+    const int64_t fileId = saveFile("one.wav", { { FrameRange(100, 200), "kept" } }, list);
+    ASSERT_GT(fileId, 0);
+    const std::string path = temp.file("one.wav").string();
+    const std::string file = std::to_string(fileId);
+    const auto description = [&](const char* column) {
+        return queryInt(std::string("SELECT ") + column + " FROM markers WHERE color=-2 AND file_id=" + file);
+    };
+    for (const int32_t frames : { 400, 5000, 0 }) {
+        SCOPED_TRACE(frames);
+        int64_t id = fileId;
+        db.updateFileInfo(id, path.c_str(), 48000, frames, "<x/>", list);
+        EXPECT_EQ(id, fileId);
+        EXPECT_EQ(queryInt("SELECT numframes FROM files WHERE file_id=" + file), frames);
+        EXPECT_EQ(description("count(*)"), 1);
+        EXPECT_EQ(description("startFrame"), 0);
+        EXPECT_EQ(description("endFrame"), frames);
+        EXPECT_EQ(list.markers[0].range, FrameRange(0, frames));
+        EXPECT_EQ(list.markers[1].range, FrameRange(100, 200)) << "other markers keep their range";
+    }
+    EXPECT_EQ(db.openFile(path.c_str(), 48000, 700, nullptr, true), fileId);
+    EXPECT_EQ(description("endFrame"), 700);
+    EXPECT_EQ(db.openFile(path.c_str(), 48000, 900, nullptr, false), fileId);
+    EXPECT_EQ(description("endFrame"), 700) << "a plain open changes no length";
+    EXPECT_EQ(queryInt("SELECT endFrame FROM markers WHERE color<>-2 AND file_id=" + file), 200);
+}
+
 TEST_F(MarkerDbMarkersTest, PathChangesDeletionsAndTheRowLimit)
 {
     FileMarkerData list(&db);

@@ -1,6 +1,7 @@
 #include "SessionFixture.h"
 
 #include "AudioFiles/Store/FileManager.h"
+#include "Engine/Documents/FileMarker.h"
 #include "Markers/Database/MarkerDB.h"
 #include "Markers/Engine/MarkerSessionDatabase.h"
 #include "Platform/Sqlite3x/Connection.h"
@@ -9,8 +10,10 @@
 
 #include <sndfile.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -149,4 +152,54 @@ TEST_F(MarkerSessionDatabaseTest, FileIdsAreRegisteredOnlyWhenAsked)
     EXPECT_LT(adapter->fileIdForPath(temp.file("missing.wav").string()), 1);
     adapter->writeFileView(id, "<FileView/>");
     EXPECT_EQ(adapter->readFileView(id), "<FileView/>");
+}
+
+// Each edit that changes the file's length, then a save: the file's row and its whole-file marker
+// both hold the saved length, in the database and in the document's own list.
+TEST_F(MarkerSessionDatabaseTest, TheWholeFileMarkerSpansTheFileAfterEverySave)
+{
+    using Edit = std::function<void(SessionHandle&)>;
+    const auto select = [](FrameRange range, void (SessionHandle::*edit)()) {
+        return [range, edit](SessionHandle& window) {
+            window.setSelection(range);
+            (window.*edit)();
+        };
+    };
+    const Edit undo = [](SessionHandle& window) { window.undo(); };
+    const Edit redo = [](SessionHandle& window) { window.redo(); };
+    struct Case {
+        const char* name;
+        std::vector<Edit> edits;
+        // The length after each edit; the file starts with 8000 frames.
+        std::vector<int64_t> frames;
+    };
+    const Case cases[] = {
+        { "delete", { select({ 2000, 4000 }, &SessionHandle::deleteSelection) }, { 6000 } },
+        { "cut", { select({ 2000, 4000 }, &SessionHandle::cutSelection) }, { 6000 } },
+        { "crop", { select({ 2000, 6000 }, &SessionHandle::cropToSelection) }, { 4000 } },
+        { "insert silence", { [](SessionHandle& window) { window.insertSilence(0.5); } }, { 12000 } },
+        { "undo", { select({ 2000, 4000 }, &SessionHandle::deleteSelection), undo }, { 6000, 8000 } },
+        { "redo", { select({ 2000, 6000 }, &SessionHandle::cropToSelection), undo, redo }, { 4000, 8000, 4000 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = temp.file(std::string(c.name) + ".wav");
+        writeTone(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 8000);
+        SessionHandle window(engine, environment, nullptr);
+        ASSERT_TRUE(window.openFile(file.string(), nullptr));
+        const std::string id = std::to_string(database->getFileID(file.string().c_str()));
+        for (size_t i = 0; i < c.edits.size(); ++i) {
+            SCOPED_TRACE(i);
+            c.edits[i](window);
+            ASSERT_TRUE(window.saveFile(file.string(), nullptr, true));
+            EXPECT_EQ(count("SELECT numframes FROM files WHERE file_id = " + id), c.frames[i]);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM markers WHERE color = -2 AND file_id = " + id), 1);
+            EXPECT_EQ(count("SELECT startFrame FROM markers WHERE color = -2 AND file_id = " + id), 0);
+            EXPECT_EQ(count("SELECT endFrame FROM markers WHERE color = -2 AND file_id = " + id), c.frames[i]);
+            const std::vector<FileMarkerRecord>& markers = window.document().markers();
+            ASSERT_FALSE(markers.empty());
+            EXPECT_EQ(markers.front().color, FileMarker::DescriptionColor);
+            EXPECT_EQ(markers.front().range, FrameRange(0, static_cast<int32_t>(c.frames[i])));
+        }
+    }
 }

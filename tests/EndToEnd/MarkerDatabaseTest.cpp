@@ -1,0 +1,136 @@
+// The marker database as the program leaves it, read with Python's sqlite3 module: the whole-file
+// marker of a file spans the file after every save that changed its length.
+#include "RemoteProgramTest.h"
+
+#include "Polling.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs a Python script with the arguments; its standard output, or nothing when it failed (the
+// reason in error).
+std::optional<std::string> runPython(const char* script, const QStringList& arguments, std::string& error)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"), QStringList { QStringLiteral("-c"), QString::fromUtf8(script) } + arguments);
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        error = "python3 failed: " + python.readAllStandardError().toStdString();
+        return std::nullopt;
+    }
+    return python.readAllStandardOutput().toStdString();
+}
+
+QString qpath(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+// The rows of a query with its parameters, read-only, one line per row with the values separated by
+// blanks. Only the ordinary tables can be read: the full-text tables use the program's own tokenizer.
+std::optional<std::string> query(
+    const fs::path& database, const std::string& sql, const QStringList& parameters, std::string& error)
+{
+    return runPython("import pathlib, sqlite3, sys\n"
+                     "db = sqlite3.connect(pathlib.Path(sys.argv[1]).as_uri() + '?mode=ro', uri=True)\n"
+                     "for row in db.execute(sys.argv[2], sys.argv[3:]):\n"
+                     "    print(' '.join(str(value) for value in row))\n",
+        QStringList { qpath(database), QString::fromStdString(sql) } + parameters, error);
+}
+
+// The frames of a WAV file as Python's wave module reads them.
+std::optional<std::string> wavFrames(const fs::path& path, std::string& error)
+{
+    return runPython("import sys, wave\nprint(wave.open(sys.argv[1]).getnframes())\n", { qpath(path) }, error);
+}
+
+// The file's row and its whole-file markers: "numframes startFrame endFrame", one line per marker.
+std::string wholeFileMarkers(const fs::path& database, const std::string& fileName)
+{
+    std::string error;
+    const auto rows = query(database,
+        "SELECT f.numframes, m.startFrame, m.endFrame FROM files f JOIN markers m ON m.file_id = f.file_id "
+        "WHERE f.filename = ? AND m.color = -2 ORDER BY m.marker_id",
+        { QString::fromStdString(fileName) }, error);
+    return rows ? *rows : error;
+}
+
+// A step of a script: an edit from the Edit menu over the selection (none when end is 0), and a save.
+struct Step {
+    const char* action;
+    double startSec = 0.0;
+    double endSec = 0.0;
+};
+
+struct EditCase {
+    const char* name;
+    std::vector<Step> steps;
+    // The file's length after each step.
+    std::vector<int> frames;
+};
+
+void PrintTo(const EditCase& edit, std::ostream* out)
+{
+    *out << edit.name;
+}
+
+class WholeFileMarker : public RemoteProgramTest, public testing::WithParamInterface<EditCase> {
+};
+
+// voice.wav is 4 s at 48 kHz: 192000 frames. Every step is followed by a save, and the whole-file
+// marker then ends where the file does.
+TEST_P(WholeFileMarker, SpansTheFileAfterEverySave)
+{
+    const EditCase& edit = GetParam();
+    ASSERT_NO_FATAL_FAILURE(startWithVoice({}));
+    const fs::path database = world().dataFolder() / "tsyMetaData.db";
+    const fs::path voice = world().folder() / "voice.wav";
+    const std::string opened = wholeFileMarkers(database, "voice.wav");
+    EXPECT_EQ(opened, "192000 0 192000\n") << "as opened";
+
+    for (size_t i = 0; i < edit.steps.size(); ++i) {
+        const Step& step = edit.steps[i];
+        SCOPED_TRACE(std::string("step ") + std::to_string(i + 1) + ": " + step.action);
+        if (step.endSec > 0.0) {
+            ASSERT_FALSE(
+                remote.result("selection.set", { { "startSec", step.startSec }, { "endSec", step.endSec } }).isEmpty())
+                << remote.lastReply();
+        }
+        ASSERT_FALSE(remote.result("action.trigger", { { "name", step.action } }).isEmpty()) << remote.lastReply();
+        ASSERT_FALSE(remote.result("file.save").isEmpty()) << remote.lastReply();
+        std::string error;
+        const std::string length = std::to_string(edit.frames[i]);
+        EXPECT_EQ(wavFrames(voice, error).value_or(error), length + "\n") << "the saved file";
+        EXPECT_EQ(wholeFileMarkers(database, "voice.wav"), length + " 0 " + length + "\n") << "after the save";
+    }
+
+    ASSERT_FALSE(remote.result("app.quit").isEmpty()) << remote.lastReply();
+    ASSERT_TRUE(waitForExit()) << describeWindows();
+    const std::string length = std::to_string(edit.frames.back());
+    EXPECT_EQ(wholeFileMarkers(database, "voice.wav"), length + " 0 " + length + "\n") << "after the program quit";
+}
+
+const EditCase editCases[] = {
+    { "Delete", { { "ID_EDIT_CLEAR", 1.0, 1.5 } }, { 168000 } },
+    { "Cut", { { "ID_EDIT_CUT", 1.0, 1.5 } }, { 168000 } },
+    { "Crop", { { "ID_EDIT_CROPTOSELECTION", 1.0, 3.0 } }, { 96000 } },
+    // The silence of the last Insert Silence, 10 s by default, at the playback cursor.
+    { "InsertSilence", { { "ID_EDIT_REINSERTSILENCE" } }, { 672000 } },
+    { "Undo", { { "ID_EDIT_CLEAR", 1.0, 1.5 }, { "ID_EDIT_UNDO" } }, { 168000, 192000 } },
+    { "Redo", { { "ID_EDIT_CROPTOSELECTION", 1.0, 3.0 }, { "ID_EDIT_UNDO" }, { "ID_EDIT_REDO" } },
+        { 96000, 192000, 96000 } },
+};
+
+INSTANTIATE_TEST_SUITE_P(, WholeFileMarker, testing::ValuesIn(editCases),
+    [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+} // namespace
