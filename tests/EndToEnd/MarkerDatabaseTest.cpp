@@ -1,8 +1,11 @@
 // The marker database as the program leaves it, read with Python's sqlite3 module: the whole-file
-// marker of a file spans the file after every save that changed its length.
+// marker of a file spans the file after every save that changed its length, and a database of an
+// old version is set aside with a box that says so.
 #include "RemoteProgramTest.h"
 
 #include "Polling.h"
+
+#include "TestSupport/TempDir.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -132,5 +135,45 @@ const EditCase editCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(, WholeFileMarker, testing::ValuesIn(editCases),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+const std::string tooOldText
+    = "The file tsyMetaData.db is from an old version of this software and is incompatible with this version.";
+
+// A database of an early version: only its meta table, at version 1.
+class OldMarkerDatabase : public RemoteProgramTest, public testing::WithParamInterface<bool> {
+protected:
+    bool remoteControl() const { return GetParam(); }
+};
+
+TEST_P(OldMarkerDatabase, IsSetAsideWithABoxThatSaysSo)
+{
+    const fs::path database = world().dataFolder() / "tsyMetaData.db";
+    fs::create_directories(database.parent_path());
+    std::string error;
+    ASSERT_TRUE(runPython("import sqlite3, sys\n"
+                          "db = sqlite3.connect(sys.argv[1])\n"
+                          "db.executescript(\"CREATE TABLE meta (key TEXT PRIMARY KEY, value INTEGER);"
+                          "INSERT INTO meta VALUES ('version', 1);\")\n"
+                          "db.close()\n",
+        { qpath(database) }, error))
+        << error;
+    const std::string old = TestSupport::readFile(database);
+
+    if (remoteControl())
+        ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+    else
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+    EXPECT_TRUE(acceptMessageBox("Tonaspect Video", tooOldText));
+    EXPECT_TRUE(program().running()) << program().describeEnd();
+    EXPECT_TRUE(mainWindow()) << describeWindows();
+
+    EXPECT_EQ(TestSupport::readFile(database.parent_path() / "tsyMetaData_1.db"), old) << "the old file, set aside";
+    EXPECT_EQ(query(database, "SELECT value FROM meta WHERE key = 'version'", {}, error).value_or(error), "15\n")
+        << "the new database";
+    EXPECT_NE(runLog().find(tooOldText), std::string::npos) << runLog();
+}
+
+INSTANTIATE_TEST_SUITE_P(, OldMarkerDatabase, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& info) { return info.param ? "WithRemoteControl" : "WithoutRemoteControl"; });
 
 } // namespace

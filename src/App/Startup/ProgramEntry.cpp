@@ -4,6 +4,7 @@
 #include "App/Crash/CrashReporting.h"
 #include "App/Instances/ProcessTable.h"
 #include "App/Startup/CommandLineHandler.h"
+#include "App/Startup/HeldWarnings.h"
 #include "App/Startup/MainWindowFactory.h"
 #include "App/Startup/MessageBoxWarningPresenter.h"
 #include "App/Startup/QtMessageForwarding.h"
@@ -63,6 +64,7 @@ struct Run {
     std::unique_ptr<CKalventGraphApp> app;
     std::unique_ptr<QWidget> mainWindow;
     std::unique_ptr<TerminationSignals> terminationSignals;
+    HeldWarnings startupWarnings;
     MessageBoxWarningPresenter warnings;
     CloseEndsRun closeEndsRun;
     bool initialized = false;
@@ -155,6 +157,8 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
     CKalventGraphApp::setApplicationNames();
     qInstallMessageHandler(qtMessageHandler);
 
+    // What the application object warns of while it is made shows with the main window.
+    WarningPresenter::install(&run.startupWarnings);
     run.app = std::make_unique<CKalventGraphApp>(argc, argv);
     CKalventGraphApp& app = *run.app;
     auto* style = new ProxyStyle;
@@ -208,6 +212,7 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
     app.mainWindow = run.mainWindow.get();
     run.mainWindow->installEventFilter(&run.closeEndsRun);
     run.mainWindow->show();
+    run.startupWarnings.release(run.warnings);
     QTimer::singleShot(0, &app, &CKalventGraphApp::onStartupDeferred);
     FirstFrame::after(*run.mainWindow, &app, [&app] { app.onFirstFrame(); });
     QTimer::singleShot(0, &app, [&run] {

@@ -1,15 +1,26 @@
 #include "MarkerDbFixture.h"
 
+#include "Core/Log/WarningPresenter.h"
 #include "Platform/SqliteTrigram/TrigramTokenizer.h"
 
 #include <sqlite3.h>
 
 #include <QFile>
 
+#include <vector>
+
 namespace {
 
 using sqlite3x::Connection;
 using sqlite3x::Statement;
+
+// The warnings shown while it lives.
+struct ShownWarnings : WarningPresenter {
+    ShownWarnings() { install(this); }
+    ~ShownWarnings() override { install(nullptr); }
+    void presentWarning(const QString&, const QString& text) override { texts.push_back(text.toStdString()); }
+    std::vector<std::string> texts;
+};
 
 int64_t scalar(Connection& db, const std::string& sql)
 {
@@ -115,12 +126,14 @@ TEST_F(MarkerDbFixture, ReopeningResetsTheTemporaryIds)
     EXPECT_EQ(db.nextTempId(), -1);
 }
 
-// Files that cannot be used are set aside (with renaming allowed) and a new one made.
+// Files that cannot be used are set aside (with renaming allowed) and a new one made; the user is
+// told of a file too old to upgrade.
 TEST_F(MarkerDbFixture, SetsAsideOnlyCorruptForeignOrTooOldFiles)
 {
     struct Case {
         const char* name;
         void (*write)(const std::string& path);
+        bool tooOld = false;
     };
     const Case cases[] = {
         { "not a database", [](const std::string& path) { TestSupport::writeFile(path, std::string(4096, 'x')); } },
@@ -143,14 +156,18 @@ TEST_F(MarkerDbFixture, SetsAsideOnlyCorruptForeignOrTooOldFiles)
                 Connection old(path);
                 old.execute("CREATE TABLE meta (key TEXT PRIMARY KEY, value INTEGER);"
                             "INSERT INTO meta VALUES ('version', 1);");
-            } },
+            },
+            true },
     };
+    const std::string tooOld
+        = "The file tsyMetaData.db is from an old version of this software and is incompatible with this version.";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(dbPath());
         std::filesystem::remove(temp.file("tsyMetaData_1.db"));
         c.write(dbPath());
         const std::string before = TestSupport::readFile(dbPath());
+        ShownWarnings warnings;
 
         MarkerDB refused;
         EXPECT_FALSE(refused.openOrCreateFileMarkerDB(dbPath().c_str(), false));
@@ -163,6 +180,9 @@ TEST_F(MarkerDbFixture, SetsAsideOnlyCorruptForeignOrTooOldFiles)
         EXPECT_EQ(sqlite3x::Statement(*renamed.connection(), "SELECT value FROM meta WHERE key='version'")
                       .queryInt64(),
             15);
+        const std::vector<std::string> expected = c.tooOld ? std::vector<std::string> { tooOld, tooOld }
+                                                           : std::vector<std::string> {};
+        EXPECT_EQ(warnings.texts, expected) << "one for each open";
     }
 }
 
