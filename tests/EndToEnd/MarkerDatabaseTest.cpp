@@ -20,14 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs a Python script with the arguments; its standard output, or nothing when it failed (the
-// reason in error).
+// Runs a script in the system's Python, whose sqlite3 module the worlds' packages bring, with the
+// arguments; its standard output, or nothing when it failed (the reason in error).
 std::optional<std::string> runPython(const char* script, const QStringList& arguments, std::string& error)
 {
     QProcess python;
-    python.start(QStringLiteral("python3"), QStringList { QStringLiteral("-c"), QString::fromUtf8(script) } + arguments);
+    python.start(QStringLiteral("/usr/bin/python3"),
+        QStringList { QStringLiteral("-c"), QString::fromUtf8(script) } + arguments);
     if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-        error = "python3 failed: " + python.readAllStandardError().toStdString();
+        error = "/usr/bin/python3 failed: " + python.readAllStandardError().toStdString();
         return std::nullopt;
     }
     return python.readAllStandardOutput().toStdString();
