@@ -7,6 +7,8 @@
 #include "Analysis/Spectrum/SpectrogramResultSlot.h"
 #include "Core/Frames/WaveViewModelDataSource.h"
 #include "Rhi/Base/RhiRenderContext.h"
+#include "Rhi/Base/RhiRenderLock.h"
+#include "Rhi/Base/RhiRetiredResources.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Colors/ColorGradientModel.h"
 #include "Settings/Colors/ColorGradientTable.h"
@@ -16,6 +18,10 @@
 #include "TestSupport/SignalGenerators.h"
 #include "Views/Frequency/Model/SpectrogramColumnModel.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -318,6 +324,41 @@ TEST(SpectrogramPainterRender, LostTexturesAskForEveryColumnAgain)
     h.frame(*window, [&] { h.painter.onResize(kWidth, kBins, 1.0); });
     EXPECT_GT(h.fullRecomputes, before);
     EXPECT_TRUE(h.painter.isReady());
+}
+
+// The view resized on the main thread while its window draws on the render thread, as tiling and
+// moving tabs do: the textures and bindings it lets go may be bound by the frame that thread is
+// ending, so they wait for it instead of being deleted at once; it draws on at the new size.
+TEST(SpectrogramPainterRender, AResizeOnTheMainThreadLeavesTheReleasedTexturesToTheRenderThread)
+{
+    qputenv("QSG_RENDER_LOOP", "threaded");
+    Harness h(false);
+    auto window = showWindow(kWidth, kBins);
+    fill(h.slot, 0, kWidth, 0, 0, kWidth, true, [](int, int b) { return b == 40 ? 1.0f : 0.0f; });
+    h.frame(*window);
+    ASSERT_TRUE(h.painter.isReady());
+    QRhi* rhi = h.painter.graphicsRhi();
+    ASSERT_NE(rhi, nullptr);
+    ASSERT_NE(rhi->thread(), QThread::currentThread()) << "the window renders on a thread of its own";
+
+    for (int round = 0; round <= 200; ++round) {
+        {
+            // As the frequency view resizes its painter; the last size is the window's.
+            QMutexLocker lock(&RhiRenderLock::instance().updateMutex());
+            h.painter.onResize(kWidth - round % 4, kBins, 1.0);
+        }
+        if (round == 0)
+            EXPECT_GT(RhiRetiredResources::waitingCount(rhi), 0) << "deleted on the main thread";
+        // The next frame starts at once and runs on while the main thread resizes again.
+        window->update();
+        QCoreApplication::processEvents();
+    }
+    fill(h.slot, 0, kWidth, 0, 0, kWidth, true, [](int, int b) { return b == 40 ? 1.0f : 0.0f; });
+    const QImage image = h.frame(*window);
+    ASSERT_TRUE(h.prepared);
+    EXPECT_TRUE(h.painter.isReady());
+    EXPECT_EQ(RhiRetiredResources::waitingCount(rhi), 0) << "the render thread has deleted them";
+    EXPECT_NEAR(nearestRow(image, 100, colorMapEntry(1.0)), kBins - 40.5, 1.5);
 }
 
 TEST(SpectrogramPainterRender, ShadeEffectSwitchRebuildsWithFourBindings)
