@@ -313,8 +313,12 @@ void SpectrogramPainter::updateTransformAndStrips(const SpectrogramResultSlot& r
     m_matrix.translate(0.0f, float(-scale * m_scrollOffset), 0.0f);
     m_matrixDirty = true;
 
-    m_strips.ringSize = record.ringPosition.first;
-    m_strips.ringStart = record.ringPosition.second;
+    // A record already drawn comes again with its counts cleared, its ring start with them: the
+    // ring stays that of the last record that brought columns.
+    if (record.updated || record.holdsBlocks()) {
+        m_strips.ringSize = record.ringPosition.first;
+        m_strips.ringStart = record.ringPosition.second;
+    }
     m_strips.rebuild();
     m_instanceCount = m_strips.stripCount();
     m_instanceDirty = true;

@@ -269,6 +269,30 @@ TEST(SpectrogramPainterRender, ScrolledRingShowsTheSamePictureAsAFreshUpload)
     EXPECT_EQ(differing, 0);
 }
 
+// The frames after a record was drawn take the same record again, its counts cleared by the
+// exchange (and with them its ring start): they draw the scrolled picture as the first one did.
+TEST(SpectrogramPainterRender, FramesAfterAScrolledRecordWasDrawnShowTheSamePicture)
+{
+    const auto level = [](int c, int b) { return float((c * 7 + b * 3) % 97) / 96.0f; };
+    Harness h(false);
+    auto window = showWindow(kWidth, kBins);
+    fill(h.slot, 0, kWidth, 0, 0, kWidth, true, level);
+    h.frame(*window);
+    fill(h.slot, 30, kWidth, 30, kWidth, 30, false, level);
+    const QImage scrolled = h.frame(*window);
+    ASSERT_EQ(h.slot.ringPosition.second, 0) << "the drawn record's ring start is cleared";
+    for (int frame = 0; frame < 2; ++frame) {
+        const QImage again = h.frame(*window);
+        ASSERT_TRUE(h.prepared);
+        ASSERT_EQ(again.size(), scrolled.size());
+        int differing = 0;
+        for (int y = 0; y < scrolled.height(); ++y)
+            for (int x = 0; x < scrolled.width(); ++x)
+                differing += near(scrolled.pixelColor(x, y), again.pixelColor(x, y), 3) ? 0 : 1;
+        EXPECT_EQ(differing, 0) << "frame " << frame << " after the scrolled one";
+    }
+}
+
 TEST(SpectrogramPainterRender, ChangedRangeAcrossTheRingEndIsUploadedAsTwoBlocks)
 {
     Harness h(false);
