@@ -293,6 +293,25 @@ TEST(SpectrogramPainterRender, FramesAfterAScrolledRecordWasDrawnShowTheSamePict
     }
 }
 
+// A new ring texture holds only the columns that records brought: the others, as at the end of a
+// take that still records, are drawn as silence, never as whatever the texture's memory held.
+TEST(SpectrogramPainterRender, ColumnsNoRecordBroughtAreDrawnAsSilence)
+{
+    Harness h(false);
+    auto window = showWindow(kWidth, kBins);
+    fill(h.slot, 0, kWidth, 0, 0, kWidth / 2, true, [](int, int b) { return b == 40 ? 1.0f : 0.0f; });
+    const QImage image = h.frame(*window);
+    ASSERT_TRUE(h.prepared);
+    saveGrab(image, "spectrogram-half-brought");
+    const QColor silence = colorMapEntry(0.0);
+    int lit = 0;
+    for (int x = kWidth / 2 + 2; x < kWidth; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            lit += near(image.pixelColor(x, y), silence, 3) ? 0 : 1;
+    EXPECT_EQ(lit, 0) << "pixels drawn where no column came";
+    EXPECT_NEAR(nearestRow(image, kWidth / 4, colorMapEntry(1.0)), kBins - 40.5, 1.5) << "the columns that came";
+}
+
 TEST(SpectrogramPainterRender, ChangedRangeAcrossTheRingEndIsUploadedAsTwoBlocks)
 {
     Harness h(false);
