@@ -10,8 +10,10 @@
 # through scripts/fuzz.sh; with no
 # ctest arguments either, it runs the suites whose threads share the documents
 # (Analysis, Audio, AudioFiles, Engine, Session) once more after the tests, under
-# ThreadSanitizer, building only their targets in build/tsan. TSV_FUZZ=1 or 0
-# and TSV_TSAN=1 or 0 ask for these steps or skip them in any run.
+# ThreadSanitizer, building only their targets in build/tsan; before that it builds the Release
+# program in build/release as scripts/run.sh does and runs every outside test (EndToEnd.) against
+# it. TSV_FUZZ=1 or 0, TSV_RELEASE=1 or 0 and TSV_TSAN=1 or 0 ask for these steps or skip them in
+# any run (TSV_RELEASE=1 with ctest arguments runs the chosen tests against Release).
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 source "$top/tests/TestSupport/session-bus.sh"
