@@ -10,8 +10,10 @@
 # through scripts/fuzz.sh; with no
 # ctest arguments either, it runs the suites whose threads share the documents
 # (Analysis, Audio, AudioFiles, Engine, Session) once more after the tests, under
-# ThreadSanitizer, building only their targets in build/tsan. TSV_FUZZ=1 or 0
-# and TSV_TSAN=1 or 0 ask for these steps or skip them in any run.
+# ThreadSanitizer, building only their targets in build/tsan; before that it builds the Release
+# program in build/release as scripts/run.sh does and runs every outside test (EndToEnd.) against
+# it. TSV_FUZZ=1 or 0, TSV_RELEASE=1 or 0 and TSV_TSAN=1 or 0 ask for these steps or skip them in
+# any run (TSV_RELEASE=1 with ctest arguments runs the chosen tests against Release).
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 source "$top/tests/TestSupport/session-bus.sh"
@@ -106,9 +108,12 @@ fi
 # Each ctest run's output is kept in a log, so that the end of the output can list every test
 # that failed a try, also those that passed on a later one.
 logs=()
+declare -A log_labels=()
+# run_ctest <log> <label> <ctest args...>: the label marks the run's lines among the failed tries.
 run_ctest() {
-  local log=$1; shift
+  local log=$1 label=$2; shift 2
   logs+=("$log")
+  log_labels[$log]=$label
   ctest "$@" 2>&1 | tee "$log"
 }
 # ctest starts the slowest tests first once it knows how long each takes; a fresh build folder
@@ -121,8 +126,25 @@ fi
 test_status=0
 repeat=()
 [[ -n "${TSV_REPEAT:-}" ]] && repeat=(--repeat "$TSV_REPEAT")
-run_ctest "$build/ctest.log" --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 \
+run_ctest "$build/ctest.log" "" --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 \
   "${repeat[@]}" "$@" || test_status=$?
+
+# The outside tests once more against the program users start: the Release build, configured and
+# built as scripts/run.sh does it, whose timing differs from the sanitizer build's. The tests
+# themselves stay the sanitizer build's (TSV_PROGRAM_UNDER_TEST names the program they start).
+release_default=0
+[[ -z "${TSV_TARGETS:-}" && "$sanitize" == ON && $# -eq 0 ]] && release_default=1
+release_status=0
+if [[ "${TSV_RELEASE:-$release_default}" == 1 ]]; then
+  release_build="$top/build/release"
+  configure "$release_build" -DCMAKE_BUILD_TYPE=Release -DTSV_BUILD_TESTS=OFF
+  cmake --build "$release_build" --target tonaspect-video -j "$jobs"
+  release_args=(-R '^EndToEnd\.')
+  [[ $# -gt 0 ]] && release_args=("$@")
+  TSV_PROGRAM_UNDER_TEST="$release_build/bin/tonaspect-video" \
+    run_ctest "$build/ctest-release.log" "(Release) " --test-dir "$build" -j "$jobs" --output-on-failure \
+    --timeout 600 "${repeat[@]}" "${release_args[@]}" || release_status=$?
+fi
 
 # ThreadSanitizer's run of the threaded suites, with no second try: a race is a failure. The
 # playback speed tests measure what is heard against the clock, which the sanitizer's slowdown
@@ -137,19 +159,22 @@ if [[ "${TSV_TSAN:-$tsan_default}" == 1 ]]; then
     --target Analysis_tests --target Audio_tests --target AudioFiles_tests --target Engine_tests --target Session_tests
   tsan_suites='^(Analysis|Audio|AudioFiles|Engine|Session)\.'
   realtime='^Engine\.(Speeds/SpeedTable|SpeedPlaybackTest)\.'
-  run_ctest "$tsan_build/ctest.log" --test-dir "$tsan_build" -j "$jobs" --output-on-failure --timeout 600 \
+  run_ctest "$tsan_build/ctest.log" "(ThreadSanitizer) " --test-dir "$tsan_build" -j "$jobs" --output-on-failure --timeout 600 \
     -R "$tsan_suites" -E "$realtime" || tsan_status=$?
-  run_ctest "$tsan_build/ctest-realtime.log" --test-dir "$tsan_build" --output-on-failure --timeout 600 \
+  run_ctest "$tsan_build/ctest-realtime.log" "(ThreadSanitizer) " --test-dir "$tsan_build" --output-on-failure --timeout 600 \
     -R "$realtime" || tsan_status=$?
 fi
 
-failed_tries=$(grep -hE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*\*\*\*(Failed|Exception|Timeout|Not Run)' "${logs[@]}" || true)
+failed_tries=$(for log in "${logs[@]}"; do
+  grep -hE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*\*\*\*(Failed|Exception|Timeout|Not Run)' "$log" \
+    | sed "s/^/${log_labels[$log]}/" || true
+done)
 if [[ -n "$failed_tries" ]]; then
   echo
   echo "Tests that failed a try:"
   echo "$failed_tries"
 fi
 
-for status in $test_status $tsan_status $fuzz_status; do
+for status in $test_status $release_status $tsan_status $fuzz_status; do
   [[ $status -eq 0 ]] || exit "$status"
 done

@@ -35,9 +35,12 @@ TEST_F(Tiling, TilingAndMovingTabsWithAVideoOpenKeepsTheProgramRunning)
         << "tabs: " << documentTabs().size();
     ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
 
+    // Each way into and out of the panes: moving a tab between them, and out of the single pane
+    // (which tiles side by side), side by side right after stacked, and back to one pane.
     const char* const steps[] = { "ID_WINDOW_TILEHORIZONTALLY", "ID_WINDOW_MOVETABTOOTHERPANE",
         "ID_WINDOW_TILEVERTICALLY", "ID_WINDOW_MOVETABTOOTHERPANE", "ID_WINDOW_MOVETABTOOTHERPANE",
-        "ID_WINDOW_TILEHORIZONTALLY", "ID_WINDOW_TILING_OFF" };
+        "ID_WINDOW_TILEHORIZONTALLY", "ID_WINDOW_TILING_OFF", "ID_WINDOW_MOVETABTOOTHERPANE",
+        "ID_WINDOW_TILEHORIZONTALLY", "ID_WINDOW_TILEVERTICALLY", "ID_WINDOW_TILING_OFF" };
     for (int round = 1; round <= 2; ++round) {
         int step = 0;
         for (const char* action : steps) {

@@ -2,94 +2,102 @@
 
 #include "Rhi/Base/RhiCleanupRegistry.h"
 #include "Rhi/Base/RhiIncludes.h"
-#include "Rhi/Base/RhiWindowAccess.h"
 
-#include <QQuickWindow>
-#include <QRunnable>
+#include <QtGui/private/qrhi_p_p.h>
 
-#include <memory>
+#include <QThread>
+
 #include <mutex>
-#include <utility>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
-thread_local RhiRetiredResources* t_scope = nullptr;
-
-// The resources, deleted once by whichever comes first: the render job, the QRhi's cleanup, or
-// the job's destruction by a window that stopped rendering.
-class RetiredBatch {
-public:
-    explicit RetiredBatch(std::vector<QRhiResource*> resources)
-        : m_resources(std::move(resources))
+// QRhiResource keeps its QRhi's implementation protected; a member pointer named through a
+// derived class reads it without casting the resource to a class it is not.
+struct ResourceAccess : QRhiResource {
+    static QRhiImplementation* implementationOf(const QRhiResource* resource)
     {
+        return resource->*(&ResourceAccess::m_rhi);
     }
-    ~RetiredBatch() { deleteAll(); }
-
-    void deleteAll()
-    {
-        std::vector<QRhiResource*> resources;
-        {
-            std::lock_guard lock(m_mutex);
-            resources.swap(m_resources);
-        }
-        for (QRhiResource* resource : resources)
-            delete resource;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<QRhiResource*> m_resources;
 };
 
-class RetiredResourcesJob : public QRunnable {
-public:
-    RetiredResourcesJob(QRhi* rhi, std::vector<QRhiResource*> resources)
-        : m_rhi(rhi)
-        , m_batch(std::make_shared<RetiredBatch>(std::move(resources)))
-    {
-        RhiCleanupRegistry::add(m_rhi, this, [batch = m_batch] { batch->deleteAll(); });
-    }
-    ~RetiredResourcesJob() override
-    {
-        RhiCleanupRegistry::remove(m_rhi, this);
-        m_batch->deleteAll();
-    }
-    void run() override { m_batch->deleteAll(); }
-
-private:
-    QRhi* m_rhi;
-    std::shared_ptr<RetiredBatch> m_batch;
+struct Waiting {
+    std::mutex mutex;
+    std::unordered_map<QRhi*, std::vector<QRhiResource*>> byRhi;
 };
+
+Waiting& waiting()
+{
+    static Waiting instance;
+    return instance;
+}
+
+// The key of this file's cleanup callback in the registry.
+const char cleanupKey = 0;
+
+std::vector<QRhiResource*> takeWaiting(QRhi* rhi, bool forget)
+{
+    std::vector<QRhiResource*> resources;
+    Waiting& w = waiting();
+    std::lock_guard lock(w.mutex);
+    const auto it = w.byRhi.find(rhi);
+    if (it == w.byRhi.end())
+        return resources;
+    resources.swap(it->second);
+    if (forget)
+        w.byRhi.erase(it);
+    return resources;
+}
+
+void deleteAll(const std::vector<QRhiResource*>& resources)
+{
+    for (QRhiResource* resource : resources)
+        delete resource;
+}
 
 } // namespace
 
-RhiRetiredResources::RhiRetiredResources(QQuickWindow* window)
-    : m_window(window)
-    , m_outer(t_scope)
+// The sanitizers' check of the dynamic type would need the type information of
+// QRhiImplementation, which Qt does not export; the pointer is the resource's own.
+__attribute__((no_sanitize("vptr"))) QRhi* RhiRetiredResources::rhiOf(const QRhiResource* resource)
 {
-    t_scope = this;
+    QRhiImplementation* implementation = resource ? ResourceAccess::implementationOf(resource) : nullptr;
+    return implementation ? implementation->q : nullptr;
 }
 
-RhiRetiredResources::~RhiRetiredResources()
+void RhiRetiredResources::release(QRhiResource* resource)
 {
-    t_scope = m_outer;
-    if (m_resources.empty())
+    if (!resource)
         return;
-    QRhi* rhi = m_window ? windowRhi(m_window) : nullptr;
-    if (!rhi) {
-        for (QRhiResource* resource : m_resources)
-            delete resource;
+    QRhi* rhi = rhiOf(resource);
+    if (!rhi || rhi->thread() == QThread::currentThread()) {
+        delete resource;
         return;
     }
-    m_window->scheduleRenderJob(
-        new RetiredResourcesJob(rhi, std::move(m_resources)), QQuickWindow::BeforeSynchronizingStage);
-    m_window->update();
+    bool first = false;
+    {
+        Waiting& w = waiting();
+        std::lock_guard lock(w.mutex);
+        auto [it, inserted] = w.byRhi.try_emplace(rhi);
+        first = inserted;
+        it->second.push_back(resource);
+    }
+    // A QRhi that goes before its thread synchronises again deletes them as it goes.
+    if (first)
+        RhiCleanupRegistry::add(rhi, &cleanupKey, [rhi] { deleteAll(takeWaiting(rhi, true)); });
 }
 
-bool RhiRetiredResources::take(QRhiResource* resource)
+void RhiRetiredResources::deleteRetired(QRhi* rhi)
 {
-    if (!t_scope)
-        return false;
-    t_scope->m_resources.push_back(resource);
-    return true;
+    if (rhi)
+        deleteAll(takeWaiting(rhi, false));
+}
+
+int RhiRetiredResources::waitingCount(QRhi* rhi)
+{
+    Waiting& w = waiting();
+    std::lock_guard lock(w.mutex);
+    const auto it = w.byRhi.find(rhi);
+    return it == w.byRhi.end() ? 0 : int(it->second.size());
 }

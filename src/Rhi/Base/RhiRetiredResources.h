@@ -1,35 +1,27 @@
 #pragma once
 
-// The graphics resources of drawables that go away on the main thread while their window may
-// still draw them: the frame in flight can hold uploads and commands that use them, and a QRhi
-// is only used on its render thread. While a scope lives on a thread, RhiResources::release
-// hands the resources to it instead of deleting them; when the scope ends they pass to the
-// window's render thread, which deletes them before its next synchronisation, or when the
-// window's QRhi goes first. Without a window that renders they are deleted at once.
+// Graphics resources released on another thread than their QRhi's: the main thread lays views out
+// and destroys them while the render thread draws. A QRhi is not thread-safe (making and
+// destroying a resource changes its tables, which its render thread changes too) and the frame in
+// flight may still use the resource: the recorded commands that the render thread executes when it
+// ends the frame point at the resources they bind. Such resources wait here until their QRhi's
+// render thread deletes them at its next synchronisation, which comes after the end of every
+// frame begun before, or until the QRhi goes away.
 //
-// Threads: a scope belongs to the thread that made it (the main thread, where views are
-// destroyed); the retired resources are deleted on the render thread, or on the main thread
-// when no render thread is left to do it.
+// Threads: release from any thread; deleteRetired on the QRhi's own thread. A mutex guards the
+// waiting resources; they are deleted without it.
 
-#include <QPointer>
-
-#include <vector>
-
-class QQuickWindow;
+class QRhi;
 class QRhiResource;
 
-class RhiRetiredResources {
-public:
-    explicit RhiRetiredResources(QQuickWindow* window);
-    ~RhiRetiredResources();
-    RhiRetiredResources(const RhiRetiredResources&) = delete;
-    RhiRetiredResources& operator=(const RhiRetiredResources&) = delete;
-
-    // Takes the resource into the innermost scope of this thread; false without one.
-    static bool take(QRhiResource* resource);
-
-private:
-    QPointer<QQuickWindow> m_window;
-    std::vector<QRhiResource*> m_resources;
-    RhiRetiredResources* m_outer;
-};
+namespace RhiRetiredResources {
+// Deletes the resource at once on its QRhi's thread (or when it belongs to no QRhi), otherwise
+// keeps it for that thread.
+void release(QRhiResource* resource);
+// The QRhi's thread, before it synchronises a frame: deletes what other threads released.
+void deleteRetired(QRhi* rhi);
+// Resources waiting for rhi's thread (tests and diagnostics).
+int waitingCount(QRhi* rhi);
+// The QRhi a resource was made by, or null.
+QRhi* rhiOf(const QRhiResource* resource);
+}

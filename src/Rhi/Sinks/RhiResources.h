@@ -3,7 +3,7 @@
 // Small helpers of the sinks: checked creation of buffers, release of owned
 // resources, blend states and pipelines.
 //
-// Threads: render thread; release also on the main thread, as it describes.
+// Threads: render thread; release on any thread, as it describes.
 
 #include "Rhi/Base/RhiIncludes.h"
 #include "Rhi/Base/RhiRetiredResources.h"
@@ -16,13 +16,12 @@ QRhiBuffer* createBuffer(QRhi* rhi, QRhiBuffer::Type type, QRhiBuffer::UsageFlag
 // Test seam: the next n buffer creations fail as a lost device would make them.
 void failNextBufferCreations(int n);
 
-// Deletes the resource, or hands it to the thread's RhiRetiredResources scope (a drawable
-// destroyed on the main thread while a frame may still use the resource).
+// Deletes the resource on its QRhi's thread; on another thread (a drawable resized or destroyed
+// on the main thread while a frame may still use it) hands it to that thread (RhiRetiredResources).
 template <typename T>
 void release(T*& resource)
 {
-    if (resource && !RhiRetiredResources::take(resource))
-        delete resource;
+    RhiRetiredResources::release(resource);
     resource = nullptr;
 }
 

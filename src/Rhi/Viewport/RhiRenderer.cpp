@@ -5,6 +5,7 @@
 #include "Rhi/Base/RhiWindowAccess.h"
 #include "Rhi/Base/RhiRenderContext.h"
 #include "Rhi/Base/RhiRenderLock.h"
+#include "Rhi/Base/RhiRetiredResources.h"
 #include "Core/Log/Logger.h"
 #include "Rhi/Shaders/RhiGraphicsFailure.h"
 #include "Rhi/Shaders/SystemInfo.h"
@@ -49,6 +50,8 @@ void RhiRenderer::synchronize()
     QRhiSwapChain* swapChain = windowSwapChain(m_window);
     if (!rhi || !swapChain)
         return;
+    // What other threads released is used by no frame any more: the last one has ended.
+    RhiRetiredResources::deleteRetired(rhi);
 
     RhiRenderContext ctx;
     ctx.renderer = this;

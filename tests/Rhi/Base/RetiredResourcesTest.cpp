@@ -1,5 +1,6 @@
-// Graphics resources whose drawables go away on the main thread reach the window's render thread,
-// which deletes them before its next synchronisation: the frame in flight may still use them.
+// Graphics resources released on another thread than their QRhi's wait for its render thread,
+// which deletes them before its next synchronisation: the frame in flight may still use them, and
+// a QRhi's tables are changed only on its own thread.
 #include "Rhi/Base/RhiIncludes.h"
 #include "Rhi/Base/RhiRenderLock.h"
 #include "Rhi/Base/RhiRetiredResources.h"
@@ -22,11 +23,12 @@ using namespace RhiTest;
 
 namespace {
 
-// A resource of no QRhi that notes the thread it is deleted on.
+// A resource that notes the thread it is deleted on; it belongs to the QRhi of the resource it is
+// made beside, or to none, and touches nothing of it.
 class NotedResource : public QRhiResource {
 public:
-    explicit NotedResource(std::atomic<QThread*>& deletedOn)
-        : QRhiResource(nullptr)
+    NotedResource(const QRhiResource* beside, std::atomic<QThread*>& deletedOn)
+        : QRhiResource(beside ? beside->*(&NotedResource::m_rhi) : nullptr)
         , m_deletedOn(deletedOn)
     {
     }
@@ -49,6 +51,17 @@ protected:
         ASSERT_TRUE(waitUntilExposed(*window));
         window->onSync = [this](RhiRenderContext& ctx) {
             renderThread.store(QThread::currentThread());
+            rhi.store(ctx.rhi);
+            if (makeNoted.exchange(false)) {
+                QRhiBuffer* beside = ctx.rhi->newBuffer(QRhiBuffer::Dynamic, QRhiBuffer::UniformBuffer, 64);
+                noted.store(new NotedResource(beside, deletedOn));
+                delete beside;
+            }
+            if (releaseOnRenderThread.exchange(false)) {
+                QRhiResource* resource = noted.exchange(nullptr);
+                RhiResources::release(resource);
+                deletedInSync.store(deletedOn.load() == QThread::currentThread());
+            }
             if (sink && prepare(*sink, ctx)) {
                 sink->addPixelRect(0, 0, 95, 63, 0xFFFF0000u);
                 sink->ensureBuffers();
@@ -77,59 +90,71 @@ protected:
             20000);
     }
 
+    // A resource of the window's QRhi, made on its render thread.
+    QRhiResource* madeOnTheRenderThread()
+    {
+        makeNoted.store(true);
+        return renderFrames(1) ? noted.load() : nullptr;
+    }
+
     RhiLocalRenderLock lock;
     std::unique_ptr<RhiTestWindow> window;
     std::atomic<QThread*> renderThread { nullptr };
+    std::atomic<QRhi*> rhi { nullptr };
+    std::atomic<bool> makeNoted { false };
+    std::atomic<bool> releaseOnRenderThread { false };
+    std::atomic<bool> deletedInSync { false };
+    std::atomic<QRhiResource*> noted { nullptr };
     std::atomic<QThread*> deletedOn { nullptr };
     std::atomic<int> syncs { 0 };
     // Built and drawn by the render thread while the main thread waits in the synchronisation.
     std::unique_ptr<LineSinkRhi> sink;
 };
 
-TEST_F(RetiredResources, OutsideAScopeAResourceIsDeletedAtOnce)
+TEST_F(RetiredResources, AResourceOfNoQRhiIsDeletedAtOnce)
 {
-    QRhiResource* made = new NotedResource(deletedOn);
+    QRhiResource* made = new NotedResource(nullptr, deletedOn);
     RhiResources::release(made);
     EXPECT_EQ(made, nullptr);
     EXPECT_EQ(deletedOn.load(), QThread::currentThread());
 }
 
-TEST_F(RetiredResources, InAScopeTheRenderThreadDeletesThemBeforeItsNextSynchronisation)
+TEST_F(RetiredResources, OnItsRenderThreadAResourceIsDeletedAtOnce)
 {
-    ASSERT_NE(renderThread.load(), nullptr);
-    {
-        const RhiRetiredResources retired(window.get());
-        QRhiResource* released = new NotedResource(deletedOn);
-        RhiResources::release(released);
-        EXPECT_EQ(released, nullptr);
-    }
+    ASSERT_NE(madeOnTheRenderThread(), nullptr);
+    releaseOnRenderThread.store(true);
+    ASSERT_TRUE(renderFrames(1));
+    EXPECT_TRUE(deletedInSync.load());
+    EXPECT_EQ(RhiRetiredResources::waitingCount(rhi.load()), 0);
+}
+
+TEST_F(RetiredResources, OnTheMainThreadTheRenderThreadDeletesItBeforeItsNextSynchronisation)
+{
+    QRhiResource* released = madeOnTheRenderThread();
+    ASSERT_NE(released, nullptr);
+    EXPECT_EQ(RhiRetiredResources::rhiOf(released), rhi.load());
+    noted.store(nullptr);
+    RhiResources::release(released);
+    EXPECT_EQ(released, nullptr);
     EXPECT_EQ(deletedOn.load(), nullptr) << "the frame in flight may still use it";
+    EXPECT_EQ(RhiRetiredResources::waitingCount(rhi.load()), 1);
     // The main thread waits while the render thread synchronises: a counted synchronisation
     // has run the deletion before it.
     ASSERT_TRUE(renderFrames(1));
     EXPECT_EQ(deletedOn.load(), renderThread.load());
+    EXPECT_EQ(RhiRetiredResources::waitingCount(rhi.load()), 0);
 }
 
-TEST_F(RetiredResources, WithoutAWindowTheyAreDeletedWhenTheScopeEnds)
+TEST_F(RetiredResources, AQRhiThatGoesFirstStillDeletesThem)
 {
-    {
-        const RhiRetiredResources retired(nullptr);
-        QRhiResource* made = new NotedResource(deletedOn);
-        RhiResources::release(made);
-        EXPECT_EQ(deletedOn.load(), nullptr);
-    }
-    EXPECT_EQ(deletedOn.load(), QThread::currentThread());
-}
-
-TEST_F(RetiredResources, AWindowThatGoesFirstStillDeletesThem)
-{
-    {
-        const RhiRetiredResources retired(window.get());
-        QRhiResource* made = new NotedResource(deletedOn);
-        RhiResources::release(made);
-    }
+    QRhiResource* released = madeOnTheRenderThread();
+    ASSERT_NE(released, nullptr);
+    noted.store(nullptr);
+    window->onSync = nullptr;
+    RhiResources::release(released);
     window.reset();
     EXPECT_NE(deletedOn.load(), nullptr);
+    EXPECT_NE(deletedOn.load(), QThread::currentThread());
 }
 
 // A sink that the window draws, destroyed on the main thread as a closed document's views are:
@@ -152,7 +177,6 @@ TEST_F(RetiredResources, ADrawnSinkDestroyedOnTheMainThreadLeavesTheWindowDrawin
             QMutexLocker locker(&lock.updateMutex());
             lock.bumpGeneration();
         }
-        const RhiRetiredResources retired(window.get());
         sink.reset();
     }
     ASSERT_TRUE(renderFrames(2));

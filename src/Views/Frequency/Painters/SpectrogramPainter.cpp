@@ -113,7 +113,7 @@ bool SpectrogramPainter::prepare(SpectrogramResultSlot& record, RhiRenderContext
         m_ready = false;
     }
     if (!m_spectrogramTexture) {
-        if (!createSpectrogramTexture(record)) {
+        if (!createSpectrogramTexture(record, ctx.resourceUpdates)) {
             if (record.rowsPerColumn() > 0 && record.ringPosition.first > 0)
                 askFullRecompute();
             return false;
@@ -150,7 +150,7 @@ bool SpectrogramPainter::prepare(SpectrogramResultSlot& record, RhiRenderContext
     return true;
 }
 
-bool SpectrogramPainter::createSpectrogramTexture(const SpectrogramResultSlot& record)
+bool SpectrogramPainter::createSpectrogramTexture(const SpectrogramResultSlot& record, QRhiResourceUpdateBatch* batch)
 {
     const int bins = record.rowsPerColumn();
     // Every ring row must exist in the texture.
@@ -171,6 +171,15 @@ bool SpectrogramPainter::createSpectrogramTexture(const SpectrogramResultSlot& r
     if (!m_spectrogramTexture->create()) {
         RhiResources::release(m_spectrogramTexture);
         return false;
+    }
+    // A new texture's contents are undefined on most backends: the ring starts silent, so that a
+    // column no record has brought yet (the end of a take that still records, the view past the
+    // data) never shows what the memory held before.
+    if (batch) {
+        const std::vector<float> silence(size_t(bins) * size_t(rows), 0.0f);
+        QRhiTextureSubresourceUploadDescription description(silence.data(), quint32(silence.size() * sizeof(float)));
+        description.setSourceSize(QSize(bins, rows));
+        batch->uploadTexture(m_spectrogramTexture, QRhiTextureUploadDescription({ 0, 0, description }));
     }
     RhiResources::release(m_bindings);
     const float texelU = 1.0f / float(bins);
@@ -313,8 +322,12 @@ void SpectrogramPainter::updateTransformAndStrips(const SpectrogramResultSlot& r
     m_matrix.translate(0.0f, float(-scale * m_scrollOffset), 0.0f);
     m_matrixDirty = true;
 
-    m_strips.ringSize = record.ringPosition.first;
-    m_strips.ringStart = record.ringPosition.second;
+    // A record already drawn comes again with its counts cleared, its ring start with them: the
+    // ring stays that of the last record that brought columns.
+    if (record.updated || record.holdsBlocks()) {
+        m_strips.ringSize = record.ringPosition.first;
+        m_strips.ringStart = record.ringPosition.second;
+    }
     m_strips.rebuild();
     m_instanceCount = m_strips.stripCount();
     m_instanceDirty = true;

@@ -87,7 +87,7 @@ public:
     const std::vector<std::pair<int, int>>& lastUploadBlocks() const { return m_lastBlocks; }
 
 private:
-    bool createSpectrogramTexture(const SpectrogramResultSlot& record);
+    bool createSpectrogramTexture(const SpectrogramResultSlot& record, QRhiResourceUpdateBatch* batch);
     // The mesh for the axis layout and bins, with buffers large enough for it.
     bool rebuildMesh(int bins);
     void buildColorMap();

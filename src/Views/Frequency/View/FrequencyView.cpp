@@ -57,7 +57,8 @@ void FrequencyView::setGeometry(const QRect& rect)
 void FrequencyView::onResize(int width, int height)
 {
     resize(width, height, 1.0);
-    // The painter releases its textures on a resize: never while the render thread draws them.
+    // The painter lets its textures go on a resize: never while the render thread records with
+    // them (the resources themselves wait for that thread, RhiRetiredResources).
     QMutexLocker locker(&RhiRenderLock::instance().updateMutex());
     if (m_painter)
         m_painter->resize(width, height, 1.0);

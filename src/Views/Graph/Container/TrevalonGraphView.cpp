@@ -3,7 +3,6 @@
 #include "Analysis/Pitch/PitchCache.h"
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/AppEngine.h"
-#include "Rhi/Base/RhiRetiredResources.h"
 #include "Rhi/Panes/RhiChildWindow.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Session/Document/FileSessionImplementation.h"
@@ -78,7 +77,6 @@ TrevalonGraphView::~TrevalonGraphView()
         m_handle->setViewListener(nullptr);
     // An update that outlives the window must not leave the indicator turning.
     onPitchUpdateFinished();
-    const RhiRetiredResources retired(m_multiWindow ? m_multiWindow->window() : nullptr);
     delete m_secondary;
     delete m_primary;
     // The pane deletes every other view still in its list.

@@ -7,7 +7,6 @@
 #include "Core/Ui/CDPI.h"
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/AppEngine.h"
-#include "Rhi/Base/RhiRetiredResources.h"
 #include "Rhi/Panes/RhiChildWindow.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
@@ -121,10 +120,7 @@ void TrevalonGraphView::deleteView(int item)
     if (item == PrimaryFrequencyItem || item == SecondaryFrequencyItem || item < 0 || item >= itemCount)
         return;
     QPointer<RhiChildWindow>& slot = m_views[size_t(item)];
-    if (slot) {
-        const RhiRetiredResources retired(m_multiWindow ? m_multiWindow->window() : nullptr);
-        delete slot.data();
-    }
+    delete slot.data();
     slot.clear();
 }
 

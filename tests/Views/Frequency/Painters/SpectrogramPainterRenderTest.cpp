@@ -7,6 +7,8 @@
 #include "Analysis/Spectrum/SpectrogramResultSlot.h"
 #include "Core/Frames/WaveViewModelDataSource.h"
 #include "Rhi/Base/RhiRenderContext.h"
+#include "Rhi/Base/RhiRenderLock.h"
+#include "Rhi/Base/RhiRetiredResources.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Colors/ColorGradientModel.h"
 #include "Settings/Colors/ColorGradientTable.h"
@@ -16,6 +18,10 @@
 #include "TestSupport/SignalGenerators.h"
 #include "Views/Frequency/Model/SpectrogramColumnModel.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -263,6 +269,49 @@ TEST(SpectrogramPainterRender, ScrolledRingShowsTheSamePictureAsAFreshUpload)
     EXPECT_EQ(differing, 0);
 }
 
+// The frames after a record was drawn take the same record again, its counts cleared by the
+// exchange (and with them its ring start): they draw the scrolled picture as the first one did.
+TEST(SpectrogramPainterRender, FramesAfterAScrolledRecordWasDrawnShowTheSamePicture)
+{
+    const auto level = [](int c, int b) { return float((c * 7 + b * 3) % 97) / 96.0f; };
+    Harness h(false);
+    auto window = showWindow(kWidth, kBins);
+    fill(h.slot, 0, kWidth, 0, 0, kWidth, true, level);
+    h.frame(*window);
+    fill(h.slot, 30, kWidth, 30, kWidth, 30, false, level);
+    const QImage scrolled = h.frame(*window);
+    ASSERT_EQ(h.slot.ringPosition.second, 0) << "the drawn record's ring start is cleared";
+    for (int frame = 0; frame < 2; ++frame) {
+        const QImage again = h.frame(*window);
+        ASSERT_TRUE(h.prepared);
+        ASSERT_EQ(again.size(), scrolled.size());
+        int differing = 0;
+        for (int y = 0; y < scrolled.height(); ++y)
+            for (int x = 0; x < scrolled.width(); ++x)
+                differing += near(scrolled.pixelColor(x, y), again.pixelColor(x, y), 3) ? 0 : 1;
+        EXPECT_EQ(differing, 0) << "frame " << frame << " after the scrolled one";
+    }
+}
+
+// A new ring texture holds only the columns that records brought: the others, as at the end of a
+// take that still records, are drawn as silence, never as whatever the texture's memory held.
+TEST(SpectrogramPainterRender, ColumnsNoRecordBroughtAreDrawnAsSilence)
+{
+    Harness h(false);
+    auto window = showWindow(kWidth, kBins);
+    fill(h.slot, 0, kWidth, 0, 0, kWidth / 2, true, [](int, int b) { return b == 40 ? 1.0f : 0.0f; });
+    const QImage image = h.frame(*window);
+    ASSERT_TRUE(h.prepared);
+    saveGrab(image, "spectrogram-half-brought");
+    const QColor silence = colorMapEntry(0.0);
+    int lit = 0;
+    for (int x = kWidth / 2 + 2; x < kWidth; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            lit += near(image.pixelColor(x, y), silence, 3) ? 0 : 1;
+    EXPECT_EQ(lit, 0) << "pixels drawn where no column came";
+    EXPECT_NEAR(nearestRow(image, kWidth / 4, colorMapEntry(1.0)), kBins - 40.5, 1.5) << "the columns that came";
+}
+
 TEST(SpectrogramPainterRender, ChangedRangeAcrossTheRingEndIsUploadedAsTwoBlocks)
 {
     Harness h(false);
@@ -318,6 +367,41 @@ TEST(SpectrogramPainterRender, LostTexturesAskForEveryColumnAgain)
     h.frame(*window, [&] { h.painter.onResize(kWidth, kBins, 1.0); });
     EXPECT_GT(h.fullRecomputes, before);
     EXPECT_TRUE(h.painter.isReady());
+}
+
+// The view resized on the main thread while its window draws on the render thread, as tiling and
+// moving tabs do: the textures and bindings it lets go may be bound by the frame that thread is
+// ending, so they wait for it instead of being deleted at once; it draws on at the new size.
+TEST(SpectrogramPainterRender, AResizeOnTheMainThreadLeavesTheReleasedTexturesToTheRenderThread)
+{
+    qputenv("QSG_RENDER_LOOP", "threaded");
+    Harness h(false);
+    auto window = showWindow(kWidth, kBins);
+    fill(h.slot, 0, kWidth, 0, 0, kWidth, true, [](int, int b) { return b == 40 ? 1.0f : 0.0f; });
+    h.frame(*window);
+    ASSERT_TRUE(h.painter.isReady());
+    QRhi* rhi = h.painter.graphicsRhi();
+    ASSERT_NE(rhi, nullptr);
+    ASSERT_NE(rhi->thread(), QThread::currentThread()) << "the window renders on a thread of its own";
+
+    for (int round = 0; round <= 200; ++round) {
+        {
+            // As the frequency view resizes its painter; the last size is the window's.
+            QMutexLocker lock(&RhiRenderLock::instance().updateMutex());
+            h.painter.onResize(kWidth - round % 4, kBins, 1.0);
+        }
+        if (round == 0)
+            EXPECT_GT(RhiRetiredResources::waitingCount(rhi), 0) << "deleted on the main thread";
+        // The next frame starts at once and runs on while the main thread resizes again.
+        window->update();
+        QCoreApplication::processEvents();
+    }
+    fill(h.slot, 0, kWidth, 0, 0, kWidth, true, [](int, int b) { return b == 40 ? 1.0f : 0.0f; });
+    const QImage image = h.frame(*window);
+    ASSERT_TRUE(h.prepared);
+    EXPECT_TRUE(h.painter.isReady());
+    EXPECT_EQ(RhiRetiredResources::waitingCount(rhi), 0) << "the render thread has deleted them";
+    EXPECT_NEAR(nearestRow(image, 100, colorMapEntry(1.0)), kBins - 40.5, 1.5);
 }
 
 TEST(SpectrogramPainterRender, ShadeEffectSwitchRebuildsWithFourBindings)
