@@ -74,6 +74,30 @@ double frequencyOf(const std::vector<float>& samples, size_t from, size_t to, in
     return TestSupport::analyseHeard(part, rate).frequency;
 }
 
+// How long the samples sound: the time of those that are audible. A moment in which a loaded
+// machine's output fell behind is silent at the monitor and counts nothing, while the take holds
+// every block the player rendered.
+double soundingSeconds(const std::vector<float>& samples, int rate)
+{
+    const auto loud
+        = std::count_if(samples.begin(), samples.end(), [](float s) { return std::abs(s) >= audible; });
+    return double(loud) / rate;
+}
+
+// The level of a steady tone in [from, to): the median of its blocks of 10 ms, which a moment
+// in which a loaded machine's output fell behind does not move.
+double steadyLevel(const std::vector<float>& samples, size_t from, size_t to, int rate)
+{
+    const size_t block = static_cast<size_t>(rate / 100);
+    std::vector<double> levels;
+    for (size_t at = from; at + block <= std::min(to, samples.size()); at += block)
+        levels.push_back(rms(samples, at, at + block));
+    if (levels.empty())
+        return 0.0;
+    std::nth_element(levels.begin(), levels.begin() + std::ptrdiff_t(levels.size() / 2), levels.end());
+    return levels[levels.size() / 2];
+}
+
 // The generator's record in the settings file: a pure constant tone unless the attributes say
 // otherwise, and what it holds inside.
 std::string generatorRecord(const std::string& attributes, const std::string& inside = {})
@@ -445,24 +469,24 @@ TEST_F(LiveToneGenerator, ATakeOfTheGeneratorHoldsWhatPlayedForAsLongAsItPlayed)
     ASSERT_TRUE(
         waitUntil([&] { return recorder->sampleCount() >= stopped + frames(1.0); }, Deadlines::reaction));
     const std::vector<float> monitor = recorder->samples();
-    const TestSupport::HeardSound played = TestSupport::analyseHeard(monitor, monitorRate);
-    const double playedSeconds = double(played.end - played.begin) / monitorRate;
-    const double playedLevel = rms(monitor, played.begin + frames(1.0), played.end - frames(1.0));
+    const double playedSeconds = soundingSeconds(monitor, monitorRate);
+    const double playedLevel = steadyLevel(monitor, heard + frames(1.0), heard + frames(7.0), monitorRate);
 
     ASSERT_TRUE(waitUntil([&] { return documentSeconds() > 0.0; }, Deadlines::reaction))
         << remote.lastReply();
     const TestSupport::WavContents take = savedDocument("take");
     ASSERT_GT(take.sampleRate, 0);
     const TestSupport::HeardSound taken = TestSupport::analyseHeard(take.samples, take.sampleRate);
-    const double takenSeconds = double(taken.end - taken.begin) / take.sampleRate;
+    const double takenSeconds = soundingSeconds(take.samples, take.sampleRate);
     const size_t second = frames(1.0, take.sampleRate);
     ASSERT_GT(taken.end - taken.begin, 3 * second) << "the take holds no tone";
     EXPECT_NEAR(
         frequencyOf(take.samples, taken.begin + second, taken.end - second, take.sampleRate), 440.0, 1.0);
-    EXPECT_NEAR(decibels(rms(take.samples, taken.begin + second, taken.end - second) / playedLevel), 0.0, 1.0)
-        << "the take's level differs from what played";
+    const double takenLevel
+        = steadyLevel(take.samples, taken.begin + second, taken.end - second, take.sampleRate);
+    EXPECT_NEAR(decibels(takenLevel / playedLevel), 0.0, 1.0) << "the take's level differs from what played";
     // The take misses only the fade-out after its end; a block or two either way.
-    EXPECT_NEAR(takenSeconds, playedSeconds, 0.25) << "played " << playedSeconds << " s";
+    EXPECT_NEAR(takenSeconds, playedSeconds, 0.15) << "played " << playedSeconds << " s";
 }
 
 TEST_F(LiveToneGenerator, ANoteHeldThroughRemoteControlBecomesTheStartFrequency)
