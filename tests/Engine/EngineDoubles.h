@@ -90,11 +90,19 @@ struct ToneGeneratorPlayerDouble : ToneGeneratorPlayer {
     }
     void setGain(float) override { }
     void updateResonances() override { ++resonanceUpdates; }
+    bool changeFundamental() override
+    {
+        ++fundamentalChanges;
+        return true;
+    }
+    void restartWithFade() override { ++fadedRestarts; }
 
     StuckPlayer output;
     int starts = 0;
     int stops = 0;
     int resonanceUpdates = 0;
+    int fundamentalChanges = 0;
+    int fadedRestarts = 0;
 };
 
 

@@ -95,15 +95,18 @@ DeviceOptionsManager& AppToneGeneratorWindowHost::deviceOptions()
     return m_engine.getDeviceOptions();
 }
 
-void AppToneGeneratorWindowHost::updateToneGenerator(bool, bool restart)
+void AppToneGeneratorWindowHost::updateToneGenerator(bool frequencyChanged, bool restart)
 {
-    // The live player reads the preset as it renders; a restart starts it over in its mode.
+    // The player builds its tone from the preset when told: a restart starts it over in its
+    // mode, new frequencies glide, any other change starts the pass over with a crossfade.
     ToneGeneratorControl& tone = m_engine.implementation()->toneGenerator();
     if (restart && tone.mode() != 0) {
         const int mode = tone.mode();
         m_engine.stopToneGenerator();
         m_engine.startToneGenerator(mode);
+        return;
     }
+    tone.applySettingsChange(frequencyChanged);
 }
 
 void AppToneGeneratorWindowHost::applyToneGeneratorOptions()
@@ -264,11 +267,15 @@ SliderData* AppToneGeneratorWindowHost::activeSliders() const
 
 void AppToneGeneratorWindowHost::setGeneratorNote(int note)
 {
-    AppEngineImplementation* implementation = m_engine.implementation();
-    if (!implementation)
-        return;
-    if (auto* dispatcher = dynamic_cast<ToneDispatcher*>(implementation->devices().toneSelectionOwner()))
+    if (ToneDispatcher* dispatcher = toneDispatcher())
         dispatcher->setMarkedNote(note);
+}
+
+ToneDispatcher* AppToneGeneratorWindowHost::toneDispatcher() const
+{
+    AppEngineImplementation* implementation = m_engine.implementation();
+    return implementation ? dynamic_cast<ToneDispatcher*>(implementation->devices().toneSelectionOwner())
+                          : nullptr;
 }
 
 bool AppToneGeneratorWindowHost::loadCustomStepsFromActiveDocument(Options::ToneGeneratorOptions& preset)

@@ -52,6 +52,7 @@ public:
     void showVowelChart() override;
     ResonancePathTimeline* createPathTimeline(QWidget* parent) override;
     void setGeneratorNote(int note) override;
+    ToneDispatcher* toneDispatcher() const override;
     bool loadCustomStepsFromActiveDocument(Options::ToneGeneratorOptions& preset) override;
     QString sliderLabel(float frequency) const override;
     std::vector<double> harmonicLevelsAtCursor() override;

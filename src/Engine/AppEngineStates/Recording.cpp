@@ -1,6 +1,7 @@
 #include "Engine/AppEngineStates/Recording.h"
 
 #include "Audio/Recorders/RecorderBase.h"
+#include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Core/Log/Logger.h"
 #include "Engine/Camera/CameraRecorder.h"
@@ -9,6 +10,8 @@
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/MainApp.h"
+#include "Engine/Tone/ToneGeneratorControl.h"
+#include "Engine/Tone/ToneGeneratorPlayer.h"
 #include "Settings/Layout/WindowLayout.h"
 #include "Settings/Video/VideoOptions.h"
 
@@ -63,9 +66,11 @@ bool Recording::enter()
     session->setIsRecording(true);
     m_engine->forEachSession([](FileSession& s) { s.setUseHoverCursor(false); }, true);
     const DeviceOptionsManager& options = m_engine->deviceOptions();
-    m_inputFormat.set(static_cast<uint32_t>(options.getSampleRate()),
-        static_cast<uint32_t>(options.getBitDepthType()), options.getChannelCount(),
-        options.getChannelFormat());
+    // The tone generator's input comes as 32-bit float whatever depth the device options name,
+    // and its store takes it so.
+    const int depth = options.isSoundGeneratorInput() ? int(Float32) : options.getBitDepthType();
+    m_inputFormat.set(static_cast<uint32_t>(options.getSampleRate()), static_cast<uint32_t>(depth),
+        options.getChannelCount(), options.getChannelFormat());
     session->dropRedoTail();
     FileManager& store = session->fileManager();
     m_startFrame = store.getEndFrame();
@@ -151,6 +156,9 @@ void Recording::leave()
         app->setContinuousUpdates(false);
     m_engine->forEachSession([](FileSession& s) { s.setIsRecording(false); }, true);
     const std::string cameraFile = stopCameraTake();
+    // A take of the generator's sound ends its sound as well, however the take ends.
+    if (ToneGeneratorPlayer* generator = m_engine->toneGenerator().player())
+        generator->stop(true);
     Logger::logf(Logger::Message, "Stopping recording on thread %llx", currentThreadNumber());
     if (m_session) {
         // The take's frames become readable for playback.

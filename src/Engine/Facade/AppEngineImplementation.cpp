@@ -572,6 +572,8 @@ void AppEngineImplementation::stopRecordingAndPlayback(bool graceful)
         if (m_recorder)
             m_recorder->setClient(nullptr);
         resetInputLevels();
+        // The live tone generator is part of what plays: a stop silences it too.
+        m_toneGenerator->stop();
         switchState(0);
         if (m_deviceRescanPending)
             rescanDevices();

@@ -77,6 +77,16 @@ void ToneGeneratorControl::updateResonances()
         m_player->updateResonances();
 }
 
+void ToneGeneratorControl::applySettingsChange(bool frequenciesOnly)
+{
+    if (m_mode == Off || !m_player || !m_player->outputPlayer()->isPlaying(true))
+        return;
+    if (frequenciesOnly)
+        m_player->changeFundamental();
+    else
+        m_player->restartWithFade();
+}
+
 void ToneGeneratorControl::record(bool stopIfRecording)
 {
     DeviceOptionsManager& options = m_engine.deviceOptions();

@@ -33,6 +33,10 @@ public:
     // The current node's resonances changed: a sounding generator glides to them; nothing
     // happens while it is off.
     void updateResonances();
+    // The settings changed while the generator sounds: new start and end frequencies glide
+    // (frequenciesOnly), anything else starts the tone over with a crossfade. Nothing happens
+    // while it is off.
+    void applySettingsChange(bool frequenciesOnly);
     void record(bool stopIfRecording);
     void setRecorderSource(int kind);
     // The generator's gain for the output volume v.

@@ -18,4 +18,9 @@ public:
     // The settings' current resonances changed: a sounding tone glides to them without starting
     // over.
     virtual void updateResonances() = 0;
+    // Only the start and end frequencies changed: a sounding tone glides to them; false when
+    // nothing changes now.
+    virtual bool changeFundamental() = 0;
+    // Anything else changed: the tone starts over from the settings with a crossfade.
+    virtual void restartWithFade() = 0;
 };

@@ -143,8 +143,10 @@ void ToneGeneratorOptions::readFromElement(const XmlElement& element)
 
     readClampedDouble(duration, element.attribute("duration"), 0.0, kMaxDuration);
     readGeneratorFlag(addToEndOfFile, element.attribute("addToEndOfFile"));
-    getAttributeDouble(fundamentalFrom, element.attribute("fundamentalFrom"));
-    getAttributeDouble(fundamentalTo, element.attribute("fundamentalTo"));
+    // Held within what the window's frequency fields offer, so that the window shows what sounds.
+    readClampedDouble(
+        fundamentalFrom, element.attribute("fundamentalFrom"), kMinFundamental, kMaxFundamental);
+    readClampedDouble(fundamentalTo, element.attribute("fundamentalTo"), kMinFundamental, kMaxFundamental);
     readGeneratorFlag(returnToStart, element.attribute("returnToStart"));
     readGeneratorFlag(limitToOneOctave, element.attribute("limitToOneOctave"));
     getAttributeDouble(transitionFraction, element.attribute("transitionFraction"));

@@ -68,6 +68,9 @@ public:
     static constexpr int kMaxHarmonics = 1000;
     static constexpr int kMaxHarmonicFrequency = 1000000; // Hz
     static constexpr double kMaxDuration = 600.0; // s
+    // The start and end frequencies the generator window offers.
+    static constexpr double kMinFundamental = 0.1; // Hz
+    static constexpr double kMaxFundamental = 20000.0; // Hz
     static constexpr double kMaxClickTempo = 1000.0; // beats per minute
 
     using Node = ToneGeneratorNode;

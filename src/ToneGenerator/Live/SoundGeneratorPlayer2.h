@@ -37,11 +37,11 @@ public:
     void setGain(float gain) override;
 
     // Only the start and end frequencies changed; false when nothing changes now.
-    bool changeFundamental();
+    bool changeFundamental() override;
     // Only the resonances changed.
     void updateResonances() override;
     // Anything else changed: the pass starts over from the new settings with a crossfade.
-    void restartWithFade();
+    void restartWithFade() override;
     // A new pass from the settings, taken over at the next start-over of the output.
     void reconfigure();
 

@@ -3,24 +3,14 @@
 #include "Audio/Devices/DeviceInfo.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "Audio/Recorders/RecorderClient.h"
-#include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Formats/WaveFormat.h"
 #include "Core/Log/Logger.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <thread>
 
 namespace {
 
 constexpr int kFallbackRate = 44100;
-
-int16_t toInt16(float sample)
-{
-    const float scaled = std::clamp(sample, -1.0f, 1.0f) * 32767.0f;
-    return static_cast<int16_t>(std::lrint(scaled));
-}
 
 } // namespace
 
@@ -68,16 +58,14 @@ bool ToneGeneratorInputRecorder::start()
     m_started.store(false);
     waitForHandOver();
     const int channels = DeviceSampleFormat::channelCount(*format);
-    const bool int16 = DeviceSampleFormat::portAudioFormat(*format) == SampleFormatCodes::portAudioInt16;
     m_channels.store(channels);
-    m_int16.store(int16);
-    const size_t reserved = size_t(kReservedFrames) * 2 * sizeof(float);
+    const size_t reserved = size_t(kReservedFrames) * 2;
     if (m_buffer.size() < reserved)
         m_buffer.resize(reserved);
     if (!m_quiet) {
         const QByteArray name = m_options ? m_options->inputDevice.toUtf8() : QByteArray();
         Logger::logf(Logger::Message, "starting recording on '%s' with %i Hz, sampleformat %lu, %i channels, latency %.3f",
-            name.constData(), int(format->sampleRate), int16 ? 8ul : 1ul, channels,
+            name.constData(), int(format->sampleRate), 1ul, channels,
             m_options ? m_options->waveGeneratorLatency / 1000.0 : 0.0);
     }
     m_started.store(true);
@@ -101,10 +89,10 @@ void ToneGeneratorInputRecorder::setSource(PlayerBase* source)
     m_source.store(source);
 }
 
-void ToneGeneratorInputRecorder::deliver(const void* data, size_t bytes)
+void ToneGeneratorInputRecorder::deliver(const float* samples, size_t count)
 {
     if (RecorderClient* client = m_client.load())
-        client->onNewBuffer(data, unsigned(bytes), 0.0);
+        client->onNewBuffer(samples, unsigned(count * sizeof(float)), 0.0);
 }
 
 void ToneGeneratorInputRecorder::onPlayerOutput(PlayerBase* player, const float* buffer, int floatCount, int frameCount)
@@ -118,39 +106,25 @@ void ToneGeneratorInputRecorder::onPlayerOutput(PlayerBase* player, const float*
         return;
 
     const bool stereoBlock = floatCount != frameCount;
-    const int blockChannels = stereoBlock ? 2 : 1;
     if (stereoBlock && floatCount < 2 * frameCount)
         return;
+    const int blockChannels = stereoBlock ? 2 : 1;
     const int channels = m_channels.load();
-    const bool int16 = m_int16.load();
     const size_t frames = size_t(frameCount);
-    if (!int16 && blockChannels == channels) {
-        deliver(buffer, frames * size_t(channels) * sizeof(float));
+    if (blockChannels == channels) {
+        deliver(buffer, frames * size_t(channels));
         return;
     }
-
-    const size_t sampleBytes = int16 ? sizeof(int16_t) : sizeof(float);
-    const size_t bytes = frames * size_t(channels) * sampleBytes;
-    if (m_buffer.size() < bytes)
-        m_buffer.resize(bytes); // only for a block larger than any reserved for
-    auto store = [&](size_t at, float value) {
-        if (int16) {
-            const int16_t sample = toInt16(value);
-            std::memcpy(m_buffer.data() + at * sizeof(int16_t), &sample, sizeof(sample));
-        } else {
-            std::memcpy(m_buffer.data() + at * sizeof(float), &value, sizeof(value));
-        }
-    };
-    for (size_t frame = 0; frame < frames; ++frame) {
-        if (blockChannels == 2 && channels == 1) {
-            store(frame, (buffer[2 * frame] + buffer[2 * frame + 1]) * 0.5f);
-        } else if (blockChannels == 1 && channels == 2) {
-            store(2 * frame, buffer[frame]);
-            store(2 * frame + 1, buffer[frame]);
-        } else {
-            for (int c = 0; c < channels; ++c)
-                store(frame * size_t(channels) + size_t(c), buffer[frame * size_t(channels) + size_t(c)]);
-        }
+    const size_t count = frames * size_t(channels);
+    if (m_buffer.size() < count)
+        m_buffer.resize(count); // only for a block larger than any reserved for
+    float* out = m_buffer.data();
+    if (channels == 1) {
+        for (size_t frame = 0; frame < frames; ++frame)
+            out[frame] = (buffer[2 * frame] + buffer[2 * frame + 1]) * 0.5f;
+    } else {
+        for (size_t frame = 0; frame < frames; ++frame)
+            out[2 * frame] = out[2 * frame + 1] = buffer[frame];
     }
-    deliver(m_buffer.data(), bytes);
+    deliver(out, count);
 }

@@ -13,12 +13,14 @@ class DeviceOptionsManager;
 
 // The "Sound Generator" recording input: it records what one output player
 // renders (the tone generator's, or the keyboard's or note sliders' player),
-// converted to the client's channel count and sample format, at the pace of
-// the output device. It has no device, thread or timer of its own.
+// converted to the client's channel count, at the pace of the output device.
+// It has no device, thread or timer of its own.
 //
 // Only formats at the output's sample rate are supported, since the players
-// render at that rate and nothing here resamples; 16-bit clients get 16-bit
-// samples, the others 32-bit float.
+// render at that rate and nothing here resamples. Every client gets 32-bit
+// float samples, whatever bit depth its format names: the recording store
+// takes this input as float (a block whose channel count is the client's
+// reaches it unchanged).
 //
 // Threads: start, stop, setClient, setQuiet and setSource run on the main
 // thread (start, stop and setSource under the recorder's mutex).
@@ -59,7 +61,7 @@ public:
 
 private:
     void waitForHandOver() const;
-    void deliver(const void* data, size_t bytes);
+    void deliver(const float* samples, size_t count);
 
     DeviceOptionsManager* m_options;
     std::mutex m_mutex;
@@ -67,8 +69,7 @@ private:
     std::atomic<RecorderClient*> m_client { nullptr };
     std::atomic<PlayerBase*> m_source { nullptr };
     std::atomic<int> m_channels { 1 };
-    std::atomic<bool> m_int16 { false };
     std::atomic<int> m_inHandOver { 0 };
     bool m_quiet = false;
-    std::vector<unsigned char> m_buffer; // audio thread only while started
+    std::vector<float> m_buffer; // audio thread only while started
 };

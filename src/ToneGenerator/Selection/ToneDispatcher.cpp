@@ -98,6 +98,8 @@ void ToneDispatcher::addTone(MidiInputSource* sender, int channel, const ToneSel
         const std::lock_guard lock(m_mutex);
         inserted = insertSorted(m_sounding[size_t(channel)], tone);
     }
+    if (inserted)
+        m_focus[size_t(channel)] = tone;
     if (!inserted) {
         if (TonePlayer* player = m_players[size_t(channel)])
             player->retrigger(tone);
@@ -299,6 +301,11 @@ void ToneDispatcher::setPlayer(int channel, TonePlayer* player)
 void ToneDispatcher::clearPlayers()
 {
     m_players.fill(nullptr);
+}
+
+ToneSelection ToneDispatcher::focusTone(int channel) const
+{
+    return validChannel(channel) ? m_focus[size_t(channel)] : ToneSelection();
 }
 
 TonePlayer* ToneDispatcher::channelPlayer(int channel) const

@@ -64,6 +64,8 @@ public:
     void releaseOwner(ToneSelectionLists* owner);
     ToneSelectionLists* owner() const { return m_owner; }
     bool selectionSounds() const { return m_selectionSounds; }
+    // The channel's focus tone: the tone last added to it (the empty tone before any).
+    ToneSelection focusTone(int channel) const;
 
     void setMarkedNote(int note);
     int markedNote() const { return m_markedNote.load(); }
@@ -110,6 +112,7 @@ private:
     std::vector<MidiInputSource*> m_sources;
     std::array<TonePlayer*, kChannelCount> m_players {};
     Observer* m_observer = nullptr;
+    std::array<ToneSelection, kChannelCount> m_focus {};
     std::optional<int> m_adding; // the id an addTone call is adding
     std::atomic<int> m_markedNote { 0 };
     mutable std::mutex m_mutex;

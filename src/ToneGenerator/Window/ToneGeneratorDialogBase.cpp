@@ -365,7 +365,8 @@ void ToneGeneratorDialogBase::loadPagesFromOptions()
     m_modulationPage->readFromOptions();
     m_resonancesPage->refresh();
     m_settingsPage->readOptions();
-    m_duration->setValue(m_preset.duration);
+    // Whole seconds, truncated as at construction: a fraction would round up in the field.
+    m_duration->setValue(std::trunc(m_preset.duration));
 }
 
 void ToneGeneratorDialogBase::storePagesToOptions()
@@ -637,6 +638,9 @@ void ToneGeneratorDialogBase::onImportExport()
 void ToneGeneratorDialogBase::closeEvent(QCloseEvent* event)
 {
     storePagesToOptions();
+    // The live tone started here ends with its window, as Stop ends it.
+    if (m_liveRunning)
+        toggleLiveGenerator();
     QSettings settings;
     settings.beginGroup(QLatin1String(kSettingsGroup));
     settings.setValue(QStringLiteral("geometry"), saveGeometry());

@@ -14,6 +14,7 @@ class QAction;
 class QObject;
 class QWidget;
 class ResonancePathTimeline;
+class ToneDispatcher;
 
 namespace Options {
 class AnalyzerData;
@@ -78,6 +79,9 @@ public:
 
     // Publishes the note the generator plays (0: none) to the note views.
     virtual void setGeneratorNote(int /*note*/) { }
+    // The engine's hub of selected and sounding tones, whose focus tones the fundamental page
+    // follows; null where there is none.
+    virtual ToneDispatcher* toneDispatcher() const { return nullptr; }
     // Copies the active document's note sliders into the preset's
     // "CustomSteps"; false without an active document.
     virtual bool loadCustomStepsFromActiveDocument(Options::ToneGeneratorOptions& /*preset*/)

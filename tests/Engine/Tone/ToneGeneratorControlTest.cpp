@@ -59,11 +59,19 @@ struct GeneratorDouble : ToneGeneratorPlayer {
     void stop(bool) override { ++stops; }
     void setGain(float g) override { gain = g; }
     void updateResonances() override { }
+    bool changeFundamental() override
+    {
+        ++glides;
+        return true;
+    }
+    void restartWithFade() override { ++fadedRestarts; }
     StuckPlayer output;
     int preparedRate = 0;
     int preparedValue = 0;
     int starts = 0;
     int stops = 0;
+    int glides = 0;
+    int fadedRestarts = 0;
     float gain = 0.0f;
 };
 
@@ -163,6 +171,37 @@ TEST_F(ToneGeneratorControlTest, StartedTonesBecomeTheRecordedSource)
     EXPECT_EQ(recorder.sourceChanges, changes) << "tones still sound on the channel";
     control().onToneRemoved(0, true);
     EXPECT_EQ(recorder.source, &generator->output);
+    generator->output.playing = false;
+}
+
+TEST_F(ToneGeneratorControlTest, StoppingRecordingAndPlaybackSilencesTheGenerator)
+{
+    installGenerator();
+    ASSERT_TRUE(engine.startToneGenerator(2));
+    generator->output.playing = true;
+    engine.stopRecordingAndPlayback(true);
+    EXPECT_EQ(generator->stops, 1);
+    EXPECT_EQ(control().mode(), ToneGeneratorControl::Off);
+    generator->output.playing = false;
+}
+
+TEST_F(ToneGeneratorControlTest, SettingsChangesReachOnlyASoundingGenerator)
+{
+    installGenerator();
+    control().applySettingsChange(true);
+    ASSERT_TRUE(engine.startToneGenerator(2));
+    control().applySettingsChange(true);
+    EXPECT_EQ(generator->glides + generator->fadedRestarts, 0) << "the output does not play";
+
+    generator->output.playing = true;
+    control().applySettingsChange(true);
+    control().applySettingsChange(false);
+    EXPECT_EQ(generator->glides, 1);
+    EXPECT_EQ(generator->fadedRestarts, 1);
+
+    engine.stopToneGenerator();
+    control().applySettingsChange(false);
+    EXPECT_EQ(generator->fadedRestarts, 1) << "the generator is off";
     generator->output.playing = false;
 }
 

@@ -131,18 +131,17 @@ TEST_F(ToneGeneratorInputRecorderTest, MatchingBlocksPassUnchangedWithoutACopy)
     EXPECT_EQ(client.floats(), block);
 }
 
-TEST_F(ToneGeneratorInputRecorderTest, SixteenBitClientsGetSixteenBitSamples)
+TEST_F(ToneGeneratorInputRecorderTest, SixteenBitClientsGetTheFloatBlockUnchanged)
 {
+    // The store of a generator take writes float whatever depth the device options name.
     ClientDouble client(44100, Mono, Bits16);
     recorder.setClient(&client);
     recorder.setSource(&source);
     ASSERT_TRUE(recorder.start());
-    const std::vector<float> block { 0.0f, 0.5f, -1.0f, 2.0f };
+    const std::vector<float> block { 0.0f, 0.5f, -1.0f, 0.25f };
     recorder.onPlayerOutput(&source, block.data(), 4, 4);
-    ASSERT_EQ(client.received.size(), 8u);
-    std::vector<int16_t> samples(4);
-    std::memcpy(samples.data(), client.received.data(), 8);
-    EXPECT_EQ(samples, (std::vector<int16_t> { 0, 16384, -32767, 32767 }));
+    EXPECT_EQ(client.lastData, block.data());
+    EXPECT_EQ(client.floats(), block);
 }
 
 TEST_F(ToneGeneratorInputRecorderTest, OnlyTheSourceWhileStartedReachesTheClient)

@@ -76,6 +76,7 @@ public:
     void startPlayback() override { calls << QStringLiteral("play"); }
     void clearActiveDocumentRulers() override { calls << QStringLiteral("clearRulers"); }
     void setGeneratorNote(int note) override { generatorNotes.push_back(note); }
+    ToneDispatcher* toneDispatcher() const override { return dispatcher; }
     bool loadCustomStepsFromActiveDocument(Options::ToneGeneratorOptions& target) override
     {
         calls << QStringLiteral("loadSliders");
@@ -131,6 +132,7 @@ public:
     std::vector<float> documentSliders;
     std::vector<double> harmonicLevels;
     bool resonanceCurve = false;
+    ToneDispatcher* dispatcher = nullptr;
     std::function<ResonancePathTimeline*(QWidget*)> makeTimeline;
     int formatSeenByPrepare = -1;
     int rateSeenByPrepare = -1;

@@ -3,6 +3,7 @@
 #include "Analysis/Display/FrequencyConverter.h"
 #include "Audio/Midi/ToneSelection.h"
 #include "Settings/Options/ToneGeneratorOptions.h"
+#include "ToneGenerator/Selection/ToneDispatcher.h"
 #include "ToneGenerator/Window/Harmonics/HarmonicAmplitudeEditor.h"
 #include "ToneGenerator/Window/ToneGeneratorWindowHost.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
@@ -78,6 +79,7 @@ void setChecked(QCheckBox* box, bool on)
 ToneGeneratorFundamental::ToneGeneratorFundamental(
     ToneGeneratorWindowHost& host, Options::ToneGeneratorOptions* preset, QWidget* parent)
     : QWidget(parent)
+    , ToneSelectionView(host.toneDispatcher(), &m_ownSelection)
     , m_host(host)
     , m_preset(preset)
 {
@@ -91,7 +93,8 @@ ToneGeneratorFundamental::ToneGeneratorFundamental(
 
     m_range = new FreqRangeWidgetController(this, m_minNoteCombo, m_maxNoteCombo, m_editSpinScaleMin,
         m_editSpinScaleMax, m_octavesOnly, m_swapFromToButtonMac);
-    m_range->initRange(m_preset->fundamentalFrom, m_preset->fundamentalTo, 20000, 20000);
+    m_range->initRange(
+        m_preset->fundamentalFrom, m_preset->fundamentalTo, Tone::kMaxFundamental, Tone::kMaxFundamental);
 
     m_editSpinBreathiness->init(
         NumericUnit::Percent, 2, NumericScale::Linear, 0, 100, m_preset->breathiness, 1);
@@ -677,6 +680,12 @@ void ToneGeneratorFundamental::onTonesChanged(int channel, int kind, const ToneS
     }
     publishGeneratorNote();
     m_inToneChange = false;
+}
+
+void ToneGeneratorFundamental::onTonesChanged(ToneSelectionLists* /*owner*/, int channel, int change)
+{
+    if (ToneDispatcher* tones = dispatcher())
+        onTonesChanged(channel, change, tones->focusTone(channel));
 }
 
 void ToneGeneratorFundamental::showEvent(QShowEvent* event)

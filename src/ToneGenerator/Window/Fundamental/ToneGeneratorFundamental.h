@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ToneGenerator/Selection/ToneSelectionLists.h"
+#include "ToneGenerator/Selection/ToneSelectionView.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -31,11 +34,14 @@ class ToneGeneratorOptions;
 // loudness of the harmonics. The controls reach the preset only through
 // storeToOptions, except the harmonic editor, which stores the custom
 // amplitudes itself. The start frequency's note is published as the
-// generator's note while the window is visible.
+// generator's note while the window is visible. As a view of the engine's
+// tone selection it follows the focus tone of channel 0 (a key of the piano,
+// a MIDI or remote-control note): that tone becomes the start frequency.
 //
-// Threads: main thread only. The host and the preset outlive the page; the
-// page owns its controls, its menu and the range controller.
-class ToneGeneratorFundamental : public QWidget {
+// Threads: main thread only. The host, its tone dispatcher and the preset
+// outlive the page; the page owns its controls, its menu and the range
+// controller.
+class ToneGeneratorFundamental : public QWidget, public ToneSelectionView {
     Q_OBJECT
 
 public:
@@ -48,6 +54,9 @@ public:
     // A change of a channel's tones; a new focus tone of channel 0 (kind 1)
     // moves the start frequency to it unless it already lies on that note.
     void onTonesChanged(int channel, int kind, const ToneSelection& focusTone);
+    // ToneSelectionView: the dispatcher's notification, with its focus tone of the channel.
+    using ToneSelectionView::onTonesChanged;
+    void onTonesChanged(ToneSelectionLists* owner, int channel, int change) override;
 
     QAction* resonancesAppliedAction() const { return m_resonancesApplied; }
     QAction* matchHarmonicsAction() const { return m_matchHarmonics; }
@@ -93,6 +102,8 @@ private:
     void matchHarmonicsOfCurrentSpectrum();
 
     ToneGeneratorWindowHost& m_host;
+    // This view's identity in the tone selection; it selects nothing.
+    ToneSelectionLists m_ownSelection;
     Options::ToneGeneratorOptions* m_preset;
     FreqRangeWidgetController* m_range = nullptr;
     bool m_updating = false;

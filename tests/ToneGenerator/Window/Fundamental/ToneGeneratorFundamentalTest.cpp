@@ -4,6 +4,7 @@
 #include "../FakeToneGeneratorWindowHost.h"
 #include "Analysis/Display/FrequencyConverter.h"
 #include "Audio/Midi/ToneSelection.h"
+#include "ToneGenerator/Selection/ToneDispatcher.h"
 #include "ToneGenerator/Window/Harmonics/HarmonicAmplitudeEditor.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
 #include "Widgets/Editors/NumericEditSpinBox.h"
@@ -201,6 +202,29 @@ TEST_F(ToneGeneratorFundamentalTest, FocusToneOfChannelZeroMovesTheStartFrequenc
     EXPECT_NEAR(page->rangeController()->from(), 440.0, 0.01);
     EXPECT_EQ(notes.noteIndex(page->rangeController()->from()), notes.noteIndex(440.0));
     EXPECT_EQ(frequency.count(), 1);
+}
+
+TEST_F(ToneGeneratorFundamentalTest, ANoteHeldOnTheKeyboardChannelBecomesTheStartFrequency)
+{
+    // The page as the window makes it, registered with the engine's tone selection.
+    ToneDispatcher tones;
+    host.dispatcher = &tones;
+    host.preset.fundamentalFrom = 110.0;
+    host.preset.limitToOneOctave = false;
+    page = std::make_unique<ToneGeneratorFundamental>(host, &host.preset);
+    const FrequencyConverter& notes = FrequencyConverter::getInstance();
+
+    tones.setNoteTone(1, 57, true);
+    EXPECT_DOUBLE_EQ(page->rangeController()->from(), 110.0) << "a tone of another channel";
+    tones.setNoteTone(0, 57, true);
+    EXPECT_EQ(notes.noteIndex(page->rangeController()->from()), 57);
+    tones.setNoteTone(0, 62, true);
+    EXPECT_EQ(notes.noteIndex(page->rangeController()->from()), 62) << "the last tone added is the focus";
+    tones.removeNoteTone(0, 62, true);
+    EXPECT_EQ(notes.noteIndex(page->rangeController()->from()), 62) << "releasing a key keeps the tone";
+
+    page.reset();
+    tones.setNoteTone(0, 64, true); // the page has left the dispatcher
 }
 
 TEST_F(ToneGeneratorFundamentalTest, GeneratorNoteFollowsTheWindowsVisibility)
