@@ -37,7 +37,8 @@ std::string pictureSource()
         + "if(eq(ld(1),0),if(mod(ld(0),2),16,235),"
           "if(eq(ld(1),1),if(bitand(N,pow(2,ld(0))),235,16),"
           "if(eq(ld(1),2),if(bitand(N,pow(2,ld(0))),16,235),"
-          "if(eq(ld(1),3),if(lt(ld(0),4),if(bitand(N,pow(2,ld(0)+8)),235,16),if(bitand(N,pow(2,ld(0)+4)),16,235)),"
+          "if(eq(ld(1),3),if(lt(ld(0),4),if(bitand(N,pow(2,ld(0)+8)),235,16),"
+          "if(bitand(N,pow(2,ld(0)+4)),16,235)),"
           "if("
         + flash + ",235,128)))))',format=yuv420p";
 }
@@ -49,8 +50,8 @@ std::string soundSource(double soundStart)
     std::string beeps;
     for (int frame : flashFrames) {
         beeps += (beeps.empty() ? "" : "+") + std::string("between(t,")
-            + number(double(frame) / frameRate - soundStart) + "," + number(double(frame + 1) / frameRate - soundStart)
-            + ")";
+            + number(double(frame) / frameRate - soundStart) + ","
+            + number(double(frame + 1) / frameRate - soundStart) + ")";
     }
     return "aevalsrc='0.5*sin(2*PI*1000*t)*(" + beeps + ")':s=" + std::to_string(sampleRate)
         + ":d=" + number(seconds - soundStart);
@@ -76,13 +77,14 @@ QString text(const std::filesystem::path& path)
 }
 
 // The lines of ffprobe's csv output for the entries of the selected stream.
-bool probe(const std::filesystem::path& file, const QString& stream, const QString& entries, QStringList& lines,
-    std::string& error)
+bool probe(const std::filesystem::path& file, const QString& stream, const QString& entries,
+    QStringList& lines, std::string& error)
 {
     QByteArray output;
     if (!run(QStringLiteral("ffprobe"),
-            { "-v", "error", "-select_streams", stream, "-show_entries", entries, "-of", "csv=p=0", text(file) }, output,
-            error))
+            { "-v", "error", "-select_streams", stream, "-show_entries", entries, "-of", "csv=p=0",
+                text(file) },
+            output, error))
         return false;
     lines = QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (QString& line : lines)
@@ -185,8 +187,9 @@ std::string writeClip(const std::filesystem::path& folder, const std::string& na
         pictureSource() };
     if (soundStart != 0.0)
         argv.insert(argv.end(), { "-itsoffset", number(soundStart) });
-    argv.insert(argv.end(), { "-f", "lavfi", "-i", soundSource(soundStart), "-map", "0:v", "-map", "1:a", "-c:v",
-                                "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac" });
+    argv.insert(argv.end(),
+        { "-f", "lavfi", "-i", soundSource(soundStart), "-map", "0:v", "-map", "1:a", "-c:v", "libx264",
+            "-pix_fmt", "yuv420p", "-c:a", "aac" });
     if (soundStart < 0.0)
         argv.insert(argv.end(), { "-avoid_negative_ts", "disabled" });
     argv.push_back(path);
@@ -295,7 +298,8 @@ std::vector<Picture> decodedPictures(const std::filesystem::path& file, std::str
     QStringList size;
     QStringList times;
     if (!probe(file, QStringLiteral("v:0"), QStringLiteral("stream=width"), size, error)
-        || !probe(file, QStringLiteral("v:0"), QStringLiteral("frame=best_effort_timestamp_time"), times, error))
+        || !probe(
+            file, QStringLiteral("v:0"), QStringLiteral("frame=best_effort_timestamp_time"), times, error))
         return {};
     QStringList heights;
     if (!probe(file, QStringLiteral("v:0"), QStringLiteral("stream=height"), heights, error))
@@ -311,15 +315,16 @@ std::vector<Picture> decodedPictures(const std::filesystem::path& file, std::str
         return {};
     const qsizetype frameBytes = qsizetype(width) * height;
     if (bytes.size() != frameBytes * times.size()) {
-        error = std::to_string(bytes.size() / frameBytes) + " pictures decoded, " + std::to_string(times.size())
-            + " time stamps";
+        error = std::to_string(bytes.size() / frameBytes) + " pictures decoded, "
+            + std::to_string(times.size()) + " time stamps";
         return {};
     }
     std::vector<Picture> pictures;
     for (qsizetype k = 0; k < times.size(); ++k) {
         QImage image(width, height, QImage::Format_Grayscale8);
         for (int y = 0; y < height; ++y)
-            std::memcpy(image.scanLine(y), bytes.constData() + k * frameBytes + qsizetype(y) * width, size_t(width));
+            std::memcpy(
+                image.scanLine(y), bytes.constData() + k * frameBytes + qsizetype(y) * width, size_t(width));
         pictures.push_back({ times[k].toDouble(), image });
     }
     return pictures;

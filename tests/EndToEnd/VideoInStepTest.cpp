@@ -58,7 +58,8 @@ protected:
                 + folder
                 + "\" baseName=\"edited.mp4\" makeNamesUnique=\"false\" useRecordingFilename=\"false\" "
                   "useRecordingFolder=\"false\" contentMode=\"0\" range=\"2\" includeAudio=\"true\" />\n"
-                  "  <ImageExport sourceMode=\"0\" videoFrameRate=\"30\" videoRange=\"0\" videoResolution=\"0\">\n"
+                  "  <ImageExport sourceMode=\"0\" videoFrameRate=\"30\" videoRange=\"0\" "
+                  "videoResolution=\"0\">\n"
                   "    <videoOutput exportPath=\""
                 + folder
                 + "\" baseName=\"view.mp4\" makeNamesUnique=\"false\" useRecordingFilename=\"false\" "
@@ -77,7 +78,9 @@ protected:
     std::optional<int> shownFrame(const std::string& name)
     {
         const fs::path path = world().folder() / (name + ".png");
-        if (remote.result("window.grab", { { "target", "view" }, { "path", QString::fromStdString(path.string()) } })
+        if (remote
+                .result("window.grab",
+                    { { "target", "view" }, { "path", QString::fromStdString(path.string()) } })
                 .isEmpty())
             return std::nullopt;
         return MarkedClips::frameNumber(QImage(QString::fromStdString(path.string())));
@@ -88,10 +91,12 @@ protected:
     {
         std::optional<int> last;
         std::optional<int> now;
-        waitUntil([&] {
-            last = std::exchange(now, shownFrame(name));
-            return now && last == now;
-        }, Deadlines::reaction, std::chrono::milliseconds(300));
+        waitUntil(
+            [&] {
+                last = std::exchange(now, shownFrame(name));
+                return now && last == now;
+            },
+            Deadlines::reaction, std::chrono::milliseconds(300));
         return now && last == now ? now : std::nullopt;
     }
 
@@ -115,8 +120,8 @@ protected:
 
     // The export dialog with the title: "Open folder on export" off (it would start the desktop's
     // file manager), then its button, and waits until the program has written the file.
-    testing::AssertionResult exportThrough(const char* action, const std::string& title, const std::string& button,
-        const fs::path& file)
+    testing::AssertionResult exportThrough(
+        const char* action, const std::string& title, const std::string& button, const fs::path& file)
     {
         if (remote.result("action.trigger", { { "name", action } }).isEmpty())
             return testing::AssertionFailure() << action << ": " << remote.lastReply();
@@ -139,7 +144,8 @@ protected:
         // once it has returned.
         if (!waitUntil([&] { return fs::exists(file) && !remote.result("app.waitIdle").isEmpty(); },
                 std::chrono::minutes(3)))
-            return testing::AssertionFailure() << file << " is not written:\n" << describeWindows() << runLog();
+            return testing::AssertionFailure() << file << " is not written:\n"
+                                               << describeWindows() << runLog();
         if (!waitForNoMessageBox())
             return testing::AssertionFailure() << "a message box shows:\n" << describeWindows();
         return testing::AssertionSuccess();
@@ -151,7 +157,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(VideoInStep::SetUp());
-        const std::string clip = MarkedClips::writeClip(world().folder(), GetParam().file, GetParam().soundStart);
+        const std::string clip
+            = MarkedClips::writeClip(world().folder(), GetParam().file, GetParam().soundStart);
         ASSERT_FALSE(clip.empty()) << "ffmpeg made no clip";
         ASSERT_NO_FATAL_FAILURE(openClip(clip));
     }
@@ -173,10 +180,12 @@ TEST_P(VideoInStepClips, APausedSeekToEachBeepShowsItsFlashFrame)
     for (size_t k = 0; k < beeps.size(); ++k) {
         const int flash = MarkedClips::flashFrames[k];
         const std::string name = "seek-" + std::to_string(flash);
-        ASSERT_FALSE(remote.result("transport.seek", { { "sec", beeps[k] } }).isEmpty()) << remote.lastReply();
+        ASSERT_FALSE(remote.result("transport.seek", { { "sec", beeps[k] } }).isEmpty())
+            << remote.lastReply();
         const std::optional<int> shown = settledFrame(name);
         ASSERT_TRUE(shown.has_value()) << "no settled frame at " << beeps[k] << " s (see " << name << ".png)";
-        EXPECT_LE(std::abs(*shown - flash), 1) << "at the beep of frame " << flash << " the view shows " << *shown;
+        EXPECT_LE(std::abs(*shown - flash), 1)
+            << "at the beep of frame " << flash << " the view shows " << *shown;
     }
 }
 
@@ -187,10 +196,15 @@ TEST_P(VideoInStepClips, PlaybackShowsTheFrameOfThePlayingPosition)
     // Each sample: the playing position before and after a grab, and the frame the grab shows,
     // which must be that of a position between them, within one frame. The position that the
     // program reports is the one at its last update of the cursor, which does not run during the
-    // grab: the position after it is the first update that follows. Playback starts again from
-    // the start until eight samples are taken (a grab of the sanitized program takes a second or
-    // more, a few in each pass of the clip). The sink's monitor is recorded, so that the sound
-    // server plays at the pace of its clock and the position follows it.
+    // grab: the position after it is the first update that follows. Between two updates the
+    // picture's clock runs on from the last one, for at most clockRunOn when the sound's position
+    // stands still. The grab holds the program's main thread for a second or more in the
+    // sanitized build; a sample over which the sound fell behind the wall clock (the sound server
+    // starved on a busy machine, which the stalled main thread cannot notice) tells nothing and
+    // is taken again. Playback starts again from the start until eight samples are taken. The
+    // sink's monitor is recorded, so that the sound server plays at the pace of its clock.
+    constexpr double clockRunOn = 0.1;
+    constexpr double paceSlack = 0.15;
     const auto monitor = recordSink(MarkedClips::sampleRate);
     struct Sample {
         double before;
@@ -200,6 +214,7 @@ TEST_P(VideoInStepClips, PlaybackShowsTheFrameOfThePlayingPosition)
     std::vector<Sample> samples;
     const auto deadline = std::chrono::steady_clock::now() + 4 * Deadlines::reaction;
     while (samples.size() < 8 && std::chrono::steady_clock::now() < deadline) {
+        const auto asked = std::chrono::steady_clock::now();
         const QJsonObject status = remote.result("transport.status");
         if (!status.value("playing").toBool()) {
             ASSERT_FALSE(remote.result("transport.seek", { { "sec", 0.2 } }).isEmpty()) << remote.lastReply();
@@ -210,13 +225,18 @@ TEST_P(VideoInStepClips, PlaybackShowsTheFrameOfThePlayingPosition)
         const std::string name = "playing-" + std::to_string(samples.size() + 1);
         const std::optional<int> shown = shownFrame(name);
         QJsonObject later;
-        waitUntil([&] {
-            later = remote.result("transport.status");
-            return !later.value("playing").toBool() || later.value("playbackSec").toDouble() != before;
-        }, Deadlines::reaction, std::chrono::milliseconds(10));
+        waitUntil(
+            [&] {
+                later = remote.result("transport.status");
+                return !later.value("playing").toBool() || later.value("playbackSec").toDouble() != before;
+            },
+            Deadlines::reaction, std::chrono::milliseconds(10));
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
         const double after = later.value("playbackSec").toDouble();
         // A grab across the end or a new start, or of the still first frame, tells nothing.
         if (!shown || !later.value("playing").toBool() || after < before || before < 0.3)
+            continue;
+        if (after - before < wall - paceSlack)
             continue;
         samples.push_back({ before, after, *shown });
     }
@@ -225,7 +245,7 @@ TEST_P(VideoInStepClips, PlaybackShowsTheFrameOfThePlayingPosition)
     for (const Sample& sample : samples) {
         EXPECT_GE(sample.shown, frameAt(sample.before) - 1)
             << "playing from " << sample.before << " s to " << sample.after << " s";
-        EXPECT_LE(sample.shown, frameAt(sample.after) + 1)
+        EXPECT_LE(sample.shown, frameAt(sample.after + clockRunOn) + 1)
             << "playing from " << sample.before << " s to " << sample.after << " s";
     }
 }
@@ -253,8 +273,8 @@ TEST_P(VideoInStepClips, ExportVideoWritesEachBeepOnItsFlashFrame)
                 shown = MarkedClips::frameNumber(picture.image);
         ASSERT_TRUE(shown.has_value()) << "no readable picture at " << time << " s";
         EXPECT_LE(std::abs(*shown - MarkedClips::flashFrames[k]), 1)
-            << "the beep of frame " << MarkedClips::flashFrames[k] << " at " << time << " s sounds over frame "
-            << *shown;
+            << "the beep of frame " << MarkedClips::flashFrames[k] << " at " << time
+            << " s sounds over frame " << *shown;
     }
 }
 
@@ -291,7 +311,8 @@ TEST_F(VideoInStep, ExportViewAsVideoShowsInEachPictureTheFrameAtItsTime)
         ++mismatches;
         wrong << " picture " << k << " shows " << (shown ? std::to_string(*shown) : "no frame") << ", not "
               << expected << ";";
-        pictures[k].image.save(QString::fromStdString((world().folder() / ("picture-" + std::to_string(k) + ".png")).string()));
+        pictures[k].image.save(
+            QString::fromStdString((world().folder() / ("picture-" + std::to_string(k) + ".png")).string()));
     }
     EXPECT_EQ(mismatches, 0) << wrong.str();
 }
