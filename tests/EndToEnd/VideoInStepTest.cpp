@@ -203,6 +203,11 @@ TEST_P(VideoInStepClips, PlaybackShowsTheFrameOfThePlayingPosition)
     // starved on a busy machine, which the stalled main thread cannot notice) tells nothing and
     // is taken again. Playback starts again from the start until eight samples are taken. The
     // sink's monitor is recorded, so that the sound server plays at the pace of its clock.
+    // A smaller window is drawn faster, which keeps the grabs short.
+    ASSERT_FALSE(remote.result("window.setSize", { { "width", 960 }, { "height", 600 } }).isEmpty())
+        << remote.lastReply();
+    ASSERT_TRUE(waitUntil([&] { return shownFrame("resized").has_value(); }, Deadlines::reaction))
+        << "the view shows no frame of the clip (see resized.png)";
     constexpr double clockRunOn = 0.1;
     constexpr double paceSlack = 0.15;
     const auto monitor = recordSink(MarkedClips::sampleRate);
@@ -212,6 +217,7 @@ TEST_P(VideoInStepClips, PlaybackShowsTheFrameOfThePlayingPosition)
         int shown;
     };
     std::vector<Sample> samples;
+    int behind = 0;
     const auto deadline = std::chrono::steady_clock::now() + 4 * Deadlines::reaction;
     while (samples.size() < 8 && std::chrono::steady_clock::now() < deadline) {
         const auto asked = std::chrono::steady_clock::now();
@@ -236,12 +242,15 @@ TEST_P(VideoInStepClips, PlaybackShowsTheFrameOfThePlayingPosition)
         // A grab across the end or a new start, or of the still first frame, tells nothing.
         if (!shown || !later.value("playing").toBool() || after < before || before < 0.3)
             continue;
-        if (after - before < wall - paceSlack)
+        if (after - before < wall - paceSlack) {
+            ++behind;
             continue;
+        }
         samples.push_back({ before, after, *shown });
     }
     remote.call("transport.stop");
-    ASSERT_EQ(samples.size(), 8u) << "too few grabs during playback";
+    ASSERT_EQ(samples.size(), 8u) << "too few grabs during playback; over " << behind
+                                  << " more the sound fell behind the wall clock";
     for (const Sample& sample : samples) {
         EXPECT_GE(sample.shown, frameAt(sample.before) - 1)
             << "playing from " << sample.before << " s to " << sample.after << " s";
