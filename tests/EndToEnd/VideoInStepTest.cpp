@@ -193,6 +193,12 @@ TEST_P(VideoInStepClips, PlaybackShowsTheFrameOfThePlayingPosition)
 {
     std::vector<double> beeps;
     ASSERT_NO_FATAL_FAILURE(expectBeepsOnTheirFlashes(beeps));
+    // A smaller window is drawn faster, which keeps the grabs short.
+    ASSERT_FALSE(remote.result("window.setSize", { { "width", 960 }, { "height", 600 } }).isEmpty())
+        << remote.lastReply();
+    ASSERT_TRUE(waitUntil([&] { return shownFrame("resized").has_value(); }, Deadlines::reaction))
+        << "the view shows no frame of the clip (see resized.png)";
+
     // Each sample: the playing position before and after a grab, and the frame the grab shows,
     // which must be that of a position between them, within one frame. The position that the
     // program reports is the one at its last update of the cursor, which does not run during the
@@ -203,11 +209,6 @@ TEST_P(VideoInStepClips, PlaybackShowsTheFrameOfThePlayingPosition)
     // starved on a busy machine, which the stalled main thread cannot notice) tells nothing and
     // is taken again. Playback starts again from the start until eight samples are taken. The
     // sink's monitor is recorded, so that the sound server plays at the pace of its clock.
-    // A smaller window is drawn faster, which keeps the grabs short.
-    ASSERT_FALSE(remote.result("window.setSize", { { "width", 960 }, { "height", 600 } }).isEmpty())
-        << remote.lastReply();
-    ASSERT_TRUE(waitUntil([&] { return shownFrame("resized").has_value(); }, Deadlines::reaction))
-        << "the view shows no frame of the clip (see resized.png)";
     constexpr double clockRunOn = 0.1;
     constexpr double paceSlack = 0.15;
     const auto monitor = recordSink(MarkedClips::sampleRate);
