@@ -2,14 +2,19 @@
 
 #include "App/Export/AppExportHost.h"
 #include "AudioFiles/Store/FileManager.h"
+#include "Dialogs/Export/Base/SessionExportTarget.h"
 #include "Dialogs/Export/Capture/WindowCapture.h"
 #include "Dialogs/Export/Capture/WindowCaptureScope.h"
 #include "Engine/Facade/AppEngine.h"
+#include "MainWindow/Window/MainWindowVideoHost.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Video/View/VideoViewBase.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 AppViewVideoDocument::AppViewVideoDocument(AppExportHost& host, SessionHandle& session)
     : m_host(host)
@@ -40,6 +45,28 @@ int32_t AppViewVideoDocument::sampleRate() const
 double AppViewVideoDocument::secondsPerFrame() const
 {
     return m_session.frameDuration();
+}
+
+double AppViewVideoDocument::videoFrameRate() const
+{
+    return SessionExportTarget::documentVideoFrameRate(m_session);
+}
+
+VideoViewBase* AppViewVideoDocument::videoView() const
+{
+    MainWindowVideoHost* host = MainWindowVideoHost::current();
+    return host ? host->videoViewOf(m_session) : nullptr;
+}
+
+bool AppViewVideoDocument::waitForSeekFrame(int timeoutMs)
+{
+    VideoViewBase* view = videoView();
+    if (!view)
+        return true;
+    // The video player hears of the cursor only at its next poll: the view is sent to the
+    // cursor's frame here, so that the wait is for that frame and not for the one shown before.
+    view->seekExact(std::max(m_session.frameDuration() * double(m_session.playbackCursor()), 0.0));
+    return view->collectSeekFrame(timeoutMs);
 }
 
 double AppViewVideoDocument::playbackSpeed() const

@@ -4,11 +4,12 @@
 
 class AppExportHost;
 class SessionHandle;
+class VideoViewBase;
 
 // The active document window as the view video export walks it: its time line and export
-// view, the engine's playback speed, the picture of the image export's selected area and the
-// audible mix of the document. Documents hold no video view yet, so the video hooks report
-// none; the analysis threads keep running, and each frame waits for the views to be drawn.
+// view, its video view and video frame rate, the engine's playback speed, the picture of the
+// image export's selected area and the audible mix of the document. The analysis threads keep
+// running, and each frame waits for the views to be drawn.
 // Threads: main thread only. Made on the exporting caller's stack; host and session outlive it.
 class AppViewVideoDocument : public ViewVideoDocument {
 public:
@@ -20,13 +21,15 @@ public:
     int32_t sampleRate() const override;
     double secondsPerFrame() const override;
     double playbackSpeed() const override;
-    double videoFrameRate() const override { return 0.0; }
+    double videoFrameRate() const override;
     void beginKeepAwake() override { }
     void endKeepAwake() override { }
     void stopRecordingAndPlayback() override;
-    bool hasVideoView() const override { return false; }
+    bool hasVideoView() const override { return videoView() != nullptr; }
     void setVideoExportMode(bool) override { }
-    bool waitForSeekFrame(int) override { return true; }
+    // Shows the playback cursor's frame in the video view, waiting for its decoder at most
+    // timeoutMs; the next picture drawn holds it.
+    bool waitForSeekFrame(int timeoutMs) override;
     int reticuleSyncMode() const override { return m_reticuleMode; }
     void setReticuleSyncMode(int mode) override { m_reticuleMode = mode; }
     void setExportUpdates(bool) override { }
@@ -39,6 +42,8 @@ public:
         const FrameRange& range, const std::string& path, MediaProgressListener* listener) override;
 
 private:
+    VideoViewBase* videoView() const;
+
     AppExportHost& m_host;
     SessionHandle& m_session;
     int m_reticuleMode = 0;

@@ -165,12 +165,8 @@ void AudioCacheFolder::prune()
     }
 }
 
-void AudioCacheFolder::makeCacheFileName(CacheFileEntry& entry, QString& name, int kind, const QString& suffix)
+QString AudioCacheFolder::cacheFileTemplate(const CacheFileEntry& entry, int kind, const QString& suffix)
 {
-    if (!ensureCacheFolder()) {
-        name.clear();
-        return;
-    }
     // The source's name is cut where the cache file's whole name would be too long.
     QString folder = cacheFolder();
     if (folder.endsWith(QLatin1Char('/')))
@@ -179,7 +175,28 @@ void AudioCacheFolder::makeCacheFileName(CacheFileEntry& entry, QString& name, i
         + QLatin1String(cacheFileEnding(kind));
     const std::string fitted = PartialFile::fittedName(QFile::encodeName(folder).toStdString(), {},
         QFile::encodeName(QFileInfo(entry.path).completeBaseName()).toStdString(), QFile::encodeName(tail).toStdString());
-    const QString templateName = folder + QLatin1Char('/') + QFile::decodeName(QByteArray::fromStdString(fitted));
+    return QFile::decodeName(QByteArray::fromStdString(fitted));
+}
+
+bool AudioCacheFolder::isCacheFileName(
+    const CacheFileEntry& entry, const QString& name, int kind, const QString& suffix)
+{
+    const QString pattern = cacheFileTemplate(entry, kind, suffix);
+    const qsizetype unique = pattern.lastIndexOf(QLatin1String("XXXXXX"));
+    return unique >= 0 && name.size() == pattern.size() && name.startsWith(pattern.left(unique))
+        && name.endsWith(pattern.mid(unique + 6));
+}
+
+void AudioCacheFolder::makeCacheFileName(CacheFileEntry& entry, QString& name, int kind, const QString& suffix)
+{
+    if (!ensureCacheFolder()) {
+        name.clear();
+        return;
+    }
+    QString folder = cacheFolder();
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    const QString templateName = folder + QLatin1Char('/') + cacheFileTemplate(entry, kind, suffix);
     QString full;
     QString bare;
     IO::makeTempFileName(full, templateName, &bare);
@@ -252,6 +269,31 @@ QString AudioCacheFolder::findCompanionAudio(const CacheFileEntry& entry) const
     return {};
 }
 
+QStringList AudioCacheFolder::placedSoundArguments()
+{
+    // The streams' own time stamps (the picture's time 0 is the video's), and the sound padded or
+    // trimmed to start at 0; a gap later in the sound is left as it is.
+    return { QStringLiteral("-copyts"), QStringLiteral("-af"),
+        QStringLiteral("aresample=first_pts=0:min_hard_comp=1e9") };
+}
+
+void AudioCacheFolder::dropUnplacedCopy(CacheFileEntry& entry)
+{
+    const QString suffix = QLatin1String(kPlacedSoundSuffix);
+    QString& name = entry.names[CacheUncompressed];
+    if (isCacheFileName(entry, name, CacheUncompressed, suffix))
+        return;
+    deleteFile(entry.uncompressedPath());
+    entry.valid[CacheUncompressed] = false;
+    // The wave peaks, pitch and resampled copy were made from the sound as it was placed before.
+    for (int kind : { CachePeaks, CachePitch, CacheResampled }) {
+        entry.valid[kind] = false;
+        if (m_database != nullptr && entry.id >= 0)
+            m_database->updateCacheFileSize(entry.id, kind, 0);
+    }
+    makeCacheFileName(entry, name, CacheUncompressed, suffix);
+}
+
 bool AudioCacheFolder::prepareUncompressed(CacheFileEntry& entry, MediaProgressListener* listener, bool* hasVideo,
     uint32_t* videoWidth, uint32_t* videoHeight, std::string* comment, double* duration, const Converter& converter)
 {
@@ -259,7 +301,8 @@ bool AudioCacheFolder::prepareUncompressed(CacheFileEntry& entry, MediaProgressL
     bool video = false;
     int width = 0;
     int height = 0;
-    if (FFmpegCommandLine::probeVideo(entry.path, length, video, width, height)) {
+    bool still = false;
+    if (FFmpegCommandLine::probeVideo(entry.path, length, video, width, height, &still)) {
         if (hasVideo != nullptr)
             *hasVideo = video;
         if (videoWidth != nullptr)
@@ -272,15 +315,18 @@ bool AudioCacheFolder::prepareUncompressed(CacheFileEntry& entry, MediaProgressL
         length = 0.0;
         video = false;
     }
+    const bool timedPicture = video && !still;
     if (entry.names[CacheUncompressed].isEmpty())
         assignCacheFileNames(entry);
+    if (timedPicture && !entry.names[CacheUncompressed].isEmpty())
+        dropUnplacedCopy(entry);
     if (entry.names[CacheUncompressed].isEmpty())
         return false;
     if (entry.isUncompressedValid())
         return true;
 
     const QString target = entry.uncompressedPath();
-    bool done = convertToWav(entry, listener, comment, duration, converter, target, length);
+    bool done = convertToWav(entry, listener, comment, duration, converter, target, length, timedPicture);
     const bool cancelled = listener != nullptr && listener->isCancelled();
     if (!done && video && !cancelled) {
         const QString companion = findCompanionAudio(entry);
@@ -311,7 +357,7 @@ bool AudioCacheFolder::prepareUncompressed(CacheFileEntry& entry, MediaProgressL
 }
 
 bool AudioCacheFolder::convertToWav(CacheFileEntry& entry, MediaProgressListener* listener, std::string* comment,
-    double* durationOut, const Converter& converter, const QString& destination, double duration)
+    double* durationOut, const Converter& converter, const QString& destination, double duration, bool timedPicture)
 {
     entry.valid[CacheUncompressed] = false;
     if (m_database != nullptr && entry.id >= 0)
@@ -331,6 +377,11 @@ bool AudioCacheFolder::convertToWav(CacheFileEntry& entry, MediaProgressListener
     if (converter && converter(entry.path, destination, listener, comment, durationOut)) {
         registerUncompressedCopy(entry);
         return true;
+    }
+    if (timedPicture) {
+        if (!FFmpegCommandLine::convertFile(entry.path, destination, listener, placedSoundArguments(), duration))
+            return false;
+        return succeeded();
     }
     const QString suffix = QFileInfo(entry.path).suffix();
     if (suffix == QLatin1String("flac")) {

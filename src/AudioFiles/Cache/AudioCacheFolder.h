@@ -3,6 +3,7 @@
 #include "AudioFiles/Cache/CacheFileKind.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -51,12 +52,21 @@ public:
     void prune();
 
     void makeCacheFileName(CacheFileEntry& entry, QString& name, int kind, const QString& suffix);
+    // Whether makeCacheFileName made the name for the entry, the kind and the suffix.
+    bool isCacheFileName(const CacheFileEntry& entry, const QString& name, int kind, const QString& suffix);
     bool assignCacheFileNames(CacheFileEntry& entry);
+    // A source with pictures on a time line gets its sound placed on that time line, as ffmpeg
+    // places its streams against each other: silence before a sound that starts after the
+    // pictures' time 0, a trim of one that starts before it. Its copy's name carries
+    // kPlacedSoundSuffix, so that a copy decoded without the placement is not used again.
     bool prepareUncompressed(CacheFileEntry& entry, MediaProgressListener* listener, bool* hasVideo,
         uint32_t* videoWidth, uint32_t* videoHeight, std::string* comment, double* duration,
         const Converter& converter = {});
+    // timedPicture: the source's sound is placed on its pictures' time line, which only ffmpeg
+    // reads, so the other decoders are left out.
     bool convertToWav(CacheFileEntry& entry, MediaProgressListener* listener, std::string* comment,
-        double* durationOut, const Converter& converter, const QString& destination, double duration);
+        double* durationOut, const Converter& converter, const QString& destination, double duration,
+        bool timedPicture = false);
     bool decodeWithSoundFile(const QString& source, const QString& destination,
         MediaProgressListener* listener, std::string* comment, uint32_t* bitDepth);
     bool registerUncompressedCopy(CacheFileEntry& entry);
@@ -68,6 +78,10 @@ public:
     static bool deleteFile(const QString& path);
     // The source id in a cache file's name; -1 when the name is not one of ours.
     static int64_t cacheFileNumber(const QString& name);
+    // The name suffix of the copy of a video's sound placed on the video's time line.
+    static constexpr const char* kPlacedSoundSuffix = "_av";
+    // The ffmpeg arguments of that placement.
+    static QStringList placedSoundArguments();
 
     // CacheFileEntry's registration.
     void entryCreated(const CacheFileEntry* entry) { m_entries.insert(entry); }
@@ -79,6 +93,11 @@ private:
     void lookupCacheFiles(CacheFileEntry& entry);
     bool isNamedByLiveEntry(const QString& name) const;
     bool ensureCacheFolder();
+    // The bare name of the entry's cache file of the kind, with "XXXXXX" for its unique part.
+    QString cacheFileTemplate(const CacheFileEntry& entry, int kind, const QString& suffix);
+    // A video's copy decoded before its sound was placed goes, with what was built from that
+    // sound, and the copy gets a name of the placed kind.
+    void dropUnplacedCopy(CacheFileEntry& entry);
     void writeBuilt(CacheFileEntry& entry, CacheGeneratorBase& generator, const QString& path);
     QString findCompanionAudio(const CacheFileEntry& entry) const;
 

@@ -41,7 +41,10 @@ QStringList conversionArguments(
 // "./" in front.
 QString safeMediaPath(const QString& path);
 
-bool probeVideo(const QString& path, double& duration, bool& hasVideo, int& width, int& height);
+// stillPicture, when given, tells whether the first video stream is a still (a cover picture)
+// rather than pictures on a time line.
+bool probeVideo(const QString& path, double& duration, bool& hasVideo, int& width, int& height,
+    bool* stillPicture = nullptr);
 bool probeAudioFormat(const QString& path, int& sampleRate, int& channels, int& bitsPerSample);
 QString getVideoStreamReport(const QString& path);
 QString getMediaInfoText(const QString& path, bool includeVideo);

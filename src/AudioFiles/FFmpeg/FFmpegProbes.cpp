@@ -78,14 +78,16 @@ QString codecText(const QJsonObject& stream)
 
 } // namespace
 
-bool probeVideo(const QString& path, double& duration, bool& hasVideo, int& width, int& height)
+bool probeVideo(const QString& path, double& duration, bool& hasVideo, int& width, int& height, bool* stillPicture)
 {
     duration = 0;
     hasVideo = false;
+    if (stillPicture != nullptr)
+        *stillPicture = false;
     QJsonObject object;
     if (!probeJson(path,
             { "-v", "error", "-select_streams", "v:0", "-show_entries", "format=duration", "-show_entries",
-                "stream=codec_type,width,height", "-of", "json" },
+                "stream=codec_type,width,height:stream_disposition=attached_pic", "-of", "json" },
             object))
         return false;
     const QJsonValue format = object.value(QStringLiteral("format"));
@@ -107,6 +109,8 @@ bool probeVideo(const QString& path, double& duration, bool& hasVideo, int& widt
                 width = stream.value(QStringLiteral("width")).toInt();
             if (stream.value(QStringLiteral("height")).isDouble())
                 height = stream.value(QStringLiteral("height")).toInt();
+            if (stillPicture != nullptr)
+                *stillPicture = stream.value(QStringLiteral("disposition")).toObject().value(QStringLiteral("attached_pic")).toInt() != 0;
             break;
         }
     }

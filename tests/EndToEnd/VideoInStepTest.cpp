@@ -1,0 +1,330 @@
+// A video's pictures and its sound stay in step, checked from outside on clips whose frames show
+// their numbers and whose sound beeps over known frames (MarkedClips), with the sound starting
+// half a second after the pictures' time 0 or before it: the document's beeps lie on their flash
+// frames, the view shows each flash frame at its beep when paused there and the frame of the
+// playing position during playback, and File > Export Video writes each beep on its flash frame.
+// Export View as Video of a selected range shows in its picture k the frame at the range's start
+// plus k of its frame times, picture 0 included.
+#include "RemoteProgramTest.h"
+
+#include "MarkedClips.h"
+#include "Polling.h"
+
+#include "TestSupport/TempDir.h"
+
+#include <QJsonDocument>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Clip {
+    const char* name;
+    const char* file;
+    double soundStart; // seconds after the pictures' time 0
+};
+
+std::string qtext(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// The frame of the clip shown at a time: the one whose time span holds it.
+int frameAt(double seconds)
+{
+    return int(std::floor(seconds * MarkedClips::frameRate + 1e-6));
+}
+
+class VideoInStep : public RemoteProgramTest {
+protected:
+    fs::path exports() { return world().folder() / "exports"; }
+
+    // Starts the program with the clip open, the exports going to exports() under fixed names
+    // (Export Video: the edited file whole; Export View as Video: the window's picture of the
+    // selected range at 30 frames per second), and waits until its view shows a frame of it.
+    void openClip(const fs::path& clip)
+    {
+        fs::create_directories(world().dataFolder());
+        fs::create_directories(exports());
+        const std::string folder = exports().string() + "/";
+        TestSupport::writeFile(world().dataFolder() / "UserSettings.tsy",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<TonalrixSurveyor releaseVersion=\"7\" build=\"10487\">\n"
+            "  <VideoExport exportPath=\""
+                + folder
+                + "\" baseName=\"edited.mp4\" makeNamesUnique=\"false\" useRecordingFilename=\"false\" "
+                  "useRecordingFolder=\"false\" contentMode=\"0\" range=\"2\" includeAudio=\"true\" />\n"
+                  "  <ImageExport sourceMode=\"0\" videoFrameRate=\"30\" videoRange=\"0\" "
+                  "videoResolution=\"0\">\n"
+                  "    <videoOutput exportPath=\""
+                + folder
+                + "\" baseName=\"view.mp4\" makeNamesUnique=\"false\" useRecordingFilename=\"false\" "
+                  "useRecordingFolder=\"false\" />\n"
+                  "  </ImageExport>\n"
+                  "</TonalrixSurveyor>\n");
+        ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ clip.string() }));
+        ASSERT_TRUE(waitForTitle(clip.filename().string() + " - Tonaspect Video"))
+            << "the title is \"" << mainWindowTitle() << "\"";
+        ASSERT_FALSE(laidOutView().isEmpty()) << "the views are not laid out: " << remote.lastReply();
+        ASSERT_TRUE(waitUntil([&] { return shownFrame("opened").has_value(); }, Deadlines::reaction))
+            << "the view shows no frame of the clip (see opened.png)";
+    }
+
+    // The number of the frame that a grab of the views shows, the grab kept as "<name>.png".
+    std::optional<int> shownFrame(const std::string& name)
+    {
+        const fs::path path = world().folder() / (name + ".png");
+        if (remote
+                .result("window.grab",
+                    { { "target", "view" }, { "path", QString::fromStdString(path.string()) } })
+                .isEmpty())
+            return std::nullopt;
+        return MarkedClips::frameNumber(QImage(QString::fromStdString(path.string())));
+    }
+
+    // The frame shown once two grabs a moment apart agree: the decoder has delivered it.
+    std::optional<int> settledFrame(const std::string& name)
+    {
+        std::optional<int> last;
+        std::optional<int> now;
+        waitUntil(
+            [&] {
+                last = std::exchange(now, shownFrame(name));
+                return now && last == now;
+            },
+            Deadlines::reaction, std::chrono::milliseconds(300));
+        return now && last == now ? now : std::nullopt;
+    }
+
+    // The document's sound as its project holds it, and the times of its beeps.
+    testing::AssertionResult documentBeeps(std::vector<double>& beeps)
+    {
+        const fs::path project = world().folder() / "saved.tqproj";
+        const QJsonObject saved
+            = remote.result("file.saveProject", { { "path", QString::fromStdString(project.string()) } });
+        if (saved.isEmpty())
+            return testing::AssertionFailure() << "the project is not saved: " << remote.lastReply();
+        std::string error;
+        const std::vector<float> sound = MarkedClips::decodedSound(project / "media/audio.wav", error);
+        if (sound.empty())
+            return testing::AssertionFailure() << error;
+        beeps = MarkedClips::beepTimes(sound, MarkedClips::sampleRate);
+        if (beeps.size() != MarkedClips::flashFrames.size())
+            return testing::AssertionFailure() << beeps.size() << " beeps in the document's sound";
+        return testing::AssertionSuccess();
+    }
+
+    // The export dialog with the title: "Open folder on export" off (it would start the desktop's
+    // file manager), then its button, and waits until the program has written the file.
+    testing::AssertionResult exportThrough(
+        const char* action, const std::string& title, const std::string& button, const fs::path& file)
+    {
+        if (remote.result("action.trigger", { { "name", action } }).isEmpty())
+            return testing::AssertionFailure() << action << ": " << remote.lastReply();
+        std::optional<Accessible> dialog;
+        if (!waitUntil([&] { return (dialog = window(title)).has_value(); }, Deadlines::reaction))
+            return testing::AssertionFailure() << "no " << title << " dialog:\n" << describeWindows();
+        if (const auto openFolder = dialog->find([](const Accessible& n) {
+                return n.role() == ATSPI_ROLE_CHECK_BOX && n.name() == "Open folder on export";
+            });
+            openFolder && openFolder->has(ATSPI_STATE_CHECKED)) {
+            openFolder->doAction();
+            if (!waitUntil([&] { return !openFolder->has(ATSPI_STATE_CHECKED); }, Deadlines::reaction))
+                return testing::AssertionFailure() << "Open folder on export stays checked";
+        }
+        const auto press = dialog->find(
+            [&](const Accessible& n) { return n.role() == ATSPI_ROLE_PUSH_BUTTON && n.name() == button; });
+        if (!press || !press->doAction())
+            return testing::AssertionFailure() << "no button " << button << ":\n" << dialog->describe(8);
+        // The export runs in the command, behind its progress dialog; the program answers again
+        // once it has returned.
+        if (!waitUntil([&] { return fs::exists(file) && !remote.result("app.waitIdle").isEmpty(); },
+                std::chrono::minutes(3)))
+            return testing::AssertionFailure() << file << " is not written:\n"
+                                               << describeWindows() << runLog();
+        if (!waitForNoMessageBox())
+            return testing::AssertionFailure() << "a message box shows:\n" << describeWindows();
+        return testing::AssertionSuccess();
+    }
+};
+
+class VideoInStepClips : public VideoInStep, public testing::WithParamInterface<Clip> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(VideoInStep::SetUp());
+        const std::string clip
+            = MarkedClips::writeClip(world().folder(), GetParam().file, GetParam().soundStart);
+        ASSERT_FALSE(clip.empty()) << "ffmpeg made no clip";
+        ASSERT_NO_FATAL_FAILURE(openClip(clip));
+    }
+
+    // The document's beeps, each on its flash frame.
+    void expectBeepsOnTheirFlashes(std::vector<double>& beeps)
+    {
+        ASSERT_TRUE(documentBeeps(beeps));
+        for (size_t k = 0; k < beeps.size(); ++k)
+            EXPECT_NEAR(beeps[k] * MarkedClips::frameRate, MarkedClips::flashFrames[k] + 0.5, 1.0)
+                << "the beep of frame " << MarkedClips::flashFrames[k] << " lies at " << beeps[k] << " s";
+    }
+};
+
+TEST_P(VideoInStepClips, APausedSeekToEachBeepShowsItsFlashFrame)
+{
+    std::vector<double> beeps;
+    ASSERT_NO_FATAL_FAILURE(expectBeepsOnTheirFlashes(beeps));
+    for (size_t k = 0; k < beeps.size(); ++k) {
+        const int flash = MarkedClips::flashFrames[k];
+        const std::string name = "seek-" + std::to_string(flash);
+        ASSERT_FALSE(remote.result("transport.seek", { { "sec", beeps[k] } }).isEmpty())
+            << remote.lastReply();
+        const std::optional<int> shown = settledFrame(name);
+        ASSERT_TRUE(shown.has_value()) << "no settled frame at " << beeps[k] << " s (see " << name << ".png)";
+        EXPECT_LE(std::abs(*shown - flash), 1)
+            << "at the beep of frame " << flash << " the view shows " << *shown;
+    }
+}
+
+TEST_P(VideoInStepClips, PlaybackShowsTheFrameOfThePlayingPosition)
+{
+    std::vector<double> beeps;
+    ASSERT_NO_FATAL_FAILURE(expectBeepsOnTheirFlashes(beeps));
+    // A smaller window is drawn faster, which keeps the grabs short.
+    ASSERT_FALSE(remote.result("window.setSize", { { "width", 960 }, { "height", 600 } }).isEmpty())
+        << remote.lastReply();
+    ASSERT_TRUE(waitUntil([&] { return shownFrame("resized").has_value(); }, Deadlines::reaction))
+        << "the view shows no frame of the clip (see resized.png)";
+
+    // Each sample: the playing position before and after a grab, and the frame the grab shows,
+    // which must be that of a position between them, within one frame. The position that the
+    // program reports is the one at its last update of the cursor, which does not run during the
+    // grab: the position after it is the first update that follows. Between two updates the
+    // picture's clock runs on from the last one, for at most clockRunOn when the sound's position
+    // stands still. The grab holds the program's main thread for a second or more in the
+    // sanitized build; a sample over which the sound fell behind the wall clock (the sound server
+    // starved on a busy machine, which the stalled main thread cannot notice) tells nothing and
+    // is taken again. Playback starts again from the start until eight samples are taken. The
+    // sink's monitor is recorded, so that the sound server plays at the pace of its clock.
+    constexpr double clockRunOn = 0.1;
+    constexpr double paceSlack = 0.15;
+    const auto monitor = recordSink(MarkedClips::sampleRate);
+    struct Sample {
+        double before;
+        double after;
+        int shown;
+    };
+    std::vector<Sample> samples;
+    int behind = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 4 * Deadlines::reaction;
+    while (samples.size() < 8 && std::chrono::steady_clock::now() < deadline) {
+        const auto asked = std::chrono::steady_clock::now();
+        const QJsonObject status = remote.result("transport.status");
+        if (!status.value("playing").toBool()) {
+            ASSERT_FALSE(remote.result("transport.seek", { { "sec", 0.2 } }).isEmpty()) << remote.lastReply();
+            ASSERT_FALSE(remote.result("transport.play").isEmpty()) << remote.lastReply();
+            continue;
+        }
+        const double before = status.value("playbackSec").toDouble();
+        const std::string name = "playing-" + std::to_string(samples.size() + 1);
+        const std::optional<int> shown = shownFrame(name);
+        QJsonObject later;
+        waitUntil(
+            [&] {
+                later = remote.result("transport.status");
+                return !later.value("playing").toBool() || later.value("playbackSec").toDouble() != before;
+            },
+            Deadlines::reaction, std::chrono::milliseconds(10));
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+        const double after = later.value("playbackSec").toDouble();
+        // A grab across the end or a new start, or of the still first frame, tells nothing.
+        if (!shown || !later.value("playing").toBool() || after < before || before < 0.3)
+            continue;
+        if (after - before < wall - paceSlack) {
+            ++behind;
+            continue;
+        }
+        samples.push_back({ before, after, *shown });
+    }
+    remote.call("transport.stop");
+    ASSERT_EQ(samples.size(), 8u) << "too few grabs during playback; over " << behind
+                                  << " more the sound fell behind the wall clock";
+    for (const Sample& sample : samples) {
+        EXPECT_GE(sample.shown, frameAt(sample.before) - 1)
+            << "playing from " << sample.before << " s to " << sample.after << " s";
+        EXPECT_LE(sample.shown, frameAt(sample.after + clockRunOn) + 1)
+            << "playing from " << sample.before << " s to " << sample.after << " s";
+    }
+}
+
+TEST_P(VideoInStepClips, ExportVideoWritesEachBeepOnItsFlashFrame)
+{
+    const fs::path file = exports() / "edited.mp4";
+    ASSERT_TRUE(exportThrough("ID_FILE_EXPORTVIDEO", "Export Video", "Export Now", file));
+    std::string error;
+    const std::vector<MarkedClips::Picture> pictures = MarkedClips::decodedPictures(file, error);
+    ASSERT_FALSE(pictures.empty()) << error;
+    const std::vector<float> sound = MarkedClips::decodedSound(file, error);
+    ASSERT_FALSE(sound.empty()) << error;
+    const std::optional<double> soundStart = MarkedClips::firstSoundTime(file, error);
+    ASSERT_TRUE(soundStart.has_value()) << error;
+
+    const std::vector<double> beeps = MarkedClips::beepTimes(sound, MarkedClips::sampleRate);
+    ASSERT_EQ(beeps.size(), MarkedClips::flashFrames.size()) << "beeps in the exported sound";
+    for (size_t k = 0; k < beeps.size(); ++k) {
+        const double time = *soundStart + beeps[k];
+        // The picture that shows at the beep: the last one that starts at or before it.
+        std::optional<int> shown;
+        for (const MarkedClips::Picture& picture : pictures)
+            if (picture.time <= time + 1e-6)
+                shown = MarkedClips::frameNumber(picture.image);
+        ASSERT_TRUE(shown.has_value()) << "no readable picture at " << time << " s";
+        EXPECT_LE(std::abs(*shown - MarkedClips::flashFrames[k]), 1)
+            << "the beep of frame " << MarkedClips::flashFrames[k] << " at " << time
+            << " s sounds over frame " << *shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, VideoInStepClips,
+    testing::Values(Clip { "SoundStartsHalfASecondLater", "late.mp4", 0.5 },
+        Clip { "SoundStartsHalfASecondEarlier", "early.mkv", -0.5 }),
+    [](const testing::TestParamInfo<Clip>& info) { return std::string(info.param.name); });
+
+TEST_F(VideoInStep, ExportViewAsVideoShowsInEachPictureTheFrameAtItsTime)
+{
+    const std::string clip = MarkedClips::writeClip(world().folder(), "clip.mp4", 0.0);
+    ASSERT_FALSE(clip.empty()) << "ffmpeg made no clip";
+    ASSERT_NO_FATAL_FAILURE(openClip(clip));
+    const QJsonObject selected = remote.result("selection.set", { { "startSec", 1.3 }, { "endSec", 3.7 } });
+    ASSERT_FALSE(selected.isEmpty()) << remote.lastReply();
+    const double start = selected.value("selection").toObject().value("startSec").toDouble(-1);
+    ASSERT_NEAR(start, 1.3, 0.001) << qtext(selected);
+    // The cursor stands elsewhere, and its frame shows, before the export starts.
+    ASSERT_FALSE(remote.result("transport.seek", { { "sec", 3.5 } }).isEmpty()) << remote.lastReply();
+    ASSERT_EQ(settledFrame("before-export"), std::optional<int>(frameAt(3.5)));
+
+    const fs::path file = exports() / "view.mp4";
+    ASSERT_TRUE(exportThrough("ID_FILE_EXPORTANIMATION", "Export View as Video", "Export Video", file));
+    std::string error;
+    const std::vector<MarkedClips::Picture> pictures = MarkedClips::decodedPictures(file, error);
+    ASSERT_EQ(pictures.size(), 72u) << error;
+    std::ostringstream wrong;
+    int mismatches = 0;
+    for (size_t k = 0; k < pictures.size(); ++k) {
+        const int expected = frameAt(start + double(k) / 30.0);
+        const std::optional<int> shown = MarkedClips::frameNumber(pictures[k].image);
+        if (shown == std::optional<int>(expected))
+            continue;
+        ++mismatches;
+        wrong << " picture " << k << " shows " << (shown ? std::to_string(*shown) : "no frame") << ", not "
+              << expected << ";";
+        pictures[k].image.save(
+            QString::fromStdString((world().folder() / ("picture-" + std::to_string(k) + ".png")).string()));
+    }
+    EXPECT_EQ(mismatches, 0) << wrong.str();
+}
+
+} // namespace
