@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-struct FileMarker;
+class FileMarker;
 
 // A marker as a value, the form in which commands keep markers.
 struct FileMarkerRecord {
