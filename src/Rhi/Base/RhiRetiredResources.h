@@ -8,20 +8,24 @@
 // render thread deletes them at its next synchronisation, which comes after the end of every
 // frame begun before, or until the QRhi goes away.
 //
+// Only QRhis whose render thread has synchronised through deleteRetired are known: a resource of
+// another, or of a QRhi that has gone, is deleted at once.
+//
 // Threads: release from any thread; deleteRetired on the QRhi's own thread. A mutex guards the
-// waiting resources; they are deleted without it.
+// known QRhis and the waiting resources; the resources are deleted without it.
 
 class QRhi;
 class QRhiResource;
 
 namespace RhiRetiredResources {
-// Deletes the resource at once on its QRhi's thread (or when it belongs to no QRhi), otherwise
+// Deletes the resource at once on its QRhi's thread (or when its QRhi is not known), otherwise
 // keeps it for that thread.
 void release(QRhiResource* resource);
-// The QRhi's thread, before it synchronises a frame: deletes what other threads released.
+// The QRhi's thread, before it synchronises a frame: deletes what other threads released, and
+// makes the QRhi known the first time.
 void deleteRetired(QRhi* rhi);
 // Resources waiting for rhi's thread (tests and diagnostics).
 int waitingCount(QRhi* rhi);
-// The QRhi a resource was made by, or null.
+// The known QRhi a resource was made by, or null.
 QRhi* rhiOf(const QRhiResource* resource);
 }
