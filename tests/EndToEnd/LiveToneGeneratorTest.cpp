@@ -485,8 +485,11 @@ TEST_F(LiveToneGenerator, ATakeOfTheGeneratorHoldsWhatPlayedForAsLongAsItPlayed)
     const double takenLevel
         = steadyLevel(take.samples, taken.begin + second, taken.end - second, take.sampleRate);
     EXPECT_NEAR(decibels(takenLevel / playedLevel), 0.0, 1.0) << "the take's level differs from what played";
-    // The take misses only the fade-out after its end; a block or two either way.
-    EXPECT_NEAR(takenSeconds, playedSeconds, 0.15) << "played " << playedSeconds << " s";
+    // The take misses only the fade-out after its end; a block or two either way, and what a sound
+    // server does about the blocks that came late on a loaded machine, whose stop may come minutes
+    // after the eight seconds (the fault lost more than 40 % of the take).
+    EXPECT_NEAR(takenSeconds, playedSeconds, 0.15 + 0.002 * playedSeconds)
+        << "played " << playedSeconds << " s";
 }
 
 TEST_F(LiveToneGenerator, ANoteHeldThroughRemoteControlBecomesTheStartFrequency)
