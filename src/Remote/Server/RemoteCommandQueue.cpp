@@ -49,13 +49,12 @@ void RemoteCommandQueue::drain()
     do {
         if (m_pending.empty())
             return;
-        if (m_canRun && !m_canRun()) {
-            retryLater();
-            return;
-        }
         auto next = m_pending.begin();
-        if (m_depth > 0) {
-            // Reached from an event loop that the running request spins.
+        // Reached from an event loop that the running request spins, or while the window may not
+        // take requests (a wait cursor, a file being opened): only what mayRunNested accepts runs.
+        // A dialog that waits must stay open to looking and closing even when the wait began
+        // before it showed, or a client could never answer it.
+        if (m_depth > 0 || (m_canRun && !m_canRun())) {
             next = m_pending.end();
             if (m_mayRunNested) {
                 for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {

@@ -12,8 +12,9 @@ class JsonRpcDispatcher;
 // Runs requests one at a time, in arrival order across all connections, on the
 // GUI thread, whenever canRun allows (retrying every 50 ms); one pass of the event
 // loop runs the requests that wait for a slice of at most kSliceMs. While a request
-// runs and spins an event loop, only requests that mayRunNested accepts run
-// inside it (the methods a waiting modal dialog lets through); the others wait.
+// runs and spins an event loop, or while canRun refuses, only requests that
+// mayRunNested accepts run (the methods a waiting modal dialog lets through); the
+// others wait.
 // Threads: GUI thread only.
 class RemoteCommandQueue : public QObject, public RemoteRequestSink {
 public:

@@ -522,6 +522,23 @@ TEST_F(RemoteControlServerTest, DirectMethodsAnswerAtOnceButNeverBeforeTheClient
     EXPECT_EQ(client->replies.at(2).value("result").toObject(), QJsonObject());
 }
 
+// A dialog shown while the window may not take requests (a wait cursor from before it showed) can
+// still be looked at and closed; the other requests wait for the window.
+TEST_F(RemoteControlServerTest, WhatAWaitingDialogLetsThroughRunsWhileTheWindowIsBusy)
+{
+    queue.setNestedPredicate([](const QJsonObject& r) { return r.value("method").toString() == "app.ping"; });
+    canRun = false;
+    auto client = connect();
+    client->send(line(request("t.echo", 1)) + line(request("app.ping", 2)));
+    ASSERT_TRUE(client->waitReplies(1));
+    EXPECT_EQ(client->replies.at(0).value("id").toInt(), 2);
+    settle();
+    EXPECT_EQ(client->replies.size(), 1) << "the echo waits for the window";
+    canRun = true;
+    ASSERT_TRUE(client->waitReplies(2));
+    EXPECT_EQ(client->replies.at(1).value("id").toInt(), 1);
+}
+
 TEST_F(RemoteControlServerTest, ASecondServerOnTheNameFails)
 {
     RemoteControlServer second(queue);
