@@ -30,6 +30,9 @@ const std::string lostInputText = "Recording stopped: the input device or its so
 // on either side, the program's queue and the replies' own travel on a loaded machine (the fault
 // made takes hundreds of times too long).
 constexpr double slackSeconds = 0.75;
+// The test's sine source renders its tone in blocks of 2 s, each delivered at once ahead of the
+// clock: a take may hold up to one block more than the time it ran.
+constexpr double sourceBlockSeconds = 2.0;
 // The silence the program puts after each take (its default).
 constexpr double silenceAfterTake = 0.5;
 
@@ -216,9 +219,9 @@ TEST_P(LostServerTake, EndsWithWhatWasRecordedSaysWhyAndRecordsAgainOnceTheSound
     ASSERT_GE(length, 0.0) << "the program does not answer: " << remote.lastReply();
     const double recorded = length - silenceAfterTake;
     const double shortest = seen + seconds(lossBegan - answered) - slackSeconds;
-    const double longest = seen + seconds(lossEnded - asked) + slackSeconds;
+    const double longest = seen + seconds(lossEnded - asked) + sourceBlockSeconds + slackSeconds;
     EXPECT_GE(recorded, shortest) << "the take lost what was recorded";
-    EXPECT_LE(recorded, longest) << "the take holds more than was recorded";
+    EXPECT_LE(recorded, longest) << "the take holds more than was recorded; log:\n" << runLog();
     // Input lost while the program was stalled is counted as it happened: never more than the
     // time since the start could bring (32-bit stereo at 48 kHz at most).
     const Dropped dropped = droppedInput(runLog());
