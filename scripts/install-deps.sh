@@ -43,8 +43,9 @@ packages=(
   mpv socat
   # the image encoding comparison: cjpeg and cwebp
   libjpeg-turbo-progs webp
-  # the end-to-end suite: a session bus, the accessibility bus and its client, XTest
-  dbus-daemon at-spi2-core libatspi2.0-dev libxtst-dev
+  # the end-to-end suite: a session bus, the accessibility bus and its client, XTest, and the
+  # pointer's shape by its theme name (XFixes; the program loads theme cursors through Xcursor)
+  dbus-daemon at-spi2-core libatspi2.0-dev libxtst-dev libxfixes-dev libxcursor1
   # the end-to-end suite's outside reader of the clipboard
   xclip
 )

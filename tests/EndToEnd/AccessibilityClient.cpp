@@ -1,5 +1,6 @@
 #include "AccessibilityClient.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -27,7 +28,7 @@ AccessibilityClient::AccessibilityClient()
     // A sanitizer build on a loaded machine answers slowly; an application's first answers come
     // while it is still starting.
     atspi_set_timeout(20000, 60000);
-    m_listener = atspi_event_listener_new_simple([](const AtspiEvent*) {}, nullptr);
+    m_listener = atspi_event_listener_new(&AccessibilityClient::heard, this, nullptr);
     for (const char* events : followedEvents)
         atspi_event_listener_register(m_listener, events, nullptr);
 }
@@ -38,6 +39,7 @@ AccessibilityClient::~AccessibilityClient()
         atspi_event_listener_deregister(m_listener, events, nullptr);
     g_object_unref(m_listener);
     drainEvents();
+    m_popupMenus.clear();
     atspi_exit();
 }
 
@@ -50,6 +52,33 @@ std::optional<Accessible> AccessibilityClient::application(pid_t pid) const
             return application;
     }
     return std::nullopt;
+}
+
+void AccessibilityClient::heard(AtspiEvent* event, void* client)
+{
+    // A menu that shows tells it; the role is asked of the program only for such events.
+    if (!event || !event->source || !event->type
+        || std::strcmp(event->type, "object:state-changed:showing") != 0 || event->detail1 != 1
+        || atspi_accessible_get_role(event->source, nullptr) != ATSPI_ROLE_POPUP_MENU)
+        return;
+    auto& menus = static_cast<AccessibilityClient*>(client)->m_popupMenus;
+    Accessible menu(static_cast<AtspiAccessible*>(g_object_ref(event->source)));
+    for (const Accessible& known : menus) {
+        if (known.path() == menu.path() && known.processId() == menu.processId())
+            return;
+    }
+    menus.push_back(menu);
+}
+
+std::vector<Accessible> AccessibilityClient::popupMenus(pid_t pid) const
+{
+    drainEvents();
+    std::vector<Accessible> result;
+    for (const Accessible& menu : m_popupMenus) {
+        if (menu.processId() == static_cast<unsigned>(pid))
+            result.push_back(menu);
+    }
+    return result;
 }
 
 std::vector<Accessible> AccessibilityClient::windows(pid_t pid) const

@@ -23,7 +23,15 @@ public:
     std::optional<Accessible> application(pid_t pid) const;
     // Its top-level windows that are on the screen.
     std::vector<Accessible> windows(pid_t pid) const;
+    // Its popup menus (context menus) that showed since the connection was made, oldest first:
+    // the registry lists no popup among an application's windows, so they are known by the events
+    // they send as they show.
+    std::vector<Accessible> popupMenus(pid_t pid) const;
 
 private:
+    static void heard(AtspiEvent* event, void* client);
+
     AtspiEventListener* m_listener = nullptr;
+    // Filled while the queued events are handled.
+    std::vector<Accessible> m_popupMenus;
 };

@@ -76,6 +76,18 @@ std::vector<Accessible> ProgramTest::windows() const
     return m_program ? m_client->windows(m_program->pid()) : std::vector<Accessible> {};
 }
 
+std::optional<Accessible> ProgramTest::shownPopupMenu() const
+{
+    if (!m_program)
+        return std::nullopt;
+    const std::vector<Accessible> menus = m_client->popupMenus(m_program->pid());
+    for (auto menu = menus.rbegin(); menu != menus.rend(); ++menu) {
+        if (menu->showing())
+            return *menu;
+    }
+    return std::nullopt;
+}
+
 std::optional<Accessible> ProgramTest::mainWindow() const
 {
     for (const Accessible& window : windows()) {

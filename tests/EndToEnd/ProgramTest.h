@@ -56,6 +56,8 @@ protected:
     bool waitForTitle(const std::string& title);
     // The program's top-level windows on the screen, and its message boxes among them.
     std::vector<Accessible> windows() const;
+    // The program's popup menu (a context menu) that shows now, the one shown last when several do.
+    std::optional<Accessible> shownPopupMenu() const;
     std::optional<Accessible> window(const std::string& title) const;
     std::vector<MessageBox> messageBoxes() const;
     // Waits until exactly one message box shows and returns it.

@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <chrono>
 #include <map>
@@ -69,6 +70,8 @@ XSession::XSession(const std::string& display)
     int event = 0, error = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(m_display, &event, &error, &major, &minor))
         throw std::runtime_error("the X server has no XTEST");
+    if (!XFixesQueryExtension(m_display, &event, &error))
+        throw std::runtime_error("the X server has no XFIXES");
 }
 
 XSession::~XSession()
@@ -107,6 +110,24 @@ void XSession::click(int x, int y)
     XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
     XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
     XSync(m_display, False);
+}
+
+void XSession::rightClick(int x, int y)
+{
+    moveTo(x, y);
+    XTestFakeButtonEvent(m_display, 3, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, 3, False, CurrentTime);
+    XSync(m_display, False);
+}
+
+std::string XSession::pointerName()
+{
+    XFixesCursorImage* image = XFixesGetCursorImage(m_display);
+    if (!image)
+        return {};
+    std::string name = image->name ? image->name : "";
+    XFree(image);
+    return name;
 }
 
 void XSession::press(int x, int y)

@@ -10,7 +10,7 @@
 typedef struct _XDisplay Display;
 
 // The test's hands and eyes on its X server: keys and pointer through XTest, the keyboard focus,
-// and grabs of the screen.
+// grabs of the screen and the pointer's shape (XFixes).
 class XSession {
 public:
     explicit XSession(const std::string& display);
@@ -21,6 +21,7 @@ public:
     // Presses and releases a chord such as "Ctrl+S", "Shift+F6", "F10", "Del", "Return".
     void pressKeys(const std::string& chord);
     void click(int x, int y);
+    void rightClick(int x, int y);
     void moveTo(int x, int y);
     // The left button goes down at the point, and up again at release.
     void press(int x, int y);
@@ -35,6 +36,9 @@ public:
     bool closeWindow(pid_t pid, const std::string& title);
 
     QImage grab(const QRect& area = {});
+    // The name of the cursor the pointer shows now, as the cursor theme names the shape that the
+    // window under it asked for ("left_ptr", "col-resize", ...); empty for a cursor without a name.
+    std::string pointerName();
 
 private:
     unsigned long findWindow(pid_t pid, const std::string& title);

@@ -1,6 +1,7 @@
 #include "App/Window/AppMainWindowCommandHost.h"
 
 #include "App/Dialogs/WelcomeDialogTQX.h"
+#include "App/Window/MainWindowSliderHost.h"
 #include "App/Window/UninstallWithWindow.h"
 #include "Dialogs/Customize/Advanced/CustomizeOtherDialog.h"
 #include "Dialogs/Customize/Profiles/ProfileList.h"
@@ -16,7 +17,6 @@
 #include "Profiles/SettingsSchema.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
-#include "Widgets/Sliders/EngineVolumeSliderHost.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,10 +31,10 @@ void AppMainWindowCommandHost::installFor(MainWindow& window)
 
     // The toolbar's level and volume sliders. Their host holds the engine, so it goes with the
     // window: the next window may run over another engine.
-    static std::unique_ptr<EngineVolumeSliderHost> sliders;
+    static std::unique_ptr<MainWindowSliderHost> sliders;
     static int generation = 0;
     AppEngine* engine = AppEngine::current();
-    sliders = engine ? std::make_unique<EngineVolumeSliderHost>(*engine) : nullptr;
+    sliders = engine ? std::make_unique<MainWindowSliderHost>(*engine, window) : nullptr;
     VolumeSliderHost::install(sliders.get());
     uninstallWithWindow(window, generation, [] { VolumeSliderHost::install(nullptr); });
 }

@@ -261,6 +261,10 @@ public:
 
     // The refresh rate of the screen that shows the window; 60 without one.
     double displayRefreshRate() const;
+    // While the user wants context-menu titles ("showContextMenuTitles"), a bold centred title
+    // label at the end of the menu (so far), handed back through title for its text; otherwise
+    // nothing, and title stays as it was.
+    void addContextMenuTitle(QMenu* menu, QPointer<QLabel>& title);
 
     // CDPI::WindowSource: the screen metrics are those of this window's screen.
     QWindow* mainWindow() const override;

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPointingDevice>
 #include <QScreen>
+#include <QTextDocumentFragment>
 #include <QWheelEvent>
 #include <QWidgetAction>
 
@@ -242,6 +243,11 @@ void MainWindow::onHelpSupportWebsite()
 
 void MainWindow::createMenuHeader(QMenu* menu, QPointer<QLabel>& header)
 {
+    addContextMenuTitle(menu, header);
+}
+
+void MainWindow::addContextMenuTitle(QMenu* menu, QPointer<QLabel>& title)
+{
     AppEngine* e = engine();
     if (!menu || !e || !e->getOptions().showContextMenuTitles)
         return;
@@ -251,10 +257,21 @@ void MainWindow::createMenuHeader(QMenu* menu, QPointer<QLabel>& header)
     QFont font = label->font();
     font.setWeight(QFont::Bold);
     label->setFont(font);
-    auto* action = new QWidgetAction(this);
+    // The action goes with its menu: the sliders make a menu for every click, and the numbered
+    // menus are made anew when this option changes.
+    auto* action = new QWidgetAction(menu);
     action->setDefaultWidget(label);
     menu->addAction(action);
-    header = label;
+    title = label;
+    // The caller writes the title later: as the menu shows, its item takes the title's words, which
+    // is what screen readers read of it (the label itself is not among the menu's items).
+    connect(menu, &QMenu::aboutToShow, action, [action, shown = QPointer<QLabel>(label)] {
+        if (shown)
+            action->setText(QTextDocumentFragment::fromHtml(shown->text())
+                                .toPlainText()
+                                .trimmed()
+                                .replace(QLatin1Char('&'), QStringLiteral("&&")));
+    });
 }
 
 double MainWindow::displayRefreshRate() const

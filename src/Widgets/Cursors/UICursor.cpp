@@ -80,6 +80,13 @@ void setUICursor(int id)
     restoreOnce();
 }
 
+QCursor uiCursor(int id)
+{
+    if (id == kTranscriptionCursor)
+        return transcriptionCursor();
+    return QCursor(id >= 1 && id <= kWaitCursor ? shapeOf(id) : Qt::ArrowCursor);
+}
+
 void resetUICursor()
 {
     s_waitDepth = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCursor>
+
 // The application-wide mouse cursor of views and widgets, by cursor id:
 // 0 none, 1 size vertical, 2 size horizontal, 3 size all, 4 split vertical,
 // 5 split horizontal, 6 and 7 open hand, 8 and 9 closed hand, 10 pointing hand,
@@ -10,6 +12,8 @@
 //
 // Threads: main thread only; the wait depth is a plain counter.
 void setUICursor(int id);
+// The cursor of an id for one window's own pointer (0 and other ids: the arrow).
+QCursor uiCursor(int id);
 // Ends all wait levels at once and removes the override cursor.
 void resetUICursor();
 // The number of wait-cursor scopes alive.

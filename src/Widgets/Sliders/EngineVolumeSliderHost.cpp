@@ -75,8 +75,3 @@ void EngineVolumeSliderHost::switchOutputDevice(int index)
     m_engine.changeOutputDevice();
     m_engine.resumeState(state);
 }
-
-QLabel* EngineVolumeSliderHost::addContextMenuTitle(QMenu&)
-{
-    return nullptr;
-}

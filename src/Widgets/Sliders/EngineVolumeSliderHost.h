@@ -5,7 +5,7 @@
 class AppEngine;
 
 // The sliders' host over the engine and its device options; the input volume is the engine's mixer
-// control's. Context menus get no title (the main window adds titles through a subclass).
+// control's. The titles of the context menus are the main window's, added by a subclass.
 // Threads: main thread only. The engine is not owned and outlives the host.
 class EngineVolumeSliderHost : public VolumeSliderHost {
 public:
@@ -22,7 +22,6 @@ public:
     QStringList outputDeviceNames() const override;
     int selectedOutputIndex() const override;
     void switchOutputDevice(int index) override;
-    QLabel* addContextMenuTitle(QMenu& menu) override;
 
 private:
     AppEngine& m_engine;

@@ -91,6 +91,16 @@ void WindowTimeScaleSession::freezeFreqViewRange()
     m_window.freezeRange();
 }
 
+void WindowTimeScaleSession::endFreqViewRangeDrag()
+{
+    m_window.endRangeDrag();
+}
+
+bool WindowTimeScaleSession::synchronizesReticule()
+{
+    return !m_window.rangeFrozen();
+}
+
 FrameRange WindowTimeScaleSession::publishedFreqViewRange()
 {
     return m_window.freqViewModelInput().visibleFrames();

@@ -22,6 +22,7 @@ public:
     bool hasViewListener() const override;
     void broadcastUICursor(UICursorListener* sender, int flags, int row, double value, double level) override;
     int laneCount() const override;
+    // The time scales carry no rulers.
     RulerData* amplitudeRulers() override { return nullptr; }
     void rulerDragStarted(bool) override { }
     void amplitudeRulerDragEnded() override { }
@@ -33,18 +34,19 @@ public:
 
     // TimeScaleSession
     const FrameNumberFormatter* frameNumberFormatter() override;
+    // None: the scales hear their ranges through the window's wave session (DocumentTimeScale).
     TimeRulerEventManager* eventManager() override { return nullptr; }
     FrameRange laneSelection() override;
     double laneSecondsPerFrame() override;
     FreqViewRequestRecord& freqViewInput() override;
     void fitFreqViewFrameRange(const FrameRange& frames) override;
     void freezeFreqViewRange() override;
-    void endFreqViewRangeDrag() override { }
+    void endFreqViewRangeDrag() override;
     FrameRange publishedFreqViewRange() override;
     void setAnalysisCursorFrame(int32_t frame) override;
     void clearAnalysisCursor() override;
     void setHoverFrame(int32_t frame) override;
-    bool synchronizesReticule() override { return false; }
+    bool synchronizesReticule() override;
     void scrollTime(int pixels) override;
     void zoomTime(int delta, int pixel, bool aroundTime, double seconds) override;
     void updateViews() override;

@@ -447,6 +447,16 @@ void WindowViewSession::updateViews()
     repaintViews();
 }
 
+void WindowViewSession::endRangeDrag()
+{
+    const int32_t cursor = m_handle.playbackCursor();
+    const FrameRange shown = m_record.visibleFrames();
+    if (engine().isRecording() || (cursor >= shown.start && cursor <= shown.end))
+        m_record.synchronizeReticule();
+    else
+        m_record.freezeFreqViewRange();
+}
+
 void WindowViewSession::clearAnalysisCursor()
 {
     if (m_analysisCursor < 0)

@@ -77,6 +77,9 @@ public:
     // the playback cursor until the cursor is placed again.
     void freezeRange() { m_record.freezeFreqViewRange(); }
     bool rangeFrozen() const { return !m_record.reticuleSyncState->follows(); }
+    // A drag of the range ended: the views follow the playback cursor again when it lies in the
+    // range they show (or while a take is recorded), else they keep the range.
+    void endRangeDrag();
     int cursorSource() const { return m_record.cursorSource; }
     // The document's length in frames.
     int32_t documentLength() const;

@@ -8,18 +8,21 @@
 #include "AudioFiles/Store/FileManager.h"
 #include "AudioFiles/Store/NoteSliderLines.h"
 #include "Core/Listeners/CustomUIListenerList.h"
-#include "Core/Text/UnsharedFont.h"
+#include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/MainApp.h"
 #include "Markers/Timeline/TimeRulerMarkers.h"
+#include "Rhi/Overlay/LaneHeaderModel.h"
+#include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Session/Loading/NoteSliderPart.h"
+#include "Session/MainWindows/FileSessionManager.h"
 #include "Settings/Analyzer/AnalyzerDisplayMode.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Frequency/Atlas/StatusbarSource.h"
 #include "Views/Time/WaveView/WaveViewBase.h"
+#include "Widgets/Cursors/UICursor.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -103,6 +106,9 @@ void WindowWaveSession::refresh(bool force)
         frames = FrameRange(0, length);
     if (!force && frames == m_shownFrames && length == m_shownLength)
         return;
+    // The ruler shows the whole document again when its length changed; otherwise it keeps the
+    // range the user or the box gave it.
+    const bool lengthChanged = length != m_shownLength;
     m_shownFrames = frames;
     m_shownLength = length;
     // The summary follows the store: a store that grew, shrank or changed channels is summarised
@@ -110,7 +116,7 @@ void WindowWaveSession::refresh(bool force)
     matchSummaryToStore();
     rebuildLaneOutputs();
     refreshWave();
-    refreshRuler();
+    refreshRuler(lengthChanged || m_ruler.frameRange().isEmpty());
 }
 
 void WindowWaveSession::refreshWave()
@@ -132,9 +138,10 @@ void WindowWaveSession::refreshWave()
     m_input.markClean();
 }
 
-void WindowWaveSession::refreshRuler()
+void WindowWaveSession::refreshRuler(bool wholeDocument)
 {
-    m_ruler.setFrameRange(FrameRange(0, m_shownLength));
+    if (wholeDocument)
+        m_ruler.setFrameRange(FrameRange(0, m_shownLength));
     m_ruler.requestUpdate(0);
     for (TimeRulerListener* listener : std::vector<TimeRulerListener*>(m_rulerListeners))
         listener->timeRulerChanged();
@@ -313,6 +320,11 @@ double WindowWaveSession::secondsPerFrame() const
     return rate > 0 ? 1.0 / rate : 0.0;
 }
 
+bool WindowWaveSession::synchronizesReticule() const
+{
+    return !m_window.rangeFrozen();
+}
+
 bool WindowWaveSession::showsSpectrogram() const
 {
     return !AnalyzerDisplayMode::forMode(int(m_window.options().analyzerDisplayMode)).isSpectrumOnly();
@@ -333,9 +345,14 @@ int WindowWaveSession::trackCount() const
     return m_window.handle().document().trackCount();
 }
 
+uint32_t WindowWaveSession::visibleTrackBits() const
+{
+    return m_window.handle().document().visibleTrackBits();
+}
+
 void WindowWaveSession::setVisibleTrackBits(uint32_t bits)
 {
-    m_visibleTracks = bits;
+    m_window.handle().document().setVisibleTrackBits(bits);
 }
 
 int WindowWaveSession::trackOfLane(int lane) const
@@ -357,7 +374,10 @@ WaveViewSession::Track WindowWaveSession::track(int index) const
         return t;
     t.channelCount = store->getChannelCount();
     t.channelFormat = store->getFileChannelFormat();
+    t.roles = store->getChannelRoles();
     t.displayName = document.trackDisplayName(index);
+    // A track's offset is kept by its stream bit.
+    t.offsetText = document.trackOffsetText(int32_t(1u << index));
     return t;
 }
 
@@ -377,12 +397,11 @@ void WindowWaveSession::setLaneListening(int lane, bool alone)
     m_window.updateViews();
 }
 
-// Called on the render thread while the main thread runs: the application font's
-// copies share their private (and its font engine) with the main thread's.
+// The overlay scene draws the names in the lane headers' font; measured there (on any thread) so
+// that a name's place holds it whole.
 int WindowWaveSession::laneNameWidth(const QString& name) const
 {
-    const QFontMetrics metrics(unsharedFont(QGuiApplication::font()));
-    return int(std::lround(metrics.horizontalAdvance(name) * devicePixelRatio()));
+    return int(std::ceil(LaneHeaderModel::textWidth(name)));
 }
 
 double WindowWaveSession::devicePixelRatio() const
@@ -473,16 +492,75 @@ void WindowWaveSession::notifyCustomUIChanged()
     CustomUIListenerList::notifyCurrent();
 }
 
-void WindowWaveSession::requestEngineUpdate(int)
+void WindowWaveSession::requestEngineUpdate(int level)
 {
-    m_window.updateViews();
+    m_window.engine().requestUpdate(level, false);
+}
+
+FrameRange WindowWaveSession::freqViewMarkerRange() const
+{
+    const FrameRange range = m_window.handle().viewRange();
+    return range.isEmpty() ? spectrogramFrames() : range;
+}
+
+void WindowWaveSession::setFreqViewMarkerRange(const FrameRange& range)
+{
+    if (!range.isEmpty())
+        m_window.setVisibleFrames(range);
+}
+
+void WindowWaveSession::followFreqViewMarker()
+{
+    const FrameRange view = m_ruler.frameRange();
+    const FrameRange box = freqViewMarkerRange();
+    if (view.isEmpty() || box.isEmpty())
+        return;
+    // A box as long as the ruler's range or longer becomes the range; a shorter one that left it
+    // takes the range along, keeping its length.
+    FrameRange target = box;
+    if (view.length() > box.length()) {
+        int32_t start = view.start;
+        if (box.start < view.start)
+            start = box.start;
+        else if (box.end > view.end)
+            start = std::max(0, box.end - view.length());
+        target = FrameRange(start, start + view.length());
+    }
+    if (target != view)
+        setTimeRulerViewRange(target);
 }
 
 void WindowWaveSession::freqViewRangeChanged(const FrameRange& range, int, int during)
 {
-    m_markerRange = range;
     if (during == 0 && !range.isEmpty())
         m_window.handle().setViewRange(range);
+}
+
+void WindowWaveSession::endFreqViewRangeDrag()
+{
+    m_markerDragged = false;
+    m_window.endRangeDrag();
+}
+
+QWidget* WindowWaveSession::toolTipWidget() const
+{
+    return FileSessionManager::activeWindowWidget();
+}
+
+void WindowWaveSession::setPointerShape(int shape)
+{
+    // The views share the graph window's pointer: a shape holds until a view sets another.
+    RhiMdiParentWindow* graph = RhiMdiParentWindow::instance();
+    if (!graph)
+        return;
+    const QCursor cursor = uiCursor(shape);
+    if (graph->cursor().shape() != cursor.shape())
+        graph->setCursor(cursor);
+}
+
+LaneHeaderTarget* WindowWaveSession::laneHeaderTarget()
+{
+    return RhiMdiParentWindow::instance() ? &m_laneHeaders : nullptr;
 }
 
 bool WindowWaveSession::popupContextMenu(int menuId, QPoint position, WaveViewBase* view)
@@ -499,4 +577,18 @@ void WindowWaveSession::selectionChangeRanges(FrameRange& first, FrameRange& sec
 {
     first = FrameRange();
     second = FrameRange();
+    if (const TimeRulerMarkers* markers = m_window.timeRulerMarkers())
+        markers->changedSelection(first, second);
+}
+
+bool WindowWaveSession::linksWaveToFreqView() const
+{
+    const TimeRulerMarkers* markers = m_window.timeRulerMarkers();
+    return !markers || markers->values().linkWaveToFreqView;
+}
+
+bool WindowWaveSession::playbackCursorFlag() const
+{
+    const TimeRulerMarkers* markers = m_window.timeRulerMarkers();
+    return markers && markers->values().cursorState;
 }

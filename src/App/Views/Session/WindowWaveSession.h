@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Analysis/Updates/TimeRulerState.h"
+#include "App/Views/Session/GraphWindowLaneHeaders.h"
 #include "App/Views/Session/StoreWaveSummary.h"
 #include "Markers/Timeline/RulerWaveInput.h"
 #include "Views/Frequency/Atlas/HoverCursorInfo.h"
@@ -17,9 +18,10 @@ class WindowViewSession;
 // The wave views' and the time ruler's side of one document window: the wave summary of the
 // document's primary store (the document's own, shared by its windows, or one of the window's
 // when the document keeps none; sized by the store's channel count before it starts), the window's
-// wave request and outputs (one per lane while there are several), the time ruler's request over
-// the whole document, the lanes of the document and the listeners of range changes. The time line
-// and the engine operations are the window session's.
+// wave request and outputs (one per lane while there are several), the time ruler's request (over
+// the whole document until the user or the spectrogram's box moves it, and again whenever the
+// document's length changes), the lanes of the document and the listeners of range changes. The
+// time line and the engine operations are the window session's.
 // Threads: main thread; the views read models and queries from the render thread's
 // synchronisation step while the main thread is blocked. Owned by its window session.
 class WindowWaveSession : public WaveViewSession, private TimeRulerState {
@@ -76,12 +78,13 @@ public:
     const NoteSliderLines* noteSliderLines() const override;
     LinLogConverter noteFrequencyAxis() const override;
     bool showsSpectrogram() const override;
-    bool synchronizesReticule() const override { return false; }
+    bool synchronizesReticule() const override;
     int followState() const override;
+    // The spectrogram's range may always be set by hand.
     bool freqViewRangeAdjustable() const override { return true; }
     int laneCount() const override;
     int trackCount() const override;
-    uint32_t visibleTrackBits() const override { return m_visibleTracks; }
+    uint32_t visibleTrackBits() const override;
     void setVisibleTrackBits(uint32_t bits) override;
     int trackOfLane(int lane) const override;
     int channelOfLane(int lane) const override;
@@ -109,28 +112,33 @@ public:
     void zoomTimeByWheel(int delta) override;
     void requestEngineUpdate(int level) override;
     void notifyCustomUIChanged() override;
-    FrameRange freqViewMarkerRange() const override { return m_markerRange; }
-    void setFreqViewMarkerRange(const FrameRange& range) override { m_markerRange = range; }
+    // The box is the spectrogram's range: setting it shows those frames in the spectrogram.
+    FrameRange freqViewMarkerRange() const override;
+    void setFreqViewMarkerRange(const FrameRange& range) override;
     void setFreqViewMarkerRect(const QRect& rect) override { m_markerRect = rect; }
     QRect freqViewMarkerRect() const override { return m_markerRect; }
     void setFreqViewMarkerDragged(bool dragged) override { m_markerDragged = dragged; }
     void freezeFreqViewRange() override;
-    void followFreqViewMarker() override { }
+    // The ruler's own range moves over the box when the box left it.
+    void followFreqViewMarker() override;
     void freqViewRangeChanged(const FrameRange& range, int how, int during) override;
-    void endFreqViewRangeDrag() override { m_markerDragged = false; }
+    void endFreqViewRangeDrag() override;
     bool popupContextMenu(int menuId, QPoint position, WaveViewBase* view) override;
     void setContextMenuLane(int lane) override { m_contextLane = lane; }
-    QWidget* toolTipWidget() const override { return nullptr; }
-    void setPointerShape(int) override { }
-    LaneHeaderTarget* laneHeaderTarget() override { return nullptr; }
+    // The main window.
+    QWidget* toolTipWidget() const override;
+    // The shape of the graph window's pointer.
+    void setPointerShape(int shape) override;
+    // The graph window, while there is one.
+    LaneHeaderTarget* laneHeaderTarget() override;
 
 private:
     // TimeRulerState
     WaveViewInput& rulerWaveInput() override { return m_ruler; }
     void setRulerGeometry(const WaveDisplayGeometry& geometry) override { m_ruler.setGeometry(geometry); }
     void selectionChangeRanges(FrameRange& first, FrameRange& second) const override;
-    bool linksWaveToFreqView() const override { return true; }
-    bool playbackCursorFlag() const override { return false; }
+    bool linksWaveToFreqView() const override;
+    bool playbackCursorFlag() const override;
     bool isMarkerDragged() const override { return m_markerDragged; }
     void commitDrawnState(const FrameRange& range, int32_t columns, bool) override
     {
@@ -141,7 +149,8 @@ private:
     void matchSummaryToStore();
     void rebuildLaneOutputs();
     void refreshWave();
-    void refreshRuler();
+    // wholeDocument: the ruler's range becomes the whole document.
+    void refreshRuler(bool wholeDocument);
 
     WindowViewSession& m_window;
     std::unique_ptr<StoreWaveSummary> m_ownSummary;
@@ -156,8 +165,7 @@ private:
     HoverCursorInfo m_hoverInfo;
     std::vector<WaveViewRangeListener*> m_rangeListeners;
     std::vector<TimeRulerListener*> m_rulerListeners;
-    uint32_t m_visibleTracks = 1;
-    FrameRange m_markerRange;
+    GraphWindowLaneHeaders m_laneHeaders;
     QRect m_markerRect;
     bool m_markerDragged = false;
     int m_contextLane = -1;

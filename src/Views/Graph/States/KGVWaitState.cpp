@@ -96,21 +96,31 @@ void sendLeave(RhiChildWindow* child)
     QCoreApplication::sendEvent(inputOf(child), &leave);
 }
 
-} // namespace
-
-bool forwardMouseEvent(RhiChildWindow* child, QPoint origin, const QMouseEvent& event)
+// The send's result, and in accepted whether the child accepted the copy.
+bool sendTranslated(RhiChildWindow* child, QPoint origin, const QMouseEvent& event, bool& accepted)
 {
     const QPoint local = rounded(event.position()) - origin;
     QMouseEvent copy(event.type(), QPointF(local), event.globalPosition(), event.button(), event.buttons(),
         event.modifiers(), QPointingDevice::primaryPointingDevice());
     copy.setAccepted(false);
     const bool result = QCoreApplication::sendEvent(inputOf(child), &copy);
-    return result && copy.isAccepted();
+    accepted = copy.isAccepted();
+    return result;
+}
+
+} // namespace
+
+bool forwardMouseEvent(RhiChildWindow* child, QPoint origin, const QMouseEvent& event)
+{
+    bool accepted = false;
+    const bool result = sendTranslated(child, origin, event, accepted);
+    return result && accepted;
 }
 
 void KGVWaitState::enterState()
 {
     m_hovered.clear();
+    m_borderCursor = false;
 }
 
 bool KGVWaitState::onMouseMove(int, QPoint point)
@@ -119,21 +129,34 @@ bool KGVWaitState::onMouseMove(int, QPoint point)
     int windowId = -1;
     getMouseAction(point, code, windowId);
     if (code > 0 && code < 17) {
-        if (isBorderCode(code))
+        if (isBorderCode(code)) {
             setCursor(borderDrags[code - 4].cursor);
+            m_borderCursor = true;
+        }
         return true;
+    }
+    // The views share the window's pointer: off a border, or in another view, the normal cursor
+    // comes back, and the view under the pointer sets its own shape, if any.
+    if (m_borderCursor) {
+        m_borderCursor = false;
+        setCursor(0);
     }
     if (windowId < 0)
         return false;
     RhiChildWindow* child = view().multiWindow() ? view().multiWindow()->childWindowById(windowId) : nullptr;
-    if (m_hovered && m_hovered.data() != child)
+    if (m_hovered && m_hovered.data() != child) {
         sendLeave(m_hovered.data());
+        setCursor(0);
+    }
     m_hovered = child;
     if (!child)
         return false;
     QEvent* event = controller().currentEvent();
     if (event && isMouseEvent(event)) {
-        if (!forwardMouseEvent(child, view().windowOrigin(windowId), *static_cast<QMouseEvent*>(event)))
+        // A child's input states take a move by consuming it, and set the pointer's shape.
+        bool accepted = false;
+        if (!sendTranslated(child, view().windowOrigin(windowId), *static_cast<QMouseEvent*>(event), accepted)
+            && !accepted)
             setCursor(0);
     }
     return false;

@@ -33,6 +33,8 @@ private:
     bool forwardPress(int windowId);
 
     QPointer<RhiChildWindow> m_hovered;
+    // The pointer shows a border's resize cursor.
+    bool m_borderCursor = false;
 };
 
 // Sends a copy of a mouse event moved by -origin to the child's input object (the child itself

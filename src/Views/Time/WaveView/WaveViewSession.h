@@ -91,7 +91,8 @@ public:
     // The lanes listened to and analysed, one bit per lane.
     virtual uint32_t laneBits() const = 0;
     virtual void setLaneListening(int lane, bool alone) = 0;
-    // The device-pixel width of a lane name in the lane-header font.
+    // The width of a lane name in the font the lane headers show it in, in logical pixels (rounded
+    // up); the views scale it by the device pixel ratio.
     virtual int laneNameWidth(const QString& name) const = 0;
     virtual double devicePixelRatio() const = 0;
 

@@ -77,6 +77,26 @@ TEST_F(LayoutStatesTest, AViewThatRefusesAMoveGetsTheNormalCursor)
     EXPECT_EQ(host.cursors.back(), 0);
 }
 
+TEST_F(LayoutStatesTest, AViewThatTakesMovesKeepsThePointerItChoseUntilThePointerLeavesIt)
+{
+    openContainer();
+    for (Item item : { Item::WaveViewItem, Item::TimeRulerItem })
+        stub(item)->consumeMoves = true;
+    host.cursors.clear();
+    const QPoint wave = itemRect(*container, Item::WaveViewItem).center();
+    hover(wave);
+    hover(wave + QPoint(5, 0));
+    EXPECT_TRUE(host.cursors.empty()) << "the container took back the view's pointer";
+
+    // Into another view, and off a border into a view, the normal cursor first.
+    hover(itemRect(*container, Item::TimeRulerItem).center());
+    ASSERT_EQ(host.cursors, std::vector<int> { 0 });
+    hover(QPoint(400, rulerBorderY()));
+    ASSERT_EQ(host.cursors.back(), 4);
+    hover(itemRect(*container, Item::TimeRulerItem).center());
+    EXPECT_EQ(host.cursors.back(), 0);
+}
+
 TEST_F(LayoutStatesTest, DraggingTheTimeRulerBorderStoresTheNewRatio)
 {
     openContainer(QSize(800, 600));

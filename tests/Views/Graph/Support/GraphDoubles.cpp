@@ -32,6 +32,10 @@ bool StubView::event(QEvent* event)
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         positions.push_back(mouse->position().toPoint());
+        if (event->type() == QEvent::MouseMove && consumeMoves) {
+            event->ignore();
+            return true;
+        }
         if (event->type() == QEvent::MouseMove && !acceptMoves) {
             event->ignore();
             return false;

@@ -29,6 +29,8 @@ public:
     std::vector<QEvent::Type> events;
     std::vector<QPoint> positions;
     bool acceptMoves = true;
+    // Takes moves as a view's input states do: consumed, the event left unaccepted.
+    bool consumeMoves = false;
     bool hasPicture = false;
     bool laneForm = false;
     int frequencyScaleLength = -1;

@@ -1,0 +1,107 @@
+// The pointer tells what a press would do where it rests: over an edge of the selection the split
+// cursor (a press moves the edge), over an edge of the spectrogram's box on the time ruler the
+// resize cursor, inside the box an open hand that closes while the box is held, and the arrow
+// elsewhere. Read as the window system shows the pointer.
+#include "PointerNames.h"
+#include "RemoteProgramTest.h"
+#include "WaveLanes.h"
+
+#include "TestSupport/SignalGenerators.h"
+
+namespace {
+
+using PointerNames::Shape;
+
+// A place over a view, by the time under it.
+struct Spot {
+    const char* what;
+    bool onTheRuler; // else the wave view
+    double seconds;
+    Shape shape;
+};
+
+class PointerShapes : public RemoteProgramTest {
+protected:
+    // A quiet tone of four seconds with the wave view shown, the spectrogram on its last two
+    // seconds (the box on the time ruler) and the selection from 1 s to 2.5 s.
+    void openTone()
+    {
+        const std::string tone = writeRecording("tone.wav", TestSupport::sine(220.0, 48000, 4 * 48000, 0.1));
+        ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ tone }));
+        ASSERT_TRUE(waitForTitle("tone.wav - Tonaspect Video"))
+            << "the title is \"" << mainWindowTitle() << "\"";
+        ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
+        ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_VIEW_WAVEVIEW" } }).isEmpty())
+            << remote.lastReply();
+        m_view = remote.result("view.set", { { "spectrogramStartSec", 2.0 }, { "spectrogramEndSec", 4.0 } });
+        ASSERT_FALSE(m_view.isEmpty()) << remote.lastReply();
+        ASSERT_FALSE(remote.result("selection.set", { { "startSec", 1.0 }, { "endSec", 2.5 } }).isEmpty())
+            << remote.lastReply();
+        const auto window = mainWindow();
+        ASSERT_TRUE(window);
+        m_window = *window->extents();
+        remote.result("app.waitIdle");
+        QImage last;
+        ASSERT_TRUE(Pictures::waitForSettled([&] { return grabMainWindow("views"); },
+            [&](const QImage& image) {
+                m_lanes = WaveLanes::find(image);
+                return m_lanes.wave.size() == 1 && m_lanes.ruler.size() == 1;
+            },
+            last))
+            << "no lane of the wave view and the time ruler; see views.png";
+    }
+
+    // Where a spot lies on the screen: the time ruler shows the whole document, the wave view the
+    // spectrogram's range.
+    QPoint placeOf(const Spot& spot) const
+    {
+        const WaveLanes::Lane& lane = spot.onTheRuler ? m_lanes.ruler[0] : m_lanes.wave[0];
+        const int x = spot.onTheRuler
+            ? lane.columnOf(spot.seconds, 0.0, 4.0)
+            : lane.columnOf(spot.seconds, m_view.value("timelineStartSec").toDouble(),
+                m_view.value("timelineEndSec").toDouble());
+        return QPoint(m_window.x + x, m_window.y + lane.middle);
+    }
+
+    testing::AssertionResult pointerShows(Shape shape)
+    {
+        if (waitUntil(
+                [&] { return PointerNames::shows(screen().pointerName(), shape); }, Deadlines::reaction))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the pointer shows \"" << screen().pointerName() << "\", not "
+                                           << PointerNames::describe(shape);
+    }
+
+    Accessible::Rect m_window;
+    QJsonObject m_view;
+    WaveLanes::Views m_lanes;
+};
+
+TEST_F(PointerShapes, ThePointerShowsWhatAPressWouldDo)
+{
+    ASSERT_NO_FATAL_FAILURE(openTone());
+    // Each spot asks for another shape than the one before, so that each is the answer to the move.
+    const Spot spots[] = {
+        { "the time ruler between the selection's start and the box", true, 0.5, Shape::Arrow },
+        { "the time ruler at the selection's start", true, 1.0, Shape::SplitHorizontal },
+        { "the time ruler at the box's left edge", true, 2.0, Shape::SizeHorizontal },
+        { "the time ruler inside the box", true, 3.0, Shape::OpenHand },
+        { "the wave view at the selection's end", false, 2.5, Shape::SplitHorizontal },
+        { "the wave view after the selection", false, 3.2, Shape::Arrow },
+    };
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(spot.what);
+        const QPoint place = placeOf(spot);
+        screen().moveTo(place.x(), place.y());
+        EXPECT_TRUE(pointerShows(spot.shape)) << "see views.png";
+    }
+
+    // Held, the box takes the closed hand; let go, the open hand again.
+    const QPoint box = placeOf({ "", true, 3.0, Shape::OpenHand });
+    screen().press(box.x(), box.y());
+    EXPECT_TRUE(pointerShows(Shape::ClosedHand)) << "while the box is held";
+    screen().release();
+    EXPECT_TRUE(pointerShows(Shape::OpenHand)) << "after the box is let go";
+}
+
+} // namespace
