@@ -6,7 +6,9 @@
 // Export View as Video of a selected range shows in its picture k the frame at the range's start
 // plus k of its frame times, picture 0 included. Dragging the playback cursor scrubs: while the
 // pointer moves the view shows at once the keyframe before the cursor's frame, and once the pointer
-// rests the exact frame; the frames kept for browsing are let go when playback starts.
+// rests the exact frame; the frames kept for browsing are let go when playback starts. A shot of
+// two windows of the clip applied again shows in the window beside the active one (which shows no
+// picture while it is not active) the still frame at that window's own cursor.
 #include "RemoteProgramTest.h"
 
 #include "MarkedClips.h"
@@ -15,11 +17,13 @@
 
 #include "TestSupport/TempDir.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -51,7 +55,7 @@ protected:
     // Starts the program with the clip open, the exports going to exports() under fixed names
     // (Export Video: the edited file whole; Export View as Video: the window's picture of the
     // selected range at 30 frames per second), and waits until its view shows a frame of it.
-    void openClip(const fs::path& clip)
+    void openClip(const fs::path& clip, const std::string& moreSettings = {})
     {
         fs::create_directories(world().dataFolder());
         fs::create_directories(exports());
@@ -70,7 +74,7 @@ protected:
                 + "\" baseName=\"view.mp4\" makeNamesUnique=\"false\" useRecordingFilename=\"false\" "
                   "useRecordingFolder=\"false\" />\n"
                   "  </ImageExport>\n"
-                  "</TonalrixSurveyor>\n");
+                + moreSettings + "</TonalrixSurveyor>\n");
         ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ clip.string() }));
         ASSERT_TRUE(waitForTitle(clip.filename().string() + " - Tonaspect Video"))
             << "the title is \"" << mainWindowTitle() << "\"";
@@ -442,6 +446,89 @@ TEST_F(VideoInStep, DraggingTheCursorShowsTheKeyframesAtOnceAndTheExactFrameOnce
     ASSERT_FALSE(remote.result("transport.play").isEmpty()) << remote.lastReply();
     EXPECT_TRUE(waitForLog("Frame cache: released")) << runLog();
     remote.call("transport.stop");
+}
+
+// The frames that the pictures of a grab of the views show, one above the other in two panes: the
+// numbers read in bands half the grab high, from the top down (a code cut by a band reads none).
+std::set<int> paneFrames(const QImage& views)
+{
+    std::set<int> frames;
+    const int half = views.height() / 2;
+    for (int top = 0; top + half <= views.height(); top += views.height() / 16)
+        if (const std::optional<int> frame = MarkedClips::frameNumber(views.copy(0, top, views.width(), half)))
+            frames.insert(*frame);
+    return frames;
+}
+
+TEST_F(VideoInStep, AShotOfTwoWindowsAppliedAgainShowsEachWindowsFrameAtItsOwnCursor)
+{
+    const std::string clip = MarkedClips::writeClip(world().folder(), "clip.mp4", 0.0);
+    ASSERT_FALSE(clip.empty()) << "ffmpeg made no clip";
+    // Each grab is written with its screenshot profile beside it.
+    ASSERT_NO_FATAL_FAILURE(openClip(clip, "  <Options saveExportProfile=\"true\" />\n"));
+    ASSERT_FALSE(remote.result("transport.seek", { { "sec", 1.0 } }).isEmpty()) << remote.lastReply();
+    ASSERT_EQ(settledFrame("first"), std::optional<int>(frameAt(1.0)));
+    const int first = remote.result("session.get").value("session").toInt(-1);
+
+    // A second window of the clip beside the first, its cursor at 3 s, the first window active:
+    // only the active one shows its picture.
+    ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_WINDOW_NEWWINDOWOFCURRENTFILE" } }).isEmpty())
+        << remote.lastReply();
+    int second = -1;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const QJsonValue& session : remote.call("session.list").value("result").toArray())
+                if (session.toObject().value("session").toInt() != first)
+                    second = session.toObject().value("session").toInt();
+            return second >= 0;
+        },
+        Deadlines::reaction))
+        << remote.lastReply();
+    const auto show = [&](int window, double seconds) {
+        return !remote.result("view.set", { { "session", window }, { "playbackSec", seconds } }).isEmpty()
+            && !remote.result("session.activate", { { "session", first } }).isEmpty();
+    };
+    // Whether the panes show these frames in two grabs a moment apart; seen gets what the last one
+    // showed.
+    const auto panesShow = [&](const std::string& name, const std::set<int>& wanted, std::string& seen) {
+        std::set<int> last;
+        std::set<int> now;
+        const fs::path path = world().folder() / (name + ".png");
+        const bool shown = waitUntil(
+            [&] {
+                last = now;
+                if (remote.result("window.grab", { { "target", "view" }, { "path", QString::fromStdString(path.string()) } })
+                        .isEmpty())
+                    return false;
+                now = paneFrames(QImage(QString::fromStdString(path.string())));
+                return now == last && now == wanted;
+            },
+            Deadlines::reaction, std::chrono::milliseconds(300));
+        seen.clear();
+        for (int frame : now)
+            seen += " " + std::to_string(frame);
+        return shown;
+    };
+    ASSERT_TRUE(show(second, 3.0)) << remote.lastReply();
+    std::string seen;
+    ASSERT_TRUE(panesShow("before-shot", { frameAt(1.0) }, seen))
+        << "the panes show the frames" << seen << " (see before-shot.png)";
+    const QJsonObject shot = remote.result("window.grab",
+        { { "target", "view" }, { "path", QString::fromStdString((world().folder() / "shot.png").string()) } });
+    const QString profile = shot.value("profilePath").toString();
+    ASSERT_FALSE(profile.isEmpty()) << remote.lastReply();
+
+    // The second window moves elsewhere; the shot brings both views back, the first window active:
+    // the second one's picture follows its cursor back to 3 s.
+    ASSERT_TRUE(show(second, 0.5)) << remote.lastReply();
+    ASSERT_FALSE(remote.result("profile.apply", { { "path", profile }, { "parts", QJsonArray { "session" } } }).isEmpty())
+        << remote.lastReply();
+    EXPECT_NEAR(remote.result("view.get", { { "session", second } }).value("playbackSec").toDouble(-1), 3.0, 0.01)
+        << remote.lastReply();
+    EXPECT_EQ(remote.result("session.get").value("session").toInt(-1), first) << remote.lastReply();
+    EXPECT_TRUE(panesShow("applied", { frameAt(1.0), frameAt(3.0) }, seen))
+        << "the panes show the frames" << seen << " (see applied.png), not " << frameAt(1.0) << " and "
+        << frameAt(3.0);
 }
 
 } // namespace
