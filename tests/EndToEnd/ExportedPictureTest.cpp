@@ -31,20 +31,23 @@ TEST_F(ExportedPicture, TakenRightAfterTheViewChangedShowsItsWholeSpectrogram)
     // columns that show the tone.
     const auto toneColumns = [&](const std::string& name, double& share) {
         const fs::path file = world().folder() / (name + ".png");
-        if (remote.result("window.grab", { { "target", "export" }, { "path", QString::fromStdString(file.string()) } })
+        if (remote
+                .result("window.grab",
+                    { { "target", "export" }, { "path", QString::fromStdString(file.string()) } })
                 .isEmpty())
             return testing::AssertionFailure() << remote.lastReply();
         const QImage picture(QString::fromStdString(file.string()));
         if (picture.isNull())
             return testing::AssertionFailure() << "no picture in " << file;
-        share = Pictures::colouredColumns(
-            picture.copy(picture.width() / 4, picture.height() / 10, picture.width() * 73 / 100, picture.height() / 2));
+        share = Pictures::colouredColumns(picture.copy(
+            picture.width() / 4, picture.height() / 10, picture.width() * 73 / 100, picture.height() / 2));
         return testing::AssertionSuccess();
     };
     // Each change of the view is followed at once by the picture, a few times over.
     for (int round = 0; round < 6; ++round) {
         const double end = 29.5 - 0.5 * round;
-        ASSERT_FALSE(remote.result("view.set", { { "timelineStartSec", 0.0 }, { "timelineEndSec", end } }).isEmpty())
+        ASSERT_FALSE(
+            remote.result("view.set", { { "timelineStartSec", 0.0 }, { "timelineEndSec", end } }).isEmpty())
             << remote.lastReply();
         double share = 0;
         const std::string tone = "tone-" + std::to_string(round);
@@ -52,7 +55,8 @@ TEST_F(ExportedPicture, TakenRightAfterTheViewChangedShowsItsWholeSpectrogram)
         EXPECT_EQ(share, 1.0) << "the view of [0, " << end << "] s shows the tone in " << share * 100
                               << " % of its columns (see " << tone << ".png)";
 
-        ASSERT_FALSE(remote.result("view.set", { { "timelineStartSec", 0.0 }, { "timelineEndSec", 120.0 } }).isEmpty())
+        ASSERT_FALSE(
+            remote.result("view.set", { { "timelineStartSec", 0.0 }, { "timelineEndSec", 120.0 } }).isEmpty())
             << remote.lastReply();
         const std::string whole = "whole-" + std::to_string(round);
         ASSERT_TRUE(toneColumns(whole, share));

@@ -183,8 +183,8 @@ Reading read(const Grey& grey, int left, int top, double cell)
 namespace {
 
 // keyframeInterval 0 leaves the keyframes to the encoder.
-std::string write(const std::filesystem::path& folder, const std::string& name, double soundStart, double duration,
-    int keyframeInterval)
+std::string write(const std::filesystem::path& folder, const std::string& name, double soundStart,
+    double duration, int keyframeInterval)
 {
     const std::string path = (folder / name).string();
     std::vector<std::string> argv { "ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
@@ -192,8 +192,8 @@ std::string write(const std::filesystem::path& folder, const std::string& name, 
     if (soundStart != 0.0)
         argv.insert(argv.end(), { "-itsoffset", number(soundStart) });
     argv.insert(argv.end(),
-        { "-f", "lavfi", "-i", soundSource(soundStart, duration), "-map", "0:v", "-map", "1:a", "-c:v", "libx264",
-            "-pix_fmt", "yuv420p", "-c:a", "aac" });
+        { "-f", "lavfi", "-i", soundSource(soundStart, duration), "-map", "0:v", "-map", "1:a", "-c:v",
+            "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac" });
     if (keyframeInterval > 0)
         argv.insert(argv.end(),
             { "-g", std::to_string(keyframeInterval), "-keyint_min", std::to_string(keyframeInterval),

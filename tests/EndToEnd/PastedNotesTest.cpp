@@ -49,7 +49,8 @@ std::vector<Note> notesOf(const std::string& project)
     for (size_t i = 0; i + 1 < notes.size(); ++i)
         if (notes[i].end < 0)
             notes[i].end = notes[i + 1].begin;
-    std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.begin < b.begin; });
+    std::stable_sort(
+        notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.begin < b.begin; });
     return notes;
 }
 
@@ -65,7 +66,8 @@ class PastedNotes : public RemoteProgramTest {
 protected:
     testing::AssertionResult saveProject(const fs::path& folder)
     {
-        if (remote.result("file.saveProject", { { "path", QString::fromStdString(folder.string()) } }).isEmpty())
+        if (remote.result("file.saveProject", { { "path", QString::fromStdString(folder.string()) } })
+                .isEmpty())
             return testing::AssertionFailure() << "the project is not saved: " << remote.lastReply();
         return testing::AssertionSuccess();
     }
@@ -89,13 +91,15 @@ TEST_F(PastedNotes, MakeRoomAreSplitAndComeAlongWithTheCopiedRange)
     const size_t at = xml.find(sliders);
     ASSERT_NE(at, std::string::npos) << xml;
     xml.replace(at, sliders.size(),
-        "temporal=\"true\" name=\"\" numSliders=\"2\">\n    <Notes>\n      <Note f=\"220\" b=\"0.5\" e=\"1.5\" />\n"
+        "temporal=\"true\" name=\"\" numSliders=\"2\">\n    <Notes>\n      <Note f=\"220\" b=\"0.5\" "
+        "e=\"1.5\" />\n"
         "      <Note f=\"330\" b=\"2\" e=\"3\" />\n    </Notes>");
     std::ofstream(project / "project.xml", std::ios::binary | std::ios::trunc) << xml;
     remote.call("app.quit");
     ASSERT_TRUE(waitForExit()) << describeWindows();
     ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ project.string() }));
-    ASSERT_TRUE(waitForTitle("notes.tqproj - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
+    ASSERT_TRUE(waitForTitle("notes.tqproj - Tonaspect Video"))
+        << "the title is \"" << mainWindowTitle() << "\"";
     ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
 
     // Copy [0.5, 1) s, which holds the first half second of the 220 Hz note, and paste it at 2.5 s,
@@ -107,12 +111,14 @@ TEST_F(PastedNotes, MakeRoomAreSplitAndComeAlongWithTheCopiedRange)
     ASSERT_FALSE(remote.result("transport.seek", { { "sec", 2.5 } }).isEmpty()) << remote.lastReply();
     ASSERT_TRUE(trigger("ID_EDIT_PASTE"));
     ASSERT_FALSE(remote.result("app.waitIdle").isEmpty()) << remote.lastReply();
-    EXPECT_NEAR(remote.result("session.get").value("durationSec").toDouble(-1), 4.5, 0.01) << remote.lastReply();
+    EXPECT_NEAR(remote.result("session.get").value("durationSec").toDouble(-1), 4.5, 0.01)
+        << remote.lastReply();
 
     const fs::path pasted = world().folder() / "pasted.tqproj";
     ASSERT_TRUE(saveProject(pasted));
     const std::vector<Note> notes = notesOf(readText(pasted / "project.xml"));
-    const std::vector<Note> expected { { 220, 0.5, 1.5 }, { 330, 2.0, 2.5 }, { 220, 2.5, 3.0 }, { 330, 3.0, 3.5 } };
+    const std::vector<Note> expected { { 220, 0.5, 1.5 }, { 330, 2.0, 2.5 }, { 220, 2.5, 3.0 },
+        { 330, 3.0, 3.5 } };
     ASSERT_EQ(notes.size(), expected.size()) << "the notes after the paste:" << describe(notes) << "\n"
                                              << readText(pasted / "project.xml");
     for (size_t i = 0; i < notes.size(); ++i) {

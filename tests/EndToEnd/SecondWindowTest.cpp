@@ -159,15 +159,17 @@ protected:
             [](const Accessible& n) { return n.role() == ATSPI_ROLE_PAGE_TAB_LIST && n.showing(); }, 8);
         return int(std::count_if(bars.begin(), bars.end(), [](const Accessible& bar) {
             const std::vector<Accessible> tabs = bar.children();
-            return std::any_of(tabs.begin(), tabs.end(), [](const Accessible& t) { return t.role() == ATSPI_ROLE_PAGE_TAB; });
+            return std::any_of(tabs.begin(), tabs.end(),
+                [](const Accessible& t) { return t.role() == ATSPI_ROLE_PAGE_TAB; });
         }));
     }
 
     // The fields of the second window's view that must be the first one's.
-    static void expectTheSameView(const QJsonObject& first, const QJsonObject& second, const std::string& when)
+    static void expectTheSameView(
+        const QJsonObject& first, const QJsonObject& second, const std::string& when)
     {
-        for (const char* field : { "timelineStartSec", "timelineEndSec", "spectrogramStartSec", "spectrogramEndSec",
-                 "playbackSec", "selectionStartSec", "selectionEndSec" })
+        for (const char* field : { "timelineStartSec", "timelineEndSec", "spectrogramStartSec",
+                 "spectrogramEndSec", "playbackSec", "selectionStartSec", "selectionEndSec" })
             EXPECT_NEAR(second.value(field).toDouble(-100), first.value(field).toDouble(-200), 0.002)
                 << field << " " << when;
     }
@@ -180,7 +182,8 @@ protected:
                 shown = viewOf(second);
                 for (const char* field : { "timelineStartSec", "timelineEndSec", "playbackSec",
                          "selectionStartSec", "selectionEndSec" })
-                    if (std::abs(shown.value(field).toDouble(-100) - model.value(field).toDouble(-200)) > 0.002)
+                    if (std::abs(shown.value(field).toDouble(-100) - model.value(field).toDouble(-200))
+                        > 0.002)
                         return false;
                 return true;
             },
@@ -208,7 +211,8 @@ TEST_F(SecondWindowView, OpensOnTheFirstWindowsViewBesideItAndIsBroughtBackToItB
     ASSERT_FALSE(
         remote.result("action.trigger", { { "name", "ID_WINDOW_NEWWINDOWOFCURRENTFILE" } }).isEmpty())
         << remote.lastReply();
-    ASSERT_TRUE(waitUntil([&] { return windowIds().size() == 2; }, Deadlines::reaction)) << remote.lastReply();
+    ASSERT_TRUE(waitUntil([&] { return windowIds().size() == 2; }, Deadlines::reaction))
+        << remote.lastReply();
     std::vector<int> ids = windowIds();
     const int second = ids[0] == first ? ids[1] : ids[0];
     const QJsonObject opened = waitForTwoWindowsLike(first, second, model);
@@ -228,10 +232,12 @@ TEST_F(SecondWindowView, OpensOnTheFirstWindowsViewBesideItAndIsBroughtBackToItB
 
     // The second window goes elsewhere; the command, given in it, brings it back to the first
     // window's view and opens no third window.
-    ASSERT_FALSE(remote.result("view.set",
-                           { { "session", second }, { "timelineStartSec", 0.0 }, { "timelineEndSec", 1.0 },
-                               { "selectionStartSec", 0.25 }, { "selectionEndSec", 0.5 }, { "playbackSec", 0.75 } })
-                     .isEmpty())
+    ASSERT_FALSE(
+        remote
+            .result("view.set",
+                { { "session", second }, { "timelineStartSec", 0.0 }, { "timelineEndSec", 1.0 },
+                    { "selectionStartSec", 0.25 }, { "selectionEndSec", 0.5 }, { "playbackSec", 0.75 } })
+            .isEmpty())
         << remote.lastReply();
     ASSERT_NEAR(viewOf(second).value("playbackSec").toDouble(), 0.75, 0.01) << remote.lastReply();
     ASSERT_FALSE(

@@ -381,7 +381,8 @@ TEST_F(VideoInStep, DraggingTheCursorShowsTheKeyframesAtOnceAndTheExactFrameOnce
     ASSERT_NO_FATAL_FAILURE(openClip(clip));
     const auto area = viewsArea();
     ASSERT_TRUE(area);
-    const auto cursorSeconds = [&] { return remote.result("transport.status").value("playbackSec").toDouble(-1); };
+    const auto cursorSeconds
+        = [&] { return remote.result("transport.status").value("playbackSec").toDouble(-1); };
 
     // A drag in the spectrogram, below the floating video, moves the playback cursor.
     const int y = area->y + area->height * 45 / 100;
@@ -422,21 +423,25 @@ TEST_F(VideoInStep, DraggingTheCursorShowsTheKeyframesAtOnceAndTheExactFrameOnce
             const std::optional<int> shown = shownFrame("dragging");
             const double after = cursorSeconds();
             const int cursor = frameAt(std::min(before, after));
-            seen += " " + (shown ? std::to_string(*shown) : std::string("none")) + " at " + std::to_string(cursor) + ";";
-            if (shown && *shown % keyframeInterval == 0 && *shown <= cursor - 8 && *shown > cursor - keyframeInterval)
+            seen += " " + (shown ? std::to_string(*shown) : std::string("none")) + " at "
+                + std::to_string(cursor) + ";";
+            if (shown && *shown % keyframeInterval == 0 && *shown <= cursor - 8
+                && *shown > cursor - keyframeInterval)
                 fast = shown;
         }
     }
-    EXPECT_TRUE(fast.has_value()) << "the dragged view never showed a keyframe before the cursor (frames shown at "
-                                     "the cursor's frames:"
-                                  << seen << ")";
+    EXPECT_TRUE(fast.has_value())
+        << "the dragged view never showed a keyframe before the cursor (frames shown at "
+           "the cursor's frames:"
+        << seen << ")";
 
     // At rest, still pressed and then released, the view shows the cursor's own frame.
     drag.rest();
     const auto exactAtRest = [&](const std::string& name) {
         const double cursor = cursorSeconds();
         const std::optional<int> shown = settledFrame(name);
-        EXPECT_EQ(shown, std::optional<int>(frameAt(cursor))) << "at " << cursor << " s (see " << name << ".png)";
+        EXPECT_EQ(shown, std::optional<int>(frameAt(cursor)))
+            << "at " << cursor << " s (see " << name << ".png)";
     };
     exactAtRest("resting");
     screen().release();
@@ -455,7 +460,8 @@ std::set<int> paneFrames(const QImage& views)
     std::set<int> frames;
     const int half = views.height() / 2;
     for (int top = 0; top + half <= views.height(); top += views.height() / 16)
-        if (const std::optional<int> frame = MarkedClips::frameNumber(views.copy(0, top, views.width(), half)))
+        if (const std::optional<int> frame
+            = MarkedClips::frameNumber(views.copy(0, top, views.width(), half)))
             frames.insert(*frame);
     return frames;
 }
@@ -472,7 +478,8 @@ TEST_F(VideoInStep, AShotOfTwoWindowsAppliedAgainShowsEachWindowsFrameAtItsOwnCu
 
     // A second window of the clip beside the first, its cursor at 3 s, the first window active:
     // only the active one shows its picture.
-    ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_WINDOW_NEWWINDOWOFCURRENTFILE" } }).isEmpty())
+    ASSERT_FALSE(
+        remote.result("action.trigger", { { "name", "ID_WINDOW_NEWWINDOWOFCURRENTFILE" } }).isEmpty())
         << remote.lastReply();
     int second = -1;
     ASSERT_TRUE(waitUntil(
@@ -497,7 +504,9 @@ TEST_F(VideoInStep, AShotOfTwoWindowsAppliedAgainShowsEachWindowsFrameAtItsOwnCu
         const bool shown = waitUntil(
             [&] {
                 last = now;
-                if (remote.result("window.grab", { { "target", "view" }, { "path", QString::fromStdString(path.string()) } })
+                if (remote
+                        .result("window.grab",
+                            { { "target", "view" }, { "path", QString::fromStdString(path.string()) } })
                         .isEmpty())
                     return false;
                 now = paneFrames(QImage(QString::fromStdString(path.string())));
@@ -514,16 +523,20 @@ TEST_F(VideoInStep, AShotOfTwoWindowsAppliedAgainShowsEachWindowsFrameAtItsOwnCu
     ASSERT_TRUE(panesShow("before-shot", { frameAt(1.0) }, seen))
         << "the panes show the frames" << seen << " (see before-shot.png)";
     const QJsonObject shot = remote.result("window.grab",
-        { { "target", "view" }, { "path", QString::fromStdString((world().folder() / "shot.png").string()) } });
+        { { "target", "view" },
+            { "path", QString::fromStdString((world().folder() / "shot.png").string()) } });
     const QString profile = shot.value("profilePath").toString();
     ASSERT_FALSE(profile.isEmpty()) << remote.lastReply();
 
     // The second window moves elsewhere; the shot brings both views back, the first window active:
     // the second one's picture follows its cursor back to 3 s.
     ASSERT_TRUE(show(second, 0.5)) << remote.lastReply();
-    ASSERT_FALSE(remote.result("profile.apply", { { "path", profile }, { "parts", QJsonArray { "session" } } }).isEmpty())
+    ASSERT_FALSE(
+        remote.result("profile.apply", { { "path", profile }, { "parts", QJsonArray { "session" } } })
+            .isEmpty())
         << remote.lastReply();
-    EXPECT_NEAR(remote.result("view.get", { { "session", second } }).value("playbackSec").toDouble(-1), 3.0, 0.01)
+    EXPECT_NEAR(
+        remote.result("view.get", { { "session", second } }).value("playbackSec").toDouble(-1), 3.0, 0.01)
         << remote.lastReply();
     EXPECT_EQ(remote.result("session.get").value("session").toInt(-1), first) << remote.lastReply();
     EXPECT_TRUE(panesShow("applied", { frameAt(1.0), frameAt(3.0) }, seen))

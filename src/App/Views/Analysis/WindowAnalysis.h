@@ -21,10 +21,10 @@ class WaveViewModelDataSource;
 // of a new spectrum reaches the main thread as queued calls, where the newest spectrum becomes
 // the displayed one before the callbacks run.
 // Threads: everything on the main thread but the model steps, which run on the update threads
-// (or at once on the main thread in synchronous mode), and the column model's refill request, which may come from
-// the render thread and reaches the main thread as a queued call. The source is not owned;
-// setSource replaces it while no thread runs. The destructor stops both threads before the models
-// go.
+// (or at once on the main thread in synchronous mode), and the column model's refill request,
+// which may come from the render thread and reaches the main thread as a queued call. The source
+// is not owned; setSource replaces it while no thread runs. The destructor stops both threads
+// before the models go.
 class WindowAnalysis : public QObject, private FreqViewSpectrumUpdateThread::Owner {
 public:
     WindowAnalysis();
