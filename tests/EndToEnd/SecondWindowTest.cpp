@@ -165,12 +165,16 @@ protected:
     }
 
     // The fields of the second window's view that must be the first one's.
+    // The spectrogram's range may differ by a column, which its pane's width rounds.
     static void expectTheSameView(
         const QJsonObject& first, const QJsonObject& second, const std::string& when)
     {
-        for (const char* field : { "timelineStartSec", "timelineEndSec", "spectrogramStartSec",
-                 "spectrogramEndSec", "playbackSec", "selectionStartSec", "selectionEndSec" })
+        for (const char* field :
+            { "timelineStartSec", "timelineEndSec", "playbackSec", "selectionStartSec", "selectionEndSec" })
             EXPECT_NEAR(second.value(field).toDouble(-100), first.value(field).toDouble(-200), 0.002)
+                << field << " " << when;
+        for (const char* field : { "spectrogramStartSec", "spectrogramEndSec" })
+            EXPECT_NEAR(second.value(field).toDouble(-100), first.value(field).toDouble(-200), 0.01)
                 << field << " " << when;
     }
 
