@@ -26,13 +26,13 @@ std::string number(double value)
 // The grid of cells (X and Y in pixels, N the frame number): row 0 alternates white and black,
 // row 1 holds bits 0..7 (white for 1), row 2 their complement, row 3 bits 8..11 and their
 // complement, and rows 4 and 5 are white on a flash frame and grey elsewhere.
-std::string pictureSource()
+std::string pictureSource(double duration)
 {
     std::string flash;
     for (int frame : flashFrames)
         flash += (flash.empty() ? "" : "+") + std::string("eq(N,") + std::to_string(frame) + ")";
     const std::string cell = std::to_string(cellPixels);
-    return "color=c=black:s=320x240:r=" + std::to_string(frameRate) + ":d=" + number(seconds)
+    return "color=c=black:s=320x240:r=" + std::to_string(frameRate) + ":d=" + number(duration)
         + ",format=gray,geq=lum='st(0,floor(X/" + cell + "));st(1,floor(Y/" + cell + "));"
         + "if(eq(ld(1),0),if(mod(ld(0),2),16,235),"
           "if(eq(ld(1),1),if(bitand(N,pow(2,ld(0))),235,16),"
@@ -45,7 +45,7 @@ std::string pictureSource()
 
 // The sound stream on its own time line t, which lies soundStart seconds after the pictures'
 // time 0: the beep of a flash frame covers that frame's time.
-std::string soundSource(double soundStart)
+std::string soundSource(double soundStart, double duration)
 {
     std::string beeps;
     for (int frame : flashFrames) {
@@ -54,7 +54,7 @@ std::string soundSource(double soundStart)
             + number(double(frame + 1) / frameRate - soundStart) + ")";
     }
     return "aevalsrc='0.5*sin(2*PI*1000*t)*(" + beeps + ")':s=" + std::to_string(sampleRate)
-        + ":d=" + number(seconds - soundStart);
+        + ":d=" + number(duration - soundStart);
 }
 
 // Runs a tool and returns its standard output; false with the reason when it fails.
@@ -180,16 +180,24 @@ Reading read(const Grey& grey, int left, int top, double cell)
 
 } // namespace
 
-std::string writeClip(const std::filesystem::path& folder, const std::string& name, double soundStart)
+namespace {
+
+// keyframeInterval 0 leaves the keyframes to the encoder.
+std::string write(const std::filesystem::path& folder, const std::string& name, double soundStart,
+    double duration, int keyframeInterval)
 {
     const std::string path = (folder / name).string();
     std::vector<std::string> argv { "ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-        pictureSource() };
+        pictureSource(duration) };
     if (soundStart != 0.0)
         argv.insert(argv.end(), { "-itsoffset", number(soundStart) });
     argv.insert(argv.end(),
-        { "-f", "lavfi", "-i", soundSource(soundStart), "-map", "0:v", "-map", "1:a", "-c:v", "libx264",
-            "-pix_fmt", "yuv420p", "-c:a", "aac" });
+        { "-f", "lavfi", "-i", soundSource(soundStart, duration), "-map", "0:v", "-map", "1:a", "-c:v",
+            "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac" });
+    if (keyframeInterval > 0)
+        argv.insert(argv.end(),
+            { "-g", std::to_string(keyframeInterval), "-keyint_min", std::to_string(keyframeInterval),
+                "-sc_threshold", "0" });
     if (soundStart < 0.0)
         argv.insert(argv.end(), { "-avoid_negative_ts", "disabled" });
     argv.push_back(path);
@@ -197,6 +205,19 @@ std::string writeClip(const std::filesystem::path& folder, const std::string& na
     if (!ffmpeg.waitForExit(Deadlines::reaction) || !ffmpeg.exitedNormally() || ffmpeg.exitCode() != 0)
         return {};
     return path;
+}
+
+} // namespace
+
+std::string writeClip(const std::filesystem::path& folder, const std::string& name, double soundStart)
+{
+    return write(folder, name, soundStart, seconds, 0);
+}
+
+std::string writeLongClip(
+    const std::filesystem::path& folder, const std::string& name, double duration, int keyframeInterval)
+{
+    return write(folder, name, 0.0, duration, keyframeInterval);
 }
 
 std::optional<int> frameNumber(const QImage& image)

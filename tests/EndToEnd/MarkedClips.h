@@ -27,6 +27,12 @@ inline constexpr std::array<int, 4> flashFrames { 19, 40, 53, 82 };
 // when ffmpeg fails (its messages are in "<name>.txt" beside it).
 std::string writeClip(const std::filesystem::path& folder, const std::string& name, double soundStart);
 
+// The same pictures and beeps over a clip of duration seconds (up to 160, which the codes can
+// number), its sound starting with the pictures, with a keyframe exactly every keyframeInterval
+// frames: a seek to the keyframe before a frame shows another number than the frame.
+std::string writeLongClip(
+    const std::filesystem::path& folder, const std::string& name, double duration, int keyframeInterval);
+
 // The number shown by the largest block code in the image; none when no code reads whole.
 std::optional<int> frameNumber(const QImage& image);
 

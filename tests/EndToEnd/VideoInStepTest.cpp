@@ -4,19 +4,28 @@
 // frames, the view shows each flash frame at its beep when paused there and the frame of the
 // playing position during playback, and File > Export Video writes each beep on its flash frame.
 // Export View as Video of a selected range shows in its picture k the frame at the range's start
-// plus k of its frame times, picture 0 included.
+// plus k of its frame times, picture 0 included. Dragging the playback cursor scrubs: while the
+// pointer moves the view shows at once the keyframe before the cursor's frame, and once the pointer
+// rests the exact frame; the frames kept for browsing are let go when playback starts. A shot of
+// two windows of the clip applied again shows in the window beside the active one (which shows no
+// picture while it is not active) the still frame at that window's own cursor.
 #include "RemoteProgramTest.h"
 
 #include "MarkedClips.h"
 #include "Polling.h"
+#include "XSession.h"
 
 #include "TestSupport/TempDir.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <sstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -46,7 +55,7 @@ protected:
     // Starts the program with the clip open, the exports going to exports() under fixed names
     // (Export Video: the edited file whole; Export View as Video: the window's picture of the
     // selected range at 30 frames per second), and waits until its view shows a frame of it.
-    void openClip(const fs::path& clip)
+    void openClip(const fs::path& clip, const std::string& moreSettings = {})
     {
         fs::create_directories(world().dataFolder());
         fs::create_directories(exports());
@@ -65,7 +74,7 @@ protected:
                 + "\" baseName=\"view.mp4\" makeNamesUnique=\"false\" useRecordingFilename=\"false\" "
                   "useRecordingFolder=\"false\" />\n"
                   "  </ImageExport>\n"
-                  "</TonalrixSurveyor>\n");
+                + moreSettings + "</TonalrixSurveyor>\n");
         ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ clip.string() }));
         ASSERT_TRUE(waitForTitle(clip.filename().string() + " - Tonaspect Video"))
             << "the title is \"" << mainWindowTitle() << "\"";
@@ -325,6 +334,214 @@ TEST_F(VideoInStep, ExportViewAsVideoShowsInEachPictureTheFrameAtItsTime)
             QString::fromStdString((world().folder() / ("picture-" + std::to_string(k) + ".png")).string()));
     }
     EXPECT_EQ(mismatches, 0) << wrong.str();
+}
+
+// Holds the left button down and keeps the pointer moving by one pixel to and fro around a point
+// that the test may move, every few milliseconds, as a hand dragging does, until it ends.
+class JigglingDrag {
+public:
+    JigglingDrag(XSession& screen, int x, int y)
+        : m_screen(screen)
+        , m_x(x)
+        , m_y(y)
+    {
+        m_screen.press(x, y);
+        m_thread = std::thread([this] {
+            for (int step = 0; !m_stop; ++step) {
+                m_screen.moveTo(m_x + (step % 2), m_y);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    ~JigglingDrag() { rest(); }
+
+    void moveTo(int x) { m_x = x; }
+    // The pointer stops, still pressed.
+    void rest()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    XSession& m_screen;
+    std::atomic<int> m_x;
+    const int m_y;
+    std::atomic<bool> m_stop { false };
+    std::thread m_thread;
+};
+
+TEST_F(VideoInStep, DraggingTheCursorShowsTheKeyframesAtOnceAndTheExactFrameOnceItRests)
+{
+    // Keyframes 4 s apart: a fast seek shows the one before the cursor, another number.
+    constexpr int keyframeInterval = 100;
+    const std::string clip = MarkedClips::writeLongClip(world().folder(), "long.mp4", 80.0, keyframeInterval);
+    ASSERT_FALSE(clip.empty()) << "ffmpeg made no clip";
+    ASSERT_NO_FATAL_FAILURE(openClip(clip));
+    const auto area = viewsArea();
+    ASSERT_TRUE(area);
+    const auto cursorSeconds
+        = [&] { return remote.result("transport.status").value("playbackSec").toDouble(-1); };
+
+    // A drag in the spectrogram, below the floating video, moves the playback cursor.
+    const int y = area->y + area->height * 45 / 100;
+    const int left = area->x + area->width / 10;
+    const int right = area->x + area->width * 9 / 10;
+    // Where the cursor stands once it has followed the pointer beyond a time.
+    const auto cursorBeyond = [&](double seconds) {
+        double last = -1;
+        double now = -1;
+        waitUntil(
+            [&] {
+                last = std::exchange(now, cursorSeconds());
+                return now > seconds && std::abs(now - last) < 0.2;
+            },
+            Deadlines::reaction, std::chrono::milliseconds(200));
+        return now > seconds && std::abs(now - last) < 0.2 ? now : -1.0;
+    };
+    JigglingDrag drag(screen(), left, y);
+    const double atLeft = cursorBeyond(0.5);
+    ASSERT_GE(atLeft, 0.0) << "the drag does not move the cursor";
+    drag.moveTo(right);
+    const double atRight = cursorBeyond(atLeft + 20.0);
+    ASSERT_GE(atRight, 0.0) << "the cursor does not follow the pointer to the right of " << atLeft << " s";
+    const double secondsPerPixel = (atRight - atLeft) / (right - left);
+
+    // The pointer goes to places far apart, so that the frames kept around one place (after a rest
+    // that a busy machine may make of a slow drag) are not those of the next; at each the view
+    // shows, while the pointer moves, the keyframe before the cursor instead of its frame.
+    std::optional<int> fast;
+    std::string seen;
+    for (double target = atLeft + 8.0; !fast && target < atRight - 4.0; target += 16.0) {
+        drag.moveTo(left + int(std::lround((target - atLeft) / secondsPerPixel)));
+        ASSERT_TRUE(waitUntil([&] { return std::abs(cursorSeconds() - target) < 1.0; }, Deadlines::reaction))
+            << "the cursor does not follow the pointer to " << target << " s: it is at " << cursorSeconds()
+            << " s (from " << atLeft << " s to " << atRight << " s over " << right - left << " pixels)";
+        for (int grab = 0; grab < 4 && !fast; ++grab) {
+            const double before = cursorSeconds();
+            const std::optional<int> shown = shownFrame("dragging");
+            const double after = cursorSeconds();
+            const int cursor = frameAt(std::min(before, after));
+            seen += " " + (shown ? std::to_string(*shown) : std::string("none")) + " at "
+                + std::to_string(cursor) + ";";
+            if (shown && *shown % keyframeInterval == 0 && *shown <= cursor - 8
+                && *shown > cursor - keyframeInterval)
+                fast = shown;
+        }
+    }
+    EXPECT_TRUE(fast.has_value())
+        << "the dragged view never showed a keyframe before the cursor (frames shown at "
+           "the cursor's frames:"
+        << seen << ")";
+
+    // At rest, still pressed and then released, the view shows the cursor's own frame.
+    drag.rest();
+    const auto exactAtRest = [&](const std::string& name) {
+        const double cursor = cursorSeconds();
+        const std::optional<int> shown = settledFrame(name);
+        EXPECT_EQ(shown, std::optional<int>(frameAt(cursor)))
+            << "at " << cursor << " s (see " << name << ".png)";
+    };
+    exactAtRest("resting");
+    screen().release();
+    exactAtRest("released");
+
+    // Browsing kept frames around the cursor; playback lets them go.
+    ASSERT_FALSE(remote.result("transport.play").isEmpty()) << remote.lastReply();
+    EXPECT_TRUE(waitForLog("Frame cache: released")) << runLog();
+    remote.call("transport.stop");
+}
+
+// The frames that the pictures of a grab of the views show, one above the other in two panes: the
+// numbers read in bands half the grab high, from the top down (a code cut by a band reads none).
+std::set<int> paneFrames(const QImage& views)
+{
+    std::set<int> frames;
+    const int half = views.height() / 2;
+    for (int top = 0; top + half <= views.height(); top += views.height() / 16)
+        if (const std::optional<int> frame
+            = MarkedClips::frameNumber(views.copy(0, top, views.width(), half)))
+            frames.insert(*frame);
+    return frames;
+}
+
+TEST_F(VideoInStep, AShotOfTwoWindowsAppliedAgainShowsEachWindowsFrameAtItsOwnCursor)
+{
+    const std::string clip = MarkedClips::writeClip(world().folder(), "clip.mp4", 0.0);
+    ASSERT_FALSE(clip.empty()) << "ffmpeg made no clip";
+    // Each grab is written with its screenshot profile beside it.
+    ASSERT_NO_FATAL_FAILURE(openClip(clip, "  <Options saveExportProfile=\"true\" />\n"));
+    ASSERT_FALSE(remote.result("transport.seek", { { "sec", 1.0 } }).isEmpty()) << remote.lastReply();
+    ASSERT_EQ(settledFrame("first"), std::optional<int>(frameAt(1.0)));
+    const int first = remote.result("session.get").value("session").toInt(-1);
+
+    // A second window of the clip beside the first, its cursor at 3 s, the first window active:
+    // only the active one shows its picture.
+    ASSERT_FALSE(
+        remote.result("action.trigger", { { "name", "ID_WINDOW_NEWWINDOWOFCURRENTFILE" } }).isEmpty())
+        << remote.lastReply();
+    int second = -1;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const QJsonValue& session : remote.call("session.list").value("result").toArray())
+                if (session.toObject().value("session").toInt() != first)
+                    second = session.toObject().value("session").toInt();
+            return second >= 0;
+        },
+        Deadlines::reaction))
+        << remote.lastReply();
+    const auto show = [&](int window, double seconds) {
+        return !remote.result("view.set", { { "session", window }, { "playbackSec", seconds } }).isEmpty()
+            && !remote.result("session.activate", { { "session", first } }).isEmpty();
+    };
+    // Whether the panes show these frames in two grabs a moment apart; seen gets what the last one
+    // showed.
+    const auto panesShow = [&](const std::string& name, const std::set<int>& wanted, std::string& seen) {
+        std::set<int> last;
+        std::set<int> now;
+        const fs::path path = world().folder() / (name + ".png");
+        const bool shown = waitUntil(
+            [&] {
+                last = now;
+                if (remote
+                        .result("window.grab",
+                            { { "target", "view" }, { "path", QString::fromStdString(path.string()) } })
+                        .isEmpty())
+                    return false;
+                now = paneFrames(QImage(QString::fromStdString(path.string())));
+                return now == last && now == wanted;
+            },
+            Deadlines::reaction, std::chrono::milliseconds(300));
+        seen.clear();
+        for (int frame : now)
+            seen += " " + std::to_string(frame);
+        return shown;
+    };
+    ASSERT_TRUE(show(second, 3.0)) << remote.lastReply();
+    std::string seen;
+    ASSERT_TRUE(panesShow("before-shot", { frameAt(1.0) }, seen))
+        << "the panes show the frames" << seen << " (see before-shot.png)";
+    const QJsonObject shot = remote.result("window.grab",
+        { { "target", "view" },
+            { "path", QString::fromStdString((world().folder() / "shot.png").string()) } });
+    const QString profile = shot.value("profilePath").toString();
+    ASSERT_FALSE(profile.isEmpty()) << remote.lastReply();
+
+    // The second window moves elsewhere; the shot brings both views back, the first window active:
+    // the second one's picture follows its cursor back to 3 s.
+    ASSERT_TRUE(show(second, 0.5)) << remote.lastReply();
+    ASSERT_FALSE(
+        remote.result("profile.apply", { { "path", profile }, { "parts", QJsonArray { "session" } } })
+            .isEmpty())
+        << remote.lastReply();
+    EXPECT_NEAR(
+        remote.result("view.get", { { "session", second } }).value("playbackSec").toDouble(-1), 3.0, 0.01)
+        << remote.lastReply();
+    EXPECT_EQ(remote.result("session.get").value("session").toInt(-1), first) << remote.lastReply();
+    EXPECT_TRUE(panesShow("applied", { frameAt(1.0), frameAt(3.0) }, seen))
+        << "the panes show the frames" << seen << " (see applied.png), not " << frameAt(1.0) << " and "
+        << frameAt(3.0);
 }
 
 } // namespace

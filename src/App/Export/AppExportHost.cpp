@@ -5,6 +5,7 @@
 #include "App/Export/AppViewVideoDocument.h"
 #include "App/Profiles/AppProfileProxies.h"
 #include "App/Profiles/AppScreenshotProfiles.h"
+#include "App/Views/Analysis/SynchronousWindowAnalysis.h"
 #include "Core/Files/Paths.h"
 #include "Core/Files/Processes.h"
 #include "Dialogs/Export/Audio/ExportAudioDialog.h"
@@ -208,8 +209,12 @@ bool AppExportHost::captureImage(QWidget* target, bool allowCursor, QString& rep
     scope.mainWindow = m_window;
     scope.host = this;
     scope.options = &m_image;
-    if (!target || target == m_window)
+    // A picture of the views shows their spectrogram whole.
+    SynchronousWindowAnalysis synchronous(!target || target == m_window ? activeSession() : nullptr);
+    if (!target || target == m_window) {
         prepareExportArea();
+        synchronous.settle();
+    }
     return WindowCapture::captureAndSaveImage(scope, target, m_image, allowCursor, report, &reason);
 }
 

@@ -1,6 +1,7 @@
 #include "App/Export/AppViewVideoDocument.h"
 
 #include "App/Export/AppExportHost.h"
+#include "App/Views/Analysis/SynchronousWindowAnalysis.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Dialogs/Export/Base/SessionExportTarget.h"
 #include "Dialogs/Export/Capture/WindowCapture.h"
@@ -20,6 +21,18 @@ AppViewVideoDocument::AppViewVideoDocument(AppExportHost& host, SessionHandle& s
     : m_host(host)
     , m_session(session)
 {
+}
+
+AppViewVideoDocument::~AppViewVideoDocument() = default;
+
+void AppViewVideoDocument::setExportUpdates(bool on)
+{
+    if (!on) {
+        m_synchronous.reset();
+        return;
+    }
+    if (!m_synchronous)
+        m_synchronous = std::make_unique<SynchronousWindowAnalysis>(&m_session);
 }
 
 bool AppViewVideoDocument::hasView() const
@@ -90,6 +103,8 @@ void AppViewVideoDocument::setPlaybackCursor(int32_t frame)
     m_session.setPlaybackCursor(frame, false);
     if (AppEngine* engine = AppEngine::current())
         engine->updateViews();
+    if (m_synchronous)
+        m_synchronous->settle();
     QCoreApplication::processEvents();
 }
 
@@ -105,6 +120,8 @@ void AppViewVideoDocument::hideExportOverlay()
 
 QImage AppViewVideoDocument::captureExportImage(const Options::ImageExportOptions& options)
 {
+    if (m_synchronous)
+        m_synchronous->settle();
     WindowCaptureScope scope;
     scope.mainWindow = m_host.mainWindow();
     scope.host = &m_host;

@@ -2,18 +2,23 @@
 
 #include "Dialogs/Export/ViewVideo/ViewVideoDocument.h"
 
+#include <memory>
+
 class AppExportHost;
+class SynchronousWindowAnalysis;
 class SessionHandle;
 class VideoViewBase;
 
 // The active document window as the view video export walks it: its time line and export
 // view, its video view and video frame rate, the engine's playback speed, the picture of the
-// image export's selected area and the audible mix of the document. The analysis threads keep
-// running, and each frame waits for the views to be drawn.
+// image export's selected area and the audible mix of the document. While the export runs the
+// window's analysis is synchronous: each move of the cursor computes the views' columns before
+// the frame is captured.
 // Threads: main thread only. Made on the exporting caller's stack; host and session outlive it.
 class AppViewVideoDocument : public ViewVideoDocument {
 public:
     AppViewVideoDocument(AppExportHost& host, SessionHandle& session);
+    ~AppViewVideoDocument() override;
 
     bool hasView() const override;
     const ExportDocument* exportDocument() const override;
@@ -32,7 +37,7 @@ public:
     bool waitForSeekFrame(int timeoutMs) override;
     int reticuleSyncMode() const override { return m_reticuleMode; }
     void setReticuleSyncMode(int mode) override { m_reticuleMode = mode; }
-    void setExportUpdates(bool) override { }
+    void setExportUpdates(bool on) override;
     int32_t playbackCursor() const override;
     void setPlaybackCursor(int32_t frame) override;
     void clearVowelChartHighlight() override;
@@ -47,4 +52,5 @@ private:
     AppExportHost& m_host;
     SessionHandle& m_session;
     int m_reticuleMode = 0;
+    std::unique_ptr<SynchronousWindowAnalysis> m_synchronous;
 };

@@ -142,17 +142,6 @@ void MainWindow::onUpdateFileExportvideo(QAction* action)
     action->setEnabled(view && view->session().hasUnsavedContent());
 }
 
-void MainWindow::onWindowNewwindowofcurrentfile()
-{
-    if (DocumentView* view = activeView())
-        createAnotherView(&view->session());
-}
-
-void MainWindow::onUpdateWindowNewwindowofcurrentfile(QAction* action)
-{
-    action->setEnabled(activeView() != nullptr);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_opening) {

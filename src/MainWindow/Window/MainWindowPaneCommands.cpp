@@ -1,11 +1,15 @@
-// Move Tab to Other Pane of the Window menu.
+// Move Tab to Other Pane and Duplicate to Second Window of the Window menu.
+#include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Window/MainWindow.h"
+#include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 
 #include <QTabBar>
+
+#include <algorithm>
 
 void MainWindow::onWindowMovetabtootherpane()
 {
@@ -62,3 +66,45 @@ void MainWindow::onWindowMovetabtootherpane()
 }
 
 void MainWindow::onUpdateWindowMovetabtootherpane(QAction*) { }
+
+void MainWindow::onWindowNewwindowofcurrentfile()
+{
+    DocumentView* view = activeView();
+    AppEngine* e = engine();
+    if (!view || !e || !m_panes || view->session().endFrame() < 1)
+        return;
+    SessionHandle& current = view->session();
+    FileSessionImplementation& document = current.document();
+    logMessageQString(QStringLiteral("Creating second view of file '%1'").arg(current.windowTitle()));
+    int other = -1;
+    if (document.windows().size() < 2) {
+        // The new window opens on what the current one shows (its handle takes over the time line).
+        other = createAnotherView(&current);
+        if (other < 0)
+            return;
+    } else {
+        // The other windows are brought to the first one's view before the two show side by side.
+        document.syncWindowsToFirst();
+        for (SessionHandle* window : document.windows()) {
+            if (window->windowId() != current.windowId()) {
+                other = window->windowId();
+                break;
+            }
+        }
+        document.renumberWindows();
+        if (other < 0)
+            return;
+    }
+    const uint32_t first = uint32_t(std::min(current.windowId(), other));
+    const uint32_t second = uint32_t(std::max(current.windowId(), other));
+    m_panes->tiling().applyTiling(1, { first, second }, 0);
+    e->findSession(int(first));
+    refreshLayout();
+    e->requestUpdate(3, false);
+}
+
+void MainWindow::onUpdateWindowNewwindowofcurrentfile(QAction* action)
+{
+    DocumentView* view = activeView();
+    action->setEnabled(view && view->session().endFrame() >= 1);
+}

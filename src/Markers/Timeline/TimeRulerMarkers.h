@@ -55,6 +55,7 @@ public:
         bool linkWaveToFreqView = true;
         bool rulerFlag = false;
         int32_t cursor = -1;
+        // Set while the user drags the playback cursor (the scrubbing flag).
         bool cursorState = false;
         int32_t notifiedCursor = -1;
         // Set while the frequency views follow a running take; the time ruler then shows no

@@ -4,6 +4,8 @@
 
 namespace {
 
+// Serves until the engine installs its host (the start-up check sees it replaced): no session,
+// no transport, no menus; the placement is kept in memory.
 class NoVideoHost : public RhiVideoHost {
 public:
     bool transport(Transport&) override { return false; }

@@ -188,6 +188,12 @@ void FileSessionImplementation::syncWindowsToFirst()
     }
 }
 
+void FileSessionImplementation::commitChangesAndUpdateViews()
+{
+    for (SessionHandle* window : std::vector<SessionHandle*>(m_windows))
+        window->commitChangesAndUpdateViews();
+}
+
 // Names and modified state.
 
 std::string FileSessionImplementation::documentPath() const

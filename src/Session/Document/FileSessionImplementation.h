@@ -534,7 +534,8 @@ public:
     bool hasVideoTrack() const override;
     void goToStart() override;
     void showWholeDocument() override;
-    void commitChangesAndUpdateViews() override { }
+    // Every window of the document commits its pending changes and updates its views.
+    void commitChangesAndUpdateViews() override;
     void onCropped(const FrameRange& keepRange) override;
     void moveViewsToStart() override;
     void reloadAfterExternalChange() override;

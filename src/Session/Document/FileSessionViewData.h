@@ -80,6 +80,9 @@ public:
     // Set by the window's views: lays the spectrogram out over the time line's range, then shows
     // the frames, fitted to its width, unless they are empty or shown already.
     std::function<void(const FrameRange&)> showSpectrogramFrames;
+    // Set by the window's video: its player shows the frame at the window's cursor again, after a
+    // stored view was applied to the window while another one is active.
+    std::function<void()> resyncVideo;
 
     QRect videoRect;
     bool videoRectValid = true;

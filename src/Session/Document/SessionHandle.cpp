@@ -254,6 +254,8 @@ PlaybackDataSource* SessionHandle::playbackSource()
 void SessionHandle::commitChangesAndUpdateViews()
 {
     m_document->followFilterOptions(*this);
+    if (m_viewData->updateViews)
+        m_viewData->updateViews();
 }
 
 double SessionHandle::videoRotation() const

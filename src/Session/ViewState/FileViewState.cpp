@@ -112,6 +112,9 @@ void FileViewState::applyToWindow(SessionHandle& window, int flags) const
         window.setSelection(selection);
     }
     engine.updateViews();
+    // An inactive window's video shows a still frame of its own, which follows no cursor.
+    if (engine.getActiveSession() != &window && data.resyncVideo)
+        data.resyncVideo();
 }
 
 void FileViewState::copyTimes(const FileViewState& other)

@@ -17,6 +17,18 @@ ColumnUpdateThread::~ColumnUpdateThread()
 
 void ColumnUpdateThread::request(const FreqViewRequestRecord& record)
 {
+    if (m_synchronous) {
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_hasPending)
+                m_pending.merge(record);
+            else
+                m_pending = record;
+            m_hasPending = true;
+        }
+        stepNow();
+        return;
+    }
     {
         QMutexLocker lock(&m_mutex);
         if (m_hasPending)
@@ -41,6 +53,48 @@ void ColumnUpdateThread::shutDown()
     wait();
     QMutexLocker lock(&m_mutex);
     m_abort = false;
+}
+
+void ColumnUpdateThread::setSynchronous(bool on)
+{
+    if (on == m_synchronous)
+        return;
+    if (on) {
+        shutDown();
+        m_synchronous = true;
+        // What the worker left: a request it had not taken, columns the painter had no room for.
+        stepNow();
+        m_model.exchange().publish();
+        return;
+    }
+    m_synchronous = false;
+    bool waiting = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        waiting = m_hasPending;
+    }
+    if (waiting)
+        start();
+}
+
+void ColumnUpdateThread::stepNow()
+{
+    FreqViewRequestRecord working;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_hasPending)
+            return;
+        working = m_pending;
+        m_hasPending = false;
+        m_stepping = true;
+    }
+    m_model.step(working);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stepping = false;
+    }
+    if (m_done)
+        m_done();
 }
 
 bool ColumnUpdateThread::isIdle()

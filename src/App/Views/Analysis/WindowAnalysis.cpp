@@ -89,6 +89,21 @@ void WindowAnalysis::stop()
     m_spectrumThread.shutDown();
 }
 
+void WindowAnalysis::setSynchronous(bool on)
+{
+    if (on == isSynchronous())
+        return;
+    if (on)
+        m_spectrumThread.shutDown();
+    m_spectrumThread.setSynchronous(on);
+    m_columnThread.setSynchronous(on);
+}
+
+bool WindowAnalysis::handOverColumns()
+{
+    return !isSynchronous() || !m_columns.exchange().publish();
+}
+
 bool WindowAnalysis::columnsDrawn()
 {
     return m_columnThread.isIdle() && !m_columns.exchange().holdsUndrawnColumns();
@@ -96,6 +111,7 @@ bool WindowAnalysis::columnsDrawn()
 
 void WindowAnalysis::callUpdateSpectrumThreaded()
 {
+    // A synchronous step calls on the main thread: the news is taken at once.
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -107,7 +123,7 @@ void WindowAnalysis::callUpdateSpectrumThreaded()
             if (onSpectrum)
                 onSpectrum();
         },
-        Qt::QueuedConnection);
+        Qt::AutoConnection);
 }
 
 void WindowAnalysis::columnsDone()
@@ -118,5 +134,5 @@ void WindowAnalysis::columnsDone()
             if (onColumns)
                 onColumns();
         },
-        Qt::QueuedConnection);
+        Qt::AutoConnection);
 }

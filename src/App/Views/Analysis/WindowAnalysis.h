@@ -21,10 +21,10 @@ class WaveViewModelDataSource;
 // of a new spectrum reaches the main thread as queued calls, where the newest spectrum becomes
 // the displayed one before the callbacks run.
 // Threads: everything on the main thread but the model steps, which run on the update threads
-// (or at once in synchronous mode), and the column model's refill request, which may come from
-// the render thread and reaches the main thread as a queued call. The source is not owned;
-// setSource replaces it while no thread runs. The destructor stops both threads before the models
-// go.
+// (or at once on the main thread in synchronous mode), and the column model's refill request,
+// which may come from the render thread and reaches the main thread as a queued call. The source
+// is not owned; setSource replaces it while no thread runs. The destructor stops both threads
+// before the models go.
 class WindowAnalysis : public QObject, private FreqViewSpectrumUpdateThread::Owner {
 public:
     WindowAnalysis();
@@ -43,6 +43,14 @@ public:
     // The spectrum of the window ending at frame; -1 keeps the last one.
     void requestSpectrum(int32_t frame, int32_t dataLength, bool force);
     void stop();
+    // Synchronous mode (a capture of the views): both threads end, and every request is computed
+    // at once on the calling thread, its callback included, so that the next picture drawn holds
+    // it. Switching it off lets the threads take over again.
+    void setSynchronous(bool on);
+    bool isSynchronous() const { return m_columnThread.isSynchronous(); }
+    // Synchronous mode: hands the computed columns to the painter; false while it has not taken
+    // the ones before (a frame must be drawn first).
+    bool handOverColumns();
     // Every spectrogram column asked for is computed and drawn: no request waits or runs, and the
     // painter has drawn all that the steps published.
     bool columnsDrawn();

@@ -356,11 +356,14 @@ void WindowViewSession::setCursorPosition(int32_t frame, bool reset, bool restar
     // A cursor placed by the user ends a range the user fixed: the views follow again.
     m_record.synchronizeReticule();
     AppEngine& e = engine();
+    // The drag states place the cursor with notify on: the cursor carries the scrubbing flag, so
+    // that the video follows it with fast seeks until it settles.
+    const bool scrubbing = notify;
     // The engine's time line is the active window's; another window keeps its own.
     if (e.getActiveSession() == &m_handle) {
-        e.setCursorPosition(frame, reset, restart, m_record.followState != 0);
+        e.setCursorPosition(frame, reset, restart, scrubbing);
     } else {
-        m_handle.setPlaybackCursor(frame, m_record.followState != 0);
+        m_handle.setPlaybackCursor(frame, scrubbing);
         if (reset)
             m_handle.setSelection(FrameRange());
     }
@@ -418,7 +421,9 @@ bool WindowViewSession::stateAllowsSeek() const
 
 void WindowViewSession::moveCursorWhilePlaying(int32_t, int32_t, int32_t frame, bool reset)
 {
-    setCursorPosition(frame, reset, true, true);
+    // A jump, not a drag: the video seeks exactly.
+    setCursorPosition(frame, reset, true, false);
+    updateViews();
 }
 
 void WindowViewSession::clampPasteRange()

@@ -53,13 +53,15 @@ bool EngineVideoHost::isCurrentSession(RhiPaneSession* session)
     return session && pane && pane->session() == session;
 }
 
-void EngineVideoHost::setCursorFrame(int64_t frame, bool)
+void EngineVideoHost::setCursorFrame(int64_t frame, bool interactive)
 {
     FileSession* session = m_engine.hasActiveSession() ? m_engine.getActiveSession() : nullptr;
     if (!session)
         return;
     const int64_t clamped = std::clamp<int64_t>(frame, 0, std::max<int32_t>(session->endFrame(), 0));
-    m_engine.setCursorPosition(int32_t(clamped), false, false, true);
+    // A scrub on the control bar moves the cursor as a drag on the time ruler does: the video
+    // follows with fast seeks until the final, exact one.
+    m_engine.setCursorPosition(int32_t(clamped), false, false, interactive);
     m_engine.notifyCursorMoved();
 }
 

@@ -4,6 +4,7 @@
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/MainApp.h"
+#include "Markers/Timeline/TimeRulerMarkers.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Video/Player/VideoPlayerRhi.h"
@@ -22,10 +23,12 @@ WindowVideoSession::WindowVideoSession(SessionHandle& handle, AppEngine& engine,
     , m_wasActive(engine.getActiveSession() == &handle)
 {
     m_player = std::make_unique<VideoPlayerRhi>(*this);
+    m_handle.viewData().resyncVideo = [this] { m_player->resyncToCursor(); };
 }
 
 WindowVideoSession::~WindowVideoSession()
 {
+    m_handle.viewData().resyncVideo = {};
     m_player.reset();
 }
 
@@ -56,9 +59,11 @@ void WindowVideoSession::pollCursor()
 {
     m_videoFiles.followLength();
     const int32_t cursor = m_handle.playbackCursor();
-    if (cursor == m_lastCursor)
+    const bool scrubbing = isCursorScrubbing();
+    if (cursor == m_lastCursor && scrubbing == m_lastScrubbing)
         return;
     m_lastCursor = cursor;
+    m_lastScrubbing = scrubbing;
     for (PlaybackCursorListener* listener : std::vector<PlaybackCursorListener*>(m_cursorListeners))
         listener->playbackCursorChanged();
 }
@@ -81,6 +86,12 @@ int32_t WindowVideoSession::playbackCursor() const
 bool WindowVideoSession::isEmpty() const
 {
     return m_handle.isEmpty();
+}
+
+bool WindowVideoSession::isCursorScrubbing() const
+{
+    const auto* markers = dynamic_cast<const TimeRulerMarkers*>(&m_handle.viewData().timeLine());
+    return markers && markers->playbackCursorFlag();
 }
 
 bool WindowVideoSession::isActiveSession() const
@@ -127,7 +138,8 @@ void WindowVideoSession::seekPlaybackCursor(double seconds)
         return;
     const auto frame = int32_t(std::clamp<double>(std::llround(std::max(seconds, 0.0) / spf), 0.0,
         double(std::max<int32_t>(m_handle.endFrame(), 0))));
-    m_engine.setCursorPosition(frame, false, false, true);
+    // A frame step: the video seeks exactly, no scrubbing.
+    m_engine.setCursorPosition(frame, false, false, false);
 }
 
 void WindowVideoSession::showContextMenu(QPoint position, VideoViewRhi* view)

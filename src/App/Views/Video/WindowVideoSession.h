@@ -24,6 +24,7 @@ class VideoViewRhi;
 // window's WindowVideoFiles. Activation of the window goes to the player
 // (bind or still frame); the playback driver polls the playback cursor and tells the cursor
 // listeners when it moved, and starts, stops and re-anchors the player with the engine's playback.
+// A stored view applied to the window while another is active resynchronises the player.
 // Threads: main thread; playbackCursor, secondsPerFrame and videoFiles are also read in the video
 // view's render synchronisation while the main thread waits. Made for a handle by the window video
 // views and shared by the views made for it; the handle and the engine must outlive it. Owns the
@@ -44,7 +45,8 @@ public:
     // Opens the window's current video file in the player when it changed.
     void refreshVideo();
     const QString& videoPath() const { return m_videoPath; }
-    // Tells the cursor listeners when the playback cursor moved since the last poll.
+    // Tells the cursor listeners when the playback cursor or its scrubbing flag changed since the
+    // last poll.
     void pollCursor();
 
     // VideoViewDocument and VideoPlayerDocument.
@@ -62,7 +64,7 @@ public:
     void showContextMenu(QPoint position, VideoViewRhi* view) override;
     void restoreCursor() override;
     VideoDecoderManager* engineDecoderManager() override { return m_decoders; }
-    bool isCursorScrubbing() const override { return false; }
+    bool isCursorScrubbing() const override;
     bool hasActiveSession() const override;
     VideoViewBase* videoView() override;
     VideoDecoderManager* decoderManager() override { return m_decoders; }
@@ -86,6 +88,7 @@ private:
     QString m_videoPath;
     std::vector<PlaybackCursorListener*> m_cursorListeners;
     int32_t m_lastCursor = -2;
+    bool m_lastScrubbing = false;
     bool m_wasActive = false;
     // Destroyed first: its destructor still asks the members above.
     std::unique_ptr<VideoPlayerRhi> m_player;

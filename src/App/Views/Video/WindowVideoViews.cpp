@@ -190,6 +190,9 @@ void WindowVideoViews::drive()
         return;
     }
     AppEngine* engine = m_engine ? m_engine : AppEngine::current();
+    // The decoder keeps the frames around the position the user browses while the engine waits
+    // (neither plays nor records); leaving the waiting state releases them.
+    decoderManager()->setBrowseCacheEnabled(engine && engine->implementation() && engine->isIdle());
     FileSession* playing = engine ? playingSession(*engine) : nullptr;
     for (const std::shared_ptr<WindowVideoSession>& session : live) {
         VideoPlayerRhi& player = session->player();
