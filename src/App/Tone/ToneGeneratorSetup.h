@@ -12,9 +12,10 @@ class AppEngine;
 
 // Joins the tone generator to the engine and the views for the rest of the run: one dispatcher of
 // the sounding tones for the engine's players, MIDI input, the keyboard, the staff view and remote
-// control; the live player as the generator's player over the engine's current generator
-// settings; the generator as the "Sound Generator" recording input; and the reader of the note
-// sliders that presets keep for "Use note sliders".
+// control; the note sliders that sound along with a playback on that dispatcher; the live player
+// as the generator's player over the engine's current generator settings; the generator as the
+// "Sound Generator" recording input; and the reader of the note sliders that presets keep for
+// "Use note sliders".
 // Threads: main thread. Made once at start-up, after the engine's implementation; it outlives the
 // windows, and at the program's end the engine too.
 class ToneGeneratorSetup {
