@@ -60,7 +60,7 @@ public:
     int32_t spectrogramColumnOf(int32_t frame) const;
     // The frequency views' playback frame, copied from the time line's cursor.
     int32_t playbackFrame = 0;
-    // Set when the engine activates the window.
+    // Set when the engine activates another window, cleared when this one is activated.
     bool activationFlag = false;
     // The document's start was shown in this window.
     bool initialViewShown = false;

@@ -158,6 +158,12 @@ void SessionHandle::activate()
     m_document->activate(*this);
 }
 
+void SessionHandle::handOverActivation(FileSession* next)
+{
+    if (next != this)
+        m_viewData->activationFlag = true;
+}
+
 void SessionHandle::createNewFile()
 {
     m_document->createNewFile(*m_viewData);

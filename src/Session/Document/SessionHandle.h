@@ -152,6 +152,8 @@ public:
     bool hasUnsavedContent() const override { return hasVideo(); }
     void markUnsavedContent() override;
     void activate() override;
+    // The engine activates another window: this one's activation flag is set.
+    void handOverActivation(FileSession* next) override;
     // The window's selection goes to the document's note sliders (setWindowSelection).
     void handSelectionToSliders();
     void createNewFile() override;
