@@ -35,7 +35,8 @@ constexpr int lineThicknessBelow = 4;
 
 bool thinRun(const QImage& screen, int x, int y)
 {
-    const auto red = [&](int row) { return row >= 0 && row < screen.height() && isSliderRed(screen.pixel(x, row)); };
+    const auto red
+        = [&](int row) { return row >= 0 && row < screen.height() && isSliderRed(screen.pixel(x, row)); };
     return !red(y - lineThicknessBelow) && !red(y + lineThicknessBelow);
 }
 
@@ -53,8 +54,8 @@ std::string NoteSliderProgramTest::writeLayout(
     const std::string path = (world().folder() / name).string();
     std::ofstream out(path);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TonalrixSurveyor releaseVersion=\"7\">\n"
-        << "  <SliderData temporal=\"" << (timeline ? "true" : "false") << "\" numSliders=\"" << sliders.size()
-        << "\" " << attributes << ">\n    <" << (timeline ? "Notes" : "Sliders") << ">\n";
+        << "  <SliderData temporal=\"" << (timeline ? "true" : "false") << "\" numSliders=\""
+        << sliders.size() << "\" " << attributes << ">\n    <" << (timeline ? "Notes" : "Sliders") << ">\n";
     for (const Slider& slider : sliders)
         out << "      <Note f=\"" << slider.frequency << "\" b=\"" << slider.begin << "\" e=\"" << slider.end
             << "\" />\n";
@@ -87,7 +88,8 @@ testing::AssertionResult NoteSliderProgramTest::loadLayoutThroughTheDialog(const
 
 std::vector<NoteSliderProgramTest::Slider> NoteSliderProgramTest::savedSliders()
 {
-    const std::string folder = (world().folder() / ("saved" + std::to_string(++m_projects) + ".tqproj")).string();
+    const std::string folder
+        = (world().folder() / ("saved" + std::to_string(++m_projects) + ".tqproj")).string();
     if (remote.result("file.saveProject", { { "path", QString::fromStdString(folder) } }).isEmpty()) {
         ADD_FAILURE() << "the project was not saved: " << remote.lastReply();
         return {};
@@ -215,17 +217,19 @@ std::vector<float> NoteSliderProgramTest::firstSecondOfSound(
 {
     const size_t rate = size_t(recorder.sampleRate());
     std::vector<float> second;
-    waitUntil([&] {
-        const std::vector<float> samples = recorder.samples();
-        if (samples.size() <= from)
-            return false;
-        const auto loud = std::find_if(
-            samples.begin() + std::ptrdiff_t(from), samples.end(), [](float v) { return std::abs(v) >= 0.01f; });
-        if (samples.end() - loud < std::ptrdiff_t(rate))
-            return false;
-        second.assign(loud, loud + std::ptrdiff_t(rate));
-        return true;
-    }, Deadlines::reaction);
+    waitUntil(
+        [&] {
+            const std::vector<float> samples = recorder.samples();
+            if (samples.size() <= from)
+                return false;
+            const auto loud = std::find_if(samples.begin() + std::ptrdiff_t(from), samples.end(),
+                [](float v) { return std::abs(v) >= 0.01f; });
+            if (samples.end() - loud < std::ptrdiff_t(rate))
+                return false;
+            second.assign(loud, loud + std::ptrdiff_t(rate));
+            return true;
+        },
+        Deadlines::reaction);
     return second;
 }
 
@@ -233,14 +237,16 @@ size_t NoteSliderProgramTest::quietNow(const TestSupport::MonitorRecorder& recor
 {
     const size_t quarter = size_t(recorder.sampleRate()) / 4;
     size_t count = 0;
-    waitUntil([&] {
-        const std::vector<float> samples = recorder.samples();
-        if (samples.size() < quarter)
-            return false;
-        const bool quiet = std::all_of(samples.end() - std::ptrdiff_t(quarter), samples.end(),
-            [](float v) { return std::abs(v) < 0.002f; });
-        count = quiet ? samples.size() : 0;
-        return quiet;
-    }, Deadlines::reaction);
+    waitUntil(
+        [&] {
+            const std::vector<float> samples = recorder.samples();
+            if (samples.size() < quarter)
+                return false;
+            const bool quiet = std::all_of(samples.end() - std::ptrdiff_t(quarter), samples.end(),
+                [](float v) { return std::abs(v) < 0.002f; });
+            count = quiet ? samples.size() : 0;
+            return quiet;
+        },
+        Deadlines::reaction);
     return count;
 }

@@ -61,7 +61,8 @@ protected:
 
     // The first second of what the monitor recorded from the first sound (0.01 or louder) at or
     // after the sample from, once it has arrived; empty when none arrives before the deadline.
-    static std::vector<float> firstSecondOfSound(const TestSupport::MonitorRecorder& recorder, size_t from = 0);
+    static std::vector<float> firstSecondOfSound(
+        const TestSupport::MonitorRecorder& recorder, size_t from = 0);
     // Waits until the last quarter second recorded is quiet (below 0.002) and returns the number
     // of samples recorded then; 0 when it stays loud.
     static size_t quietNow(const TestSupport::MonitorRecorder& recorder);

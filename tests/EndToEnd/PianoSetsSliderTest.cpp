@@ -2,6 +2,8 @@
 // key of the on-screen keyboard held with the mouse, or piano.noteOn) sets the frequency of the
 // current note slider, of the first one while none is current; with the option off the sliders
 // stay. Two sliders pinned to the screen at 300 and 700 Hz, read back from the saved project.
+// Set Single Slider When Playing Tones in Other View: the single slider of a document that is not
+// the active one takes the note, with that option on only.
 #include "NoteSliderProgramTest.h"
 
 #include "Pictures.h"
@@ -46,11 +48,14 @@ protected:
     std::vector<Slider> slidersOnceMoved()
     {
         std::vector<Slider> sliders;
-        waitUntil([&] {
-            sliders = savedSliders();
-            return sliders.size() == 2
-                && (std::abs(sliders[0].frequency - 300.0) > 0.01 || std::abs(sliders[1].frequency - 700.0) > 0.01);
-        }, Deadlines::reaction);
+        waitUntil(
+            [&] {
+                sliders = savedSliders();
+                return sliders.size() == 2
+                    && (std::abs(sliders[0].frequency - 300.0) > 0.01
+                        || std::abs(sliders[1].frequency - 700.0) > 0.01);
+            },
+            Deadlines::reaction);
         return sliders;
     }
 };
@@ -111,6 +116,64 @@ TEST_F(PianoSetsSlider, WithTheOptionOffThePianoLeavesTheSliders)
     ASSERT_EQ(sliders.size(), 2u);
     EXPECT_NEAR(sliders[0].frequency, 300.0, 0.01);
     EXPECT_NEAR(sliders[1].frequency, 700.0, 0.01);
+}
+
+TEST_F(PianoSetsSlider, WithSetSingleSliderTheSingleSliderOfTheOtherDocumentTakesTheNote)
+{
+    const std::string audio = writeRecording("tone.wav", TestSupport::sine(220.0, 48000, 4 * 48000, 0.1));
+    ASSERT_NO_FATAL_FAILURE(startScaledProgram({ audio }));
+    ASSERT_TRUE(loadLayoutThroughTheDialog(writeLayout("one.tsy", { { 300.0, 0.0, 1.0 } }, false)));
+    const int single = remote.result("session.get").value("session").toInt(-1);
+    // Another document becomes the active one.
+    const std::string other = writeRecording("other.wav", TestSupport::sine(330.0, 48000, 2 * 48000, 0.1));
+    ASSERT_FALSE(remote.result("file.open", { { "path", QString::fromStdString(other) } }).isEmpty())
+        << remote.lastReply();
+    const int active = remote.result("session.get").value("session").toInt(-1);
+    ASSERT_NE(active, single);
+    // The sliders of the document with the single slider, read while it is active.
+    const auto singleSliders = [&] {
+        EXPECT_FALSE(remote.result("session.activate", { { "session", single } }).isEmpty()) << remote.lastReply();
+        std::vector<Slider> sliders = savedSliders();
+        EXPECT_FALSE(remote.result("session.activate", { { "session", active } }).isEmpty()) << remote.lastReply();
+        return sliders;
+    };
+    const auto noteOnAndOff = [&] {
+        ASSERT_FALSE(remote.result("piano.noteOn", { { "note", c5 } }).isEmpty()) << remote.lastReply();
+        remote.result("piano.noteOff", { { "note", c5 } });
+    };
+
+    ASSERT_NO_FATAL_FAILURE(noteOnAndOff());
+    std::vector<Slider> sliders = singleSliders();
+    ASSERT_EQ(sliders.size(), 1u);
+    EXPECT_NEAR(sliders[0].frequency, 300.0, 0.01) << "with the option off";
+
+    // Settings > Note Sliders > Set single slider when playing tones in other view.
+    QJsonObject page;
+    for (const QJsonValue& entry : remote.call("options.listPages").value("result").toArray()) {
+        if (entry.toObject().value("title").toString() == "Note Sliders")
+            page = entry.toObject();
+    }
+    ASSERT_FALSE(page.isEmpty()) << remote.lastReply();
+    ASSERT_FALSE(remote.result("options.show", { { "pageId", page.value("pageId") } }).isEmpty())
+        << remote.lastReply();
+    std::optional<Accessible> settings;
+    ASSERT_TRUE(waitUntil([&] { return (settings = window("Settings")).has_value(); }, Deadlines::reaction))
+        << describeWindows();
+    const auto box = settings->find(
+        [](const Accessible& n) {
+            return n.role() == ATSPI_ROLE_CHECK_BOX && n.name() == "Set single slider when playing tones in other view";
+        },
+        20);
+    ASSERT_TRUE(box) << settings->describe(16);
+    ASSERT_FALSE(box->has(ATSPI_STATE_CHECKED));
+    ASSERT_TRUE(box->doAction());
+    ASSERT_TRUE(waitUntil([&] { return box->has(ATSPI_STATE_CHECKED); }, Deadlines::reaction));
+    ASSERT_FALSE(remote.result("options.close").isEmpty()) << remote.lastReply();
+
+    ASSERT_NO_FATAL_FAILURE(noteOnAndOff());
+    sliders = singleSliders();
+    ASSERT_EQ(sliders.size(), 1u);
+    EXPECT_NEAR(sliders[0].frequency, c5Hz, 0.01) << "with the option on";
 }
 
 } // namespace

@@ -65,11 +65,14 @@ TEST_P(SliderMouse, ADragFromALineSetsItsFrequencyAndADoubleClickInAColumnSetsTh
     const int x = (low.from + low.to) / 2;
     screen().drag(x, low.row, x, rowOf(450.0));
     std::vector<Slider> sliders;
-    EXPECT_TRUE(waitUntil([&] {
-        sliders = savedSliders();
-        return sliders.size() == 2 && std::abs(sliders[0].frequency - 450.0) < 450.0 * 0.03;
-    }, Deadlines::reaction)) << "after a drag from the 300 Hz line to 450 Hz the slider is at "
-                             << (sliders.empty() ? 0.0 : sliders[0].frequency) << " Hz";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            sliders = savedSliders();
+            return sliders.size() == 2 && std::abs(sliders[0].frequency - 450.0) < 450.0 * 0.03;
+        },
+        Deadlines::reaction))
+        << "after a drag from the 300 Hz line to 450 Hz the slider is at "
+        << (sliders.empty() ? 0.0 : sliders[0].frequency) << " Hz";
     ASSERT_EQ(sliders.size(), 2u);
     EXPECT_NEAR(sliders[1].frequency, 700.0, 0.01);
     EXPECT_NEAR(playbackSeconds(), cursor, 0.01) << "the drag moved the playback cursor";
@@ -79,11 +82,14 @@ TEST_P(SliderMouse, ADragFromALineSetsItsFrequencyAndADoubleClickInAColumnSetsTh
     const int column = (high.from + high.to) / 2;
     screen().click(column, rowOf(400.0));
     screen().click(column, rowOf(400.0));
-    EXPECT_TRUE(waitUntil([&] {
-        sliders = savedSliders();
-        return sliders.size() == 2 && std::abs(sliders[1].frequency - 400.0) < 400.0 * 0.03;
-    }, Deadlines::reaction)) << "after a double click at 400 Hz in its column the slider is at "
-                             << (sliders.size() == 2 ? sliders[1].frequency : 0.0) << " Hz";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            sliders = savedSliders();
+            return sliders.size() == 2 && std::abs(sliders[1].frequency - 400.0) < 400.0 * 0.03;
+        },
+        Deadlines::reaction))
+        << "after a double click at 400 Hz in its column the slider is at "
+        << (sliders.size() == 2 ? sliders[1].frequency : 0.0) << " Hz";
     ASSERT_EQ(sliders.size(), 2u);
     EXPECT_NEAR(sliders[0].frequency, 450.0, 450.0 * 0.03) << "the double click moved the other slider";
 }

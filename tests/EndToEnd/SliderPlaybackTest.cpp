@@ -43,35 +43,41 @@ protected:
     // the recording once playback has run to its end and the sound has died away.
     std::vector<float> playedWithSliders(bool playbackPlay)
     {
-        const std::string audio = writeRecording("silence.wav", std::vector<float>(size_t(3.5 * 48000), 0.0f));
+        const std::string audio
+            = writeRecording("silence.wav", std::vector<float>(size_t(3.5 * 48000), 0.0f));
         startScaledProgram({ audio });
         if (HasFatalFailure())
             return {};
         const std::string layout = writeLayout("two.tsy", { { 330.0, 0.5, 1.3 }, { 550.0, 2.0, 2.8 } }, true,
-            std::string("playbackPlay=\"") + (playbackPlay ? "true" : "false") + "\" playBottomLabels=\"true\"");
+            std::string("playbackPlay=\"") + (playbackPlay ? "true" : "false")
+                + "\" playBottomLabels=\"true\"");
         EXPECT_TRUE(loadLayoutThroughTheDialog(layout));
         EXPECT_TRUE(waitForLog("Opened midiOutDevice")) << runLog();
         if (HasFailure())
             return {};
         // Once through, not round and round.
         EXPECT_TRUE(choose("Tools", "Loop Playback")) << describeWindows();
-        EXPECT_TRUE(waitUntil([&] {
-            const auto loop = menuItem("Tools", "Loop Playback");
-            return loop && !loop->has(ATSPI_STATE_CHECKED);
-        }, Deadlines::reaction)) << "Loop Playback stays on";
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const auto loop = menuItem("Tools", "Loop Playback");
+                return loop && !loop->has(ATSPI_STATE_CHECKED);
+            },
+            Deadlines::reaction))
+            << "Loop Playback stays on";
         const auto recorder = recordSink(monitorRate);
         if (HasFailure())
             return {};
         pressKeysInMainWindow("space");
-        EXPECT_TRUE(waitUntil([&] { return remote.result("transport.status").value("playing").toBool(); },
-            Deadlines::reaction))
+        EXPECT_TRUE(waitUntil(
+            [&] { return remote.result("transport.status").value("playing").toBool(); }, Deadlines::reaction))
             << "Space does not start playback: " << remote.lastReply();
         EXPECT_TRUE(waitUntil([&] { return !remote.result("transport.status").value("playing").toBool(); },
             Deadlines::reaction))
             << "playback does not end: " << remote.lastReply();
         // What the sink still holds, and a tail, arrive within the next two seconds.
         const size_t ended = recorder->sampleCount();
-        waitUntil([&] { return recorder->sampleCount() >= ended + size_t(2 * monitorRate); }, Deadlines::reaction);
+        waitUntil(
+            [&] { return recorder->sampleCount() >= ended + size_t(2 * monitorRate); }, Deadlines::reaction);
         return recorder->samples();
     }
 };
@@ -89,8 +95,10 @@ TEST_F(SliderPlayback, EachSliderSoundsAtItsFrequencyWhileTheCursorPassesIt)
     for (size_t i = 0; i < 2; ++i) {
         const size_t from = runs[i].first;
         const size_t to = std::min(runs[i].second, from + size_t(0.3 * monitorRate));
-        const std::vector<float> start(samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(to));
-        EXPECT_NEAR(TestSupport::fundamentalOf(start, monitorRate, 50.0, 4000.0), expected[i], expected[i] * 0.02)
+        const std::vector<float> start(
+            samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(to));
+        EXPECT_NEAR(
+            TestSupport::fundamentalOf(start, monitorRate, 50.0, 4000.0), expected[i], expected[i] * 0.02)
             << "slider " << i;
         // Each ends by the time the cursor has left it, with its tone's release.
         EXPECT_LT(double(runs[i].second - runs[i].first) / monitorRate, 0.8 + 0.6) << "slider " << i;

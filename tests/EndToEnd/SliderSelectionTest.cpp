@@ -2,7 +2,8 @@
 // the Notes menu's commands on the selected sliders act on them as one undo step each: three
 // sliders at 0.2-0.8, 1.2-1.8 and 2.2-2.8 s, a selection over all three or over the middle one,
 // then Space Evenly, Sort by Pitch or Delete, read back from the saved project, then Undo. A
-// selection that covers sliders only in part selects none of them.
+// selection that covers sliders only in part selects none of them. Sliders pinned to the screen
+// are selected by the part of the view the selection covers.
 #include "NoteSliderProgramTest.h"
 
 #include "Polling.h"
@@ -18,6 +19,8 @@ namespace {
 using Slider = NoteSliderProgramTest::Slider;
 
 const std::vector<Slider> threeSliders { { 500.0, 0.2, 0.8 }, { 300.0, 1.2, 1.8 }, { 400.0, 2.2, 2.8 } };
+// Pinned, each takes a third of the view.
+const std::vector<Slider> threePinned { { 500.0, 0.0, 1.0 }, { 300.0, 1.0, 2.0 }, { 400.0, 2.0, 3.0 } };
 
 std::string describe(const std::vector<Slider>& sliders)
 {
@@ -56,28 +59,35 @@ void PrintTo(const CommandCase& c, std::ostream* out)
 
 class SliderSelection : public NoteSliderProgramTest {
 protected:
-    // A 4 s tone open with the three sliders on the timeline, drawn, and Drag Selects on.
-    void startWithThreeSliders()
+    // A 4 s tone open with the three sliders on the timeline (or pinned), drawn, and Drag Selects
+    // on.
+    void startWithThreeSliders(bool timeline = true)
     {
         const std::string audio = writeRecording("tone.wav", TestSupport::sine(220.0, 48000, 4 * 48000, 0.1));
         ASSERT_NO_FATAL_FAILURE(startScaledProgram({ audio }));
-        ASSERT_TRUE(loadLayoutThroughTheDialog(writeLayout("three.tsy", threeSliders, true)));
+        ASSERT_TRUE(loadLayoutThroughTheDialog(
+            writeLayout("three.tsy", timeline ? threeSliders : threePinned, timeline)));
         QImage shown = screenWithLines("sliders", 3);
         ASSERT_FALSE(shown.isNull()) << "the three slider lines are not drawn; see sliders.png";
-        // Their edges at 0.2 and 2.8 s give the time axis; the drag runs well above their lines.
+        // Their outer edges (at 0.2 and 2.8 s; pinned, at a third and two thirds of the view) give
+        // the axis across; the drag runs well above their lines.
         const std::vector<int> edges = boundaryColumns(shown);
-        ASSERT_EQ(edges.size(), 6u) << "see sliders.png";
+        ASSERT_EQ(edges.size(), timeline ? 6u : 2u) << "see sliders.png";
         m_left = edges.front();
         m_right = edges.back();
+        m_from = timeline ? 0.2 : 1.0;
+        m_to = timeline ? 2.8 : 2.0;
         m_row = drawnLines(shown).front().row - 80;
         ASSERT_EQ(savedSliders().size(), 3u);
         ASSERT_TRUE(choose("Edit", "Drag Selects")) << describeWindows();
         ASSERT_TRUE(waitForEnabled("Edit", "Undo", false)) << "loading the layout left an undo step";
     }
 
-    int columnOf(double seconds) const
+    // The column of a time on the timeline, or of a place in slider widths when pinned.
+    int columnOf(double place) const
     {
-        return static_cast<int>(std::lround(m_left + (seconds - 0.2) * (m_right - m_left) / 2.6));
+        return static_cast<int>(
+            std::lround(m_left + (place - m_from) * (m_right - m_left) / (m_to - m_from)));
     }
 
     // Drags a selection from one time to the other in the spectrogram; returns the selection made
@@ -86,12 +96,28 @@ protected:
     {
         focusMainWindow();
         screen().drag(columnOf(from), m_row, columnOf(to), m_row);
+        if (m_from == 1.0) {
+            // Pinned: the selection's seconds are those of the view, not of the sliders.
+            const bool made = waitUntil(
+                [&] {
+                    return !remote.result("session.get")
+                                .value("selection")
+                                .toObject()
+                                .value("isEmpty")
+                                .toBool(true);
+                },
+                Deadlines::reaction);
+            EXPECT_TRUE(made) << "no selection: " << remote.lastReply();
+            return {};
+        }
         QJsonObject selection;
-        const bool made = waitUntil([&] {
-            selection = remote.result("session.get").value("selection").toObject();
-            return !selection.value("isEmpty").toBool(true)
-                && std::abs(selection.value("endSec").toDouble() - to) < 0.05;
-        }, Deadlines::reaction);
+        const bool made = waitUntil(
+            [&] {
+                selection = remote.result("session.get").value("selection").toObject();
+                return !selection.value("isEmpty").toBool(true)
+                    && std::abs(selection.value("endSec").toDouble() - to) < 0.05;
+            },
+            Deadlines::reaction);
         EXPECT_TRUE(made) << "no selection to " << to << " s: " << remote.lastReply();
         return { selection.value("startSec").toDouble(), selection.value("endSec").toDouble() };
     }
@@ -119,6 +145,8 @@ protected:
 private:
     int m_left = 0;
     int m_right = 0;
+    double m_from = 0.0;
+    double m_to = 0.0;
     int m_row = 0;
 };
 
@@ -133,8 +161,8 @@ TEST_P(SliderCommands, ActOnTheSlidersInsideTheSelectionAsOneUndoStep)
     ASSERT_FALSE(HasFailure());
     std::vector<Slider> expected = c.overAll(start, end);
     std::vector<Slider> now = afterCommand(c.command, threeSliders);
-    EXPECT_TRUE(same(now, expected)) << c.command << " over " << start << "-" << end << " s left" << describe(now)
-                                     << " instead of" << describe(expected);
+    EXPECT_TRUE(same(now, expected)) << c.command << " over " << start << "-" << end << " s left"
+                                     << describe(now) << " instead of" << describe(expected);
     ASSERT_NO_FATAL_FAILURE(expectUndoRestores());
     if (!c.overMiddle)
         return;
@@ -164,18 +192,22 @@ std::vector<Slider> spacedOver(std::vector<size_t> selected, double start, doubl
 }
 
 INSTANTIATE_TEST_SUITE_P(NotesMenu, SliderCommands,
-    testing::Values(
-        CommandCase { "SpaceEvenly", "Space Note Sliders Evenly Across Selection",
-            [](double s, double e) { return spacedOver({ 0, 1, 2 }, s, e); },
-            [](double s, double e) { return spacedOver({ 1 }, s, e); } },
+    testing::Values(CommandCase { "SpaceEvenly", "Space Note Sliders Evenly Across Selection",
+                        [](double s, double e) {
+                            return spacedOver({ 0, 1, 2 }, s, e);
+                        },
+                        [](double s, double e) { return spacedOver({ 1 }, s, e); } },
         // The lowest takes the first place; a single selected slider has nothing to trade with.
         CommandCase { "SortByPitch", "Sort Note Sliders by Pitch",
             [](double, double) {
                 return std::vector<Slider> { { 300.0, 0.2, 0.8 }, { 400.0, 1.2, 1.8 }, { 500.0, 2.2, 2.8 } };
             },
             nullptr },
-        CommandCase { "Delete", "Delete Selected Note Sliders", [](double, double) { return std::vector<Slider> {}; },
-            [](double, double) { return std::vector<Slider> { threeSliders[0], threeSliders[2] }; } }),
+        CommandCase { "Delete", "Delete Selected Note Sliders",
+            [](double, double) { return std::vector<Slider> {}; },
+            [](double, double) {
+                return std::vector<Slider> { threeSliders[0], threeSliders[2] };
+            } }),
     [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
 
 TEST_F(SliderSelection, ASelectionOverPartsOfSlidersSelectsNone)
@@ -189,6 +221,20 @@ TEST_F(SliderSelection, ASelectionOverPartsOfSlidersSelectsNone)
     const std::vector<Slider> now = savedSliders();
     EXPECT_TRUE(same(now, threeSliders)) << "Delete left" << describe(now);
     EXPECT_TRUE(waitForEnabled("Edit", "Undo", false)) << "a command that changed nothing made an undo step";
+}
+
+TEST_F(SliderSelection, ASelectionOverThePartOfTheViewThatAPinnedSliderTakesSelectsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithThreeSliders(false));
+    // Over the middle third of the view and a little beyond.
+    dragSelection(0.9, 2.1);
+    ASSERT_FALSE(HasFailure());
+    const std::vector<Slider> now = afterCommand("Delete Selected Note Sliders", threePinned);
+    EXPECT_EQ(now.size(), 2u) << "Delete left" << describe(now);
+    if (now.size() == 2) {
+        EXPECT_NEAR(now[0].frequency, 500.0, 0.01);
+        EXPECT_NEAR(now[1].frequency, 400.0, 0.01);
+    }
 }
 
 } // namespace

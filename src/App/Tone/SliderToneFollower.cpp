@@ -57,7 +57,8 @@ void SliderToneFollower::follow(SessionHandle& window, int channel)
         && sliders->numSliders > 0 && dispatcher()->selection(kPianoChannel).size() == 1) {
         target = sliders->focusedSlider() ? sliders->focusedSlider() : sliders->sliderAt(0);
         frequency = singleTone(kPianoChannel);
-    } else if (options.remoteControlSingleSlider && window.viewData().activationFlag && sliders->numSliders == 1) {
+    } else if (options.remoteControlSingleSlider && window.viewData().activationFlag
+        && sliders->numSliders == 1) {
         const float piano = singleTone(kPianoChannel);
         const float slider = singleTone(kSliderChannel);
         frequency = piano == 0.0f || (slider > 0.0f && slider < piano) ? slider : piano;
