@@ -28,6 +28,21 @@ public:
     bool hasNoteSequence() const override { return noteSequence; }
     double lastActiveEntrySeconds() const override { return lastTime; }
     FileFormatData& fileFormat() override { return format; }
+    void takeTimeSelection(int firstColumn, int lastColumn, double startSeconds, double endSeconds) override
+    {
+        selection = { firstColumn, lastColumn, startSeconds, endSeconds };
+        ++selections;
+    }
+
+    // The last time selection taken, and how many were.
+    struct Selection {
+        int firstColumn = 0;
+        int lastColumn = 0;
+        double startSeconds = 0.0;
+        double endSeconds = 0.0;
+    };
+    Selection selection;
+    int selections = 0;
 
     bool noteSequence = false;
     double lastTime = 0.0;

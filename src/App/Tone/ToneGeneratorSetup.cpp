@@ -1,6 +1,7 @@
 #include "App/Tone/ToneGeneratorSetup.h"
 
 #include "App/Views/Session/WindowGuideSession.h"
+#include "App/Views/Sliders/DocumentSliderPlayback.h"
 #include "Engine/Devices/EngineDevices.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
@@ -27,6 +28,8 @@ ToneGeneratorSetup::ToneGeneratorSetup(AppEngine& engine)
     // The channel players made before the dispatcher was there are made again for it.
     devices.createTonePlayers();
     WindowGuideSession::installToneHost(&m_dispatcher);
+    implementation->setPlaybackCompanionMaker(
+        [this](FileSession& session) { return DocumentSliderPlayback::make(session, m_dispatcher); });
     ToneGeneratorRecorderMaker::install(&m_recorderMaker);
     // Step counts of the generator's pitch curves come from its own step curve.
     Options::PitchStepCounter::install(&StepCurvePitchStepCounter::instance());
@@ -42,6 +45,7 @@ ToneGeneratorSetup::~ToneGeneratorSetup()
     if (AppEngine::current() != &m_engine)
         return;
     if (AppEngineImplementation* implementation = m_engine.implementation()) {
+        implementation->setPlaybackCompanionMaker(nullptr);
         implementation->devices().stopTonePlayers();
         implementation->devices().setToneSelectionOwner(nullptr);
         implementation->toneGenerator().stop();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Tone/SliderToneFollower.h"
 #include "Core/Xml/XmlElement.h"
 #include "Engine/States/SoundRenderer.h"
 #include "ToneGenerator/Recorder/ToneGeneratorInputRecorderMaker.h"
@@ -12,7 +13,8 @@ class AppEngine;
 
 // Joins the tone generator to the engine and the views for the rest of the run: one dispatcher of
 // the sounding tones for the engine's players, MIDI input, the keyboard, the staff view and remote
-// control; the live player as the generator's player over the engine's current generator
+// control; the note sliders that sound along with a playback on that dispatcher and follow the
+// tones played; the live player as the generator's player over the engine's current generator
 // settings; the generator as the "Sound Generator" recording input; and the reader of the note
 // sliders that presets keep for "Use note sliders".
 // Threads: main thread. Made once at start-up, after the engine's implementation; it outlives the
@@ -35,5 +37,7 @@ public:
 private:
     AppEngine& m_engine;
     ToneDispatcher m_dispatcher;
+    // After the dispatcher: it goes first.
+    SliderToneFollower m_sliderTones { m_dispatcher };
     ToneGeneratorInputRecorderMaker m_recorderMaker;
 };

@@ -171,6 +171,7 @@ bool PlaybackFile::enter()
         setUpRateStage(retired);
     }
     retired.reset();
+    m_companion = m_engine->makePlaybackCompanion(*session);
     m_filePlayer->start(true);
     m_engine->playbackTimer().restart();
     if (MainApp* app = m_engine->mainApp())
@@ -222,6 +223,7 @@ void PlaybackFile::leave()
     }
     // The player has stopped: the producer is joined with nothing left to pull it.
     retired.reset();
+    m_companion.reset();
     if (session)
         session->endPlayback();
     m_engine->playCommandTimer().restart();
@@ -438,6 +440,8 @@ bool PlaybackFile::tick(int64_t elapsedNs)
         return false;
     }
     session->setPlaybackCursor(static_cast<int32_t>(c), false);
+    if (m_companion && c != last)
+        m_companion->tick(double(c) * session->frameDuration());
     session->updateTimeRuler(true);
     for (const auto& other : m_engine->sessions()) {
         if (other.get() != session)

@@ -5,6 +5,7 @@
 #include "Audio/Playback/PlaybackControllerListener.h"
 #include "Core/Frames/FrameRange.h"
 #include "Engine/States/AppEngineState.h"
+#include "Engine/States/PlaybackCompanion.h"
 #include "Engine/States/PositionFit.h"
 #include "Engine/States/StorePlaybackSource.h"
 
@@ -130,6 +131,8 @@ private:
     int32_t m_lastProxyPosition = 0;
     double m_proxyRate = 1.0;
     std::unique_ptr<PlaybackFileRateStage> m_rateStage;
+    // What sounds along with this playback (main thread only); null: nothing.
+    std::unique_ptr<PlaybackCompanion> m_companion;
     PositionFit m_fit;
     // Counts starts, so that an end reported by an earlier playback is ignored.
     std::atomic<uint64_t> m_generation { 0 };

@@ -10,6 +10,7 @@
 #include "Engine/Facade/WheelZoomGesture.h"
 #include "Engine/Instances/AppInstances.h"
 #include "Engine/States/InputLevelMeter.h"
+#include "Engine/States/PlaybackCompanion.h"
 #include "Engine/States/RecordingRequirement.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
@@ -173,6 +174,12 @@ public:
     void updateLivePreview();
 
     ToneGeneratorControl& toneGenerator() { return *m_toneGenerator; }
+    // What sounds along with a playback: installed by the program, empty: nothing.
+    void setPlaybackCompanionMaker(PlaybackCompanionMaker maker) { m_companionMaker = std::move(maker); }
+    std::unique_ptr<PlaybackCompanion> makePlaybackCompanion(FileSession& session) const
+    {
+        return m_companionMaker ? m_companionMaker(session) : nullptr;
+    }
 
     // Settings: what was read is applied; the live state goes back before saving.
     void applyLoadedSettings();
@@ -297,6 +304,7 @@ private:
     std::unique_ptr<PlayerBase> m_filePlayer;
     bool m_sleepBlocked = false;
     QElapsedTimer m_playbackTimer;
+    PlaybackCompanionMaker m_companionMaker;
     std::unique_ptr<RecorderBase> m_recorder;
     std::unique_ptr<EngineDevices> m_devices;
     // The audio API the players and the recorder were made for; 5 matches none.

@@ -500,8 +500,21 @@ void FileSessionImplementation::activate(SessionHandle& window)
     Logger::logf(
         3, "activating file '%s' (id: %u)", displayName().toUtf8().constData(), window.viewData().windowId());
     m_activeWindow = &window;
+    // The sliders select by the selection of the window that is active now.
+    if (m_sliderFollowWindow >= 0 && m_sliderFollowWindow != int64_t(window.viewData().windowId()))
+        window.handSelectionToSliders();
     if (MainView* view = window.viewData().viewListener())
         view->onWindowActivated();
+}
+
+void FileSessionImplementation::setWindowSelection(
+    SessionHandle& window, double startSeconds, double endSeconds, int firstColumn, int lastColumn)
+{
+    if (m_activeWindow && m_activeWindow != &window)
+        return;
+    m_sliderFollowWindow = int64_t(window.viewData().windowId());
+    if (m_sliders)
+        m_sliders->takeTimeSelection(firstColumn, lastColumn, startSeconds, endSeconds);
 }
 
 // Recording and whole-range edits.

@@ -221,6 +221,10 @@ public:
     bool finishLoading(FileSessionViewData& window, bool keepSliders, bool modified, bool keepVideo = false,
         bool useCacheFiles = false, WaveViewLoadListener* listener = nullptr);
     void activate(SessionHandle& window);
+    // A window's selection, in seconds and in columns of its spectrogram, reaches the note
+    // sliders, which select what it holds; only from the active window, or while none is.
+    void setWindowSelection(SessionHandle& window, double startSeconds, double endSeconds, int firstColumn,
+        int lastColumn);
 
     // Remembered views. The document view is the last capture from the windows; the restored
     // view waits for the first window (restoredViewWindow, -1: any), the entries of the pending
@@ -685,6 +689,8 @@ private:
     FrameNumberFormatter m_formatter { true, true, 0.0 };
     std::vector<SessionHandle*> m_windows;
     SessionHandle* m_activeWindow = nullptr;
+    // The id of the window whose selection the note sliders took last; -1 before the first.
+    int64_t m_sliderFollowWindow = -1;
 
     int m_modificationDepth = 0;
     bool m_dataModified = false;

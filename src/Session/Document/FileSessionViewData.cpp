@@ -4,6 +4,7 @@
 #include "Session/Views/UICursorListener.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -63,4 +64,14 @@ void FileSessionViewData::broadcastUICursor(
         if (listener != sender)
             listener->uiCursorChanged(a, x, b, y);
     }
+}
+
+int32_t FileSessionViewData::spectrogramColumnOf(int32_t frame) const
+{
+    const double secondsPerFrame = m_timeLine->secondsPerFrame();
+    if (spectrogramFramesPerColumn <= 0 || !(secondsPerFrame > 0.0))
+        return 0;
+    const double first = std::round(spectrogramStartSec / secondsPerFrame);
+    const double column = std::round((double(frame) - first) / spectrogramFramesPerColumn);
+    return static_cast<int32_t>(std::clamp(column, -1e9, 1e9));
 }

@@ -55,9 +55,12 @@ public:
     double spectrogramEndSec = 0.0;
     int32_t spectrogramFramesPerColumn = 0;
     int32_t spectrogramColumns = 0;
+    // The column of the window's spectrogram that shows the frame, as it was last laid out; 0
+    // before the first layout.
+    int32_t spectrogramColumnOf(int32_t frame) const;
     // The frequency views' playback frame, copied from the time line's cursor.
     int32_t playbackFrame = 0;
-    // Set when the engine activates the window.
+    // Set when the engine activates another window, cleared when this one is activated.
     bool activationFlag = false;
     // The document's start was shown in this window.
     bool initialViewShown = false;

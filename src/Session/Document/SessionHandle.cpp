@@ -158,6 +158,12 @@ void SessionHandle::activate()
     m_document->activate(*this);
 }
 
+void SessionHandle::handOverActivation(FileSession* next)
+{
+    if (next != this)
+        m_viewData->activationFlag = true;
+}
+
 void SessionHandle::createNewFile()
 {
     m_document->createNewFile(*m_viewData);
@@ -181,7 +187,24 @@ void SessionHandle::setPlaybackCursor(int32_t frame, bool follow)
 
 void SessionHandle::setSelection(const FrameRange& range)
 {
-    m_viewData->timeLine().setSelection(range.isEmpty() ? FrameRange() : range, 0, 0);
+    WindowTimeLine& time = m_viewData->timeLine();
+    const FrameRange before = time.selection();
+    time.setSelection(range.isEmpty() ? FrameRange() : range, 0, 0);
+    if (!(time.selection() == before))
+        handSelectionToSliders();
+}
+
+void SessionHandle::handSelectionToSliders()
+{
+    const WindowTimeLine& time = m_viewData->timeLine();
+    const FrameRange selection = time.selection();
+    if (selection.isEmpty()) {
+        m_document->setWindowSelection(*this, 0.0, 0.0, 0, 0);
+        return;
+    }
+    const double secondsPerFrame = time.secondsPerFrame();
+    m_document->setWindowSelection(*this, selection.start * secondsPerFrame, selection.end * secondsPerFrame,
+        m_viewData->spectrogramColumnOf(selection.start), m_viewData->spectrogramColumnOf(selection.end));
 }
 
 void SessionHandle::setViewRange(const FrameRange& range)

@@ -152,6 +152,10 @@ public:
     bool hasUnsavedContent() const override { return hasVideo(); }
     void markUnsavedContent() override;
     void activate() override;
+    // The engine activates another window: this one's activation flag is set.
+    void handOverActivation(FileSession* next) override;
+    // The window's selection goes to the document's note sliders (setWindowSelection).
+    void handSelectionToSliders();
     void createNewFile() override;
     void setSessionName(const QString& name) override;
     // A window without a view container agrees.
@@ -159,6 +163,7 @@ public:
     int32_t playbackCursor() const override { return m_viewData->timeLine().playbackCursorFrame(); }
     void setPlaybackCursor(int32_t frame, bool follow) override;
     FrameRange selection() const override { return m_viewData->timeLine().selection(); }
+    // A changed selection is handed to the note sliders.
     void setSelection(const FrameRange& range) override;
     FrameRange viewRange() const override { return m_viewData->timeLine().viewRange(); }
     // While a take records into this window, a range that leaves the cursor behind keeps the

@@ -23,6 +23,16 @@ public:
     virtual FrequencyFilterData* frequencyFilters() { return nullptr; }
     // A new document's number of sliders in use (a mode without a count keeps its sliders).
     virtual void setSliderCount(int count) { (void)count; }
+    // The document's time selection as its window shows it: its ends as columns of the window's
+    // frequency view and as seconds ([0, 0] and columns 0 for none). Sliders that select by range
+    // select those it holds.
+    virtual void takeTimeSelection(int firstColumn, int lastColumn, double startSeconds, double endSeconds)
+    {
+        (void)firstColumn;
+        (void)lastColumn;
+        (void)startSeconds;
+        (void)endSeconds;
+    }
     // A copy of every field; null where the sliders cannot be copied.
     virtual std::unique_ptr<NoteSliderPart> clone() const { return nullptr; }
 };

@@ -362,7 +362,8 @@ protected:
     // A point on the line of the slider at frequency, as the hit test finds it.
     static std::optional<QPoint> pointOnSlider(FrequencyView& view, double frequency)
     {
-        const int row = int(std::lround(view.pixelOfFrequency(frequency)));
+        // The spectrogram counts its frequency axis from the bottom row.
+        const int row = int(std::lround(view.viewHeight() - 1 - view.pixelOfFrequency(frequency)));
         for (int x = 5; x < view.viewWidth() - 5; x += 5) {
             for (int dy : { 0, -1, 1 }) {
                 PointerTarget target;

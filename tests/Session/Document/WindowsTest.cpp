@@ -252,3 +252,41 @@ TEST_F(WindowsTest, ActivationReachesTheViewContainer)
     EXPECT_EQ(views[1].activations, 1);
     EXPECT_EQ(views[0].activations, 0);
 }
+
+TEST_F(WindowsTest, TheSlidersTakeEveryChangeOfTheActiveWindowsSelection)
+{
+    SessionHandle* first = openTone("long.wav", 80000);
+    ASSERT_NE(first, nullptr);
+    auto* sliders = dynamic_cast<SliderPartDouble*>(first->document().sliders());
+    ASSERT_NE(sliders, nullptr);
+    // Laid out as a spectrogram from 0.5 s at 100 frames a column.
+    first->viewData().spectrogramStartSec = 0.5;
+    first->viewData().spectrogramFramesPerColumn = 100;
+
+    engine.setSelection(FrameRange(8000, 16000), true);
+    EXPECT_EQ(sliders->selections, 1);
+    EXPECT_DOUBLE_EQ(sliders->selection.startSeconds, 1.0);
+    EXPECT_DOUBLE_EQ(sliders->selection.endSeconds, 2.0);
+    EXPECT_EQ(sliders->selection.firstColumn, 40);
+    EXPECT_EQ(sliders->selection.lastColumn, 120);
+    // The same selection again is no change.
+    engine.setSelection(FrameRange(8000, 16000), true);
+    EXPECT_EQ(sliders->selections, 1);
+
+    // A window that is not the active one hands nothing over; once active, its selection counts.
+    SessionHandle* second = secondWindow(*first);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(active(), first);
+    const int before = sliders->selections;
+    second->setSelection(FrameRange(24000, 32000));
+    EXPECT_EQ(sliders->selections, before);
+    engine.activateSession(second, false);
+    EXPECT_DOUBLE_EQ(sliders->selection.startSeconds, 3.0);
+    EXPECT_DOUBLE_EQ(sliders->selection.endSeconds, 4.0);
+
+    engine.clearSelection(true);
+    EXPECT_DOUBLE_EQ(sliders->selection.startSeconds, 0.0);
+    EXPECT_DOUBLE_EQ(sliders->selection.endSeconds, 0.0);
+    EXPECT_EQ(sliders->selection.firstColumn, 0);
+    EXPECT_EQ(sliders->selection.lastColumn, 0);
+}

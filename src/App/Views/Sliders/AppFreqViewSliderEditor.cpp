@@ -20,22 +20,20 @@
 
 namespace {
 
-// The view's geometry for the slider layout and hit tests: frequencies map to the view's own
-// pixels along its frequency axis, as the pointer sees them. It draws nothing.
+// The view's geometry for the slider layout and hit tests, as the slider painting has it: the
+// base context maps frequencies through the view's axis onto the view's pixels as the pointer
+// sees them (counted from the top while frequency runs up the view). It draws nothing.
 class ViewDeviceContext : public DeviceContext {
 public:
     explicit ViewDeviceContext(FrequencyView& view)
         : DeviceContext(view.frequencyAxis())
-        , m_view(&view)
     {
         width = view.viewWidth();
         height = view.viewHeight();
         vertical = view.isFrequencyVertical();
+        // The spectrum counts the slider axis from the bottom while it runs vertically.
+        reversed = !vertical && view.drawsSpectrum();
     }
-    int mapValue(double value) override { return int(std::lround(m_view->pixelOfFrequency(value))); }
-
-private:
-    FrequencyView* m_view;
 };
 
 WindowViewSession* windowSession(FrequencyView& view)

@@ -216,6 +216,8 @@ public:
     // NoteSliderPart.
     bool hasNoteSequence() const override { return temporal; }
     void setSliderCount(int count) override { setNumSliders(count, false); }
+    // selectInRange, and the views draw the selection again.
+    void takeTimeSelection(int firstColumn, int lastColumn, double startSeconds, double endSeconds) override;
     std::unique_ptr<NoteSliderPart> clone() const override { return std::make_unique<SliderData>(*this); }
     double lastActiveEntrySeconds() const override;
     FileFormatData& fileFormat() override { return fileFormatData; }

@@ -50,6 +50,12 @@ void SliderData::selectInRange(int px0, int px1, double t0, double t1)
     updateSelectionRatios();
 }
 
+void SliderData::takeTimeSelection(int firstColumn, int lastColumn, double startSeconds, double endSeconds)
+{
+    selectInRange(firstColumn, lastColumn, startSeconds, endSeconds);
+    changed = true;
+}
+
 void SliderData::clearHarmonicSelection()
 {
     for (int i = 0; i < numSliders && i < static_cast<int>(sliders.size()); ++i)

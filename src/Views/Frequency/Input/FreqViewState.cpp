@@ -22,6 +22,12 @@ bool FreqViewState::onMouseRelease(int modifiers, QPoint p)
     return true;
 }
 
+bool FreqViewState::onMouseDoubleClick(int modifiers, QPoint p)
+{
+    auto* idle = dynamic_cast<FreqViewWaitState*>(controller().stateAt(0));
+    return idle && idle != this ? idle->onMouseDoubleClick(modifiers, p) : true;
+}
+
 int FreqViewState::timeCoordinate(QPoint p)
 {
     return m_view->isTimeAxisHorizontal() ? p.x() : p.y();

@@ -21,6 +21,9 @@ public:
     void exitState() override { }
     // State 0, then the idle state reclassifies the pointer at the release position.
     bool onMouseRelease(int modifiers, QPoint p) override;
+    // The idle state's slider double click, in whichever state the double click's own press
+    // left the view.
+    bool onMouseDoubleClick(int modifiers, QPoint p) override;
     bool filterMouseEvent() override { return true; }
 
     // x when time runs horizontally, else y.

@@ -55,7 +55,9 @@ TEST_F(SpectrogramSliderDrag, DraggingASliderLineMovesItAndUndoBringsItBack)
 
     // A point on the slider's line, as the hit test finds it.
     AppFreqViewSliderEditor& editor = AppFreqViewSliderEditor::instance();
-    const int lineRow = int(std::lround(view->pixelOfFrequency(1000.0)));
+    // The spectrogram counts its frequency axis from the bottom row.
+    ASSERT_TRUE(view->isFrequencyVertical());
+    const int lineRow = int(std::lround(view->viewHeight() - 1 - view->pixelOfFrequency(1000.0)));
     std::optional<QPoint> onLine;
     for (int x = 5; x < view->viewWidth() - 5 && !onLine; x += 5) {
         for (int dy : { 0, -1, 1 }) {
