@@ -25,11 +25,13 @@ void BackgroundLinePainter::resize(int width, int height, double ratio)
     m_lowFrequency = -1.0;
     m_highFrequency = -1.0;
     m_sink.onResize(width, height, ratio);
+    m_cycleSink.onResize(width, height, ratio);
 }
 
 bool BackgroundLinePainter::initialize(RhiRenderContext& ctx)
 {
-    return m_sink.initializeAndUpload(ctx);
+    const bool lines = m_sink.initializeAndUpload(ctx);
+    return m_cycleSink.initializeAndUpload(ctx) && lines;
 }
 
 void BackgroundLinePainter::updateColor()
@@ -85,22 +87,26 @@ void BackgroundLinePainter::draw(
             drawFrequencyLines(axis, lineType, frequencyVertical);
         }
     }
-    if (m_vibratoPositions)
-        drawVibratoLines(frequencyVertical);
     if (levels)
         drawLevelLines(*levels, frequencyVertical);
-    if (ctx.renderer)
+    m_cycleSink.clear();
+    if (m_vibratoPositions)
+        drawVibratoLines(frequencyVertical);
+    if (ctx.renderer) {
         m_sink.enqueue(*ctx.renderer);
+        if (m_vibratoPositions)
+            m_cycleSink.enqueue(*ctx.renderer);
+    }
 }
 
-void BackgroundLinePainter::addDeviceLine(double devicePixel, bool horizontalLine)
+void BackgroundLinePainter::addDeviceLine(double devicePixel, bool horizontalLine, LineSinkRhi& sink)
 {
     if (horizontalLine) {
         const float y0 = float(devicePixel * m_ndcPixelY - 1.0);
-        m_sink.addRect(m_color, -1.0f, 1.0f, y0, float(y0 + m_ndcPixelY));
+        sink.addRect(m_color, -1.0f, 1.0f, y0, float(y0 + m_ndcPixelY));
     } else {
         const float x0 = float(devicePixel * m_ndcPixelX - 1.0);
-        m_sink.addRect(m_color, x0, float(x0 + m_ndcPixelX), -1.0f, 1.0f);
+        sink.addRect(m_color, x0, float(x0 + m_ndcPixelX), -1.0f, 1.0f);
     }
     ++m_lineCount;
 }
@@ -140,7 +146,7 @@ void BackgroundLinePainter::drawVibratoLines(bool frequencyVertical)
         const double p = positions[size_t(i)];
         const double pixel = frequencyVertical ? (p - mapping.centre) * length / mapping.span + length / 2
                                                : (mapping.centre - p) * length / mapping.span + length / 2;
-        addDeviceLine(std::floor(m_ratio * pixel), !frequencyVertical);
+        addDeviceLine(std::floor(m_ratio * pixel), !frequencyVertical, m_cycleSink);
         if (p > mapping.lastColumn)
             break;
     }
