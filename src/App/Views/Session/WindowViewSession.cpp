@@ -1,10 +1,10 @@
 #include "App/Views/Session/WindowViewSession.h"
 
+#include "Analysis/Pitch/PitchCache.h"
 #include "App/Views/Session/WindowGuideSession.h"
 #include "App/Views/Session/WindowScaleSession.h"
 #include "App/Views/Session/WindowTimeScaleSession.h"
 #include "App/Views/Session/WindowWaveSession.h"
-#include "Analysis/Pitch/PitchCache.h"
 #include "Audio/Playback/PlaybackDataSource.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Markers/Timeline/TimeRulerMarkers.h"

@@ -189,7 +189,8 @@ void SpectrogramColumnModel::computeColumns(
         args.frameRange = FrameRange(start, start + m_windowLength);
         args.peaks = peaks;
         m_analyzer.calculatePowerSpectrum(
-            m_frameBuffer.data() + position + static_cast<std::ptrdiff_t>(k) * stride, m_spectrum.data(), args);
+            m_frameBuffer.data() + position + static_cast<std::ptrdiff_t>(k) * stride, m_spectrum.data(),
+            args);
         for (int32_t r = 0; r < rows; ++r)
             data[r] = static_cast<float>((m_spectrum[static_cast<std::size_t>(r)] - bottom) * scale);
         std::fill(data + rows, data + m_binCount, 0.0f);

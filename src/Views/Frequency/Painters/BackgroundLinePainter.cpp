@@ -119,14 +119,15 @@ void BackgroundLinePainter::drawFrequencyLines(const LinLogConverter& axis, int 
         const int first = notes.noteIndex(m_lowFrequency);
         const int last = notes.noteIndex(m_highFrequency);
         for (int note = first; note <= last; ++note)
-            addDeviceLine(std::floor(m_ratio * axisPixel(notes.noteFrequency(note))), frequencyVertical);
+            addDeviceLine(
+                std::floor(m_ratio * axisPixel(notes.noteFrequency(note))), frequencyVertical, m_sink);
         return;
     }
     const double spacing = Options::KalventGraphOptions::global().frequencyBackgroundLineSpacing;
     if (!(spacing > 0.0))
         return;
     for (double f = spacing; f <= m_highFrequency; f += spacing)
-        addDeviceLine(std::round(m_ratio * axisPixel(f)), frequencyVertical);
+        addDeviceLine(std::round(m_ratio * axisPixel(f)), frequencyVertical, m_sink);
 }
 
 void BackgroundLinePainter::drawVibratoLines(bool frequencyVertical)
@@ -160,5 +161,6 @@ void BackgroundLinePainter::drawLevelLines(const LevelRange& levels, bool freque
     const double from = s * std::ceil((levels.centre - levels.span / 2) / s);
     const double to = s * std::floor((levels.centre + levels.span / 2) / s);
     for (double v = from; v <= to + 1e-9; v += s)
-        addDeviceLine(std::round((v - levels.centre) * levels.pixelsPerDb + levels.halfLength), !frequencyVertical);
+        addDeviceLine(std::round((v - levels.centre) * levels.pixelsPerDb + levels.halfLength),
+            !frequencyVertical, m_sink);
 }

@@ -63,8 +63,8 @@ private:
     void drawFrequencyLines(const LinLogConverter& axis, int lineType, bool frequencyVertical);
     void drawVibratoLines(bool frequencyVertical);
     void drawLevelLines(const LevelRange& levels, bool frequencyVertical);
-    // A one-device-pixel line at device pixel p: across the view, horizontal when horizontalLine.
-    void addDeviceLine(double devicePixel, bool horizontalLine) { addDeviceLine(devicePixel, horizontalLine, m_sink); }
+    // A one-device-pixel line at device pixel p in the sink: across the view, horizontal when
+    // horizontalLine.
     void addDeviceLine(double devicePixel, bool horizontalLine, LineSinkRhi& sink);
 
     double m_lowFrequency = -1.0;

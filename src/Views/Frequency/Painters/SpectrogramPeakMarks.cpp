@@ -67,8 +67,8 @@ void SpectrogramPeakMarks::take(const SpectrogramResultSlot& record)
     }
 }
 
-void SpectrogramPeakMarks::draw(const SpectrogramResultSlot& record, int columnOffset, const LinLogConverter& axis,
-    bool shown, RhiRenderContext& ctx)
+void SpectrogramPeakMarks::draw(const SpectrogramResultSlot& record, int columnOffset,
+    const LinLogConverter& axis, bool shown, RhiRenderContext& ctx)
 {
     m_sink->clear();
     m_markCount = 0;

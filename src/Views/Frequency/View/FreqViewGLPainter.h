@@ -2,9 +2,9 @@
 
 // The painter of a frequency view that shows the spectrogram: the spectrogram itself from the
 // window's published columns with the marks of their spectral peaks, the background lines, the
-// selection edges, the view's cursor lines, the document's pitch track, the note sliders (bodies from the view's slider bitmap, the knobs
-// of highlighted sliders through the view's handle overlay) and the outlines of the document's
-// frequency-filter bands.
+// selection edges, the view's cursor lines, the document's pitch track, the note sliders (bodies
+// from the view's slider bitmap, the knobs of highlighted sliders through the view's handle
+// overlay) and the outlines of the document's frequency-filter bands.
 //
 // Threads: render thread inside the pane's per-frame synchronisation under the global render lock,
 // except the constructor, the first resize and setBackgroundLinePositions (inside the view's
