@@ -1,8 +1,8 @@
 #include "Views/Frequency/Model/SpectrogramColumnModel.h"
 
 #include "Analysis/Spectrum/FrequencyAnalyzer.h"
-#include "Settings/Analyzer/AnalyzerData.h"
 #include "Core/Frames/WaveViewModelDataSource.h"
+#include "Settings/Analyzer/AnalyzerData.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
 #include "TestSupport/SignalGenerators.h"
 
@@ -13,8 +13,8 @@
 #include <QThread>
 
 #include <algorithm>
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <vector>
 
