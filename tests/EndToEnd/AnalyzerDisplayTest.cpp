@@ -491,11 +491,12 @@ TEST_F(AnalyzerDisplay, TheSpectrumLabelsItsHarmonicsAndMarksItsPitch)
 
     ASSERT_NO_FATAL_FAILURE(trigger("ID_DISPLAY_PITCH_ON_SPECTRUM"));
     const QImage withoutPitch = settledView("no-pitch-mark", [&](const QImage& v) { return v != shown; });
-    const int spectrumLeft = axis.line + remote.result("view.get").value("timePixels").toInt();
-    const std::vector<Cluster> mark = differences(shown, withoutPitch, shown.rect(), true);
+    // In the spectrum, right of the spectrogram (whose pitch line may still be growing).
+    const int spectrumLeft = axis.line + remote.result("view.get").value("timePixels").toInt() + 1;
+    const QRect spectrum(spectrumLeft, axis.top, shown.width() - spectrumLeft, axis.height());
+    const std::vector<Cluster> mark = differences(shown, withoutPitch, spectrum, true);
     ASSERT_EQ(mark.size(), 1u) << describe(mark) << "; see labels.png and no-pitch-mark.png";
     EXPECT_NEAR(mark[0].middle(), rowOf(fundamental, Range { 16.0, 4186.0, true }, axis), 2.0);
-    EXPECT_GT(mark[0].from, spectrumLeft) << "the mark is drawn in the spectrum";
     EXPECT_LT(mark[0].to - mark[0].from, 60) << "a short mark at the spectrum's edge";
 
     ASSERT_NO_FATAL_FAILURE(trigger("ID_SPECTRUMCONTEXT_LABELHARMONICS"));
@@ -592,6 +593,9 @@ TEST_F(AnalyzerDisplay, VibratoCycleLinesStandAtTheCycles)
     const int width = view.value("timePixels").toInt();
     const double start = view.value("spectrogramStartSec").toDouble();
     const double seconds = view.value("spectrogramEndSec").toDouble() - start;
+    // Without the pitch line, which grows while the track is computed, the picture changes only by
+    // the cycle lines.
+    ASSERT_NO_FATAL_FAILURE(trigger("ID_DISPLAY_PITCH_ON_SPECTROGRAM"));
     const QImage plain
         = settledView("without-cycles", [](const QImage& v) { return frequencyAxis(v).height() > 300; });
     const FrequencyAxis axis = frequencyAxis(plain);
@@ -625,7 +629,8 @@ TEST_F(AnalyzerDisplay, TheCrosshairShowsTheAnalysisWindows)
     const FrequencyAxis axis = frequencyAxis(first);
     const auto area = viewsExtents();
     ASSERT_TRUE(area) << describeWindows();
-    const QPoint at(axis.line + 160, axis.top + 210);
+    // High above the fundamental, clear of the pitch line, which grows while the track is computed.
+    const QPoint at(axis.line + 160, axis.top + 100);
 
     // The ticks of the window at the pointer: the difference to the picture with the option off.
     struct Ticks {
@@ -646,8 +651,7 @@ TEST_F(AnalyzerDisplay, TheCrosshairShowsTheAnalysisWindows)
         const QImage off = hovered(name + "-off");
         setChecks("Navigation", { { "Time range on crosshair", true } });
         Ticks ticks;
-        for (const Cluster& c :
-            differences(on, off, QRect(axis.line + 1, axis.top, 480, axis.height()), false, 1))
+        for (const Cluster& c : differences(on, off, QRect(at.x() - 60, at.y() - 15, 121, 31), false, 1))
             (c.middleAcross() < at.y() ? ticks.above : ticks.below).push_back(c);
         return ticks;
     };
