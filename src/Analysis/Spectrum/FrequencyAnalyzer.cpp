@@ -1,5 +1,6 @@
 #include "Analysis/Spectrum/FrequencyAnalyzer.h"
 
+#include "Analysis/Spectrum/PeakAnalyzer.h"
 #include "Analysis/Spectrum/PowerFloor.h"
 #include "Core/Log/Logger.h"
 #include "Core/Math/Sinusoid.h"
@@ -93,10 +94,21 @@ void FrequencyAnalyzer::applyWindow(const float* input)
 
 void FrequencyAnalyzer::calculatePowerSpectrum(const float* input, float* output)
 {
+    calculatePowerSpectrum(input, output, TransformArgs());
+}
+
+void FrequencyAnalyzer::calculatePowerSpectrum(const float* input, float* output, const TransformArgs& args)
+{
     if (!m_converter.fft)
         return;
     applyWindow(input);
     m_converter.fft->powerSpectrum(m_transformInput.data(), output);
+    if (args.peakAnalyzer && args.peaks) {
+        const FrameRange& frames = args.frameRange;
+        const auto centre = static_cast<int32_t>(
+            std::lround(frames.start + (static_cast<double>(frames.end) - frames.start) / 2.0));
+        args.peakAnalyzer->findPeaks(output, numBins, centre, args.peaks);
+    }
     const auto bins = static_cast<std::size_t>(numBins);
     PowerFloor::raise(output, bins);
     Accelerate::vvlog(output, output, bins);

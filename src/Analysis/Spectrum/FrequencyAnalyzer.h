@@ -33,6 +33,9 @@ public:
 
     // The block holds framesPerUpdate() samples. N/2 values in dB.
     virtual void calculatePowerSpectrum(const float* input, float* output);
+    // The same; args' peak analyzer, when set, first finds the peaks of the power spectrum of the
+    // column args.frameRange into args.peaks.
+    virtual void calculatePowerSpectrum(const float* input, float* output, const TransformArgs& args);
     // N/2 power values, each at least the smallest normal float.
     virtual void calculateRMSSpectrum(const float* input, float* output);
     // In place: power to dB.

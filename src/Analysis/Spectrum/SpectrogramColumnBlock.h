@@ -28,6 +28,7 @@ public:
     bool holds(int32_t column) const { return column >= first && column < end; }
     float* mainColumn(int32_t column) { return main.data() + index(column) * rowsA; }
     float* secondaryColumn(int32_t column) { return secondary.data() + index(column) * rowsB; }
+    const float* secondaryColumn(int32_t column) const { return secondary.data() + index(column) * rowsB; }
 
     int32_t first = 0;
     int32_t end = 0;

@@ -641,6 +641,9 @@ private:
     int lanesPerTrack(const FileManager& store) const;
     // True when the selection changed the track's channel format.
     bool applyChannelSelection(int track, uint32_t selection);
+    // After the primary store's channel format changed: its cached audio, its wave summary, the
+    // windows' waves and analysis and the pitch track are made again from the channels it reads.
+    void rereadPrimaryChannels();
     void applyNoteSequenceEnd(const FileSessionViewData& window);
     // An empty document about to take pasted audio of that format.
     void preparePasteTarget(FileSessionViewData* window, const WaveFormat& format);

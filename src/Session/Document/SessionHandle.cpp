@@ -3,6 +3,8 @@
 #include "AudioFiles/Store/FileManager.h"
 #include "Core/Files/FileOperations.h"
 #include "Engine/Commands/AudioFileDeleteCommand.h"
+#include "Engine/Facade/AppEngine.h"
+#include "Engine/Facade/AppEngineImplementation.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Views/MainView.h"
 
@@ -20,7 +22,17 @@ SessionHandle::SessionHandle(AppEngine& engine, const SessionEnvironment& enviro
     if (other) {
         m_document->takeOverTimeLine(*m_viewData, *other->m_viewData);
         m_document->takeFurtherWindowView(*this);
+    } else if (const AppEngineImplementation* shared = engine.implementation()) {
+        // A new window shows the frequency range and scale mode that every window shows.
+        m_viewData->drawTables.setFrequencyAxis(shared->frequencyScale());
     }
+}
+
+void SessionHandle::commitFrequencyRange(const LinLogConverter& scale)
+{
+    m_viewData->drawTables.setFrequencyAxis(scale);
+    if (m_viewData->recomputeAnalysis)
+        m_viewData->recomputeAnalysis();
 }
 
 SessionHandle::~SessionHandle()

@@ -186,6 +186,16 @@ public:
     bool addFrequencyFilter(double frequency) override;
     // The document's frequency filter follows a changed filter size.
     void commitChangesAndUpdateViews() override;
+    // The window's analysis takes the committed analysis and display options, and its views
+    // follow.
+    void initializeAnalyzer() override
+    {
+        if (m_viewData->updateViews)
+            m_viewData->updateViews();
+    }
+    // Both frequency axes of the window take the engine's axis (each keeping its pixels), and the
+    // window's views analyse and draw over it again.
+    void commitFrequencyRange(const LinLogConverter& scale) override;
     double videoRotation() const override;
     int videoMirroring() const override;
     void zoomTimeAround(int32_t frame, int delta) override

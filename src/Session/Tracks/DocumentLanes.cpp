@@ -1,10 +1,12 @@
 // Lanes, track masks and channel selection of a document.
 
+#include "Audio/Playback/StreamFilterCache.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Formats/WaveFormat.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Session/Document/FileSessionImplementation.h"
+#include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
 #include <cmath>
@@ -202,8 +204,10 @@ void FileSessionImplementation::setLaneBits(uint32_t mask)
         return;
     rebuildAnalysisSource();
     setModified();
-    if (primaryChanged && m_activeWindow)
+    if (primaryChanged && m_activeWindow) {
+        rereadPrimaryChannels();
         m_engine.requestUpdate(3, false);
+    }
 }
 
 void FileSessionImplementation::toggleLane(int lane, bool solo)
@@ -248,6 +252,9 @@ bool FileSessionImplementation::setChannelFormat(int32_t channelFormat)
         return false;
     m_primary->setChannelFormat(channelFormat);
     m_fileFormat.setChannelType(channelFormat);
+    // The filtered track holds audio of the channels read before.
+    if (m_filtered)
+        m_filtered->invalidate();
     if (channelFormat == AudioLeftEggRight || channelFormat == AudioRightEggLeft) {
         const ChannelRoles roles = ChannelRoles::forChannelFormat(channelFormat);
         if (roles != m_primary->getChannelRoles() && m_primary->setChannelRoles(roles)) {
@@ -270,14 +277,17 @@ bool FileSessionImplementation::setTrackChannelRoles(int track, const ChannelRol
     if (!store->setChannelRoles(roles))
         return false;
     const bool primary = store == m_primary.get();
+    const int32_t primaryFormat = m_primary->getFileChannelFormat();
     if (primary)
         m_fileFormat.roles = roles;
     const uint32_t bits = trackChannelBits(track);
     const auto audio = static_cast<uint32_t>(roles.maskOfRole(Audio));
     const auto egg = static_cast<uint32_t>(roles.maskOfRole(Egg));
-    const uint32_t selection = audio & bits;
-    if (roles.count() > 0 && egg != 0 && audio != 0 && (egg & bits) != 0 && selection != 0
-        && selection != bits) {
+    // Roles with an EGG channel select the channels they make audio, among all of the store's: a
+    // swap of the roles moves the analysis to the channel that is audio now, never onto the EGG.
+    const uint32_t all = store->getChannelCount() >= 2 ? 3u : 1u;
+    const uint32_t selection = audio & all;
+    if (roles.count() > 0 && egg != 0 && selection != 0 && selection != bits) {
         applyChannelSelection(track, selection);
     } else {
         const int32_t format = channelFormatFor(store->getChannelCount(), static_cast<int>(bits), roles);
@@ -288,11 +298,26 @@ bool FileSessionImplementation::setTrackChannelRoles(int track, const ChannelRol
                 store->setChannelFormat(format);
         }
     }
+    if (m_primary->getFileChannelFormat() != primaryFormat && m_activeWindow)
+        rereadPrimaryChannels();
     setModified();
     m_engine.requestUpdate(3, false);
     m_engine.updateViews();
     writeSessionData(nullptr);
     return true;
+}
+
+void FileSessionImplementation::rereadPrimaryChannels()
+{
+    // What was read of the primary store before holds other channels than it reads now.
+    stopWindowAnalysis();
+    m_recordingCache.reset();
+    loadWaveSummary(false, nullptr);
+    for (SessionHandle* window : m_windows)
+        showChangedData(*window);
+    // The whole track again, from the audio: a cache file keeps no channel set-up.
+    recomputePitchOver(FrameRange());
+    recomputeWindowAnalysis();
 }
 
 double FileSessionImplementation::eggAudioDelay() const

@@ -112,6 +112,11 @@ TEST_F(LanesTest, RolesWithAnEggChannelNarrowTheLanesToAudio)
     EXPECT_EQ(stereo->fileManager().getChannelRoles().toList(), (std::vector<int32_t> { Audio, Egg }));
     EXPECT_EQ(document.fileFormat().channelType, uint32_t(AudioLeftEggRight));
     EXPECT_FALSE(document.setChannelFormat(AudioLeftEggRight));
+
+    // Swapped roles move the analysis onto the channel that is audio now, not onto the EGG.
+    ASSERT_TRUE(document.setTrackChannelRoles(0, ChannelRoles(std::vector<int32_t> { Egg, Audio })));
+    EXPECT_EQ(stereo->fileManager().getFileChannelFormat(), AudioRightEggLeft);
+    EXPECT_EQ(document.laneBits(), 2u);
 }
 
 TEST_F(LanesTest, OwnEggDelayCountsOnlyWithinAHundredMilliseconds)

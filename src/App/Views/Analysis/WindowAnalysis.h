@@ -36,7 +36,8 @@ public:
         int spectrumFrames, int spectrumWindowFunction);
     const WaveViewModelDataSource* source() const { return m_source; }
     // The cursor spectrum's smoothed curve, on or off, over a radius that may follow the pitch the
-    // pitch source gives (any thread may ask it). Only a change reaches the spectrum model.
+    // pitch source gives (any thread may ask it); the source also gives each spectrum its
+    // fundamental. Only a change reaches the spectrum model.
     void setSmoothing(bool on, const Options::SmoothingRadius& radius, const PitchDataSource* pitch);
 
     void requestColumns(const FreqViewRequestRecord& record);

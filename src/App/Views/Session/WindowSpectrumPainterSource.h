@@ -2,8 +2,6 @@
 
 #include "Views/Frequency/Painters/SpectrumPainterSource.h"
 
-#include <QPoint>
-
 class WindowViewSession;
 
 // What the spectrum painters of a document window read of it: the window's displayed spectrum,
@@ -21,8 +19,6 @@ public:
     int analyzerBinCount() override;
     double levelTop() override;
     double levelRange() override;
-    // No text overlay shows the harmonic labels in a document window yet.
-    void placeHarmonicLabel(int, QPoint, bool) override { }
 
 private:
     WindowViewSession& m_session;

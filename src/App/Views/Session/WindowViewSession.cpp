@@ -1,5 +1,6 @@
 #include "App/Views/Session/WindowViewSession.h"
 
+#include "Analysis/Pitch/PitchCache.h"
 #include "App/Views/Session/WindowGuideSession.h"
 #include "App/Views/Session/WindowScaleSession.h"
 #include "App/Views/Session/WindowTimeScaleSession.h"
@@ -61,6 +62,12 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
     });
     if (TimeRulerMarkers* markers = timeRulerMarkers())
         markers->bindFrequencyInput(&m_timeLineInput);
+    // A spectrum computed while the pitch track was not yet done takes its fundamental once it is.
+    const PitchCache& pitch = m_handle.document().pitchCache();
+    QObject::connect(&pitch, &PitchCache::updatedPitchCache, &m_analysis, [this, &pitch] {
+        if (!pitch.awaitsReports())
+            m_analysis.requestSpectrum(analysisFrame(), documentLength(), true);
+    });
 }
 
 WindowViewSession::~WindowViewSession()
@@ -167,6 +174,13 @@ bool WindowViewSession::pitchTrack(const FrameRange& frames, int32_t framesPerCo
     return true;
 }
 
+const std::vector<double>* WindowViewSession::vibratoCycles()
+{
+    // Read in place, as pitchTrack reads the track.
+    const std::vector<double>& cycles = m_handle.document().pitchCache().vibrato().cyclePositions();
+    return cycles.empty() ? nullptr : &cycles;
+}
+
 int32_t WindowViewSession::documentLength() const
 {
     return std::max<int32_t>(0, m_handle.document().analysisSource().getLength());
@@ -187,12 +201,14 @@ void WindowViewSession::configureAnalysis()
     m_analysis.configure(
         &source, analysis.windowFunction2, spectrumPoints, spectrumFrames, analysis.windowFunction2);
     const Options::AnalyzerDisplayType& display = options().analyzerDisplayType();
+    m_analysis.columns().setPeakSearch(analysis, display.displaySpectrogramPeaks);
     m_analysis.setSmoothing(
         display.isSmoothedCurveShown(), analysis.smoothingRadius(), &m_handle.document().pitchCache());
     const int32_t window = powerOfTwoAtLeast(analysis.getWindowSize(rate, false));
     if (window != m_record.windowLength || window / 2 != m_record.binCount)
         m_record.setWindowLength(window, window / 2);
     m_record.secondsPerFrame = 1.0 / rate;
+    m_record.pitchWindowLength = m_handle.document().pitchCache().pitchWindowSize();
     // The display mode lays out the columns of what is shown: spectrum 1, spectrogram 2, both 3.
     // Only a change is handed on: the views lay the record out from the visible range.
     const int mode = (display.getDisplaySpectrum() ? 1 : 0) | (display.getDisplaySpectrogram() ? 2 : 0);
@@ -587,6 +603,9 @@ void WindowViewSession::setFrequencyRange(const LinLogConverter& axis)
     m_handle.viewData().drawTables.setFrequencyAxis(axis);
     m_record.requestUpdate(FreqViewRequestRecord::kFullRecompute);
     updateViews();
+    // The engine keeps the one frequency range of the program: the other windows, the toolbar's
+    // range and the settings follow it, and a change of scale mode starts from it.
+    engine().commitFrequencyRangeChange(axis);
 }
 
 void WindowViewSession::zoomFrequency(int axisIndex, double pivotPixel, int delta)

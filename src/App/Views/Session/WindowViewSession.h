@@ -56,7 +56,8 @@ public:
     WindowTimeScaleSession& timeScaleSession();
     // The visible frames, clamped to the document; the views follow.
     void setVisibleFrames(FrameRange frames);
-    // Both frequency axes take the range of axis (each keeps its pixels); the views follow.
+    // Both frequency axes take the range of axis (each keeps its pixels); the views follow, and
+    // so does the engine's frequency axis with every window that shows it.
     void setFrequencyRange(const LinLogConverter& axis);
 
     // Views that repaint when the window's data change.
@@ -117,6 +118,7 @@ public:
     // The document's pitch cache: its arrays as they stand, its slice mapping for the frames.
     bool pitchTrack(const FrameRange& frames, int32_t framesPerColumn, PitchTrackPainter::Track& track,
         PitchTrackPainter::Mapping& mapping) override;
+    const std::vector<double>* vibratoCycles() override;
     int sampleRate() const override;
     bool hasAudio() const override { return documentLength() > 0; }
     MainApp* mainApp() override;

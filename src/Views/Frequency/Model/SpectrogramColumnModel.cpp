@@ -64,6 +64,27 @@ void SpectrogramColumnModel::configure(int32_t windowFunction, bool enabled)
     m_exchange.setInput(header);
 }
 
+void SpectrogramColumnModel::setPeakSearch(const Options::AnalyzerData& settings, bool shown)
+{
+    const int32_t count = shown ? std::max(0, settings.numSpectrogramPeaks) : 0;
+    // Only the main thread writes the search, so it compares without the lock that a step holds.
+    const bool same = count == m_peakCount
+        && (count == 0
+            || (settings.minPeakIntensity == m_peakSettings.minPeakIntensity
+                && settings.minPeakFrequency == m_peakSettings.minPeakFrequency
+                && settings.maxPeakFrequency == m_peakSettings.maxPeakFrequency
+                && settings.useSmoothedCurvesForPeaks == m_peakSettings.useSmoothedCurvesForPeaks
+                && settings.getSmoothedCurveRadius() == m_peakSettings.getSmoothedCurveRadius()));
+    if (same)
+        return;
+    QMutexLocker lock(&m_analyzer.mutex());
+    m_peakSettings = settings;
+    m_peakCount = count;
+    // The finder is made with the analyzer's next set-up, and every column comes again.
+    m_preparedWindow = 0;
+    setFullRecompute(true);
+}
+
 bool SpectrogramColumnModel::step(const FreqViewRequestRecord& request)
 {
     QMutexLocker lock(&m_analyzer.mutex());
@@ -91,9 +112,14 @@ void SpectrogramColumnModel::setUpGeometry()
     const int32_t sampleRate = m_source ? m_source->getSampleRate() : 0;
     // The transform needs a power of two; other lengths leave the columns uncomputed.
     m_spectrum.clear();
+    m_peakFinder.reset();
     if (isPowerOfTwo(m_windowLength) && sampleRate > 0) {
         m_analyzer.initialize(sampleRate, m_windowLength, m_windowLength, m_windowFunction, 0.0);
         m_spectrum.assign(static_cast<std::size_t>(m_windowLength / 2), 0.0f);
+        if (m_peakCount > 0) {
+            m_peakFinder = std::make_unique<SpectrumPeakFinder>(m_analyzer, m_analyzer.converter(), nullptr);
+            m_peakFinder->setUp(m_peakSettings);
+        }
     }
     m_preparedWindow = m_windowLength;
     m_preparedSampleRate = sampleRate;
@@ -150,12 +176,21 @@ void SpectrogramColumnModel::computeColumns(
     const int32_t rows = std::min(m_binCount, static_cast<int32_t>(m_spectrum.size()));
     const double bottom = m_colorMapTop - m_colorMapRange;
     const double scale = m_colorMapRange > 0.0 ? 1.0 / m_colorMapRange : 0.0;
+    Analyzer::TransformArgs args;
+    args.peakAnalyzer = m_peakFinder.get();
     for (int32_t k = 0; k < range.length(); ++k) {
-        float* data = slot.column(range.start + k);
+        const int32_t column = range.start + k;
+        float* peaks = nullptr;
+        float* data = slot.column(column, &peaks);
         if (!data)
             continue;
+        // Column c analyses the frames [c H - W / 2, c H - W / 2 + W).
+        const int32_t start = column * m_framesPerColumn - m_windowLength / 2;
+        args.frameRange = FrameRange(start, start + m_windowLength);
+        args.peaks = peaks;
         m_analyzer.calculatePowerSpectrum(
-            m_frameBuffer.data() + position + static_cast<std::ptrdiff_t>(k) * stride, m_spectrum.data());
+            m_frameBuffer.data() + position + static_cast<std::ptrdiff_t>(k) * stride, m_spectrum.data(),
+            args);
         for (int32_t r = 0; r < rows; ++r)
             data[r] = static_cast<float>((m_spectrum[static_cast<std::size_t>(r)] - bottom) * scale);
         std::fill(data + rows, data + m_binCount, 0.0f);
@@ -209,6 +244,12 @@ void SpectrogramColumnModel::update(const FreqViewRequestRecord& request, bool r
 
     SpectrogramResultSlot& slot = m_exchange.writeTarget();
     slot.rowsOverride = m_binCount;
+    // A block keeps the rows it was laid out with: a new peak count recomputes every column.
+    const int32_t peakRows = m_peakFinder ? 2 * m_peakCount : 0;
+    if (slot.secondaryRows != peakRows) {
+        slot.secondaryRows = peakRows;
+        force = true;
+    }
     if (m_exchange.generation() != m_exchangeGeneration) {
         m_exchangeGeneration = m_exchange.generation();
         force = true;

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Analysis/Spectrum/SpectrogramResultPool.h"
+#include "Analysis/Spectrum/SpectrumPeakFinder.h"
 #include "Core/Frames/FrameRange.h"
 #include "Core/Frames/RangeModel.h"
+#include "Settings/Analyzer/AnalyzerData.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class FrequencyAnalyzer;
@@ -20,10 +23,11 @@ class WaveViewModelDataSource;
 // is computed only once the whole of its window has arrived.
 //
 // Threads: update runs on the window's spectrogram update thread with the analyzer's mutex held
-// (step takes it); setSource and configure come from the main thread and take the same mutex, so
-// they never change the source or the set-up under a running step. requestFullRecompute may be
-// called from any thread (the render thread after a failed prepare or on a new device generation),
-// and so may requestRefill, which calls the refill listener on the asking thread.
+// (step takes it); setSource, configure and setPeakSearch come from the main thread and take the
+// same mutex for a change, so they never change the source or the set-up under a running step.
+// requestFullRecompute may be called from any thread (the render thread after a failed prepare or
+// on a new device generation), and so may requestRefill, which calls the refill listener on the
+// asking thread.
 // The exchange has its own mutex for the render thread. Source and analyzer are not owned and must
 // outlive the model.
 class SpectrogramColumnModel : public RangeModel {
@@ -34,6 +38,10 @@ public:
     // The analysis set-up: window function and whether columns are computed at all. A new set-up
     // makes every published column stale.
     void configure(int32_t windowFunction, bool enabled);
+    // The spectral peaks each column carries for the peak marks, as the settings' peak search
+    // finds them: numSpectrogramPeaks pairs (Hz, dB) in its secondary rows while shown, none
+    // otherwise. A change recomputes every column.
+    void setPeakSearch(const Options::AnalyzerData& settings, bool shown);
 
     // One step of the update thread: takes the analyzer's mutex, updates, resets the ranges and
     // publishes the record. Returns whether the record is still waiting for the painter.
@@ -75,6 +83,10 @@ private:
     const WaveViewModelDataSource* m_source = nullptr;
     int32_t m_windowFunction = 2;
     bool m_enabled = true;
+    // The peak search of the columns, made for each analyzer set-up while peaks are shown.
+    Options::AnalyzerData m_peakSettings;
+    int32_t m_peakCount = 0;
+    std::unique_ptr<SpectrumPeakFinder> m_peakFinder;
 
     int32_t m_columnCount = 0;
     int32_t m_windowLength = 512;

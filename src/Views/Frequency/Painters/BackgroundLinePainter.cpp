@@ -25,11 +25,13 @@ void BackgroundLinePainter::resize(int width, int height, double ratio)
     m_lowFrequency = -1.0;
     m_highFrequency = -1.0;
     m_sink.onResize(width, height, ratio);
+    m_cycleSink.onResize(width, height, ratio);
 }
 
 bool BackgroundLinePainter::initialize(RhiRenderContext& ctx)
 {
-    return m_sink.initializeAndUpload(ctx);
+    const bool lines = m_sink.initializeAndUpload(ctx);
+    return m_cycleSink.initializeAndUpload(ctx) && lines;
 }
 
 void BackgroundLinePainter::updateColor()
@@ -85,22 +87,26 @@ void BackgroundLinePainter::draw(
             drawFrequencyLines(axis, lineType, frequencyVertical);
         }
     }
-    if (m_vibratoPositions)
-        drawVibratoLines(frequencyVertical);
     if (levels)
         drawLevelLines(*levels, frequencyVertical);
-    if (ctx.renderer)
+    m_cycleSink.clear();
+    if (m_vibratoPositions)
+        drawVibratoLines(frequencyVertical);
+    if (ctx.renderer) {
         m_sink.enqueue(*ctx.renderer);
+        if (m_vibratoPositions)
+            m_cycleSink.enqueue(*ctx.renderer);
+    }
 }
 
-void BackgroundLinePainter::addDeviceLine(double devicePixel, bool horizontalLine)
+void BackgroundLinePainter::addDeviceLine(double devicePixel, bool horizontalLine, LineSinkRhi& sink)
 {
     if (horizontalLine) {
         const float y0 = float(devicePixel * m_ndcPixelY - 1.0);
-        m_sink.addRect(m_color, -1.0f, 1.0f, y0, float(y0 + m_ndcPixelY));
+        sink.addRect(m_color, -1.0f, 1.0f, y0, float(y0 + m_ndcPixelY));
     } else {
         const float x0 = float(devicePixel * m_ndcPixelX - 1.0);
-        m_sink.addRect(m_color, x0, float(x0 + m_ndcPixelX), -1.0f, 1.0f);
+        sink.addRect(m_color, x0, float(x0 + m_ndcPixelX), -1.0f, 1.0f);
     }
     ++m_lineCount;
 }
@@ -113,14 +119,15 @@ void BackgroundLinePainter::drawFrequencyLines(const LinLogConverter& axis, int 
         const int first = notes.noteIndex(m_lowFrequency);
         const int last = notes.noteIndex(m_highFrequency);
         for (int note = first; note <= last; ++note)
-            addDeviceLine(std::floor(m_ratio * axisPixel(notes.noteFrequency(note))), frequencyVertical);
+            addDeviceLine(
+                std::floor(m_ratio * axisPixel(notes.noteFrequency(note))), frequencyVertical, m_sink);
         return;
     }
     const double spacing = Options::KalventGraphOptions::global().frequencyBackgroundLineSpacing;
     if (!(spacing > 0.0))
         return;
     for (double f = spacing; f <= m_highFrequency; f += spacing)
-        addDeviceLine(std::round(m_ratio * axisPixel(f)), frequencyVertical);
+        addDeviceLine(std::round(m_ratio * axisPixel(f)), frequencyVertical, m_sink);
 }
 
 void BackgroundLinePainter::drawVibratoLines(bool frequencyVertical)
@@ -140,7 +147,7 @@ void BackgroundLinePainter::drawVibratoLines(bool frequencyVertical)
         const double p = positions[size_t(i)];
         const double pixel = frequencyVertical ? (p - mapping.centre) * length / mapping.span + length / 2
                                                : (mapping.centre - p) * length / mapping.span + length / 2;
-        addDeviceLine(std::floor(m_ratio * pixel), !frequencyVertical);
+        addDeviceLine(std::floor(m_ratio * pixel), !frequencyVertical, m_cycleSink);
         if (p > mapping.lastColumn)
             break;
     }
@@ -154,5 +161,6 @@ void BackgroundLinePainter::drawLevelLines(const LevelRange& levels, bool freque
     const double from = s * std::ceil((levels.centre - levels.span / 2) / s);
     const double to = s * std::floor((levels.centre + levels.span / 2) / s);
     for (double v = from; v <= to + 1e-9; v += s)
-        addDeviceLine(std::round((v - levels.centre) * levels.pixelsPerDb + levels.halfLength), !frequencyVertical);
+        addDeviceLine(std::round((v - levels.centre) * levels.pixelsPerDb + levels.halfLength),
+            !frequencyVertical, m_sink);
 }

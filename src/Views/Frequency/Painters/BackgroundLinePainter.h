@@ -1,8 +1,9 @@
 #pragma once
 
-// The thin reference lines of a frequency view in one LineSinkRhi: note lines
-// of the tempered scale or lines at a fixed frequency spacing, lines at
-// positions the view gives, vibrato-cycle lines and level lines. The lines are
+// The thin reference lines of a frequency view: note lines of the tempered
+// scale or lines at a fixed frequency spacing, lines at positions the view
+// gives and level lines in one LineSinkRhi, and vibrato-cycle lines in a second
+// one that blends over the view's content. The lines are
 // one device pixel wide and lie on device pixel boundaries; the list is
 // rebuilt only when the frequency range, scale mode, orientation or line type
 // changed, or when vibrato or level lines are drawn.
@@ -62,8 +63,9 @@ private:
     void drawFrequencyLines(const LinLogConverter& axis, int lineType, bool frequencyVertical);
     void drawVibratoLines(bool frequencyVertical);
     void drawLevelLines(const LevelRange& levels, bool frequencyVertical);
-    // A one-device-pixel line at device pixel p: across the view, horizontal when horizontalLine.
-    void addDeviceLine(double devicePixel, bool horizontalLine);
+    // A one-device-pixel line at device pixel p in the sink: across the view, horizontal when
+    // horizontalLine.
+    void addDeviceLine(double devicePixel, bool horizontalLine, LineSinkRhi& sink);
 
     double m_lowFrequency = -1.0;
     double m_highFrequency = -1.0;
@@ -71,6 +73,9 @@ private:
     bool m_frequencyVertical = true;
     int m_lineType = -1;
     LineSinkRhi m_sink;
+    // The vibrato-cycle lines, drawn over what is drawn: a spectrogram is opaque where the
+    // framebuffer has no alpha for the main sink's lines to show through.
+    LineSinkRhi m_cycleSink { 1 };
     int m_width = 0;
     int m_height = 0;
     double m_ndcPixelX = 0.0;

@@ -258,7 +258,7 @@ void SpectrumGLPainter::placeHarmonicLabels(const std::vector<float>& levels, do
         const QPoint at = m_frequencyVertical
             ? QPoint(int(std::lround(levelPixel)), int(std::lround(m_height - 1 - frequencyPixel)))
             : QPoint(int(std::lround(frequencyPixel)), int(std::lround(m_height - 1 - levelPixel)));
-        m_source.placeHarmonicLabel(k - 1, origin + at, m_frequencyVertical);
+        m_parent.placeHarmonicLabel(k - 1, origin + at, m_frequencyVertical);
         ++m_labelsPlaced;
     }
 }

@@ -2,13 +2,11 @@
 
 // What the spectrum painter reads of its view's window each frame, beyond the
 // view itself (GLPainterParent): the spectrum, the axes, the filters and the
-// tone generator's resonances, and where it places the harmonic labels. The
-// frequency view implements it over its document.
+// tone generator's resonances. The frequency view implements it over its
+// document.
 //
 // Threads: called on the render thread inside the pane's per-frame
 // synchronisation, under the global render lock.
-
-#include <QPoint>
 
 #include <vector>
 
@@ -42,6 +40,4 @@ public:
         (void)levels;
         return false;
     }
-    // Places harmonic label index (0 for the fundamental) at a window position.
-    virtual void placeHarmonicLabel(int index, QPoint position, bool frequencyVertical) = 0;
 };

@@ -130,10 +130,11 @@ void CursorSpectrumModel::compute(int32_t cursorFrame, int32_t dataEnd, bool ave
         record.secondSpectrum.clear();
     record.buffer.firstRange = FrameRange(first, end);
     record.buffer.secondRange = FrameRange(first, end);
-    // The fundamental is set by whoever tracks pitch; the pitch source serves the smoothing only.
-    record.fundamental = 0.0;
-    const bool relative = m_smoothingOn && m_radius.relative && m_pitch;
-    finish(record, relative ? m_pitch->pitchAtFrame(first + (end - first) / 2) : 0.0);
+    // The fundamental of the window is the document's pitch track in its middle; an average over
+    // a stretch of time has none.
+    const double pitch = m_pitch ? std::max(0.0, m_pitch->pitchAtFrame(first + (end - first) / 2)) : 0.0;
+    record.fundamental = average ? 0.0 : pitch;
+    finish(record, m_smoothingOn && m_radius.relative ? pitch : 0.0);
     m_written = true;
 }
 

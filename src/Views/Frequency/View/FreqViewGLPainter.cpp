@@ -36,6 +36,7 @@ FreqViewGLPainter::FreqViewGLPainter(
     , m_builtForSpectrogram(displaySpectrogram(session))
     , m_spectrogram(frequencyVertical)
     , m_backgroundLines(m_builtForSpectrogram ? 2 : 0)
+    , m_peaks(frequencyVertical)
     , m_pitchColoured(session.options().analyzerDisplayType().colorPitchByFrequency)
 {
     m_spectrogram.setFullRecomputeRequest([&session] {
@@ -70,6 +71,7 @@ void FreqViewGLPainter::resize(int width, int height, double ratio)
     m_filterLines.onResize(width, height, ratio);
     m_backgroundLines.resize(width, height, ratio);
     m_pitch.resize(width, height, ratio, m_frequencyVertical);
+    m_peaks.resize(width, height, ratio);
     m_handles.resize(width, height, ratio);
     m_pitchShown = false;
     m_width = width;
@@ -82,6 +84,7 @@ void FreqViewGLPainter::updateColors()
     m_selectionWidth = ColorTable::getScaledLineWidth(ColorTable::SelectionLine);
     m_backgroundLines.updateColor();
     m_pitch.updateColors();
+    m_peaks.updateColors();
     m_synced = false;
 }
 
@@ -96,6 +99,7 @@ void FreqViewGLPainter::initialize(RhiRenderContext& ctx)
     m_filterLines.initializeAndUpload(ctx);
     m_backgroundLines.initialize(ctx);
     m_pitch.initialize(ctx, m_pitchColoured);
+    m_peaks.initialize(ctx);
     m_handles.initialize(ctx);
     // A new device starts with an empty ring texture: every column must come again.
     if (m_generation != 0)
@@ -155,10 +159,14 @@ bool FreqViewGLPainter::drawFrame(SpectrogramResultSlot& record, RhiRenderContex
 
     m_spectrogram.setSelectionFrames(m_session.selection());
     updateAxisLayout(record);
+    setUpVibratoLines(record);
     if (showsSpectrogram() && m_session.hasAudio()) {
         if (!m_spectrogram.prepare(record, ctx))
             return false;
     }
+    m_peaks.take(record);
+    m_peaks.draw(record, offset, m_session.frequencyAxis(0),
+        showsSpectrogram() && m_session.options().analyzerDisplayType().displaySpectrogramPeaks, ctx);
     if (!showsSpectrogram())
         m_backgroundLines.draw(m_session.frequencyAxis(0), m_frequencyVertical, ctx, nullptr);
     drawSelectionEdges(record, offset, ctx);
@@ -192,6 +200,25 @@ void FreqViewGLPainter::drawPitch(const SpectrogramResultSlot& record, RhiRender
         m_pitch.drawLines(track, mapping, axis, ctx);
     else
         m_pitch.drawPoints(track, mapping, axis, ctx);
+}
+
+void FreqViewGLPainter::setUpVibratoLines(const SpectrogramResultSlot& record)
+{
+    const std::vector<double>* cycles
+        = m_session.options().analyzerDisplayType().showVibratoCycles ? m_session.vibratoCycles() : nullptr;
+    PitchTrackPainter::Track track;
+    PitchTrackPainter::Mapping mapping;
+    if (!cycles || !m_session.pitchTrack(m_frameRange, record.framesPerColumn, track, mapping)) {
+        m_backgroundLines.setVibrato(nullptr, nullptr);
+        return;
+    }
+    // The cycles lie on the pitch track's time coordinate: the shown frames span the mapping's
+    // slices around its origin.
+    m_vibratoMapping.centre = mapping.origin;
+    m_vibratoMapping.span = mapping.span;
+    m_vibratoMapping.firstColumn = mapping.origin - mapping.span / 2.0;
+    m_vibratoMapping.lastColumn = mapping.origin + mapping.span / 2.0;
+    m_backgroundLines.setVibrato(cycles, &m_vibratoMapping);
 }
 
 void FreqViewGLPainter::updateAxisLayout(const SpectrogramResultSlot& record)

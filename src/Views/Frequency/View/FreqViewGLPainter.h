@@ -1,10 +1,10 @@
 #pragma once
 
 // The painter of a frequency view that shows the spectrogram: the spectrogram itself from the
-// window's published columns, the background lines, the selection edges, the view's cursor lines,
-// the document's pitch track, the note sliders (bodies from the view's slider bitmap, the knobs
-// of highlighted sliders through the view's handle overlay) and the outlines of the document's
-// frequency-filter bands.
+// window's published columns with the marks of their spectral peaks, the background lines, the
+// selection edges, the view's cursor lines, the document's pitch track, the note sliders (bodies
+// from the view's slider bitmap, the knobs of highlighted sliders through the view's handle
+// overlay) and the outlines of the document's frequency-filter bands.
 //
 // Threads: render thread inside the pane's per-frame synchronisation under the global render lock,
 // except the constructor, the first resize and setBackgroundLinePositions (inside the view's
@@ -17,6 +17,7 @@
 #include "Views/Frequency/Painters/HandleOverlayPainter.h"
 #include "Views/Frequency/Painters/PitchTrackPainter.h"
 #include "Views/Frequency/Painters/SpectrogramPainter.h"
+#include "Views/Frequency/Painters/SpectrogramPeakMarks.h"
 #include "Views/Frequency/Painters/WindowHandleOverlay.h"
 #include "Views/Frequency/View/FreqViewGLPainterBase.h"
 
@@ -51,6 +52,7 @@ public:
     double pixelsPerFrame() const { return m_pixelsPerFrame; }
     const SpectrogramPainter& spectrogramPainter() const { return m_spectrogram; }
     PitchTrackPainter& pitchPainter() { return m_pitch; }
+    const SpectrogramPeakMarks& peakMarks() const { return m_peaks; }
     const LineSinkRhi& selectionSink() const { return m_selectionSink; }
     // Frames whose record could not be drawn (kept for the next frame).
     int failedFrames() const { return m_failedFrames; }
@@ -64,6 +66,8 @@ private:
     // Places the record's rows (transform bins) on the window's frequency axis when the axis, the
     // rows or the rate changed.
     void updateAxisLayout(const SpectrogramResultSlot& record);
+    // The background lines mark the vibrato cycles of the shown frames while that option is on.
+    void setUpVibratoLines(const SpectrogramResultSlot& record);
     // The parent's frequency-filter bands over the spectrogram.
     void drawFilters(RhiRenderContext& ctx);
 
@@ -83,11 +87,13 @@ private:
     LineSinkRhi m_filterLines { 0 };
     BackgroundLinePainter m_backgroundLines;
     PitchTrackPainter m_pitch;
+    SpectrogramPeakMarks m_peaks;
     HandleOverlayPainter m_handles { 0, false };
     WindowHandleOverlay m_overlay;
     const bool m_pitchColoured;
     bool m_pitchShown = false;
     std::vector<double> m_linePositions;
+    BackgroundLinePainter::VibratoMapping m_vibratoMapping;
     FrameRange m_frameRange;
     double m_pixelsPerFrame = 0.0;
     int m_failedFrames = 0;

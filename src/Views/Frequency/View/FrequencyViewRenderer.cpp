@@ -34,6 +34,8 @@ constexpr double kCentsPerLn = 1731.2340490667561;
 // Readout texts: the pointer's own readout and the readout of a given frequency.
 constexpr int kReadoutTitleText = 100;
 constexpr int kGivenReadoutTitleText = 99;
+// Pixels of each tick of the analysis windows on the crosshair.
+constexpr double kTimeRangeTickLength = 10.0;
 
 int nearInt(double v)
 {
@@ -463,6 +465,8 @@ void FrequencyViewRenderer::addCursorLines(
         else
             pen.verticalLine(m_frequencyPixel);
     }
+    if (options.showTimeRangeCrosshair && m_frequencyVertical && mode.showsSpectrogram())
+        addTimeRangeTicks(pen);
     if (!withReadout && options.showPlaybackCursor && mode.showsSpectrogram()) {
         const FreqViewRequestRecord& record = m_session->freqViewModelInput();
         double x = -1.0;
@@ -491,6 +495,31 @@ void FrequencyViewRenderer::addCursorLines(
         else
             pen.verticalBar(pixel, -1.0f, -0.8f, m_pitch.width);
     }
+}
+
+void FrequencyViewRenderer::addTimeRangeTicks(LineSinkPen& pen)
+{
+    if (!m_timeLineShown || m_timePixel < 0.0 || !m_frequencyLineShown || m_frequencyPixel < 0.0)
+        return;
+    const FreqViewRequestRecord& record = m_session->freqViewModelInput();
+    if (record.framesPerColumn <= 0)
+        return;
+    const Options::AnalyzerDisplayType& display = m_session->options().analyzerDisplayType();
+    const double line = m_height - 1 - m_frequencyPixel;
+    pen.halfWidth = m_timeCursor.width * 1.5f / 2.0f;
+    // Ticks at the ends of the analysis window under the pointer: the spectrum's above the
+    // frequency line, the pitch detector's below it.
+    auto ticks = [&](int32_t windowLength, double from, double to) {
+        const double half = std::round(windowLength / 2.0 / record.framesPerColumn);
+        if (half <= 0.0)
+            return;
+        pen.verticalSpan(m_timePixel - half, from, to);
+        pen.verticalSpan(m_timePixel + half, from, to);
+    };
+    if (display.getDisplaySpectrogram())
+        ticks(record.windowLength, line - kTimeRangeTickLength, line);
+    if (display.isPitchInSpectrogram())
+        ticks(record.pitchWindowLength, line, line + kTimeRangeTickLength);
 }
 
 void FrequencyViewRenderer::colourChanged()

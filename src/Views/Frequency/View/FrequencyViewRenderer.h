@@ -142,6 +142,8 @@ protected:
     void showTimeLineAt(double pixel);
 
 private:
+    // The ends of the analysis windows under the crosshair, as ticks on its frequency line.
+    void addTimeRangeTicks(LineSinkPen& pen);
     void rebuildIntensityMapping(double top, double range);
     // The intensity in dB of the window's spectrum at frequency; false without a spectrum.
     bool spectrumLevelAt(double frequency, float& level) const;

@@ -53,6 +53,9 @@ public:
         (void)mapping;
         return false;
     }
+    // The vibrato cycles of that track: their positions in slices, sorted, on the time
+    // coordinate of pitchTrack's mapping; null while there are none. Called as pitchTrack.
+    virtual const std::vector<double>* vibratoCycles() { return nullptr; }
     virtual int sampleRate() const = 0;
     // The document's time formatter for readouts; null: plain seconds.
     virtual const FrameNumberFormatter* timeFormatter() const { return nullptr; }

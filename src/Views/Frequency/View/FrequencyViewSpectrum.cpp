@@ -1,6 +1,7 @@
 #include "Views/Frequency/View/FrequencyViewSpectrum.h"
 
 #include "Analysis/Updates/TimeRulerEventManager.h"
+#include "Rhi/Panes/MultiRhiWindow.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Frequency/Input/GuiControllerQt.h"
@@ -75,4 +76,11 @@ void FrequencyViewSpectrum::gesturePanActions(int& first, int& second, bool axis
     (void)axisHorizontal;
     first = isFrequencyVertical() ? 11 : 10;
     second = isFrequencyVertical() ? 10 : 11;
+}
+
+void FrequencyViewSpectrum::placeHarmonicLabel(int index, QPoint position, bool frequencyVertical)
+{
+    MultiRhiWindow* where = pane();
+    if (RhiMdiParentWindow* window = where ? where->window() : nullptr)
+        window->addAtlasLabel(position, index, frequencyVertical, where->rect(), false);
 }

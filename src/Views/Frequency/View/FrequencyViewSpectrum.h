@@ -32,4 +32,6 @@ public:
     // SpectrumUpdateUIListener: a new spectrum arrived (main thread); repaint.
     void spectrumUpdated() override { update(); }
     QPoint viewOrigin() override { return geometry().topLeft(); }
+    // The label goes into the graph window's label layer, clipped to the pane.
+    void placeHarmonicLabel(int index, QPoint position, bool frequencyVertical) override;
 };

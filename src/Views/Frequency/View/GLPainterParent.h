@@ -52,6 +52,14 @@ public:
     // The view's rectangle in the pane.
     virtual QRect viewRect() = 0;
     virtual void addLabelRects(const std::vector<QRect>& rects) { (void)rects; }
+    // Draws harmonic label index (0 for the fundamental) with its pointer at a position in window
+    // pixels: to the right of it when the frequency axis is vertical, else above it.
+    virtual void placeHarmonicLabel(int index, QPoint position, bool frequencyVertical)
+    {
+        (void)index;
+        (void)position;
+        (void)frequencyVertical;
+    }
     // The backing image the slider labels are painted into (null image while the view has none).
     virtual const QImage& sliderBitmap() = 0;
     // The sliders as the last paintSliderBitmap laid them out, indexed like highlightedSliders.

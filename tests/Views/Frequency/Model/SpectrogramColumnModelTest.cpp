@@ -2,6 +2,7 @@
 
 #include "Analysis/Spectrum/FrequencyAnalyzer.h"
 #include "Core/Frames/WaveViewModelDataSource.h"
+#include "Settings/Analyzer/AnalyzerData.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
 #include "TestSupport/SignalGenerators.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -82,13 +84,17 @@ public:
         SpectrogramResultSlot& slot = m_model.exchange().acquireForDisplay();
         int received = 0;
         lastInvalidate = slot.invalidate;
-        if (slot.invalidate)
+        if (slot.invalidate) {
             columns.clear();
+            peaks.clear();
+        }
         for (int32_t b = 0; b < slot.usedBlocks; ++b) {
             SpectrogramColumnBlock& block = slot.blocks[static_cast<std::size_t>(b)];
             for (int32_t c = block.first; c < block.end; ++c) {
                 const float* data = block.mainColumn(c);
                 columns[c].assign(data, data + slot.rowsPerColumn());
+                if (slot.secondaryRows > 0 && block.rowsB == slot.secondaryRows)
+                    peaks[c].assign(block.secondaryColumn(c), block.secondaryColumn(c) + block.rowsB);
                 ++received;
             }
         }
@@ -96,6 +102,8 @@ public:
         return received;
     }
     std::map<int32_t, std::vector<float>> columns;
+    // The peak pairs (Hz, dB) of each received column that carries them.
+    std::map<int32_t, std::vector<float>> peaks;
     bool lastInvalidate = false;
 
 private:
@@ -150,6 +158,40 @@ TEST_F(SpectrogramColumnModelTest, ToneGivesAFlatLineAndSweepARisingCurve)
     EXPECT_GE(rising, static_cast<int>(sweepPeaks.size()) - 3);
     EXPECT_LT(sweepPeaks.front(), 200.0);
     EXPECT_GT(sweepPeaks.back(), 3500.0);
+}
+
+// Each column carries its strongest peaks while they are shown: the tone's and the sweep's, in
+// Hz and at their levels; hiding them recomputes the columns without.
+TEST_F(SpectrogramColumnModelTest, ShownPeaksTravelWithTheirColumns)
+{
+    const int32_t hop = 256;
+    const int32_t total = kRate * 4 / hop;
+    Options::AnalyzerData settings;
+    settings.numSpectrogramPeaks = 2;
+    settings.minPeakFrequency = 50.0;
+    settings.maxPeakFrequency = 5000.0;
+    settings.minPeakIntensity = -60.0;
+    model.setPeakSearch(settings, true);
+    model.step(request(total, 0, 1024, hop, total));
+    ASSERT_EQ(collector.take(), total);
+    ASSERT_EQ(collector.peaks.size(), size_t(total));
+    for (int32_t c = 8; c < total - 8; c += 25) {
+        const std::vector<float>& pairs = collector.peaks[c];
+        ASSERT_EQ(pairs.size(), 4u);
+        // The tone is the stronger: 0.4 against the sweep's 0.2, about 6 dB apart.
+        EXPECT_NEAR(pairs[0], 1000.0, 16.0) << "column " << c;
+        EXPECT_NEAR(pairs[1], 20.0 * std::log10(0.4), 2.0) << "column " << c;
+        const double sweepHz = 100.0 * std::pow(40.0, (c * hop + 512.0) / (kRate * 4.0));
+        if (std::abs(sweepHz - 1000.0) > 200.0) {
+            EXPECT_NEAR(pairs[2], sweepHz, sweepHz * 0.05) << "column " << c;
+            EXPECT_LT(pairs[3], pairs[1]);
+        }
+    }
+
+    model.setPeakSearch(settings, false);
+    model.step(request(total, 0, 1024, hop, total));
+    EXPECT_TRUE(collector.take() == total && collector.lastInvalidate);
+    EXPECT_TRUE(collector.peaks.empty());
 }
 
 TEST_F(SpectrogramColumnModelTest, ScrollingComputesOnlyEnteringColumns)

@@ -90,7 +90,6 @@ public:
     int analyzerBinCount() override { return 256; }
     double levelTop() override { return 0.0; }
     double levelRange() override { return 100.0; }
-    void placeHarmonicLabel(int, QPoint, bool) override { }
 
 private:
     LinLogConverter m_axis { 1.0 };

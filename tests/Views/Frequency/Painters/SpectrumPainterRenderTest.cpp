@@ -40,7 +40,9 @@ public:
     void paintHandleAtlas() override { }
     QRect viewRect() override { return QRect(0, 0, kWidth, kHeight); }
     const QImage& sliderBitmap() override { return m_bitmap; }
+    void placeHarmonicLabel(int index, QPoint position, bool) override { labels.emplace_back(index, position); }
     double cursorFrequency = -1.0;
+    std::vector<std::pair<int, QPoint>> labels;
 
 private:
     std::vector<int> m_none;
@@ -68,10 +70,8 @@ public:
     double levelTop() override { return 0.0; }
     double levelRange() override { return 100.0; }
     bool filtersActive() override { return filtering; }
-    void placeHarmonicLabel(int index, QPoint position, bool) override { labels.emplace_back(index, position); }
 
     SpectrumRecord record;
-    std::vector<std::pair<int, QPoint>> labels;
     bool filtering = false;
 
 private:
@@ -95,7 +95,7 @@ struct SpectrumHarness {
         painter.updateColors();
         window->onSync = [this](RhiRenderContext& ctx) {
             painter.resize(kWidth, kHeight, 1.0);
-            source.labels.clear();
+            parent.labels.clear();
             painter.renderOverlays(ctx);
         };
         return window->grab();
@@ -135,11 +135,11 @@ TEST(SpectrumPainterRender, CurvePeaksAtItsLevelAndHarmonicsAreLabelled)
     EXPECT_TRUE(near(image.pixelColor(columnOf(200.0), kHeight - 5), background(), 8)) << "no fill";
 
     // 400 Hz is labelled, 800 Hz (below -100 dB) is not, 1200 Hz is; 1600 Hz is the last bin.
-    ASSERT_EQ(h.source.labels.size(), 2u);
-    EXPECT_EQ(h.source.labels[0].first, 0);
-    EXPECT_EQ(h.source.labels[1].first, 2);
-    EXPECT_NEAR(h.source.labels[0].second.x(), columnOf(400.0), 1);
-    EXPECT_NEAR(h.source.labels[0].second.y(), peakRow, 2);
+    ASSERT_EQ(h.parent.labels.size(), 2u);
+    EXPECT_EQ(h.parent.labels[0].first, 0);
+    EXPECT_EQ(h.parent.labels[1].first, 2);
+    EXPECT_NEAR(h.parent.labels[0].second.x(), columnOf(400.0), 1);
+    EXPECT_NEAR(h.parent.labels[0].second.y(), peakRow, 2);
 }
 
 TEST(SpectrumPainterRender, DisplayTypesChooseFillAndCurve)
