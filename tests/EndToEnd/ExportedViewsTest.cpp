@@ -146,4 +146,49 @@ TEST_F(ExportedViews, AScreenshotProfileRecordsTheAnalysisTabAndApplyingItSetsIt
     EXPECT_EQ(attribute(settings, "activeAnalysisViewTab"), "1") << QJsonDocument(applied).toJson().toStdString();
 }
 
+TEST_F(ExportedViews, TheImageExportAnnouncesTheSizeOfThePictureOfTheSpectrogramAndTheVowelChart)
+{
+    constexpr unsigned spectrogram = 1u << 24;
+    constexpr unsigned vowelChart = 1u << 29;
+    ASSERT_NO_FATAL_FAILURE(startWith("  <ImageExport sourceMode=\"1\" sourceWindows=\""
+        + std::to_string(spectrogram | vowelChart) + "\" />\n"));
+    ASSERT_TRUE(remote.result("action.trigger", { { "name", "ID_VIEW_VOWELCHART" } }).value("checked").toBool())
+        << remote.lastReply();
+    ASSERT_TRUE(waitUntil([&] { return vowelChartDock("tone.wav").has_value(); }, Deadlines::reaction))
+        << describeWindows();
+
+    // The picture the export saves: the spectrogram with the chart beside it.
+    const fs::path picture = exports() / "views.png";
+    QJsonObject grabbed;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            grabbed = remote.result(
+                "window.grab", { { "target", "export" }, { "path", QString::fromStdString(picture.string()) } });
+            return grabbed.value("width").toInt() > 0;
+        },
+        Deadlines::reaction))
+        << remote.lastReply();
+    const std::string saved
+        = std::to_string(grabbed.value("width").toInt()) + " x " + std::to_string(grabbed.value("height").toInt());
+
+    // The size the Export Image dialog announces for the same views.
+    ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_FILE_SAVESCREENSHOT" } }).isEmpty())
+        << remote.lastReply();
+    std::optional<Accessible> dialog;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = window("Export Image")).has_value(); }, Deadlines::reaction))
+        << describeWindows();
+    const QRegularExpression sizeText(QStringLiteral("^\\d+ x \\d+$"));
+    std::string announced;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto field = dialog->find([&](const Accessible& n) {
+                return n.role() == ATSPI_ROLE_TEXT && sizeText.match(QString::fromStdString(n.text())).hasMatch();
+            });
+            announced = field ? field->text() : std::string();
+            return announced == saved;
+        },
+        Deadlines::reaction))
+        << "the dialog announces " << announced << ", the saved picture is " << saved;
+}
+
 } // namespace

@@ -279,6 +279,15 @@ void DocumentPanes::updateWindowTitle()
     m_window.updateWindowTitle();
 }
 
+QRect DocumentPanes::sideRect()
+{
+    const QRect chart = m_window.vowelChartViewRect();
+    if (chart.isEmpty())
+        return QRect();
+    const double ratio = m_window.devicePixelRatioF();
+    return QRect(0, 0, int(std::lround(chart.width() * ratio)), int(std::lround(chart.height() * ratio)));
+}
+
 double DocumentPanes::documentAreaDevicePixelRatio()
 {
     return m_tabs->devicePixelRatioF();

@@ -62,7 +62,8 @@ public:
     void closeDocumentWindow(TrevalonGraphView* view) override;
     void setUICursor(int id) override;
     bool saveBeforeClosing(TrevalonGraphView& view) override;
-    QRect sideRect() override { return QRect(); }
+    // The vowel chart beside the views while its dock shows it, in device pixels.
+    QRect sideRect() override;
     double documentAreaDevicePixelRatio() override;
     void beginBusy() override;
     void endBusy() override;
