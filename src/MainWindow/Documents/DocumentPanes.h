@@ -77,6 +77,7 @@ public:
     RhiInputSession* sessionForWindow(int windowId) override;
     int windowIdAt(QPoint posPx) override;
     void activateWindow(int windowId) override { activateDocumentWindow(windowId); }
+    // The panes exist only inside the main window.
     bool hasMainWindow() override { return true; }
     bool openFile(const QString& path, int position, int count) override;
 
