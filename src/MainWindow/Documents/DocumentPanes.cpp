@@ -78,6 +78,13 @@ void DocumentPanes::rebuildTabs(bool force)
     m_tabs->rebuildTabs(force);
 }
 
+void DocumentPanes::restoreTiling(
+    const Options::WindowLayout& layout, bool spectrogramShown, const std::vector<uint32_t>& order)
+{
+    m_tiling.restoreFromLayout(layout, spectrogramShown, order);
+    m_tabs->rebuildTabs(true);
+}
+
 std::vector<int> DocumentPanes::windowIds() const
 {
     std::vector<int> ids;

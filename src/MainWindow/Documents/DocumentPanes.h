@@ -33,6 +33,9 @@ public:
 
     MdiParentWidget* tabs() const { return m_tabs; }
     MdiPaneTilingManager& tiling() { return m_tiling; }
+    // Lays the windows into the panes as the layout record says, in the given order, and shows the
+    // panes' tabs again.
+    void restoreTiling(const Options::WindowLayout& layout, bool spectrogramShown, const std::vector<uint32_t>& order);
 
     // A new window goes into the active pane; its tab appears.
     void addWindow(int windowId);
