@@ -154,40 +154,46 @@ TEST_F(ExportedViews, TheImageExportAnnouncesTheSizeOfThePictureOfTheSpectrogram
         + std::to_string(spectrogram | vowelChart) + "\" />\n"));
     ASSERT_TRUE(remote.result("action.trigger", { { "name", "ID_VIEW_VOWELCHART" } }).value("checked").toBool())
         << remote.lastReply();
-    ASSERT_TRUE(waitUntil([&] { return vowelChartDock("tone.wav").has_value(); }, Deadlines::reaction))
-        << describeWindows();
-
-    // The picture the export saves: the spectrogram with the chart beside it.
-    const fs::path picture = exports() / "views.png";
-    QJsonObject grabbed;
+    // The dock takes its width in steps after it shows: the test goes on once it has kept it.
+    std::optional<Accessible::Rect> last;
+    int unchanged = 0;
     ASSERT_TRUE(waitUntil(
         [&] {
-            grabbed = remote.result(
-                "window.grab", { { "target", "export" }, { "path", QString::fromStdString(picture.string()) } });
-            return grabbed.value("width").toInt() > 0;
+            const auto dock = vowelChartDock("tone.wav");
+            const auto extents = dock ? dock->extents() : std::nullopt;
+            const bool same = extents && last && extents->width == last->width && extents->height == last->height;
+            unchanged = same ? unchanged + 1 : 0;
+            last = extents;
+            return unchanged >= 3;
         },
-        Deadlines::reaction))
-        << remote.lastReply();
-    const std::string saved
-        = std::to_string(grabbed.value("width").toInt()) + " x " + std::to_string(grabbed.value("height").toInt());
+        Deadlines::reaction, std::chrono::milliseconds(300)))
+        << describeWindows();
 
-    // The size the Export Image dialog announces for the same views.
+    // The size the Export Image dialog announces for the views, and the size of the picture the
+    // export saves of them: the spectrogram with the chart beside it. The dialog may announce a
+    // moment after it shows, so both are read again until they agree.
     ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_FILE_SAVESCREENSHOT" } }).isEmpty())
         << remote.lastReply();
     std::optional<Accessible> dialog;
     ASSERT_TRUE(waitUntil([&] { return (dialog = window("Export Image")).has_value(); }, Deadlines::reaction))
         << describeWindows();
     const QRegularExpression sizeText(QStringLiteral("^\\d+ x \\d+$"));
+    const fs::path picture = exports() / "views.png";
     std::string announced;
+    std::string saved;
     EXPECT_TRUE(waitUntil(
         [&] {
             const auto field = dialog->find([&](const Accessible& n) {
                 return n.role() == ATSPI_ROLE_TEXT && sizeText.match(QString::fromStdString(n.text())).hasMatch();
             });
             announced = field ? field->text() : std::string();
-            return announced == saved;
+            const QJsonObject grabbed = remote.result(
+                "window.grab", { { "target", "export" }, { "path", QString::fromStdString(picture.string()) } });
+            saved = std::to_string(grabbed.value("width").toInt()) + " x "
+                + std::to_string(grabbed.value("height").toInt());
+            return !announced.empty() && announced == saved;
         },
-        Deadlines::reaction))
+        Deadlines::reaction, std::chrono::milliseconds(500)))
         << "the dialog announces " << announced << ", the saved picture is " << saved;
 }
 
