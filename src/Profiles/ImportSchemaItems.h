@@ -55,6 +55,7 @@ public:
         }
     }
 
+    // An import only reads: it writes nothing back.
     void writeToElement(XmlElement&) const override { }
     std::string elementName() const override { return m_manager->elementName(); }
 

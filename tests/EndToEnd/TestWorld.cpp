@@ -157,6 +157,8 @@ TestWorld::TestWorld(const Options& options)
     startBus();
     if (options.desktopColorScheme > 0)
         startPortal(options.desktopColorScheme);
+    if (options.screenSaver)
+        startScreenSaver();
     m_sourceSineHz = options.sourceSineHz;
     startSound();
     // Asking for the accessibility bus starts it, so that it is there for the program (which
@@ -171,6 +173,7 @@ TestWorld::~TestWorld()
 {
     m_pulse.reset();
     m_portal.reset();
+    m_screenSaver.reset();
     m_bus.reset();
     m_xvfb.reset();
     if (m_keep) {
@@ -302,6 +305,20 @@ void TestWorld::startPortal(unsigned colorScheme)
         || !m_portal->running())
         throw std::runtime_error("the settings portal did not start (python3-dbus and python3-gi are needed): "
             + m_portal->describeEnd());
+}
+
+void TestWorld::startScreenSaver()
+{
+    ChildProcess::Options options;
+    options.argv = { "/usr/bin/python3", TSV_FAKE_SCREENSAVER_PATH, m_busAddress, screenSaverLog().string() };
+    options.environment = baseEnvironment();
+    options.output = m_folder / "screensaver.out";
+    m_screenSaver = std::make_unique<ChildProcess>(options);
+    if (!waitUntil([&] { return nameHasOwner(m_busAddress, "org.freedesktop.ScreenSaver") || !m_screenSaver->running(); },
+            Deadlines::start)
+        || !m_screenSaver->running())
+        throw std::runtime_error("the screen saver did not start (python3-dbus and python3-gi are needed): "
+            + m_screenSaver->describeEnd());
 }
 
 void TestWorld::startSound()

@@ -9,7 +9,7 @@
 
 // Everything one test gives the program, shared with no other test: a folder with a fresh home
 // (and its XDG folders), an X server, a D-Bus session bus (the accessibility bus is started on it,
-// and the desktop's settings portal when asked), and a PulseAudio daemon with a null sink and, as
+// and the desktop's settings portal and screen saver when asked), and a PulseAudio daemon with a null sink and, as
 // asked, a null source or a sine source as defaults.
 // The test process itself
 // is pointed at the display and the bus, so that its accessibility client sees this world only.
@@ -22,6 +22,9 @@ public:
         // Above 0: the desktop's settings portal is on the bus and answers this "color-scheme"
         // (1 prefer dark, 2 prefer light); 0: the desktop has no portal.
         unsigned desktopColorScheme = 0;
+        // The desktop's screen saver is on the bus: it answers Inhibit and UnInhibit and writes
+        // each call to screenSaverLog().
+        bool screenSaver = false;
         // The X screen, in device pixels.
         int screenWidth = 1920;
         int screenHeight = 1080;
@@ -59,6 +62,8 @@ public:
     bool pactl(const std::vector<std::string>& args);
     // The program's XDG_RUNTIME_DIR, where its remote-control socket is made.
     std::filesystem::path runtimeFolder() const { return m_folder / "runtime"; }
+    // The calls the screen saver has had, one a line: "Inhibit <cookie>" or "UnInhibit <cookie>".
+    std::filesystem::path screenSaverLog() const { return m_folder / "screensaver.log"; }
 
     // Variables ("NAME=value") that the programs started from now on get besides the world's own.
     void setProgramEnvironment(const std::vector<std::string>& variables) { m_programEnvironment = variables; }
@@ -71,6 +76,7 @@ private:
     void startDisplay(int width, int height);
     void startBus();
     void startPortal(unsigned colorScheme);
+    void startScreenSaver();
     void startSound();
 
     std::filesystem::path m_folder;
@@ -84,5 +90,6 @@ private:
     std::unique_ptr<ChildProcess> m_xvfb;
     std::unique_ptr<ChildProcess> m_bus;
     std::unique_ptr<ChildProcess> m_portal;
+    std::unique_ptr<ChildProcess> m_screenSaver;
     std::unique_ptr<ChildProcess> m_pulse;
 };

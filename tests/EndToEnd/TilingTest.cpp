@@ -6,6 +6,10 @@
 #include "Pictures.h"
 #include "RichDocuments.h"
 
+#include <QJsonArray>
+
+#include <map>
+#include <string>
 #include <utility>
 
 namespace {
@@ -24,6 +28,47 @@ protected:
         }, Deadlines::reaction, std::chrono::milliseconds(500));
     }
 };
+
+// The pane of each open document by its path, and whether its tab is the one its pane shows.
+std::map<std::string, std::pair<int, bool>> panesOf(const QJsonArray& sessions)
+{
+    std::map<std::string, std::pair<int, bool>> panes;
+    for (const QJsonValue& entry : sessions) {
+        const QJsonObject session = entry.toObject();
+        panes[session.value("path").toString().toStdString()]
+            = { session.value("pane").toInt(-1), session.value("isVisible").toBool() };
+    }
+    return panes;
+}
+
+TEST_F(Tiling, DocumentsSideBySideAreSideBySideAgainWhenTheNextRunReopensThem)
+{
+    const std::string mono = RichDocuments::writeMono(world().folder());
+    const std::string stereo = RichDocuments::writeStereo(world().folder());
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ mono, stereo }));
+    ASSERT_TRUE(waitUntil([&] { return documentTabs().size() == 2; }, Deadlines::start))
+        << "tabs: " << documentTabs().size();
+    ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
+    ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_WINDOW_TILEVERTICALLY" } }).isEmpty())
+        << remote.lastReply();
+    std::map<std::string, std::pair<int, bool>> before;
+    ASSERT_TRUE(waitUntil([&] {
+        before = panesOf(remote.call("session.list").value("result").toArray());
+        return before.size() == 2 && before[mono].first != before[stereo].first && before[mono].second
+            && before[stereo].second;
+    },
+        Deadlines::reaction))
+        << "not side by side: " << remote.lastReply();
+
+    remote.call("app.quit");
+    ASSERT_TRUE(waitForExit()) << describeWindows();
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+    std::map<std::string, std::pair<int, bool>> after;
+    EXPECT_TRUE(waitUntil(
+        [&] { return (after = panesOf(remote.call("session.list").value("result").toArray())) == before; },
+        Deadlines::start))
+        << "reopened as " << remote.lastReply();
+}
 
 TEST_F(Tiling, TilingAndMovingTabsWithAVideoOpenKeepsTheProgramRunning)
 {

@@ -7,6 +7,7 @@
 #include <X11/extensions/Xfixes.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -128,6 +129,18 @@ std::string XSession::pointerName()
     std::string name = image->name ? image->name : "";
     XFree(image);
     return name;
+}
+
+void XSession::wheel(int x, int y, int notches)
+{
+    moveTo(x, y);
+    // X reports the wheel as buttons 4 (up) and 5 (down).
+    const unsigned button = notches > 0 ? 4 : 5;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        XTestFakeButtonEvent(m_display, button, True, CurrentTime);
+        XTestFakeButtonEvent(m_display, button, False, CurrentTime);
+    }
+    XSync(m_display, False);
 }
 
 void XSession::press(int x, int y)

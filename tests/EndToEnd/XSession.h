@@ -23,6 +23,8 @@ public:
     void click(int x, int y);
     void rightClick(int x, int y);
     void moveTo(int x, int y);
+    // Turns the wheel at the point by the notches: up (away from the user) when positive.
+    void wheel(int x, int y, int notches);
     // The left button goes down at the point, and up again at release.
     void press(int x, int y);
     void release();

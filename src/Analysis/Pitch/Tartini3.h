@@ -43,6 +43,7 @@ public:
     int getPitchFilterSize() const override { return windowSize; }
     bool findPitch(const float* samples, int sampleCount, PitchRecord& record,
                    float previousFrequency) override;
+    // This detector hands out no autocorrelation buffer.
     void copyAutoCorrBuff(PitchRecord&) const override {}
 
     double getMinFrequency() const { return minFrequency; }

@@ -881,5 +881,7 @@ void CKalventGraphApp::newDocumentWindow()
 
 double CKalventGraphApp::refreshRate() const
 {
-    return 60.0;
+    const auto* window = qobject_cast<const MainWindow*>(mainWindow);
+    const double rate = window ? window->displayRefreshRate() : 0.0;
+    return rate > 0.0 ? rate : 60.0;
 }

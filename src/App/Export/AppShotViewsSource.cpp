@@ -112,6 +112,12 @@ uint32_t AppShotViewsSource::visibleMarkerTypes() const
     return engine ? engine->getOptions().searchTerms().types : 0;
 }
 
+int AppShotViewsSource::activeAnalysisTab() const
+{
+    AppEngine* engine = AppEngine::current();
+    return engine ? engine->getOptions().activeAnalysisViewTab : 0;
+}
+
 QString AppShotViewsSource::sampleIdForFile(const QString& path) const
 {
     return SampleLibraryDialog::sampleIdForPath(path);

@@ -5,8 +5,8 @@
 class MainWindow;
 
 // The main window's panes, windows and frequency views as an export profile's Views record
-// captures them, with the hover cursor of each window's views. The program has no analysis
-// panel, so its tab is recorded as 0.
+// captures them, with the hover cursor of each window's views, the marker filter and the
+// analysis tab of the engine's options.
 // Threads: main thread only. Made for one capture; the window outlives it.
 class AppShotViewsSource : public Views::Source {
 public:
@@ -23,7 +23,7 @@ public:
     SessionHandle* activeSession() const override;
     void describeFrequencyView(const SessionHandle& window, ShotViewState& view) const override;
     uint32_t visibleMarkerTypes() const override;
-    int activeAnalysisTab() const override { return 0; }
+    int activeAnalysisTab() const override;
     QString sampleIdForFile(const QString& path) const override;
 
 private:

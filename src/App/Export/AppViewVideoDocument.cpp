@@ -87,6 +87,18 @@ double AppViewVideoDocument::playbackSpeed() const
     return m_host.playbackSpeed();
 }
 
+void AppViewVideoDocument::beginKeepAwake()
+{
+    if (AppEngine* engine = AppEngine::current())
+        engine->beginVideoExport();
+}
+
+void AppViewVideoDocument::endKeepAwake()
+{
+    if (AppEngine* engine = AppEngine::current())
+        engine->endVideoExport();
+}
+
 void AppViewVideoDocument::stopRecordingAndPlayback()
 {
     if (AppEngine* engine = AppEngine::current())

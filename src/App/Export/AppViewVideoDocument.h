@@ -27,8 +27,9 @@ public:
     double secondsPerFrame() const override;
     double playbackSpeed() const override;
     double videoFrameRate() const override;
-    void beginKeepAwake() override { }
-    void endKeepAwake() override { }
+    // The engine's count of running video exports: the display stays awake while one runs.
+    void beginKeepAwake() override;
+    void endKeepAwake() override;
     void stopRecordingAndPlayback() override;
     bool hasVideoView() const override { return videoView() != nullptr; }
     void setVideoExportMode(bool) override { }

@@ -40,5 +40,6 @@ public:
     using QTranslator::QTranslator;
     QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
         int n = -1) const override;
+    // It translates by code, not from a file, so it is never empty.
     bool isEmpty() const override { return false; }
 };

@@ -319,11 +319,12 @@ int AppExportProfileApplyHost::spectrogramFramesPerPixel(int view) const
     return state.framesPerPixel;
 }
 
-void AppExportProfileApplyHost::applyViewOptions(uint32_t visibleMarkerTypes, int)
+void AppExportProfileApplyHost::applyViewOptions(uint32_t visibleMarkerTypes, int activeAnalysisTab)
 {
-    // The analysis panel keeps no active tab of its own.
-    if (AppEngine* engine = AppEngine::current())
+    if (AppEngine* engine = AppEngine::current()) {
         engine->getOptions().searchTerms().types = visibleMarkerTypes;
+        engine->getOptions().activeAnalysisViewTab = activeAnalysisTab;
+    }
 }
 
 void AppExportProfileApplyHost::updateViews()

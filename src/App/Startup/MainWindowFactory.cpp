@@ -24,6 +24,7 @@
 #include "Dialogs/Export/Project/ProgramSaveDialogs.h"
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/AppEngine.h"
+#include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Documents/GraphDocumentViewFactory.h"
 #include "MainWindow/Documents/MessageBoxPrompts.h"
@@ -149,9 +150,24 @@ public:
             return;
         m_remoteHost = host;
         // A client's close of a document window takes the window's own close path.
-        host->bundle().engineCommands.sessionHandleAccess().setCloseView([&window](FileSession& session) {
+        SessionHandleAccess& access = host->bundle().engineCommands.sessionHandleAccess();
+        access.setCloseView([&window](FileSession& session) {
             DocumentView* view = window.viewOfWindow(session.windowId());
             return view && window.tryCloseView(view);
+        });
+        // The pane in display order (the lower or right one of a split is 1), and whether the
+        // window is its pane's current tab.
+        access.setPlacement([&window](const FileSession& session) -> std::optional<RemoteSessionAccess::Placement> {
+            DocumentPanes* panes = window.documentPanes();
+            int pane = -1;
+            int position = -1;
+            if (!panes || !panes->tiling().findWindow(uint32_t(session.windowId()), pane, position))
+                return std::nullopt;
+            const MdiPaneTilingManager& tiling = panes->tiling();
+            RemoteSessionAccess::Placement placement;
+            placement.pane = tiling.orderedPaneIndex(tiling.mode(), pane, tiling.paneCount());
+            placement.isVisible = tiling.pane(pane).current == position;
+            return placement;
         });
     }
 

@@ -27,6 +27,7 @@ public:
     explicit FSMidiOutDevice(DeviceOptionsManager* options);
     ~FSMidiOutDevice() override;
 
+    // The software synthesizer is always there, as one port.
     int getPortCount() override { return 1; }
     void open(int port) override;
     void close() override;

@@ -38,6 +38,7 @@ public:
     void removeBus(int id, bool fade);
 
     bool render(float* buffer, int floatCount, int frameCount) override;
+    // The mixer is pulled through render alone; the two-argument form is never used.
     bool renderSamples(float*, int) override { return false; }
     const StreamFormat* getFormat() const override { return &m_format; }
     int getLatencyMs() const override { return m_latencyMs; }

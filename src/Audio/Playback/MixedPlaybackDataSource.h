@@ -28,6 +28,7 @@ public:
         bool otherChannel) const override;
     bool readNext(float* destination, int floatCount, int32_t& position) override;
     bool setFilterRange(const FrameRange& range) override;
+    // A player reads the mix in order, through readNext.
     bool isRandomAccessForPlayback() const override { return false; }
 
 private:

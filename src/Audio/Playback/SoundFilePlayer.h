@@ -31,6 +31,8 @@ public:
 
     bool renderSamples(float* buffer, int floatCount) override;
     const StreamFormat* getFormat() const override { return m_hasFormat ? &m_format : nullptr; }
+    // A file played to its end wants no short latency: 250 ms, the buffer size left to the
+    // audio interface.
     int getLatencyMs() const override { return 250; }
     int getFramesPerBuffer() const override { return 0; }
 

@@ -63,6 +63,7 @@ public:
     int32_t getReadableLength() const override;
     int getNumChannels() const override;
     int getSampleRate() const override;
+    // The filter's overlap carries over from block to block: a player reads it in order.
     bool isRandomAccessForPlayback() const override { return false; }
     void applyEnvelope(float* buffer, int count, int offset, const float* curve) const override;
     void read(float* destination, int32_t start, int32_t count, bool singleChannel,

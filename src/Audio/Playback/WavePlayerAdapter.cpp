@@ -80,4 +80,5 @@ void WavePlayerAdapter::setGain(float value)
     gain = value;
 }
 
+// Sine tones have no velocity: their level follows the gain alone.
 void WavePlayerAdapter::setVelocity(float /*fraction*/) { }

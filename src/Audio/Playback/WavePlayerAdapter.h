@@ -23,6 +23,7 @@ public:
     bool renderSamples(float* buffer, int floatCount) override;
     const StreamFormat* getFormat() const override { return &m_format; }
     int getLatencyMs() const override { return m_latencyMs; }
+    // The audio interface chooses the buffer size.
     int getFramesPerBuffer() const override { return 0; }
 
     void setTones(const std::vector<ToneSelection>& tones) override;

@@ -44,6 +44,7 @@ public:
     void setClient(RecorderClient* client) override { m_client.store(client, std::memory_order_release); }
     void setQuiet(bool quiet) override { m_quiet = quiet; }
 
+    // The recorder keeps its stream across a change of the device list; nothing here reacts.
     void devicesChanged(bool, bool) override { }
 
     // The smallest power of two of at least 64 frames and at least rate / 200.

@@ -33,6 +33,7 @@ constexpr int32_t kSilenceBlockFrames = 10000;
 // Frames of one playback read: the playback scratch holds a piece of this many.
 constexpr int32_t kPlaybackPieceFrames = 4096;
 
+// The owner of a store that no document owns: it hears of its files and does nothing.
 class NullOwner : public FilePairListener {
 public:
     void fileOpened(FileManagerEntry&) override { }

@@ -111,6 +111,7 @@ bool LoadableFromXML::loadFromFileOrFallback(
     }
 }
 
+// A record that stores nothing writes an empty element.
 void LoadableFromXML::writeToElement(XmlElement&) const { }
 
 void LoadableFromXML::saveToText(
@@ -139,6 +140,7 @@ void LoadableFromXML::saveToFile(const std::string& path, const char* rootName, 
     IO::writeTextFileUtf8(path, text);
 }
 
+// Records may be saved unless they say otherwise.
 bool LoadableFromXML::isWritable() const
 {
     return true;

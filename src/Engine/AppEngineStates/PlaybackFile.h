@@ -44,6 +44,8 @@ public:
 
     bool enter() override;
     void leave() override;
+    // While playing, the views follow the tick: a request to update them or to work off pending
+    // analysis does nothing here.
     void updateViews() override { }
     bool processPendingUpdates() override { return false; }
     void goToStart() override;
@@ -71,6 +73,7 @@ public:
     PlaybackRateProxy* rateProxy() const;
 
     void stopPlayback() override;
+    // The end of a fade-out asks nothing of this state: a stop waits for the player instead.
     void onFadedOut() override { }
     void onPlaybackWrapped() override;
     void onPlaybackEnded(int reason) override;

@@ -38,12 +38,15 @@ public:
 
     bool enter() override;
     void leave() override;
+    // While recording, the views follow the tick: a request to update them or to work off pending
+    // analysis does nothing here.
     void updateViews() override { }
     bool processPendingUpdates() override { return false; }
     void goToStart() override;
     void goToEnd() override;
     void onPlayCommand(bool stopIfRecording) override;
     void onRecordCommand() override;
+    // The cursor follows the take; the user cannot move it while recording.
     bool canMoveCursor() const override { return false; }
     // The take's window, when it is the active one, follows the take while the cursor lies within
     // its view range and keeps a range the user moved away from it.

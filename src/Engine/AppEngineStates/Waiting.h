@@ -27,6 +27,7 @@ public:
     void onPlayCommand(bool stopIfRecording) override;
     void onRecordCommand() override;
     void onInputSettingsChanged() override;
+    // Only the waiting state is idle.
     bool isIdle() const override { return true; }
     void setCursorPosition(int32_t frame, bool restart, bool follow) override;
     void onDeviceChange() override;

@@ -15,6 +15,7 @@ public:
     AudioFileInsertGeneratedSoundCommand(
         CommandDocument& document, int32_t length, int32_t position, int soundNumber, bool selectAfter);
     bool execute() override;
+    // Every run, redo included, goes through execute, which renders the sound first.
     void doCommand() override { }
     void undo() override;
     std::string name() const override { return formatCommandName(m_range); }

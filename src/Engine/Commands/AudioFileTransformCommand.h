@@ -29,6 +29,7 @@ public:
     void doCommand() override;
     void undo() override;
     std::string name() const override { return formatCommandName(m_range); }
+    // A transform writes the range anew in place: the track's lead-in stays.
     int32_t leadInChange() const override { return 0; }
 
     // Writes the processed frames of the range through writeFloat or writeShort, in order from the

@@ -9,6 +9,7 @@ class DataCopyCommand : public DataCommand {
 public:
     DataCopyCommand(DataManager& editList, int32_t start, int32_t end);
     void doCommand() override;
+    // A copy changes no edit list: there is nothing to undo.
     void undo() override { }
 };
 

@@ -64,6 +64,8 @@ public:
     bool operator<(const FileMarker& other) const;
 
     int64_t setMarkerRange(const FrameRange& newRange, bool putInOrder) override;
+    // A file marker is only a stored range: a finished change and a zoom need nothing of it, and
+    // it has no requested range of its own.
     void finishRangeChange() override { }
     FrameRange markerRange() const override { return range; }
     FrameRange requestedRange() const override { return FrameRange(); }

@@ -490,26 +490,35 @@ void AppEngineImplementation::onDisplayOn()
     logMessageText("Processed display-on event");
 }
 
+SleepBlocker& AppEngineImplementation::sleepBlocker()
+{
+    if (!m_sleepBlocker)
+        m_sleepBlocker = std::make_unique<SleepBlocker>();
+    return *m_sleepBlocker;
+}
+
 void AppEngineImplementation::beginVideoExport()
 {
-    if (++m_videoExports != 1)
-        return;
-    if (!m_exportSleepBlocker)
-        m_exportSleepBlocker = std::make_unique<SleepBlocker>();
-    m_exportSleepBlocker->beginRecording();
+    if (++m_videoExports == 1)
+        sleepBlocker().beginRecording();
 }
 
 void AppEngineImplementation::endVideoExport()
 {
     if (m_videoExports <= 0)
         return;
-    if (--m_videoExports == 0 && m_exportSleepBlocker)
-        m_exportSleepBlocker->endRecording();
+    if (--m_videoExports == 0)
+        sleepBlocker().endRecording();
 }
 
 bool AppEngineImplementation::isVideoExportSleepHeld() const
 {
-    return m_exportSleepBlocker && m_exportSleepBlocker->recordings() > 0;
+    return m_videoExports > 0 && m_sleepBlocker && m_sleepBlocker->recordings() > 0;
+}
+
+bool AppEngineImplementation::isSleepBlocked() const
+{
+    return m_recordingKeepsAwake || m_playbackKeepsAwake;
 }
 
 void AppEngineImplementation::startRecording()
@@ -1310,12 +1319,23 @@ void AppEngineImplementation::notifyRecordingStatus(bool recording)
     for (RecordingStatusListener* listener :
         std::vector<RecordingStatusListener*>(m_recordingStatusListeners))
         listener->recordingStatusChanged(recording);
-    m_sleepBlocked = recording && m_options.disableSleepWhileRecording;
+    const bool keepAwake = recording && m_options.disableSleepWhileRecording;
+    if (keepAwake == m_recordingKeepsAwake)
+        return;
+    m_recordingKeepsAwake = keepAwake;
+    if (keepAwake)
+        sleepBlocker().beginRecording();
+    else
+        sleepBlocker().endRecording();
 }
 
 void AppEngineImplementation::notifyPlaybackStatus(bool playing)
 {
-    m_sleepBlocked = playing && m_options.disableSleepWhileRecording;
+    m_playbackKeepsAwake = playing && m_options.disableSleepWhileRecording;
+    if (m_playbackKeepsAwake)
+        sleepBlocker().setPlaying();
+    else if (m_sleepBlocker)
+        m_sleepBlocker->clearPlaying();
 }
 
 void AppEngineImplementation::notifyDevicesChanged(bool listChanged, bool formatChanged)

@@ -264,9 +264,12 @@ public:
     void notifyPlaybackStatus(bool playing);
     void notifyDevicesChanged(bool listChanged, bool formatChanged);
     void notifyInputLevels(int64_t timeNs);
-    bool isSleepBlocked() const { return m_sleepBlocked; }
+    // Whether the engine has asked its sleep blocker to keep the display awake for a recording or
+    // a playback (a playback takes the power assertion only after it has run for a while).
+    bool isSleepBlocked() const;
 
 private:
+    SleepBlocker& sleepBlocker();
     enum class DeferredChange { Device, Endpoint };
 
     void deliverDeferredDeviceChange(DeferredChange kind);
@@ -302,7 +305,9 @@ private:
     // Made before the recorder and the player, released after them.
     std::unique_ptr<PortAudioSession> m_portAudio;
     std::unique_ptr<PlayerBase> m_filePlayer;
-    bool m_sleepBlocked = false;
+    // What the engine reported to the sleep blocker: a recording's hold, a running playback.
+    bool m_recordingKeepsAwake = false;
+    bool m_playbackKeepsAwake = false;
     QElapsedTimer m_playbackTimer;
     PlaybackCompanionMaker m_companionMaker;
     std::unique_ptr<RecorderBase> m_recorder;
@@ -313,7 +318,8 @@ private:
     VideoDecoderControl* m_videoDecoders = nullptr;
     int32_t m_videoExports = 0;
     WaveFormat m_inputFormat;
-    std::unique_ptr<SleepBlocker> m_exportSleepBlocker;
+    // Keeps the display awake while recording, playing or exporting video; made on first use.
+    std::unique_ptr<SleepBlocker> m_sleepBlocker;
     std::vector<AppEngineListener*> m_engineListeners;
     std::vector<RecordingStatusListener*> m_recordingStatusListeners;
     std::vector<DeviceChangeListener*> m_deviceChangeListeners;

@@ -9,6 +9,7 @@ public:
         : PlayerBase(options, mutex, SoundFilePreview, 0)
     {
     }
+    // It plays nothing: starting and stopping do nothing and it is never playing.
     void start(bool) override { }
     void stop(bool) override { }
     bool isPlaying(bool) override { return false; }

@@ -516,6 +516,7 @@ QLabel* MainWindowBase::menuHeader(int number) const
     return m_menuHeaders[number];
 }
 
+// The base builds no toolbars: the main window does.
 void MainWindowBase::createToolBars() { }
 
 void MainWindowBase::createAction(int id)

@@ -78,6 +78,13 @@ void DocumentPanes::rebuildTabs(bool force)
     m_tabs->rebuildTabs(force);
 }
 
+void DocumentPanes::restoreTiling(
+    const Options::WindowLayout& layout, bool spectrogramShown, const std::vector<uint32_t>& order)
+{
+    m_tiling.restoreFromLayout(layout, spectrogramShown, order);
+    m_tabs->rebuildTabs(true);
+}
+
 std::vector<int> DocumentPanes::windowIds() const
 {
     std::vector<int> ids;
@@ -277,6 +284,15 @@ GraphViewHost::SaveResult DocumentPanes::writeProject(TrevalonGraphView& view, c
 void DocumentPanes::updateWindowTitle()
 {
     m_window.updateWindowTitle();
+}
+
+QRect DocumentPanes::sideRect()
+{
+    const QRect chart = m_window.vowelChartViewRect();
+    if (chart.isEmpty())
+        return QRect();
+    const double ratio = m_window.devicePixelRatioF();
+    return QRect(0, 0, int(std::lround(chart.width() * ratio)), int(std::lround(chart.height() * ratio)));
 }
 
 double DocumentPanes::documentAreaDevicePixelRatio()

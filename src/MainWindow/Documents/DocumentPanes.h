@@ -33,6 +33,9 @@ public:
 
     MdiParentWidget* tabs() const { return m_tabs; }
     MdiPaneTilingManager& tiling() { return m_tiling; }
+    // Lays the windows into the panes as the layout record says, in the given order, and shows the
+    // panes' tabs again.
+    void restoreTiling(const Options::WindowLayout& layout, bool spectrogramShown, const std::vector<uint32_t>& order);
 
     // A new window goes into the active pane; its tab appears.
     void addWindow(int windowId);
@@ -62,7 +65,8 @@ public:
     void closeDocumentWindow(TrevalonGraphView* view) override;
     void setUICursor(int id) override;
     bool saveBeforeClosing(TrevalonGraphView& view) override;
-    QRect sideRect() override { return QRect(); }
+    // The vowel chart beside the views while its dock shows it, in device pixels.
+    QRect sideRect() override;
     double documentAreaDevicePixelRatio() override;
     void beginBusy() override;
     void endBusy() override;
@@ -76,6 +80,7 @@ public:
     RhiInputSession* sessionForWindow(int windowId) override;
     int windowIdAt(QPoint posPx) override;
     void activateWindow(int windowId) override { activateDocumentWindow(windowId); }
+    // The panes exist only inside the main window.
     bool hasMainWindow() override { return true; }
     bool openFile(const QString& path, int position, int count) override;
 

@@ -41,6 +41,7 @@ public:
     uint32_t windowId() const override;
     QString filePath() const override;
     void setVideoGeometry(const QRect& rect, bool visible, bool drawsOwnFrequencyScale, int stackPosition) override;
+    // A document view always has its container listening.
     bool hasViewListener() const override { return true; }
     int frequencyScaleThickness(bool sideBySide) const override;
     MultiRhiWindow* paneWindow() override;

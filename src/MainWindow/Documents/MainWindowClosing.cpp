@@ -134,6 +134,7 @@ void MainWindow::onWindowCloseallbutactive()
     closeSessions(false);
 }
 
+// The data export is not offered (it is taken out of the File menu): the command does nothing.
 void MainWindow::onFileExportdata() { }
 
 void MainWindow::onUpdateFileExportvideo(QAction* action)

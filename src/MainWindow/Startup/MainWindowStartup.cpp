@@ -7,6 +7,7 @@
 #include "Core/Files/Processes.h"
 #include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
+#include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/DocumentPrompts.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Window/MainWindowServices.h"
@@ -246,6 +247,8 @@ void MainWindow::reopenSessionFiles()
     settings.setValue(QStringLiteral("mainwindow/sessionFiles"), QStringList());
     settings.sync();
     QStringList reopened;
+    // The windows in the order of the list, for the panes of the last run.
+    std::vector<uint32_t> windows;
     const int count = static_cast<int>(entries.size());
     for (int p = 0; p < count; ++p) {
         const QString& path = entries.at(p);
@@ -253,16 +256,24 @@ void MainWindow::reopenSessionFiles()
             continue;
         if (SessionHandle* open = sessionShowing(path)) {
             // The document stood in more than one window in the last run.
-            if (createAnotherView(open) < 0)
+            const int window = createAnotherView(open);
+            if (window < 0)
                 continue;
+            windows.push_back(uint32_t(window));
         } else if (!openFile(path, p + 1, count)) {
             break;
+        } else if (DocumentView* view = activeView()) {
+            windows.push_back(uint32_t(view->session().windowId()));
         }
         reopened << path;
         settings.setValue(QStringLiteral("mainwindow/sessionFiles"), reopened);
         settings.sync();
     }
     logMessageQString(QStringLiteral("reopened %1 files").arg(reopened.size()));
+    // The windows go back into the panes as the last run left them: the first splitPaneIndex of
+    // the list in the first pane, the tiling mode and each pane's tab.
+    if (m_panes && reopened.size() == entries.size())
+        m_panes->restoreTiling(e->getOptions().windowLayout, (e->getOptions().analyzerDisplayMode & 2u) != 0, windows);
     const QString active = settings.value(QStringLiteral("mainwindow/activeSessionFile")).toString();
     if (!active.isEmpty()) {
         if (SessionHandle* open = sessionShowing(active))

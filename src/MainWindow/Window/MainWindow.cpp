@@ -214,13 +214,25 @@ void MainWindow::saveWindowState()
         settings.setValue(QStringLiteral("size"), size());
     }
     QStringList files;
+    int filesOfFirstPane = 0;
     if (m_panes) {
-        for (int windowId : m_panes->windowIds()) {
-            DocumentView* view = viewOfWindow(windowId);
-            const QString path = view ? view->session().windowFilePath() : QString();
-            // A recording never saved has no file to reopen.
-            if (!path.isEmpty())
-                files << IO::toForwardSlashes(path);
+        const MdiPaneTilingManager& tiling = m_panes->tiling();
+        for (int pane = 0; pane < tiling.paneCount(); ++pane) {
+            for (uint32_t windowId : tiling.pane(pane).windowIds) {
+                DocumentView* view = viewOfWindow(int(windowId));
+                const QString path = view ? view->session().windowFilePath() : QString();
+                // A recording never saved has no file to reopen.
+                if (!path.isEmpty())
+                    files << IO::toForwardSlashes(path);
+            }
+            if (pane == 0)
+                filesOfFirstPane = int(files.size());
+        }
+        // The split goes with the settings file; it counts the files reopened into the first pane.
+        if (AppEngine* e = engine()) {
+            Options::WindowLayout& layout = e->getOptions().windowLayout;
+            tiling.saveToWindowLayout(layout);
+            layout.splitPaneIndex = filesOfFirstPane;
         }
     }
     settings.setValue(QStringLiteral("sessionFiles"), files);

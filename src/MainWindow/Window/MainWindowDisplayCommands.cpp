@@ -150,6 +150,7 @@ void MainWindow::onUpdateEggCqUseDeggPeaks(QAction* a)
 {
     showCheck(a, optionValue([](Options::KalventGraphOptions& o) { return o.tqOptions.useDEGGPeaks; }));
 }
+// The window shows no secondary short-term EGG: the command does nothing.
 void MainWindow::onEggShowSecondaryShorttermEgg() { }
 void MainWindow::onUpdateEggShowSecondaryShorttermEgg(QAction* a)
 {
@@ -441,6 +442,7 @@ void MainWindow::onViewHideLongtermView()
     if (AppEngine* e = liveEngine(); e && (e->getOptions().analyzerDisplayMode & 2u))
         changeOptions(3, [](Options::KalventGraphOptions& o) { o.toggleSpectrogramPane(); });
 }
+// The window has no marker list to hide.
 void MainWindow::onViewHideMarkerlist() { }
 
 // Other option commands.
@@ -471,6 +473,7 @@ void MainWindow::onViewResetAmplitudeZoom()
         o.notifyAmplitudeChanged();
     });
 }
+// Commands of views and traces this window does not have: they do nothing.
 void MainWindow::onRestartMiniShorttermEggMorph() { }
 void MainWindow::onFilterCreateLtasFilters() { }
 void MainWindow::onTracesSetpeakdistances() { }

@@ -130,6 +130,7 @@ void MainWindow::onUpdateMarkerSetLtas(QAction* a)
     a->setEnabled(view && !view->session().selection().isEmpty());
 }
 
+// A document keeps no average-spectrum range of its own, so there is nothing to reset.
 void MainWindow::onMarkerResetLtas() { }
 
 bool MainWindow::ensureTwoDocuments()
@@ -159,11 +160,13 @@ void MainWindow::onWindowTilehorizontally()
 {
     tileDocuments(1);
 }
+// Tiling is always offered: the update leaves the action as it is.
 void MainWindow::onUpdateWindowTilehorizontally(QAction*) { }
 void MainWindow::onWindowTilevertically()
 {
     tileDocuments(2);
 }
+// Tiling is always offered: the update leaves the action as it is.
 void MainWindow::onUpdateWindowTilevertically(QAction*) { }
 
 void MainWindow::onWindowTilingOff()

@@ -65,6 +65,7 @@ void MainWindow::onWindowMovetabtootherpane()
     e->requestUpdate(3, false);
 }
 
+// Moving a tab is always offered: the update leaves the action as it is.
 void MainWindow::onUpdateWindowMovetabtootherpane(QAction*) { }
 
 void MainWindow::onWindowNewwindowofcurrentfile()

@@ -365,8 +365,10 @@ void MainWindow::onUpdateViewPractice(QAction*) { }
 
 QRect MainWindow::vowelChartViewRect() const
 {
+    // The view's own region is covered by its viewport, so what counts is whether it shows and has
+    // a size, as the capture that takes its picture asks.
     QWidget* view = vowelChartView();
-    if (!view || view->visibleRegion().isEmpty())
+    if (!view || !view->isVisible() || view->rect().isEmpty())
         return QRect();
     return view->rect();
 }

@@ -1,5 +1,5 @@
-// The handlers of the commands whose features the window does not have yet: the commands do
-// nothing and their states stay as the base layers made them.
+// The handlers of the commands that do nothing in this window: their actions exist, and their
+// states stay as the base layers made them.
 #include "MainWindow/Window/MainWindow.h"
 
 void MainWindow::onMarkerPrevious() { }

@@ -14,6 +14,7 @@ namespace {
 class LinuxEnvironment : public BundleEnvironment {
 public:
     QString bundlePath() const override { return QCoreApplication::applicationFilePath(); }
+    // No bundle, and so no identifier.
     QString bundleIdentifier() const override { return {}; }
     bool isTranslocatedOrReadOnly() const override
     {
@@ -22,6 +23,7 @@ public:
         return statvfs(folder.constData(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
     }
     QString homePath() const override { return QDir::homePath(); }
+    // No running bundles, no Dock domain, no bookmarks and no application registry here.
     QList<RunningApp> runningApplications() const override { return {}; }
     bool readDock(QVariantMap&) override { return false; }
     bool writeDock(const QVariantMap&) override { return false; }
@@ -48,6 +50,7 @@ public:
     {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
     }
+    // No defaults domains to remove: the settings are the platform store's and the settings file.
     bool removeDefaults(const QString&) override { return false; }
 };
 

@@ -42,6 +42,8 @@ RemoteSessionAccess::Facts SessionHandleAccess::facts(const FileSession& session
         view.video.mirrored = state.mirror;
     view.framesPerPixel = handle->viewData().spectrogramFramesPerColumn;
     view.timePixels = handle->viewData().spectrogramColumns;
+    if (m_placement)
+        facts.placement = m_placement(session);
     return facts;
 }
 

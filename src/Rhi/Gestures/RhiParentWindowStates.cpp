@@ -72,6 +72,7 @@ QString statsText(const PinchWheelStats& stats)
 class IdleState : public State {
 public:
     using State::State;
+    // Waiting for a gesture holds nothing to set up or release.
     void enter() override { }
     void leave() override { }
     void onPairSample(const PairSample& sample) override

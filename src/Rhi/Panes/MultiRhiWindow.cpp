@@ -117,7 +117,7 @@ void MultiRhiWindow::synchronizeRenderThread(RhiRenderContext& ctx)
     if (m_bands != m_drawnBands
         || m_backgroundSink.recordCount() != m_staticRectCount + int(m_drawnBands.size())) {
         m_backgroundSink.resizeRects(m_staticRectCount);
-        for (const SelectionBand& band : m_bands)
+        for (const ColouredRect& band : m_bands)
             m_backgroundSink.addRectF(band.x, band.y, band.width, band.height, band.color);
         m_drawnBands = m_bands;
     }
@@ -134,8 +134,10 @@ void MultiRhiWindow::synchronizeRenderThread(RhiRenderContext& ctx)
         child->enqueueDrawables(ctx);
     }
 
+    // The rulers move with a drag, a zoom of the frequency axis and a new layout: their lines are
+    // placed again in every frame.
     const bool hasRulers = !m_session->rulers(0).empty() || !m_session->rulers(1).empty();
-    if (hasRulers && m_rulersDirty)
+    if (hasRulers)
         rebuildRulers(r);
 
     int wanted = 0;
@@ -311,10 +313,10 @@ void MultiRhiWindow::initialize(RhiRenderContext& ctx)
 
 void MultiRhiWindow::rebuildRulers(const QRect& pane)
 {
-    m_rulerSink.clear();
     const quint32 colors[2] = { withHalfAlpha(ColorTable::getColorWithAlpha(ColorTable::RulerLine)),
         withHalfAlpha(ColorTable::getColorWithAlpha(ColorTable::ResonanceLine)) };
     const int k = roundHalfAway(0.5 * ColorTable::getScaledLineWidth(ColorTable::RulerLine) - 0.5);
+    std::vector<ColouredRect> lines;
     for (RhiChildWindow* child : m_rulerChildren) {
         const int axis = child->rulerAxisIndex();
         bool horizontal = false;
@@ -322,18 +324,30 @@ void MultiRhiWindow::rebuildRulers(const QRect& pane)
         if (!m_session->rulerAxis(axis, horizontal, length))
             continue;
         const QRect g = child->geometry().translated(-pane.left(), -pane.top());
+        // Only a child that spans the whole axis shows it: a line of a shorter one (a time or an
+        // amplitude scale that keeps axis 0 for its own rulers) would fall into its neighbours.
+        const int along = horizontal ? g.width() : g.height();
         for (int list = 0; list < 2; ++list) {
             for (RhiPaneRuler& ruler : m_session->rulers(list)) {
                 const int p = roundHalfAway(m_session->frequencyToPixel(axis, ruler.frequency));
                 ruler.axisCoordinates.insert(axis, p);
-                if (p < 0 || p > length)
+                if (p < 0 || p > length || along < length)
                     continue;
                 if (horizontal)
-                    m_rulerSink.addRectF(g.left() + p - k, g.top(), 2 * k + 1, g.height(), colors[list]);
+                    lines.push_back({ double(g.left() + p - k), double(g.top()), double(2 * k + 1),
+                        double(g.height()), colors[list] });
                 else
-                    m_rulerSink.addRectF(g.left(), g.top() + p - k, g.width(), 2 * k + 1, colors[list]);
+                    lines.push_back({ double(g.left()), double(g.top() + p - k), double(g.width()),
+                        double(2 * k + 1), colors[list] });
             }
         }
+    }
+    // Unchanged lines stay in the sink, so that a frame whose rulers did not move uploads nothing.
+    if (m_rulersDirty || lines != m_drawnRulerLines) {
+        m_rulerSink.clear();
+        for (const ColouredRect& line : lines)
+            m_rulerSink.addRectF(line.x, line.y, line.width, line.height, line.color);
+        m_drawnRulerLines = std::move(lines);
     }
     m_rulersDirty = false;
 }

@@ -95,10 +95,10 @@ public:
 private:
     friend class RhiChildWindow;
 
-    struct SelectionBand {
+    struct ColouredRect {
         double x, y, width, height;
         quint32 color;
-        bool operator==(const SelectionBand&) const = default;
+        bool operator==(const ColouredRect&) const = default;
     };
 
     void addSelectionBand(const QRect& area, double start, double end, int paneX, int paneY, quint32 color);
@@ -127,9 +127,11 @@ private:
     LineSinkRhi m_backgroundSink { 0 };
     int m_staticRectCount = 0;
     // This frame's selection bands and those in backgroundSink (pane pixels).
-    std::vector<SelectionBand> m_bands;
-    std::vector<SelectionBand> m_drawnBands;
+    std::vector<ColouredRect> m_bands;
+    std::vector<ColouredRect> m_drawnBands;
     LineSinkRhi m_rulerSink { 1 };
+    // The ruler lines in rulerSink (pane pixels).
+    std::vector<ColouredRect> m_drawnRulerLines;
     TexturedRectSinkRhi m_atlasSink { true, 0 };
     RhiPaneSession* m_session;
     QPoint m_lastViewportOrigin;

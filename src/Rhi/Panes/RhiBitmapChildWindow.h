@@ -21,6 +21,7 @@ public:
 
     void setGeometry(const QRect& rect) override;
     void update() override;
+    // Drawn through the pane's atlas, from the picture it paints.
     bool isDrawnPlain() override { return false; }
     bool usesBitmapAtlas() override { return true; }
 

@@ -25,6 +25,7 @@ void RhiChildWindowInput::contextMenuEvent(QContextMenuEvent* event)
         m_owner->contextMenuEvent(event);
 }
 
+// The repeat timer's tick does nothing unless a derived input acts on it.
 void RhiChildWindowInput::onTimer() { }
 
 void RhiChildWindowInput::startTimer()

@@ -30,8 +30,10 @@ public:
     void render(QRhiCommandBuffer* cb) override;
     void releaseGraphicsResources() override;
     void uploadStaticData(QRhiResourceUpdateBatch* batch) override;
+    // The segments are in view coordinates mapped by the matrix: a resize changes nothing here.
     void onResize(int, int, double) override {}
 
+    // Only the textured sink fills by a gradient above a threshold; the others ignore both.
     virtual void setGradient(RhiRenderContext& ctx, const ColorGradientModel& gradient);
     virtual void setThreshold(QRhiResourceUpdateBatch* batch, float threshold);
     virtual bool matchesStyle(bool monochrome, bool blend) const = 0;
@@ -41,6 +43,7 @@ public:
     void addSegment(float x0, float y0, float x1, float y1);
 
 protected:
+    // The monochrome and textured sinks build their pipelines when they initialise.
     QRhiGraphicsPipeline* makePipeline(QRhi*, QRhiRenderTarget*) override { return nullptr; }
     quint32 indicesPerInstance() const override { return 6; }
     // Writes the staging block (matrix, then 16 sink-specific bytes) when dirty.

@@ -12,6 +12,7 @@
 class RhiSetViewport : public RhiDrawable {
 public:
     explicit RhiSetViewport(const QRectF& viewport);
+    // Always in force, and with no resources of its own to upload.
     bool hasContent() const override { return true; }
     void upload(QRhiResourceUpdateBatch*) override {}
     // Puts its rectangle in force for the drawables that follow.

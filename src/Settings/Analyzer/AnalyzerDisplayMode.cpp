@@ -85,6 +85,7 @@ int AnalyzerDisplayMode::framesInView(const AnalyzerModelInput& input) const
     return input.columnCount * input.framesPerColumn;
 }
 
+// Only the spectrum mode tells whether the user is working the view; the others answer false.
 bool AnalyzerDisplayMode::isInteractionIdle(const AnalyzerModelInput&) const
 {
     return false;
@@ -229,6 +230,7 @@ void AnalyzerDisplayMode::toggleSpectrumAmbitus(Options::WindowLayout& layout) c
     layout.setSpectrumAmbitusViewVisible((layout.windowVisibility & kSpectrumAmbitusBit) == 0);
 }
 
+// Only the spectrum mode follows a hover point along the curve; the others leave it alone.
 bool AnalyzerDisplayMode::refreshHover(AnalyzerHoverRecord&) const
 {
     return false;

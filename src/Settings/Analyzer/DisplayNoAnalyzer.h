@@ -9,6 +9,7 @@ class DisplayNoAnalyzer : public AnalyzerDisplayMode {
 public:
     constexpr DisplayNoAnalyzer() = default;
 
+    // The fixed answers of this mode, as the strategies' table gives them.
     int mode() const override { return 0; }
     bool showsAnalyzer() const override { return false; }
     bool isNoAnalyzer() const override { return true; }

@@ -10,6 +10,7 @@ class DisplaySpectrogram : public AnalyzerDisplayMode {
 public:
     constexpr DisplaySpectrogram() = default;
 
+    // The fixed answers of this mode, as the strategies' table gives them.
     int mode() const override { return 2; }
     bool showsSpectrogram() const override { return true; }
     bool hasSpectrogramColumns() const override { return true; }

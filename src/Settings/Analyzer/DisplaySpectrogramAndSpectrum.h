@@ -11,6 +11,7 @@ class DisplaySpectrogramAndSpectrum : public DisplaySpectrogram {
 public:
     constexpr DisplaySpectrogramAndSpectrum() = default;
 
+    // The fixed answers of this mode, as the strategies' table gives them.
     int mode() const override { return 3; }
     bool isSpectrumPianoVisible(const Options::WindowLayout& layout) const override;
     bool isSpectrumAmbitusVisible(const Options::WindowLayout& layout) const override;

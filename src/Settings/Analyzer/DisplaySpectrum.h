@@ -10,6 +10,7 @@ class DisplaySpectrum : public AnalyzerDisplayMode {
 public:
     constexpr DisplaySpectrum() = default;
 
+    // The fixed answers of this mode, as the strategies' table gives them.
     int mode() const override { return 1; }
     bool isTimeBased() const override { return false; }
     int framesInView(const AnalyzerModelInput& input) const override;
@@ -17,6 +18,7 @@ public:
     void columnsChanged(AnalyzerModelInput& input) const override;
     void fitFramesPerColumn(
         const AnalyzerModelInput& input, int frames, int& outFrames, int& framesPerColumn) const override;
+    // A single column has no time range to keep.
     void rememberTimeRange(AnalyzerModelInput&) const override { }
     void layoutColumns(AnalyzerModelInput& input) const override;
     void prepareColumnCount(AnalyzerModelInput& input) const override;
@@ -30,6 +32,7 @@ public:
     void toggleAmbitus(Options::WindowLayout& layout) const override;
     void probeHover(AnalyzerHoverRecord& record) const override;
     bool refreshHover(AnalyzerHoverRecord& record) const override;
+    // The fixed answers of this mode, as the strategies' table gives them.
     bool showsSingleColumn() const override { return true; }
     bool isSpectrumOnly() const override { return true; }
     bool keepsTimeRange() const override { return false; }

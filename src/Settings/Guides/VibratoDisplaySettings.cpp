@@ -2,6 +2,7 @@
 
 namespace Options {
 
+// Nothing of the record is stored (see the header): it always starts from its defaults.
 void VibratoDisplaySettings::readFromElement(const XmlElement&) { }
 
 void VibratoDisplaySettings::writeToElement(XmlElement&) const { }

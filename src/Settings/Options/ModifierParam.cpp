@@ -16,6 +16,7 @@ void ModifierParam::writeToElement(XmlElement& element) const
     setAttributeBool(element.getOrCreateAttribute("enabled"), enabled);
 }
 
+// A modifier of no known kind shows no editor.
 void ModifierParam::acceptClient(Client& /*client*/, int /*target*/) const { }
 
 } // namespace Options

@@ -19,6 +19,7 @@ public:
 
     int64_t totalFrames() const override { return m_generator.plannedFrames(); }
     int32_t render(float* buffer, int32_t maxFrames) override;
+    // The generator normalises as its settings ask while it renders: nothing is left to do after.
     bool needsNormalising() const override { return false; }
     float peakMagnitude() const override { return 1.0f; }
     // Note sliders reach a document through its own snapshot type (fillNoteSliders): none here.

@@ -51,6 +51,7 @@ public:
 
     // ToneGeneratorRecorder and PlayerListener.
     void setSource(PlayerBase* source) override;
+    // The generator as an input belongs to no device, so there is no owner to keep.
     void setOwner(void* /*owner*/) override { }
     void onPlayerOutput(PlayerBase* player, const float* buffer, int floatCount, int frameCount) override;
     bool isListening() const override { return m_started.load(); }

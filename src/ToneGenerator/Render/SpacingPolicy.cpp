@@ -29,6 +29,7 @@ std::unique_ptr<SpacingPolicy> SpacingPolicy::create(const Options::ToneGenerato
     return std::make_unique<SpacingPolicy>();
 }
 
+// The base spacing renders the fundamental alone.
 uint32_t SpacingPolicy::countBelow(double /*fundamental*/, double /*limit*/) const
 {
     return 1;

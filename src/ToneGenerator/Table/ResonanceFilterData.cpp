@@ -53,6 +53,7 @@ public:
         if (Options::FilterParam* r = row(target, index))
             r->gain = value;
     }
+    // A filter's intensity is shown but not edited: it comes from the settings file only.
     void setIntensity(FilterParamEditorDataBase*, int, double) const override { }
     void setEnabled(FilterParamEditorDataBase* target, int index, bool value) const override
     {

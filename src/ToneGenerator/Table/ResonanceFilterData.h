@@ -19,6 +19,7 @@ public:
 
     void rebuildProxies() override;
     bool hasFilterParams() const override { return m_rows && !m_rows->empty(); }
+    // The resonance table lists filter parameters alone.
     bool hasFrequencyFilters() const override { return false; }
 
     // The shared accessor of filter-parameter rows.

@@ -108,6 +108,7 @@ void FontStyleComboBox::adjustPopupSize()
     view()->setMinimumSize(secondaryWidth + nameWidth + gap, std::min(popupSpace(), rowsHeight));
 }
 
+// Hooks for derived combos (the instrument combo previews the highlighted row): none here.
 void FontStyleComboBox::drawItemExtras(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) { }
 
 void FontStyleComboBox::onItemHighlighted(int) { }

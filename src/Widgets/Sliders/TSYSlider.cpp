@@ -58,6 +58,7 @@ void TSYSlider::hideEvent(QHideEvent* event)
     QSlider::hideEvent(event);
 }
 
+// A plain slider has no context menu, and the request stops here rather than at its parent.
 void TSYSlider::contextMenuEvent(QContextMenuEvent*) { }
 
 float sliderFraction(const QSlider& slider)

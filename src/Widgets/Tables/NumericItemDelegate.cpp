@@ -54,6 +54,8 @@ void NumericItemDelegate::setValue(QAbstractItemModel* model, const QModelIndex&
     model->setData(index, v, NumericValueRole);
 }
 
+// Hooks for derived delegates: a new editor needs nothing more, and navigation keys go on to the
+// editor.
 void NumericItemDelegate::editorCreated(NumericEditWidget*, const QModelIndex&) const { }
 
 bool NumericItemDelegate::handleNavigationKey(QKeyEvent*)

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace RhiTest;
@@ -255,6 +256,30 @@ TEST_F(Pane, RulersOutsideTheAxisGetTheirCoordinateButNoLine)
     EXPECT_EQ(pane->rulerSink().recordCount(), 2);
     const auto& list = renderer.drawList();
     EXPECT_EQ(list.back(), static_cast<const RhiDrawable*>(&pane->rulerSink()));
+}
+
+TEST_F(Pane, RulerLinesFollowTheirFrequencyAndStayOutOfChildrenShorterThanTheAxis)
+{
+    auto* view = new BackgroundChild(pane.get(), 1, 0xFF102030u);
+    view->setGeometry(QRect(0, 0, 150, 100));
+    view->axis = 0;
+    // A strip below the view that keeps axis 0 for rulers of its own.
+    auto* strip = new BackgroundChild(pane.get(), 2, 0xFF102030u);
+    strip->setGeometry(QRect(150, 0, 50, 20));
+    strip->axis = 0;
+    session.axisLength = 100;
+    session.lists[1] = { RhiPaneRuler { 40.0, {} } };
+    frame();
+    ASSERT_EQ(pane->rulerSink().recordCount(), 1) << "one line, in the view alone";
+    const LineSinkRecord before = pane->rulerSink().recordList().front();
+
+    // A ruler dragged or an axis zoomed: the next frame draws the line at its new place.
+    session.lists[1].front().frequency = 70.0;
+    frame();
+    ASSERT_EQ(pane->rulerSink().recordCount(), 1);
+    const LineSinkRecord after = pane->rulerSink().recordList().front();
+    // 30 pixels of the 100-pixel-high pane, in normalised device coordinates.
+    EXPECT_NEAR(std::abs(after.y0 - before.y0), 30.0 * 2.0 / 100.0, 1e-4);
 }
 
 TEST_F(Pane, ChildrenByIdAndLifetimes)

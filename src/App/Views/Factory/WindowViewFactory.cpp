@@ -210,9 +210,16 @@ int WindowViewFactory::ambitusWidth(FileSession& session, int axis, bool vertica
     return AmbitusViewSizeCalculator(&oriented).requiredSize();
 }
 
+// The wave views and their amplitude scales each follow the amplitude options as listeners, so
+// the link carries nothing between them.
 void WindowViewFactory::setAmplitudeScaleLink(RhiChildWindow*, RhiChildWindow*) { }
 
-void WindowViewFactory::setLaneForm(RhiChildWindow*) { }
+void WindowViewFactory::setLaneForm(RhiChildWindow* amplitudeScale)
+{
+    // The first lane's scale carries the axis title; the lanes below it show only its unit.
+    if (auto* scale = dynamic_cast<AmplitudeScale*>(amplitudeScale))
+        scale->setUnitOnlyTitle(true);
+}
 
 void WindowViewFactory::setFrequencyScaleLength(RhiChildWindow* frequencyScale, int length)
 {

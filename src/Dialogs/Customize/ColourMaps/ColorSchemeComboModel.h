@@ -30,6 +30,7 @@ public:
     void setCurrentSchema(const std::string& name);
 
     void applySchema(const ColorGradientModel& record) override;
+    // applySchema has already shown the chosen entry: nothing is left to refresh.
     void schemaApplied() override { }
 
 signals:

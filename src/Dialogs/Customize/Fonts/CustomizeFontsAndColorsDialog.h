@@ -39,6 +39,7 @@ public:
     // SchemaEditorBase.
     void applySchema(const FontAndColorSchema& schema) override;
     void schemaApplied() override { SetModified(); }
+    // Without a chosen scheme the values shown stay as they are.
     void noSchemaSelected() override { }
     QString itemText(const QString& displayName, const FontAndColorSchema&) const override { return displayName; }
 

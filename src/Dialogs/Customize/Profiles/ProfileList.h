@@ -37,6 +37,7 @@ public:
     // The description's first line beside the profile's row.
     static void setDescriptionRole(QComboBox* combo, int row, const SettingsSchema& profile);
 
+    // The list only fills the combo: the main window applies a chosen row itself.
     void schemaApplied() override { }
     void applySchema(const SettingsSchema&) override { }
     void itemAdded(int row, const std::string& name, const SettingsSchema& profile) override;

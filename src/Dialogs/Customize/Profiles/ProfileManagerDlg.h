@@ -41,6 +41,7 @@ public:
     // read or loaded (a load failure is logged and shown, whatever showMessages says).
     static bool importProfile(const std::string& path, SettingsSchemaManager& list, bool showMessages);
 
+    // applySchema has already shown the chosen entry: nothing is left to refresh.
     void schemaApplied() override { }
     void applySchema(const SettingsSchema& profile) override;
     void noSchemaSelected() override;

@@ -28,6 +28,7 @@ public:
     bool advanced() const { return m_advanced; }
     const SettingsSchema& stagedProfile() const { return m_staged; }
 
+    // applySchema has already shown the chosen entry: nothing is left to refresh.
     void schemaApplied() override { }
     void applySchema(const SettingsSchema& profile) override;
 

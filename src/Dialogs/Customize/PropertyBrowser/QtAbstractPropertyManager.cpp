@@ -19,6 +19,8 @@ void QtAbstractPropertyManager::clear()
         delete m_properties.last();
 }
 
+// The defaults of a manager whose properties carry no value of their own (a group): shown as
+// having a value, with no icon and no text; a manager that keeps values answers for them.
 bool QtAbstractPropertyManager::hasValue(const QtProperty*) const
 {
     return true;
@@ -41,6 +43,7 @@ QtProperty* QtAbstractPropertyManager::adopt(QtProperty* property)
     return property;
 }
 
+// A manager that keeps nothing per property has nothing to forget.
 void QtAbstractPropertyManager::uninitializeProperty(QtProperty*) { }
 
 void QtAbstractPropertyManager::forget(QtProperty* property)

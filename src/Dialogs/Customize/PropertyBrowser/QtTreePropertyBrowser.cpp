@@ -27,6 +27,7 @@ public:
         QTreeWidgetItem* treeItem = m_browser->m_tree->itemFromIndex(index);
         return treeItem ? m_browser->editorFor(treeItem, parent) : nullptr;
     }
+    // The editors are bound to their properties and write them directly, never through the model.
     void setEditorData(QWidget*, const QModelIndex&) const override { }
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override { }
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override

@@ -18,6 +18,7 @@ public:
     SaveNamedSchema(const SchemaManagerBase* schemaList, std::string name, Writer schema);
     ~SaveNamedSchema() override;
 
+    // Only written: the saved file is read back by the list it belongs to.
     void readFromElement(const XmlElement&) override { }
     void writeToElement(XmlElement& element) const override;
     std::string elementName() const override;

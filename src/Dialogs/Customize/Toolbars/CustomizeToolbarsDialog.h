@@ -38,6 +38,7 @@ public:
 
     // SchemaEditorBase
     void applySchema(const ToolbarSchema& layout) override;
+    // applySchema has already shown the chosen entry: nothing is left to refresh.
     void schemaApplied() override { }
 
     void applyCurrentToolbar();

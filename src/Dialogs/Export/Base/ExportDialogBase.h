@@ -68,6 +68,7 @@ public:
     void onDataModified(FileSession* session) override;
     // FreqViewRangeListener.
     void freqViewRangeChanged(const FrameRange& frames, const TimeRange& times) override;
+    // The dialog follows the visible range only, not the pointer.
     void hoverCursorMoved(int32_t, double) override { }
 
 public slots:

@@ -21,6 +21,7 @@ public:
     std::string displayName() const override;
     std::string defaultRecordingFolder() const override;
     FrameRange timeSelection() const override;
+    // The visible range is the window's frame range: one frame per column.
     int framesPerColumn() const override { return 1; }
     int firstVisibleColumn() const override;
     int endVisibleColumn() const override;

@@ -72,6 +72,7 @@ public:
     void onDataModified(FileSession* session) override;
     // FreqViewRangeListener.
     void freqViewRangeChanged(const FrameRange& frames, const TimeRange& times) override;
+    // The row follows the visible range only, not the pointer.
     void hoverCursorMoved(int32_t, double) override { }
 
 public slots:

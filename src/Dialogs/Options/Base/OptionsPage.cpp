@@ -28,6 +28,7 @@ bool OptionsPage::isModified() const
     return m_modified;
 }
 
+// The defaults of a page: no help page, no tabs, nothing to read, and leaving it is allowed.
 std::string OptionsPage::helpId() const
 {
     return {};

@@ -61,6 +61,7 @@ public:
     QComboBox* m_videoPlacementControl;
 
 public slots:
+    // Every control applies at once, so OK has nothing left to do.
     void OnOK() override { }
     void OnCancel();
     void OnBnClickedVideoWebcamsettings();

@@ -29,6 +29,7 @@ public:
 
     std::string helpId() const override { return "ref-settings-display-waveform"; }
     void readOptions() override;
+    // Every click applies at once, so OK has nothing left to do.
     void OnOK() override { }
 
     // Store and notify even when nothing changes.

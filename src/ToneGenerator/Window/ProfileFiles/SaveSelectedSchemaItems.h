@@ -17,6 +17,7 @@ public:
     SaveSelectedSchemaItems(const ToneGeneratorProfileList& list, std::vector<std::string> names);
     ~SaveSelectedSchemaItems() override;
 
+    // Only written: a file of chosen profiles is read back through the import.
     void readFromElement(const XmlElement&) override { }
     void writeToElement(XmlElement& element) const override;
     std::string elementName() const override;

@@ -103,6 +103,7 @@ public:
         auto* r = row(t, i);
         return r ? r->strength : 0.0;
     }
+    // A band filter has no intensity: it reads 0 and ignores a new one.
     double intensity(const FilterParamEditorDataBase*, int) const override { return 0.0; }
     bool isEnabled(const FilterParamEditorDataBase* t, int i) const override
     {
@@ -150,6 +151,7 @@ public:
         auto* r = row(t, i);
         return r ? r->value : 0.0;
     }
+    // A ruler has no bandwidth, gain or switch: they read 0 (always on) and ignore changes.
     double bandwidth(const FilterParamEditorDataBase*, int) const override { return 0.0; }
     double gain(const FilterParamEditorDataBase*, int) const override { return 0.0; }
     double intensity(const FilterParamEditorDataBase* t, int i) const override
@@ -182,6 +184,7 @@ public:
         auto* r = row(t, i);
         return r ? r->frequency : 0.0;
     }
+    // A slider has a frequency and a switch only: the rest reads 0 and ignores changes.
     double bandwidth(const FilterParamEditorDataBase*, int) const override { return 0.0; }
     double gain(const FilterParamEditorDataBase*, int) const override { return 0.0; }
     double intensity(const FilterParamEditorDataBase*, int) const override { return 0.0; }

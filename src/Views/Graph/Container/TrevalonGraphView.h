@@ -441,7 +441,8 @@ private:
     // The edit commands' stop of recording and playback before the document changes.
     void stopForEdit();
 
-    // The pane's view of this window for the graph window.
+    // The pane's view of this window for the graph window. Read on the render thread while the
+    // main thread waits for the frame's synchronisation.
     class PaneSession : public RhiPaneSession {
     public:
         explicit PaneSession(TrevalonGraphView& owner)
@@ -453,9 +454,12 @@ private:
         QRect paneRect() const override { return m_owner.m_laidOutRect; }
         bool selectionColumns(double&, double&) override { return false; }
         void clearSliderChanges() override { }
-        std::vector<RhiPaneRuler>& rulers(int list) override { return m_rulers[list == 1 ? 1 : 0]; }
-        bool rulerAxis(int, bool&, int&) override { return false; }
-        double frequencyToPixel(int, double) override { return 0.0; }
+        // The frequency rulers of the window's document: list 0 those that follow the tone
+        // generator's resonances, list 1 those the user placed.
+        std::vector<RhiPaneRuler>& rulers(int list) override;
+        // The window's frequency axes, as its frequency views lay them out.
+        bool rulerAxis(int axisIndex, bool& horizontal, int& lengthPx) override;
+        double frequencyToPixel(int axisIndex, double frequency) override;
 
     private:
         TrevalonGraphView& m_owner;

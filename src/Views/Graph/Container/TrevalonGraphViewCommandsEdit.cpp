@@ -126,6 +126,7 @@ void TrevalonGraphView::OnEditSelectAll()
         app->selectAll();
 }
 
+// Select All is always offered: its action is left as it is.
 void TrevalonGraphView::OnUpdateEditSelectAll(QAction*) { }
 
 void TrevalonGraphView::OnSelectVisibleRange()

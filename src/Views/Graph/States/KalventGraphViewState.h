@@ -20,6 +20,7 @@ class KalventGraphViewState : public GuiState {
 public:
     KalventGraphViewState(GuiControllerQt* controller, TrevalonGraphView& view);
 
+    // The layout states have nothing to set up or release unless they say otherwise.
     void enterState() override { }
     void exitState() override { }
     virtual void beginResize(int /*code*/, int /*item*/, bool /*directionAfter*/, const StateInfo* /*info*/)

@@ -49,6 +49,7 @@ int StateInfo::clampSize(const TrevalonGraphView&, int size) const
     return std::max(size, 18);
 }
 
+// A border without a record field of its own stores nothing.
 void StateInfo::storeRatio(const WindowLayoutManager&, Options::WindowLayout&, int) const { }
 
 const ResizeTimeRulerHeightInfo& ResizeTimeRulerHeightInfo::instance()

@@ -11,5 +11,6 @@ public:
     using QTabBar::QTabBar;
 
 protected:
+    // Turning the wheel over the tabs does not switch them.
     void wheelEvent(QWheelEvent*) override { }
 };

@@ -31,6 +31,7 @@ public:
     void exitState() override;
     // Back to the idle state, whose pointer shape follows the release position.
     bool onMouseRelease(int modifiers, QPoint p) override;
+    // The drag states see every mouse event, before the view's own handling.
     bool filterMouseEvent() override { return true; }
 
     virtual int timeCoordinate(QPoint p) { return p.x(); }
@@ -59,6 +60,7 @@ class TRWaitState : public WaitStateTempl<TimeRulerState> {
 public:
     using WaitStateTempl<TimeRulerState>::WaitStateTempl;
 
+    // The idle state starts with nothing to set up.
     void enterState() override { }
     void exitState() override;
     bool onMousePress(int modifiers, QPoint p) override;
@@ -66,6 +68,7 @@ public:
     bool onMouseMove(int modifiers, QPoint p) override;
     bool onLeave() override;
     bool onWheel(int modifiers, int delta, QPoint p) override;
+    // Right releases and keys are taken here and do nothing.
     bool onRightRelease(int, QPoint) override { return true; }
     bool onKey(int, int, int) override { return true; }
 

@@ -44,6 +44,7 @@ public:
     void updateSize() override;
     void updateOverlayPositions(bool force, const AxisMapping* mapping) override;
     void customUIChanged() override;
+    // The time ruler always marks the spectrogram's range.
     bool showsSpectrogramRange() override { return true; }
     int contextMenuId() override { return 17; }
     AxisMapping sourceMapping() const override;

@@ -51,6 +51,8 @@ public:
     RhiChildWindowInput* createInput() override;
     void onResize(int width, int height) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A scale keeps its ruler lines in slot 0 of the rulers' coordinates unless it shows a
+    // frequency axis of another index.
     int rulerAxisIndex() override { return 0; }
 
     // ScaleWindowBase.

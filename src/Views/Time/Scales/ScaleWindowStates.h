@@ -34,6 +34,7 @@ public:
 
     // Back to the window's idle state.
     bool onMouseRelease(int modifiers, QPoint p) override;
+    // The drag states see every mouse event, before the window's own handling.
     bool filterMouseEvent() override { return true; }
 
 protected:
@@ -44,12 +45,14 @@ class SWWaitState : public ScaleWindowState {
 public:
     using ScaleWindowState::ScaleWindowState;
 
+    // The idle state starts with nothing to set up.
     void enterState() override { }
     void exitState() override;
     bool onMousePress(int modifiers, QPoint p) override;
     bool onMouseMove(int modifiers, QPoint p) override;
     bool onLeave() override;
     bool onWheel(int modifiers, int delta, QPoint p) override;
+    // The idle state leaves the window's own handling of the mouse in place.
     bool filterMouseEvent() override { return false; }
 };
 

@@ -36,6 +36,7 @@ public:
     void setHoverPosition(QPoint position) override;
     void clearHoverPosition() override;
     bool acceptsDrag(int modifiers, QPoint position) override;
+    // Unlike the other scales, a time scale shows its hover line only with the hover cursor on.
     bool hoverNeedsHoverCursorOption() override { return true; }
     void fillHoverCursorInfo(HoverCursorInfo& record) override;
     void setHoverValueAt(QPoint position) override;

@@ -24,9 +24,11 @@ public:
     {
     }
 
+    // A drag leaves nothing behind to undo.
     void exitState() override { }
     // Back to the idle state, which then sees the same release.
     bool onMouseRelease(int modifiers, QPoint p) override;
+    // The drag states see every mouse event, before the view's own handling.
     bool filterMouseEvent() override { return true; }
 
     virtual int timeCoordinate(QPoint p) { return p.x(); }
@@ -48,6 +50,7 @@ class WaveViewWaitState : public WaitStateTempl<WaveViewState> {
 public:
     using WaitStateTempl<WaveViewState>::WaitStateTempl;
 
+    // The idle state starts with nothing to set up.
     void enterState() override { }
     void exitState() override;
     bool onMousePress(int modifiers, QPoint p) override;
@@ -55,6 +58,7 @@ public:
     bool onMouseMove(int modifiers, QPoint p) override;
     bool onLeave() override;
     bool onWheel(int modifiers, int delta, QPoint p) override;
+    // Double clicks, right releases and keys are taken here and do nothing.
     bool onMouseDoubleClick(int, QPoint) override { return true; }
     bool onRightRelease(int, QPoint) override { return true; }
     bool onKey(int, int, int) override { return true; }
