@@ -11,6 +11,7 @@ class FileManager;
 class LinLogConverter;
 class LiveVideoView;
 class PlaybackDataSource;
+class RulerData;
 namespace FileManagerCommands {
 class AudioFileCopyCommand;
 }
@@ -146,6 +147,8 @@ public:
 
     // Whether the window sounds the frequencies selected in its views.
     virtual void setPlaySelectedFrequencies(bool /*play*/) { }
+    // The frequency rulers of the window's document; null when it has none.
+    virtual RulerData* frequencyRulers() { return nullptr; }
 
     // Copy and paste of audio, as the engine's copy, cut and paste drive them; a window without a
     // document of audio copies and pastes nothing. The document keeps one copy, outside its undo

@@ -6,6 +6,8 @@
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Tone/ToneSelectionOwner.h"
+#include "Settings/Analyzer/AnalyzerDisplayType.h"
+#include "Settings/Options/KalventGraphOptions.h"
 
 void AppEngine::stopSelectedFrequencyPlayback(bool immediate)
 {
@@ -20,8 +22,27 @@ void AppEngine::deselectAllTones()
     stopSelectedFrequencyPlayback(false);
 }
 
+void AppEngine::reapplyToneGenerator(const AppEngineListener* sender, int value)
+{
+    m_implementation->applyResonances();
+    m_implementation->notifyAppEngineListeners([sender, value](AppEngineListener& listener) {
+        if (&listener != sender)
+            listener.onToneGeneratorChanged(value);
+    });
+}
+
 void AppEngine::refreshToneGenerator()
 {
-    m_implementation->notifyAppEngineListeners(
-        [](AppEngineListener& listener) { listener.onToneGeneratorChanged(0); });
+    reapplyToneGenerator(nullptr, 0);
+}
+
+void AppEngine::setResonanceCurve(bool on)
+{
+    Options::AnalyzerDisplayType& display = getOptions().analyzerDisplayType();
+    if (display.getResonanceCurve() == on)
+        return;
+    // Also sets how many of the resonances are shown as rulers.
+    display.setResonanceCurve(on);
+    requestUpdate(3, false);
+    refreshToneGenerator();
 }

@@ -179,6 +179,7 @@ public:
     void syncPlaybackCursor() override;
     PlaybackDataSource* playbackSource() override;
     bool addFrequencyFilter(double frequency) override;
+    RulerData* frequencyRulers() override;
     // The document's frequency filter follows a changed filter size.
     void commitChangesAndUpdateViews() override;
     double videoRotation() const override;

@@ -7,6 +7,7 @@
 #include <memory>
 
 class FrequencyFilterData;
+class RulerData;
 
 // The note sliders of a document as the document reads them from a file's embedded settings.
 // The note-slider layer implements it. Main thread only.
@@ -21,6 +22,8 @@ public:
     virtual FileFormatData& fileFormat() = 0;
     // The frequency filter bands drawn over the sliders; null for sliders without them.
     virtual FrequencyFilterData* frequencyFilters() { return nullptr; }
+    // The rulers of the frequency axis; null for sliders without them.
+    virtual RulerData* frequencyRulers() { return nullptr; }
     // A new document's number of sliders in use (a mode without a count keeps its sliders).
     virtual void setSliderCount(int count) { (void)count; }
     // A copy of every field; null where the sliders cannot be copied.

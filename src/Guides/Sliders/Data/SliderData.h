@@ -220,6 +220,7 @@ public:
     double lastActiveEntrySeconds() const override;
     FileFormatData& fileFormat() override { return fileFormatData; }
     FrequencyFilterData* frequencyFilters() override { return &frequencyFilter; }
+    RulerData* frequencyRulers() override { return &rulers; }
 
     // SliderDataAccess (the active list).
     std::unique_ptr<SliderSnapshot> takeSnapshot() const override;

@@ -130,10 +130,9 @@ void CursorSpectrumModel::compute(int32_t cursorFrame, int32_t dataEnd, bool ave
         record.secondSpectrum.clear();
     record.buffer.firstRange = FrameRange(first, end);
     record.buffer.secondRange = FrameRange(first, end);
-    // The fundamental is set by whoever tracks pitch; the pitch source serves the smoothing only.
-    record.fundamental = 0.0;
-    const bool relative = m_smoothingOn && m_radius.relative && m_pitch;
-    finish(record, relative ? m_pitch->pitchAtFrame(first + (end - first) / 2) : 0.0);
+    // The spectrum's pitch is the pitch track's at the middle of its frames (0 where unvoiced).
+    record.fundamental = m_pitch ? std::max(0.0, m_pitch->pitchAtFrame(first + (end - first) / 2)) : 0.0;
+    finish(record, record.fundamental);
     m_written = true;
 }
 

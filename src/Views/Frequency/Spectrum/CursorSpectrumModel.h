@@ -39,7 +39,8 @@ public:
     // Smoothing on or off and its radius; a relative radius takes the pitch in the middle of each
     // spectrum's frames from the pitch source. The records stay.
     void setSmoothing(bool on, const Options::SmoothingRadius& radius);
-    // Null: no pitch, so a relative radius takes its fixed width.
+    // The pitch of each spectrum (its fundamental) and of a relative smoothing radius. Null: no
+    // pitch, so a relative radius takes its fixed width.
     void setPitchSource(const PitchDataSource* pitch);
 
     // Spectrum thread: computes the write record.

@@ -1,0 +1,185 @@
+// Snap to Spectral Peaks from outside: in the spectrogram of a 220 Hz tone with its harmonics, a
+// note slider dragged by its sizer handle, and a ruler dragged by its line, to a little above
+// the second harmonic land on its peak at 440 Hz; with snapping off they land where the pointer
+// left them.
+#include "GuideProgramTest.h"
+
+#include "Pictures.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr double harmonic = 440.0;
+// Near enough to the harmonic to lie on its peak in the spectrum, far enough to tell apart.
+constexpr double nearHarmonic = 455.0;
+
+bool red(QRgb pixel)
+{
+    return qRed(pixel) >= 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+}
+
+class PeakSnapping : public GuideProgramTest {
+protected:
+    // The middle of the selection, between its two edges drawn across the spectrogram.
+    std::optional<int> selectionMiddle(const QImage& window)
+    {
+        const int top = spectrogramTop();
+        const int bottom = spectrogramBottom();
+        const auto views = viewsArea();
+        const int left = guideStrip().right() + 1;
+        const int right = left + (views ? views->width : 0);
+        std::vector<std::pair<double, int>> columns;
+        for (int x = left; x < std::min(right, window.width()); ++x) {
+            int lit = 0;
+            for (int y = top; y < bottom; ++y)
+                lit += qGray(window.pixel(x, y)) >= 200 ? 1 : 0;
+            columns.push_back({ double(lit) / (bottom - top), x });
+        }
+        std::sort(columns.rbegin(), columns.rend());
+        // The two edges: the brightest column, and the brightest one well away from it.
+        for (const auto& [fraction, x] : columns) {
+            if (fraction < 0.8)
+                break;
+            if (std::abs(x - columns.front().second) > 20)
+                return (x + columns.front().second) / 2;
+        }
+        return std::nullopt;
+    }
+
+    // The sizer handle of the slider whose line is at row, as shown while the pointer hovers the
+    // slider in column x: the middle of the lowest red mark below the line.
+    std::optional<QPoint> sizerHandle(int x, int row)
+    {
+        const QPoint hover = toScreen({ x, row });
+        screen().moveTo(hover.x(), hover.y());
+        std::optional<QPoint> handle;
+        QImage last;
+        Pictures::waitForSettled([&] { return grabMainWindow("hovered-slider"); },
+            [&](const QImage& window) {
+                int runTop = -1;
+                int runBottom = -10;
+                for (int y = row + 8; y < std::min(row + 90, window.height()); ++y) {
+                    bool marked = false;
+                    for (int dx = -8; dx <= 8 && !marked; ++dx)
+                        marked = red(window.pixel(x + dx, y));
+                    if (!marked)
+                        continue;
+                    if (y > runBottom + 1)
+                        runTop = y;
+                    runBottom = y;
+                }
+                handle = runTop >= 0 ? std::optional<QPoint>(QPoint(x, (runTop + runBottom) / 2)) : std::nullopt;
+                return handle.has_value();
+            },
+            last);
+        return handle;
+    }
+
+    // Drags the slider whose line stands at the frequency so that it would stand at another.
+    void dragSlider(const FrequencyRows& rows, int x, double from, double to)
+    {
+        const int line = int(std::lround(rows.rowOf(from)));
+        const std::optional<QPoint> handle = sizerHandle(x, line);
+        ASSERT_TRUE(handle) << "no sizer handle below the slider's line at row " << line
+                            << "; see hovered-slider.png";
+        const QPoint start = toScreen(*handle);
+        const int end = start.y() + int(std::lround(rows.rowOf(to) - rows.rowOf(from)));
+        // The slider follows along the frequency axis once the drag has gone six moves, so the
+        // pointer goes a row at a time, first ten rows away from the end, then to it.
+        const int away = end + (end >= start.y() ? 10 : -10);
+        screen().press(start.x(), start.y());
+        for (int y = start.y(); y != away; y += away > y ? 1 : -1)
+            stepTo(start.x(), y);
+        for (int y = away; y != end; y += end > y ? 1 : -1)
+            stepTo(start.x(), y);
+        stepTo(start.x(), end);
+        screen().release();
+        remote.call("app.waitIdle");
+    }
+
+    // One move of the pointer at a hand's pace.
+    void stepTo(int x, int y)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        screen().moveTo(x, y);
+    }
+
+    double onlySlider()
+    {
+        const std::vector<double> sliders = savedSliders().sliders;
+        EXPECT_EQ(sliders.size(), 1u);
+        return sliders.empty() ? 0.0 : sliders.front();
+    }
+};
+
+TEST_F(PeakSnapping, ASliderDraggedNearAHarmonicLandsOnItsPeak)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithGuides());
+    setChecked("ID_TOOLBAR_FIXSLIDERSONSCREEN", false);
+    setChecked("ID_SNAPOPTIONS_SNAPTOSPECTRALPEAKS", true);
+    const FrequencyRows rows = measureFrequencyRows();
+    ASSERT_TRUE(rows.valid());
+    ASSERT_FALSE(remote.result("selection.set", { { "startSec", 1.0 }, { "endSec", 2.0 } }).isEmpty());
+    remote.result("action.trigger", { { "name", "ID_INSERTNOTESLIDER" } });
+    const double inserted = onlySlider();
+    ASSERT_NEAR(inserted, 220.0, 2.0) << "the slider goes in at the pitch of the selection";
+    const std::optional<int> x = selectionMiddle(settledWindow("selection"));
+    ASSERT_TRUE(x) << "no selection edges in selection.png";
+
+    // Snapping off: the slider stays where the pointer leaves it.
+    setChecked("ID_TOOLBAR_SNAPTOTEMPERED", false);
+    ASSERT_NO_FATAL_FAILURE(dragSlider(rows, *x, inserted, nearHarmonic));
+    const double free = onlySlider();
+    EXPECT_NEAR(free, nearHarmonic, 8.0) << "the drag misses its target";
+    EXPECT_GT(std::abs(free - harmonic), 6.0);
+
+    // Snapping to spectral peaks on: a drag near the harmonic ends on its peak.
+    setChecked("ID_TOOLBAR_SNAPTOTEMPERED", true);
+    ASSERT_TRUE(isChecked("ID_SNAPOPTIONS_SNAPTOSPECTRALPEAKS"));
+    ASSERT_NO_FATAL_FAILURE(dragSlider(rows, *x, free, nearHarmonic - 3.0));
+    EXPECT_NEAR(onlySlider(), harmonic, 1.0);
+}
+
+TEST_F(PeakSnapping, ARulerDraggedNearAHarmonicLandsOnItsPeak)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithGuides());
+    setChecked("ID_SNAPOPTIONS_SNAPTOSPECTRALPEAKS", true);
+    const FrequencyRows rows = measureFrequencyRows();
+    ASSERT_TRUE(rows.valid());
+    const int x = spectrogramColumn();
+    for (const bool snapping : { false, true }) {
+        SCOPED_TRACE(snapping ? "snapping to peaks" : "no snapping");
+        setChecked("ID_TOOLBAR_SNAPTOTEMPERED", snapping);
+        // A ruler at the frequency under the pointer, a little below the target, then its line
+        // dragged up by two rows.
+        const QPoint at = toScreen({ x, int(std::lround(rows.rowOf(nearHarmonic) + 2)) });
+        screen().moveTo(at.x(), at.y());
+        remote.call("app.waitIdle");
+        remote.result("action.trigger", { { "name", "ID_FREQSCALE_NEWRULER" } });
+        const std::vector<double> placed = savedSliders().freeRulers;
+        ASSERT_EQ(placed.size(), 1u);
+        const double row = rows.rowOf(placed.front());
+        const QPoint line = toScreen({ x, int(std::lround(row)) });
+        screen().drag(line.x(), line.y(), line.x(), line.y() - 2);
+        remote.call("app.waitIdle");
+        const std::vector<double> dragged = savedSliders().freeRulers;
+        ASSERT_EQ(dragged.size(), 1u);
+        if (snapping) {
+            EXPECT_NEAR(dragged.front(), harmonic, 1.0);
+        } else {
+            EXPECT_NEAR(dragged.front(), rows.hzAt(std::lround(row) - 2), 5.0);
+            EXPECT_GT(std::abs(dragged.front() - harmonic), 6.0);
+        }
+        remote.result("action.trigger", { { "name", "ID_FREQSCALE_DELETEALLRULERS" } });
+    }
+}
+
+} // namespace
