@@ -54,32 +54,47 @@ protected:
         return std::nullopt;
     }
 
-    // The sizer handle of the slider whose line is at row, as shown while the pointer hovers the
-    // slider in column x: the middle of the lowest red mark below the line.
+    // The sizer handle of the slider whose middle is at column x and whose line is at row, as shown
+    // while the pointer hovers the slider: the lowest red mark below the line. The pointer moves
+    // on along the line until the handles show.
     std::optional<QPoint> sizerHandle(int x, int row)
     {
-        const QPoint hover = toScreen({ x, row });
-        screen().moveTo(hover.x(), hover.y());
         std::optional<QPoint> handle;
-        QImage last;
-        Pictures::waitForSettled([&] { return grabMainWindow("hovered-slider"); },
-            [&](const QImage& window) {
-                int runTop = -1;
-                int runBottom = -10;
-                for (int y = row + 8; y < std::min(row + 90, window.height()); ++y) {
-                    bool marked = false;
-                    for (int dx = -8; dx <= 8 && !marked; ++dx)
-                        marked = red(window.pixel(x + dx, y));
-                    if (!marked)
-                        continue;
-                    if (y > runBottom + 1)
-                        runTop = y;
-                    runBottom = y;
+        int attempt = 0;
+        waitUntil([&] {
+            const int column = x + (attempt++ % 5) * 6;
+            const QPoint hover = toScreen({ column, row });
+            screen().moveTo(hover.x(), hover.y());
+            QImage window;
+            Pictures::waitForSettled([&] { return grabMainWindow("hovered-slider"); },
+                [](const QImage&) { return true; }, window, std::chrono::seconds(5));
+            // The red marks below the line, drawn at the slider's middle: the lowest one's centre.
+            int runBottom = -10;
+            long sumX = 0;
+            long sumY = 0;
+            long count = 0;
+            for (int y = row + 8; y < std::min(row + 90, window.height()); ++y) {
+                int rowCount = 0;
+                long rowX = 0;
+                for (int dx = -30; dx <= 30; ++dx) {
+                    if (red(window.pixel(x + dx, y))) {
+                        ++rowCount;
+                        rowX += x + dx;
+                    }
                 }
-                handle = runTop >= 0 ? std::optional<QPoint>(QPoint(x, (runTop + runBottom) / 2)) : std::nullopt;
-                return handle.has_value();
-            },
-            last);
+                if (rowCount == 0)
+                    continue;
+                if (y > runBottom + 1)
+                    sumX = sumY = count = 0;
+                runBottom = y;
+                sumX += rowX;
+                sumY += long(y) * rowCount;
+                count += rowCount;
+            }
+            if (count > 0)
+                handle = QPoint(int(sumX / count), int(sumY / count));
+            return handle.has_value();
+        }, Deadlines::reaction);
         return handle;
     }
 

@@ -21,6 +21,8 @@ public:
     // Presses and releases a chord such as "Ctrl+S", "Shift+F6", "F10", "Del", "Return".
     void pressKeys(const std::string& chord);
     void click(int x, int y);
+    // A click with a modifier key held, such as "Ctrl".
+    void clickWith(const std::string& modifier, int x, int y);
     void moveTo(int x, int y);
     // The left button goes down at the point, and up again at release.
     void press(int x, int y);

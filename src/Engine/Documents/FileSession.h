@@ -12,6 +12,7 @@ class LinLogConverter;
 class LiveVideoView;
 class PlaybackDataSource;
 class RulerData;
+class ToneSelectionOwner;
 namespace FileManagerCommands {
 class AudioFileCopyCommand;
 }
@@ -147,6 +148,9 @@ public:
 
     // Whether the window sounds the frequencies selected in its views.
     virtual void setPlaySelectedFrequencies(bool /*play*/) { }
+    // The window's document gives the tone selection the tones of its note sliders that sound on
+    // channel 1; whether there are any.
+    virtual bool attachToneSelection(ToneSelectionOwner& /*owner*/) { return false; }
     // The frequency rulers of the window's document; null when it has none.
     virtual RulerData* frequencyRulers() { return nullptr; }
 

@@ -223,6 +223,10 @@ public:
     void stopToneGenerator();
     void recordToneGenerator(bool stopIfRecording);
     void setToneGeneratorRecorderSource(int kind);
+    // The tones selected on the keyboard and the selected harmonics of the active document's note
+    // sliders start to sound (every window shows its selected harmonics as sounding), and a take
+    // from the tone-generator input records them.
+    void startSelectedFrequencyPlayback();
     // The selected frequencies of every window stop sounding (immediate: without a fade out).
     void stopSelectedFrequencyPlayback(bool immediate);
     // As stopSelectedFrequencyPlayback, and the tone selection forgets its tones.

@@ -180,6 +180,8 @@ public:
     PlaybackDataSource* playbackSource() override;
     bool addFrequencyFilter(double frequency) override;
     RulerData* frequencyRulers() override;
+    void setPlaySelectedFrequencies(bool play) override;
+    bool attachToneSelection(ToneSelectionOwner& owner) override;
     // The document's frequency filter follows a changed filter size.
     void commitChangesAndUpdateViews() override;
     double videoRotation() const override;

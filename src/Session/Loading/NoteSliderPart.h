@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Audio/Midi/ToneSelection.h"
 #include "AudioFiles/Formats/FileFormatData.h"
 #include "Core/Xml/LoadableFromXML.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class FrequencyFilterData;
 class RulerData;
@@ -24,6 +26,10 @@ public:
     virtual FrequencyFilterData* frequencyFilters() { return nullptr; }
     // The rulers of the frequency axis; null for sliders without them.
     virtual RulerData* frequencyRulers() { return nullptr; }
+    // Whether the selected harmonics sound (and show as sounding).
+    virtual void setPlaySelected(bool /*on*/) { }
+    // The tones the sliders sound on a channel; false for a channel they do not sound on.
+    virtual bool collectTones(int /*channel*/, std::vector<ToneSelection>& /*out*/) { return false; }
     // A new document's number of sliders in use (a mode without a count keeps its sliders).
     virtual void setSliderCount(int count) { (void)count; }
     // A copy of every field; null where the sliders cannot be copied.

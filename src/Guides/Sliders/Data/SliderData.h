@@ -208,9 +208,9 @@ public:
 
     // Tones.
     void collectSelectedTones(std::vector<ToneSelection>& out) const;
-    bool collectTones(int channel, std::vector<ToneSelection>& out);
+    bool collectTones(int channel, std::vector<ToneSelection>& out) override;
     void setPlayFocused(bool on);
-    void setPlaySelected(bool on);
+    void setPlaySelected(bool on) override;
     void resetPlaybackMarks();
 
     // NoteSliderPart.
