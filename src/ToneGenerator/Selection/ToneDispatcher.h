@@ -87,7 +87,8 @@ public:
     void clearChannelPlayers() override { clearPlayers(); }
     void setNoteTone(int channel, int note, bool notify) override;
     void removeNoteTone(int channel, int note, bool notify) override;
-    // The current owner's list of the channel; the sources are told while the selection sounds.
+    // The current owner's list of the channel becomes the tones, sorted and each id once; the
+    // sources are told.
     void setSelectedTones(int channel, const std::vector<ToneSelection>& tones) override;
     void resetSelection() override { clearSelection(true); }
 
