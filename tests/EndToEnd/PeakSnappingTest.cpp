@@ -62,8 +62,10 @@ protected:
         std::optional<QPoint> handle;
         int attempt = 0;
         waitUntil([&] {
-            const int column = x + (attempt++ % 5) * 6;
-            const QPoint hover = toScreen({ column, row });
+            // Beside the line rather than on it, a little elsewhere at each attempt.
+            const int column = x + (attempt % 5) * 6;
+            const int offset = attempt++ % 2 == 0 ? 6 : -6;
+            const QPoint hover = toScreen({ column, row + offset });
             screen().moveTo(hover.x(), hover.y());
             QImage window;
             Pictures::waitForSettled([&] { return grabMainWindow("hovered-slider"); },
