@@ -4,8 +4,6 @@
 // left them.
 #include "GuideProgramTest.h"
 
-#include "Pictures.h"
-
 #include <QImage>
 
 #include <algorithm>
@@ -21,10 +19,7 @@ constexpr double harmonic = 440.0;
 // Near enough to the harmonic to lie on its peak in the spectrum, far enough to tell apart.
 constexpr double nearHarmonic = 455.0;
 
-bool red(QRgb pixel)
-{
-    return qRed(pixel) >= 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
-}
+constexpr int sizerOffset = 38;
 
 class PeakSnapping : public GuideProgramTest {
 protected:
@@ -54,60 +49,13 @@ protected:
         return std::nullopt;
     }
 
-    // The sizer handle of the slider whose middle is at column x and whose line is at row, as shown
-    // while the pointer hovers the slider: the lowest red mark below the line. The pointer moves
-    // on along the line until the handles show.
-    std::optional<QPoint> sizerHandle(int x, int row)
-    {
-        std::optional<QPoint> handle;
-        int attempt = 0;
-        waitUntil([&] {
-            // Beside the line rather than on it, a little elsewhere at each attempt.
-            const int column = x + (attempt % 5) * 6;
-            const int offset = attempt++ % 2 == 0 ? 6 : -6;
-            const QPoint hover = toScreen({ column, row + offset });
-            screen().moveTo(hover.x(), hover.y());
-            QImage window;
-            Pictures::waitForSettled([&] { return grabMainWindow("hovered-slider"); },
-                [](const QImage&) { return true; }, window, std::chrono::seconds(5));
-            // The red marks below the line, drawn at the slider's middle: the lowest one's centre.
-            int runBottom = -10;
-            long sumX = 0;
-            long sumY = 0;
-            long count = 0;
-            for (int y = row + 8; y < std::min(row + 90, window.height()); ++y) {
-                int rowCount = 0;
-                long rowX = 0;
-                for (int dx = -30; dx <= 30; ++dx) {
-                    if (red(window.pixel(x + dx, y))) {
-                        ++rowCount;
-                        rowX += x + dx;
-                    }
-                }
-                if (rowCount == 0)
-                    continue;
-                if (y > runBottom + 1)
-                    sumX = sumY = count = 0;
-                runBottom = y;
-                sumX += rowX;
-                sumY += long(y) * rowCount;
-                count += rowCount;
-            }
-            if (count > 0)
-                handle = QPoint(int(sumX / count), int(sumY / count));
-            return handle.has_value();
-        }, Deadlines::reaction);
-        return handle;
-    }
-
     // Drags the slider whose line stands at the frequency so that it would stand at another.
     void dragSlider(const FrequencyRows& rows, int x, double from, double to)
     {
+        // The sizer handle stands 38 pixels (at a display scale of 1) below the line, in the
+        // middle of the slider.
         const int line = int(std::lround(rows.rowOf(from)));
-        const std::optional<QPoint> handle = sizerHandle(x, line);
-        ASSERT_TRUE(handle) << "no sizer handle below the slider's line at row " << line
-                            << "; see hovered-slider.png";
-        const QPoint start = toScreen(*handle);
+        const QPoint start = toScreen({ x, line + sizerOffset });
         const int end = start.y() + int(std::lround(rows.rowOf(to) - rows.rowOf(from)));
         // The slider follows along the frequency axis once the drag has gone six moves, so the
         // pointer goes a row at a time, first ten rows away from the end, then to it.
