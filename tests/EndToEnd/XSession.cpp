@@ -143,6 +143,19 @@ void XSession::wheel(int x, int y, int notches)
     XSync(m_display, False);
 }
 
+void XSession::clickWith(const std::string& modifier, int x, int y)
+{
+    const KeyCode code = XKeysymToKeycode(m_display, keySym(modifier));
+    if (code == 0)
+        throw std::invalid_argument("no key code for " + modifier);
+    moveTo(x, y);
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    XSync(m_display, False);
+}
+
 void XSession::press(int x, int y)
 {
     moveTo(x, y);

@@ -22,6 +22,8 @@ public:
     void pressKeys(const std::string& chord);
     void click(int x, int y);
     void rightClick(int x, int y);
+    // A click with a modifier key held, such as "Ctrl".
+    void clickWith(const std::string& modifier, int x, int y);
     void moveTo(int x, int y);
     // Turns the wheel at the point by the notches: up (away from the user) when positive.
     void wheel(int x, int y, int notches);

@@ -148,8 +148,11 @@ void GraphWidget::selectNodeFromOptions()
 
 void GraphWidget::setToolActive(bool on)
 {
+    const bool changed = on != m_toolActive;
     m_toolActive = on;
     setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (changed)
+        emit toolActiveChanged(on);
 }
 
 void GraphWidget::scaleView(double factor)

@@ -59,6 +59,7 @@ public:
     // when a node was selected, selectedNodeChanged emitted.
     void clearSelectionFromPress();
 
+    // The add-nodes mode: a press adds a node. Emits toolActiveChanged when it changes.
     void setToolActive(bool on);
     bool toolActive() const { return m_toolActive; }
     // Scales the view unless the unit square would become narrower than 0.07 or wider than 100.
@@ -78,6 +79,7 @@ public slots:
 
 signals:
     void selectedNodeChanged();
+    void toolActiveChanged(bool on);
 
 protected:
     // After rebuildFromOptions refilled the scene (m_fixedNodes is empty then).

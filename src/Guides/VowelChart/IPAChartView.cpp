@@ -76,6 +76,8 @@ IPAChartView::IPAChartView(QWidget* parent)
     applySettings();
     rebuildFromOptions();
     setMouseTracking(true);
+    // The add-nodes command shows the mode however it changed (keys, double-click, the command).
+    connect(this, &GraphWidget::toolActiveChanged, this, &IPAChartView::toolbarStatusChanged);
 }
 
 IPAChartView::~IPAChartView()

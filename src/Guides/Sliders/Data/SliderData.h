@@ -208,9 +208,9 @@ public:
 
     // Tones.
     void collectSelectedTones(std::vector<ToneSelection>& out) const;
-    bool collectTones(int channel, std::vector<ToneSelection>& out);
+    bool collectTones(int channel, std::vector<ToneSelection>& out) override;
     void setPlayFocused(bool on);
-    void setPlaySelected(bool on);
+    void setPlaySelected(bool on) override;
     void resetPlaybackMarks();
 
     // NoteSliderPart.
@@ -222,6 +222,7 @@ public:
     double lastActiveEntrySeconds() const override;
     FileFormatData& fileFormat() override { return fileFormatData; }
     FrequencyFilterData* frequencyFilters() override { return &frequencyFilter; }
+    RulerData* frequencyRulers() override { return &rulers; }
 
     // SliderDataAccess (the active list).
     std::unique_ptr<SliderSnapshot> takeSnapshot() const override;
