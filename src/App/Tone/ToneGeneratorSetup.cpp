@@ -19,9 +19,10 @@ ToneGeneratorSetup::ToneGeneratorSetup(AppEngine& engine)
     if (!implementation)
         return;
     ToneGeneratorControl& generator = implementation->toneGenerator();
-    generator.setPlayerMaker([&generator](DeviceOptionsManager& options) -> std::unique_ptr<ToneGeneratorPlayer> {
-        return std::make_unique<SoundGeneratorPlayer2>(&options, &generator.settings());
-    });
+    generator.setPlayerMaker(
+        [&generator](DeviceOptionsManager& options) -> std::unique_ptr<ToneGeneratorPlayer> {
+            return std::make_unique<SoundGeneratorPlayer2>(&options, &generator.playingSettings());
+        });
     m_dispatcher.setObserver(&generator);
     m_selection.activate(m_dispatcher);
     EngineDevices& devices = implementation->devices();

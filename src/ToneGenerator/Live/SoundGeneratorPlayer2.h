@@ -66,5 +66,4 @@ private:
     SoundGeneratorDataSource m_source;
     GeneratorFadePlayer m_fade;
     int m_loopFrames = 0;
-    float m_gain = 1.0f;
 };
