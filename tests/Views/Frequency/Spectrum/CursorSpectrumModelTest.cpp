@@ -253,7 +253,7 @@ TEST_F(CursorSpectrumModelTest, EachSpectrumCarriesThePitchInTheMiddleOfItsFrame
     RisingPitch track;
     model.setPitchSource(&track);
     EXPECT_DOUBLE_EQ(pitchOfSpectrum(false), (kRate - kPoints / 2) / 10.0);
-    EXPECT_DOUBLE_EQ(pitchOfSpectrum(true), (kRate - model.averageLength() / 2) / 10.0);
+    EXPECT_EQ(pitchOfSpectrum(true), 0.0) << "an average over a stretch of time has no pitch";
     track.voicedFrom = kRate;
     EXPECT_EQ(pitchOfSpectrum(false), 0.0) << "an unvoiced middle has no pitch";
 }
