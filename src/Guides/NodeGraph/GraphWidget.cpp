@@ -43,6 +43,8 @@ void GraphWidget::clearItems()
     scene()->clear();
 }
 
+// The plain graph has no frequency plane: every node stands at the origin until a subclass
+// places it.
 QPointF GraphWidget::nodePositionFor(float, float) const
 {
     return {};

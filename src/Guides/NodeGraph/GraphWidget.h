@@ -36,9 +36,11 @@ public:
     // Repaints the old and the new item; unless signals are blocked, writes the item's index
     // (-1 for none or an item not in the path) into the options and emits selectedNodeChanged.
     void setSelectedNode(Node* node) override;
-    // Called on every position change of a node item; nothing here.
+    // Called on every position change of a node item. The plain graph keeps no frequencies of its
+    // own to follow a move: the vowel chart and the path timeline hear it.
     void nodeMoved(Node*) override { }
-    // Font and pen before a node item draws its label; nothing here.
+    // Font and pen before a node item draws its label. The plain graph draws no labels: the
+    // vowel chart sets its vowel font here.
     void prepareNodeLabelPainter(QPainter&) override { }
     // The scene position of a resonance node with these first two filter frequencies.
     virtual QPointF nodePositionFor(float f1, float f2) const;

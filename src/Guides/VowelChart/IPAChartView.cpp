@@ -302,6 +302,7 @@ QSize IPAChartView::sizeHint() const
     return { 400, 400 };
 }
 
+// The frame keeps the chart's aspect ratio in whatever room the dock gives: no minimum.
 QSize IPAChartView::minimumSizeHint() const
 {
     return { 0, 0 };

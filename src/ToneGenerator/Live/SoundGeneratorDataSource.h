@@ -63,6 +63,7 @@ public:
 
     int32_t getLength() const override;
     int getSampleRate() const override;
+    // A live stream: it is read in order only, and starts over when the position jumps back.
     bool isRandomAccess() const override { return false; }
     bool readNext(float* destination, int floatCount, int32_t& position) override;
 
