@@ -26,7 +26,7 @@ AudioFileInsertGeneratedSoundCommand::AudioFileInsertGeneratedSoundCommand(
 {
     insertNoteSliderRange(m_range);
     takeSlidersAfter();
-    std::unique_ptr<SoundRenderer> renderer = document.createSoundRenderer();
+    std::unique_ptr<SoundRenderer> renderer = document.createSoundRenderer(nullptr);
     if (!renderer || !m_slidersAfter)
         return;
     const std::unique_ptr<SliderSnapshot> notes = renderer->noteSliders(position * document.frameDuration());
@@ -44,7 +44,7 @@ bool AudioFileInsertGeneratedSoundCommand::render(WaveViewLoadListener* reporter
     SoundFile& file = m_document->firstStore().fileSoundFile(m_createdFile);
     file.truncate(0);
     file.seek(0, SEEK_SET | SFM_WRITE);
-    std::unique_ptr<SoundRenderer> renderer = m_document->createSoundRenderer();
+    std::unique_ptr<SoundRenderer> renderer = m_document->createSoundRenderer(reporter);
     if (!renderer)
         return false;
     const int channels = std::max(file.info().channels, 1);
