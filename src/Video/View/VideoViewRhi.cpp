@@ -126,7 +126,6 @@ void VideoViewRhi::setPlaying(bool playing)
 
 void VideoViewRhi::setExportMode(bool on)
 {
-    m_exportMode = on;
     if (VideoDecoderManager* manager = m_document.engineDecoderManager())
         manager->setExportMode(on);
 }

@@ -127,7 +127,6 @@ public:
     bool isVideoAttached() const { return m_videoAttached; }
     bool isPlaying() const { return m_playing; }
     bool isSeekPending() const { return m_seekPending; }
-    bool isExportMode() const { return m_exportMode; }
     bool isPrimeRequested() const { return m_primeRequested; }
     bool isPrimeRunning() const;
     bool isStillFrameReady() const { return m_stillFrameReady; }
@@ -209,7 +208,6 @@ private:
     bool m_playing = false;
     bool m_stillFrameReady = false;
     bool m_videoAttached = false;
-    bool m_exportMode = false;
 
     double m_frameRate = 0.0;
     int m_currentFrame = 0;
