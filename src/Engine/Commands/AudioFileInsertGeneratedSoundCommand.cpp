@@ -35,6 +35,7 @@ AudioFileInsertGeneratedSoundCommand::AudioFileInsertGeneratedSoundCommand(
     if (!m_slidersAfter->hasNoteSliderFlag())
         m_slidersAfter->reset(true);
     m_slidersAfter->addSlidersFrom(*notes);
+    m_generatedNotes = true;
 }
 
 bool AudioFileInsertGeneratedSoundCommand::render(WaveViewLoadListener* reporter)
@@ -126,7 +127,17 @@ void AudioFileInsertGeneratedSoundCommand::undo()
         m_dataManager->removeInserted(m_range.start, m_range.end, &savedTable(), m_leadInDelta);
     }
     m_document->addStreamOffsetChange(*m_dataManager, -leadInChange());
-    restoreSlidersBefore();
+    // The generated notes go with the sound, also when the sliders were not on the timeline before
+    // (a snapshot the base would not restore): the timeline is emptied, then the sliders come back.
+    SliderDataAccess* sliders = m_generatedNotes && m_slidersBefore ? m_document->sliderData() : nullptr;
+    if (sliders != nullptr && !m_slidersBefore->hasNoteSliderFlag()) {
+        const std::unique_ptr<SliderSnapshot> emptied = sliders->takeSnapshot();
+        emptied->reset(true);
+        sliders->restoreSnapshot(*emptied);
+        sliders->restoreSnapshot(*m_slidersBefore);
+    } else {
+        restoreSlidersBefore();
+    }
     m_document->onFramesDeleted(m_range);
     const FrameRange empty;
     m_document->requestSelection(m_selectAfter ? &empty : nullptr, 1);
