@@ -45,6 +45,7 @@ public:
     void prepare() override { }
     bool stepBackward() override;
     bool stepForward() override;
+    // The clock's time: while playing from the anchor, else the playback cursor's.
     double position() override { return currentTime(); }
     void onSessionActivated() override;
     void onSessionDeactivated() override;

@@ -17,6 +17,7 @@ public:
 
     QRecursiveMutex& updateMutex() override;
     uint64_t updateGeneration() const override;
+    // None: nothing sets the engine's render-suspended flag (pauses take the update mutex instead).
     bool isRenderSuspended() const override { return false; }
 
     bool hasActiveSession() const override;
