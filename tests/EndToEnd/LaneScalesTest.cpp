@@ -92,7 +92,8 @@ TEST_F(LaneScales, OnlyTheFirstLaneOfTheWaveViewShowsTheAmplitudeTitle)
     ASSERT_TRUE(shown.value("checked").toBool()) << remote.lastReply();
 
     // The wave view stands at the top of the views, its two lanes one above the other, with their
-    // scales left of the waveform.
+    // scales left of the waveform. The lanes are measured across the middle, clear of the lane
+    // headers' name and offset boxes.
     const fs::path path = world().folder() / "lanes.png";
     QImage views;
     std::vector<LaneRows> lanes;
@@ -104,11 +105,11 @@ TEST_F(LaneScales, OnlyTheFirstLaneOfTheWaveViewShowsTheAmplitudeTitle)
         views = QImage(QString::fromStdString(path.string()));
         if (views.isNull())
             return false;
-        lanes = laneRuns(views, views.width() * 9 / 10);
+        lanes = laneRuns(views, views.width() / 2);
         if (lanes.size() < 2)
             return false;
         const int y = (lanes[0].first + lanes[0].last) / 2;
-        left = views.width() * 9 / 10;
+        left = views.width() / 2;
         while (left > 0 && waveform(views.pixel(left - 1, y)))
             --left;
         return left > 100;
