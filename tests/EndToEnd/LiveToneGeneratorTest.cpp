@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <thread>
@@ -27,10 +28,17 @@ constexpr int monitorRate = 48000;
 constexpr float audible = 0.01f;
 // Blocks of 10 ms at the monitor's rate.
 constexpr size_t blockFrames = monitorRate / 100;
-// How late after a stop the monitor may still carry sound: the fade-out (50 ms) and the output's
-// latency (100 ms), counted from the moment the program took the stop. One fault sounded until
-// the program quit, another for a second and a half.
+// How late after a stop the monitor may still carry sound, counted from the moment the stop is
+// pressed, as its user hears it: the fade-out (50 ms) and the output's latency (100 ms), with room
+// to spare. One fault sounded until the program quit, another for a second and a half.
 constexpr double stopSlackSeconds = 0.25;
+// On top of that, what the test cannot shorten. Qt's accessible Press shows a push button pressed
+// for 100 ms before it clicks (a pointer's click comes with its release; a menu item's Press, a
+// remote call and a window's closing act at once).
+constexpr double accessiblePressSeconds = 0.1;
+// And the monitor hands samples over a little after the sink played them (its latency is 10 ms,
+// and a thread of the test reads them), so that the press is placed among them a little early.
+constexpr double monitorDelaySeconds = 0.02;
 // Stops tried before a late one counts as a fault.
 constexpr int stopAttempts = 3;
 
@@ -148,13 +156,16 @@ protected:
         });
     }
 
-    testing::AssertionResult press(const std::string& name)
+    // Presses the push button; justBefore runs right before the press, to note its moment.
+    testing::AssertionResult press(const std::string& name, const std::function<void()>& justBefore = {})
     {
         std::optional<Accessible> found;
         // The window ignores a second click within 300 ms of the first.
         std::this_thread::sleep_for(std::chrono::milliseconds(350));
         if (!waitUntil([&] { return (found = button(name)).has_value(); }, Deadlines::reaction))
             return testing::AssertionFailure() << "no button \"" << name << "\"; " << describeWindows();
+        if (justBefore)
+            justBefore();
         if (!found->doAction())
             return testing::AssertionFailure() << "\"" << name << "\" does not press";
         return testing::AssertionSuccess();
@@ -247,13 +258,19 @@ protected:
         return at;
     }
 
-    // How long the monitor still carried sound after it had `at` samples, in seconds, once it
-    // holds three seconds more than the slack after that; nothing when it stopped recording.
-    std::optional<double> soundAfter(const TestSupport::MonitorRecorder& recorder, size_t at)
+    // How long the monitor carried sound after the moment, in seconds, once it holds three seconds
+    // more than the slack after it; nothing when it stopped recording.
+    std::optional<double> soundAfter(
+        const TestSupport::MonitorRecorder& recorder, TestSupport::MonitorRecorder::Clock::time_point moment)
     {
-        const size_t until = at + frames(3.0 + stopSlackSeconds);
-        if (!waitUntil([&] { return recorder.sampleCount() >= until; }, Deadlines::reaction))
+        size_t at = 0;
+        const auto recorded = [&] {
+            at = recorder.playedBy(moment);
+            return recorder.sampleCount() >= at + frames(3.0 + stopSlackSeconds);
+        };
+        if (!waitUntil(recorded, Deadlines::reaction))
             return std::nullopt;
+        const size_t until = at + frames(3.0 + stopSlackSeconds);
         const std::vector<float> samples = recorder.samples();
         size_t end = at;
         for (size_t i = at; i < until; ++i)
@@ -343,33 +360,43 @@ protected:
         return count;
     }
 
-    // Stops the live tone the case's way. taken gets the monitor's sample count as soon as the
-    // log tells that the program took the stop (the tone records a take while it sounds).
-    testing::AssertionResult stop(const TestSupport::MonitorRecorder& recorder, size_t& taken)
+    // Stops the live tone the case's way. pressed gets the moment of the press (the click, the menu
+    // item's Press, the remote call or the window's closing), and slack how long the sound may go
+    // on after it.
+    testing::AssertionResult stop(TestSupport::MonitorRecorder::Clock::time_point& pressed, double& slack)
     {
         const size_t ended = takesEnded();
+        const auto mark = [&] { pressed = TestSupport::MonitorRecorder::Clock::now(); };
+        slack = stopSlackSeconds + monitorDelaySeconds;
         switch (GetParam().by) {
         case StopBy::Button:
-            if (testing::AssertionResult pressed = press("Stop"); !pressed)
-                return pressed;
+            if (testing::AssertionResult done = press("Stop", mark); !done)
+                return done;
+            slack += accessiblePressSeconds;
             break;
-        case StopBy::ToolsStop:
-            if (!choose("Tools", "Stop"))
+        case StopBy::ToolsStop: {
+            const std::optional<Accessible> item = menuItem("Tools", "Stop");
+            if (!item)
                 return testing::AssertionFailure() << "no Tools > Stop to choose; " << describeWindows();
+            mark();
+            if (!item->doAction())
+                return testing::AssertionFailure() << "Tools > Stop does not press";
             break;
+        }
         case StopBy::RemoteStop:
+            mark();
             if (remote.result("transport.stop").isEmpty())
                 return testing::AssertionFailure() << remote.lastReply();
             break;
         case StopBy::ClosingTheWindow:
+            mark();
             if (!screen().closeWindow(program().pid(), "Generate Sound"))
                 return testing::AssertionFailure() << "no window to close; " << describeWindows();
             break;
         }
-        if (!waitUntil(
-                [&] { return takesEnded() > ended; }, Deadlines::reaction, std::chrono::milliseconds(5)))
+        // The tone records a take while it sounds: the take ends with the stop.
+        if (!waitUntil([&] { return takesEnded() > ended; }, Deadlines::reaction))
             return testing::AssertionFailure() << "the take does not end; log:\n" << runLog();
-        taken = recorder.sampleCount();
         const bool seen = GetParam().by == StopBy::ClosingTheWindow
             ? waitUntil([&] { return !generatorWindow(); }, Deadlines::reaction)
             : waitForButton("Start");
@@ -401,16 +428,17 @@ TEST_P(LiveToneStop, StopSilencesTheToneWithinItsFadeEveryTime)
             ASSERT_TRUE(press("Start"));
             ASSERT_TRUE(waitForCurrentTone(*recorder, started)) << "log:\n" << runLog();
             ASSERT_NO_FATAL_FAILURE(change(*recorder));
-            size_t taken = 0;
-            ASSERT_TRUE(stop(*recorder, taken));
-            const std::optional<double> sounded = soundAfter(*recorder, taken);
+            TestSupport::MonitorRecorder::Clock::time_point pressed;
+            double slack = 0.0;
+            ASSERT_TRUE(stop(pressed, slack));
+            const std::optional<double> sounded = soundAfter(*recorder, pressed);
             ASSERT_TRUE(sounded) << "the monitor stopped recording";
             ASSERT_LT(*sounded, 3.0) << GetParam().name << ": the tone sounds on after the stop";
-            timely = *sounded < stopSlackSeconds;
+            timely = *sounded < slack;
             heard += " " + std::to_string(*sounded);
         }
         EXPECT_TRUE(timely) << GetParam().name << ": sound for" << heard
-                            << " s after the program took the stop, each time";
+                            << " s after the stop was pressed, each time";
     }
     EXPECT_TRUE(program().running()) << program().describeEnd();
 }
@@ -555,12 +583,16 @@ TEST_F(LiveToneGenerator, ATakeOfTheGeneratorHoldsWhatPlayedForAsLongAsItPlayed)
     ASSERT_NO_FATAL_FAILURE(startWithGenerator(generatorRecord("fundamentalFrom=\"440\""), true));
     const auto recorder = recordSink(monitorRate);
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(press("Start"));
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point startPressed;
+    Clock::time_point stopPressed;
+    ASSERT_TRUE(press("Start", [&] { startPressed = Clock::now(); }));
     const size_t heard = waitForTone(*recorder, 440.0);
     ASSERT_NE(heard, 0u) << "the tone is not heard; log:\n" << runLog();
     ASSERT_TRUE(
         waitUntil([&] { return recorder->sampleCount() >= heard + frames(8.0); }, Deadlines::reaction));
-    ASSERT_TRUE(press("Stop"));
+    ASSERT_TRUE(press("Stop", [&] { stopPressed = Clock::now(); }));
+    const double pressedSeconds = std::chrono::duration<double>(stopPressed - startPressed).count();
     ASSERT_TRUE(waitForButton("Start")) << describeWindows();
     const size_t stopped = recorder->sampleCount();
     ASSERT_TRUE(
@@ -585,6 +617,9 @@ TEST_F(LiveToneGenerator, ATakeOfTheGeneratorHoldsWhatPlayedForAsLongAsItPlayed)
     // The take ends where the sound ends, a block or two either way (one fault lost more than
     // 40 % of the take).
     EXPECT_NEAR(takenSeconds, playedSeconds, 0.1) << "played " << playedSeconds << " s";
+    // Nor does it hold more than the time from Start to Stop: both presses reach the program
+    // alike, and the take begins when the tone does and ends with the stop.
+    EXPECT_LT(takenSeconds, pressedSeconds + stopSlackSeconds) << "Start to Stop: " << pressedSeconds << " s";
 }
 
 TEST_F(LiveToneGenerator, ANoteHeldThroughRemoteControlBecomesTheStartFrequency)

@@ -107,6 +107,19 @@ std::optional<MonitorRecorder::Clock::time_point> MonitorRecorder::firstArrivalA
     return piece == m_arrivals.end() ? std::nullopt : std::optional(piece->second);
 }
 
+std::size_t MonitorRecorder::playedBy(Clock::time_point moment, Clock::duration within) const
+{
+    std::lock_guard lock(m_mutex);
+    double played = 0.0;
+    for (const auto& [count, arrived] : m_arrivals) {
+        if (arrived > moment + within)
+            break;
+        const double since = std::max(std::chrono::duration<double>(arrived - moment).count(), 0.0);
+        played = std::max(played, static_cast<double>(count) - since * m_rate);
+    }
+    return static_cast<std::size_t>(std::max(played, 0.0));
+}
+
 HeardSound analyseHeard(const std::vector<float>& samples, int sampleRate)
 {
     HeardSound heard;

@@ -30,6 +30,12 @@ public:
     std::vector<float> samples() const;
     // When the first sample of magnitude level or more arrived.
     std::optional<Clock::time_point> firstArrivalAtOrAbove(float level) const;
+    // How many samples the sink had played at the moment, as the arrivals until `within` after it
+    // tell: what had arrived by then, or more when a later piece's count, less the samples of the
+    // time between, says so. The monitor hands samples over late, never early but for the few
+    // milliseconds the sink renders ahead, so a monitor that fell behind and caught up in a burst
+    // (as it may when a stream starts) does not move the moment.
+    std::size_t playedBy(Clock::time_point moment, Clock::duration within = std::chrono::seconds(3)) const;
     // Ends parec; what arrived stays.
     void stop();
 
