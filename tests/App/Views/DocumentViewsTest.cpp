@@ -301,10 +301,11 @@ TEST_F(DocumentViewsRender, TheSpectrumPeaksAtTheToneAtTheCursor)
     show();
     const QImage image = settledGrab();
     image.save("/tmp/app-views-spectrum-1k.png");
-    // The curve reaches across the level axis at the tone's row only.
+    // The curve reaches across the level axis at the tone's row only (the grey background lines
+    // at each 1000 Hz are not the curve).
     const auto lit = [&](int x, int y) {
         const QColor c = image.pixelColor(x, y);
-        return c.red() + c.green() + c.blue() > 150;
+        return c.red() + c.green() + c.blue() > 300;
     };
     bool toneLit = false;
     for (int y = rowOf(1000.0) - 2 * scale(); y <= rowOf(1000.0) + 2 * scale(); ++y)
