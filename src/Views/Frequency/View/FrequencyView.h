@@ -46,6 +46,7 @@ public:
 
     // FrequencyViewBase
     void invalidateLayout() override;
+    // An interactive view always takes the option and colour changes passed on to it.
     bool acceptsUpdates() const override { return true; }
     RhiChildWindow* childWindow() override { return this; }
     void requestRedraw() override { update(); }
