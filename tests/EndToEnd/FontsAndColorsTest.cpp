@@ -3,6 +3,7 @@
 // Return in the grid's editor takes the typed value there, not as the main window's shortcut.
 #include "RemoteProgramTest.h"
 
+#include "Pictures.h"
 #include "Polling.h"
 
 #include "TestSupport/SignalGenerators.h"
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -201,9 +203,21 @@ TEST_F(FontsAndColors, AColourChangedInTheGridReachesTheViews)
 
 // The Settings window floats over the main window, whose shortcuts act in it too: Return, the
 // default key of Play Selected Tones, confirms the value typed into the grid's editor instead.
+// A key of the on-screen keyboard is selected first (Control-click), so that the command has a
+// tone to play.
 TEST_F(FontsAndColors, ReturnInTheGridsEditorTakesTheValueAndPlaysNoTones)
 {
     ASSERT_NO_FATAL_FAILURE(startOnAQuietTone());
+    QImage shown;
+    Pictures::waitForSettled([&] { return grabMainWindow("window"); },
+        [](const QImage& image) { return Pictures::whitePianoKey(image).has_value(); }, shown);
+    const std::optional<QPoint> key = Pictures::whitePianoKey(shown);
+    ASSERT_TRUE(key) << "no white key of the keyboard in the grab; see window.png";
+    const auto main = mainWindow();
+    const auto area = main ? main->extents() : std::nullopt;
+    ASSERT_TRUE(area) << describeWindows();
+    screen().clickWith("Ctrl", key->x() + area->x, key->y() + area->y);
+    remote.call("app.waitIdle");
     const auto recorder = recordSink(48000);
     ASSERT_FALSE(HasFailure());
     ASSERT_NO_FATAL_FAILURE(openThePage());

@@ -1,8 +1,8 @@
 // The tone generator as its user hears it: the window's Start and Stop, the engine's stop and
-// closing the window silence the live tone; a new start frequency and a new overtone count are
-// heard while it sounds; a take of the generator holds what played; a note held through remote
-// control becomes the start frequency; and values read from the settings file generate what the
-// window shows.
+// closing the window silence the live tone within its fade, also after a change; a new start
+// frequency glides and a new overtone count crossfades while it sounds; a take of the generator
+// holds what played; a note held through remote control becomes the start frequency; and values
+// read from the settings file generate what the window shows.
 #include "RemoteProgramTest.h"
 
 #include "Polling.h"
@@ -16,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -26,9 +27,12 @@ constexpr int monitorRate = 48000;
 constexpr float audible = 0.01f;
 // Blocks of 10 ms at the monitor's rate.
 constexpr size_t blockFrames = monitorRate / 100;
-// How late after a stop the monitor may still carry sound: the fade-out (50 ms), the output's
-// and the monitor's buffers, and the test's own poll. The fault sounded until the program quit.
-constexpr double stopSlackSeconds = 0.5;
+// How late after a stop the monitor may still carry sound: the fade-out (50 ms) and the output's
+// latency (100 ms), counted from the moment the program took the stop. One fault sounded until
+// the program quit, another for a second and a half.
+constexpr double stopSlackSeconds = 0.25;
+// Stops tried before a late one counts as a fault.
+constexpr int stopAttempts = 3;
 
 size_t frames(double seconds, int rate = monitorRate)
 {
@@ -217,20 +221,45 @@ protected:
         return at;
     }
 
-    // After a stop seen when the monitor had `at` samples: the sound ends within the slack and
-    // stays silent for three seconds.
-    void expectSilenceAfter(const TestSupport::MonitorRecorder& recorder, size_t at, const std::string& what)
+    // Waits until the last quarter second of the monitor holds the partials of the count over
+    // f0 and not the one above them; returns where that quarter second begins, or 0 when it does
+    // not come. samples gets what the monitor held then.
+    size_t waitForPartials(const TestSupport::MonitorRecorder& recorder, size_t after, double f0, int count,
+        std::vector<float>& samples)
+    {
+        size_t at = 0;
+        waitUntil(
+            [&] {
+                samples = recorder.samples();
+                if (samples.size() < after + frames(0.25))
+                    return false;
+                const size_t from = samples.size() - frames(0.25);
+                const auto partial
+                    = [&](int n) { return amplitudeOf(samples, from, samples.size(), n * f0, monitorRate); };
+                const double fundamental = partial(1);
+                if (fundamental <= 0.05 || decibels(partial(count) / fundamental) <= -20.0
+                    || decibels(partial(count + 1) / fundamental) >= -40.0)
+                    return false;
+                at = from;
+                return true;
+            },
+            Deadlines::reaction);
+        return at;
+    }
+
+    // How long the monitor still carried sound after it had `at` samples, in seconds, once it
+    // holds three seconds more than the slack after that; nothing when it stopped recording.
+    std::optional<double> soundAfter(const TestSupport::MonitorRecorder& recorder, size_t at)
     {
         const size_t until = at + frames(3.0 + stopSlackSeconds);
-        ASSERT_TRUE(waitUntil([&] { return recorder.sampleCount() >= until; }, Deadlines::reaction))
-            << "the monitor stopped recording";
+        if (!waitUntil([&] { return recorder.sampleCount() >= until; }, Deadlines::reaction))
+            return std::nullopt;
         const std::vector<float> samples = recorder.samples();
-        size_t lastLoud = 0;
+        size_t end = at;
         for (size_t i = at; i < until; ++i)
             if (std::abs(samples[i]) >= audible)
-                lastLoud = i;
-        EXPECT_LT(lastLoud, at + frames(stopSlackSeconds))
-            << what << ": sound " << double(lastLoud - at) / monitorRate << " s after the stop";
+                end = i + 1;
+        return double(end - at) / monitorRate;
     }
 
     // The document's first channel, as a project save writes it.
@@ -256,63 +285,143 @@ protected:
 };
 
 enum class StopBy { Button, ToolsStop, RemoteStop, ClosingTheWindow };
+// What changes while the tone sounds, before the stop.
+enum class Change { Nothing, StartFrequency, Overtones };
 
 struct StopCase {
     const char* name;
     StopBy by;
+    Change change;
 };
 
 class LiveToneStop : public LiveToneGenerator, public testing::WithParamInterface<StopCase> {
 protected:
-    // Stops the live tone the case's way; returns the monitor's sample count once the program
-    // has taken the stop.
-    size_t stop(const TestSupport::MonitorRecorder& recorder)
+    // Waits until the tone of the current settings is heard.
+    testing::AssertionResult waitForCurrentTone(const TestSupport::MonitorRecorder& recorder, size_t after)
     {
-        switch (GetParam().by) {
-        case StopBy::Button:
-            EXPECT_TRUE(press("Stop"));
-            EXPECT_TRUE(waitForButton("Start")) << describeWindows();
-            break;
-        case StopBy::ToolsStop:
-            EXPECT_TRUE(choose("Tools", "Stop")) << describeWindows();
-            EXPECT_TRUE(waitForButton("Start")) << "the window did not see the stop; " << describeWindows();
-            break;
-        case StopBy::RemoteStop:
-            EXPECT_FALSE(remote.result("transport.stop").isEmpty()) << remote.lastReply();
-            EXPECT_TRUE(waitForButton("Start")) << "the window did not see the stop; " << describeWindows();
-            break;
-        case StopBy::ClosingTheWindow:
-            EXPECT_TRUE(screen().closeWindow(program().pid(), "Generate Sound"));
-            EXPECT_TRUE(waitUntil([&] { return !generatorWindow(); }, Deadlines::reaction))
-                << describeWindows();
+        std::vector<float> samples;
+        if (waitForPartials(recorder, after, m_hz, m_overtones, samples) == 0)
+            return testing::AssertionFailure()
+                << m_hz << " Hz with " << m_overtones << " overtones is not heard";
+        return testing::AssertionSuccess();
+    }
+
+    // Makes the case's change (to another value each round) and waits until it is heard.
+    void change(const TestSupport::MonitorRecorder& recorder)
+    {
+        const size_t typed = recorder.sampleCount();
+        switch (GetParam().change) {
+        case Change::Nothing:
+            return;
+        case Change::StartFrequency: {
+            const std::vector<Accessible> pitch = fieldsOf("Pitch");
+            ASSERT_FALSE(pitch.empty()) << generatorWindow()->describe(8);
+            m_hz = m_hz == 440.0 ? 660.0 : 440.0;
+            ASSERT_NO_FATAL_FAILURE(typeInto(pitch.front(), std::to_string(int(m_hz))));
             break;
         }
-        return recorder.sampleCount();
+        case Change::Overtones: {
+            const std::vector<Accessible> harmonics = fieldsOf("Harmonics");
+            ASSERT_FALSE(harmonics.empty()) << generatorWindow()->describe(8);
+            m_overtones = m_overtones == 1 ? 3 : 1;
+            ASSERT_NO_FATAL_FAILURE(typeInto(harmonics.front(), std::to_string(m_overtones)));
+            break;
+        }
+        }
+        ASSERT_TRUE(waitForCurrentTone(recorder, typed));
     }
+
+    // How often the log tells that a take of the generator ended, which the engine writes right
+    // after it stopped the generator, before it goes on with the take.
+    size_t takesEnded() const
+    {
+        const std::string log = runLog();
+        const std::string line = "Stopping recording on thread";
+        size_t count = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++count;
+        return count;
+    }
+
+    // Stops the live tone the case's way. taken gets the monitor's sample count as soon as the
+    // log tells that the program took the stop (the tone records a take while it sounds).
+    testing::AssertionResult stop(const TestSupport::MonitorRecorder& recorder, size_t& taken)
+    {
+        const size_t ended = takesEnded();
+        switch (GetParam().by) {
+        case StopBy::Button:
+            if (testing::AssertionResult pressed = press("Stop"); !pressed)
+                return pressed;
+            break;
+        case StopBy::ToolsStop:
+            if (!choose("Tools", "Stop"))
+                return testing::AssertionFailure() << "no Tools > Stop to choose; " << describeWindows();
+            break;
+        case StopBy::RemoteStop:
+            if (remote.result("transport.stop").isEmpty())
+                return testing::AssertionFailure() << remote.lastReply();
+            break;
+        case StopBy::ClosingTheWindow:
+            if (!screen().closeWindow(program().pid(), "Generate Sound"))
+                return testing::AssertionFailure() << "no window to close; " << describeWindows();
+            break;
+        }
+        if (!waitUntil(
+                [&] { return takesEnded() > ended; }, Deadlines::reaction, std::chrono::milliseconds(5)))
+            return testing::AssertionFailure() << "the take does not end; log:\n" << runLog();
+        taken = recorder.sampleCount();
+        const bool seen = GetParam().by == StopBy::ClosingTheWindow
+            ? waitUntil([&] { return !generatorWindow(); }, Deadlines::reaction)
+            : waitForButton("Start");
+        if (!seen)
+            return testing::AssertionFailure() << "the window did not see the stop; " << describeWindows();
+        return testing::AssertionSuccess();
+    }
+
+    // What the generator plays now.
+    double m_hz = 440.0;
+    int m_overtones = 1;
 };
 
-TEST_P(LiveToneStop, StopSilencesTheToneEveryTime)
+TEST_P(LiveToneStop, StopSilencesTheToneWithinItsFadeEveryTime)
 {
     ASSERT_NO_FATAL_FAILURE(startWithGenerator(generatorRecord("fundamentalFrom=\"440\""), true));
     const auto recorder = recordSink(monitorRate);
     ASSERT_FALSE(HasFailure());
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        if (!generatorWindow())
-            ASSERT_NO_FATAL_FAILURE(openGenerator());
-        ASSERT_TRUE(press("Start"));
-        ASSERT_NE(waitForTone(*recorder, 440.0), 0u) << "the tone is not heard; log:\n" << runLog();
-        const size_t stopped = stop(*recorder);
-        ASSERT_FALSE(HasFailure());
-        ASSERT_NO_FATAL_FAILURE(expectSilenceAfter(*recorder, stopped, GetParam().name));
+        // A loaded machine can hold up the output for a moment: a stop heard late is tried
+        // again, and must be heard in time once. A fault is heard every time.
+        std::string heard;
+        bool timely = false;
+        for (int attempt = 0; attempt < stopAttempts && !timely; ++attempt) {
+            if (!generatorWindow())
+                ASSERT_NO_FATAL_FAILURE(openGenerator());
+            const size_t started = recorder->sampleCount();
+            ASSERT_TRUE(press("Start"));
+            ASSERT_TRUE(waitForCurrentTone(*recorder, started)) << "log:\n" << runLog();
+            ASSERT_NO_FATAL_FAILURE(change(*recorder));
+            size_t taken = 0;
+            ASSERT_TRUE(stop(*recorder, taken));
+            const std::optional<double> sounded = soundAfter(*recorder, taken);
+            ASSERT_TRUE(sounded) << "the monitor stopped recording";
+            ASSERT_LT(*sounded, 3.0) << GetParam().name << ": the tone sounds on after the stop";
+            timely = *sounded < stopSlackSeconds;
+            heard += " " + std::to_string(*sounded);
+        }
+        EXPECT_TRUE(timely) << GetParam().name << ": sound for" << heard
+                            << " s after the program took the stop, each time";
     }
     EXPECT_TRUE(program().running()) << program().describeEnd();
 }
 
 INSTANTIATE_TEST_SUITE_P(, LiveToneStop,
-    testing::Values(StopCase { "Stop", StopBy::Button }, StopCase { "ToolsStop", StopBy::ToolsStop },
-        StopCase { "TransportStop", StopBy::RemoteStop },
-        StopCase { "ClosingTheWindow", StopBy::ClosingTheWindow }),
+    testing::Values(StopCase { "Stop", StopBy::Button, Change::Nothing },
+        StopCase { "ToolsStop", StopBy::ToolsStop, Change::Nothing },
+        StopCase { "TransportStop", StopBy::RemoteStop, Change::Nothing },
+        StopCase { "ClosingTheWindow", StopBy::ClosingTheWindow, Change::Nothing },
+        StopCase { "StopAfterANewStartFrequency", StopBy::Button, Change::StartFrequency },
+        StopCase { "StopAfterNewOvertones", StopBy::Button, Change::Overtones }),
     [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 // The longest run of 10 ms blocks in [from, to) whose level is below half the reference, and the
@@ -403,7 +512,8 @@ TEST_F(LiveToneGenerator, ChangesWhileItSoundsAreHeardWithoutAGap)
     }
     EXPECT_TRUE(clean) << "the glide broke off or clicked each time:" << heard;
 
-    // More overtones start the tone over with a crossfade: a dip no longer than its two fades.
+    // More overtones start the tone over with a crossfade: the old and the new sound overlap, so
+    // that no moment falls below half the level.
     heard.clear();
     clean = false;
     const int counts[changeAttempts] = { 3, 2, 4 };
@@ -416,23 +526,10 @@ TEST_F(LiveToneGenerator, ChangesWhileItSoundsAreHeardWithoutAGap)
         const double f0 = starts[changeAttempts - 1];
         const int count = counts[attempt];
         std::vector<float> samples;
-        size_t arrived = 0;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                samples = recorder->samples();
-                if (samples.size() < typed + frames(0.25))
-                    return false;
-                arrived = samples.size() - frames(0.25);
-                const auto partial = [&](int n) {
-                    return amplitudeOf(samples, arrived, samples.size(), n * f0, monitorRate);
-                };
-                const double fundamental = partial(1);
-                return fundamental > 0.05 && decibels(partial(count) / fundamental) > -20.0
-                    && decibels(partial(count + 1) / fundamental) < -40.0;
-            },
-            Deadlines::reaction))
-            << "the partials of " << count << " overtones are not heard";
-        // Only the stretch of the crossfade counts: the two fades before the new partials hold.
+        const size_t arrived = waitForPartials(*recorder, typed, f0, count, samples);
+        ASSERT_NE(arrived, 0u) << "the partials of " << count << " overtones are not heard";
+        // Only the stretch of the crossfade counts: from shortly before the first block with the
+        // new partials (or the typing) until they hold throughout the last quarter second.
         const auto partialOf = [&](size_t from, size_t to, int n) {
             return amplitudeOf(samples, from, to, n * f0, monitorRate);
         };
@@ -441,15 +538,15 @@ TEST_F(LiveToneGenerator, ChangesWhileItSoundsAreHeardWithoutAGap)
             return fundamental > 0.05 && decibels(partialOf(from, to, count) / fundamental) > -20.0
                 && decibels(partialOf(from, to, count + 1) / fundamental) < -25.0;
         });
+        const double before = steadyLevel(samples, typed - std::min(typed, frames(0.25)), typed, monitorRate);
         const Continuity restart = continuityOf(samples, restarted - std::min(restarted - typed, frames(0.3)),
-            std::min(restarted + frames(0.1), arrived),
-            std::min(level, rms(samples, arrived, samples.size())));
-        clean = restart.quietBlocks <= 12 && restart.largestStep < 0.3f;
+            samples.size(), std::min(before, rms(samples, arrived, samples.size())));
+        clean = restart.quietBlocks == 0 && restart.largestStep < 0.3f;
         heard += "\n" + std::to_string(counts[attempt]) + " overtones: " + std::to_string(restart.quietBlocks)
             + " quiet blocks, a step of " + std::to_string(restart.largestStep) + " "
             + std::to_string(restart.stepSeconds) + " s after the typing";
     }
-    EXPECT_TRUE(clean) << "a gap longer than the crossfade or a click each time:" << heard;
+    EXPECT_TRUE(clean) << "a dip or a click each time:" << heard;
     EXPECT_TRUE(program().running()) << program().describeEnd();
 }
 
@@ -485,11 +582,9 @@ TEST_F(LiveToneGenerator, ATakeOfTheGeneratorHoldsWhatPlayedForAsLongAsItPlayed)
     const double takenLevel
         = steadyLevel(take.samples, taken.begin + second, taken.end - second, take.sampleRate);
     EXPECT_NEAR(decibels(takenLevel / playedLevel), 0.0, 1.0) << "the take's level differs from what played";
-    // The take misses only the fade-out after its end; a block or two either way, and what a sound
-    // server does about the blocks that came late on a loaded machine, whose stop may come minutes
-    // after the eight seconds (the fault lost more than 40 % of the take).
-    EXPECT_NEAR(takenSeconds, playedSeconds, 0.15 + 0.002 * playedSeconds)
-        << "played " << playedSeconds << " s";
+    // The take ends where the sound ends, a block or two either way (one fault lost more than
+    // 40 % of the take).
+    EXPECT_NEAR(takenSeconds, playedSeconds, 0.1) << "played " << playedSeconds << " s";
 }
 
 TEST_F(LiveToneGenerator, ANoteHeldThroughRemoteControlBecomesTheStartFrequency)

@@ -58,7 +58,7 @@ std::string NoteSliderProgramTest::writeLayout(
         << sliders.size() << "\" " << attributes << ">\n    <" << (timeline ? "Notes" : "Sliders") << ">\n";
     for (const Slider& slider : sliders)
         out << "      <Note f=\"" << slider.frequency << "\" b=\"" << slider.begin << "\" e=\"" << slider.end
-            << "\" />\n";
+            << "\" o=\"" << slider.overtones << "\" />\n";
     out << "    </" << (timeline ? "Notes" : "Sliders") << ">\n  </SliderData>\n</TonalrixSurveyor>\n";
     return path;
 }

@@ -22,6 +22,9 @@ public:
         double frequency = 0.0;
         double begin = 0.0;
         double end = 0.0;
+        // Overtones shown above the fundamental (a layout writes them; a saved project is not read
+        // for them).
+        int overtones = 0;
     };
 
     // A slider line drawn across the spectrogram: its row and the columns of its longest run

@@ -143,6 +143,19 @@ void XSession::wheel(int x, int y, int notches)
     XSync(m_display, False);
 }
 
+void XSession::clickWith(const std::string& modifier, int x, int y)
+{
+    const KeyCode code = XKeysymToKeycode(m_display, keySym(modifier));
+    if (code == 0)
+        throw std::invalid_argument("no key code for " + modifier);
+    moveTo(x, y);
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    XSync(m_display, False);
+}
+
 void XSession::press(int x, int y)
 {
     moveTo(x, y);
@@ -158,15 +171,31 @@ void XSession::release()
 
 void XSession::drag(int fromX, int fromY, int toX, int toY)
 {
+    dragHolding({}, fromX, fromY, toX, toY);
+}
+
+void XSession::dragHolding(const std::string& modifier, int fromX, int fromY, int toX, int toY)
+{
+    const KeyCode code = modifier.empty() ? 0 : XKeysymToKeycode(m_display, keySym(modifier));
+    if (!modifier.empty() && code == 0)
+        throw std::invalid_argument("no key code for " + modifier);
     press(fromX, fromY);
     // At a hand's pace, so that the program sees the button held while the pointer moves.
     constexpr int steps = 10;
     for (int i = 1; i <= steps; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         moveTo(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+        if (i == 1 && code != 0) {
+            XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+            XSync(m_display, False);
+        }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     release();
+    if (code != 0) {
+        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+        XSync(m_display, False);
+    }
 }
 
 unsigned long XSession::findWindow(pid_t pid, const std::string& title)

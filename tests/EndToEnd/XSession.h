@@ -22,6 +22,8 @@ public:
     void pressKeys(const std::string& chord);
     void click(int x, int y);
     void rightClick(int x, int y);
+    // A click with a modifier key held, such as "Ctrl".
+    void clickWith(const std::string& modifier, int x, int y);
     void moveTo(int x, int y);
     // Turns the wheel at the point by the notches: up (away from the user) when positive.
     void wheel(int x, int y, int notches);
@@ -30,6 +32,9 @@ public:
     void release();
     // Holds the left button down from one point to the other, moving in steps.
     void drag(int fromX, int fromY, int toX, int toY);
+    // The same drag with a modifier key such as "Ctrl" held from its first step on, after the
+    // press, until the button is released.
+    void dragHolding(const std::string& modifier, int fromX, int fromY, int toX, int toY);
     // Gives the keyboard focus to the mapped top-level window of the process whose title is the
     // given one (any of its windows when the title is empty); false when there is none.
     bool focusWindow(pid_t pid, const std::string& title = {});

@@ -121,10 +121,7 @@ void AppToneGeneratorWindowHost::applyToneGeneratorOptionsFrom(const AppEngineLi
     if (!implementation)
         return;
     implementation->toneGenerator().updateResonances();
-    implementation->notifyAppEngineListeners([originator](AppEngineListener& listener) {
-        if (&listener != originator)
-            listener.onToneGeneratorChanged(0);
-    });
+    m_engine.reapplyToneGenerator(originator, 0);
     m_engine.updateViews();
 }
 
@@ -237,8 +234,7 @@ bool AppToneGeneratorWindowHost::resonanceCurveShown() const
 
 void AppToneGeneratorWindowHost::setResonanceCurve(bool on)
 {
-    m_engine.getOptions().analyzerDisplayType().setResonanceCurve(on);
-    m_engine.requestUpdate(3, false);
+    m_engine.setResonanceCurve(on);
 }
 
 void AppToneGeneratorWindowHost::showVowelChart()

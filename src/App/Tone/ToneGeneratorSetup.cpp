@@ -19,10 +19,12 @@ ToneGeneratorSetup::ToneGeneratorSetup(AppEngine& engine)
     if (!implementation)
         return;
     ToneGeneratorControl& generator = implementation->toneGenerator();
-    generator.setPlayerMaker([&generator](DeviceOptionsManager& options) -> std::unique_ptr<ToneGeneratorPlayer> {
-        return std::make_unique<SoundGeneratorPlayer2>(&options, &generator.settings());
-    });
+    generator.setPlayerMaker(
+        [&generator](DeviceOptionsManager& options) -> std::unique_ptr<ToneGeneratorPlayer> {
+            return std::make_unique<SoundGeneratorPlayer2>(&options, &generator.playingSettings());
+        });
     m_dispatcher.setObserver(&generator);
+    m_selection.activate(m_dispatcher);
     EngineDevices& devices = implementation->devices();
     devices.setToneSelectionOwner(&m_dispatcher);
     // The channel players made before the dispatcher was there are made again for it.
@@ -52,6 +54,7 @@ ToneGeneratorSetup::~ToneGeneratorSetup()
         implementation->toneGenerator().setPlayerMaker(nullptr);
     }
     m_dispatcher.clearPlayers();
+    m_dispatcher.releaseOwner(&m_selection);
 }
 
 std::unique_ptr<SoundRenderer> ToneGeneratorSetup::makeSoundRenderer(int sampleRate, int channels)

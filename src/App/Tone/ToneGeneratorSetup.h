@@ -13,8 +13,9 @@ class AppEngine;
 
 // Joins the tone generator to the engine and the views for the rest of the run: one dispatcher of
 // the sounding tones for the engine's players, MIDI input, the keyboard, the staff view and remote
-// control; the note sliders that sound along with a playback on that dispatcher and follow the
-// tones played; the live player as the generator's player over the engine's current generator
+// control, holding the program's tone selection; the note sliders that sound along with a playback
+// on that dispatcher and follow the tones played; the live player as the generator's player over
+// the engine's current generator
 // settings; the generator as the "Sound Generator" recording input; and the reader of the note
 // sliders that presets keep for "Use note sliders".
 // Threads: main thread. Made once at start-up, after the engine's implementation; it outlives the
@@ -36,6 +37,8 @@ public:
 
 private:
     AppEngine& m_engine;
+    // The tones selected on the keyboard and those of the active document's note sliders.
+    ToneSelectionLists m_selection;
     ToneDispatcher m_dispatcher;
     // After the dispatcher: it goes first.
     SliderToneFollower m_sliderTones { m_dispatcher };

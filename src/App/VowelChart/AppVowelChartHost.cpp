@@ -12,6 +12,8 @@
 #include "Profiles/ActionString.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
+#include "Settings/Analyzer/AnalyzerDisplayType.h"
+#include "Settings/Guides/RulerData.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
 #include "Widgets/Editors/NumericEditWidget.h"
@@ -71,6 +73,13 @@ SliderData* AppVowelChartHost::sliderData()
     return const_cast<SliderData*>(dynamic_cast<const SliderData*>(handle->document().sliders()));
 }
 
+const RulerData* AppVowelChartHost::rulerData()
+{
+    AppEngine* engine = AppEngine::current();
+    FileSession* active = engine ? engine->getActiveSession() : nullptr;
+    return active ? &engine->getRulerData(active) : nullptr;
+}
+
 void AppVowelChartHost::setVowelResonances(const void* originator, double f1, double f2)
 {
     AppEngineImplementation* engine = engineImplementation();
@@ -88,12 +97,15 @@ void AppVowelChartHost::setVowelResonances(const void* originator, double f1, do
         filters[1].setFrequency(f2);
         filters[1].enabled = true;
     }
-    if (AppEngine* facade = AppEngine::current())
+    // A vowel shows at least its two resonances as rulers.
+    Options::AnalyzerDisplayType& display = options().analyzerDisplayType();
+    if (display.resonanceLoadType <= 1)
+        display.resonanceLoadType = 2;
+    if (AppEngine* facade = AppEngine::current()) {
         facade->requestUpdate(2, false);
-    engine->notifyAppEngineListeners([originator](AppEngineListener& listener) {
-        if (static_cast<const void*>(&listener) != originator)
-            listener.onToneGeneratorChanged(0);
-    });
+        // The originator is the chart, an engine listener.
+        facade->reapplyToneGenerator(static_cast<const AppEngineListener*>(originator), 0);
+    }
 }
 
 bool AppVowelChartHost::startToneGenerator(int mode)

@@ -11,7 +11,7 @@ class MainWindow;
 // The engine and the main window as the vowel chart sees them: the program's options, the tone
 // generator's current settings and its vowel mode, the chart the engine shows (kept here), the
 // active document's note sliders, the device options' vowel chart volume, and the main window's
-// context menu, actions and tool-bar state. Documents keep no ruler record the chart could show.
+// context menu, actions and tool-bar state, and the rulers of the active document.
 // Threads: main thread only. One host for the run, installed before the main window is made;
 // the window is set while it lives. The engine is the current one at each call.
 class AppVowelChartHost : public VowelChartHost {
@@ -23,7 +23,7 @@ public:
 
     bool hasActiveSession() const override;
     SliderData* sliderData() override;
-    const RulerData* rulerData() override { return nullptr; }
+    const RulerData* rulerData() override;
 
     void setVowelResonances(const void* originator, double f1, double f2) override;
     bool startToneGenerator(int mode) override;

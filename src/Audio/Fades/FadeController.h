@@ -36,6 +36,7 @@ public:
             // Returns whether the job is done.
             virtual bool advance(FadeJob& job, FadeController& controller, int frameCount) const;
             virtual int typeNumber() const = 0;
+            // Only the kinds that end in silence answer true.
             virtual bool isFadeOut() const { return false; }
 
         protected:

@@ -9,11 +9,15 @@ namespace FadeJobTypes {
 using JobType = FadeController::FadeJob::FadeJobType;
 using Job = FadeController::FadeJob;
 
+// The frames before a fade zone: read as they are.
 class NoFading : public JobType {
 public:
+    // Nothing to set up, and no curve over the frames.
     void begin(Job&, FadeController&) const override { }
     void process(FadeController&, float*, int, const Job&) const override { }
     bool advance(Job& job, FadeController& controller, int frameCount) const override;
+    // The type numbers are fixed: 0 pass-through, 1 fade-in, 2 fade-out, 3 fade-out and stop,
+    // 4 stop, then fade out.
     int typeNumber() const override { return 0; }
 };
 
@@ -26,9 +30,11 @@ public:
 
 class FadeOut : public JobType {
 public:
+    // A fade-out starts from whatever sounds: nothing to set up.
     void begin(Job&, FadeController&) const override { }
     bool advance(Job& job, FadeController& controller, int frameCount) const override;
     int typeNumber() const override { return 2; }
+    // This kind and the two below it end in silence.
     bool isFadeOut() const override { return true; }
 };
 

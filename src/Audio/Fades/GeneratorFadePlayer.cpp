@@ -106,10 +106,14 @@ int GeneratorFadePlayer::stop(bool withTail)
     return frames;
 }
 
-void GeneratorFadePlayer::restartAtZero()
+void GeneratorFadePlayer::restartLoopHere(int loopFrames)
 {
-    QMutexLocker locker(&m_playerMutex);
-    m_controller.seek(0, -1, 0);
+    if (loopFrames < 1) {
+        m_controller.setPlayRange(FrameRange());
+        return;
+    }
+    const int here = std::min(m_controller.readPosition(), INT_MAX - loopFrames);
+    m_controller.setPlayRange(FrameRange(here, here + loopFrames));
 }
 
 void GeneratorFadePlayer::setGain(float gain)

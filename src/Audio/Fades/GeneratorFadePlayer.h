@@ -32,7 +32,9 @@ public:
     void start(int fadeMs, int loopFrames);
     // Returns the frames of fade-out still to play.
     int stop(bool withTail);
-    void restartAtZero();
+    // The source started over at the frame the player reads next: a loop region of loopFrames
+    // (none when below 1) begins there. Under playerMutex(), together with the source's change.
+    void restartLoopHere(int loopFrames);
     void setGain(float gain);
 
     // The mutex under which the player pulls the source: an owner swaps the source's state under

@@ -11,6 +11,8 @@ class FileManager;
 class LinLogConverter;
 class LiveVideoView;
 class PlaybackDataSource;
+class RulerData;
+class ToneSelectionOwner;
 namespace FileManagerCommands {
 class AudioFileCopyCommand;
 }
@@ -146,6 +148,11 @@ public:
 
     // Whether the window sounds the frequencies selected in its views.
     virtual void setPlaySelectedFrequencies(bool /*play*/) { }
+    // The window's document gives the tone selection the tones of its note sliders that sound on
+    // channel 1; whether there are any.
+    virtual bool attachToneSelection(ToneSelectionOwner& /*owner*/) { return false; }
+    // The frequency rulers of the window's document; null when it has none.
+    virtual RulerData* frequencyRulers() { return nullptr; }
 
     // Copy and paste of audio, as the engine's copy, cut and paste drive them; a window without a
     // document of audio copies and pastes nothing. The document keeps one copy, outside its undo

@@ -179,6 +179,9 @@ public:
     // The engine's own rulers ("RulerData"), which serve every window while the rulers are kept in
     // step across windows.
     RulerData& getDefaultRulerData();
+    // The rulers of a window: the engine's own while rulers are kept in step across windows, for
+    // no window and for a document without rulers; else its document's.
+    RulerData& getRulerData(FileSession* session);
 
     // The shared frequency axis and the intensity scales.
     void commitFrequencyRangeChange(const LinLogConverter& scale);
@@ -220,12 +223,22 @@ public:
     void stopToneGenerator();
     void recordToneGenerator(bool stopIfRecording);
     void setToneGeneratorRecorderSource(int kind);
+    // The tones selected on the keyboard and the selected harmonics of the active document's note
+    // sliders start to sound (every window shows its selected harmonics as sounding), and a take
+    // from the tone-generator input records them.
+    void startSelectedFrequencyPlayback();
     // The selected frequencies of every window stop sounding (immediate: without a fade out).
     void stopSelectedFrequencyPlayback(bool immediate);
     // As stopSelectedFrequencyPlayback, and the tone selection forgets its tones.
     void deselectAllTones();
-    // The engine listeners hear that the tone generator's settings (rulers included) changed.
+    // The resonances of the tone generator's current node changed, or how many of them are shown:
+    // the resonance rulers follow them, then every engine listener but the sender hears that the
+    // tone generator changed (with the value).
+    void reapplyToneGenerator(const AppEngineListener* sender, int value);
+    // reapplyToneGenerator without a sender, with the value 0.
     void refreshToneGenerator();
+    // Shows or hides the generator's resonances over the spectrum; their rulers follow.
+    void setResonanceCurve(bool on);
 
     // The camera's live preview.
     void toggleLivePreview(int unused = 0);

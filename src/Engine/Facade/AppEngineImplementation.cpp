@@ -756,6 +756,8 @@ void AppEngineImplementation::activateSession(FileSession* session, bool raiseWi
     session->activate();
     if (raiseWindow)
         session->raiseWindow();
+    // The active document's resonance rulers show the generator's resonances.
+    applyResonances();
     notifyAppEngineListeners([session](AppEngineListener& l) { l.onActiveSessionChanged(session); });
     m_activating = false;
 }

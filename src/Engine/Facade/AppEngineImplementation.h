@@ -180,6 +180,10 @@ public:
     {
         return m_companionMaker ? m_companionMaker(session) : nullptr;
     }
+    // The resonance rulers follow the enabled resonance filters of the tone generator's current
+    // node, as many as the display type's "resonanceLoadType" shows: the active document's rulers
+    // while rulers are kept per document, and the engine's own.
+    void applyResonances();
 
     // Settings: what was read is applied; the live state goes back before saving.
     void applyLoadedSettings();

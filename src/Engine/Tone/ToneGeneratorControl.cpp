@@ -9,6 +9,9 @@
 #include "Engine/Devices/ToneGeneratorRecorder.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Tone/ToneGeneratorPlayer.h"
+#include "Settings/Options/KalventGraphOptions.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -60,8 +63,15 @@ bool ToneGeneratorControl::start(int mode)
     output->setListener(dynamic_cast<PlayerListener*>(m_engine.recorder()));
     const float v = options.playbackVolume;
     const float vowel = options.vowelChartVolume;
+    takePlayingCopy();
     m_player->start(v * v * vowel * vowel);
     return true;
+}
+
+void ToneGeneratorControl::takePlayingCopy()
+{
+    m_playing = m_settings;
+    m_playing.crossfadeDuration = std::max(m_engine.options().fadeInOutTimeMs2, 0) / 1000.0;
 }
 
 void ToneGeneratorControl::stop()
@@ -73,14 +83,17 @@ void ToneGeneratorControl::stop()
 
 void ToneGeneratorControl::updateResonances()
 {
-    if (m_mode != Off && m_player)
-        m_player->updateResonances();
+    if (m_mode == Off || !m_player)
+        return;
+    takePlayingCopy();
+    m_player->updateResonances();
 }
 
 void ToneGeneratorControl::applySettingsChange(bool frequenciesOnly)
 {
     if (m_mode == Off || !m_player || !m_player->outputPlayer()->isPlaying(true))
         return;
+    takePlayingCopy();
     if (frequenciesOnly)
         m_player->changeFundamental();
     else

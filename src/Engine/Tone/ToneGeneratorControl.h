@@ -47,14 +47,20 @@ public:
 
     // The current generator settings (the profile part "ToneGeneratorOptions").
     Options::ToneGeneratorOptions& settings() { return m_settings; }
+    // What the player plays: a copy of the current settings taken at each start and each change
+    // while it sounds, faded by the engine's fade time ("fadeInOutTimeMs2").
+    const Options::ToneGeneratorOptions& playingSettings() const { return m_playing; }
 
     int mode() const { return m_mode; }
     ToneGeneratorPlayer* player() const { return m_player.get(); }
 
 private:
+    void takePlayingCopy();
+
     AppEngineImplementation& m_engine;
     PlayerMaker m_maker;
     std::unique_ptr<ToneGeneratorPlayer> m_player;
     Options::ToneGeneratorOptions m_settings;
+    Options::ToneGeneratorOptions m_playing;
     int m_mode = Off;
 };

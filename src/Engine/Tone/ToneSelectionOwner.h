@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Audio/Midi/ToneSelection.h"
+
+#include <vector>
+
 class TonePlayer;
 
 // The holder of the tone selection (which tones sound on which channel) and of the players the
@@ -19,4 +23,11 @@ public:
     virtual void setNoteTone(int channel, int note, bool notify) = 0;
     // Removes the tone of a note from a channel and tells its player.
     virtual void removeNoteTone(int channel, int note, bool notify) = 0;
+    // The tones selected on a channel become these (a document's note slider tones on channel 1);
+    // nothing changes while nothing holds the selection.
+    virtual void setSelectedTones(int /*channel*/, const std::vector<ToneSelection>& /*tones*/) { }
+    // The selected tones of every channel sound until all tones stop.
+    virtual void playSelection() { }
+    // No tone stays selected.
+    virtual void resetSelection() { }
 };

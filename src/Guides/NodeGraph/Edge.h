@@ -26,6 +26,7 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // The edges' own item type, one above the nodes'.
     int type() const override { return kType; }
 
     Node* sourceNode() const { return m_source; }

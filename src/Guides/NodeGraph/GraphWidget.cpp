@@ -43,6 +43,8 @@ void GraphWidget::clearItems()
     scene()->clear();
 }
 
+// The plain graph has no frequency plane: every node stands at the origin until a subclass
+// places it.
 QPointF GraphWidget::nodePositionFor(float, float) const
 {
     return {};
@@ -148,8 +150,11 @@ void GraphWidget::selectNodeFromOptions()
 
 void GraphWidget::setToolActive(bool on)
 {
+    const bool changed = on != m_toolActive;
     m_toolActive = on;
     setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (changed)
+        emit toolActiveChanged(on);
 }
 
 void GraphWidget::scaleView(double factor)

@@ -36,9 +36,11 @@ public:
     // Repaints the old and the new item; unless signals are blocked, writes the item's index
     // (-1 for none or an item not in the path) into the options and emits selectedNodeChanged.
     void setSelectedNode(Node* node) override;
-    // Called on every position change of a node item; nothing here.
+    // Called on every position change of a node item. The plain graph keeps no frequencies of its
+    // own to follow a move: the vowel chart and the path timeline hear it.
     void nodeMoved(Node*) override { }
-    // Font and pen before a node item draws its label; nothing here.
+    // Font and pen before a node item draws its label. The plain graph draws no labels: the
+    // vowel chart sets its vowel font here.
     void prepareNodeLabelPainter(QPainter&) override { }
     // The scene position of a resonance node with these first two filter frequencies.
     virtual QPointF nodePositionFor(float f1, float f2) const;
@@ -59,6 +61,7 @@ public:
     // when a node was selected, selectedNodeChanged emitted.
     void clearSelectionFromPress();
 
+    // The add-nodes mode: a press adds a node. Emits toolActiveChanged when it changes.
     void setToolActive(bool on);
     bool toolActive() const { return m_toolActive; }
     // Scales the view unless the unit square would become narrower than 0.07 or wider than 100.
@@ -78,6 +81,7 @@ public slots:
 
 signals:
     void selectedNodeChanged();
+    void toolActiveChanged(bool on);
 
 protected:
     // After rebuildFromOptions refilled the scene (m_fixedNodes is empty then).

@@ -64,6 +64,7 @@ public:
     // RhiChildWindow.
     bool paintBitmap() override;
     void update() override;
+    // The staff toolbar stands over this view.
     bool isStaffView() override { return true; }
     // The marks of sounding notes are drawn with the RHI over the bitmap, every frame.
     bool drawsWithRhi() override { return true; }

@@ -39,6 +39,8 @@ public:
 
     // SchemaEditorBase.
     void applySchema(const Options::AmbitusData& record) override;
+    // Applying a set already recolours every staff view, and the toolbar's choice refreshes the
+    // list: nothing is left to do after it.
     void schemaApplied() override { }
     void itemAdded(int row, const std::string& name, const Options::AmbitusData& record) override;
 

@@ -16,6 +16,8 @@ class AmbitusViewState : public GuiState {
 public:
     AmbitusViewState(GuiControllerQt* controller, AmbitusView* view);
 
+    // Entering and leaving the waiting state change nothing; the tone state sounds and ends its
+    // tone there instead.
     void enterState() override { }
     void exitState() override { }
     // Back to the waiting state.

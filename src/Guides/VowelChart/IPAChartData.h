@@ -31,6 +31,7 @@ public:
     void readFromElement(const XmlElement& element) override;
     // Writes the untranslated texts, so that a translated session stores what it read.
     void writeToElement(XmlElement& element) const override;
+    // Each profile of the profile list is one element "IPAChart".
     std::string elementName() const override { return "IPAChart"; }
 
     // The shown texts again from the untranslated ones (after a language change); empty

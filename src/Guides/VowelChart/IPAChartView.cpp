@@ -76,6 +76,8 @@ IPAChartView::IPAChartView(QWidget* parent)
     applySettings();
     rebuildFromOptions();
     setMouseTracking(true);
+    // The add-nodes command shows the mode however it changed (keys, double-click, the command).
+    connect(this, &GraphWidget::toolActiveChanged, this, &IPAChartView::toolbarStatusChanged);
 }
 
 IPAChartView::~IPAChartView()
@@ -300,6 +302,7 @@ QSize IPAChartView::sizeHint() const
     return { 400, 400 };
 }
 
+// The frame keeps the chart's aspect ratio in whatever room the dock gives: no minimum.
 QSize IPAChartView::minimumSizeHint() const
 {
     return { 0, 0 };

@@ -51,6 +51,8 @@ public:
     // The editor base's refill, then the two command rows; with notify the current row is
     // selected and applied when it changed.
     void reload(bool notify) override;
+    // applySchema ends with applySettings, which refills the combo and redraws the chart:
+    // nothing is left to do after it.
     void schemaApplied() override { }
     void applySchema(const IPAChartData& record) override;
     void itemAdded(int row, const std::string& name, const IPAChartData& record) override;

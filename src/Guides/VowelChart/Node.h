@@ -36,6 +36,7 @@ public:
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // Every node item, vowels included, answers this one type; edges answer their own.
     int type() const override { return kType; }
 
     int index() const { return m_index; }

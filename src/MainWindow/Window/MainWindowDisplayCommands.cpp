@@ -95,8 +95,8 @@ bool cursorInfoShown(const Options::AnalyzerDisplayType& type)
 
 void setResonanceCurve(bool on)
 {
-    changeOptions(
-        3, [on](Options::KalventGraphOptions& o) { o.analyzerDisplayType().setResonanceCurve(on); });
+    if (AppEngine* e = liveEngine())
+        e->setResonanceCurve(on);
 }
 
 } // namespace

@@ -90,11 +90,15 @@ void MainWindow::onVowelchartAddnodes()
 {
     if (IPAChartViewFrame* chart = shownVowelChart())
         chart->view()->onActivateTool();
+    refreshVowelChartActions();
 }
 
 void MainWindow::onUpdateVowelchartAddnodes(QAction* action)
 {
-    action->setEnabled(shownVowelChart() != nullptr);
+    IPAChartViewFrame* chart = shownVowelChart();
+    action->setEnabled(chart != nullptr);
+    action->setCheckable(true);
+    action->setChecked(chart && chart->view()->toolActive());
 }
 
 void MainWindow::onVowelchartDeletenode()

@@ -19,11 +19,7 @@ LongTermAverageSpectrum FileSessionImplementation::longTermAverageSpectrum(const
 bool FileSessionImplementation::matchResonancesToSpectrum(FileSessionViewData& window)
 {
     Options::KalventGraphOptions& options = m_engine.getOptions();
-    Options::AnalyzerDisplayType& display = options.analyzerDisplayType();
-    if (!display.getResonanceCurve()) {
-        display.setResonanceCurve(true);
-        m_engine.requestUpdate(3, false);
-    }
+    m_engine.setResonanceCurve(true);
     AppEngineImplementation* engine = m_engine.implementation();
     if (!engine)
         return false;

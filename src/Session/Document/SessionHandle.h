@@ -184,6 +184,9 @@ public:
     void syncPlaybackCursor() override;
     PlaybackDataSource* playbackSource() override;
     bool addFrequencyFilter(double frequency) override;
+    RulerData* frequencyRulers() override;
+    void setPlaySelectedFrequencies(bool play) override;
+    bool attachToneSelection(ToneSelectionOwner& owner) override;
     // The document's frequency filter follows a changed filter size.
     void commitChangesAndUpdateViews() override;
     // The window's analysis takes the committed analysis and display options, and its views

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Audio/Midi/ToneSelection.h"
 #include "AudioFiles/Formats/FileFormatData.h"
 #include "Core/Xml/LoadableFromXML.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class FrequencyFilterData;
+class RulerData;
 
 // The note sliders of a document as the document reads them from a file's embedded settings.
 // The note-slider layer implements it. Main thread only.
@@ -21,6 +24,12 @@ public:
     virtual FileFormatData& fileFormat() = 0;
     // The frequency filter bands drawn over the sliders; null for sliders without them.
     virtual FrequencyFilterData* frequencyFilters() { return nullptr; }
+    // The rulers of the frequency axis; null for sliders without them.
+    virtual RulerData* frequencyRulers() { return nullptr; }
+    // Whether the selected harmonics sound (and show as sounding).
+    virtual void setPlaySelected(bool /*on*/) { }
+    // The tones the sliders sound on a channel; false for a channel they do not sound on.
+    virtual bool collectTones(int /*channel*/, std::vector<ToneSelection>& /*out*/) { return false; }
     // A new document's number of sliders in use (a mode without a count keeps its sliders).
     virtual void setSliderCount(int count) { (void)count; }
     // The document's time selection as its window shows it: its ends as columns of the window's

@@ -144,9 +144,10 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
         if (!m_sourceFile.path.empty())
             media.entries.push_back(MediaManifest::FileEntry::makeReference(-1, 1, m_sourceFile, folder));
 
-        // The sliders carry the channel set-up.
-        m_sliders->fileFormat().setChannelType(primary.getFileChannelFormat());
-        m_sliders->fileFormat().roles = primary.getChannelRoles();
+        // The sliders carry the channel set-up and the document's EGG delay, whatever its tracks.
+        m_fileFormat.setChannelType(primary.getFileChannelFormat());
+        m_fileFormat.roles = primary.getChannelRoles();
+        m_sliders->fileFormat() = m_fileFormat;
 
         ProjectFile project(audio, *m_sliders, nullptr);
         project.media = media;

@@ -6,6 +6,7 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cmath>
 
 SoundGeneratorPlayer2::SoundGeneratorPlayer2(
@@ -72,7 +73,6 @@ void SoundGeneratorPlayer2::start(float gain)
         retired = m_source.takeRetired();
     }
     m_loopFrames = passFrames(rate);
-    m_gain = gain;
     m_fade.setGain(gain);
     m_fade.start(fadeMilliseconds(), m_loopFrames);
 }
@@ -86,7 +86,6 @@ void SoundGeneratorPlayer2::stop(bool /*immediate*/)
 
 void SoundGeneratorPlayer2::setGain(float gain)
 {
-    m_gain = gain;
     m_fade.setGain(gain);
 }
 
@@ -138,14 +137,22 @@ void SoundGeneratorPlayer2::updateResonances()
 
 void SoundGeneratorPlayer2::restartWithFade()
 {
-    const int frames = passFrames(generatorRate());
-    if (frames != m_loopFrames) {
-        // Another loop region: the output starts again with it.
-        start(m_gain);
-        return;
+    const double rate = generatorRate();
+    auto voice = SoundGeneratorDataSource::makeVoice(*m_settings, rate, maxLiveHarmonics);
+    // Without a fade time the new pass takes over at once, after a crossfade of one frame.
+    voice->prepareCrossfade(
+        std::max<uint32_t>(static_cast<uint32_t>(std::lround(fadeMilliseconds() / 1000.0 * rate)), 1));
+    const int frames = passFrames(rate);
+    std::unique_ptr<SoundGeneratorDataSource::Voice> replaced;
+    std::unique_ptr<SoundGeneratorDataSource::Voice> retired;
+    {
+        QMutexLocker lock(&m_fade.playerMutex());
+        retired = m_source.takeRetired();
+        // The new pass begins at the next read, crossfaded from the old one, and so does its loop.
+        replaced = m_source.post(std::move(voice));
+        m_fade.restartLoopHere(frames);
     }
-    reconfigure();
-    m_fade.restartAtZero();
+    m_loopFrames = frames;
 }
 
 void SoundGeneratorPlayer2::reconfigure()

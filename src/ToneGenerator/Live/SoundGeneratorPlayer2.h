@@ -48,11 +48,18 @@ public:
     // Frames of the loop region of the current pass; 0 for an endless tone.
     int loopFrames() const { return m_loopFrames; }
 
-    // PlaybackControllerListener: the data source itself notices a start-over.
+    // PlaybackControllerListener, called under the output's mutex on the audio thread (or on the
+    // main thread while a stop renders its fade-out).
+    // A stop asks nothing more of the generator than the fade the output plays.
     void stopPlayback() override { }
+    // The pass starts over from its settings where the loop fades back to its start: the data
+    // source takes that over itself when the read position jumps back (a posted pass or its own
+    // rewound one), so that nothing is built on the audio thread here.
     void onFadedOut() override { }
     void onPlaybackWrapped() override { }
+    // The engine ends the live tone itself; the end of the output's stream asks nothing of it.
     void onPlaybackEnded(int /*reason*/) override { }
+    // The generator is the output's only source: there is never a switch to refuse.
     bool onSourceSwitch(const StreamFormat& /*format*/) override { return false; }
 
 private:
@@ -66,5 +73,4 @@ private:
     SoundGeneratorDataSource m_source;
     GeneratorFadePlayer m_fade;
     int m_loopFrames = 0;
-    float m_gain = 1.0f;
 };

@@ -187,6 +187,20 @@ void ToneDispatcher::applySelection(MidiInputSource* sender, int channel, ToneSe
     tell(sender, channel, SelectionChanged);
 }
 
+void ToneDispatcher::setSelectedTones(int channel, const std::vector<ToneSelection>& tones)
+{
+    if (!m_owner || !validChannel(channel))
+        return;
+    ToneList sorted;
+    for (const ToneSelection& tone : tones)
+        insertSorted(sorted, tone);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_owner->lists[size_t(channel)] = std::move(sorted);
+    }
+    tell(nullptr, channel, SelectionChanged);
+}
+
 void ToneDispatcher::playSelection()
 {
     if (!m_owner)

@@ -50,7 +50,7 @@ public:
     void setSelected(MidiInputSource* sender, int channel, const ToneSelection& tone, bool select);
     // The owner's list of the channel was replaced: offered to the views, then sounded.
     void applySelection(MidiInputSource* sender, int channel, ToneSelectionLists* owner);
-    void playSelection();
+    void playSelection() override;
     void stopAll(bool immediate);
     void stopChannel(int channel, bool notify);
     void replayChannels(MidiInputSource* sender, int change);
@@ -87,6 +87,10 @@ public:
     void clearChannelPlayers() override { clearPlayers(); }
     void setNoteTone(int channel, int note, bool notify) override;
     void removeNoteTone(int channel, int note, bool notify) override;
+    // The current owner's list of the channel becomes the tones, sorted and each id once; the
+    // sources are told.
+    void setSelectedTones(int channel, const std::vector<ToneSelection>& tones) override;
+    void resetSelection() override { clearSelection(true); }
 
     // ToneSelectionHost: the views' side.
     void addToneSource(MidiInputSource* source) override { addSource(source); }

@@ -7,10 +7,13 @@
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Engine/Facade/AppEngine.h"
+#include "Engine/Facade/AppEngineImplementation.h"
+#include "Engine/Tone/ToneGeneratorControl.h"
 #include "MainWindow/Documents/GraphDocumentView.h"
 #include "Profiles/ActionID.h"
 #include "Rhi/Panes/RhiChildWindowInput.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
+#include "Settings/Guides/RulerData.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/WavFixture.h"
@@ -157,10 +160,21 @@ TEST_F(DocumentPointerCommands, DeletingTheRulerUnderThePointerMarksTheDocumentM
         rulers.clear(true);
         rulers.addFreeRuler(0.5f);
         rulers.addFreeRuler(0.7f);
-        RulerData::Ruler bound;
-        bound.value = 0.6f;
-        bound.index = 0;
-        rulers.boundRulers = { bound };
+        if (c.amplitude) {
+            RulerData::Ruler bound;
+            bound.value = 0.6f;
+            bound.index = 0;
+            rulers.boundRulers = { bound };
+        } else {
+            // The frequency axis's bound ruler is the tone generator's resonance.
+            Options::ToneGeneratorOptions& generator = AppEngine::current()->implementation()->toneGenerator().settings();
+            generator.currentFilters().assign(1, Options::FilterParam());
+            generator.currentFilters().front().enabled = true;
+            generator.currentFilters().front().frequency = 600.0;
+            AppEngine::current()->getOptions().analyzerDisplayType().resonanceLoadType = 1;
+            AppEngine::current()->refreshToneGenerator();
+            ASSERT_EQ(rulers.boundRulers.size(), 1u);
+        }
         session()->setClean();
 
         // Without a ruler under the pointer nothing goes.
@@ -168,11 +182,12 @@ TEST_F(DocumentPointerCommands, DeletingTheRulerUnderThePointerMarksTheDocumentM
         trigger(c.command);
         EXPECT_EQ(rulers.freeRulers.size() + rulers.boundRulers.size(), 3u);
 
-        // The last entry of its list, so that nothing moves into its place.
+        // The last entry of its list, so that nothing moves into its place. A resonance's ruler
+        // comes back with the resonance, which stays.
         rulers.hotRuler = c.free ? &rulers.freeRulers.back() : &rulers.boundRulers.back();
         trigger(c.command);
         EXPECT_EQ(rulers.freeRulers.size(), c.free ? 1u : 2u);
-        EXPECT_EQ(rulers.boundRulers.size(), c.free ? 1u : 0u);
+        EXPECT_EQ(rulers.boundRulers.size(), c.free || !c.amplitude ? 1u : 0u);
         EXPECT_EQ(rulers.hotRuler, nullptr);
         EXPECT_EQ(session()->isModified(), c.free);
     }

@@ -7,6 +7,8 @@
 #include "TestSupport/PulseOutput.h"
 #include "TestSupport/SignalGenerators.h"
 
+#include <QMutexLocker>
+
 #include <gtest/gtest.h>
 #include <portaudio.h>
 
@@ -111,6 +113,25 @@ TEST_F(GeneratorFadePlayerTest, SampleRateChangeStopsOnlyWhenTheRateDiffers)
     EXPECT_EQ(generator.controller().getFramesPerBuffer(), 512);
 }
 
+// A source that started over where the player reads next takes its loop region along.
+TEST_F(GeneratorFadePlayerTest, ALoopRestartedHereEndsOnePassLater)
+{
+    GeneratorFadePlayer generator(&options, &tone, PlayerBase::SoundGeneratorPlayer, &listener);
+    generator.start(10, 4800);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            QMutexLocker locker(&generator.playerMutex());
+            return generator.controller().readPosition() > 2400;
+        },
+        5000));
+    QMutexLocker locker(&generator.playerMutex());
+    const int here = generator.controller().readPosition();
+    generator.restartLoopHere(9600);
+    EXPECT_EQ(generator.controller().rangeFadeZone().end, here + 9600);
+    generator.restartLoopHere(0);
+    EXPECT_TRUE(generator.controller().rangeFadeZone().isEmpty());
+}
+
 // Start again while the controller plays, stop with a tail, and start again while the tail plays:
 // every change of the controller and of the player's source happens under the player mutex
 // (ThreadSanitizer saw races here). The waits let the output thread render in between.
@@ -125,7 +146,10 @@ TEST_F(GeneratorFadePlayerTest, StartDuringATailPlaysTheControllerAgain)
         std::this_thread::sleep_for(std::chrono::milliseconds(120));
         generator.stop(true);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        generator.restartAtZero();
+        {
+            QMutexLocker locker(&generator.playerMutex());
+            generator.restartLoopHere(2400);
+        }
         generator.setGain(0.5f);
     }
     generator.start(10, 2400);

@@ -205,6 +205,32 @@ TEST_F(ToneGeneratorControlTest, SettingsChangesReachOnlyASoundingGenerator)
     generator->output.playing = false;
 }
 
+// The player plays a copy taken at the start and at each change, faded by the engine's fade time
+// rather than the generator's own.
+TEST_F(ToneGeneratorControlTest, ThePlayerPlaysACopyFadedByTheEnginesFadeTime)
+{
+    installGenerator();
+    engine.getOptions().fadeInOutTimeMs2 = 120;
+    control().settings().crossfadeDuration = 1.0;
+    control().settings().numHarmonics = 1;
+    ASSERT_TRUE(engine.startToneGenerator(2));
+    EXPECT_DOUBLE_EQ(control().playingSettings().crossfadeDuration, 0.12);
+    EXPECT_EQ(control().playingSettings().numHarmonics, 1);
+
+    control().settings().numHarmonics = 3;
+    EXPECT_EQ(control().playingSettings().numHarmonics, 1) << "taken only with a change";
+    generator->output.playing = true;
+    control().applySettingsChange(false);
+    EXPECT_EQ(control().playingSettings().numHarmonics, 3);
+    EXPECT_DOUBLE_EQ(control().playingSettings().crossfadeDuration, 0.12);
+    EXPECT_DOUBLE_EQ(control().settings().crossfadeDuration, 1.0) << "the settings keep their own";
+
+    control().settings().defaultNode.filters.resize(2);
+    control().updateResonances();
+    EXPECT_EQ(control().playingSettings().defaultNode.filters.size(), 2u);
+    generator->output.playing = false;
+}
+
 TEST_F(ToneGeneratorControlTest, RecordSwitchesToTheGeneratorInputAndStopsOnlyWhenAsked)
 {
     engine.recordToneGenerator(true);

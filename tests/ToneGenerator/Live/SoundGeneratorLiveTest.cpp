@@ -18,8 +18,10 @@
 #include <gtest/gtest.h>
 #include <portaudio.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -122,6 +124,61 @@ TEST(SoundGeneratorDataSource, StreamingAllocatesNothingAfterTheFirstRead)
             allocations = counter.count();
         }
         EXPECT_EQ(allocations, 0u) << resonances << " type " << c.type;
+    }
+}
+
+namespace {
+
+double rms(const std::vector<float>& samples, std::size_t from, std::size_t to)
+{
+    double energy = 0.0;
+    for (std::size_t i = from; i < to; ++i)
+        energy += double(samples[i]) * samples[i];
+    return std::sqrt(energy / double(to - from));
+}
+
+} // namespace
+
+// Changing the overtones of a constant tone crossfades to the new pass: the pitch the two share
+// keeps its phase, so that the level holds whatever moment the change comes at.
+TEST(SoundGeneratorDataSource, ACrossfadeToANewPassKeepsTheLevelAtEveryPhase)
+{
+    constexpr double rate = 48000.0;
+    constexpr std::size_t block = 480; // 10 ms
+    ToneGeneratorOptions before = constantTone(440.0, false);
+    before.numHarmonics = 1;
+    ToneGeneratorOptions after = before;
+    after.numHarmonics = 3;
+    // Moments across one period of 440 Hz (109 frames).
+    for (const int offset : { 0, 18, 36, 54, 72, 90 }) {
+        SoundGeneratorDataSource source;
+        source.install(SoundGeneratorDataSource::makeVoice(before, rate, 200));
+        std::vector<float> heard(std::size_t(rate) + std::size_t(offset));
+        int32_t position = 0;
+        const std::size_t change = std::size_t(rate / 2) + std::size_t(offset);
+        ASSERT_TRUE(source.readNext(heard.data(), int(change), position));
+        auto voice = SoundGeneratorDataSource::makeVoice(after, rate, 200);
+        voice->prepareCrossfade(2400);
+        EXPECT_EQ(source.post(std::move(voice)), nullptr);
+        std::size_t allocations = 0;
+        {
+            ToneTest::AllocationCounter counter;
+            for (std::size_t at = change; at < heard.size(); at += 512)
+                source.readNext(
+                    heard.data() + at, int(std::min<std::size_t>(512, heard.size() - at)), position);
+            allocations = counter.count();
+        }
+        EXPECT_EQ(allocations, 0u) << "offset " << offset;
+        EXPECT_FALSE(source.hasPosted());
+        EXPECT_EQ(source.voice()->generator.options().numHarmonics, 3);
+        EXPECT_NE(source.takeRetired(), nullptr);
+
+        const double level = std::min(rms(heard, change - std::size_t(rate / 4), change),
+            rms(heard, heard.size() - std::size_t(rate / 4), heard.size()));
+        double lowest = level;
+        for (std::size_t at = change - block; at + block <= change + 4000; at += 48)
+            lowest = std::min(lowest, rms(heard, at, at + block));
+        EXPECT_GT(lowest, 0.8 * level) << "offset " << offset;
     }
 }
 

@@ -230,6 +230,27 @@ TEST_F(ToneDispatcherTest, ChangingTheOwnerSoundsItsSelectionOnlyWhileTheSelecti
     EXPECT_EQ(tones.played.back(), (std::vector<int> { 1002, 1003 }));
 }
 
+TEST_F(ToneDispatcherTest, GivenSelectedTonesReplaceTheOwnersListAndSoundWithTheSelection)
+{
+    dispatcher.setSelectedTones(1, { tone(1002) });
+    EXPECT_TRUE(dispatcher.selectedTones().empty()) << "nothing holds a selection without an owner";
+
+    ToneSelectionLists document;
+    document.activate(dispatcher);
+    ViewDouble view(dispatcher, "view", log);
+    document.lists[1] = { tone(1000) };
+    dispatcher.setSelectedTones(1, { tone(1003), tone(1001), tone(1003, 500.0f) });
+    EXPECT_EQ(ids(document.lists[1]), (std::vector<int> { 1001, 1003 })) << "sorted, each id once";
+    EXPECT_EQ(log.back(), (Notice { "view", &document, 1, 0 }));
+    EXPECT_TRUE(dispatcher.selection(1).empty()) << "selected, not sounding";
+
+    dispatcher.playSelection();
+    EXPECT_EQ(tones.played.back(), (std::vector<int> { 1001, 1003 }));
+    dispatcher.resetSelection();
+    EXPECT_TRUE(document.lists[1].empty());
+    dispatcher.releaseOwner(&document);
+}
+
 TEST_F(ToneDispatcherTest, ApplySelectionOffersTheListUntilAViewTakesIt)
 {
     ToneSelectionLists document;

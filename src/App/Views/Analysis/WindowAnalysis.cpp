@@ -8,6 +8,7 @@
 WindowAnalysis::WindowAnalysis()
     : m_columns(m_spectrogramAnalyzer)
     , m_spectrum(m_spectrumAnalyzer)
+    , m_probe(m_probeAnalyzer)
     , m_columnThread(m_columns, [this] { columnsDone(); })
     , m_spectrumThread(this, &m_spectrum)
 {
@@ -55,7 +56,22 @@ void WindowAnalysis::configure(const WaveViewModelDataSource* source, int spectr
         m_spectrum.configure(source, 10, false, 0.5, 30.0);
         m_spectrum.setSources(source, nullptr);
         m_spectrum.setSmoothing(m_smoothingOn, m_smoothingRadius);
+        {
+            QMutexLocker lock(&m_probeAnalyzer.mutex());
+            m_probeAnalyzer.initialize(rate, spectrumPoints, spectrumFrames, spectrumWindowFunction, 0.0);
+        }
+        m_probe.configure(source, 10, false, 0.5, 30.0);
+        m_probe.setSources(source, nullptr);
     }
+}
+
+const SpectrumRecord* WindowAnalysis::spectrumAround(int32_t frame, int32_t dataLength)
+{
+    if (!m_source || m_sampleRate <= 0 || m_spectrumPoints <= 0)
+        return nullptr;
+    m_probe.compute(frame + m_spectrumFrames / 2, dataLength, false);
+    m_probe.publish();
+    return &m_probe.acquireLatest();
 }
 
 void WindowAnalysis::setSmoothing(bool on, const Options::SmoothingRadius& radius, const PitchDataSource* pitch)

@@ -19,7 +19,7 @@ class WaveViewModelDataSource;
 // model over the document's analysis source, each driven by an update thread of the window, with
 // an analyzer of its own so that neither thread waits for the other. The news of new columns and
 // of a new spectrum reaches the main thread as queued calls, where the newest spectrum becomes
-// the displayed one before the callbacks run.
+// the displayed one before the callbacks run. A third model answers for any frame at once.
 // Threads: everything on the main thread but the model steps, which run on the update threads
 // (or at once on the main thread in synchronous mode), and the column model's refill request,
 // which may come from the render thread and reaches the main thread as a queued call. The source
@@ -56,6 +56,11 @@ public:
     // painter has drawn all that the steps published.
     bool columnsDrawn();
 
+    // The spectrum of the window centred on frame, computed at once on the main thread in the
+    // set-up of the cursor spectrum, with an analyzer of its own so that no update thread waits;
+    // null while there is no source. It stays until the next call.
+    const SpectrumRecord* spectrumAround(int32_t frame, int32_t dataLength);
+
     SpectrogramColumnModel& columns() { return m_columns; }
     CursorSpectrumModel& spectrum() { return m_spectrum; }
     int spectrumPoints() const { return m_spectrumPoints; }
@@ -84,8 +89,10 @@ private:
     std::atomic<bool> m_refillQueued { false };
     FrequencyAnalyzer m_spectrogramAnalyzer;
     FrequencyAnalyzer m_spectrumAnalyzer;
+    FrequencyAnalyzer m_probeAnalyzer;
     SpectrogramColumnModel m_columns;
     CursorSpectrumModel m_spectrum;
+    CursorSpectrumModel m_probe;
     // Last: they stop before the models go.
     ColumnUpdateThread m_columnThread;
     FreqViewSpectrumUpdateThread m_spectrumThread;

@@ -6,6 +6,7 @@
 #include "Engine/Facade/MainApp.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Session/Document/SessionHandle.h"
+#include "ToneGenerator/Selection/ToneDispatcher.h"
 #include "Views/Frequency/Atlas/StatusbarSource.h"
 #include "Widgets/Cursors/UICursor.h"
 
@@ -43,6 +44,23 @@ ToneSelectionHost* WindowGuideSession::toneHost() const
 bool WindowGuideSession::showsActiveDocument() const
 {
     return m_window.engine().getActiveSession() == m_window.fileSession();
+}
+
+int WindowGuideSession::currentPitchNote() const
+{
+    return m_window.currentPitchNote();
+}
+
+void WindowGuideSession::optionsChanged()
+{
+    m_window.followCurrentPitch();
+}
+
+void WindowGuideSession::notifyPitchNoteChanged()
+{
+    // The views that show tones hear of it as of a changed marked note: no tone starts or stops.
+    if (auto* dispatcher = dynamic_cast<ToneDispatcher*>(toneHost()))
+        dispatcher->notifySources(nullptr, ToneDispatcher::kMarkedNoteChannel, ToneDispatcher::SelectionChanged);
 }
 
 bool WindowGuideSession::showSourceStatus(QObject* source)

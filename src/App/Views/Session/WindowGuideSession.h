@@ -1,18 +1,20 @@
 #pragma once
 
 #include "Guides/Staff/GuideViewSession.h"
+#include "Settings/Options/OptionsChangeListener.h"
 
 #include <QObject>
 
 class ToneSelectionHost;
 class WindowViewSession;
 
-// The staff view's and the keyboard's side of one document window: the frequency axes and the
-// repaints are the window session's, context menus go to the main window, cursors to the widget
-// library, readouts to the status bar, the staff toolbar to the graph window.
+// The staff view's and the keyboard's side of one document window: the frequency axes, the
+// repaints and the note of the current pitch are the window session's (an option change may show
+// or hide that note), context menus go to the main window, cursors to the widget library,
+// readouts to the status bar, the staff toolbar to the graph window.
 // Threads: main thread, but for the calls GuideViewSession allows on the render thread:
 // requestFrameFromThread only posts to the main thread. Owned by its window session.
-class WindowGuideSession : public GuideViewSession {
+class WindowGuideSession : public GuideViewSession, private Options::OptionsChangeListener {
 public:
     explicit WindowGuideSession(WindowViewSession& window);
 
@@ -22,7 +24,9 @@ public:
     const LinLogConverter& frequencyAxis(int axisIndex) const override;
     ToneSelectionHost* toneHost() const override;
     bool showsActiveDocument() const override;
-    int currentPitchNote() const override { return 0; }
+    int currentPitchNote() const override;
+    // The note of the window's current pitch changed: the keyboards and staff views mark it anew.
+    void notifyPitchNoteChanged();
     bool showSourceStatus(QObject* source) override;
     void showContextMenu(int kind, QPoint globalPosition) override;
     void setUICursor(int id) override;
@@ -37,6 +41,9 @@ public:
     QPointF mapToGlobal(QPointF windowPoint) override;
 
 private:
+    // Track Current Note may have changed.
+    void optionsChanged() override;
+
     WindowViewSession& m_window;
     // Receives the frame requests posted from other threads; dropped with the session.
     QObject m_mainThreadContext;

@@ -1,5 +1,6 @@
 #include "App/Views/Session/WindowViewSession.h"
 
+#include "Analysis/Display/FrequencyConverter.h"
 #include "Analysis/Pitch/PitchCache.h"
 #include "App/Views/Session/WindowGuideSession.h"
 #include "App/Views/Session/WindowScaleSession.h"
@@ -34,7 +35,10 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
     : m_handle(handle)
 {
     m_analysis.onColumns = [this] { repaintViews(); };
-    m_analysis.onSpectrum = [this] { repaintViews(); };
+    m_analysis.onSpectrum = [this] {
+        followCurrentPitch();
+        repaintViews();
+    };
     m_analysis.onRefill = [this] {
         m_record.requestUpdate(FreqViewRequestRecord::kFullRecompute);
         updateViews();
@@ -486,6 +490,25 @@ void WindowViewSession::endRangeDrag()
         m_record.synchronizeReticule();
     else
         m_record.freezeFreqViewRange();
+}
+
+int WindowViewSession::currentPitchNote() const
+{
+    const double pitch = m_currentPitch.load(std::memory_order_acquire);
+    if (!(pitch > 0.0) || !m_handle.document().engine().getOptions().analyzerDisplayType().trackPitchNoteDispatch)
+        return 0;
+    return std::max(0, FrequencyConverter::getInstance().noteIndex(pitch));
+}
+
+void WindowViewSession::followCurrentPitch()
+{
+    m_currentPitch.store(std::max(0.0, m_analysis.spectrum().currentPitchFrequency()), std::memory_order_release);
+    const int note = currentPitchNote();
+    if (note == m_markedPitchNote)
+        return;
+    m_markedPitchNote = note;
+    if (m_guideSession)
+        m_guideSession->notifyPitchNoteChanged();
 }
 
 void WindowViewSession::clearAnalysisCursor()

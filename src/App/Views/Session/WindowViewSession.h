@@ -8,6 +8,7 @@
 #include "Views/Frequency/Request/FreqViewRequestTimeLine.h"
 #include "Views/Frequency/View/FrequencyViewSession.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,13 @@ public:
     int cursorSource() const { return m_record.cursorSource; }
     // The document's length in frames.
     int32_t documentLength() const;
+    // The note the keyboard and the staff mark as sung: that of the newest spectrum's pitch while
+    // Track Current Note is on; 0 for none. Any thread (the render thread while the main thread
+    // waits).
+    int currentPitchNote() const;
+    // The pitch of the newest spectrum becomes the current pitch; the guide views are told when
+    // the note they mark changes (with a new pitch or with the option).
+    void followCurrentPitch();
 
     // RangedViewSession
     FileSession* fileSession() override;
@@ -168,6 +176,9 @@ private:
     int32_t m_analysisCursor = -1;
     int32_t m_hoverFrame = -1;
     double m_hoverFrequency = -1.0;
+    std::atomic<double> m_currentPitch { 0.0 };
+    // The note the guide views were last told of.
+    int m_markedPitchNote = 0;
     // The pitch cache's mapping of the frames last drawn (render thread, under the render lock).
     SliceMapping m_pitchSlices;
     WindowSpectrumPainterSource m_spectrumSource { *this };

@@ -9,6 +9,8 @@
 #include "Guides/Sliders/Model/SliderHarmonicRef.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
+#include "Settings/Analyzer/AnalyzerDisplayMode.h"
+#include "Views/Frequency/Spectrum/SpectrumRecordPeaks.h"
 #include "Views/Frequency/View/FrequencyView.h"
 #include "Views/Frequency/View/PointerTarget.h"
 
@@ -269,10 +271,25 @@ void AppFreqViewSliderEditor::endEdgeDrags(FrequencyView& view)
         data->endEdgeDrags();
 }
 
-float AppFreqViewSliderEditor::spectralPeak(FrequencyView&, QPoint, float)
+float AppFreqViewSliderEditor::spectralPeak(FrequencyView& view, QPoint p, float f)
 {
-    // The window's spectrogram model answers no peak queries yet: peak snapping leaves f.
-    return 0.0f;
+    WindowViewSession* session = windowSession(view);
+    if (!session)
+        return 0.0f;
+    // The spectrum view snaps to the spectrum it shows, the spectrogram to the spectrum of the
+    // pointer's time column.
+    const SpectrumRecord* spectrum = nullptr;
+    if (view.drawsSpectrum()) {
+        spectrum = &session->analysis().spectrum().currentRecord();
+    } else {
+        const double seconds = view.timeMapping().pixelToValue(view.isFrequencyVertical() ? p.x() : p.y());
+        const auto frame = static_cast<int32_t>(std::lround(seconds * session->sampleRate()));
+        spectrum = session->analysis().spectrumAround(std::max(0, frame), session->documentLength());
+    }
+    if (!spectrum)
+        return 0.0f;
+    const SpectrumRecordPeaks peaks(*spectrum, session->sampleRate(), &view.frequencyAxis());
+    return float(view.displayMode().snapToPeak(&peaks, 0.0, f));
 }
 
 void AppFreqViewSliderEditor::relayoutLabels(FrequencyView& view)

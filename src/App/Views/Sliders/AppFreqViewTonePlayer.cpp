@@ -98,7 +98,8 @@ void AppFreqViewTonePlayer::toggleHeldTone(FrequencyView& view, int slider, int 
     ToneSelectionHost* host = toneHost(view);
     if (!line || !host)
         return;
-    line->setSelected(!line->selected);
+    // The slider keeps the list of its selected harmonics, which Play Selected Notes sounds.
+    slide->setHarmonicSelected(*line, !line->selected);
     const ToneSelection tone = toneOf(*data, slider, harmonic);
     if (line->selected)
         host->setTone(nullptr, kChannel, tone, true);

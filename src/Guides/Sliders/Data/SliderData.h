@@ -77,6 +77,7 @@ public:
         }
         void readFromElement(const XmlElement& element) override;
         void writeToElement(XmlElement& element) const override;
+        // A layout file holds the same element as a document.
         std::string elementName() const override { return "SliderData"; }
 
     private:
@@ -93,7 +94,9 @@ public:
         {
         }
         void readFromElement(const XmlElement& element) override;
+        // Only read: the settings' sliders are written by the document's own element.
         void writeToElement(XmlElement& /*element*/) const override { }
+        // It reads the settings' element of the sliders.
         std::string elementName() const override { return "SliderData"; }
 
     private:
@@ -121,6 +124,7 @@ public:
     // XML.
     void readFromElement(const XmlElement& element) override;
     void writeToElement(XmlElement& element) const override;
+    // Documents, projects, settings and layouts all store the sliders under this one element.
     std::string elementName() const override { return "SliderData"; }
     void readElement(const XmlElement& element, bool labelOptions, bool sliders, bool rulers, bool bothRulerLists,
         bool fileFormat);
@@ -208,9 +212,9 @@ public:
 
     // Tones.
     void collectSelectedTones(std::vector<ToneSelection>& out) const;
-    bool collectTones(int channel, std::vector<ToneSelection>& out);
+    bool collectTones(int channel, std::vector<ToneSelection>& out) override;
     void setPlayFocused(bool on);
-    void setPlaySelected(bool on);
+    void setPlaySelected(bool on) override;
     void resetPlaybackMarks();
 
     // NoteSliderPart.
@@ -222,6 +226,7 @@ public:
     double lastActiveEntrySeconds() const override;
     FileFormatData& fileFormat() override { return fileFormatData; }
     FrequencyFilterData* frequencyFilters() override { return &frequencyFilter; }
+    RulerData* frequencyRulers() override { return &rulers; }
 
     // SliderDataAccess (the active list).
     std::unique_ptr<SliderSnapshot> takeSnapshot() const override;

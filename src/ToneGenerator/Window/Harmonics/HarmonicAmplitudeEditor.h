@@ -52,6 +52,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Double clicks and keys over the bars do nothing, and do not reach the window either.
     void mouseDoubleClickEvent(QMouseEvent*) override { }
     void keyPressEvent(QKeyEvent*) override { }
     void leaveEvent(QEvent* event) override;

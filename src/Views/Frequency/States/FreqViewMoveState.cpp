@@ -78,7 +78,10 @@ void FreqViewMoveState::moveTo(int modifiers, QPoint p)
         const int reference = referenceSlider(
             e->sliderCount(v), target.index, e->activeSlider(v), (modifiers & Qt::AltModifier) != 0);
         if (reference >= 0) {
-            const double pointer = v.isFrequencyVertical() ? p.y() : p.x();
+            // The pointer's place along the axis as the axis counts it (from the bottom while
+            // frequency runs up the view), as frequencyAt reads it.
+            const double pointer
+                = v.isFrequencyVertical() ? double(v.viewHeight() - 1 - p.y()) : double(p.x());
             double best = std::numeric_limits<double>::infinity();
             for (float h : e->harmonicFrequencies(v, reference)) {
                 const double distance = std::abs(v.pixelOfFrequency(h) - pointer);

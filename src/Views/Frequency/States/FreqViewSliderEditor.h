@@ -71,7 +71,7 @@ public:
     virtual void dragEdge(FrequencyView& view, float fraction) = 0;
     virtual void endEdgeDrags(FrequencyView& view) = 0;
 
-    // The spectral peak nearest to f at the column of p; below 1 Hz when there is none.
+    // The spectral peak nearest to f at the column of p; f itself, or below 1 Hz, when there is none.
     virtual float spectralPeak(FrequencyView& view, QPoint p, float f) = 0;
     // Lays the labels out again when the slider drawing keeps them.
     virtual void relayoutLabels(FrequencyView& view) = 0;

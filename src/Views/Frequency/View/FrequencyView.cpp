@@ -176,9 +176,9 @@ void FrequencyView::setSlidersHighlighted(bool startTimer, bool flag)
         else
             in->sliderHighlightTimer().stop();
     }
-    const bool cleared = m_slidersHighlighted && !flag;
+    const bool changed = m_slidersHighlighted != flag;
     m_slidersHighlighted = flag;
-    if (cleared)
+    if (changed)
         requestRedraw();
 }
 

@@ -74,8 +74,9 @@ public:
     // changed set redraws.
     void hoverSliders(QPoint p);
     void clearHighlight();
-    // Starts the one-second highlight timer (or stops it) and sets the highlight flag; clearing a
-    // set flag redraws.
+    // Starts the one-second highlight timer (or stops it) and sets the highlight flag; a flag that
+    // changes redraws, so that the handles come back when the pointer moves on over the sliders
+    // it rested on.
     void setSlidersHighlighted(bool startTimer, bool flag);
     // Stops the highlight timer and clears the flag; redraws when asked.
     void endSliderHighlight(bool redraw);

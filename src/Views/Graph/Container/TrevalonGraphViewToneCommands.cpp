@@ -6,25 +6,17 @@
 #include "Session/Document/SessionHandle.h"
 #include "Views/Graph/Sliders/SliderCommandTarget.h"
 
-namespace {
-// The generator plays its live settings, those of the tone generator's window.
-constexpr int kLiveSettings = 2;
-}
-
+// Play Selected Notes: the keys and the note slider harmonics that are selected.
 void TrevalonGraphView::OnToolsStartToneGenerator()
 {
     if (AppEngine* app = engine())
-        app->startToneGenerator(kLiveSettings);
+        app->startSelectedFrequencyPlayback();
 }
 
 void TrevalonGraphView::OnToolsStopToneGenerator()
 {
-    AppEngine* app = engine();
-    if (!app)
-        return;
-    app->stopSelectedFrequencyPlayback(false);
-    // What the start command started stops too.
-    app->stopToneGenerator();
+    if (AppEngine* app = engine())
+        app->stopSelectedFrequencyPlayback(false);
 }
 
 void TrevalonGraphView::OnToolsDeselectAllTones()

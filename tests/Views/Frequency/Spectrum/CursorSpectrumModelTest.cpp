@@ -233,3 +233,27 @@ TEST_F(CursorSpectrumModelTest, UpdateThreadPublishesToTheReaders)
     EXPECT_NEAR(model.currentRecord().highestBin * binHz(), 1000.0, binHz());
     EXPECT_TRUE(model.getCurrentReadBufferFromUI().isPresent());
 }
+
+// A pitch track whose pitch rises with the frame, unvoiced before a frame.
+class RisingPitch : public PitchDataSource {
+public:
+    double pitchAtFrame(int32_t frame) const override { return frame < voicedFrom ? -1.0 : frame / 10.0; }
+    int32_t windowLength() const override { return kPoints; }
+    int32_t voicedFrom = 0;
+};
+
+TEST_F(CursorSpectrumModelTest, EachSpectrumCarriesThePitchInTheMiddleOfItsFrames)
+{
+    const auto pitchOfSpectrum = [&](bool average) {
+        model.compute(kRate, kRate * 2, average);
+        model.publish();
+        return model.acquireLatest().fundamental;
+    };
+    EXPECT_EQ(pitchOfSpectrum(false), 0.0) << "no pitch without a pitch track";
+    RisingPitch track;
+    model.setPitchSource(&track);
+    EXPECT_DOUBLE_EQ(pitchOfSpectrum(false), (kRate - kPoints / 2) / 10.0);
+    EXPECT_EQ(pitchOfSpectrum(true), 0.0) << "an average over a stretch of time has no pitch";
+    track.voicedFrom = kRate;
+    EXPECT_EQ(pitchOfSpectrum(false), 0.0) << "an unvoiced middle has no pitch";
+}

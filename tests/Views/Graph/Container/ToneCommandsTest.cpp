@@ -8,19 +8,31 @@
 #include "Engine/Tone/ToneSelectionOwner.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-// Records how the tones were stopped.
+// Records how the tones were stopped, the selections handed over and the starts of the selection.
 struct ToneSelectionDouble : ToneSelectionOwner {
-    void stopAllTones(bool immediate) override { stops.push_back(immediate); }
+    void stopAllTones(bool immediate) override
+    {
+        stops.push_back(immediate);
+        events.push_back("stop");
+    }
     void setChannelPlayer(int, TonePlayer*) override { }
     TonePlayer* channelPlayer(int) const override { return nullptr; }
     void clearChannelPlayers() override { }
     void setNoteTone(int, int, bool) override { }
     void removeNoteTone(int, int, bool) override { }
+    void setSelectedTones(int channel, const std::vector<ToneSelection>& tones) override
+    {
+        events.push_back("select " + std::to_string(channel) + ": " + std::to_string(tones.size()));
+    }
+    void playSelection() override { events.push_back("play"); }
+    void resetSelection() override { events.push_back("deselect"); }
     std::vector<bool> stops;
+    std::vector<std::string> events;
 };
 
 class ToneCommandsTest : public GraphTest {
@@ -42,25 +54,24 @@ protected:
     ToneSelectionDouble tones;
 };
 
-TEST_F(ToneCommandsTest, StartPlaysTheLiveSettingsAndStopEndsTheGeneratorAndTheSelectedTones)
+TEST_F(ToneCommandsTest, PlaySelectedNotesSoundsTheSelectionAndStopEndsIt)
 {
     TrevalonGraphView* view = openContainer();
     view->OnToolsStartToneGenerator();
-    ASSERT_NE(generator, nullptr);
-    EXPECT_EQ(generator->starts, 1);
-    EXPECT_EQ(control().mode(), ToneGeneratorControl::Live);
+    // What sounded stops first; the document (here without note sliders) hands over its slider
+    // tones; then the selection sounds.
+    EXPECT_EQ(tones.events, (std::vector<std::string> { "stop", "select 1: 0", "play" }));
+    EXPECT_EQ(control().mode(), ToneGeneratorControl::Off) << "the generator is not started by it";
 
     view->OnToolsStopToneGenerator();
-    EXPECT_EQ(control().mode(), ToneGeneratorControl::Off);
-    EXPECT_GE(generator->stops, 1);
-    EXPECT_EQ(tones.stops, std::vector<bool> { false }) << "the selected tones fade out";
+    EXPECT_EQ(tones.stops, (std::vector<bool> { false, false })) << "the selected tones fade out";
 }
 
-TEST_F(ToneCommandsTest, DeselectAllTonesStopsTheSelectedTones)
+TEST_F(ToneCommandsTest, DeselectAllTonesStopsTheSelectedTonesAndForgetsThem)
 {
     TrevalonGraphView* view = openContainer();
     view->OnToolsDeselectAllTones();
-    EXPECT_EQ(tones.stops, std::vector<bool> { false });
+    EXPECT_EQ(tones.events, (std::vector<std::string> { "stop", "deselect" }));
     EXPECT_EQ(control().mode(), ToneGeneratorControl::Off) << "the generator is not started by it";
 }
 
