@@ -54,6 +54,7 @@ public:
 
     // FrequencyViewRenderer
     void ensurePainter() override;
+    // The view's rectangle in the pane: its geometry.
     QRect viewRect() override { return geometry(); }
 
     // GLPainterParent: the bands of the installed filter editor and the sliders under the pointer.

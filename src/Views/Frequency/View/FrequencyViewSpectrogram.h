@@ -50,8 +50,8 @@ public:
     // The cursor of another view at frame and time (a negative time hides the mirrored line).
     void cursorTimeChanged(int32_t frame, double time);
 
-    // FreqViewRangeThreadListener and FreqViewRangeListener. The range told to the range
-    // listeners is the one this view reported: it takes nothing back from it.
+    // FreqViewRangeThreadListener and FreqViewRangeListener. The range notification is a no-op:
+    // the range told to the range listeners is the one this view reported.
     void spectrogramColumnsUpdated(const FrameRange& frames) override { frameRangeShown(frames); }
     void freqViewRangeChanged(const FrameRange&, const TimeRange&) override { }
     void hoverCursorMoved(int32_t frame, double seconds) override { cursorTimeChanged(frame, seconds); }
