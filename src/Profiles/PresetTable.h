@@ -31,6 +31,7 @@ public:
     PresetTable& operator=(const PresetTable&) = default;
     ~PresetTable() override = default;
 
+    // Fixed: storing a profile passes the table by (see above).
     bool isWritable() const override { return false; }
 
     // Stores a copy of the preset, flags included, under name and makes it

@@ -4,11 +4,14 @@
 // frames, the view shows each flash frame at its beep when paused there and the frame of the
 // playing position during playback, and File > Export Video writes each beep on its flash frame.
 // Export View as Video of a selected range shows in its picture k the frame at the range's start
-// plus k of its frame times, picture 0 included. Dragging the playback cursor scrubs: while the
+// plus k of its frame times, picture 0 included, and a spectrogram zoomed in on another part of
+// the clip follows the cursor through the range. Dragging the playback cursor scrubs: while the
 // pointer moves the view shows at once the keyframe before the cursor's frame, and once the pointer
-// rests the exact frame; the frames kept for browsing are let go when playback starts. A shot of
-// two windows of the clip applied again shows in the window beside the active one (which shows no
-// picture while it is not active) the still frame at that window's own cursor.
+// rests the exact frame; the frames kept for browsing are let go when playback starts. With the
+// hover cursor on, the pointer over the spectrogram's time scale shows the frame of the time under
+// it, and the cursor's again once it leaves. An exported image of the video alone is the cursor's
+// frame at the clip's own size. Two windows of the clip, one above the other, each show the frame
+// at their own cursor, the one that is not active too, also after a shot of them is applied again.
 #include "RemoteProgramTest.h"
 
 #include "MarkedClips.h"
@@ -17,9 +20,11 @@
 
 #include "TestSupport/TempDir.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -48,14 +53,44 @@ int frameAt(double seconds)
     return int(std::floor(seconds * MarkedClips::frameRate + 1e-6));
 }
 
+// Whether a time lies on a beep as a spectrogram of a second across shows it: a bright band
+// across the spectrogram, over which the cursor's line does not stand out.
+bool nearABeep(double seconds)
+{
+    return std::any_of(MarkedClips::flashFrames.begin(), MarkedClips::flashFrames.end(),
+        [&](int flash) { return std::abs(seconds - (flash + 0.5) / MarkedClips::frameRate) < 0.12; });
+}
+
+// The columns of a grey picture of the views in which a thin bright line stands against the dark
+// of the silent spectrogram, over at least half of the spectrogram's rows below the floating
+// video: the playback cursor's line.
+std::vector<int> cursorLines(const QImage& grey)
+{
+    const int top = grey.height() * 45 / 100;
+    const int bottom = grey.height() * 72 / 100;
+    std::vector<int> lines;
+    for (int x = 4; x + 4 < grey.width(); ++x) {
+        int rows = 0;
+        for (int y = top; y < bottom; ++y) {
+            const uchar* row = grey.constScanLine(y);
+            rows += row[x] > 70 && row[x - 4] < 40 && row[x + 4] < 40 ? 1 : 0;
+        }
+        if (2 * rows >= bottom - top)
+            lines.push_back(x);
+    }
+    return lines;
+}
+
 class VideoInStep : public RemoteProgramTest {
 protected:
     fs::path exports() { return world().folder() / "exports"; }
 
     // Starts the program with the clip open, the exports going to exports() under fixed names
     // (Export Video: the edited file whole; Export View as Video: the window's picture of the
-    // selected range at 30 frames per second), and waits until its view shows a frame of it.
-    void openClip(const fs::path& clip, const std::string& moreSettings = {})
+    // selected range at 30 frames per second; exported images from the image source given), and
+    // waits until its view shows a frame of it.
+    void openClip(const fs::path& clip, const std::string& moreSettings = {},
+        const std::string& imageSource = "sourceMode=\"0\"")
     {
         fs::create_directories(world().dataFolder());
         fs::create_directories(exports());
@@ -67,7 +102,9 @@ protected:
                 + folder
                 + "\" baseName=\"edited.mp4\" makeNamesUnique=\"false\" useRecordingFilename=\"false\" "
                   "useRecordingFolder=\"false\" contentMode=\"0\" range=\"2\" includeAudio=\"true\" />\n"
-                  "  <ImageExport sourceMode=\"0\" videoFrameRate=\"30\" videoRange=\"0\" "
+                  "  <ImageExport "
+                + imageSource
+                + " videoFrameRate=\"30\" videoRange=\"0\" "
                   "videoResolution=\"0\">\n"
                   "    <videoOutput exportPath=\""
                 + folder
@@ -302,11 +339,15 @@ INSTANTIATE_TEST_SUITE_P(Clips, VideoInStepClips,
         Clip { "SoundStartsHalfASecondEarlier", "early.mkv", -0.5 }),
     [](const testing::TestParamInfo<Clip>& info) { return std::string(info.param.name); });
 
-TEST_F(VideoInStep, ExportViewAsVideoShowsInEachPictureTheFrameAtItsTime)
+TEST_F(VideoInStep, ExportViewAsVideoShowsInEachPictureTheFrameAtItsTimeAndTheSpectrogramFollowsTheCursor)
 {
     const std::string clip = MarkedClips::writeClip(world().folder(), "clip.mp4", 0.0);
     ASSERT_FALSE(clip.empty()) << "ffmpeg made no clip";
     ASSERT_NO_FATAL_FAILURE(openClip(clip));
+    // The spectrogram shows the first second only, which the exported range leaves at once.
+    ASSERT_FALSE(
+        remote.result("view.set", { { "spectrogramStartSec", 0.0 }, { "spectrogramEndSec", 1.0 } }).isEmpty())
+        << remote.lastReply();
     const QJsonObject selected = remote.result("selection.set", { { "startSec", 1.3 }, { "endSec", 3.7 } });
     ASSERT_FALSE(selected.isEmpty()) << remote.lastReply();
     const double start = selected.value("selection").toObject().value("startSec").toDouble(-1);
@@ -321,19 +362,100 @@ TEST_F(VideoInStep, ExportViewAsVideoShowsInEachPictureTheFrameAtItsTime)
     const std::vector<MarkedClips::Picture> pictures = MarkedClips::decodedPictures(file, error);
     ASSERT_EQ(pictures.size(), 72u) << error;
     std::ostringstream wrong;
+    std::ostringstream lost;
     int mismatches = 0;
+    int cursorLost = 0;
     for (size_t k = 0; k < pictures.size(); ++k) {
-        const int expected = frameAt(start + double(k) / 30.0);
+        const double time = start + double(k) / 30.0;
+        const int expected = frameAt(time);
         const std::optional<int> shown = MarkedClips::frameNumber(pictures[k].image);
-        if (shown == std::optional<int>(expected))
+        const bool followed = nearABeep(time) || !cursorLines(pictures[k].image).empty();
+        if (shown == std::optional<int>(expected) && followed)
             continue;
-        ++mismatches;
-        wrong << " picture " << k << " shows " << (shown ? std::to_string(*shown) : "no frame") << ", not "
-              << expected << ";";
+        if (shown != std::optional<int>(expected)) {
+            ++mismatches;
+            wrong << " picture " << k << " shows " << (shown ? std::to_string(*shown) : "no frame")
+                  << ", not " << expected << ";";
+        }
+        if (!followed) {
+            ++cursorLost;
+            lost << " " << k;
+        }
         pictures[k].image.save(
             QString::fromStdString((world().folder() / ("picture-" + std::to_string(k) + ".png")).string()));
     }
     EXPECT_EQ(mismatches, 0) << wrong.str();
+    EXPECT_EQ(cursorLost, 0) << "the spectrogram does not show the cursor in the pictures" << lost.str();
+}
+
+TEST_F(VideoInStep, ThePointerOverTheTimeScaleShowsTheFrameUnderItAndTheCursorsOnceItLeaves)
+{
+    const std::string clip = MarkedClips::writeClip(world().folder(), "clip.mp4", 0.0);
+    ASSERT_FALSE(clip.empty()) << "ffmpeg made no clip";
+    // The hover cursor is on: the pointer over a time axis moves the analysis cursor.
+    ASSERT_NO_FATAL_FAILURE(openClip(clip, "  <Options enableHoverCursor=\"true\" />\n"));
+    // The grab of the views covers the whole of their area.
+    const auto area = viewsExtents();
+    ASSERT_TRUE(area);
+    const fs::path opened = world().folder() / "opened.png";
+    const QImage views(QString::fromStdString(opened.string()));
+    ASSERT_EQ(views.size(), QSize(area->width, area->height)) << "see opened.png";
+
+    // The time scale is the first row below the middle that is not the dark of the silent
+    // spectrogram, in a column between the beeps.
+    const int column = views.width() * 40 / 100;
+    int scaleTop = -1;
+    for (int y = views.height() / 2; y < views.height() && scaleTop < 0; ++y)
+        if (qGray(views.pixel(column, y)) > 40)
+            scaleTop = y;
+    ASSERT_GT(scaleTop, 0) << "no time scale below the spectrogram (see opened.png)";
+
+    // A click in the spectrogram above that place puts the cursor at its time.
+    const int x = area->x + column;
+    screen().click(x, area->y + scaleTop - 60);
+    double clicked = -1;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            clicked = remote.result("transport.status").value("playbackSec").toDouble(-1);
+            return clicked > 0.2;
+        },
+        Deadlines::reaction))
+        << "the click does not move the cursor";
+    ASSERT_FALSE(remote.result("transport.seek", { { "sec", 3.5 } }).isEmpty()) << remote.lastReply();
+    ASSERT_EQ(settledFrame("at-cursor"), std::optional<int>(frameAt(3.5)));
+
+    screen().moveTo(x, area->y + scaleTop + 8);
+    const std::optional<int> hovered = settledFrame("hovering");
+    ASSERT_TRUE(hovered.has_value()) << "see hovering.png";
+    EXPECT_LE(std::abs(*hovered - frameAt(clicked)), 1)
+        << "over " << clicked << " s the view shows " << *hovered << " (see hovering.png)";
+    EXPECT_NEAR(remote.result("transport.status").value("playbackSec").toDouble(-1), 3.5, 0.01)
+        << "the cursor stays";
+
+    // Over the keyboard beside the spectrogram the pointer is off the time line.
+    screen().moveTo(area->x + 5, area->y + scaleTop / 2);
+    EXPECT_EQ(settledFrame("left"), std::optional<int>(frameAt(3.5))) << "see left.png";
+}
+
+TEST_F(VideoInStep, AnExportedImageOfTheVideoAloneIsTheCursorsFrameAtTheClipsSize)
+{
+    constexpr unsigned videoOnly = 1u << 11;
+    const std::string clip = MarkedClips::writeClip(world().folder(), "clip.mp4", 0.0);
+    ASSERT_FALSE(clip.empty()) << "ffmpeg made no clip";
+    ASSERT_NO_FATAL_FAILURE(
+        openClip(clip, {}, "sourceMode=\"1\" sourceWindows=\"" + std::to_string(videoOnly) + "\""));
+    for (const double seconds : { 1.5, 2.7 }) {
+        ASSERT_FALSE(remote.result("transport.seek", { { "sec", seconds } }).isEmpty()) << remote.lastReply();
+        ASSERT_EQ(settledFrame("view"), std::optional<int>(frameAt(seconds)));
+        const fs::path picture = exports() / "video.png";
+        const QJsonObject grabbed = remote.result(
+            "window.grab", { { "target", "export" }, { "path", QString::fromStdString(picture.string()) } });
+        ASSERT_FALSE(grabbed.isEmpty()) << remote.lastReply();
+        const QImage image(QString::fromStdString(picture.string()));
+        EXPECT_EQ(image.size(), QSize(320, 240)) << "at " << seconds << " s";
+        EXPECT_EQ(MarkedClips::frameNumber(image), std::optional<int>(frameAt(seconds)))
+            << "at " << seconds << " s";
+    }
 }
 
 // Holds the left button down and keeps the pointer moving by one pixel to and fro around a point
@@ -466,7 +588,7 @@ std::set<int> paneFrames(const QImage& views)
     return frames;
 }
 
-TEST_F(VideoInStep, AShotOfTwoWindowsAppliedAgainShowsEachWindowsFrameAtItsOwnCursor)
+TEST_F(VideoInStep, TwoWindowsShowEachTheFrameAtItsOwnCursorAlsoWhenAShotOfThemIsAppliedAgain)
 {
     const std::string clip = MarkedClips::writeClip(world().folder(), "clip.mp4", 0.0);
     ASSERT_FALSE(clip.empty()) << "ffmpeg made no clip";
@@ -476,8 +598,8 @@ TEST_F(VideoInStep, AShotOfTwoWindowsAppliedAgainShowsEachWindowsFrameAtItsOwnCu
     ASSERT_EQ(settledFrame("first"), std::optional<int>(frameAt(1.0)));
     const int first = remote.result("session.get").value("session").toInt(-1);
 
-    // A second window of the clip beside the first, its cursor at 3 s, the first window active:
-    // only the active one shows its picture.
+    // A second window of the clip below the first, its cursor at 3 s, the first window active:
+    // the second one, no longer active, shows the frame at its own cursor.
     ASSERT_FALSE(
         remote.result("action.trigger", { { "name", "ID_WINDOW_NEWWINDOWOFCURRENTFILE" } }).isEmpty())
         << remote.lastReply();
@@ -520,8 +642,9 @@ TEST_F(VideoInStep, AShotOfTwoWindowsAppliedAgainShowsEachWindowsFrameAtItsOwnCu
     };
     ASSERT_TRUE(show(second, 3.0)) << remote.lastReply();
     std::string seen;
-    ASSERT_TRUE(panesShow("before-shot", { frameAt(1.0) }, seen))
-        << "the panes show the frames" << seen << " (see before-shot.png)";
+    ASSERT_TRUE(panesShow("before-shot", { frameAt(1.0), frameAt(3.0) }, seen))
+        << "the panes show the frames" << seen << " (see before-shot.png), not " << frameAt(1.0) << " and "
+        << frameAt(3.0);
     const QJsonObject shot = remote.result("window.grab",
         { { "target", "view" },
             { "path", QString::fromStdString((world().folder() / "shot.png").string()) } });

@@ -71,7 +71,7 @@ public:
     void onFramesInserted(const FrameRange&) override { }
     void onFramesDeleted(const FrameRange&) override { }
     void requestSelection(const FrameRange*, int) override { }
-    std::unique_ptr<SoundRenderer> createSoundRenderer() override { return nullptr; }
+    std::unique_ptr<SoundRenderer> createSoundRenderer(WaveViewLoadListener*) override { return nullptr; }
     WaveViewLoadListener* progressReporter() override { return nullptr; }
     FrameRange activeViewFrameRange() const override { return view; }
     void setActiveViewFrameRange(const FrameRange& range) override { view = range; }

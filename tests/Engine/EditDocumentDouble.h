@@ -148,7 +148,7 @@ public:
         selection = range != nullptr ? *range : FrameRange(-1, -1);
         selectionFlag = flag;
     }
-    std::unique_ptr<SoundRenderer> createSoundRenderer() override { return nullptr; }
+    std::unique_ptr<SoundRenderer> createSoundRenderer(WaveViewLoadListener*) override { return nullptr; }
     WaveViewLoadListener* progressReporter() override { return nullptr; }
     FrameRange activeViewFrameRange() const override { return {}; }
     void setActiveViewFrameRange(const FrameRange&) override { }

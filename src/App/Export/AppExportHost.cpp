@@ -28,6 +28,7 @@
 #include "Session/Document/SessionHandle.h"
 #include "Session/Views/MainView.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Video/View/VideoViewBase.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -455,8 +456,11 @@ QWidget* AppExportHost::vowelChartPanel() const
 
 QImage AppExportHost::videoViewFrame() const
 {
-    // Documents show no video view of their own yet.
-    return QImage();
+    SessionHandle* session = activeSession();
+    MainView* view = session ? session->viewListener() : nullptr;
+    VideoViewBase* video = view ? view->videoView() : nullptr;
+    // Decoded afresh from its file, the part of the frame the view shows.
+    return video ? video->grabFrame(true) : QImage();
 }
 
 void AppExportHost::activateMainWindow()

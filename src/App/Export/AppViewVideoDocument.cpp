@@ -2,14 +2,16 @@
 
 #include "App/Export/AppExportHost.h"
 #include "App/Views/Analysis/SynchronousWindowAnalysis.h"
+#include "App/Views/Factory/WindowViewFactory.h"
+#include "App/Views/Session/WindowViewSession.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Dialogs/Export/Base/SessionExportTarget.h"
 #include "Dialogs/Export/Capture/WindowCapture.h"
 #include "Dialogs/Export/Capture/WindowCaptureScope.h"
 #include "Engine/Facade/AppEngine.h"
-#include "MainWindow/Window/MainWindowVideoHost.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Session/Document/SessionHandle.h"
+#include "Session/Views/MainView.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Video/View/VideoViewBase.h"
 
@@ -67,8 +69,26 @@ double AppViewVideoDocument::videoFrameRate() const
 
 VideoViewBase* AppViewVideoDocument::videoView() const
 {
-    MainWindowVideoHost* host = MainWindowVideoHost::current();
-    return host ? host->videoViewOf(m_session) : nullptr;
+    MainView* view = m_session.viewListener();
+    return view ? view->videoView() : nullptr;
+}
+
+WindowViewSession* AppViewVideoDocument::views() const
+{
+    auto* factory = dynamic_cast<WindowViewFactory*>(GraphViewFactory::current());
+    return factory ? factory->existingSession(m_session) : nullptr;
+}
+
+void AppViewVideoDocument::setVideoExportMode(bool on)
+{
+    if (VideoViewBase* view = videoView())
+        view->setExportMode(on);
+}
+
+void AppViewVideoDocument::setReticuleSyncMode(int mode)
+{
+    if (WindowViewSession* found = views())
+        found->freqViewModelInput().setReticuleSyncMode(mode);
 }
 
 bool AppViewVideoDocument::waitForSeekFrame(int timeoutMs)
@@ -113,6 +133,9 @@ int32_t AppViewVideoDocument::playbackCursor() const
 void AppViewVideoDocument::setPlaybackCursor(int32_t frame)
 {
     m_session.setPlaybackCursor(frame, false);
+    // The engine does not play: the spectrogram takes the cursor as a playing document's does.
+    if (WindowViewSession* found = views())
+        found->followCursor();
     if (AppEngine* engine = AppEngine::current())
         engine->updateViews();
     if (m_synchronous)

@@ -24,6 +24,7 @@ std::string filePath(const QString& path)
 // A save without a progress display that keeps why it failed, for the log line in place of the box.
 class FailureReason : public MediaProgressListener {
 public:
+    // None: a remote save shows no progress and cannot be cancelled; only a failure is kept.
     void startProgress(const QString&, bool) override { }
     bool setProgress(double) override { return true; }
     bool isCancelled() const override { return false; }

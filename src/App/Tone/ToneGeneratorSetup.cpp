@@ -57,13 +57,14 @@ ToneGeneratorSetup::~ToneGeneratorSetup()
     m_dispatcher.releaseOwner(&m_selection);
 }
 
-std::unique_ptr<SoundRenderer> ToneGeneratorSetup::makeSoundRenderer(int sampleRate, int channels)
+std::unique_ptr<SoundRenderer> ToneGeneratorSetup::makeSoundRenderer(
+    int sampleRate, int channels, WaveViewLoadListener* progress)
 {
     AppEngine* current = AppEngine::current();
     if (!current || !current->implementation() || sampleRate <= 0)
         return nullptr;
     return std::make_unique<GeneratedSoundRenderer>(
-        current->implementation()->toneGenerator().settings(), sampleRate, channels, nullptr);
+        current->implementation()->toneGenerator().settings(), sampleRate, channels, progress);
 }
 
 std::vector<float> ToneGeneratorSetup::readCustomSteps(const XmlElement& sliderPart)

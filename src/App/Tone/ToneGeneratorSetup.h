@@ -10,6 +10,7 @@
 #include <vector>
 
 class AppEngine;
+class WaveViewLoadListener;
 
 // Joins the tone generator to the engine and the views for the rest of the run: one dispatcher of
 // the sounding tones for the engine's players, MIDI input, the keyboard, the staff view and remote
@@ -30,8 +31,9 @@ public:
     ToneDispatcher& dispatcher() { return m_dispatcher; }
 
     // The documents' renderer of generated sound: the current engine's generator preset at the
-    // document's rate and channels; null without an engine.
-    static std::unique_ptr<SoundRenderer> makeSoundRenderer(int sampleRate, int channels);
+    // document's rate and channels, reporting to progress (may be null); null without an engine.
+    static std::unique_ptr<SoundRenderer> makeSoundRenderer(
+        int sampleRate, int channels, WaveViewLoadListener* progress);
     // The notes (Hz) of the note sliders stored in a preset's "CustomSteps", in slider order.
     static std::vector<float> readCustomSteps(const XmlElement& sliderPart);
 

@@ -51,6 +51,50 @@ private:
     bool m_finished = false;
 };
 
+// A document edit's progress over a file progress dialog of the edit kind. The user may close the
+// dialog (which deletes it) while the edit runs: the edit then counts as cancelled. It goes once
+// finished, or with the window.
+class EditProgress : public QObject, public WaveViewLoadListener {
+public:
+    EditProgress(QWidget* window, const QString& title)
+        : QObject(window)
+        , m_dialog(new FileProgressDialog(FileProgressDialog::EditFile, window))
+    {
+        m_dialog->setWindowTitle(
+            title.isEmpty() ? QCoreApplication::translate("AppNewDocumentDialogs", "Edit file") : title);
+    }
+
+    void startProgressById(int textId) override
+    {
+        if (m_dialog)
+            m_dialog->startProgressById(textId);
+    }
+    void startLoading(const QString& title, bool showPercent) override
+    {
+        if (m_dialog)
+            m_dialog->startLoading(title, showPercent);
+    }
+    bool isCancelled() const override { return !m_dialog || m_dialog->isCancelled(); }
+    bool setProgress(double value, double maximum) override
+    {
+        return m_dialog && m_dialog->setProgress(value, maximum);
+    }
+    void setDetail(const QString& text) override
+    {
+        if (m_dialog)
+            m_dialog->setDetail(text);
+    }
+    void finish(bool success) override
+    {
+        if (m_dialog)
+            m_dialog->finish(success);
+        deleteLater();
+    }
+
+private:
+    QPointer<FileProgressDialog> m_dialog;
+};
+
 } // namespace
 
 void AppNewDocumentDialogs::install()
@@ -85,4 +129,9 @@ std::unique_ptr<MainWindowNewDocumentDialogs::Progress> AppNewDocumentDialogs::c
     QWidget* window, const QString& operation)
 {
     return std::make_unique<DialogProgress>(window, operation);
+}
+
+WaveViewLoadListener* AppNewDocumentDialogs::createEditProgress(QWidget* window, const QString& title)
+{
+    return new EditProgress(window, title);
 }

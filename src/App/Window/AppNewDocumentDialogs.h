@@ -2,8 +2,9 @@
 
 #include "MainWindow/Window/MainWindowNewDocumentDialogs.h"
 
-// The dialogs of the commands that make new documents, over the program's combine, convert and
-// file progress dialogs. Threads: main thread only. One object for the run, installed once.
+// The dialogs of the commands that make new documents and the progress of edits, over the
+// program's combine, convert and file progress dialogs. Threads: main thread only. One object for
+// the run, installed once.
 class AppNewDocumentDialogs : public MainWindowNewDocumentDialogs {
 public:
     static void install();
@@ -12,4 +13,5 @@ public:
     bool chooseFormat(
         QWidget* window, SessionHandle& document, int& rate, int& channels, int& bitDepth) override;
     std::unique_ptr<Progress> createFileProgress(QWidget* window, const QString& operation) override;
+    WaveViewLoadListener* createEditProgress(QWidget* window, const QString& title) override;
 };

@@ -36,6 +36,7 @@ constexpr int32_t kPlaybackPieceFrames = 4096;
 // The owner of a store that no document owns: it hears of its files and does nothing.
 class NullOwner : public FilePairListener {
 public:
+    // None: no document hears of the store's files.
     void fileOpened(FileManagerEntry&) override { }
     void fileClosing(FileManagerEntry&) override { }
 };

@@ -26,7 +26,7 @@ AudioFileInsertGeneratedSoundCommand::AudioFileInsertGeneratedSoundCommand(
 {
     insertNoteSliderRange(m_range);
     takeSlidersAfter();
-    std::unique_ptr<SoundRenderer> renderer = document.createSoundRenderer();
+    std::unique_ptr<SoundRenderer> renderer = document.createSoundRenderer(nullptr);
     if (!renderer || !m_slidersAfter)
         return;
     const std::unique_ptr<SliderSnapshot> notes = renderer->noteSliders(position * document.frameDuration());
@@ -35,6 +35,7 @@ AudioFileInsertGeneratedSoundCommand::AudioFileInsertGeneratedSoundCommand(
     if (!m_slidersAfter->hasNoteSliderFlag())
         m_slidersAfter->reset(true);
     m_slidersAfter->addSlidersFrom(*notes);
+    m_generatedNotes = true;
 }
 
 bool AudioFileInsertGeneratedSoundCommand::render(WaveViewLoadListener* reporter)
@@ -44,7 +45,7 @@ bool AudioFileInsertGeneratedSoundCommand::render(WaveViewLoadListener* reporter
     SoundFile& file = m_document->firstStore().fileSoundFile(m_createdFile);
     file.truncate(0);
     file.seek(0, SEEK_SET | SFM_WRITE);
-    std::unique_ptr<SoundRenderer> renderer = m_document->createSoundRenderer();
+    std::unique_ptr<SoundRenderer> renderer = m_document->createSoundRenderer(reporter);
     if (!renderer)
         return false;
     const int channels = std::max(file.info().channels, 1);
@@ -126,7 +127,17 @@ void AudioFileInsertGeneratedSoundCommand::undo()
         m_dataManager->removeInserted(m_range.start, m_range.end, &savedTable(), m_leadInDelta);
     }
     m_document->addStreamOffsetChange(*m_dataManager, -leadInChange());
-    restoreSlidersBefore();
+    // The generated notes go with the sound, also when the sliders were not on the timeline before
+    // (a snapshot the base would not restore): the timeline is emptied, then the sliders come back.
+    SliderDataAccess* sliders = m_generatedNotes && m_slidersBefore ? m_document->sliderData() : nullptr;
+    if (sliders != nullptr && !m_slidersBefore->hasNoteSliderFlag()) {
+        const std::unique_ptr<SliderSnapshot> emptied = sliders->takeSnapshot();
+        emptied->reset(true);
+        sliders->restoreSnapshot(*emptied);
+        sliders->restoreSnapshot(*m_slidersBefore);
+    } else {
+        restoreSlidersBefore();
+    }
     m_document->onFramesDeleted(m_range);
     const FrameRange empty;
     m_document->requestSelection(m_selectAfter ? &empty : nullptr, 1);

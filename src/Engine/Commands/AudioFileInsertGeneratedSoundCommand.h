@@ -25,6 +25,8 @@ private:
     void showInsertedRange();
 
     bool m_selectAfter;
+    // The sliders after the edit hold the generated notes.
+    bool m_generatedNotes = false;
 };
 
 } // namespace FileManagerCommands

@@ -37,8 +37,9 @@ public:
     // with flag 1 every window then shows the whole document.
     virtual void requestSelection(const FrameRange* range, int flag) = 0;
 
-    // Generated sound.
-    virtual std::unique_ptr<SoundRenderer> createSoundRenderer() = 0;
+    // Generated sound; the renderer reports its progress to progress (null: to nothing) and stops
+    // once progress is cancelled.
+    virtual std::unique_ptr<SoundRenderer> createSoundRenderer(WaveViewLoadListener* progress) = 0;
     // None while no document is active.
     virtual WaveViewLoadListener* progressReporter() = 0;
     virtual FrameRange activeViewFrameRange() const = 0;

@@ -18,11 +18,12 @@
 
 using namespace ActionID;
 
-void MainWindow::saveActiveDocument()
+bool MainWindow::saveActiveDocument()
 {
-    if (DocumentView* view = activeView())
-        view->save(false, false);
+    DocumentView* view = activeView();
+    const bool saved = view && view->save(false, false);
     refreshLayout();
+    return saved;
 }
 
 void MainWindow::saveActiveDocumentAs()

@@ -78,10 +78,15 @@ MainWindow::MainWindow(
     StatusbarHost::install(this);
     if (AppEngine* engine = AppEngine::current())
         engine->addFileMarkerListener(this);
+    FileSessionManager::setMainAppWindow(this);
+    addVolumeControlListener(this);
 }
 
 MainWindow::~MainWindow()
 {
+    removeVolumeControlListener(this);
+    if (FileSessionManager::mainAppWindow() == this)
+        FileSessionManager::setMainAppWindow(nullptr);
     if (AppEngine* engine = AppEngine::current())
         engine->removeFileMarkerListener(this);
     if (SystemMonitor::registeredClient() == this)

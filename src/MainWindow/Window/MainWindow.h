@@ -14,6 +14,7 @@
 #include "MainWindow/Window/PlaybackSpeedMenu.h"
 #include "MainWindow/Window/RecordingNamer.h"
 #include "MainWindow/Window/ZoomActionProxy.h"
+#include "Session/MainWindows/FileSessionManager.h"
 #include "Settings/Options/OptionsChangeListener.h"
 #include "Settings/Options/OutputZoomListener.h"
 #include "Views/Frequency/Atlas/StatusbarSource.h"
@@ -72,10 +73,15 @@ class AuxWindowLayout;
 // which onStartupDeferred runs once; that posts the second start-up event, on which the
 // actions are connected, once.
 //
-// Threads: main thread only. The window owns its document views (one per engine session it
-// shows); the engine owns the sessions. The services, the view factory and the prompts are
-// not owned and outlive the window.
+// It is the registered FileSessionManager::MainAppWindow from its construction to its
+// destruction: the engine, the documents and the dialogs reach it there.
+//
+// Threads: main thread only, but for the volume notifications, which come from the mixer's
+// watcher thread and only emit volumeHasChanged. The window owns its document views (one per
+// engine session it shows); the engine owns the sessions. The services, the view factory and the
+// prompts are not owned and outlive the window.
 class MainWindow : public MainWindow_StatusTips,
+                   public FileSessionManager::MainAppWindow,
                    public AppEngineListener,
                    public CDPI::WindowSource,
                    public StatusbarHost,
@@ -123,7 +129,7 @@ public:
     static QString cleanActionText(QString text);
     QString actionText(int id);
     QString actionTextWithShortcut(int id);
-    QString menuTitle(int index);
+    QString menuTitle(int index) override;
     // File, Edit, View, Filters, Markers, Notes, Tools, Window, Help for 0 to 8.
     QMenu* menuByIndex(int index) const;
     // The "Playback Speed" menu, filled on first use; null when it does not exist.
@@ -216,8 +222,8 @@ public:
     bool isOpeningFile() const { return m_opening; }
     bool isClosing() const { return m_closing; }
 
-    // Saving and closing.
-    void saveActiveDocument();
+    // Saving and closing. saveActiveDocument: false when the document was not saved.
+    bool saveActiveDocument() override;
     void saveActiveDocumentAs();
     void onFileClose();
     bool saveFile();
@@ -268,6 +274,26 @@ public:
 
     // CDPI::WindowSource: the screen metrics are those of this window's screen.
     QWindow* mainWindow() const override;
+
+    // FileSessionManager::MainAppWindow.
+    void onInputVolumeChanged() override { emit volumeHasChanged(); }
+    void onOutputVolumeChanged() override { emit volumeHasChanged(); }
+    // The level meter's timer: every 100 ms the engine's state starts its meter when it can.
+    void startPeriodicTimer() override;
+    void stopPeriodicTimer() override;
+    bool isPeriodicTimerActive() const { return m_levelMeterTimer.isActive(); }
+    double screenRefreshRate() const override { return displayRefreshRate(); }
+    void updateUserInterface() override { updateActions(); }
+    void ltasReady() override { emit ltasThreadHasFinished(); }
+    // Makes the window the active one and shows its tab's context menu at the pointer.
+    void showTabMenu(int windowId) override;
+    bool openFile(const QString& path, int) override { return openFile(path, 0, 1); }
+    bool addTakeFromFile(const QString& path) override { return addSecondAudioTrack(path, true); }
+    // A progress window of the installed new-document dialogs; none without an active document.
+    WaveViewLoadListener* createProgressDialog(const QString& title) override;
+    QString commandText(int id) override { return actionText(id); }
+    QString commandTextWithShortcut(int id) override { return actionTextWithShortcut(id); }
+    void refreshUserInterface() override { updateActions(); }
 
     // AppEngineListener.
     void onSessionClosing(FileSession* session) override;
@@ -670,6 +696,8 @@ public slots:
 
 signals:
     void volumeHasChanged();
+    // The long-term average spectrum of a document is computed: the commands that need it follow.
+    void ltasThreadHasFinished();
 
 protected:
     bool event(QEvent* event) override;
@@ -802,6 +830,7 @@ private:
     bool m_volumeUpdating = false;
     bool m_deleteNodeIconState = false;
     QTimer m_deviceChangeTimer;
+    QTimer m_levelMeterTimer;
     // Restarted on each wake; invalid until the first.
     QElapsedTimer m_resumeClock;
     bool m_sleeping = false;

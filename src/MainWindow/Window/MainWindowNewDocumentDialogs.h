@@ -8,10 +8,12 @@
 
 class QWidget;
 class SessionHandle;
+class WaveViewLoadListener;
 
-// The dialogs of the commands that make new documents (combine to stereo, convert format), which
-// live above the main window. The program implements it and installs it at start-up; tests install
-// doubles. Without a host those commands do nothing.
+// The dialogs of the commands that make new documents (combine to stereo, convert format), and the
+// progress windows of edits, which live above the main window. The program implements it and
+// installs it at start-up; tests install doubles. Without a host those commands do nothing and
+// edits show no progress.
 //
 // Threads: main thread only. The installed host is not owned and outlives the window.
 class MainWindowNewDocumentDialogs {
@@ -38,4 +40,8 @@ public:
         = 0;
     // A progress window titled "Edit file" over window showing operation; null when none.
     virtual std::unique_ptr<Progress> createFileProgress(QWidget* window, const QString& operation) = 0;
+    // A progress window over window titled title ("Edit file" when empty), as a document's edit
+    // reports to it; null when none. Its finish closes it and lets it go; until then window owns
+    // it. A window the user closes counts as cancelled.
+    virtual WaveViewLoadListener* createEditProgress(QWidget* window, const QString& title) = 0;
 };

@@ -140,6 +140,13 @@ void MainWindow::setUpCommandTimers()
             e->onDeviceChange();
     });
     connect(this, &MainWindow::volumeHasChanged, this, &MainWindow::syncVolumeSliders);
+    connect(this, &MainWindow::ltasThreadHasFinished, this, &MainWindow::scheduleActionUpdate);
+    m_levelMeterTimer.setInterval(100);
+    m_levelMeterTimer.setTimerType(Qt::CoarseTimer);
+    connect(&m_levelMeterTimer, &QTimer::timeout, this, [this] {
+        if (AppEngine* e = engine())
+            e->startLevelMeter();
+    });
     SystemMonitor::registerClient(this);
     // The window's own filter, installed last, sees every event first.
     qApp->installEventFilter(&m_fieldKeys);

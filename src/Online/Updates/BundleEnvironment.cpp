@@ -23,12 +23,14 @@ public:
         return statvfs(folder.constData(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
     }
     QString homePath() const override { return QDir::homePath(); }
-    // No running bundles, no Dock domain, no bookmarks and no application registry here.
+    // None: no running bundles, no Dock domain, no bookmarks and no application registry here.
     QList<RunningApp> runningApplications() const override { return {}; }
+    // None: there is no Dock whose settings could be read, written or restarted.
     bool readDock(QVariantMap&) override { return false; }
     bool writeDock(const QVariantMap&) override { return false; }
     void restartDock() override { }
     QByteArray bookmarkData(const QString&) const override { return {}; }
+    // None: no application registry to tell of the renamed program.
     void registerApplication(const QString&) override { }
     bool moveItem(const QString& from, const QString& to, ItemError& error) override
     {

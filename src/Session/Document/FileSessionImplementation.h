@@ -527,8 +527,9 @@ public:
     void onFramesInserted(const FrameRange& range) override;
     void onFramesDeleted(const FrameRange& range) override;
     void requestSelection(const FrameRange* range, int flag) override;
-    std::unique_ptr<SoundRenderer> createSoundRenderer() override;
-    WaveViewLoadListener* progressReporter() override { return nullptr; }
+    std::unique_ptr<SoundRenderer> createSoundRenderer(WaveViewLoadListener* progress) override;
+    // A progress window of the main window, when one is registered.
+    WaveViewLoadListener* progressReporter() override;
     FrameRange activeViewFrameRange() const override;
     void setActiveViewFrameRange(const FrameRange& range) override;
     void setPlaybackCursor(int32_t frame) override;

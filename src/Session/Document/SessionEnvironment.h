@@ -14,6 +14,7 @@ class AudioCacheFolder;
 class CacheFileDB;
 class PaneLayout;
 class SoundRenderer;
+class WaveViewLoadListener;
 class SessionDatabase;
 class SessionHandle;
 class SliderFileSupport;
@@ -37,8 +38,11 @@ struct SessionEnvironment {
     // Reads and writes the sliders' layout and MIDI files; none: documents cannot.
     SliderFileSupport* sliderFiles = nullptr;
     // Renders the tone generator's current sound for an insert at a document's rate and channel
-    // count; none: nothing can be generated into documents.
-    std::function<std::unique_ptr<SoundRenderer>(int sampleRate, int channels)> makeSoundRenderer;
+    // count, reporting to the progress listener (may be null); none: nothing can be generated into
+    // documents.
+    std::function<std::unique_ptr<SoundRenderer>(
+        int sampleRate, int channels, WaveViewLoadListener* progress)>
+        makeSoundRenderer;
     // Makes a document's wave summary over its primary store; none: documents keep no peak cache.
     DocumentWaveSummaryMaker makeWaveSummary;
     // Makes each window's time line; none: windows keep a plain one that drives no views.

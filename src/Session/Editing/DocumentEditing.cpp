@@ -17,6 +17,7 @@
 #include "Engine/Facade/AppEngine.h"
 #include "Session/Document/FileSessionViewData.h"
 #include "Session/Editing/DocumentTransformTarget.h"
+#include "Session/MainWindows/FileSessionManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,17 +186,23 @@ void FileSessionImplementation::insertSilence(FileSessionViewData& window, doubl
         *this, static_cast<int32_t>(frames), std::max(position, 0), true));
 }
 
-std::unique_ptr<SoundRenderer> FileSessionImplementation::createSoundRenderer()
+std::unique_ptr<SoundRenderer> FileSessionImplementation::createSoundRenderer(WaveViewLoadListener* progress)
 {
     if (!m_environment.makeSoundRenderer)
         return nullptr;
     return m_environment.makeSoundRenderer(
-        static_cast<int>(m_primary->getSampleRate()), std::max(1, m_primary->getChannelCount()));
+        static_cast<int>(m_primary->getSampleRate()), std::max(1, m_primary->getChannelCount()), progress);
+}
+
+WaveViewLoadListener* FileSessionImplementation::progressReporter()
+{
+    FileSessionManager::MainAppWindow* window = FileSessionManager::mainAppWindow();
+    return window ? window->createProgressDialog(QString()) : nullptr;
 }
 
 bool FileSessionImplementation::insertGeneratedSound()
 {
-    const std::unique_ptr<SoundRenderer> renderer = createSoundRenderer();
+    const std::unique_ptr<SoundRenderer> renderer = createSoundRenderer(nullptr);
     if (!renderer || renderer->totalFrames() < 1 || renderer->totalFrames() > INT32_MAX)
         return false;
     m_engine.stopRecordingAndPlayback(true);

@@ -60,9 +60,9 @@ void DocumentTransformTarget::requestSelection(const FrameRange* range, int flag
     m_document.requestSelection(range, flag);
 }
 
-std::unique_ptr<SoundRenderer> DocumentTransformTarget::createSoundRenderer()
+std::unique_ptr<SoundRenderer> DocumentTransformTarget::createSoundRenderer(WaveViewLoadListener* progress)
 {
-    return m_document.createSoundRenderer();
+    return m_document.createSoundRenderer(progress);
 }
 
 WaveViewLoadListener* DocumentTransformTarget::progressReporter()

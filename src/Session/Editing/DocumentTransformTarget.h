@@ -22,7 +22,7 @@ public:
     void onFramesInserted(const FrameRange& range) override;
     void onFramesDeleted(const FrameRange& range) override;
     void requestSelection(const FrameRange* range, int flag) override;
-    std::unique_ptr<SoundRenderer> createSoundRenderer() override;
+    std::unique_ptr<SoundRenderer> createSoundRenderer(WaveViewLoadListener* progress) override;
     WaveViewLoadListener* progressReporter() override;
     FrameRange activeViewFrameRange() const override;
     void setActiveViewFrameRange(const FrameRange& range) override;

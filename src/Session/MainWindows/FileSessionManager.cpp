@@ -1,5 +1,7 @@
 #include "Session/MainWindows/FileSessionManager.h"
 
+#include "Core/Installation/InstallationPoint.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -9,6 +11,8 @@ namespace FileSessionManager {
 namespace {
 
 MainAppWindow* s_mainAppWindow = nullptr;
+const InstallationPoint installationPoint(
+    "FileSessionManager::MainAppWindow", [] { return s_mainAppWindow != nullptr; });
 
 template <class T> void addOnce(std::vector<T*>& list, T* item)
 {

@@ -7,9 +7,11 @@
 #include <vector>
 
 class QWidget;
+class WaveViewLoadListener;
 
 // The registry of the one main window, so that the engine, the views and the dialogs reach it
-// without depending on it. Main thread only; the main window registers itself while it lives.
+// without depending on it. Main thread only; the main window registers itself while it lives
+// (its constructor sets it, its destructor clears it).
 namespace FileSessionManager {
 
 class MainWindowListener;
@@ -37,12 +39,14 @@ public:
     // is another than the document's project path.
     virtual bool saveActiveProject(const QString&, bool) { return false; }
     virtual bool saveActiveDocument() { return false; }
-    // A file-progress dialog titled with text ("Edit file" when empty); owned by the caller.
-    virtual QWidget* createProgressDialog(const QString&) { return nullptr; }
-    virtual QString commandText(int) const { return {}; }
-    virtual QString commandTextWithShortcut(int) const { return {}; }
+    // The progress of a long edit in a new file-progress window titled with the text ("Edit file"
+    // when empty); none while no document is active. The caller ends it with finish, which
+    // closes the window and lets it go; one never finished goes with the main window.
+    virtual WaveViewLoadListener* createProgressDialog(const QString&) { return nullptr; }
+    virtual QString commandText(int) { return {}; }
+    virtual QString commandTextWithShortcut(int) { return {}; }
     virtual void refreshUserInterface() { }
-    virtual QString menuTitle(int) const { return {}; }
+    virtual QString menuTitle(int) { return {}; }
 
     void addVolumeControlListener(VolumeControlListener* listener);
     void removeVolumeControlListener(VolumeControlListener* listener);

@@ -69,7 +69,7 @@ public:
     // Fonts, colours or the interface scale changed: every guide and scale of the window follows.
     virtual void updateAllViewsForCustomUI() { }
     // The window's video view; null without one.
-    virtual VideoViewBase* videoViewInterface() { return nullptr; }
+    virtual VideoViewBase* videoView() { return nullptr; }
     // Offers to save the document; true when it was neither saved nor its changes given up.
     virtual bool saveChangesCancelled() { return false; }
     // Starts the primary frequency view's input timer once that view exists.

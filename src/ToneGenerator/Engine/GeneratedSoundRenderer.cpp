@@ -1,8 +1,29 @@
 #include "ToneGenerator/Engine/GeneratedSoundRenderer.h"
 
-#include "Engine/Commands/SliderDataAccess.h"
+#include "Guides/Sliders/Snapshots/SliderDataSnapshot.h"
+#include "ToneGenerator/Modifiers/NoteSliderSink.h"
 
 #include <algorithm>
+
+namespace {
+
+// The generated notes as the entries of a document's slider snapshot on the timeline.
+class SnapshotNotes : public NoteSliderSink {
+public:
+    void resetForNotes() override { snapshot->reset(true); }
+    void addSlider(float frequency, float startSeconds, float endSeconds) override
+    {
+        SliderSnapshotEntry entry;
+        entry.frequency = frequency;
+        entry.begin = startSeconds;
+        entry.end = endSeconds;
+        snapshot->addSlider(entry);
+    }
+
+    std::unique_ptr<SliderDataSnapshot> snapshot = std::make_unique<SliderDataSnapshot>(true);
+};
+
+} // namespace
 
 GeneratedSoundRenderer::GeneratedSoundRenderer(const Options::ToneGeneratorOptions& settings,
     double sampleRate, int channels, WaveViewLoadListener* progress)
@@ -34,9 +55,12 @@ int32_t GeneratedSoundRenderer::render(float* buffer, int32_t maxFrames)
     return done;
 }
 
-std::unique_ptr<SliderSnapshot> GeneratedSoundRenderer::noteSliders(double /*startSeconds*/)
+std::unique_ptr<SliderSnapshot> GeneratedSoundRenderer::noteSliders(double startSeconds)
 {
-    return nullptr;
+    SnapshotNotes notes;
+    if (!fillNoteSliders(notes, startSeconds) || notes.snapshot->isEmpty())
+        return nullptr;
+    return std::move(notes.snapshot);
 }
 
 bool GeneratedSoundRenderer::fillNoteSliders(NoteSliderSink& sink, double startSeconds) const

@@ -22,7 +22,8 @@ public:
     // The generator normalises as its settings ask while it renders: nothing is left to do after.
     bool needsNormalising() const override { return false; }
     float peakMagnitude() const override { return 1.0f; }
-    // Note sliders reach a document through its own snapshot type (fillNoteSliders): none here.
+    // A snapshot on the timeline of one slider per generated note from startSeconds on, as
+    // fillNoteSliders gives them; null when the settings ask for none.
     std::unique_ptr<SliderSnapshot> noteSliders(double startSeconds) override;
     // One slider per generated note when the settings ask for them; false otherwise.
     bool fillNoteSliders(NoteSliderSink& sink, double startSeconds) const;

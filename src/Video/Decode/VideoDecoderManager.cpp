@@ -91,7 +91,7 @@ void VideoDecoderManager::tryOpen()
 void VideoDecoderManager::applyCacheMode()
 {
     VideoDecoder::CacheMode mode = VideoDecoder::CacheMode::Streaming;
-    if (m_browseEnabled && !m_browseBlocked) {
+    if (m_browseEnabled && !m_browseBlocked && !m_exporting) {
         if (m_browsing) {
             if (!m_memoryPressure) {
                 m_memoryPressure = m_memoryPressureFile.isEmpty()
@@ -132,9 +132,18 @@ void VideoDecoderManager::setBrowseBlocked(bool blocked)
     applyCacheMode();
 }
 
+void VideoDecoderManager::setExportMode(bool on)
+{
+    if (m_exporting == on)
+        return;
+    m_exporting = on;
+    m_browsing = false;
+    applyCacheMode();
+}
+
 void VideoDecoderManager::noteBrowsing()
 {
-    if (!m_browseEnabled || m_browseBlocked)
+    if (!m_browseEnabled || m_browseBlocked || m_exporting)
         return;
     m_idleTimer.start();
     if (!m_browsing) {

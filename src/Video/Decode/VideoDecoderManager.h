@@ -49,6 +49,10 @@ public:
     void setBrowseCacheEnabled(bool enabled);
     void noteBrowsing();
     void setBrowseBlocked(bool blocked);
+    // A view video export runs: the decoder streams (cache mode 0) and neither the idle timer nor
+    // memory pressure changes that until the export ends; then the browse state applies again.
+    void setExportMode(bool on);
+    bool isExportMode() const { return m_exporting; }
     // How long browsing lasts after the last note (kIdleMs unless a test shortens it).
     void setIdleTimeoutMs(int ms) { m_idleTimer.setInterval(ms); }
     // The pressure stall file to watch while browsing; empty (the default) watches the system's.
@@ -76,6 +80,7 @@ private:
     bool m_browseEnabled = false;
     bool m_browsing = false;
     bool m_browseBlocked = false;
+    bool m_exporting = false;
     QTimer m_idleTimer;
     QString m_memoryPressureFile;
     std::unique_ptr<MemoryPressureMonitor> m_memoryPressure;

@@ -38,6 +38,7 @@ public:
     ~VideoFilmstripView() override;
 
     // RhiChildWindow
+    // The strip is drawn in its pane's frame, never by the graph window's final pass.
     bool drawsWithRhi() override { return true; }
     bool backgroundColour(quint32& argb) override;
     void initialize(RhiRenderContext& ctx) override;

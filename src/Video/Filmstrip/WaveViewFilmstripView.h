@@ -11,5 +11,6 @@ public:
     using VideoFilmstripView::VideoFilmstripView;
 
     bool timeAxis(TimeAxisMapping& mapping, double& low, double& high) override;
+    // The context menu of the strip in the waveform's pane.
     int windowKind() const override { return kWindowKind; }
 };

@@ -229,8 +229,10 @@ void VideoPlayerRhi::onSessionDeactivated()
     if (!v)
         return;
     v->unbindDecoder();
-    if (!m_path.isEmpty() && !v->hasStandaloneFrame())
-        v->primeFromFile(m_path, false);
+    // Unbound, the view draws only a still frame of the document: the picture it kept from its
+    // binding is not one (it may also be of a seek that had not arrived), so the frame at the
+    // cursor is primed anew, from the shared decoder's cache when it holds it.
+    primeView(*v, v->hasStandaloneFrame());
 }
 
 void VideoPlayerRhi::onVideoViewCreated()

@@ -41,9 +41,11 @@ public:
     void openFile(const std::string& path, uint64_t streamValue) override;
     void resyncToCursor() override;
     void setEnabled(bool enabled) override { m_enabled = enabled; }
+    // The decoder manager opens the file on activation: there is nothing to prepare ahead.
     void prepare() override { }
     bool stepBackward() override;
     bool stepForward() override;
+    // The clock's time: while playing from the anchor, else the playback cursor's.
     double position() override { return currentTime(); }
     void onSessionActivated() override;
     void onSessionDeactivated() override;

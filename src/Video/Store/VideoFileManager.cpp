@@ -146,6 +146,7 @@ int32_t VideoFileManager::lengthOf(const FileEntry& file) const
         : static_cast<int32_t>(frames);
 }
 
+// None: video files hold no audio data to compact; the edit list alone drops the stretches.
 bool VideoFileManager::removeRanges(int32_t, const Stretches&)
 {
     return true;
@@ -162,6 +163,7 @@ int32_t VideoFileManager::createTempFile()
     return newFileNumber();
 }
 
+// None: video is never copied frame by frame; its blocks refer to the files as they are.
 bool VideoFileManager::copyFrames(int32_t, int32_t, int32_t, int32_t, int32_t, TransferProgress*)
 {
     return true;

@@ -50,9 +50,12 @@ public:
     VideoFrameDrawable& operator=(const VideoFrameDrawable&) = delete;
 
     bool hasContent() const override;
+    // Pictures arrive through uploadFrame and uploadCameraFrame, never through the frame's upload.
     void upload(QRhiResourceUpdateBatch*) override { }
     void render(QRhiCommandBuffer* cb) override;
     void releaseGraphicsResources() override;
+    // No static geometry (the vertex shader makes the quad), nothing sized by the target, and the
+    // two uniform buffers are made by initialize.
     void uploadStaticData(QRhiResourceUpdateBatch*) override { }
     void onResize(int, int, double) override { }
     void ensureBuffers() override { }

@@ -48,6 +48,9 @@ public:
     virtual void onClockJump(double seconds) = 0;
     // Waits for the frame of the pending seek; true when it came or none was pending.
     virtual bool collectSeekFrame(int timeoutMs) = 0;
+    // While a view video export walks the cursor: the engine's decoder keeps its decoder and
+    // streams, with no browse cache to release.
+    virtual void setExportMode(bool on) = 0;
     virtual void setPlaying(bool playing) = 0;
     // The camera's live picture from its preview sink replaces the document's video.
     virtual void startCameraPreview(QVideoSink* sink) = 0;

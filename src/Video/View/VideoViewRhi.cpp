@@ -124,6 +124,12 @@ void VideoViewRhi::setPlaying(bool playing)
         manager->setPlaying(playing);
 }
 
+void VideoViewRhi::setExportMode(bool on)
+{
+    if (VideoDecoderManager* manager = m_document.engineDecoderManager())
+        manager->setExportMode(on);
+}
+
 bool VideoViewRhi::hasStandaloneFrame()
 {
     return m_drawable && m_drawable->hasContent();

@@ -66,6 +66,7 @@ public:
     void stepFrameForward() override { stepFrames(1); }
     void stepFrameBackward() override { stepFrames(-1); }
     void onPlaybackStarted() override;
+    // The player's stop moves the view to the cursor; the view itself has nothing to end.
     void onPlaybackStopped() override { }
     void rotateLeft() override { setRotation(m_geometry.rotation - 90.0); }
     void rotateRight() override { setRotation(m_geometry.rotation + 90.0); }
@@ -80,6 +81,7 @@ public:
     QImage grabFrame(bool visibleOnly) override;
     void onClockJump(double seconds) override;
     bool collectSeekFrame(int timeoutMs) override;
+    void setExportMode(bool on) override;
     void setPlaying(bool playing) override;
     void startCameraPreview(QVideoSink* sink) override;
     void stopCameraPreview() override;
@@ -88,6 +90,7 @@ public:
     // RhiChildWindow
     // Floating, the graph window draws the view after the panes (enqueueDrawables) instead of the pane.
     bool drawsWithRhi() override { return !isDrawnByWindow(); }
+    // The graph window places, floats and maximizes this child as the video.
     bool isVideoView() override { return true; }
     bool hasVideoContent() override { return hasVisibleContent(); }
     bool showsPlaceholder() override { return !hasVisibleContent(); }

@@ -69,6 +69,7 @@ public:
         operations.push_back(operation);
         return std::make_unique<ProgressDouble>(*this);
     }
+    WaveViewLoadListener* createEditProgress(QWidget*, const QString&) override { return nullptr; }
 
     bool accept = true;
     int leftId = 0;

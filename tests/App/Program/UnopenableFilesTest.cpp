@@ -105,8 +105,13 @@ TEST_F(UnopenableFiles, ClosingTheMainWindowEndsTheRunWhileAWarningStands)
     ASSERT_TRUE(waitWhileRunning(*program, [&] { return boxes(*program).contains(openError); }));
     ASSERT_TRUE(waitWhileRunning(*program, [&] { return boxes(*program).contains(applicationTitle); }))
         << "the store's reason: " << boxes(*program).join(' ').toStdString();
-    const QString main = mainWindowTitle(*program);
-    ASSERT_FALSE(main.isEmpty());
+    // While the failed document's window closes, the main window is titled as the warning box
+    // is: the close goes to it once the start's empty document has taken the window again.
+    QString main;
+    ASSERT_TRUE(waitWhileRunning(*program, [&] {
+        main = mainWindowTitle(*program);
+        return main.endsWith(QStringLiteral(" - ") + applicationTitle);
+    })) << main.toStdString();
     ASSERT_TRUE(windows.requestClose(program->processId(), main));
     expectNormalEnd(*program);
 }

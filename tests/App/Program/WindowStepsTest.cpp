@@ -69,10 +69,11 @@ TEST(WindowSteps, TheStartUpLeavesNoInstallationPointEmpty)
         installed[found.captured(1).toStdString()] = found.captured(2) == QStringLiteral("installed");
     }
     // Points of every kind are listed: hosts of the main window, sources of the settings layer,
-    // the main window's texts.
-    for (const char* name : { "MainWindowTexts", "SpectralColorSource", "RulerLabelCache::FontSource",
-             "DataExportTimeFormatter", "OverlayAtlases", "FontTable::NotationSource",
-             "MainWindowCommandHost", "ExportHost", "RhiGraphEngine", "DialogHelpButton::Opener" })
+    // the main window's texts, the main window's registry.
+    for (const char* name :
+        { "MainWindowTexts", "SpectralColorSource", "RulerLabelCache::FontSource", "DataExportTimeFormatter",
+            "OverlayAtlases", "FontTable::NotationSource", "MainWindowCommandHost", "ExportHost",
+            "RhiGraphEngine", "DialogHelpButton::Opener", "FileSessionManager::MainAppWindow" })
         EXPECT_EQ(installed.count(name), 1u) << name << " is not listed:\n" << result.out.toStdString();
     std::vector<std::string> empty;
     for (const auto& [name, isInstalled] : installed)

@@ -261,7 +261,7 @@ public:
         reports.push_back("select " + (range != nullptr ? range->toString() : std::string("none")) + " "
             + std::to_string(flag));
     }
-    std::unique_ptr<SoundRenderer> createSoundRenderer() override
+    std::unique_ptr<SoundRenderer> createSoundRenderer(WaveViewLoadListener*) override
     {
         return std::make_unique<Renderer>(rendered);
     }

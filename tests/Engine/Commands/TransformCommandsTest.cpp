@@ -64,7 +64,7 @@ public:
         reports.push_back(
             "select " + (range ? range->toString() : std::string("none")) + " " + std::to_string(flag));
     }
-    std::unique_ptr<SoundRenderer> createSoundRenderer() override { return nullptr; }
+    std::unique_ptr<SoundRenderer> createSoundRenderer(WaveViewLoadListener*) override { return nullptr; }
     WaveViewLoadListener* progressReporter() override { return nullptr; }
     FrameRange activeViewFrameRange() const override { return {}; }
     void setActiveViewFrameRange(const FrameRange&) override { }

@@ -53,6 +53,7 @@ public:
     QImage grabFrame(bool) override { return {}; }
     void onClockJump(double) override { }
     bool collectSeekFrame(int) override { return true; }
+    void setExportMode(bool) override { }
     void setPlaying(bool) override { }
     void startCameraPreview(QVideoSink*) override { }
     void stopCameraPreview() override { }

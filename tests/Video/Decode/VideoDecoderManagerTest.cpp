@@ -162,6 +162,30 @@ TEST_F(VideoDecoderManagerTest, BrowseStateDrivesCacheMode)
     EXPECT_EQ(modeOf(manager), VideoDecoder::CacheMode::Streaming);
 }
 
+TEST_F(VideoDecoderManagerTest, AnExportStreamsUntilItEndsWhateverTheViewBrowses)
+{
+    VideoDecoderManager manager;
+    manager.setMemoryPressureFile(calmPressure());
+    manager.openFile(clip("a.mp4"));
+    manager.setBrowseCacheEnabled(true);
+    manager.noteBrowsing();
+    ASSERT_EQ(modeOf(manager), VideoDecoder::CacheMode::Browse);
+
+    // The export's exact seeks note browsing; the decoder streams and nothing watches for a release.
+    manager.setExportMode(true);
+    manager.noteBrowsing();
+    EXPECT_EQ(modeOf(manager), VideoDecoder::CacheMode::Streaming);
+    EXPECT_FALSE(manager.isBrowsing());
+    EXPECT_FALSE(manager.isWatchingMemoryPressure());
+    VideoDecoder* decoder = manager.currentDecoder();
+
+    manager.setExportMode(false);
+    EXPECT_EQ(manager.currentDecoder(), decoder) << "the decoder stays";
+    EXPECT_EQ(modeOf(manager), VideoDecoder::CacheMode::OnDemand);
+    manager.noteBrowsing();
+    EXPECT_EQ(modeOf(manager), VideoDecoder::CacheMode::Browse);
+}
+
 TEST_F(VideoDecoderManagerTest, IdleBrowsingReleasesOnce)
 {
     VideoDecoderManager manager;

@@ -47,6 +47,7 @@ public:
     MOCK_METHOD(QImage, grabFrame, (bool), (override));
     MOCK_METHOD(void, onClockJump, (double), (override));
     MOCK_METHOD(bool, collectSeekFrame, (int), (override));
+    MOCK_METHOD(void, setExportMode, (bool), (override));
     MOCK_METHOD(void, setPlaying, (bool), (override));
     MOCK_METHOD(void, startCameraPreview, (QVideoSink*), (override));
     MOCK_METHOD(void, stopCameraPreview, (), (override));
@@ -240,6 +241,19 @@ TEST(VideoPlayerRhi, OpeningBindsTheActiveWindowAndPrimesAnInactiveOne)
         EXPECT_CALL(doc.view, hasStandaloneFrame()).WillOnce(::testing::Return(false));
         EXPECT_CALL(doc.view, primeFromFile(clip, false));
         player.onSessionDeactivated();
+        ::testing::Mock::VerifyAndClearExpectations(&doc.view);
+
+        // Deactivated with the picture of its binding: the cursor's frame is primed anew, from
+        // the shared decoder's cache first.
+        {
+            InSequence order;
+            EXPECT_CALL(doc.view, unbindDecoder());
+            EXPECT_CALL(doc.view, hasStandaloneFrame()).WillOnce(::testing::Return(true));
+            EXPECT_CALL(doc.view, showStaticFrame(&doc.manager, _)).WillOnce(::testing::Return(false));
+            EXPECT_CALL(doc.view, primeFromFile(clip, true));
+        }
+        player.onSessionDeactivated();
+        ::testing::Mock::VerifyAndClearExpectations(&doc.view);
 
         // Inactive with the shared decoder on the file: the static frame first.
         doc.active = false;

@@ -17,6 +17,7 @@ public:
 
     QRecursiveMutex& updateMutex() override;
     uint64_t updateGeneration() const override;
+    // None: nothing sets this flag; a pause turns the graph window's rendering off (RhiRenderPause).
     bool isRenderSuspended() const override { return false; }
 
     bool hasActiveSession() const override;

@@ -2,10 +2,12 @@
 
 #include "Analysis/Display/FrequencyConverter.h"
 #include "Analysis/Pitch/PitchCache.h"
+#include "App/Views/Factory/WindowViewFactory.h"
 #include "App/Views/Session/WindowGuideSession.h"
 #include "App/Views/Session/WindowScaleSession.h"
 #include "App/Views/Session/WindowTimeScaleSession.h"
 #include "App/Views/Session/WindowWaveSession.h"
+#include "App/Views/Video/WindowVideoSession.h"
 #include "Audio/Playback/PlaybackDataSource.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Guides/Sliders/Data/SliderData.h"
@@ -70,7 +72,7 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
     m_handle.setTimeZoom([this](int32_t frame, int delta) { zoomTimeAt(frame, delta); });
     m_handle.setPlaybackStep([this](bool playing) {
         if (playing)
-            followPlayback();
+            followCursor();
     });
     if (TimeRulerMarkers* markers = timeRulerMarkers())
         markers->bindFrequencyInput(&m_timeLineInput);
@@ -287,7 +289,7 @@ void WindowViewSession::showFrames(const FrameRange& frames)
         setVisibleFrames(frames);
 }
 
-void WindowViewSession::followPlayback()
+void WindowViewSession::followCursor()
 {
     const int32_t cursor = m_handle.playbackCursor();
     if (!m_record.reticuleSyncState->follows() || m_columns <= 0 || cursor < 0 || documentLength() <= 0)
@@ -517,12 +519,21 @@ void WindowViewSession::clearAnalysisCursor()
         return;
     m_analysisCursor = -1;
     m_analysis.requestSpectrum(analysisFrame(), documentLength(), false);
+    announceAnalysisCursor();
 }
 
 void WindowViewSession::setAnalysisCursorFrame(int32_t frame)
 {
     m_analysisCursor = frame < 0 ? -1 : std::min(frame, documentLength());
     m_analysis.requestSpectrum(analysisFrame(), documentLength(), false);
+    announceAnalysisCursor();
+}
+
+void WindowViewSession::announceAnalysisCursor()
+{
+    auto* factory = dynamic_cast<WindowViewFactory*>(GraphViewFactory::current());
+    if (WindowVideoSession* video = factory ? factory->videoViews().existingSession(m_handle) : nullptr)
+        video->analysisCursorMoved(m_analysisCursor);
 }
 
 Options::KalventGraphOptions& WindowViewSession::options()

@@ -79,6 +79,9 @@ public:
     // the playback cursor until the cursor is placed again.
     void freezeRange() { m_record.freezeFreqViewRange(); }
     bool rangeFrozen() const { return !m_record.reticuleSyncState->follows(); }
+    // The visible range follows the playback cursor while the reticule follows it: each engine
+    // step while the document plays, and each frame a view video export captures.
+    void followCursor();
     // A drag of the range ended: the views follow the playback cursor again when it lies in the
     // range they show (or while a take is recorded), else they keep the range.
     void endRangeDrag();
@@ -163,9 +166,9 @@ private:
     // (which stops at its limits) keeping frame at its place in the view, 0 centres the view on
     // frame by the record's columns, other deltas zoom by their factor.
     void zoomTimeAt(int32_t frame, int delta);
-    // One engine step while the document plays: the visible range follows the playback cursor.
-    void followPlayback();
     void repaintViews();
+    // The window's video follows the analysis cursor while the document stands still.
+    void announceAnalysisCursor();
 
     SessionHandle& m_handle;
     FreqViewRequestRecord m_record;

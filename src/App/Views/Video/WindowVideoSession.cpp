@@ -68,6 +68,16 @@ void WindowVideoSession::pollCursor()
         listener->playbackCursorChanged();
 }
 
+void WindowVideoSession::analysisCursorMoved(int32_t frame)
+{
+    frame = std::max(frame, -1);
+    if (frame == m_lastAnalysisCursor)
+        return;
+    m_lastAnalysisCursor = frame;
+    for (PlaybackCursorListener* listener : std::vector<PlaybackCursorListener*>(m_cursorListeners))
+        listener->analysisCursorChanged(frame);
+}
+
 int WindowVideoSession::windowId() const
 {
     return m_handle.windowId();

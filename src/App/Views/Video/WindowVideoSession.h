@@ -23,7 +23,8 @@ class VideoViewRhi;
 // window's SessionHandle and of the engine, and the player itself. The video files are the
 // window's WindowVideoFiles. Activation of the window goes to the player
 // (bind or still frame); the playback driver polls the playback cursor and tells the cursor
-// listeners when it moved, and starts, stops and re-anchors the player with the engine's playback.
+// listeners when it moved, and starts, stops and re-anchors the player with the engine's playback;
+// the window's frequency views tell it of their analysis cursor, which the listeners hear too.
 // A stored view applied to the window while another is active resynchronises the player.
 // Threads: main thread; playbackCursor, secondsPerFrame and videoFiles are also read in the video
 // view's render synchronisation while the main thread waits. Made for a handle by the window video
@@ -48,6 +49,9 @@ public:
     // Tells the cursor listeners when the playback cursor or its scrubbing flag changed since the
     // last poll.
     void pollCursor();
+    // The frequency views' analysis cursor (-1 when there is none): the cursor listeners hear of
+    // each change.
+    void analysisCursorMoved(int32_t frame);
 
     // VideoViewDocument and VideoPlayerDocument.
     int windowId() const override;
@@ -88,6 +92,7 @@ private:
     QString m_videoPath;
     std::vector<PlaybackCursorListener*> m_cursorListeners;
     int32_t m_lastCursor = -2;
+    int32_t m_lastAnalysisCursor = -1;
     bool m_lastScrubbing = false;
     bool m_wasActive = false;
     // Destroyed first: its destructor still asks the members above.

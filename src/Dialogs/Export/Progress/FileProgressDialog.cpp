@@ -198,8 +198,10 @@ bool FileProgressDialog::reportProgress(double percent)
     if (percent > 0.0)
         secondsLeft = int(std::lround((100.0 - percent) * (elapsed / percent) / 1000.0));
     updateDisplay(text, secondsLeft, percent);
+    // A dialog of the edit kind that the user closes meanwhile deletes itself: that is a cancel.
+    const QPointer<FileProgressDialog> self(this);
     QCoreApplication::processEvents();
-    return !m_cancelled;
+    return self && !m_cancelled;
 }
 
 void FileProgressDialog::setStatusText(const QString& text)

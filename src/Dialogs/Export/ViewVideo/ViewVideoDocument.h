@@ -42,7 +42,7 @@ public:
     virtual void setVideoExportMode(bool on) = 0;
     // False when the decoder did not deliver the cursor's frame in time.
     virtual bool waitForSeekFrame(int timeoutMs) = 0;
-    virtual int reticuleSyncMode() const = 0;
+    // 0: the frequency views follow the playback cursor; 1: they keep their range.
     virtual void setReticuleSyncMode(int mode) = 0;
     // Suspends the analysis update threads and sets the export flag of the update managers.
     virtual void setExportUpdates(bool on) = 0;

@@ -118,7 +118,6 @@ bool ViewVideoExporter::exportVideo(const QString& path, MediaProgressListener* 
     m_document->stopRecordingAndPlayback();
     if (m_document->hasVideoView())
         m_document->setVideoExportMode(true);
-    m_savedReticuleMode = m_document->reticuleSyncMode();
     m_document->setReticuleSyncMode(0);
     m_document->setExportUpdates(true);
     m_savedCursor = m_document->playbackCursor();
@@ -262,7 +261,6 @@ void ViewVideoExporter::restoreViewState()
     if (m_document->hasVideoView())
         m_document->setVideoExportMode(false);
     m_document->setExportUpdates(false);
-    // The reticule goes back to the mode it had before the export.
-    m_document->setReticuleSyncMode(m_savedReticuleMode);
+    // The reticule keeps following: the views go back with the cursor.
     m_document->setPlaybackCursor(m_savedCursor);
 }

@@ -49,7 +49,6 @@ private:
     double m_fps = 30.0;
     int32_t m_totalFrames = 1;
     int32_t m_savedCursor = 0;
-    int m_savedReticuleMode = 0;
     QImage m_firstFrame;
     QSize m_outputSize;
     bool m_cancelled = false;

@@ -32,15 +32,19 @@ private:
 class StandInHost : public DisplayPagesHost {
 public:
     SliderData* activeSliderData() override { return &m_sliders; }
+    // None: no document keeps a change flag here.
     void clearActiveModifiedFlags() override { }
+    // The sliders' labels as a fresh slider set shows them: the note name alone.
     bool sliderLabelsShowNoteName() const override { return true; }
     bool sliderLabelsShowFrequency() const override { return false; }
+    // None: no main window to run commands or to refresh; the program's host does both.
     void triggerCommand(int) override { }
     void updateMainWindowControls() override { }
     std::unique_ptr<ColourMapChoice> makeColourMapChoice(QWidget* parent) override
     {
         return std::make_unique<NamedColourMapChoice>(parent);
     }
+    // None: the colour tables' swatches come with the customisation layer.
     QWidget* makeColourSwatch(QWidget*, int) override { return nullptr; }
 
 private:

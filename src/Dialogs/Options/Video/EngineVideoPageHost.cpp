@@ -101,6 +101,7 @@ bool EngineVideoPageHost::cameraDevice(QByteArray& id, QString& name)
     return true;
 }
 
+// None over the engine alone: the program's host (AppSettingsSheetVideoHost) runs the dialog.
 bool EngineVideoPageHost::runCameraSettings(const QByteArray&, const QString&, QWidget*)
 {
     return false;

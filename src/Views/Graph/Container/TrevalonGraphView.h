@@ -133,8 +133,8 @@ public:
     void onDataChanged() override { requestRepaint(); }
     // Any thread: off the main thread the layout pass is queued to it.
     void onVideoGeometryChanged() override;
-    // The window's video follows the activation through its player: nothing to pass on here.
-    void onWindowActivated() override { }
+    // The window's video view learns that its document is the active one; the video player binds it.
+    void onWindowActivated() override;
     bool saveOrCancel() override { return !queryClose(); }
 
     // MainView: window operations.
@@ -160,7 +160,7 @@ public:
     void updateFrequencyViewFilters() override;
     void onDocumentModified() override;
     void updateAllViewsForCustomUI() override;
-    VideoViewBase* videoViewInterface() override;
+    VideoViewBase* videoView() override;
     bool saveChangesCancelled() override;
     void startFrequencyViewInput() override;
 

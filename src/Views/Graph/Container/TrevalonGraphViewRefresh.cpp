@@ -100,9 +100,15 @@ void TrevalonGraphView::updateAllViewsForCustomUI()
         }
 }
 
-VideoViewBase* TrevalonGraphView::videoViewInterface()
+VideoViewBase* TrevalonGraphView::videoView()
 {
     return dynamic_cast<VideoViewBase*>(view(VideoItem));
+}
+
+void TrevalonGraphView::onWindowActivated()
+{
+    if (VideoViewBase* video = videoView())
+        video->markActive();
 }
 
 bool TrevalonGraphView::saveChangesCancelled()

@@ -45,7 +45,6 @@ public:
     bool hasVideoView() const override { return false; }
     void setVideoExportMode(bool) override { }
     bool waitForSeekFrame(int) override { return true; }
-    int reticuleSyncMode() const override { return reticule; }
     void setReticuleSyncMode(int mode) override { reticule = mode; }
     void setExportUpdates(bool on) override { exportUpdates = on; }
     int32_t playbackCursor() const override { return cursor; }
@@ -86,7 +85,8 @@ public:
     QSize captureSize { kWidth, kHeight };
     bool failCapture = false;
     bool renderOk = true;
-    int reticule = 2;
+    // The frozen range the window had before the export.
+    int reticule = 1;
     bool exportUpdates = false;
     int32_t cursor = 1234;
     int awake = 0;
@@ -215,7 +215,7 @@ TEST_F(ViewVideoExporterTest, FramesFollowTheTimeLineAtPlaybackSpeedWithTheHeard
         options.videoRange = 0;
         document.speed = c.speed;
         document.startSec = 1.0;
-        document.reticule = 2;
+        document.reticule = 1;
         document.cursor = 1234;
         CancellingListener listener;
         ViewVideoExporter exporter(&document, &options);
@@ -233,7 +233,7 @@ TEST_F(ViewVideoExporterTest, FramesFollowTheTimeLineAtPlaybackSpeedWithTheHeard
         EXPECT_EQ(document.rendered, FrameRange(kRate, 2 * kRate));
         EXPECT_EQ(folderEntries(), QStringList({ "take.mp4" })) << "no temporary file is left";
         EXPECT_EQ(document.cursor, 1234) << "the cursor is back";
-        EXPECT_EQ(document.reticule, 2) << "the reticule mode is back";
+        EXPECT_EQ(document.reticule, 0) << "the views go on following the cursor back";
         EXPECT_FALSE(document.exportUpdates);
         EXPECT_EQ(document.awake, 0);
         EXPECT_EQ(listener.highest, 100);
@@ -254,7 +254,7 @@ TEST_F(ViewVideoExporterTest, CancelLeavesTheExistingTargetAndNoTemporaryFiles)
     EXPECT_EQ(TestSupport::readFile(temp.file("take.mp4")), "older");
     EXPECT_EQ(folderEntries(), QStringList({ "take.mp4" }));
     EXPECT_EQ(document.cursor, 1234);
-    EXPECT_EQ(document.reticule, 2);
+    EXPECT_EQ(document.reticule, 0);
 }
 
 TEST_F(ViewVideoExporterTest, FailuresLeaveTheTargetAndTheViewsAsTheyWere)
@@ -280,7 +280,7 @@ TEST_F(ViewVideoExporterTest, FailuresLeaveTheTargetAndTheViewsAsTheyWere)
         EXPECT_EQ(TestSupport::readFile(temp.file("take.mp4")), "older") << c.name;
         EXPECT_EQ(folderEntries(), QStringList({ "take.mp4" })) << c.name;
         EXPECT_EQ(fresh.cursor, 1234) << c.name;
-        EXPECT_EQ(fresh.reticule, 2) << c.name;
+        EXPECT_EQ(fresh.reticule, c.viewsTouched ? 0 : 1) << c.name;
         EXPECT_EQ(fresh.awake, 0) << c.name;
         EXPECT_EQ(fresh.stops, c.viewsTouched ? 1 : 0) << c.name;
     }

@@ -86,6 +86,7 @@ public:
     QImage grabFrame(bool) override { return {}; }
     void onClockJump(double) override { }
     bool collectSeekFrame(int) override { return true; }
+    void setExportMode(bool) override { }
     void setPlaying(bool) override { }
     void startCameraPreview(QVideoSink*) override { }
     void stopCameraPreview() override { }
@@ -359,11 +360,11 @@ TEST_F(WindowRefreshTest, TheVideoInterfaceIsTheVideoViewsWhenItHasOne)
         RhiChildWindow* video = container->view(TrevalonGraphView::VideoItem);
         ASSERT_EQ(video != nullptr, c.shown);
         VideoViewBase* expected = c.shown && c.hasInterface ? dynamic_cast<VideoViewBase*>(video) : nullptr;
-        EXPECT_EQ(container->videoViewInterface(), expected);
+        EXPECT_EQ(container->videoView(), expected);
         if (c.shown && c.hasInterface) {
-            EXPECT_NE(container->videoViewInterface(), nullptr);
+            EXPECT_NE(container->videoView(), nullptr);
         }
-        EXPECT_EQ(static_cast<MainView*>(container)->videoViewInterface(), expected);
+        EXPECT_EQ(static_cast<MainView*>(container)->videoView(), expected);
     }
 }
 
