@@ -26,7 +26,8 @@ FrameRange columnsToFrames(const FrameRange& columns, int32_t framesPerColumn)
         clampFrame(int64_t { columns.end } * framesPerColumn));
 }
 
-// Stands in for the frequency views before they exist: shows nothing, takes nothing.
+// The fallback until the window binds its frequency views' record (and again after it unbinds it):
+// it shows no columns, takes nothing, reports nothing pending and a reticule that follows.
 class UnboundFreqInput final : public FreqViewTimeLineInput {
 public:
     int32_t columnCount() const override { return 0; }
@@ -50,7 +51,8 @@ public:
     void reticuleCursorMoved(int32_t) override { }
 };
 
-// Stands in for the wave view before it exists; its state is never read.
+// The fallback until the window binds its wave input (and again after it unbinds it): it takes
+// nothing and reports nothing pending; its state is never read.
 class UnboundWaveInput final : public WaveViewInput {
 public:
     int updateLevel() const override { return kNothingPending; }

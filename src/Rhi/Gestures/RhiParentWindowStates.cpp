@@ -413,6 +413,7 @@ State::State(Machine* machine, GestureWindow* window)
 
 State::~State() = default;
 
+// A state passes every wheel event on unless it swallows some itself (the pinch does).
 bool State::filterWheel(QWheelEvent*)
 {
     return false;

@@ -4,7 +4,8 @@
 
 namespace {
 
-// No engine yet: no sessions and no main window.
+// The fallback until the main window's documents install their sessions (and again after they
+// go): no sessions, no window under the pointer, no main window, and no file opened.
 class NoInputSessions : public RhiInputSessions {
 public:
     RhiInputSession* activeSession() override { return nullptr; }

@@ -102,12 +102,12 @@ void MultiRhiWindow::synchronizeRenderThread(RhiRenderContext& ctx)
     }
 
     const quint32 bandColor = ColorTable::getColorWithAlpha(ColorTable::SelectedBackground);
-    const QRect container = m_parentView ? m_parentView->containerRect() : QRect();
+    const QRect bandArea = m_parentView ? m_parentView->overlayRect() : QRect();
     double start = 0.0;
     double end = 0.0;
     m_bands.clear();
-    if (!container.isEmpty() && m_session->selectionColumns(start, end))
-        addSelectionBand(container, start, end, r.left(), r.top(), bandColor);
+    if (!bandArea.isEmpty() && m_session->selectionColumns(start, end))
+        addSelectionBand(bandArea, start, end, r.left(), r.top(), bandColor);
     for (RhiChildWindow* child : m_selectionChildren) {
         const auto [s, e] = child->selectionSpan();
         if (s < e && !child->geometry().isEmpty())

@@ -42,8 +42,9 @@ public:
     public:
         virtual ~MultiOpenGLParentView() = default;
         virtual bool handlePaneEvent(QEvent* event) = 0;
-        // The container's rectangle in window device pixels.
-        virtual QRect containerRect() const = 0;
+        // The rectangle the selection band spans (the wave view's, where the selection's pixel
+        // columns start), in the child windows' coordinates; empty when there is none.
+        virtual QRect overlayRect() const = 0;
         virtual QRect currentViewOuterRect() const = 0;
         // The rectangle of visible pane index in window device pixels.
         virtual QRect paneRectPx(int index) const = 0;

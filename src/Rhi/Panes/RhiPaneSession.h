@@ -24,9 +24,11 @@ public:
     // The pane's tile in window device pixels.
     virtual QRect paneRect() const = 0;
     // The selected frame range in pixel columns from the left edge of the
-    // view container, after setting the wave view model's range; false when
-    // nothing is selected.
+    // parent view's overlay rectangle (the wave view), after setting the wave
+    // view model's range; false when nothing is selected.
     virtual bool selectionColumns(double& start, double& end) = 0;
+    // Clears the change flag of the document's note sliders: the frame has
+    // taken them.
     virtual void clearSliderChanges() = 0;
     // Ruler lists 0 (rulers) and 1 (resonances).
     virtual std::vector<RhiPaneRuler>& rulers(int list) = 0;

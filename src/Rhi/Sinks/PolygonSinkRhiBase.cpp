@@ -31,10 +31,12 @@ void PolygonSinkRhiBase::uploadStaticData(QRhiResourceUpdateBatch* batch)
         indexBuffer = RhiResources::uploadIndices(rhi, batch, { 1, 3, 0, 3, 2, 0 });
 }
 
+// A sink that fills in one colour has no gradient to set.
 void PolygonSinkRhiBase::setGradient(RhiRenderContext&, const ColorGradientModel&)
 {
 }
 
+// Nor a threshold to place on it.
 void PolygonSinkRhiBase::setThreshold(QRhiResourceUpdateBatch*, float)
 {
 }

@@ -86,6 +86,13 @@ public:
     // Set by the window's video: its player shows the frame at the window's cursor again, after a
     // stored view was applied to the window while another one is active.
     std::function<void()> resyncVideo;
+    // Set by the window's views, and called by the window's pane on the render thread while the
+    // main thread waits for the frame's synchronisation: selectionColumns gives the selection's
+    // start and end in pixel columns of the wave view (from its left edge), after setting the wave
+    // view model's range, and false while nothing is selected; clearSliderChanges clears the change
+    // flag of the document's note sliders once the frame has taken them.
+    std::function<bool(double& start, double& end)> selectionColumns;
+    std::function<void()> clearSliderChanges;
 
     QRect videoRect;
     bool videoRectValid = true;

@@ -134,9 +134,9 @@ public:
 class OneParentView : public MultiRhiWindow::MultiOpenGLParentView {
 public:
     bool handlePaneEvent(QEvent*) override { return false; }
-    QRect containerRect() const override { return QRect(0, 0, deviceWidth(), deviceHeight()); }
-    QRect currentViewOuterRect() const override { return containerRect(); }
-    QRect paneRectPx(int) const override { return containerRect(); }
+    QRect overlayRect() const override { return QRect(0, 0, deviceWidth(), deviceHeight()); }
+    QRect currentViewOuterRect() const override { return overlayRect(); }
+    QRect paneRectPx(int) const override { return overlayRect(); }
 };
 
 class DocumentViewsRender : public ::testing::Test {
@@ -301,10 +301,11 @@ TEST_F(DocumentViewsRender, TheSpectrumPeaksAtTheToneAtTheCursor)
     show();
     const QImage image = settledGrab();
     image.save("/tmp/app-views-spectrum-1k.png");
-    // The curve reaches across the level axis at the tone's row only.
+    // The curve reaches across the level axis at the tone's row only (the grey background lines
+    // at each 1000 Hz are not the curve).
     const auto lit = [&](int x, int y) {
         const QColor c = image.pixelColor(x, y);
-        return c.red() + c.green() + c.blue() > 150;
+        return c.red() + c.green() + c.blue() > 300;
     };
     bool toneLit = false;
     for (int y = rowOf(1000.0) - 2 * scale(); y <= rowOf(1000.0) + 2 * scale(); ++y)

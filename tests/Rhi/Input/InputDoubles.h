@@ -35,7 +35,7 @@ public:
     std::vector<SeenEvent> events;
 
     bool handlePaneEvent(QEvent* event) override;
-    QRect containerRect() const override { return container; }
+    QRect overlayRect() const override { return container; }
     QRect currentViewOuterRect() const override { return container; }
     QRect paneRectPx(int) const override { return container; }
     int count(QEvent::Type type) const;

@@ -59,7 +59,7 @@ public:
         ++events;
         return true;
     }
-    QRect containerRect() const override { return container; }
+    QRect overlayRect() const override { return container; }
     QRect currentViewOuterRect() const override { return container; }
     QRect paneRectPx(int index) const override { return panes[size_t(index % 2)]; }
 };

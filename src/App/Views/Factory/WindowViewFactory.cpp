@@ -15,6 +15,7 @@
 #include "Guides/Piano/Keyboard.h"
 #include "Guides/Staff/AmbitusView.h"
 #include "Guides/Staff/AmbitusViewSizeCalculator.h"
+#include "Rhi/Panes/MultiRhiWindow.h"
 #include "Rhi/Panes/RhiChildWindow.h"
 #include "Session/Document/SessionHandle.h"
 #include "Views/Time/Layout/LayoutItem.h"
@@ -25,6 +26,7 @@
 #include "Views/Time/Scales/TimeRulerTimeScale.h"
 #include "Views/Time/Scales/WaveViewTimeScale.h"
 #include "Views/Frequency/Ranged/RangedViewBase.h"
+#include "Views/Frequency/View/FrequencyViewBase.h"
 #include "Widgets/Legend/ColorLegend.h"
 #include "Widgets/Legend/FillerPanel.h"
 
@@ -229,12 +231,35 @@ void WindowViewFactory::setFrequencyScaleLength(RhiChildWindow* frequencyScale, 
     }
 }
 
-void WindowViewFactory::setFrequencyScaleLink(RhiChildWindow*, RhiChildWindow*) { }
+void WindowViewFactory::setFrequencyScaleLink(RhiChildWindow* frequencyView, RhiChildWindow* frequencyScale)
+{
+    auto* view = dynamic_cast<FrequencyViewBase*>(frequencyView);
+    if (!view)
+        return;
+    auto* scale = dynamic_cast<FreqViewFrequencyScale*>(frequencyScale);
+    // A view follows one scale at most: any other scale of its pane linked to it lets it go.
+    if (MultiRhiWindow* pane = view->pane()) {
+        for (RhiChildWindow* child : pane->children()) {
+            auto* other = dynamic_cast<FreqViewFrequencyScale*>(child);
+            if (other && other != scale && other->linkedView() == view)
+                other->setLinkedView(nullptr);
+        }
+    }
+    if (scale)
+        scale->setLinkedView(view);
+    else
+        view->setBackgroundLinePositions({});
+}
 
+// The analyzer pane's view would only remember the second spectrum beside it: nothing of it is
+// drawn or read, so the link carries nothing.
 void WindowViewFactory::setCompanion(RhiChildWindow*, RhiChildWindow*) { }
 
+// The frequency views take nothing from the call before their placement; their geometry follows.
 void WindowViewFactory::beforePlacement(RhiChildWindow*, bool) { }
 
+// Nor from whether the spectrogram and the spectrum run their frequency axes the same way: each
+// view takes its own orientation from its axis.
 void WindowViewFactory::setOrientationsDiffer(RhiChildWindow*, bool) { }
 
 void WindowViewFactory::applyScaleSetting(RhiChildWindow* view, const LayoutItem& item)

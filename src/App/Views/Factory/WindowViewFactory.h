@@ -14,8 +14,9 @@ class WindowViewSession;
 // spectrogram, the spectra, the wave view, the time ruler, the amplitude, frequency, intensity
 // and time scales, the staff view, the keyboard, the colour legend and filler panels; its
 // WindowVideoViews make the video views; the wave and time-ruler filmstrips show the document's
-// video. Nothing is made for a session that is not a document window. The layout links change
-// nothing yet.
+// video. Nothing is made for a session that is not a document window. Of the layout links, a
+// frequency view linked to its frequency scale draws its background lines of the scale-tick type
+// at the scale's labelled ticks.
 // Threads: main thread only.
 class WindowViewFactory : public GraphViewFactory {
 public:

@@ -10,6 +10,7 @@
 #include "App/Views/Video/WindowVideoSession.h"
 #include "Audio/Playback/PlaybackDataSource.h"
 #include "Engine/Facade/AppEngine.h"
+#include "Guides/Sliders/Data/SliderData.h"
 #include "Markers/Timeline/TimeRulerMarkers.h"
 #include "Rhi/Panes/RhiChildWindow.h"
 #include "Session/Document/FileSessionImplementation.h"
@@ -61,6 +62,13 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
     };
     m_handle.viewData().showSpectrogramFrames = [this](const FrameRange& frames) { showFrames(frames); };
     m_handle.viewData().updateViews = [this] { updateViews(); };
+    m_handle.viewData().selectionColumns = [this](double& start, double& end) {
+        return m_waveSession && m_waveSession->selectionColumns(start, end);
+    };
+    m_handle.viewData().clearSliderChanges = [this] {
+        if (auto* sliders = dynamic_cast<SliderData*>(m_handle.document().sliders()))
+            sliders->clearChanged();
+    };
     m_handle.setTimeZoom([this](int32_t frame, int delta) { zoomTimeAt(frame, delta); });
     m_handle.setPlaybackStep([this](bool playing) {
         if (playing)
@@ -85,6 +93,8 @@ WindowViewSession::~WindowViewSession()
     m_handle.viewData().refreshWaves = {};
     m_handle.viewData().showSpectrogramFrames = {};
     m_handle.viewData().updateViews = {};
+    m_handle.viewData().selectionColumns = {};
+    m_handle.viewData().clearSliderChanges = {};
     if (TimeRulerMarkers* markers = timeRulerMarkers())
         markers->bindFrequencyInput(nullptr);
     m_analysis.stop();

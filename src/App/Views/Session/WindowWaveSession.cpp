@@ -119,6 +119,19 @@ void WindowWaveSession::refresh(bool force)
     refreshRuler(lengthChanged || m_ruler.frameRange().isEmpty());
 }
 
+bool WindowWaveSession::selectionColumns(double& start, double& end)
+{
+    const FrameRange selected = selection();
+    const double framesPerColumn = m_output.framesPerColumn();
+    if (selected.isEmpty() || framesPerColumn <= 0.0 || m_output.columnRange().isEmpty())
+        return false;
+    m_output.setFrameRange(true, selected, framesPerColumn);
+    const int margin = m_output.isLaneHeaderShown() ? WaveViewModelInput::laneMargin() : 0;
+    start = m_output.frameColumnStart() + margin;
+    end = m_output.frameColumnEnd() + margin;
+    return true;
+}
+
 void WindowWaveSession::refreshWave()
 {
     m_input.changeFrameRange(m_shownFrames);

@@ -36,6 +36,11 @@ public:
     // recompute their outputs and tell their listeners when the frames or the view sizes changed,
     // or when forced.
     void refresh(bool force);
+    // The selection in pixel columns of the wave view, from its left edge (right of the lane
+    // header's margin while one shows): the wave view model's frame range is set to the selection
+    // at its frames per column first. False while nothing is selected or the wave view has no
+    // columns.
+    bool selectionColumns(double& start, double& end);
 
     // RangedViewSession: the window session's.
     FileSession* fileSession() override;

@@ -47,6 +47,7 @@ public:
         this->rangedView().stopInputTimer();
     }
 
+    // A drag along the time axis: holding Shift slows the pointer for precision.
     bool filterMouseEvent() override { return true; }
 
     bool onMouseMove(int modifiers, QPoint p) override

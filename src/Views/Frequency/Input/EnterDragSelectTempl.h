@@ -23,6 +23,7 @@ public:
         this->rangedView().setHoverPosition(press, true, false, true);
     }
     void exitState() override { this->rangedView().clearHover(); }
+    // A drag along the time axis: holding Shift slows the pointer for precision.
     bool filterMouseEvent() override { return true; }
 
     bool onMouseMove(int modifiers, QPoint p) override

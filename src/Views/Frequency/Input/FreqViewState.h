@@ -17,6 +17,7 @@ class FreqViewState : public GuiState {
 public:
     FreqViewState(GuiControllerQt* controller, FrequencyView* view);
 
+    // A frequency state has nothing to set up or release unless it says otherwise.
     void enterState() override { }
     void exitState() override { }
     // State 0, then the idle state reclassifies the pointer at the release position.
@@ -24,6 +25,7 @@ public:
     // The idle state's slider double click, in whichever state the double click's own press
     // left the view.
     bool onMouseDoubleClick(int modifiers, QPoint p) override;
+    // The frequency states follow drags in which Shift gives precision; the idle state does not.
     bool filterMouseEvent() override { return true; }
 
     // x when time runs horizontally, else y.

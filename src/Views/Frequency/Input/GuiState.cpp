@@ -1,5 +1,6 @@
 #include "Views/Frequency/Input/GuiState.h"
 
+// The base consumes nothing: each state answers the events it takes.
 bool GuiState::onMousePress(int, QPoint)
 {
     return false;

@@ -28,6 +28,7 @@ public:
         this->rangedView().resetHoverReadout(false);
     }
 
+    // A drag along the time axis: holding Shift slows the pointer for precision.
     bool filterMouseEvent() override { return true; }
 
     bool onMouseMove(int modifiers, QPoint p) override

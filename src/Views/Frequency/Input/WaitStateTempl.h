@@ -8,5 +8,6 @@
 template <class S> class WaitStateTempl : public S {
 public:
     using S::S;
+    // The idle state follows no drag: Shift does not slow the pointer here.
     bool filterMouseEvent() override { return false; }
 };

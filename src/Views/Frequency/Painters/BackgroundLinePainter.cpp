@@ -73,7 +73,9 @@ void BackgroundLinePainter::draw(
     m_lineCount = 0;
 
     if (options.drawTempered) {
-        if (lineType == 1 && m_positions) {
+        // Without positions from the view (no frequency scale beside it), the scale-tick type
+        // follows the spacing.
+        if (lineType == 1 && m_positions && !m_positions->empty()) {
             LineSinkPen pen(m_sink, false);
             pen.color = m_color;
             for (double position : *m_positions) {

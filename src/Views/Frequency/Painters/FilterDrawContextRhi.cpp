@@ -21,6 +21,7 @@ FilterDrawContextRhi::FilterDrawContextRhi(ThickFrameSinkRhi& frames, LineSinkRh
     m_frames.clear();
 }
 
+// The filters draw frames and lines only: a filled rectangle is left undrawn.
 void FilterDrawContextRhi::fillRect(double, double, double, double)
 {
 }

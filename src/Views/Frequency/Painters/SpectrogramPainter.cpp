@@ -487,6 +487,7 @@ void SpectrogramPainter::freeResources()
     m_matrixDirty = m_shadingDirty = true;
 }
 
+// Every buffer of the spectrogram is written with the frames: nothing is uploaded once.
 void SpectrogramPainter::uploadStaticData(QRhiResourceUpdateBatch*) { }
 
 void SpectrogramPainter::onResize(int width, int height, double ratio)

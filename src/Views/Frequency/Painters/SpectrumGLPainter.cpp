@@ -195,8 +195,15 @@ void SpectrumGLPainter::drawFill(const std::vector<float>& levels, RhiRenderCont
         return;
     m_fillSink->clear();
     m_fillSink->setMVPMatrix(m_frequencyVertical ? swapAxes() : QMatrix4x4());
-    // The gradient runs over the level axis: 0 at its bottom, 1 at its top.
+    // The gradient runs over the level axis: 0 at its bottom, 1 at its top. It starts at the
+    // colour map's bottom: the extra range below it takes the gradient's first colour.
     m_fillSink->setFillParameters(0.0f, 1.0f);
+    const double colourBottom = options().analyzerDisplayType().normalizeSpectrum
+        ? -options().analyzerData.normalizedSpectrumRange
+        : m_top - m_source.levelRange();
+    const double span = m_top - m_bottom;
+    m_fillSink->setThreshold(
+        ctx.resourceUpdates, span == 0.0 ? 0.0f : float((colourBottom - m_bottom) / span));
     const double binsPerHz = m_source.binsPerHz();
     float x0 = frequencyNdc(0.0);
     float y0 = levelNdc(levels[0]);

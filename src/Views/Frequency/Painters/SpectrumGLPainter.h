@@ -35,8 +35,10 @@ public:
 
     void resize(int width, int height, double ratio) override;
     void initialize(RhiRenderContext& ctx) override;
+    // Everything is drawn with the overlays: the frame step draws nothing.
     void renderFrame(RhiRenderContext& ctx) override { (void)ctx; }
     void renderOverlays(RhiRenderContext& ctx) override;
+    // The spectrum's painter: never built for the spectrogram, and no pitch colour texture.
     bool isSpectrumPainter() const override { return true; }
     bool builtForSpectrogram() const override { return false; }
     bool hasPitchColorTexture() const override { return false; }

@@ -24,6 +24,7 @@ public:
     RangedViewBase(RangedViewSession* session, MultiRhiWindow* pane, int id);
     ~RangedViewBase() override;
 
+    // The ranged views draw with drawables of their own, not through the pane's picture atlas.
     bool drawsWithRhi() override { return true; }
 
     // Whether p lies within edgeGrabDistance of an edge of the selection along the time axis.

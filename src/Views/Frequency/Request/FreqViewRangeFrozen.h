@@ -11,6 +11,7 @@ public:
     static const FreqViewRangeFrozen& instance();
 
     void cursorMoved(FreqViewRequestRecord& record, int32_t frame) const override;
+    // The frozen range stays where the user put it: it follows neither playback nor the cursor.
     void rangeChanged(FreqViewRequestRecord&, int32_t) const override { }
     bool follows() const override { return false; }
 

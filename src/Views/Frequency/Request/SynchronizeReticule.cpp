@@ -11,6 +11,7 @@ const SynchronizeReticule& SynchronizeReticule::instance()
     return state;
 }
 
+// While the reticule follows the cursor, the cursor's frame counts as shown wherever it lies.
 bool SynchronizeReticule::isFrameVisible(const FreqViewRequestRecord&, int32_t) const
 {
     return true;

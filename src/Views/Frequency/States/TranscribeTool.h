@@ -20,11 +20,13 @@ public:
     void enterState() override;
     bool onMouseMove(int modifiers, QPoint p) override;
     bool onMousePress(int modifiers, QPoint p) override;
+    // Releases, right presses and keys are taken without acting.
     bool onMouseRelease(int, QPoint) override { return true; }
     bool onRightPress(int, QPoint) override { return true; }
     bool onKey(int, int, int) override { return true; }
     bool onMouseDoubleClick(int modifiers, QPoint p) override;
     bool onRightRelease(int modifiers, QPoint p) override;
+    // The armed tool is the transcription tool, as its drag is.
     bool isTranscriptionTool() const override { return true; }
 };
 
@@ -36,11 +38,13 @@ public:
     void exitState() override;
     bool onMousePress(int modifiers, QPoint p) override;
     bool onMouseMove(int modifiers, QPoint p) override;
+    // Releases, right presses and keys are taken without acting: the next press goes on.
     bool onMouseRelease(int, QPoint) override { return true; }
     bool onRightPress(int, QPoint) override { return true; }
     bool onKey(int, int, int) override { return true; }
     bool onMouseDoubleClick(int modifiers, QPoint p) override;
     bool onRightRelease(int modifiers, QPoint p) override;
+    // The drag belongs to the transcription tool.
     bool isTranscriptionTool() const override { return true; }
 
 private:

@@ -38,6 +38,7 @@ public:
     void initialize(RhiRenderContext& ctx) override;
     void renderFrame(RhiRenderContext& ctx) override;
     void renderOverlays(RhiRenderContext& ctx) override;
+    // The spectrogram's painter, also while the spectrogram itself is not displayed.
     bool isSpectrumPainter() const override { return false; }
     bool builtForSpectrogram() const override { return m_builtForSpectrogram; }
     // Whether the pitch track is coloured by frequency ("colorPitchByFrequency" when made).

@@ -46,6 +46,7 @@ public:
 
     // FrequencyViewBase
     void invalidateLayout() override;
+    // An interactive view always takes the option and colour changes passed on to it.
     bool acceptsUpdates() const override { return true; }
     RhiChildWindow* childWindow() override { return this; }
     void requestRedraw() override { update(); }
@@ -53,6 +54,7 @@ public:
 
     // FrequencyViewRenderer
     void ensurePainter() override;
+    // The view's rectangle in the pane: its geometry.
     QRect viewRect() override { return geometry(); }
 
     // GLPainterParent: the bands of the installed filter editor and the sliders under the pointer.

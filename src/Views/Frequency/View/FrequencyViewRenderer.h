@@ -58,6 +58,7 @@ public:
     void setAxisIndex(int index) override;
     int axisIndex() const override { return m_axisIndex; }
     void applyOptions() override;
+    // The overlays are drawn anew in every frame: a refresh asks nothing more of the view.
     void refreshOverlays() override { }
     void intensityRangeChanged(double top, double range) override;
     void axisChanged() override;

@@ -30,6 +30,7 @@ public:
     FrequencyViewSpectrogram(FrequencyViewSession* session, MultiRhiWindow* pane, int id);
     ~FrequencyViewSpectrogram() override;
 
+    // The spectrogram shows the rulers of frequency axis 0.
     bool isSpectrogramView() const override { return true; }
     int rulerAxisIndex() override { return 0; }
 
@@ -49,7 +50,8 @@ public:
     // The cursor of another view at frame and time (a negative time hides the mirrored line).
     void cursorTimeChanged(int32_t frame, double time);
 
-    // FreqViewRangeThreadListener and FreqViewRangeListener.
+    // FreqViewRangeThreadListener and FreqViewRangeListener. The range notification is a no-op:
+    // the range told to the range listeners is the one this view reported.
     void spectrogramColumnsUpdated(const FrameRange& frames) override { frameRangeShown(frames); }
     void freqViewRangeChanged(const FrameRange&, const TimeRange&) override { }
     void hoverCursorMoved(int32_t frame, double seconds) override { cursorTimeChanged(frame, seconds); }

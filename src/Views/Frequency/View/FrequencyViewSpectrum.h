@@ -16,6 +16,7 @@ public:
     FrequencyViewSpectrum(FrequencyViewSession* session, bool secondSpectrum, MultiRhiWindow* pane, int id);
     ~FrequencyViewSpectrum() override;
 
+    // The spectrum shows the rulers of frequency axis 1, and a press on empty space traces it.
     bool isSpectrumView() const override { return true; }
     int rulerAxisIndex() override { return 1; }
     bool tracesSpectrum() const override { return true; }

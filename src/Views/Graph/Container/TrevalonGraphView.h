@@ -179,13 +179,15 @@ public:
 
     // MultiRhiWindow::MultiOpenGLParentView.
     bool handlePaneEvent(QEvent* event) override;
-    QRect containerRect() const override;
+    // The wave view's part of the layout, as the last layout pass united it.
+    QRect overlayRect() const override { return m_overlayRect; }
     QRect currentViewOuterRect() const override;
     QRect paneRectPx(int index) const override;
 
+    // The container's rectangle in window device pixels.
+    QRect containerRect() const;
     // Gives the forwarding state its target without switching to it.
     void deferToChildWindow(RhiChildWindow* child);
-    const QRect* overlayRect() const { return &m_overlayRect; }
     // The outer rectangle of the spectrum view; (0, 0, -1, -1) without one.
     QRect spectrumViewRect() const;
 
@@ -453,8 +455,9 @@ private:
         // Where the views were laid out: the container may already have moved or changed its size
         // on the render thread, and the views follow in the layout pass queued on the main thread.
         QRect paneRect() const override { return m_owner.m_laidOutRect; }
-        bool selectionColumns(double&, double&) override { return false; }
-        void clearSliderChanges() override { }
+        // The window's views answer both; without them nothing is selected and nothing cleared.
+        bool selectionColumns(double& start, double& end) override;
+        void clearSliderChanges() override;
         // The frequency rulers of the window's document: list 0 those that follow the tone
         // generator's resonances, list 1 those the user placed.
         std::vector<RhiPaneRuler>& rulers(int list) override;

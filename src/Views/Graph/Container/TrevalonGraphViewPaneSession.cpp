@@ -1,4 +1,5 @@
-// The rulers and frequency axes that the pane draws its ruler lines from.
+// What the window's pane reads of its document each frame: the selection band's columns, the
+// note sliders' change flag, and the rulers and frequency axes it draws its ruler lines from.
 #include "Views/Graph/Container/TrevalonGraphView.h"
 
 #include "Session/Document/FileSessionImplementation.h"
@@ -17,6 +18,22 @@ const LinLogConverter* windowAxis(SessionHandle* handle, int axisIndex)
 }
 
 } // namespace
+
+bool TrevalonGraphView::PaneSession::selectionColumns(double& start, double& end)
+{
+    if (!m_owner.m_handle)
+        return false;
+    const auto& columns = m_owner.m_handle->viewData().selectionColumns;
+    return columns && columns(start, end);
+}
+
+void TrevalonGraphView::PaneSession::clearSliderChanges()
+{
+    if (!m_owner.m_handle)
+        return;
+    if (const auto& clear = m_owner.m_handle->viewData().clearSliderChanges)
+        clear();
+}
 
 std::vector<RhiPaneRuler>& TrevalonGraphView::PaneSession::rulers(int list)
 {

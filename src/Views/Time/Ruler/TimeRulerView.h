@@ -46,6 +46,7 @@ public:
     void customUIChanged() override;
     // The time ruler always marks the spectrogram's range.
     bool showsSpectrogramRange() override { return true; }
+    // The main window's context menu of the time ruler.
     int contextMenuId() override { return 17; }
     AxisMapping sourceMapping() const override;
     // The note sliders with times, each at its fundamental on the window's first frequency axis

@@ -43,6 +43,7 @@ public:
     void autoScroll(int distance) override;
     void wheelZoom(int modifiers, int delta, int position) override;
     double dragAnchorValue() override;
+    // The menu the amplitude scale pops up itself.
     int contextMenuId() override { return 15; }
     void clearUICursor() override;
     void broadcastUICursor() override;

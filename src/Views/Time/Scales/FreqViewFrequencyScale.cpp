@@ -2,9 +2,11 @@
 
 #include "Core/Text/UnsharedFont.h"
 #include "Rhi/Panes/MultiRhiWindow.h"
+#include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Settings/Guides/Line.h"
 #include "Views/Frequency/Atlas/HoverCursorInfo.h"
 #include "Views/Frequency/Input/GuiControllerQt.h"
+#include "Views/Frequency/View/FrequencyViewBase.h"
 #include "Views/Time/Scales/FrequencyScaleSession.h"
 #include "Views/Time/Scales/ScaleWindowStates.h"
 
@@ -42,7 +44,12 @@ FreqViewFrequencyScale::FreqViewFrequencyScale(
     FreqViewFrequencyScale::customUIChanged();
 }
 
-FreqViewFrequencyScale::~FreqViewFrequencyScale() = default;
+FreqViewFrequencyScale::~FreqViewFrequencyScale()
+{
+    // The view's lines follow their spacing again.
+    if (linkedFrequencyView)
+        linkedFrequencyView->setBackgroundLinePositions({});
+}
 
 void FreqViewFrequencyScale::onToneGeneratorChanged(int value)
 {
@@ -273,10 +280,38 @@ void FreqViewFrequencyScale::placeHoverLine()
         hoverPosition += leadingInset;
 }
 
+FrequencyViewBase* FreqViewFrequencyScale::linkedView() const
+{
+    return linkedFrequencyView.data();
+}
+
+void FreqViewFrequencyScale::setLinkedView(FrequencyViewBase* view)
+{
+    if (view == linkedFrequencyView)
+        return;
+    if (linkedFrequencyView)
+        linkedFrequencyView->setBackgroundLinePositions({});
+    linkedFrequencyView = view;
+    tickPainter.labelPositions = view ? &tickPositions : nullptr;
+    tickPositions.clear();
+    handedPositions.clear();
+    update();
+}
+
 void FreqViewFrequencyScale::paint(QPainter& painter)
 {
     placeHoverLine();
     ScaleWindow::paint(painter);
+    if (linkedFrequencyView) {
+        std::vector<double> positions(tickPositions.begin(), tickPositions.end());
+        if (positions != handedPositions) {
+            linkedFrequencyView->setBackgroundLinePositions(positions);
+            handedPositions = std::move(positions);
+            // The view drew this frame before the scale painted.
+            if (MultiRhiWindow* owner = pane(); owner && owner->window())
+                owner->window()->requestUpdateFromThread();
+        }
+    }
     labelPositions.clear();
     RulerData* list = rulers();
     if (horizontal || !list || list->boundRulers.empty())

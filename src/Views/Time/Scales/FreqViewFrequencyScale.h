@@ -6,14 +6,23 @@
 // hovering reads out the frequency and its note; a vertical scale labels the
 // window's frequency rulers.
 //
-// Threads: as ScaleWindow. Ownership: the converter is the window's; the
-// drag copy is owned.
+// A scale linked to a frequency view gives the view the positions of its
+// labelled ticks, where the view draws its background lines of the
+// scale-tick type.
+//
+// Threads: as ScaleWindow; the linked view is handed the positions while the
+// scale paints, in the render thread's synchronisation with the main thread
+// blocked. Ownership: the converter is the window's; the drag copy is owned;
+// the linked view is not, and is forgotten when it goes.
 
 #include "Analysis/Display/LinLogConverter.h"
 #include "Core/Listeners/AppEngineListener.h"
 #include "Views/Time/Scales/ScaleWindow.h"
 
+#include <QPointer>
+
 class FrequencyScaleSession;
+class FrequencyViewBase;
 
 class FreqViewFrequencyScale : public ScaleWindow, public AppEngineListener {
 public:
@@ -46,6 +55,7 @@ public:
     void autoScroll(int distance) override;
     void wheelZoom(int modifiers, int delta, int position) override;
     double dragAnchorValue() override;
+    // The main window's context menu of the frequency scale.
     int contextMenuId() override { return 12; }
     void clearUICursor() override;
     void broadcastUICursor() override;
@@ -65,6 +75,13 @@ public:
     // Where the ruler labels were drawn in the last paint (top-left corners).
     const std::vector<QPoint>& rulerLabelPositions() const { return labelPositions; }
 
+    // The frequency view that takes the positions of this scale's labelled ticks (null for
+    // none). The scale repaints; each paint that moves the ticks hands the view their positions
+    // and asks for the frame that draws them. A view unlinked, or whose scale goes, loses the
+    // positions it was given.
+    void setLinkedView(FrequencyViewBase* view);
+    FrequencyViewBase* linkedView() const;
+
 private:
     void placeHoverLine();
     // Commits a scrolled copy of base; true when the scroll changed it.
@@ -78,4 +95,9 @@ private:
     double uiCursorFrequency = -1.0;
     int32_t rulerLabelX = 0;
     std::vector<QPoint> labelPositions;
+    QPointer<FrequencyViewBase> linkedFrequencyView;
+    // Written by the tick painter's drawings while a view is linked.
+    std::vector<int32_t> tickPositions;
+    // What the linked view was given last.
+    std::vector<double> handedPositions;
 };

@@ -102,6 +102,7 @@ public:
     void autoScroll(int distance) override;
     void wheelZoom(int modifiers, int delta, int position) override;
     double dragAnchorValue() override;
+    // The main window's context menu of the intensity scale.
     int contextMenuId() override { return 6; }
     void clearUICursor() override;
     void broadcastUICursor() override;

@@ -19,6 +19,7 @@ public:
 
     bool paintBitmap() override;
     bool offsetsByLeadingInset(int modifiers, QPoint position) override;
+    // The main window's context menu of the spectrogram's time scale.
     int contextMenuId() override { return 7; }
 
     void rangeChanged() override { update(); }

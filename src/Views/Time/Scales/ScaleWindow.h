@@ -72,6 +72,7 @@ public:
     virtual bool offsetsByLeadingInset(int modifiers, QPoint position);
     virtual bool allowsAutoScroll(int modifiers, QPoint position);
     HoverCursorInfo* hoverCursorInfo() override;
+    // A scale adds nothing to the status bar's readout unless its axis kind does.
     void fillHoverCursorInfo(HoverCursorInfo& record) override { (void)record; }
     virtual void setHoverValueAt(QPoint position) { (void)position; }
     virtual void updateRange(int length) { (void)length; }

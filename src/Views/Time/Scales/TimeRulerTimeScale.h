@@ -17,6 +17,7 @@ public:
     void paint(QPainter& painter) override;
     void dragTo(int modifiers, int position, double anchor) override;
     void autoScroll(int distance) override;
+    // The main window's context menu of the time ruler's time scale.
     int contextMenuId() override { return 8; }
 
     void rangeChanged() override;

@@ -16,6 +16,7 @@ public:
 
     void onResize(int width, int height) override;
     void paint(QPainter& painter) override;
+    // The main window's context menu of the wave view's time scale.
     int contextMenuId() override { return 9; }
 
     void rangeChanged() override;

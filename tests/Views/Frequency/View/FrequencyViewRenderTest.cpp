@@ -104,9 +104,9 @@ public:
 class OneParentView : public MultiRhiWindow::MultiOpenGLParentView {
 public:
     bool handlePaneEvent(QEvent*) override { return false; }
-    QRect containerRect() const override { return QRect(0, 0, deviceWidth(), deviceHeight()); }
-    QRect currentViewOuterRect() const override { return containerRect(); }
-    QRect paneRectPx(int) const override { return containerRect(); }
+    QRect overlayRect() const override { return QRect(0, 0, deviceWidth(), deviceHeight()); }
+    QRect currentViewOuterRect() const override { return overlayRect(); }
+    QRect paneRectPx(int) const override { return overlayRect(); }
 };
 
 std::vector<float> toneFromWav()
