@@ -41,36 +41,9 @@ int brightest(QRgb pixel)
     return std::max({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
 }
 
-// The white and grey of axis lines and ticks.
-bool lit(QRgb pixel)
-{
-    return std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) }) >= 150;
-}
-
 // The spectrogram's frequency axis: the scale's axis line, lit down the spectrogram's height at
-// its left edge (the longest lit column of the left half of the views), and the rows it spans.
-struct FrequencyAxis {
-    int line = -1;
-    int top = 0;
-    int bottom = -1;
-    int height() const { return bottom - top + 1; }
-};
-
-FrequencyAxis frequencyAxis(const QImage& views)
-{
-    FrequencyAxis axis;
-    for (int x = 0; x < views.width() / 2; ++x) {
-        for (int y = 0; y < views.height();) {
-            int end = y;
-            while (end < views.height() && lit(views.pixel(x, end)))
-                ++end;
-            if (end - y > axis.height())
-                axis = FrequencyAxis { x, y, end - 1 };
-            y = end + 1;
-        }
-    }
-    return axis;
-}
+// its left edge, and the rows it spans.
+using FrequencyAxis = Pictures::ColumnRun;
 
 // The frequency range that view.getFrequencyRange reports.
 struct Range {
@@ -147,17 +120,17 @@ bool ticksAtRoundFrequencies(const std::vector<double>& rows, const Range& range
 // A column of the spectrogram a sixth of its width in, away from the cursor at its middle.
 int measureColumn(const QImage& views)
 {
-    return frequencyAxis(views).line + 80;
+    return Pictures::frequencyScaleAxis(views).x + 80;
 }
 
 // The rows of the frequency scale's ticks: the lit runs of the column left of its axis line.
 std::vector<double> tickRows(const QImage& views, const FrequencyAxis& axis)
 {
     std::vector<double> rows;
-    const int x = axis.line - 2;
+    const int x = axis.x - 2;
     for (int y = axis.top; y <= axis.bottom;) {
         int end = y;
-        while (end <= axis.bottom && lit(views.pixel(x, end)))
+        while (end <= axis.bottom && Pictures::bright(views.pixel(x, end)))
             ++end;
         if (end > y)
             rows.push_back((y + end - 1) / 2.0);
@@ -283,7 +256,7 @@ std::vector<double> labelRows(const QImage& views, const FrequencyAxis& axis)
     std::vector<double> rows;
     const auto textRow = [&](int y) {
         for (int x = views.width() - 40; x < views.width(); ++x)
-            if (lit(views.pixel(x, y)))
+            if (Pictures::bright(views.pixel(x, y)))
                 return true;
         return false;
     };
@@ -346,22 +319,13 @@ protected:
         ASSERT_FALSE(remote.result("action.trigger", { { "name", action } }).isEmpty()) << remote.lastReply();
     }
 
-    // The program's own picture of the views, saved as "<name>.png".
-    QImage grabView(const std::string& name)
-    {
-        const std::string path = (world().folder() / (name + ".png")).string();
-        if (remote.result("window.grab", { { "target", "view" }, { "path", QString::fromStdString(path) } })
-                .isEmpty())
-            return QImage();
-        return QImage(QString::fromStdString(path));
-    }
 
     // The settled picture of the views for which the condition holds; the last picture when none
     // does before the deadline (the test then judges it and fails).
     QImage settledView(const std::string& name, const std::function<bool(const QImage&)>& condition)
     {
         QImage last;
-        Pictures::waitForSettled([&] { return grabView(name); }, condition, last);
+        Pictures::waitForSettled([&] { return grabProgramViews(name); }, condition, last);
         return last;
     }
 
@@ -434,8 +398,8 @@ TEST_F(AnalyzerDisplay, LinearFrequencyScaleReachesEveryViewAndLogScaleBringsItB
     const std::string recording = tone();
     ASSERT_NO_FATAL_FAILURE(startWith(recording));
     QImage log = settledView(
-        "log", [&](const QImage& v) { return bandRows(v, measureColumn(v), frequencyAxis(v)).size() == 6; });
-    const FrequencyAxis axis = frequencyAxis(log);
+        "log", [&](const QImage& v) { return bandRows(v, measureColumn(v), Pictures::frequencyScaleAxis(v)).size() == 6; });
+    const FrequencyAxis axis = Pictures::frequencyScaleAxis(log);
     ASSERT_GT(axis.height(), 300) << "no frequency axis in log.png";
     const Range first = frequencyRange(true);
     const std::vector<double> firstBands = bandRows(log, measureColumn(log), axis);
@@ -482,17 +446,17 @@ TEST_F(AnalyzerDisplay, TheSpectrumLabelsItsHarmonicsAndMarksItsPitch)
 {
     ASSERT_NO_FATAL_FAILURE(startWith(tone()));
     const auto labelled = [](const QImage& v) {
-        const FrequencyAxis axis = frequencyAxis(v);
+        const FrequencyAxis axis = Pictures::frequencyScaleAxis(v);
         return atHarmonicRows(labelRows(v, axis), Range { 16.0, 4186.0, true }, axis);
     };
     const QImage shown = settledView("labels", labelled);
-    const FrequencyAxis axis = frequencyAxis(shown);
+    const FrequencyAxis axis = Pictures::frequencyScaleAxis(shown);
     ASSERT_TRUE(labelled(shown)) << describe(labelRows(shown, axis)) << "; see labels.png";
 
     ASSERT_NO_FATAL_FAILURE(trigger("ID_DISPLAY_PITCH_ON_SPECTRUM"));
     const QImage withoutPitch = settledView("no-pitch-mark", [&](const QImage& v) { return v != shown; });
     // In the spectrum, right of the spectrogram (whose pitch line may still be growing).
-    const int spectrumLeft = axis.line + remote.result("view.get").value("timePixels").toInt() + 1;
+    const int spectrumLeft = axis.x + remote.result("view.get").value("timePixels").toInt() + 1;
     const QRect spectrum(spectrumLeft, axis.top, shown.width() - spectrumLeft, axis.height());
     const std::vector<Cluster> mark = differences(shown, withoutPitch, spectrum, true);
     ASSERT_EQ(mark.size(), 1u) << describe(mark) << "; see labels.png and no-pitch-mark.png";
@@ -501,9 +465,9 @@ TEST_F(AnalyzerDisplay, TheSpectrumLabelsItsHarmonicsAndMarksItsPitch)
 
     ASSERT_NO_FATAL_FAILURE(trigger("ID_SPECTRUMCONTEXT_LABELHARMONICS"));
     const QImage unlabelled
-        = settledView("no-labels", [&](const QImage& v) { return labelRows(v, frequencyAxis(v)).empty(); });
-    EXPECT_TRUE(labelRows(unlabelled, frequencyAxis(unlabelled)).empty())
-        << describe(labelRows(unlabelled, frequencyAxis(unlabelled))) << "; see no-labels.png";
+        = settledView("no-labels", [&](const QImage& v) { return labelRows(v, Pictures::frequencyScaleAxis(v)).empty(); });
+    EXPECT_TRUE(labelRows(unlabelled, Pictures::frequencyScaleAxis(unlabelled)).empty())
+        << describe(labelRows(unlabelled, Pictures::frequencyScaleAxis(unlabelled))) << "; see no-labels.png";
 }
 
 // A stereo recording of a 220 Hz voice (left) and a 150 Hz EGG-like wave (right): marking the
@@ -529,9 +493,9 @@ TEST_F(AnalyzerDisplay, ThePitchTrackFollowsTheChannelRoles)
                 trigger("ID_DISPLAY_PITCH_ON_SPECTROGRAM");
                 const QImage off = settledView(name + "-no-pitch", [&](const QImage& v) { return v != on; });
                 trigger("ID_DISPLAY_PITCH_ON_SPECTROGRAM");
-                axis = frequencyAxis(on);
+                axis = Pictures::frequencyScaleAxis(on);
                 const std::vector<Cluster> line = differences(
-                    on, off, QRect(axis.line + 5, axis.top, std::max(1, width - 10), axis.height()), true);
+                    on, off, QRect(axis.x + 5, axis.top, std::max(1, width - 10), axis.height()), true);
                 row = line.size() == 1 ? line[0].middle() : -1.0;
                 return std::abs(row - rowOf(hz, range, axis)) <= 3.0;
             },
@@ -561,16 +525,16 @@ TEST_F(AnalyzerDisplay, SpectralPeaksAreMarkedAtTheStrongestHarmonics)
     const auto spectrogram = [&](const std::string& name) {
         // The pitch line would cover the first harmonic's marks.
         trigger("ID_DISPLAY_PITCH_ON_SPECTROGRAM");
-        return settledView(name, [](const QImage& v) { return frequencyAxis(v).height() > 300; });
+        return settledView(name, [](const QImage& v) { return Pictures::frequencyScaleAxis(v).height() > 300; });
     };
     ASSERT_NO_FATAL_FAILURE(startWith(recording));
     const QImage plain = spectrogram("without-peaks");
     ASSERT_NO_FATAL_FAILURE(startWith(recording, "<AnalyzerDisplayType displaySpectrogramPeaks=\"true\" />"));
     const QImage marked = spectrogram("with-peaks");
-    const FrequencyAxis axis = frequencyAxis(plain);
+    const FrequencyAxis axis = Pictures::frequencyScaleAxis(plain);
     const int width = remote.result("view.get").value("timePixels").toInt();
     // The recording's ends, where its onset and end sound broadly, are left out.
-    const QRect inside(axis.line + 10, axis.top, width - 20, axis.height());
+    const QRect inside(axis.x + 10, axis.top, width - 20, axis.height());
     const std::vector<Cluster> marks = differences(plain, marked, inside, true);
     ASSERT_EQ(marks.size(), 2u) << describe(marks) << "; see without-peaks.png and with-peaks.png";
     const Range range { 16.0, 4186.0, true };
@@ -597,19 +561,19 @@ TEST_F(AnalyzerDisplay, VibratoCycleLinesStandAtTheCycles)
     // the cycle lines.
     ASSERT_NO_FATAL_FAILURE(trigger("ID_DISPLAY_PITCH_ON_SPECTROGRAM"));
     const QImage plain
-        = settledView("without-cycles", [](const QImage& v) { return frequencyAxis(v).height() > 300; });
-    const FrequencyAxis axis = frequencyAxis(plain);
+        = settledView("without-cycles", [](const QImage& v) { return Pictures::frequencyScaleAxis(v).height() > 300; });
+    const FrequencyAxis axis = Pictures::frequencyScaleAxis(plain);
     ASSERT_NO_FATAL_FAILURE(trigger("ID_VIBRATO_CYCLES"));
-    const QRect spectrogram(axis.line + 1, axis.top, width, axis.height());
+    const QRect spectrogram(axis.x + 1, axis.top, width, axis.height());
     const QImage cycles = settledView("with-cycles",
         [&](const QImage& v) { return differences(plain, v, spectrogram, false).size() >= 20; });
     const std::vector<Cluster> lines = differences(plain, cycles, spectrogram, false);
     // The analysis needs a cycle or so at either end of the recording before it finds crossings.
     ASSERT_GE(lines.size(), 20u) << describe(lines) << "; see without-cycles.png and with-cycles.png";
     for (const Cluster& line : lines) {
-        const double time = start + (line.middle() - axis.line - 1) / width * seconds;
+        const double time = start + (line.middle() - axis.x - 1) / width * seconds;
         const double crossing = std::round(time * 2.0 * vibratoRate) / (2.0 * vibratoRate);
-        EXPECT_NEAR(line.middle(), axis.line + 1 + (crossing - start) / seconds * width, 2.0)
+        EXPECT_NEAR(line.middle(), axis.x + 1 + (crossing - start) / seconds * width, 2.0)
             << "the line at " << time << " s";
         EXPECT_GT(line.to - line.from, axis.height() * 9 / 10) << "a line across the spectrogram";
     }
@@ -625,12 +589,12 @@ TEST_F(AnalyzerDisplay, TheCrosshairShowsTheAnalysisWindows)
     ASSERT_NO_FATAL_FAILURE(
         setChecks("Navigation", { { "Always show crosshair", true }, { "Time range on crosshair", true } }));
     const QImage first
-        = settledView("before-hover", [](const QImage& v) { return frequencyAxis(v).height() > 300; });
-    const FrequencyAxis axis = frequencyAxis(first);
+        = settledView("before-hover", [](const QImage& v) { return Pictures::frequencyScaleAxis(v).height() > 300; });
+    const FrequencyAxis axis = Pictures::frequencyScaleAxis(first);
     const auto area = viewsExtents();
     ASSERT_TRUE(area) << describeWindows();
     // High above the fundamental, clear of the pitch line, which grows while the track is computed.
-    const QPoint at(axis.line + 160, axis.top + 100);
+    const QPoint at(axis.x + 160, axis.top + 100);
 
     // The ticks of the window at the pointer: the difference to the picture with the option off.
     struct Ticks {

@@ -5,7 +5,6 @@
 #include "RemoteProgramTest.h"
 #include "WaveLanes.h"
 
-#include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TempDir.h"
 
 #include <algorithm>
@@ -81,10 +80,7 @@ protected:
 TEST_P(ContextMenuTitles, MenusAreTitledOnlyWhenTheOptionIsOn)
 {
     writeSettings();
-    const std::string tone = writeRecording("tone.wav", TestSupport::sine(220.0, 48000, 4 * 48000, 0.1));
-    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ tone }));
-    ASSERT_TRUE(waitForTitle("tone.wav - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
-    ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
+    ASSERT_NO_FATAL_FAILURE(startWithQuietTone());
     remote.result("app.waitIdle");
     const auto window = mainWindow();
     ASSERT_TRUE(window);

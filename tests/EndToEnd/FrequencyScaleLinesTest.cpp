@@ -21,12 +21,6 @@
 
 namespace {
 
-// The white and grey of axis lines and ticks.
-bool lit(QRgb pixel)
-{
-    return std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) }) >= 150;
-}
-
 // The grey of the background lines ("Background Line", 3C3C3C).
 bool lineGrey(QRgb pixel)
 {
@@ -55,29 +49,7 @@ std::vector<double> rowRuns(int top, int bottom, const std::function<bool(int)>&
 }
 
 // A vertical stretch of the picture.
-struct Rows {
-    int x = -1;
-    int top = 0;
-    int bottom = -1;
-    int height() const { return bottom - top + 1; }
-};
-
-// The frequency scale's axis line: the longest lit column of the left half of the views.
-Rows scaleAxis(const QImage& views)
-{
-    Rows axis;
-    for (int x = 0; x < views.width() / 2; ++x) {
-        for (int y = 0; y < views.height();) {
-            int end = y;
-            while (end < views.height() && lit(views.pixel(x, end)))
-                ++end;
-            if (end - y > axis.height())
-                axis = Rows { x, y, end - 1 };
-            y = end + 1;
-        }
-    }
-    return axis;
-}
+using Rows = Pictures::ColumnRun;
 
 // The rows inside a stretch, clear of its first and last two, where a line or tick on its edge (as
 // the tick of a round frequency just beyond the axis) may lie.
@@ -96,7 +68,7 @@ Inside inside(const Rows& rows)
 std::vector<double> labelledTicks(const QImage& views, const Rows& axis, const Inside& rows)
 {
     return rowRuns(std::max(axis.top, rows.top), std::min(axis.bottom, rows.bottom),
-        [&](int y) { return lit(views.pixel(axis.x - 4, y)); });
+        [&](int y) { return Pictures::bright(views.pixel(axis.x - 4, y)); });
 }
 
 // The spectrum's rows: the longest run of its background or lines in the column three quarters
@@ -168,15 +140,6 @@ protected:
         screen().moveTo(1910, 1070);
     }
 
-    // The program's own picture of the views, saved as "<name>.png".
-    QImage grabView(const std::string& name)
-    {
-        const std::string path = (world().folder() / (name + ".png")).string();
-        if (remote.result("window.grab", { { "target", "view" }, { "path", QString::fromStdString(path) } })
-                .isEmpty())
-            return QImage();
-        return QImage(QString::fromStdString(path));
-    }
 
     // The settled picture for which the condition holds; the last one when none does before the
     // deadline (the test then judges it and fails).
@@ -184,14 +147,14 @@ protected:
     {
         remote.result("app.waitIdle");
         QImage last;
-        Pictures::waitForSettled([&] { return grabView(name); }, condition, last);
+        Pictures::waitForSettled([&] { return grabProgramViews(name); }, condition, last);
         return last;
     }
 
     // The rows of the scale's labelled ticks inside the spectrum's rows.
     static std::vector<double> ticksOf(const QImage& views)
     {
-        return labelledTicks(views, scaleAxis(views), inside(spectrumRows(views)));
+        return labelledTicks(views, Pictures::frequencyScaleAxis(views), inside(spectrumRows(views)));
     }
 
     // The lines stand at the scale's labelled ticks, and there are enough of them to tell. A tick
@@ -201,7 +164,7 @@ protected:
     {
         std::vector<double> ticks = ticksOf(views);
         const std::vector<double> lines = lineRows(views, spectrumRows(views));
-        if (scaleAxis(views).height() <= 200 || ticks.size() < 4)
+        if (Pictures::frequencyScaleAxis(views).height() <= 200 || ticks.size() < 4)
             return false;
         const double step = (ticks.back() - ticks.front()) / double(ticks.size() - 1);
         if (lines.size() == ticks.size() + 1 && std::abs(lines.front() - (ticks.front() - step)) <= 1.0)
@@ -255,7 +218,7 @@ TEST_F(FrequencyScaleLines, TheLinesFollowTheScalesTicksAndTheirSpacingWithoutIt
         const Rows spectrum = spectrumRows(views);
         const std::vector<double> lines = lineRows(views, spectrum);
         const std::vector<double> wanted = expected(spectrum);
-        if (scaleAxis(views).height() > 200 || lines.size() != wanted.size() || wanted.empty())
+        if (Pictures::frequencyScaleAxis(views).height() > 200 || lines.size() != wanted.size() || wanted.empty())
             return false;
         for (size_t i = 0; i < lines.size(); ++i)
             if (std::abs(lines[i] - wanted[i]) > 2.0)

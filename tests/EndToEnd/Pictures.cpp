@@ -242,4 +242,25 @@ std::vector<double> litOutside(const QImage& image, int skipFrom, int skipTo)
     return fractions;
 }
 
+bool bright(QRgb pixel)
+{
+    return std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) }) >= 150;
+}
+
+ColumnRun frequencyScaleAxis(const QImage& views)
+{
+    ColumnRun axis;
+    for (int x = 0; x < views.width() / 2; ++x) {
+        for (int y = 0; y < views.height();) {
+            int end = y;
+            while (end < views.height() && bright(views.pixel(x, end)))
+                ++end;
+            if (end - y > axis.height())
+                axis = ColumnRun { x, y, end - 1 };
+            y = end + 1;
+        }
+    }
+    return axis;
+}
+
 } // namespace Pictures

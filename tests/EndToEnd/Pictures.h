@@ -25,6 +25,22 @@ double blackFraction(const QImage& image);
 // Whether every pixel has one colour: a view that has not drawn yet (or a null image).
 bool plain(const QImage& image);
 
+// A run of rows in one column of a picture (none when bottom < top).
+struct ColumnRun {
+    int x = -1;
+    int top = 0;
+    int bottom = -1;
+    int height() const { return bottom - top + 1; }
+};
+
+// Whether a pixel is bright, as the scales' axis lines, ticks and labels are drawn: every channel
+// at least 150.
+bool bright(QRgb pixel);
+
+// The frequency scale's axis line beside the frequency views: the longest bright run of one column
+// in the left half of the views.
+ColumnRun frequencyScaleAxis(const QImage& views);
+
 // Parts of a grab of the views in the default layout: the spectrogram above the time ruler, and
 // the waveform between the two time rulers below it.
 QImage spectrogram(const QImage& views);

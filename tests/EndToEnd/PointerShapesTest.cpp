@@ -6,7 +6,6 @@
 #include "RemoteProgramTest.h"
 #include "WaveLanes.h"
 
-#include "TestSupport/SignalGenerators.h"
 
 namespace {
 
@@ -26,11 +25,7 @@ protected:
     // seconds (the box on the time ruler) and the selection from 1 s to 2.5 s.
     void openTone()
     {
-        const std::string tone = writeRecording("tone.wav", TestSupport::sine(220.0, 48000, 4 * 48000, 0.1));
-        ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ tone }));
-        ASSERT_TRUE(waitForTitle("tone.wav - Tonaspect Video"))
-            << "the title is \"" << mainWindowTitle() << "\"";
-        ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
+        ASSERT_NO_FATAL_FAILURE(startWithQuietTone());
         ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_VIEW_WAVEVIEW" } }).isEmpty())
             << remote.lastReply();
         m_view = remote.result("view.set", { { "spectrogramStartSec", 2.0 }, { "spectrogramEndSec", 4.0 } });

@@ -36,6 +36,14 @@ void RemoteProgramTest::startWithVoice(const std::vector<std::string>& environme
     ASSERT_FALSE(laidOutView().isEmpty()) << "the spectrogram is not laid out: " << remote.lastReply();
 }
 
+void RemoteProgramTest::startWithQuietTone()
+{
+    const std::string tone = writeRecording("tone.wav", TestSupport::sine(220.0, 48000, 4 * 48000, 0.1));
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ tone }));
+    ASSERT_TRUE(waitForTitle("tone.wav - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
+    ASSERT_FALSE(laidOutView().isEmpty()) << "the spectrogram is not laid out: " << remote.lastReply();
+}
+
 QJsonObject RemoteProgramTest::laidOutView()
 {
     QJsonObject view;
@@ -44,4 +52,12 @@ QJsonObject RemoteProgramTest::laidOutView()
         return view.value("framesPerPixel").toInt() > 0;
     }, Deadlines::reaction);
     return view.value("framesPerPixel").toInt() > 0 ? view : QJsonObject();
+}
+
+QImage RemoteProgramTest::grabProgramViews(const std::string& name)
+{
+    const std::string path = (world().folder() / (name + ".png")).string();
+    if (remote.result("window.grab", { { "target", "view" }, { "path", QString::fromStdString(path) } }).isEmpty())
+        return QImage();
+    return QImage(QString::fromStdString(path));
 }

@@ -3,6 +3,7 @@
 #include "ProgramTest.h"
 #include "RemoteClient.h"
 
+#include <QImage>
 #include <QJsonObject>
 
 #include <string>
@@ -16,9 +17,15 @@ protected:
     // 220 Hz tone with harmonics) open, and waits until its spectrogram is laid out. A former run
     // ends first, as File > Exit ends it.
     void startWithVoice(const std::vector<std::string>& environment);
+    // Starts the program on "tone.wav", a quiet 220 Hz tone of four seconds, and waits until the
+    // window bears its name and its spectrogram is laid out.
+    void startWithQuietTone();
     // The view of the active session as view.get reports it, once its spectrogram has been laid
     // out (framesPerPixel above 0); an empty object when it is not before the deadline.
     QJsonObject laidOutView();
+    // The program's own picture of the views (window.grab), saved as "<name>.png" in the world's
+    // folder; a null image when the program does not grab.
+    QImage grabProgramViews(const std::string& name);
 
     RemoteClient remote;
 

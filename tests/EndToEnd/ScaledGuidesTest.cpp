@@ -249,13 +249,7 @@ protected:
     // staff view's bands and the spectrogram's tone. A null image when they do not.
     QImage laidOutViews(const std::string& name)
     {
-        const std::string path = (world().folder() / (name + ".png")).string();
-        const auto picture = [&] {
-            if (remote.result("window.grab", { { "target", "view" }, { "path", QString::fromStdString(path) } })
-                    .isEmpty())
-                return QImage();
-            return QImage(QString::fromStdString(path));
-        };
+        const auto picture = [&] { return grabProgramViews(name); };
         const auto complete = [&](const QImage& views) {
             const auto area = viewsExtents();
             if (!area || std::abs(views.width() - area->width * factor) > 1
@@ -271,10 +265,8 @@ protected:
                 && Pictures::colourfulFraction(spectrogram) > Pictures::drawnSpectrogram;
         };
         QImage views;
-        const bool drawn = Pictures::waitForSettled(picture, complete, views);
-        // The last picture stays for the test's reader.
-        views.save(QString::fromStdString(path));
-        return drawn ? views : QImage();
+        // The last picture stays in the folder for the test's reader, as the program saved it.
+        return Pictures::waitForSettled(picture, complete, views) ? views : QImage();
     }
 
     StaffLabel staffLabelAt(int height, const std::string& name)

@@ -4,7 +4,6 @@
 #include "RemoteProgramTest.h"
 #include "WaveLanes.h"
 
-#include "TestSupport/SignalGenerators.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -36,11 +35,7 @@ protected:
     // rests away from the views.
     void openTone()
     {
-        const std::string tone = writeRecording("tone.wav", TestSupport::sine(220.0, 48000, 4 * 48000, 0.1));
-        ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ tone }));
-        ASSERT_TRUE(waitForTitle("tone.wav - Tonaspect Video"))
-            << "the title is \"" << mainWindowTitle() << "\"";
-        ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
+        ASSERT_NO_FATAL_FAILURE(startWithQuietTone());
         ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_VIEW_WAVEVIEW" } }).isEmpty())
             << remote.lastReply();
         const QJsonObject view = remote.result("view.get");

@@ -5,7 +5,6 @@
 #include "RemoteProgramTest.h"
 #include "WaveLanes.h"
 
-#include "TestSupport/SignalGenerators.h"
 
 #include <cmath>
 #include <ostream>
@@ -56,11 +55,7 @@ class SpectrogramBox : public RemoteProgramTest, public testing::WithParamInterf
 protected:
     void openTone()
     {
-        const std::string tone = writeRecording("tone.wav", TestSupport::sine(220.0, 48000, 4 * 48000, 0.1));
-        ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ tone }));
-        ASSERT_TRUE(waitForTitle("tone.wav - Tonaspect Video"))
-            << "the title is \"" << mainWindowTitle() << "\"";
-        ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
+        ASSERT_NO_FATAL_FAILURE(startWithQuietTone());
         ASSERT_FALSE(
             remote.result("view.set", { { "spectrogramStartSec", 2.0 }, { "spectrogramEndSec", 3.0 } })
                 .isEmpty())

@@ -132,18 +132,7 @@ std::string describe(const Fill& fill)
     return text.str();
 }
 
-class SpectrumFillGradient : public RemoteProgramTest {
-protected:
-    // The program's own picture of the views, saved as "<name>.png".
-    QImage grabView(const std::string& name)
-    {
-        const std::string path = (world().folder() / (name + ".png")).string();
-        if (remote.result("window.grab", { { "target", "view" }, { "path", QString::fromStdString(path) } })
-                .isEmpty())
-            return QImage();
-        return QImage(QString::fromStdString(path));
-    }
-};
+class SpectrumFillGradient : public RemoteProgramTest { };
 
 TEST_F(SpectrumFillGradient, TheGradientStartsAtTheColourMapsBottom)
 {
@@ -169,7 +158,7 @@ TEST_F(SpectrumFillGradient, TheGradientStartsAtTheColourMapsBottom)
     remote.result("app.waitIdle");
 
     QImage last;
-    Pictures::waitForSettled([&] { return grabView("fill"); },
+    Pictures::waitForSettled([&] { return grabProgramViews("fill"); },
         [](const QImage& views) { return startsAtColourBottom(readFill(views)); }, last);
     const Fill fill = readFill(last);
     EXPECT_TRUE(startsAtColourBottom(fill)) << describe(fill) << "; see fill.png";

@@ -117,11 +117,7 @@ protected:
     // picture shows no keyboard.
     QImage staffView(const std::string& name)
     {
-        const std::string path = (world().folder() / (name + ".png")).string();
-        if (remote.result("window.grab", { { "target", "view" }, { "path", QString::fromStdString(path) } })
-                .isEmpty())
-            return QImage();
-        const QImage beside = Pictures::spectrogram(QImage(QString::fromStdString(path)));
+        const QImage beside = Pictures::spectrogram(grabProgramViews(name));
         const int keyboard = Pictures::pianoKeyboardLeft(beside, 10);
         return keyboard > 0 ? beside.copy(0, 0, keyboard, beside.height()) : QImage();
     }
