@@ -126,8 +126,18 @@ fi
 test_status=0
 repeat=()
 [[ -n "${TSV_REPEAT:-}" ]] && repeat=(--repeat "$TSV_REPEAT")
-run_ctest "$build/ctest.log" "" --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 \
-  "${repeat[@]}" "$@" || test_status=$?
+# The playback speed tests measure what is heard against the clock, which the sanitizers' slowdown
+# keeps only while nothing else runs: a whole run gives them the machine alone, after the others.
+realtime='^Engine\.(Speeds/SpeedTable|SpeedPlaybackTest)\.'
+if [[ $# -eq 0 ]]; then
+  run_ctest "$build/ctest.log" "" --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 \
+    "${repeat[@]}" -E "$realtime" || test_status=$?
+  run_ctest "$build/ctest-realtime.log" "" --test-dir "$build" --output-on-failure --timeout 600 \
+    "${repeat[@]}" -R "$realtime" || test_status=$?
+else
+  run_ctest "$build/ctest.log" "" --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 \
+    "${repeat[@]}" "$@" || test_status=$?
+fi
 
 # The outside tests once more against the program users start: the Release build, configured and
 # built as scripts/run.sh does it, whose timing differs from the sanitizer build's. The tests
@@ -147,8 +157,7 @@ if [[ "${TSV_RELEASE:-$release_default}" == 1 ]]; then
 fi
 
 # ThreadSanitizer's run of the threaded suites, with no second try: a race is a failure. The
-# playback speed tests measure what is heard against the clock, which the sanitizer's slowdown
-# keeps only while nothing else runs: they run alone, after the others.
+# playback speed tests run alone again, after the others.
 tsan_default=0
 [[ -z "${TSV_TARGETS:-}" && "$sanitize" == ON && $# -eq 0 ]] && tsan_default=1
 tsan_status=0
@@ -158,7 +167,6 @@ if [[ "${TSV_TSAN:-$tsan_default}" == 1 ]]; then
   cmake --build "$tsan_build" -j "$jobs" \
     --target Analysis_tests --target Audio_tests --target AudioFiles_tests --target Engine_tests --target Session_tests
   tsan_suites='^(Analysis|Audio|AudioFiles|Engine|Session)\.'
-  realtime='^Engine\.(Speeds/SpeedTable|SpeedPlaybackTest)\.'
   run_ctest "$tsan_build/ctest.log" "(ThreadSanitizer) " --test-dir "$tsan_build" -j "$jobs" --output-on-failure --timeout 600 \
     -R "$tsan_suites" -E "$realtime" || tsan_status=$?
   run_ctest "$tsan_build/ctest-realtime.log" "(ThreadSanitizer) " --test-dir "$tsan_build" --output-on-failure --timeout 600 \
