@@ -121,11 +121,7 @@ TEST_P(GeneratedNotes, AGeneratedTriadAddsASliderPerNoteWhenTheGeneratorIsSetTo)
         << describeWindows();
     // The generator's window ignores a second click within 300 ms of the one that opened it.
     std::this_thread::sleep_for(std::chrono::milliseconds(350));
-    const auto generator = window("Generate Sound");
-    const auto generate = generator ? generator->find([](const Accessible& node) {
-        return node.role() == ATSPI_ROLE_PUSH_BUTTON && node.name() == "Generate";
-    })
-                                    : std::nullopt;
+    const auto generate = button("Generate Sound", "Generate");
     ASSERT_TRUE(generate && generate->doAction()) << describeWindows();
     ASSERT_TRUE(waitUntil([&] { return std::abs(durationSec() - 3.0) < 1e-3; }, Deadlines::reaction))
         << "the second is not appended: " << remote.lastReply();

@@ -78,11 +78,7 @@ TEST_P(GeneratedSoundProgress, TheProgressWindowShowsTheGenerationAndStoppingItL
 {
     // The generator's window ignores a second click within 300 ms of the one that opened it.
     std::this_thread::sleep_for(std::chrono::milliseconds(350));
-    const auto generator = window("Generate Sound");
-    const auto generate = generator ? generator->find([](const Accessible& node) {
-        return node.role() == ATSPI_ROLE_PUSH_BUTTON && node.name() == "Generate";
-    })
-                                    : std::nullopt;
+    const auto generate = button("Generate Sound", "Generate");
     ASSERT_TRUE(generate && generate->doAction()) << describeWindows();
 
     // The progress window of the edit, with what it does. While the work runs the program answers

@@ -146,15 +146,7 @@ protected:
     std::optional<Accessible> generatorWindow() const { return window("Generate Sound"); }
 
     // The push button of the generator's window with that text.
-    std::optional<Accessible> button(const std::string& name) const
-    {
-        const auto generator = generatorWindow();
-        if (!generator)
-            return std::nullopt;
-        return generator->find([&](const Accessible& node) {
-            return node.role() == ATSPI_ROLE_PUSH_BUTTON && node.name() == name;
-        });
-    }
+    std::optional<Accessible> button(const std::string& name) const { return ProgramTest::button("Generate Sound", name); }
 
     // Presses the push button; justBefore runs right before the press, to note its moment.
     testing::AssertionResult press(const std::string& name, const std::function<void()>& justBefore = {})

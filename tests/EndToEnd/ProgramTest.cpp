@@ -301,6 +301,14 @@ std::optional<Accessible> ProgramTest::window(const std::string& title) const
     return std::nullopt;
 }
 
+std::optional<Accessible> ProgramTest::button(const std::string& windowTitle, const std::string& name) const
+{
+    const std::optional<Accessible> shown = window(windowTitle);
+    if (!shown)
+        return std::nullopt;
+    return shown->find([&](const Accessible& node) { return node.role() == ATSPI_ROLE_PUSH_BUTTON && node.name() == name; });
+}
+
 testing::AssertionResult ProgramTest::openThroughTheDialog(const std::string& path)
 {
     if (!choose("File", "Open Local File…"))

@@ -59,6 +59,8 @@ protected:
     // The program's popup menu (a context menu) that shows now, the one shown last when several do.
     std::optional<Accessible> shownPopupMenu() const;
     std::optional<Accessible> window(const std::string& title) const;
+    // The push button with that text in the program's window of that title.
+    std::optional<Accessible> button(const std::string& windowTitle, const std::string& name) const;
     std::vector<MessageBox> messageBoxes() const;
     // Waits until exactly one message box shows and returns it.
     std::optional<MessageBox> waitForMessageBox();
