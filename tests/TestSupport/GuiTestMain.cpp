@@ -1,6 +1,7 @@
 // Test main for suites that need widgets, a window system or RHI: one
 // QApplication for the whole run, made before any test.
 #include "Core/Text/FontFacePins.h"
+#include "Core/Threads/CryptoAtExit.h"
 #include "TestSupport/IsolatedSettings.h"
 #include "TestSupport/ProcessSetup.h"
 
@@ -13,6 +14,7 @@
 int main(int argc, char** argv)
 {
     TestSupport::prepareTestProcess();
+    CryptoAtExit::leaveStateToProcessEnd();
     // The scene is a compiled-in resource whose time stamp the reproducible build fixes, so a QML
     // disk cache of another build of it would pass for current (and test processes side by side
     // would share one cache): the tests never use it, as the program does not.

@@ -14,6 +14,7 @@
 #include "Audio/Devices/DeviceEnumerator.h"
 #include "Audio/Devices/PulseClientConfig.h"
 #include "Core/Log/Logger.h"
+#include "Core/Threads/CryptoAtExit.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Online/WebLink/WebLinkSwitch.h"
@@ -230,6 +231,7 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
 
 int run(int& argc, char** argv, MainWindowFactory& windows)
 {
+    CryptoAtExit::leaveStateToProcessEnd();
     Run run;
     try {
         return start(run, argc, argv, windows);
