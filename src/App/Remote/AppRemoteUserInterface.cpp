@@ -42,6 +42,11 @@ QAction* AppRemoteUserInterface::action(int id)
     return m_window.getAction(id);
 }
 
+QString AppRemoteUserInterface::commandText(int id)
+{
+    return m_window.commandText(id);
+}
+
 bool AppRemoteUserInterface::isDebugMode() const
 {
     return CommandLineOptions::instance().debugMode;

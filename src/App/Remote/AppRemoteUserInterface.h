@@ -17,6 +17,7 @@ public:
 
     QMainWindow* mainWindow() override;
     QAction* action(int id) override;
+    QString commandText(int id) override;
     bool isDebugMode() const override;
     QStringList crashKinds() const override;
     void crashForTest(const QString& kind) override;

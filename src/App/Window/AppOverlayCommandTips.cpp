@@ -19,5 +19,5 @@ QString AppOverlayCommandTips::commandToolTip(const QString& commandId)
     const int id = ActionString::toID(commandId.toStdString());
     if (!m_window || id == ActionID::NoCommand)
         return QString();
-    return m_window->actionTextWithShortcut(id);
+    return m_window->commandTextWithShortcut(id);
 }

@@ -281,7 +281,6 @@ public:
     // The level meter's timer: every 100 ms the engine's state starts its meter when it can.
     void startPeriodicTimer() override;
     void stopPeriodicTimer() override;
-    bool isPeriodicTimerActive() const { return m_levelMeterTimer.isActive(); }
     double screenRefreshRate() const override { return displayRefreshRate(); }
     void updateUserInterface() override { updateActions(); }
     void ltasReady() override { emit ltasThreadHasFinished(); }

@@ -59,14 +59,6 @@ std::vector<MenuEntry> menuBarEntries(QMainWindow* window)
     return entries;
 }
 
-QString displayText(QString text)
-{
-    text.remove(QLatin1Char('&'));
-    text.remove(QStringLiteral("..."));
-    text.remove(QChar(0x2026));
-    return text;
-}
-
 void trigger(QAction* action)
 {
     action->activate(QAction::Trigger);
@@ -257,7 +249,7 @@ QJsonValue RemoteGuiCommands::actionList(const QJsonObject&) const
             continue;
         list.append(QJsonObject {
             { QStringLiteral("name"), QString::fromStdString(ActionString::fromID(id)) },
-            { QStringLiteral("displayName"), displayText(action->text()) },
+            { QStringLiteral("displayName"), m_ui.commandText(id) },
             { QStringLiteral("enabled"), action->isEnabled() },
             { QStringLiteral("checkable"), action->isCheckable() },
             { QStringLiteral("checked"), action->isCheckable() && action->isChecked() },

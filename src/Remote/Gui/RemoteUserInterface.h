@@ -22,6 +22,9 @@ public:
     virtual QMainWindow* mainWindow() = 0;
     // The action of a command number, or null when the window has none.
     virtual QAction* action(int id) = 0;
+    // The main window's text of a command number's action as its menus show it, without the
+    // accelerator marks and ellipses; empty when the window has no action for it.
+    virtual QString commandText(int id) = 0;
 
     // The command line had the debug-mode switch.
     virtual bool isDebugMode() const = 0;

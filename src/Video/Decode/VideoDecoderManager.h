@@ -52,7 +52,6 @@ public:
     // A view video export runs: the decoder streams (cache mode 0) and neither the idle timer nor
     // memory pressure changes that until the export ends; then the browse state applies again.
     void setExportMode(bool on);
-    bool isExportMode() const { return m_exporting; }
     // How long browsing lasts after the last note (kIdleMs unless a test shortens it).
     void setIdleTimeoutMs(int ms) { m_idleTimer.setInterval(ms); }
     // The pressure stall file to watch while browsing; empty (the default) watches the system's.

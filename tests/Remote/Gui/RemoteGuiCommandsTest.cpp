@@ -2,6 +2,7 @@
 
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/RemoteEngineDoubles.h"
+#include "MainWindow/Window/MainWindow.h"
 #include "Platform/PeerProcess/PeerProcess.h"
 #include "Profiles/ActionString.h"
 #include "Remote/Gui/RemoteUserInterface.h"
@@ -93,6 +94,11 @@ public:
     {
         const auto found = actions.find(id);
         return found == actions.end() ? nullptr : found->second;
+    }
+    QString commandText(int id) override
+    {
+        QAction* shown = action(id);
+        return shown ? MainWindow::cleanActionText(shown->text()) : QString();
     }
     bool isDebugMode() const override { return debugMode; }
     QStringList crashKinds() const override

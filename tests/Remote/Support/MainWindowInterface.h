@@ -14,6 +14,7 @@ class MainWindowInterface : public RemoteUserInterface {
 public:
     QMainWindow* mainWindow() override { return &window; }
     QAction* action(int) override { return nullptr; }
+    QString commandText(int) override { return {}; }
     bool isDebugMode() const override { return false; }
     QStringList crashKinds() const override { return {}; }
     void crashForTest(const QString&) override { }

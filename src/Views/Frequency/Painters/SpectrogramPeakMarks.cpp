@@ -71,7 +71,6 @@ void SpectrogramPeakMarks::draw(const SpectrogramResultSlot& record, int columnO
     const LinLogConverter& axis, bool shown, RhiRenderContext& ctx)
 {
     m_sink->clear();
-    m_markCount = 0;
     if (!shown || m_rows < 2 || m_ringSize <= 0 || m_width <= 0 || m_height <= 0)
         return;
     m_sink->beginBufferSet();
@@ -95,7 +94,6 @@ void SpectrogramPeakMarks::draw(const SpectrogramResultSlot& record, int columnO
             const float frequency = float((pixel + 0.5) * 2.0 / frequencyLength - 1.0);
             m_sink->appendRecord(m_frequencyVertical ? QVector3D(float(time), frequency, 1.0f)
                                                      : QVector3D(frequency, float(-time), 1.0f));
-            ++m_markCount;
         }
     }
     m_sink->ensureBuffers();

@@ -34,9 +34,6 @@ public:
     void draw(const SpectrogramResultSlot& record, int columnOffset, const LinLogConverter& axis, bool shown,
         RhiRenderContext& ctx);
 
-    int markCount() const { return m_markCount; }
-    int pairsPerColumn() const { return m_rows / 2; }
-
 private:
     const bool m_frequencyVertical;
     std::unique_ptr<ParticleSinkRhi> m_sink;
@@ -51,5 +48,4 @@ private:
     int m_rows = 0;
     // The ring row of the first visible column, as of the last record that brought columns.
     int m_ringStart = 0;
-    int m_markCount = 0;
 };

@@ -53,7 +53,6 @@ public:
     double pixelsPerFrame() const { return m_pixelsPerFrame; }
     const SpectrogramPainter& spectrogramPainter() const { return m_spectrogram; }
     PitchTrackPainter& pitchPainter() { return m_pitch; }
-    const SpectrogramPeakMarks& peakMarks() const { return m_peaks; }
     const LineSinkRhi& selectionSink() const { return m_selectionSink; }
     // Frames whose record could not be drawn (kept for the next frame).
     int failedFrames() const { return m_failedFrames; }
