@@ -499,7 +499,7 @@ TEST_F(AnalyzerDisplay, ThePitchTrackFollowsTheChannelRoles)
                 row = line.size() == 1 ? line[0].middle() : -1.0;
                 return std::abs(row - rowOf(hz, range, axis)) <= 3.0;
             },
-            Deadlines::reaction, std::chrono::milliseconds(0));
+            Deadlines::reaction);
         EXPECT_TRUE(found) << "the pitch line is at row " << row << ", " << hz << " Hz is at row "
                            << rowOf(hz, range, axis) << "; see " << name << "-pitch.png";
     };

@@ -9,13 +9,11 @@
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -119,10 +117,7 @@ TEST_P(GeneratedNotes, AGeneratedTriadAddsASliderPerNoteWhenTheGeneratorIsSetTo)
     ASSERT_TRUE(choose("Edit", "Open Sound Generator…")) << describeWindows();
     ASSERT_TRUE(waitUntil([&] { return window("Generate Sound").has_value(); }, Deadlines::reaction))
         << describeWindows();
-    // The generator's window ignores a second click within 300 ms of the one that opened it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(350));
-    const auto generate = button("Generate Sound", "Generate");
-    ASSERT_TRUE(generate && generate->doAction()) << describeWindows();
+    ASSERT_TRUE(pressButton("Generate Sound", "Generate"));
     ASSERT_TRUE(waitUntil([&] { return std::abs(durationSec() - 3.0) < 1e-3; }, Deadlines::reaction))
         << "the second is not appended: " << remote.lastReply();
 

@@ -9,9 +9,7 @@
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -76,10 +74,7 @@ protected:
 
 TEST_P(GeneratedSoundProgress, TheProgressWindowShowsTheGenerationAndStoppingItLeavesTheDocumentAsItWas)
 {
-    // The generator's window ignores a second click within 300 ms of the one that opened it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(350));
-    const auto generate = button("Generate Sound", "Generate");
-    ASSERT_TRUE(generate && generate->doAction()) << describeWindows();
+    ASSERT_TRUE(pressButton("Generate Sound", "Generate"));
 
     // The progress window of the edit, with what it does. While the work runs the program answers
     // between its steps only, so the window is found through the window system first.

@@ -49,8 +49,19 @@ protected:
         return std::nullopt;
     }
 
-    // Drags the slider whose line stands at the frequency so that it would stand at another.
+    // Drags the slider whose line stands at the frequency so that it would stand at another. On a
+    // busy machine the window may take the pointer's moves together and see too few of them to
+    // let the slider follow: a drag that left the slider where it was is made again.
     void dragSlider(const FrequencyRows& rows, int x, double from, double to)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            dragSliderOnce(rows, x, from, to);
+            if (std::abs(onlySlider() - from) > 0.5)
+                return;
+        }
+    }
+
+    void dragSliderOnce(const FrequencyRows& rows, int x, double from, double to)
     {
         // The sizer handle stands 38 pixels (at a display scale of 1) below the line, in the
         // middle of the slider.

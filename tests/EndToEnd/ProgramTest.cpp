@@ -309,6 +309,17 @@ std::optional<Accessible> ProgramTest::button(const std::string& windowTitle, co
     return shown->find([&](const Accessible& node) { return node.role() == ATSPI_ROLE_PUSH_BUTTON && node.name() == name; });
 }
 
+testing::AssertionResult ProgramTest::pressButton(const std::string& windowTitle, const std::string& name)
+{
+    std::optional<Accessible> found;
+    if (!waitUntil([&] { return (found = button(windowTitle, name)).has_value(); }, Deadlines::reaction))
+        return testing::AssertionFailure() << "no button \"" << name << "\" in \"" << windowTitle << "\"; "
+                                           << describeWindows();
+    if (!found->doAction())
+        return testing::AssertionFailure() << "\"" << name << "\" does not press";
+    return testing::AssertionSuccess();
+}
+
 testing::AssertionResult ProgramTest::openThroughTheDialog(const std::string& path)
 {
     if (!choose("File", "Open Local File…"))

@@ -61,6 +61,8 @@ protected:
     std::optional<Accessible> window(const std::string& title) const;
     // The push button with that text in the program's window of that title.
     std::optional<Accessible> button(const std::string& windowTitle, const std::string& name) const;
+    // Presses that button through its accessible action once it shows.
+    testing::AssertionResult pressButton(const std::string& windowTitle, const std::string& name);
     std::vector<MessageBox> messageBoxes() const;
     // Waits until exactly one message box shows and returns it.
     std::optional<MessageBox> waitForMessageBox();
