@@ -57,6 +57,29 @@ std::optional<Accessible::Rect> GuideProgramTest::windowExtents() const
     return window ? window->extents() : std::nullopt;
 }
 
+std::vector<GuideProgramTest::SavedResonance> GuideProgramTest::savedResonances()
+{
+    std::vector<SavedResonance> resonances;
+    QFile file(QString::fromStdString((world().dataFolder() / "UserSettings.tsy").string()));
+    if (!file.open(QIODevice::ReadOnly))
+        return resonances;
+    // Root > ToneGeneratorOptions > DefaultNode > Filters > Filter.
+    QXmlStreamReader xml(&file);
+    std::vector<QString> path;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            path.pop_back();
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        path.push_back(xml.name().toString());
+        if (path.size() == 5 && path[1] == "ToneGeneratorOptions" && path[2] == "DefaultNode" && path[4] == "Filter")
+            resonances.push_back({ xml.attributes().value("frequency").toDouble(),
+                xml.attributes().value("enabled") == QStringLiteral("true") });
+    }
+    return resonances;
+}
+
 QPoint GuideProgramTest::toScreen(QPoint windowPoint) const
 {
     const auto area = windowExtents();

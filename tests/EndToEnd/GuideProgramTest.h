@@ -48,6 +48,15 @@ protected:
     // Saves the session as a project (again at the same place) and reads it.
     SavedSliders savedSliders();
 
+    // The resonance filters of the tone generator's current node in the settings file that the
+    // program left when it ended, in their order (the table's presets, deeper in the file, are not
+    // read).
+    struct SavedResonance {
+        double frequency = 0.0;
+        bool enabled = false;
+    };
+    std::vector<SavedResonance> savedResonances();
+
     // The frequencies of two rows, read from rulers placed with the pointer there; the rulers
     // placed by the user are deleted afterwards.
     FrequencyRows measureFrequencyRows();

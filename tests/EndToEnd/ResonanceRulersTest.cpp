@@ -9,8 +9,6 @@
 
 #include "TestSupport/TempDir.h"
 
-#include <QFile>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -40,25 +38,14 @@ protected:
                 + filters + "</Filters></DefaultNode></ToneGeneratorOptions>\n</TonalrixSurveyor>\n");
     }
 
-    // The resonances of the generator's current node in the settings file the program left.
-    std::vector<double> savedResonances()
+    // The frequencies of the switched-on resonances of the generator's current node in the
+    // settings file the program left.
+    std::vector<double> savedOnResonances()
     {
         std::vector<double> frequencies;
-        QFile file(QString::fromStdString((world().dataFolder() / "UserSettings.tsy").string()));
-        if (!file.open(QIODevice::ReadOnly))
-            return frequencies;
-        QXmlStreamReader xml(&file);
-        std::vector<QString> path;
-        while (!xml.atEnd()) {
-            const QXmlStreamReader::TokenType token = xml.readNext();
-            if (token == QXmlStreamReader::EndElement)
-                path.pop_back();
-            if (token != QXmlStreamReader::StartElement)
-                continue;
-            path.push_back(xml.name().toString());
-            if (path.size() == 5 && path[1] == "ToneGeneratorOptions" && path[2] == "DefaultNode"
-                && path[4] == "Filter" && xml.attributes().value("enabled") == QStringLiteral("true"))
-                frequencies.push_back(xml.attributes().value("frequency").toDouble());
+        for (const SavedResonance& resonance : savedResonances()) {
+            if (resonance.enabled)
+                frequencies.push_back(resonance.frequency);
         }
         return frequencies;
     }
@@ -132,7 +119,7 @@ TEST_F(ResonanceRulers, TheGeneratorsResonancesStandOnTheScaleAndFollowAChange)
 
     remote.call("app.quit", { { "discardChanges", true } });
     ASSERT_TRUE(waitForExit()) << describeWindows();
-    const std::vector<double> resonances = savedResonances();
+    const std::vector<double> resonances = savedOnResonances();
     ASSERT_EQ(resonances.size(), initialResonances.size());
     EXPECT_EQ(resonances[2], initialResonances[2]) << "the third resonance is not the vowel's";
     expectLabelsAt(rows, moved, resonances);

@@ -8,9 +8,7 @@
 
 #include "Pictures.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QXmlStreamReader>
 
 #include <cmath>
 #include <optional>
@@ -61,34 +59,6 @@ protected:
         return QPoint(bestColumn, bestRow);
     }
 
-    // The first two resonances of the tone generator's current node in the settings file that the
-    // program wrote when it ended.
-    std::vector<double> savedResonances()
-    {
-        std::vector<double> frequencies;
-        QFile file(QString::fromStdString((world().dataFolder() / "UserSettings.tsy").string()));
-        if (!file.open(QIODevice::ReadOnly))
-            return frequencies;
-        // Root > ToneGeneratorOptions > DefaultNode > Filters > Filter (the table's presets lie
-        // deeper, in ToneGeneratorOptionsTable).
-        QXmlStreamReader xml(&file);
-        std::vector<QString> path;
-        while (!xml.atEnd()) {
-            const QXmlStreamReader::TokenType token = xml.readNext();
-            if (token == QXmlStreamReader::EndElement)
-                path.pop_back();
-            if (token != QXmlStreamReader::StartElement)
-                continue;
-            path.push_back(xml.name().toString());
-            if (path.size() == 5 && path[1] == "ToneGeneratorOptions" && path[2] == "DefaultNode"
-                && path[4] == "Filter")
-                frequencies.push_back(xml.attributes().value("frequency").toDouble());
-        }
-        if (frequencies.size() > 2)
-            frequencies.resize(2);
-        return frequencies;
-    }
-
     void leaveThePointerAside()
     {
         const auto window = mainWindow();
@@ -132,11 +102,11 @@ TEST_F(VowelChartRulers, ThePairUnderTheRulerLinesIsThePairOfTheRulers)
     remote.call("app.waitIdle");
     remote.call("app.quit", { { "discardChanges", true } });
     ASSERT_TRUE(waitForExit()) << describeWindows();
-    const std::vector<double> resonances = savedResonances();
-    ASSERT_EQ(resonances.size(), 2u) << "no resonances in the settings file";
+    const std::vector<SavedResonance> saved = savedResonances();
+    ASSERT_GE(saved.size(), 2u) << "no resonances in the settings file";
     // A pixel of the chart's axes is well under two per cent of a frequency.
-    EXPECT_NEAR(resonances[0] / rulers[0], 1.0, 0.02) << resonances[0] << " Hz for the ruler at " << rulers[0];
-    EXPECT_NEAR(resonances[1] / rulers[1], 1.0, 0.02) << resonances[1] << " Hz for the ruler at " << rulers[1];
+    for (size_t k = 0; k < 2; ++k)
+        EXPECT_NEAR(saved[k].frequency / rulers[k], 1.0, 0.02) << saved[k].frequency << " Hz for the ruler at " << rulers[k];
 }
 
 TEST_F(VowelChartRulers, AddResonancePathNodesIsCheckedWhileItsModeIsOn)
