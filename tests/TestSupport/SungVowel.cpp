@@ -90,6 +90,11 @@ double SungVowel::vibratoFactor(double t) const
     return std::pow(2.0, m_voice.vibratoExtentCents / 1200.0 * std::sin(2.0 * kPi * m_voice.vibratoRateHz * t));
 }
 
+double SungVowel::glideFactor(double t) const
+{
+    return std::pow(2.0, m_voice.glideCentsPerSecond * t / 1200.0);
+}
+
 std::vector<double> SungVowel::changeTimes() const
 {
     std::vector<double> times;

@@ -22,6 +22,8 @@ public:
         std::vector<Note> notes;
         double vibratoRateHz = 0.0;
         double vibratoExtentCents = 0.0;
+        // A steady glide of the whole voice from its notes, in cents per second (0: none).
+        double glideCentsPerSecond = 0.0;
         // An /a/ by default.
         std::vector<Formant> formants { { 700.0, 80.0 }, { 1220.0, 90.0 }, { 2600.0, 120.0 } };
         double sampleRate = 44100.0;
@@ -38,8 +40,10 @@ public:
     double noteAt(double t) const;
     // The factor by which the vibrato raises the note at time t.
     double vibratoFactor(double t) const;
+    // The factor by which the glide has moved the note at time t.
+    double glideFactor(double t) const;
     // The exact fundamental at time t.
-    double f0At(double t) const { return noteAt(t) * vibratoFactor(t); }
+    double f0At(double t) const { return noteAt(t) * vibratoFactor(t) * glideFactor(t); }
     // Times of the note changes.
     std::vector<double> changeTimes() const;
 

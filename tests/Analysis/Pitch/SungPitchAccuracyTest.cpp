@@ -1,5 +1,6 @@
-// Pitch accuracy of the pitch cache on synthetic sung vowels with an exact fundamental: a scale
-// with note steps, a soprano and a low voice with vibrato, clean and with noise.
+// Pitch accuracy of the pitch cache on synthetic sung vowels with an exact fundamental: steady and
+// gliding tones, a scale with note steps, a soprano and a low voice with vibrato, clean and with
+// noise.
 #include "Analysis/Pitch/PitchAudioSource.h"
 #include "Analysis/Pitch/PitchCache.h"
 #include "TestSupport/SungVowel.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -75,9 +77,9 @@ Scores score(const SungVowel& voice)
         if (pitch[s] <= 0.0f)
             continue;
         const double t = static_cast<double>(centre) / rate;
-        const double vibrato = voice.vibratoFactor(t);
-        const double before = voice.noteAt(static_cast<double>(centre - half) / rate) * vibrato;
-        const double after = voice.noteAt(static_cast<double>(centre + half - 1) / rate) * vibrato;
+        const double modulation = voice.vibratoFactor(t) * voice.glideFactor(t);
+        const double before = voice.noteAt(static_cast<double>(centre - half) / rate) * modulation;
+        const double after = voice.noteAt(static_cast<double>(centre + half - 1) / rate) * modulation;
         const auto cents = [&](double truth) { return 1200.0 * std::log2(pitch[s] / truth); };
         const double error
             = std::min({ std::fabs(cents(voice.f0At(t))), std::fabs(cents(before)), std::fabs(cents(after)) });
@@ -113,6 +115,13 @@ SungVowel::Voice steady(double f0, double seconds, double vibratoRateHz, double 
     return voice;
 }
 
+SungVowel::Voice glide(double fromF0, double seconds, double centsPerSecond)
+{
+    SungVowel::Voice voice = steady(fromF0, seconds, 0.0, 0.0);
+    voice.glideCentsPerSecond = centsPerSecond;
+    return voice;
+}
+
 SungVowel::Voice scale(double secondsPerNote, double vibratoRateHz, double vibratoExtentCents, double noise = 0.0)
 {
     SungVowel::Voice voice = SungVowel::majorScaleC3ToC5(secondsPerNote, vibratoRateHz, vibratoExtentCents);
@@ -132,6 +141,11 @@ TEST(SungPitchAccuracy, MedianAndGrossErrorOfSungVowels)
         double minVoicedPercent;
     };
     const Case cases[] = {
+        { "steady A3", steady(220.0, 3.0, 0.0, 0.0), 0.5, 0.0, 99.0 },
+        { "steady C5", steady(523.251, 3.0, 0.0, 0.0), 0.5, 0.0, 99.0 },
+        { "glide G2 up two octaves", glide(97.999, 3.0, 800.0), 2.0, 0.0, 99.0 },
+        { "glide C6 down an octave", glide(1046.502, 3.0, -400.0), 2.0, 0.0, 99.0 },
+        { "vibrato A3", steady(220.0, 3.0, 5.5, 50.0), 2.5, 0.0, 99.0 },
         { "scale C3-C5, 0.5 s a note, vibrato", scale(0.5, 5.5, 40.0), 3.0, 0.3, 95.0 },
         { "scale C3-C5, 0.413 s a note, no vibrato", scale(0.413, 0.0, 0.0), 1.0, 0.3, 95.0 },
         { "scale C3-C5, 0.37 s a note, vibrato", scale(0.37, 5.5, 40.0), 3.0, 0.3, 94.0 },
@@ -144,6 +158,8 @@ TEST(SungPitchAccuracy, MedianAndGrossErrorOfSungVowels)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Scores s = score(SungVowel(c.voice));
+        std::printf("%-40s median %.3f cents, gross %.2f %%, voiced %.1f %%\n", c.name, s.medianCents,
+            s.grossPercent, s.voicedPercent);
         EXPECT_LE(s.medianCents, c.maxMedianCents);
         EXPECT_LE(s.grossPercent, c.maxGrossPercent) << qPrintable(s.firstGross);
         EXPECT_GE(s.voicedPercent, c.minVoicedPercent);
