@@ -1,22 +1,25 @@
 #pragma once
 
-// The power spectrum of one analysis column as the pitch detector sees it.
-// The power values belong to the analyzer that fills them, on the thread
-// that then runs the detector.
+#include "Analysis/Spectrum/HarmonicSalience.h"
+
+// The power spectrum of one analysis column as the pitch detector sees it: the analyzer's spectrum
+// buffer, scored for candidate fundamentals by the harmonic salience it holds.
+// Threads: the power values belong to the analyzer that fills them, on the thread that then runs
+// the detector.
 class PowerSpectrumBuffer {
 public:
+    // power holds fftSize / 2 values and stays where it is while the detector reads it.
     void init(int fftSize, double sampleRate, const float* power);
-    void setLogAddFactor(float factor) { logAddFactor = factor; }
-    void setMinimumIntensity(double intensity) { minimumIntensity = intensity; }
+    void setLogAddFactor(float factor) { m_salience.setOffset(factor); }
 
-    // Weighted sum over the first numHarmonics harmonics of frequency of
-    // their levels (dB, floored at minimumIntensity) plus 120; harmonic i
-    // weighs 1 - i/12, and a harmonic at or beyond the last bin counts 0.
-    double getHarmonicsWeightSum2(double frequency, int numHarmonics) const;
+    // Weighted sum over the first numHarmonics harmonics of frequency of their levels (dB,
+    // floored, plus 120); harmonic i weighs 1 - i/12, and a harmonic at or beyond the last bin
+    // counts 0.
+    double getHarmonicsWeightSum2(double frequency, int numHarmonics) const
+    {
+        return m_salience.salience(numHarmonics, frequency);
+    }
 
-    double binsPerHz = 0.0;
-    int binCount = 0;
-    const float* power = nullptr;
-    float logAddFactor = 0.0f;
-    double minimumIntensity = -60.0;
+private:
+    HarmonicSalience m_salience;
 };

@@ -5,9 +5,11 @@
 // Scores a candidate fundamental by the levels of its harmonics in a power spectrum, each level in
 // dB (offset, floored, plus 120) weighted by 1 - i/12 for harmonic i + 1.
 //
-// Threads: none of its own; the analyzer that owns it calls setup, setOffset and salience on the
-// analysis thread that owns the spectrum. The spectrum is not owned and must stay valid while
-// salience is called.
+// Every frequency analyzer holds one in the power spectrum buffer it hands its pitch detector, which
+// scores its candidate fundamentals with it.
+// Threads: none of its own; the analyzer sets it up and its detector calls salience on the analysis
+// thread that owns the spectrum. The spectrum is not owned and must stay valid while salience is
+// called.
 class HarmonicSalience {
 public:
     void setup(int transformSize, const float* powerSpectrum, double samplingRate);

@@ -204,7 +204,6 @@ TEST(Tartini3, HarmonicChoiceWithASpectrumFindsTheFundamental)
     }
     PowerSpectrumBuffer spectrum;
     spectrum.init(8192, kRate, power.data());
-    spectrum.setMinimumIntensity(-135.0);
     tartini::Tartini3 t = detector(w);
     t.setPowerSpectrumBuffer(&spectrum);
     PitchRecord record;
@@ -274,23 +273,25 @@ TEST(Tartini3, HarmonicChoiceKeepsAFundamentalWhoseHarmonicsDominate)
     }
 }
 
-TEST(PowerSpectrumBuffer, HarmonicWeightSum)
+TEST(PowerSpectrumBuffer, ScoresTheAnalyzersSpectrumInDecibelsOfFullScale)
 {
-    std::vector<float> power(512, 1e-3f); // -30 dB
-    PowerSpectrumBuffer buffer;
-    buffer.init(1024, 1024.0, power.data()); // one bin per Hz
-    buffer.setMinimumIntensity(-60.0);
-    EXPECT_EQ(buffer.getHarmonicsWeightSum2(100.0, 0), 0.0);
-    // Harmonics 100 .. 500 Hz inside: (−30 + 120) · (1 − i/12), i = 0 .. 4.
-    double expected = 0.0;
-    for (int i = 0; i < 5; ++i)
-        expected += 90.0 * (1.0 - i / 12.0);
-    EXPECT_NEAR(buffer.getHarmonicsWeightSum2(100.0, 5), expected, 1e-3);
-    // Harmonics at or past the last bin count nothing; the floor holds for silence.
-    EXPECT_NEAR(buffer.getHarmonicsWeightSum2(300.0, 3), 90.0, 1e-3);
-    power[100] = 0.0f;
-    buffer.setLogAddFactor(5.0f);
-    EXPECT_NEAR(buffer.getHarmonicsWeightSum2(100.0, 1), 60.0, 1e-3);
+    // The detector's harmonic weights come from the analyzer's own power spectrum with its log add
+    // factor: a full-scale sine reads 0 dB at its bin, silence the floor of -60 dB.
+    FrequencyAnalyzer analyzer;
+    analyzer.initialize(kRate, 8192, 8192, 8, 0.0);
+    const double f = 100.0 * kRate / 8192.0;
+    const auto x = TestSupport::sine(f, kRate, 8192, 1.0);
+    analyzer.writePowerSpectrumToBuffer(x.data());
+    const PowerSpectrumBuffer& buffer = analyzer.powerSpectrumBuffer();
+    EXPECT_NEAR(buffer.getHarmonicsWeightSum2(f, 1), 120.0, 0.5);
+    EXPECT_NEAR(buffer.getHarmonicsWeightSum2(f, 2), 120.0 + 60.0 * 11.0 / 12.0, 0.5);
+    EXPECT_EQ(buffer.getHarmonicsWeightSum2(f, 0), 0.0);
+
+    // Without a sample rate no harmonic lies on a bin.
+    std::vector<float> power(512, 1.0f);
+    PowerSpectrumBuffer unset;
+    unset.init(1024, 0.0, power.data());
+    EXPECT_EQ(unset.getHarmonicsWeightSum2(100.0, 3), 0.0);
 }
 
 TEST(Tartini3, WindowSpanningANoteChangeGivesNoOtherPitchThanItsNotes)

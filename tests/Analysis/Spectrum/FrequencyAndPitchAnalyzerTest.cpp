@@ -62,9 +62,9 @@ TEST(FrequencyAndPitchAnalyzer, DetectorWindowIsCentredInTheBlock)
     EXPECT_EQ(detector.first, 512.0f);
     EXPECT_EQ(detector.previousPitch, 220.0f);
     EXPECT_EQ(record.frequency, 123.0);
-    // The power spectrum of the same block is in the buffer the detector reads.
-    ASSERT_NE(analyzer.powerSpectrumBuffer().power, nullptr);
-    EXPECT_GT(analyzer.powerSpectrumBuffer().power[0], 0.0f);
+    // The power spectrum of the same block is in the buffer the detector reads: its bin 0 (1 Hz)
+    // stands above the floor, which scores 60 (-60 dB + 120).
+    EXPECT_GT(analyzer.powerSpectrumBuffer().getHarmonicsWeightSum2(1.0, 1), 60.5);
 }
 
 TEST(FrequencyAndPitchAnalyzer, DetectorWindowLongerThanTheBlockNeverReadsPastIt)
@@ -91,5 +91,5 @@ TEST(FrequencyAndPitchAnalyzer, WithoutDetectorOnlyTheSpectrumIsComputed)
     std::vector<float> block(1024, 0.5f);
     PitchRecord record;
     EXPECT_FALSE(analyzer.calculatePitch(block.data(), record, 0.0f));
-    EXPECT_GT(analyzer.powerSpectrumBuffer().power[0], 0.0f);
+    EXPECT_GT(analyzer.powerSpectrumBuffer().getHarmonicsWeightSum2(1.0, 1), 60.5);
 }
