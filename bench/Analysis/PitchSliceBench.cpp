@@ -1,11 +1,11 @@
 // One slice of the background pitch track as a worker computes it: the read of its window from
 // the source, its power spectrum and the McLeod detector, set up as the pitch cache sets up its
 // workers (default settings, 44.1 kHz). The source costs a lock and a copy per read, as a
-// document's store does; the read-ahead reader takes its windows from blocks read at once.
+// document's store does; a worker's read cache takes its windows from ten seconds read at once.
 #include "Analysis/Pitch/PitchAudioSource.h"
 #include "Analysis/Pitch/PitchRecord.h"
-#include "Analysis/Pitch/ReadAheadPitchSource.h"
 #include "Analysis/Pitch/Tartini3.h"
+#include "Audio/Playback/PitchSourceReadCache.h"
 #include "Analysis/Spectrum/FrequencyAndPitchAnalyzer.h"
 #include "Settings/Analyzer/AnalyzerData.h"
 
@@ -48,11 +48,11 @@ private:
     mutable std::mutex m_mutex;
 };
 
-void pitchSlice(benchmark::State& state, bool readAhead)
+void pitchSlice(benchmark::State& state, bool readCache)
 {
     const LockedSource source;
-    ReadAheadPitchSource cached(source);
-    const PitchAudioSource& reader = readAhead ? static_cast<const PitchAudioSource&>(cached) : source;
+    PitchSourceReadCache cached(source);
+    const PitchAudioSource& reader = readCache ? static_cast<const PitchAudioSource&>(cached) : source;
 
     Options::AnalyzerData settings;
     settings.setUpForPitchAnalysis(kRate);
@@ -93,7 +93,7 @@ void pitchSliceDirect(benchmark::State& state)
     pitchSlice(state, false);
 }
 
-void pitchSliceReadAhead(benchmark::State& state)
+void pitchSliceReadCache(benchmark::State& state)
 {
     pitchSlice(state, true);
 }
@@ -101,4 +101,4 @@ void pitchSliceReadAhead(benchmark::State& state)
 } // namespace
 
 BENCHMARK(pitchSliceDirect);
-BENCHMARK(pitchSliceReadAhead);
+BENCHMARK(pitchSliceReadCache);

@@ -73,7 +73,12 @@ void PitchCacheThread::setSource(const PitchAudioSource* source)
     stop();
     waitForJob();
     m_source = source;
-    m_readCache = source && readCacheEnabled() ? source->createCachedReader() : nullptr;
+    makeReadCache();
+}
+
+void PitchCacheThread::makeReadCache()
+{
+    m_readCache = m_source && readCacheEnabled() ? m_source->createCachedReader() : nullptr;
 }
 
 void PitchCacheThread::setUp(const Options::AnalyzerData& settings, int windowSize, int hop)
@@ -87,8 +92,8 @@ void PitchCacheThread::setUp(const Options::AnalyzerData& settings, int windowSi
     m_analyzer.initialize(static_cast<double>(sampleRate), settings.numPointsPerTransform, windowSize,
         settings.windowFunction2, 0.0);
     m_window.assign(static_cast<std::size_t>(std::max(windowSize, 0)), 0.0f);
-    if (m_readCache)
-        m_readCache->invalidateCache();
+    // A new one, empty and sized for the source's rate now (a file opened since may have another).
+    makeReadCache();
 }
 
 void PitchCacheThread::recalculate(const FrameRange& slices, unsigned updateID)

@@ -44,7 +44,8 @@ public:
     void setUp(const Options::AnalyzerData& settings, int windowSize, int hop);
     // Starts a job over the slices (an empty range starts nothing).
     void recalculate(const FrameRange& slices, unsigned updateID);
-    // Stops and waits for the job, then reads the new source.
+    // Stops and waits for the job, then reads the new source, through a read cache of its own
+    // while the switch is on.
     void setSource(const PitchAudioSource* source);
     // Clears the run flag: the job stops before its next slice.
     void stop() { m_run.store(0, std::memory_order_release); }
@@ -70,6 +71,8 @@ private:
     // Post-processes the local track for a report of [reported, doneUpTo) and sends it.
     void report(bool isFinished, int32_t reported, int32_t doneUpTo);
     const PitchAudioSource* reader() const;
+    // The source's cached reader for this worker, while the switch is on.
+    void makeReadCache();
 
     PitchUpdateThreadClient* m_client;
     int m_windowSize = 0;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Analysis/Pitch/PitchAudioSource.h"
-#include "Analysis/Pitch/ReadAheadPitchSource.h"
 #include "AudioFiles/Store/FileManager.h"
+#include "Audio/Playback/PitchSourceReadCache.h"
 
 // The pitch cache's view of an audio store: its audio read as one channel, silence before the start
 // and past the end.
 // Threads: read from the pitch workers and the main thread; the store takes its own lock. The
-// store is not owned and outlives the source. A cached reader reads the store in blocks, each under
-// one take of the store's lock.
+// store is not owned and outlives the source. A worker's cached reader reads the store ten seconds
+// at a time, each under one take of the store's lock.
 class StorePitchSource : public PitchAudioSource {
 public:
     explicit StorePitchSource(FileManager& store)
@@ -23,7 +23,7 @@ public:
     }
     std::unique_ptr<PitchAudioSource> createCachedReader() const override
     {
-        return std::make_unique<ReadAheadPitchSource>(*this);
+        return std::make_unique<PitchSourceReadCache>(*this);
     }
 
 private:

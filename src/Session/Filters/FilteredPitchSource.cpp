@@ -1,5 +1,6 @@
 #include "Session/Filters/FilteredPitchSource.h"
 
+#include "Audio/Playback/PitchSourceReadCache.h"
 #include "Audio/Playback/PlaybackDataSource.h"
 
 #include <algorithm>
@@ -31,4 +32,9 @@ void FilteredPitchSource::readFirstChannel(float* destination, int32_t start, in
     if (first < end)
         m_filtered.read(destination + (first - start), first, end - first, true, false);
     std::fill(destination + (end - start), destination + count, 0.0f);
+}
+
+std::unique_ptr<PitchAudioSource> FilteredPitchSource::createCachedReader() const
+{
+    return std::make_unique<PitchSourceReadCache>(*this);
 }
