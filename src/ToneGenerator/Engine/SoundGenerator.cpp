@@ -10,6 +10,7 @@
 #include "ToneGenerator/Modifiers/ModifierLinearGradient.h"
 #include "ToneGenerator/Modifiers/ModifierLinearGradientReturn.h"
 #include "ToneGenerator/Modifiers/ModifierStep.h"
+#include "ToneGenerator/Modifiers/MultiplyConstant.h"
 #include "ToneGenerator/Modifiers/MultiplyVector.h"
 #include "ToneGenerator/Modifiers/StepCurve.h"
 #include "ToneGenerator/Modifiers/SumCents.h"
@@ -434,8 +435,8 @@ SoundGenerator::Renderer SoundGenerator::makeSineModifier(int node)
     }
 
     if (frequency)
-        return std::make_unique<GenerateSineWave>(
-            &m_scratch, f * m_radiansPerHz, !l1, std::move(frequency), std::move(amplitude), a);
+        return std::make_unique<GenerateSineWave>(&m_scratch, f * m_radiansPerHz, !l1, std::move(frequency),
+            std::move(amplitude), std::make_unique<MultiplyConstant>(&m_scratch, a));
     if (amplitude)
         return std::make_unique<CompoundModifier>(&m_scratch,
             std::make_unique<GenerateSimpleSineWave>(&m_scratch, f / m_sampleRate, a), std::move(amplitude));

@@ -9,13 +9,14 @@
 namespace SoundGeneratorPolicies {
 
 GenerateSineWave::GenerateSineWave(ScratchBufferStack* scratch, double baseOmega, bool centsMode,
-    std::unique_ptr<SoundRenderer> frequency, std::unique_ptr<SoundRenderer> amplitude, double gain)
+    std::unique_ptr<SoundRenderer> frequency, std::unique_ptr<SoundRenderer> amplitude,
+    std::unique_ptr<MultiplyConstant> gain)
     : SoundRenderer(scratch)
     , m_baseOmega(baseOmega)
     , m_centsMode(centsMode)
     , m_frequency(std::move(frequency))
     , m_amplitude(std::move(amplitude))
-    , m_gain(gain)
+    , m_gain(std::move(gain))
 {
 }
 
@@ -25,6 +26,7 @@ void GenerateSineWave::reset()
         m_frequency->reset();
     if (m_amplitude)
         m_amplitude->reset();
+    m_gain->reset();
 }
 
 void GenerateSineWave::render(double* out, uint32_t frames)
@@ -44,8 +46,7 @@ void GenerateSineWave::render(double* out, uint32_t frames)
         out[i] = std::sin(out[i]);
     if (m_amplitude)
         m_amplitude->apply(out, frames);
-    for (uint32_t i = 0; i < frames; ++i)
-        out[i] *= m_gain;
+    m_gain->apply(out, frames);
 }
 
 } // namespace SoundGeneratorPolicies

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ToneGenerator/Modifiers/MultiplyConstant.h"
 #include "ToneGenerator/Render/SoundRenderer.h"
 
 #include <memory>
@@ -8,12 +9,13 @@ namespace SoundGeneratorPolicies {
 
 // A sine whose frequency follows a modifier: in cents mode the modifier
 // yields cents around the base omega, otherwise omega per frame. An optional
-// amplitude modifier applies to the sine, then the gain. The phase runs on
-// across reset. Threads: as SoundRenderer.
+// amplitude modifier applies to the sine, then the gain (a constant factor,
+// never null). The phase runs on across reset. Threads: as SoundRenderer.
 class GenerateSineWave : public SoundRenderer {
 public:
     GenerateSineWave(ScratchBufferStack* scratch, double baseOmega, bool centsMode,
-        std::unique_ptr<SoundRenderer> frequency, std::unique_ptr<SoundRenderer> amplitude, double gain);
+        std::unique_ptr<SoundRenderer> frequency, std::unique_ptr<SoundRenderer> amplitude,
+        std::unique_ptr<MultiplyConstant> gain);
 
     void reset() override;
     void render(double* out, uint32_t frames) override;
@@ -24,7 +26,7 @@ private:
     bool m_centsMode;
     std::unique_ptr<SoundRenderer> m_frequency;
     std::unique_ptr<SoundRenderer> m_amplitude;
-    double m_gain;
+    std::unique_ptr<MultiplyConstant> m_gain;
 };
 
 } // namespace SoundGeneratorPolicies

@@ -49,8 +49,8 @@ TEST(RenderObjects, SineWaveInCentsModeAtTwelveHundredCentsRunsAtTwiceItsBase)
 {
     ScratchBufferStack scratch;
     const double base = 2.0 * std::numbers::pi * 0.005;
-    GenerateSineWave sine(
-        &scratch, base, true, std::make_unique<GenerateConstant>(&scratch, 1200.0), nullptr, 0.5);
+    GenerateSineWave sine(&scratch, base, true, std::make_unique<GenerateConstant>(&scratch, 1200.0), nullptr,
+        std::make_unique<MultiplyConstant>(&scratch, 0.5));
     const std::vector<double> out = renderInCalls(sine, 3000, { 1000, 333 });
     for (std::size_t i = 0; i < out.size(); i += 41)
         ASSERT_NEAR(out[i], 0.5 * std::sin(2.0 * base * double(i)), 1e-9) << i;
