@@ -423,8 +423,8 @@ bool PlaybackFile::tick(int64_t elapsedNs)
             else if (p >= 1)
                 m_fit.add(t, p);
             c = p;
-            if (m_fit.count() >= 3)
-                c = static_cast<int64_t>(m_fit.intercept() + m_fit.slope() * t);
+            if (m_fit.count >= 3)
+                c = static_cast<int64_t>(m_fit.intercept + m_fit.slope * t);
             if (!m_jumped)
                 c = std::max<int64_t>(c, last);
             int64_t limit = m_endFrame;

@@ -4,9 +4,9 @@
 #include "Audio/Playback/AudioThreadMailbox.h"
 #include "Audio/Playback/PlaybackControllerListener.h"
 #include "Core/Frames/FrameRange.h"
+#include "Core/Math/RunningLineFit.h"
 #include "Engine/States/AppEngineState.h"
 #include "Engine/States/PlaybackCompanion.h"
-#include "Engine/States/PositionFit.h"
 #include "Engine/States/StorePlaybackSource.h"
 
 #include <atomic>
@@ -136,7 +136,9 @@ private:
     std::unique_ptr<PlaybackFileRateStage> m_rateStage;
     // What sounds along with this playback (main thread only); null: nothing.
     std::unique_ptr<PlaybackCompanion> m_companion;
-    PositionFit m_fit;
+    // Least-squares line through (tick time in seconds, player position) pairs: the cursor follows
+    // it, so that it moves evenly although players report positions per buffer.
+    RunningLineFit m_fit;
     // Counts starts, so that an end reported by an earlier playback is ignored.
     std::atomic<uint64_t> m_generation { 0 };
     // Player ends from the audio thread: generation and reason.
