@@ -5,8 +5,8 @@
 #include "Analysis/Pitch/PitchAudioSource.h"
 #include "Analysis/Pitch/PitchRecord.h"
 #include "Analysis/Pitch/Tartini3.h"
-#include "Audio/Playback/PitchSourceReadCache.h"
 #include "Analysis/Spectrum/FrequencyAndPitchAnalyzer.h"
+#include "Audio/Playback/PitchSourceReadCache.h"
 #include "Settings/Analyzer/AnalyzerData.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Analysis/Pitch/PitchAudioSource.h"
-#include "AudioFiles/Store/FileManager.h"
 #include "Audio/Playback/PitchSourceReadCache.h"
+#include "AudioFiles/Store/FileManager.h"
 
 // The pitch cache's view of an audio store: its audio read as one channel, silence before the start
 // and past the end.

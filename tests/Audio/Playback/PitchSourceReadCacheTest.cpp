@@ -26,7 +26,8 @@ public:
         for (std::size_t i = 0; i < m_samples.size(); ++i) {
             const double f0 = 180.0 + 60.0 * static_cast<double>(i) / static_cast<double>(m_samples.size());
             phase = std::fmod(phase + f0 / kRate, 1.0);
-            m_samples[i] = static_cast<float>(0.4 * std::sin(2.0 * kPi * phase) + 0.2 * std::sin(4.0 * kPi * phase));
+            m_samples[i]
+                = static_cast<float>(0.4 * std::sin(2.0 * kPi * phase) + 0.2 * std::sin(4.0 * kPi * phase));
         }
     }
     int32_t getLength() const override { return static_cast<int32_t>(m_samples.size()); }
