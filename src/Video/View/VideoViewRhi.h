@@ -178,6 +178,9 @@ private:
     void storeViewState();
     void fitFloatingFrameToAspect();
     bool currentSourceFrame(QString& path, double& time);
+    // The shown source frame decoded afresh from its file, cropped to region (null: whole),
+    // mirrored and turned; null when there is none.
+    QImage decodeShownFrame(const QRect& region, bool mirrored, double rotation);
     QRect detectContentRect();
     bool isFloatingFrame() const;
 
