@@ -10,6 +10,7 @@
 #include "Video/View/VideoViewRhiInput.h"
 
 #include <QContextMenuEvent>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,13 @@ void VideoViewRhi::storeViewState()
     if (state == m_lastSavedViewState)
         return;
     m_lastSavedViewState = state;
-    m_document.setVideoViewState(state);
+    // The render thread builds the transform while the main thread waits for it: the document,
+    // which tells its windows that it changed, takes the state on the main thread.
+    if (QThread::currentThread() == thread())
+        m_document.setVideoViewState(state);
+    else
+        QMetaObject::invokeMethod(
+            this, [this, state] { m_document.setVideoViewState(state); }, Qt::QueuedConnection);
 }
 
 void VideoViewRhi::setInteractiveResize(bool active, int mode)
