@@ -1,8 +1,7 @@
 #include "Audio/Recorders/RecordingDestCache.h"
 
-#include <algorithm>
-#include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -16,16 +15,14 @@ RecordingDestCache::RecordingDestCache(PlaybackDataSource* source)
     m_single = makeRing(source->getSampleRate(), 1);
 }
 
-RecordingDestCache::Ring RecordingDestCache::makeRing(int sampleRate, int channels)
+FrameRingBuffer RecordingDestCache::makeRing(int sampleRate, int channels)
 {
-    Ring ring;
-    ring.samplesPerFrame = std::max(channels, 1);
-    ring.data.resize(static_cast<size_t>(std::max(sampleRate * ringSeconds, 0))
-        * static_cast<size_t>(ring.samplesPerFrame));
+    FrameRingBuffer ring;
+    ring.setCapacity(sampleRate * ringSeconds, channels);
     return ring;
 }
 
-void RecordingDestCache::resetLocked(Ring&& single, Ring&& interleaved)
+void RecordingDestCache::resetLocked(FrameRingBuffer&& single, FrameRingBuffer&& interleaved)
 {
     std::swap(m_single, single);
     std::swap(m_interleaved, interleaved);
@@ -34,8 +31,8 @@ void RecordingDestCache::resetLocked(Ring&& single, Ring&& interleaved)
 void RecordingDestCache::reset()
 {
     const int rate = m_source->getSampleRate();
-    Ring single = makeRing(rate, 1);
-    Ring interleaved = makeRing(rate, m_source->getNumChannels());
+    FrameRingBuffer single = makeRing(rate, 1);
+    FrameRingBuffer interleaved = makeRing(rate, m_source->getNumChannels());
     std::unique_lock locker(m_lock);
     resetLocked(std::move(single), std::move(interleaved));
 }
@@ -43,8 +40,8 @@ void RecordingDestCache::reset()
 void RecordingDestCache::setSource(PlaybackDataSource* source)
 {
     const int rate = source->getSampleRate();
-    Ring single = makeRing(rate, 1);
-    Ring interleaved = makeRing(rate, source->getNumChannels());
+    FrameRingBuffer single = makeRing(rate, 1);
+    FrameRingBuffer interleaved = makeRing(rate, source->getNumChannels());
     std::unique_lock locker(m_lock);
     m_source = source;
     resetLocked(std::move(single), std::move(interleaved));
@@ -53,7 +50,7 @@ void RecordingDestCache::setSource(PlaybackDataSource* source)
 void RecordingDestCache::appendSingleChannel(const float* samples, int32_t frameCount, int32_t endFrame)
 {
     std::unique_lock locker(m_lock);
-    m_single.write(samples, frameCount, endFrame);
+    write(m_single, samples, frameCount, endFrame);
 }
 
 void RecordingDestCache::appendInterleaved(
@@ -61,19 +58,19 @@ void RecordingDestCache::appendInterleaved(
 {
     const int32_t wanted = channels * m_source->getSampleRate() * ringSeconds;
     // Only this thread writes, so the ring checked here is still the ring written below.
-    const bool fits = m_interleaved.samplesPerFrame == channels && m_interleaved.capacity() == wanted;
-    Ring fresh = fits ? Ring() : makeRing(m_source->getSampleRate(), channels);
+    const bool fits = m_interleaved.valuesPerFrame() == channels && m_interleaved.capacity() == wanted;
+    FrameRingBuffer fresh = fits ? FrameRingBuffer() : makeRing(m_source->getSampleRate(), channels);
     std::unique_lock locker(m_lock);
     if (!fits)
         std::swap(m_interleaved, fresh);
-    m_interleaved.write(samples, frameCount, endFrame);
+    write(m_interleaved, samples, frameCount, endFrame);
 }
 
 void RecordingDestCache::invalidateUnlessEndsAt(int32_t frame)
 {
     std::unique_lock locker(m_lock);
-    for (Ring* ring : { &m_single, &m_interleaved }) {
-        if (ring->range.end != frame)
+    for (FrameRingBuffer* ring : { &m_single, &m_interleaved }) {
+        if (ring->heldFrames().end != frame)
             ring->clear();
     }
 }
@@ -82,8 +79,8 @@ int32_t RecordingDestCache::getLength() const
 {
     {
         std::shared_lock locker(m_lock);
-        if (!m_single.range.isEmpty())
-            return m_single.range.end;
+        if (!m_single.heldFrames().isEmpty())
+            return m_single.heldFrames().end;
     }
     return m_source->getLength();
 }
@@ -94,65 +91,25 @@ void RecordingDestCache::read(
     if (!otherChannel) {
         std::shared_lock locker(m_lock);
         if (singleChannel) {
-            if (m_single.readInto(destination, start, count))
+            if (readInto(m_single, destination, start, count))
                 return;
-        } else if (m_interleaved.samplesPerFrame == m_source->getNumChannels()) {
-            if (m_interleaved.readInto(destination, start, count))
+        } else if (m_interleaved.valuesPerFrame() == m_source->getNumChannels()) {
+            if (readInto(m_interleaved, destination, start, count))
                 return;
         }
     }
     m_source->read(destination, start, count, singleChannel, otherChannel);
 }
 
-void RecordingDestCache::Ring::clear()
+void RecordingDestCache::write(
+    FrameRingBuffer& ring, const float* samples, int32_t frameCount, int32_t endFrame)
 {
-    writePos = 0;
-    wrapped = false;
-    range = FrameRange();
+    if (ring.capacity() > 0 && frameCount > 0)
+        ring.writeFrames(samples, frameCount, endFrame);
 }
 
-void RecordingDestCache::Ring::write(const float* samples, int32_t frameCount, int32_t endFrame)
+bool RecordingDestCache::readInto(
+    const FrameRingBuffer& ring, float* destination, int32_t start, int32_t count)
 {
-    const int32_t cap = capacity();
-    if (cap <= 0 || frameCount <= 0)
-        return;
-    const int32_t n = samplesPerFrame * frameCount;
-    if (n < cap) {
-        const int32_t first = std::min(n, cap - writePos);
-        std::memcpy(data.data() + writePos, samples, sizeof(float) * static_cast<size_t>(first));
-        if (n > first)
-            std::memcpy(data.data(), samples + first, sizeof(float) * static_cast<size_t>(n - first));
-        writePos += n;
-        if (writePos >= cap) {
-            writePos -= cap;
-            wrapped = true;
-        }
-    } else {
-        writePos = 0;
-        wrapped = true;
-        std::memcpy(data.data(), samples + (n - cap), sizeof(float) * static_cast<size_t>(cap));
-    }
-    const int32_t end = endFrame < 0 ? range.end + frameCount : endFrame;
-    range = FrameRange(end - (wrapped ? cap : writePos) / samplesPerFrame, end);
-}
-
-bool RecordingDestCache::Ring::readInto(float* destination, int32_t start, int32_t count) const
-{
-    if (count <= 0 || range.isEmpty() || start < range.start || start + count > range.end)
-        return false;
-    const int32_t cap = capacity();
-    const int32_t span = (range.end - start) * samplesPerFrame;
-    if (span > cap)
-        return false;
-    const int32_t n = count * samplesPerFrame;
-    int32_t from = writePos - span;
-    if (!wrapped && from < 0)
-        return false;
-    if (from < 0)
-        from += cap;
-    const int32_t first = std::min(n, cap - from);
-    std::memcpy(destination, data.data() + from, sizeof(float) * static_cast<size_t>(first));
-    if (n > first)
-        std::memcpy(destination + first, data.data(), sizeof(float) * static_cast<size_t>(n - first));
-    return true;
+    return count > 0 && ring.readFrames(destination, FrameRange(start, start + count));
 }

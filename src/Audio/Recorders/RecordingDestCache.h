@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Audio/Playback/PlaybackDataSource.h"
+#include "Core/Frames/FrameRingBuffer.h"
 
 #include <shared_mutex>
 #include <vector>
@@ -45,24 +46,16 @@ public:
     }
 
 private:
-    struct Ring {
-        std::vector<float> data;
-        int samplesPerFrame = 1;
-        int32_t writePos = 0;
-        bool wrapped = false;
-        FrameRange range;
-
-        int32_t capacity() const { return static_cast<int32_t>(data.size()); }
-        void clear();
-        void write(const float* samples, int32_t frameCount, int32_t endFrame);
-        bool readInto(float* destination, int32_t start, int32_t count) const;
-    };
-
-    static Ring makeRing(int sampleRate, int channels);
-    void resetLocked(Ring&& single, Ring&& interleaved);
+    // Room for ten seconds of frames of the channel count; empty.
+    static FrameRingBuffer makeRing(int sampleRate, int channels);
+    // Nothing is written into a ring without room, or of no frames.
+    static void write(FrameRingBuffer& ring, const float* samples, int32_t frameCount, int32_t endFrame);
+    // False (nothing read) unless the ring holds all of [start, start + count), count above 0.
+    static bool readInto(const FrameRingBuffer& ring, float* destination, int32_t start, int32_t count);
+    void resetLocked(FrameRingBuffer&& single, FrameRingBuffer&& interleaved);
 
     PlaybackDataSource* m_source;
-    Ring m_single;
-    Ring m_interleaved;
+    FrameRingBuffer m_single;
+    FrameRingBuffer m_interleaved;
     mutable std::shared_mutex m_lock;
 };

@@ -4,6 +4,8 @@
 
 #include <QTransform>
 
+#include <cmath>
+
 VideoFrameGrabber::VideoFrameGrabber() = default;
 VideoFrameGrabber::~VideoFrameGrabber() = default;
 
@@ -21,7 +23,7 @@ bool VideoFrameGrabber::open(const QString& path, bool seekable)
     return true;
 }
 
-QImage VideoFrameGrabber::frameAtTime(const QRect& crop, bool mirror, double seconds, int rotationDegrees)
+QImage VideoFrameGrabber::frameAtTime(const QRect& crop, bool mirror, double seconds, double rotationDegrees)
 {
     if (!m_source || !m_seekable)
         return {};
@@ -33,7 +35,7 @@ QImage VideoFrameGrabber::frameAtTime(const QRect& crop, bool mirror, double sec
 }
 
 QImage VideoFrameGrabber::frameAtTimeSequential(
-    const QRect& crop, bool mirror, double seconds, int rotationDegrees)
+    const QRect& crop, bool mirror, double seconds, double rotationDegrees)
 {
     if (!m_source || m_seekable)
         return {};
@@ -55,7 +57,7 @@ QImage VideoFrameGrabber::frameAtTimeSequential(
 }
 
 QImage VideoFrameGrabber::transformImage(
-    const QImage& image, const QRect& crop, bool mirror, int rotationDegrees)
+    const QImage& image, const QRect& crop, bool mirror, double rotationDegrees)
 {
     if (image.isNull())
         return {};
@@ -69,10 +71,10 @@ QImage VideoFrameGrabber::transformImage(
     }
     if (mirror)
         out = out.mirrored(true, false);
-    int r = rotationDegrees % 360;
-    if (r < 0)
-        r += 360;
-    if (r != 0)
+    double r = std::fmod(rotationDegrees, 360.0);
+    if (r < 0.0)
+        r += 360.0;
+    if (r != 0.0)
         out = out.transformed(QTransform().rotate(r), Qt::FastTransformation);
     return out;
 }

@@ -27,12 +27,13 @@ public:
     QSize frameSize() const { return m_frameSize; }
     bool isSeekable() const { return m_seekable; }
 
+    // The rotation is in degrees, any value (the video view turns by tenths of a degree).
     // Seekable grabbers only; a null image otherwise.
-    QImage frameAtTime(const QRect& crop, bool mirror, double seconds, int rotationDegrees);
+    QImage frameAtTime(const QRect& crop, bool mirror, double seconds, double rotationDegrees);
     // Grabbers opened without seeking only.
-    QImage frameAtTimeSequential(const QRect& crop, bool mirror, double seconds, int rotationDegrees);
+    QImage frameAtTimeSequential(const QRect& crop, bool mirror, double seconds, double rotationDegrees);
 
-    static QImage transformImage(const QImage& image, const QRect& crop, bool mirror, int rotationDegrees);
+    static QImage transformImage(const QImage& image, const QRect& crop, bool mirror, double rotationDegrees);
 
 private:
     std::unique_ptr<VideoFrameSource> m_source;

@@ -15,7 +15,9 @@
 // Threads: the VideoViewBase operations, source-file switches and the prime
 // steps run on the main thread; synchronizeRenderThread (frame choice,
 // pending jump, prime scheduling and every upload) runs on the render thread
-// while the main thread waits, so the frame state needs no lock of its own.
+// while the main thread waits, so the frame state needs no lock of its own;
+// the view state it builds reaches the document through a queued call on the
+// main thread (the document tells the windows, which are widgets).
 // onClockJump may be called from any thread (jumpMutex); the pending source
 // file has its own mutex; camera frames arrive on the camera's delivery thread
 // (handlerMutex, then frameMutex). Queued calls into the view carry a weak
@@ -178,6 +180,9 @@ private:
     void storeViewState();
     void fitFloatingFrameToAspect();
     bool currentSourceFrame(QString& path, double& time);
+    // The shown source frame decoded afresh from its file, cropped to region (null: whole),
+    // mirrored and turned; null when there is none.
+    QImage decodeShownFrame(const QRect& region, bool mirrored, double rotation);
     QRect detectContentRect();
     bool isFloatingFrame() const;
 

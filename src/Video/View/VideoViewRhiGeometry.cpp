@@ -4,13 +4,13 @@
 #include "Rhi/Panes/MultiRhiWindow.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Video/Frames/CropDetector.h"
-#include "Video/Frames/VideoFrameSource.h"
+#include "Video/Frames/VideoFrameGrabber.h"
 #include "Video/Store/VideoFileManager.h"
 #include "Video/View/VideoViewDocument.h"
 #include "Video/View/VideoViewRhiInput.h"
 
 #include <QContextMenuEvent>
-#include <QTransform>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +83,13 @@ void VideoViewRhi::storeViewState()
     if (state == m_lastSavedViewState)
         return;
     m_lastSavedViewState = state;
-    m_document.setVideoViewState(state);
+    // The render thread builds the transform while the main thread waits for it: the document,
+    // which tells its windows that it changed, takes the state on the main thread.
+    if (QThread::currentThread() == thread())
+        m_document.setVideoViewState(state);
+    else
+        QMetaObject::invokeMethod(
+            this, [this, state] { m_document.setVideoViewState(state); }, Qt::QueuedConnection);
 }
 
 void VideoViewRhi::setInteractiveResize(bool active, int mode)
@@ -255,41 +261,25 @@ bool VideoViewRhi::currentSourceFrame(QString& path, double& time)
     return !path.isEmpty();
 }
 
-QImage VideoViewRhi::grabFrame(bool visibleOnly)
+QImage VideoViewRhi::decodeShownFrame(const QRect& region, bool mirrored, double rotation)
 {
     QString path;
     double time = 0.0;
     if (!currentSourceFrame(path, time))
         return {};
-    const QRect region = visibleOnly ? m_geometry.visibleSourceRect() : QRect();
-    VideoFrameSource source;
-    QImage image;
-    double pts = 0.0;
-    if (!source.openFile(path, true) || !source.frameAt(time, image, pts) || image.isNull())
+    VideoFrameGrabber grabber;
+    if (!grabber.open(path, true))
         return {};
-    if (region.isValid()) {
-        const QRect inside = region.intersected(image.rect());
-        if (inside.isEmpty())
-            return {};
-        image = image.copy(inside);
-    }
-    if (m_geometry.mirrored)
-        image = image.mirrored(true, false);
-    if (m_geometry.rotation != 0.0)
-        image = image.transformed(QTransform().rotate(m_geometry.rotation), Qt::SmoothTransformation);
-    return image;
+    return grabber.frameAtTime(region, mirrored, time, rotation);
+}
+
+QImage VideoViewRhi::grabFrame(bool visibleOnly)
+{
+    const QRect region = visibleOnly ? m_geometry.visibleSourceRect() : QRect();
+    return decodeShownFrame(region, m_geometry.mirrored, m_geometry.rotation);
 }
 
 QRect VideoViewRhi::detectContentRect()
 {
-    QString path;
-    double time = 0.0;
-    if (!currentSourceFrame(path, time))
-        return {};
-    VideoFrameSource source;
-    QImage image;
-    double pts = 0.0;
-    if (!source.openFile(path, true) || !source.frameAt(time, image, pts) || image.isNull())
-        return {};
-    return CropDetector(CropDetectorParams { 24, 0.99, 2 }).detectRect(image);
+    return CropDetector(CropDetectorParams { 24, 0.99, 2 }).detectRect(decodeShownFrame(QRect(), false, 0.0));
 }

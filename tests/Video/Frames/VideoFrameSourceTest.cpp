@@ -156,6 +156,10 @@ TEST(VideoFrameGrabber, TransformCropsMirrorsAndRotates)
     EXPECT_EQ(turned.size(), QSize(2, 4));
     EXPECT_EQ(turned.pixel(0, 3), qRgb(255, 0, 0));
     EXPECT_EQ(VideoFrameGrabber::transformImage(image, QRect(), false, 720), image);
+    // Any angle: -315 turns as 45 does.
+    const QImage slanted = VideoFrameGrabber::transformImage(image, QRect(), false, 45.0);
+    EXPECT_GT(slanted.height(), image.height());
+    EXPECT_EQ(VideoFrameGrabber::transformImage(image, QRect(), false, -315.0), slanted);
 }
 
 TEST(CropDetector, FindsPictureInsideBlackBorders)

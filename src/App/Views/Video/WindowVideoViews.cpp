@@ -214,6 +214,7 @@ void WindowVideoViews::drive()
         if (!player.isPlaying(false)) {
             if (view)
                 view->setPlaying(true);
+            player.beforeStart();
             player.start(true);
             player.setClock(player.currentTime(), 0.0);
             m_anchoredCursor = cursor;

@@ -24,9 +24,9 @@ class WindowVideoSession;
 // The video views of the document windows and what drives their players: one WindowVideoSession
 // per handle, shared by the views made for it and kept while any of them lives, and the playback
 // driver. Every 15 ms while sessions live, and right after each engine tick of a graph window that
-// shows one of the views, the driver starts the player (and the view's playing state) of the
-// document the engine plays, stops the others, re-anchors the playing player's clock at the
-// playback cursor's time whenever the engine moved the cursor (between moves the clock runs on), and tells each session's cursor listeners when its cursor moved.
+// shows one of the views, the driver starts the player (beforeStart, then start, and the view's
+// playing state) of the document the engine plays, stops the others, re-anchors the playing
+// player's clock at the playback cursor's time whenever the engine moved the cursor (between moves the clock runs on), and tells each session's cursor listeners when its cursor moved.
 // It also switches the decoder's browse cache on while the engine waits and off otherwise.
 // The decoder manager is the installed one (the program's), else one of its own made on first use.
 // Threads: main thread only. Not owned: the engine, the installed decoder manager, the handles.

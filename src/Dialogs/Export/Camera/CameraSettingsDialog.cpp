@@ -118,10 +118,11 @@ void CameraSettingsDialog::buildControls()
             if (!m_controls || !m_controls->controlInfo(id, info))
                 continue;
             const UvcControlEntry& entry = uvcControlEntry(id);
+            // A switch that makes an offered control automatic is that control's Auto box.
             if (entry.kind == Toggle) {
                 bool shownAsAuto = false;
-                for (const UvcControlInfo& other : m_controls->controls())
-                    shownAsAuto = shownAsAuto || uvcControlEntry(other.id).autoControl == id;
+                for (int other = 0; other < NoUvcControl && !shownAsAuto; ++other)
+                    shownAsAuto = uvcControlEntry(other).autoControl == id && m_controls->hasControl(other);
                 if (shownAsAuto)
                     continue;
             }

@@ -13,6 +13,7 @@
 #include "Settings/Video/VideoOptions.h"
 #include "Widgets/Combos/ComboRoles.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
+#include "Widgets/Controls/IconComboBox.h"
 #include "Widgets/Editors/NumericEditWidget.h"
 
 #include <QCheckBox>
@@ -162,7 +163,7 @@ void VideoSettingsPage::buildForm()
     grid->addWidget(m_recordingDefaultsGroup, 3, 0, 1, 2);
 
     m_videoPlacementLabel = named(new QLabel(Texts::tr("View Placement:"), m_videoGroupControl), "m_videoPlacementLabel");
-    m_videoPlacementControl = named(new QComboBox(m_videoGroupControl), "m_videoPlacementControl");
+    m_videoPlacementControl = named(new IconComboBox(m_videoGroupControl), "m_videoPlacementControl");
     m_videoPlacementControl->setToolTip(Texts::tr("Where the video view appears relative to the analysis views."));
     grid->addWidget(m_videoPlacementLabel, 4, 0);
     grid->addWidget(m_videoPlacementControl, 4, 1);

@@ -7,6 +7,7 @@
 class AspectRatioBox;
 class CameraPreviewWidget;
 class FontStyleComboBox;
+class IconComboBox;
 class NumericEditWidget;
 class QCheckBox;
 class QComboBox;
@@ -58,7 +59,7 @@ public:
     NumericEditWidget* m_videoRotationControl;
     QCheckBox* m_mirrorCameraControl;
     QLabel* m_videoPlacementLabel;
-    QComboBox* m_videoPlacementControl;
+    IconComboBox* m_videoPlacementControl;
 
 public slots:
     // Every control applies at once, so OK has nothing left to do.

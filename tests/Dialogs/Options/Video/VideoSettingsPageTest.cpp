@@ -13,6 +13,7 @@
 #include "Settings/Video/VideoOptions.h"
 #include "Widgets/Combos/ComboRoles.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
+#include "Widgets/Controls/IconComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -256,6 +257,28 @@ TEST_F(VideoSettingsPageTest, RecordVideoAndPlacementActAsTheirOwn)
     p.m_videoPlacementControl->setCurrentIndex(2);
     EXPECT_EQ(options().windowLayout.videoPlacement, 2);
     EXPECT_EQ(host.calls, (std::vector<std::string> { "update 3" }));
+}
+
+TEST_F(VideoSettingsPageTest, ThePlacementFieldShowsThePictureOfTheChosenPlacement)
+{
+    options().windowLayout.videoPlacement = 4;
+    VideoSettingsPage& p = make();
+    IconComboBox* field = p.m_videoPlacementControl;
+    field->resize(field->sizeHint());
+    ASSERT_GE(field->height(), 64 + 12) << "room around the 64-pixel pictures";
+    const QRgb video = p.palette().color(QPalette::Highlight).rgb();
+    const QRgb views = p.palette().color(QPalette::Mid).rgb();
+    // A point of the current placement's picture, which the field draws from x 8, centred.
+    const auto shown = [&](int x, int y) {
+        const QImage shot = field->grab().toImage();
+        const double ratio = shot.devicePixelRatio();
+        const int top = (field->height() - 64) / 2;
+        return shot.pixel(int((8 + x + 0.5) * ratio), int((top + y + 0.5) * ratio));
+    };
+    EXPECT_EQ(shown(85, 57), video) << "the video beside the time line";
+    EXPECT_EQ(shown(40, 30), views);
+    field->setCurrentIndex(5);
+    EXPECT_EQ(shown(50, 30), video) << "the video alone";
 }
 
 TEST_F(VideoSettingsPageTest, MirrorWritesTheOptionAndTurnsThePreview)
