@@ -26,6 +26,14 @@ bool MainWindow::saveActiveDocument()
     return saved;
 }
 
+bool MainWindow::saveActiveProject(const QString& path, bool copyMedia)
+{
+    DocumentView* view = activeView();
+    const bool saved = view && view->saveProjectTo(IO::absoluteFilePath(path), copyMedia);
+    refreshLayout();
+    return saved;
+}
+
 void MainWindow::saveActiveDocumentAs()
 {
     if (DocumentView* view = activeView())

@@ -224,6 +224,9 @@ public:
 
     // Saving and closing. saveActiveDocument: false when the document was not saved.
     bool saveActiveDocument() override;
+    // The active document as a project folder at path, without a dialog: under a new name
+    // unless it already is that project; false without a document or when the save failed.
+    bool saveActiveProject(const QString& path, bool copyMedia) override;
     void saveActiveDocumentAs();
     void onFileClose();
     bool saveFile();
