@@ -2,10 +2,17 @@
 #include "App/Application/CKalventGraphApp.h"
 
 #include "MainWindow/Base/MainWindowBase.h"
+#include "MainWindow/Window/MainWindow.h"
 #include "Profiles/ActionID.h"
 
 #include <QAction>
 #include <QMenu>
+
+namespace {
+
+constexpr int videoViewMenu = 27;
+
+} // namespace
 
 void CKalventGraphApp::popupContextMenu(int menuId, QPoint globalPos, QObject* source, int flag)
 {
@@ -17,6 +24,11 @@ void CKalventGraphApp::popupContextMenu(int menuId, QPoint globalPos, QObject* s
     for (int id : { ActionID::ID_AMPLITUDESCALE_DELETERULER, ActionID::ID_FREQSCALE_DELETERULER }) {
         if (QAction* action = window->getAction(id))
             action->setVisible(flag != 0);
+    }
+    // The video view's menu offers the playback speeds beside its frame steps.
+    if (menuId == videoViewMenu) {
+        if (auto* main = qobject_cast<MainWindow*>(window))
+            main->insertPlaybackSpeedMenu(menu);
     }
     m_lastContextMenuSource = source;
     menu->popup(globalPos);
