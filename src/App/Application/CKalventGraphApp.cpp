@@ -526,6 +526,9 @@ void CKalventGraphApp::onStartupDeferred()
     QSettings().setValue(QStringLiteral("Settings/BuildNumber"), AppVersion::buildNumber);
     RenameCleanup::onPostStartup(
         mainWindow, !CommandLineOptions::instance().remoteName.isEmpty(), RenameCleanup::formerBundleNames());
+    // A window left in full screen comes back in it.
+    if (auto* window = qobject_cast<MainWindow*>(mainWindow))
+        window->applyStartupFullScreen();
     AppEngine* engine = AppEngine::current();
     m_startupDeferredDone = true;
     const QStringList files = std::exchange(commandLineFiles, {}) + std::exchange(pendingOpenFiles, {});

@@ -50,6 +50,11 @@ namespace {
 // The application object as the main window sees it.
 class ApplicationServices : public MainWindowServices {
 public:
+    bool mainWindowSetUpAllowed() const override
+    {
+        CKalventGraphApp* app = CKalventGraphApp::instance();
+        return !app || app->mainWindowSetUpAllowed();
+    }
     // The application object's own deferred start-up opens the files it still holds; the
     // window takes them over when it is made.
     void takeOverCommandLineFiles()

@@ -205,8 +205,8 @@ public:
     bool remoteControlOn() const;
     void closeView(DocumentView* view);
     RecentFileList& recentFiles() { return m_recentFiles; }
-    // Applies the window layout's fullScreen flag; the status bar comes back only when the
-    // layout shows it.
+    // Applies the window layout's fullScreen flag: the menu bar, the status bar, the toolbars
+    // and the document tab bars go and come back; the status bar only when the layout shows it.
     void applyFullScreen();
     // The same at start, only when fullScreen is on; always true.
     bool applyStartupFullScreen();
@@ -707,6 +707,8 @@ protected:
     // A change of the user-interface language sets the texts again (createMenuTitles).
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The main-window listeners hear that the window moved.
+    void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -72,8 +72,11 @@ public:
     MainWindowListener(const MainWindowListener&) = delete;
     MainWindowListener& operator=(const MainWindowListener&) = delete;
 
+    // The main window moved.
     virtual void onMainWindowEvent1() = 0;
+    // The application stopped being the active one.
     virtual void onMainWindowEvent2() = 0;
+    // A menu of the main window opened.
     virtual void onMainWindowEvent3() = 0;
 };
 
