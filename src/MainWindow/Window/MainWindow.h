@@ -45,6 +45,7 @@ class DocumentViewFactory;
 class FileSession;
 class IPAChartViewFrame;
 class MainWindowServices;
+class MdiParentWidget;
 class NumericEditWidget;
 class QListWidget;
 class QWidgetAction;
@@ -743,7 +744,11 @@ private:
     void toggleMarkerType(uint32_t bit);
     // Makes new documents until two are open; false when one could not be made.
     bool ensureTwoDocuments();
-    void tileDocuments(int mode);
+    // Tiles two or more documents with one of the tab area's tiling commands.
+    void tileDocuments(void (MdiParentWidget::*tile)());
+    // Before the windows of closeSessions close: each document whose windows all close there
+    // captures its closing view.
+    void captureClosingViews(const std::vector<DocumentView*>& closing);
     // Intervals, single-shot flags and targets of the command timers; once, from initialize.
     void setUpCommandTimers();
 
