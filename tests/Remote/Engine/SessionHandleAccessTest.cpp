@@ -9,7 +9,7 @@
 #include "Session/Document/SessionEnvironment.h"
 #include "Session/Document/SessionFactory.h"
 #include "Session/Document/SessionHandle.h"
-#include "Session/Views/MainView.h"
+#include "TestSupport/Documents/MainViewStub.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
@@ -22,15 +22,8 @@
 namespace {
 
 // A window's view that hands its close to a main window that lets it close or refuses.
-class ClosingView : public MainView {
+class ClosingView : public MainViewStub {
 public:
-    void onModifiedStateChanged() override { }
-    void refreshTitle() override { }
-    void requestRedraw() override { }
-    void onDataChanged() override { }
-    void onVideoGeometryChanged() override { }
-    void onWindowActivated() override { }
-    bool saveOrCancel() override { return false; }
     bool requestClose() override
     {
         ++requests;
