@@ -16,7 +16,7 @@ std::optional<std::string> runPython(const char* script, const QStringList& argu
 
 // The rows of a query with its parameters, read-only, one line per row with the values separated by
 // blanks. Only the ordinary tables can be read: the full-text tables use the program's own tokenizer.
-std::optional<std::string> query(
-    const std::filesystem::path& database, const std::string& sql, const QStringList& parameters, std::string& error);
+std::optional<std::string> query(const std::filesystem::path& database, const std::string& sql,
+    const QStringList& parameters, std::string& error);
 
 } // namespace DatabaseRows

@@ -36,7 +36,8 @@ protected:
         if (m_tone.empty())
             m_tone = writeRecording("tone.wav", TestSupport::sine(220.0, 48000, 2 * 48000, 0.1));
         ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ m_tone }));
-        ASSERT_TRUE(waitForTitle("tone.wav - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
+        ASSERT_TRUE(waitForTitle("tone.wav - Tonaspect Video"))
+            << "the title is \"" << mainWindowTitle() << "\"";
         ASSERT_FALSE(laidOutView().isEmpty()) << "the spectrogram is not laid out: " << remote.lastReply();
     }
 
@@ -64,12 +65,15 @@ protected:
     testing::AssertionResult showsFullScreen(bool on)
     {
         Shown now;
-        const bool reached = waitUntil([&] {
-            now = shown();
-            // The tab bar alone is more than ten rows high.
-            const bool roomGiven = now.belowViews >= 0 && (on ? now.belowViews < 10 : now.belowViews > 10);
-            return now.menuBar != on && now.toolbars != on && now.tabs != on && roomGiven;
-        }, Deadlines::reaction);
+        const bool reached = waitUntil(
+            [&] {
+                now = shown();
+                // The tab bar alone is more than ten rows high.
+                const bool roomGiven
+                    = now.belowViews >= 0 && (on ? now.belowViews < 10 : now.belowViews > 10);
+                return now.menuBar != on && now.toolbars != on && now.tabs != on && roomGiven;
+            },
+            Deadlines::reaction);
         if (reached)
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << "the window shows " << now << "\n" << describeWindows();

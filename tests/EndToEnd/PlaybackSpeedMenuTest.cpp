@@ -51,7 +51,8 @@ protected:
             "  <WindowLayout videoPlacement=\"5\" />\n"
             "</TonalrixSurveyor>\n");
         ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ clip }));
-        ASSERT_TRUE(waitForTitle("clip.mp4 - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
+        ASSERT_TRUE(waitForTitle("clip.mp4 - Tonaspect Video"))
+            << "the title is \"" << mainWindowTitle() << "\"";
         ASSERT_FALSE(laidOutView().isEmpty()) << "the views are not laid out: " << remote.lastReply();
         remote.result("app.waitIdle");
     }
@@ -74,10 +75,11 @@ protected:
             return std::nullopt;
         screen().moveTo(place->x + place->width / 2, place->y + place->height / 2);
         std::optional<Accessible> shown;
-        waitUntil([&] {
-            shown = shownPopupMenu();
-            return shown && shown->path() != context->path();
-        },
+        waitUntil(
+            [&] {
+                shown = shownPopupMenu();
+                return shown && shown->path() != context->path();
+            },
             Deadlines::reaction);
         return shown && shown->path() != context->path() ? shown : std::nullopt;
     }
@@ -136,7 +138,8 @@ TEST_F(PlaybackSpeedMenu, TheVideoViewsMenuSetsTheSpeedThatTheSettingsKeep)
     ASSERT_TRUE(waitForExit()) << describeWindows();
     std::ifstream in(world().dataFolder() / "UserSettings.tsy", std::ios::binary);
     const std::string settings { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-    EXPECT_NE(settings.find("playbackSpeed=\"0.5\""), std::string::npos) << "the settings do not keep the speed";
+    EXPECT_NE(settings.find("playbackSpeed=\"0.5\""), std::string::npos)
+        << "the settings do not keep the speed";
 }
 
 } // namespace

@@ -32,7 +32,8 @@ protected:
     long voiceTabs() const
     {
         const std::vector<std::string> tabs = documentTabs();
-        return std::count_if(tabs.begin(), tabs.end(), [](const std::string& tab) { return tab.rfind("voice.wav", 0) == 0; });
+        return std::count_if(
+            tabs.begin(), tabs.end(), [](const std::string& tab) { return tab.rfind("voice.wav", 0) == 0; });
     }
 
     // The view text of the file's row.
@@ -58,7 +59,8 @@ TEST_P(RememberedWindows, BothWindowsAreRememberedWhenTheyCloseTogether)
         },
         Deadlines::reaction))
         << describeWindows();
-    ASSERT_EQ(storedView("voice.wav").find("<View "), std::string::npos) << "a view of two windows before they close";
+    ASSERT_EQ(storedView("voice.wav").find("<View "), std::string::npos)
+        << "a view of two windows before they close";
     remote.result("app.waitIdle");
 
     switch (c.ending) {
@@ -78,8 +80,9 @@ TEST_P(RememberedWindows, BothWindowsAreRememberedWhenTheyCloseTogether)
         break;
     }
     std::string view;
-    ASSERT_TRUE(waitUntil([&] { return (view = storedView("voice.wav")).find("<FileView") != std::string::npos; },
-        Deadlines::reaction))
+    ASSERT_TRUE(
+        waitUntil([&] { return (view = storedView("voice.wav")).find("<FileView") != std::string::npos; },
+            Deadlines::reaction))
         << "no view is remembered: " << view;
     if (c.bothWindows) {
         EXPECT_NE(view.find("<View "), std::string::npos) << view;
