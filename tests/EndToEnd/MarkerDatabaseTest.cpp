@@ -3,11 +3,11 @@
 // old version is set aside with a box that says so.
 #include "RemoteProgramTest.h"
 
+#include "DatabaseRows.h"
 #include "Polling.h"
 
 #include "TestSupport/TempDir.h"
 
-#include <QProcess>
 #include <QStringList>
 
 #include <filesystem>
@@ -20,35 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs a script in the system's Python, whose sqlite3 module the worlds' packages bring, with the
-// arguments; its standard output, or nothing when it failed (the reason in error).
-std::optional<std::string> runPython(const char* script, const QStringList& arguments, std::string& error)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-        QStringList { QStringLiteral("-c"), QString::fromUtf8(script) } + arguments);
-    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-        error = "/usr/bin/python3 failed: " + python.readAllStandardError().toStdString();
-        return std::nullopt;
-    }
-    return python.readAllStandardOutput().toStdString();
-}
+using DatabaseRows::query;
+using DatabaseRows::runPython;
 
 QString qpath(const fs::path& path)
 {
     return QString::fromStdString(path.string());
-}
-
-// The rows of a query with its parameters, read-only, one line per row with the values separated by
-// blanks. Only the ordinary tables can be read: the full-text tables use the program's own tokenizer.
-std::optional<std::string> query(
-    const fs::path& database, const std::string& sql, const QStringList& parameters, std::string& error)
-{
-    return runPython("import pathlib, sqlite3, sys\n"
-                     "db = sqlite3.connect(pathlib.Path(sys.argv[1]).as_uri() + '?mode=ro', uri=True)\n"
-                     "for row in db.execute(sys.argv[2], sys.argv[3:]):\n"
-                     "    print(' '.join(str(value) for value in row))\n",
-        QStringList { qpath(database), QString::fromStdString(sql) } + parameters, error);
 }
 
 // The frames of a WAV file as Python's wave module reads them.

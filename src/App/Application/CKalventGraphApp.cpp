@@ -40,6 +40,7 @@
 #include "App/Views/Video/EngineVideoHost.h"
 #include "App/Views/Video/ProgramVideoHost.h"
 #include "App/Views/Video/WindowVideoViews.h"
+#include "App/Window/MainWindowPaneLayout.h"
 #include "App/VowelChart/AppVowelChartHost.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
@@ -369,6 +370,8 @@ bool CKalventGraphApp::initialize()
         FreqViewTonePlayer::install(&AppFreqViewTonePlayer::instance());
         FreqViewTranscriber::install(&AppFreqViewTranscriber::instance());
         environment.viewRestoreOverride = &AppRemoteDocumentWindow::restoreOverride;
+        // A document that captures its view records the split of its windows.
+        environment.panes = &MainWindowPaneLayout::instance();
         environment.makeSoundRenderer = &ToneGeneratorSetup::makeSoundRenderer;
         environment.makeWaveSummary = &StoreWaveSummary::make;
         // Each window's time line drives its views once they bind to it.
@@ -526,6 +529,9 @@ void CKalventGraphApp::onStartupDeferred()
     QSettings().setValue(QStringLiteral("Settings/BuildNumber"), AppVersion::buildNumber);
     RenameCleanup::onPostStartup(
         mainWindow, !CommandLineOptions::instance().remoteName.isEmpty(), RenameCleanup::formerBundleNames());
+    // A window left in full screen comes back in it.
+    if (auto* window = qobject_cast<MainWindow*>(mainWindow))
+        window->applyStartupFullScreen();
     AppEngine* engine = AppEngine::current();
     m_startupDeferredDone = true;
     const QStringList files = std::exchange(commandLineFiles, {}) + std::exchange(pendingOpenFiles, {});

@@ -62,8 +62,9 @@ public:
     // into its waiting state; false: do not run on.
     bool initialize();
     // The deferred part of the start-up, run from the first pass of the event
-    // loop: stores this build's number for the next start's cache check and opens
-    // the files of the command line and those the system asked to open.
+    // loop: stores this build's number for the next start's cache check, puts a main
+    // window left in full screen back into it and opens the files of the command line and
+    // those the system asked to open.
     void onStartupDeferred();
     // What the first picture does not need: the device and power watchers, the system report and
     // the ffmpeg program's banner. Called once the main window has drawn its first picture.
@@ -133,6 +134,7 @@ public:
     QObject* lastContextMenuSource() const { return m_lastContextMenuSource; }
 
     QByteArray getAppFolder() const { return m_appFolder; }
+    // The main window asks this before it builds its content; always true.
     bool mainWindowSetUpAllowed() const { return true; }
 
     const QString& dataFolder() const { return m_dataFolder; }

@@ -1,6 +1,7 @@
 // The views' context menus: the main window's numbered menus, popped up for the view that asked.
 #include "App/Application/CKalventGraphApp.h"
 
+#include "MainWindow/Base/MainWindowBase.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Profiles/ActionID.h"
 
@@ -24,9 +25,10 @@ void CKalventGraphApp::popupContextMenu(int menuId, QPoint globalPos, QObject* s
         if (QAction* action = window->getAction(id))
             action->setVisible(flag != 0);
     }
-    // The video view's menu gets its angle editor and placement list, and Fit Frame to Video only
-    // while the video floats.
+    // The video view's menu offers the playback speeds beside its frame steps, gets its angle
+    // editor and placement list, and Fit Frame to Video only while the video floats.
     if (auto* main = qobject_cast<MainWindow*>(mainWindow); main && menuId == kVideoViewMenu) {
+        main->insertPlaybackSpeedMenu(menu);
         main->addVideoRotationEditor(menu);
         main->addVideoPlacementMenu(menu);
         main->updateFitFrameAction();

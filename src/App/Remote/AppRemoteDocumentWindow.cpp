@@ -1,7 +1,5 @@
 #include "App/Remote/AppRemoteDocumentWindow.h"
 
-#include "AudioFiles/FFmpeg/MediaProgressListener.h"
-#include "Core/Files/FailureReasons.h"
 #include "Core/Log/Logger.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Window/MainWindow.h"
@@ -20,22 +18,6 @@ std::string filePath(const QString& path)
 {
     return QDir::fromNativeSeparators(path).toStdString();
 }
-
-// A save without a progress display that keeps why it failed, for the log line in place of the box.
-class FailureReason : public MediaProgressListener {
-public:
-    // None: a remote save shows no progress and cannot be cancelled; only a failure is kept.
-    void startProgress(const QString&, bool) override { }
-    bool setProgress(double) override { return true; }
-    bool isCancelled() const override { return false; }
-    void reportFailure(const QString& reason) override
-    {
-        if (text.isEmpty())
-            text = reason;
-    }
-
-    QString text;
-};
 
 } // namespace
 
@@ -80,16 +62,9 @@ void AppRemoteDocumentWindow::refreshActive()
 
 bool AppRemoteDocumentWindow::saveAsProject(const QString& path, bool collectMedia)
 {
-    SessionHandle* session = activeSession();
-    if (!session || path.isEmpty())
+    // The window's own project save, which logs its failure while remote control is on.
+    if (!activeSession() || path.isEmpty() || !m_window.saveActiveProject(path, collectMedia))
         return false;
-    FailureReason failure;
-    if (!session->saveProject(filePath(path), &failure, collectMedia)) {
-        logErrorQString(
-            IO::withReasonForLog(QStringLiteral("There was an error saving the project: %1").arg(path), failure.text));
-        return false;
-    }
-    m_window.setCurrentFile(session->windowFilePath());
     refreshActive();
     return true;
 }

@@ -25,7 +25,6 @@
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentPanes.h"
-#include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Documents/GraphDocumentViewFactory.h"
 #include "MainWindow/Documents/MessageBoxPrompts.h"
 #include "MainWindow/Window/MainWindow.h"
@@ -51,6 +50,11 @@ namespace {
 // The application object as the main window sees it.
 class ApplicationServices : public MainWindowServices {
 public:
+    bool mainWindowSetUpAllowed() const override
+    {
+        CKalventGraphApp* app = CKalventGraphApp::instance();
+        return !app || app->mainWindowSetUpAllowed();
+    }
     // The application object's own deferred start-up opens the files it still holds; the
     // window takes them over when it is made.
     void takeOverCommandLineFiles()
@@ -149,12 +153,7 @@ public:
         if (!host)
             return;
         m_remoteHost = host;
-        // A client's close of a document window takes the window's own close path.
         SessionHandleAccess& access = host->bundle().engineCommands.sessionHandleAccess();
-        access.setCloseView([&window](FileSession& session) {
-            DocumentView* view = window.viewOfWindow(session.windowId());
-            return view && window.tryCloseView(view);
-        });
         // The pane in display order (the lower or right one of a split is 1), and whether the
         // window is its pane's current tab.
         access.setPlacement([&window](const FileSession& session) -> std::optional<RemoteSessionAccess::Placement> {

@@ -196,10 +196,10 @@ GraphDocumentView* DocumentPanes::documentOf(const TrevalonGraphView& view) cons
     return nullptr;
 }
 
-void DocumentPanes::closeDocumentWindow(TrevalonGraphView* view)
+bool DocumentPanes::closeDocumentWindow(TrevalonGraphView* view)
 {
-    if (GraphDocumentView* document = view ? documentOf(*view) : nullptr)
-        m_window.tryCloseView(document);
+    GraphDocumentView* document = view ? documentOf(*view) : nullptr;
+    return document && m_window.tryCloseView(document);
 }
 
 void DocumentPanes::setUICursor(int id)

@@ -62,7 +62,7 @@ public:
     RhiMdiParentWindow* graphWindow() override;
     void activateDocumentWindow(int windowId) override;
     void activateDocumentAt(QPoint globalPos) override;
-    void closeDocumentWindow(TrevalonGraphView* view) override;
+    bool closeDocumentWindow(TrevalonGraphView* view) override;
     void setUICursor(int id) override;
     bool saveBeforeClosing(TrevalonGraphView& view) override;
     // The vowel chart beside the views while its dock shows it, in device pixels.

@@ -27,4 +27,8 @@ public:
     // Saves the document in its own file or project without a dialog or a question; false when
     // that would need one or the save failed (logged, not shown).
     virtual bool saveSilently() = 0;
+    // Writes the document as the project folder at the absolute path, copying the media it
+    // refers to into it with copyMedia, without a dialog; the document becomes that project.
+    // False when the save failed (shown as the Save command shows it, logged under remote control).
+    virtual bool saveProjectTo(const QString& folder, bool copyMedia) = 0;
 };

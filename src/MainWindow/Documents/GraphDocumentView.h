@@ -36,6 +36,10 @@ public:
     bool queryClose() override;
     bool save(bool saveAs, bool askFirst) override;
     bool saveSilently() override;
+    bool saveProjectTo(const QString& folder, bool copyMedia) override
+    {
+        return writeProjectTo(folder, copyMedia);
+    }
 
     // TiledWindow.
     uint32_t windowId() const override;

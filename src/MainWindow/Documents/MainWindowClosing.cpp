@@ -7,6 +7,7 @@
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Window/MainWindowServices.h"
 #include "Profiles/ActionID.h"
+#include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Widgets/Windows/ModelessDialog.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 
+#include <map>
 #include <set>
 
 using namespace ActionID;
@@ -22,6 +24,14 @@ bool MainWindow::saveActiveDocument()
 {
     DocumentView* view = activeView();
     const bool saved = view && view->save(false, false);
+    refreshLayout();
+    return saved;
+}
+
+bool MainWindow::saveActiveProject(const QString& path, bool copyMedia)
+{
+    DocumentView* view = activeView();
+    const bool saved = view && view->saveProjectTo(IO::absoluteFilePath(path), copyMedia);
     refreshLayout();
     return saved;
 }
@@ -108,9 +118,29 @@ bool MainWindow::closeSessions(bool includeActive)
             return false;
         }
     }
+    captureClosingViews(closing);
     for (DocumentView* view : closing)
         closeView(view);
     return true;
+}
+
+void MainWindow::captureClosingViews(const std::vector<DocumentView*>& closing)
+{
+    // A document all of whose windows close together remembers the view of all of them (and
+    // their split), not only that of the window that closes last; one with a window left open
+    // remembers its view when that one closes.
+    std::map<int64_t, size_t> closingWindows;
+    for (DocumentView* view : closing)
+        ++closingWindows[view->session().documentId()];
+    for (DocumentView* view : closing) {
+        FileSessionImplementation& document = view->session().document();
+        const auto it = closingWindows.find(view->session().documentId());
+        if (it == closingWindows.end())
+            continue;
+        if (it->second == document.windows().size())
+            document.captureClosingView();
+        closingWindows.erase(it);
+    }
 }
 
 bool MainWindow::hasUnsavedWork() const

@@ -195,15 +195,23 @@ void MainWindow::applyFullScreen()
     if (!e)
         return;
     const Options::WindowLayout& layout = e->getOptions().windowLayout;
+    MdiParentWidget* tabs = m_panes ? m_panes->tabs() : nullptr;
     if (layout.fullScreen) {
         statusBar()->hide();
         menuBar()->hide();
+        if (tabs)
+            tabs->setTabBarsHidden(true);
+        // No toolbars in full-screen mode; leaving it builds them again.
+        createToolBars();
         showFullScreen();
         return;
     }
     if (layout.windowVisibility & Options::WindowLayout::StatusBarBit)
         statusBar()->show();
     menuBar()->show();
+    if (tabs)
+        tabs->setTabBarsHidden(false);
+    createToolBars();
     showNormal();
 }
 

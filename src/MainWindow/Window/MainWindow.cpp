@@ -124,6 +124,8 @@ AppEngine* MainWindow::engine() const
 
 void MainWindow::initialize()
 {
+    if (!m_services.mainWindowSetUpAllowed())
+        return;
     m_panes = std::make_unique<DocumentPanes>(*this);
     MdiParentWidget* tabs = m_panes->tabs();
     connect(tabs, &MdiParentWidget::activateFileSession, this, [this](int windowId) {
@@ -711,6 +713,7 @@ void MainWindow::onMenuAboutToShow()
         m_openMenu->hide();
     m_openMenu = menu;
     setUICursor(0);
+    notifyMainWindowListeners3();
     updateActions();
 }
 
@@ -787,6 +790,12 @@ void MainWindow::showEvent(QShowEvent* event)
     MainWindow_StatusTips::showEvent(event);
     if (!m_startupStarted && !event->spontaneous())
         QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(startupEventType())));
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    MainWindow_StatusTips::moveEvent(event);
+    notifyMainWindowListeners1();
 }
 
 void MainWindow::changeEvent(QEvent* event)

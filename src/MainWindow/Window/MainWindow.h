@@ -45,6 +45,7 @@ class DocumentViewFactory;
 class FileSession;
 class IPAChartViewFrame;
 class MainWindowServices;
+class MdiParentWidget;
 class NumericEditWidget;
 class QListWidget;
 class QWidgetAction;
@@ -205,8 +206,8 @@ public:
     bool remoteControlOn() const;
     void closeView(DocumentView* view);
     RecentFileList& recentFiles() { return m_recentFiles; }
-    // Applies the window layout's fullScreen flag; the status bar comes back only when the
-    // layout shows it.
+    // Applies the window layout's fullScreen flag: the menu bar, the status bar, the toolbars
+    // and the document tab bars go and come back; the status bar only when the layout shows it.
     void applyFullScreen();
     // The same at start, only when fullScreen is on; always true.
     bool applyStartupFullScreen();
@@ -224,6 +225,9 @@ public:
 
     // Saving and closing. saveActiveDocument: false when the document was not saved.
     bool saveActiveDocument() override;
+    // The active document as a project folder at path, without a dialog: under a new name
+    // unless it already is that project; false without a document or when the save failed.
+    bool saveActiveProject(const QString& path, bool copyMedia) override;
     void saveActiveDocumentAs();
     void onFileClose();
     bool saveFile();
@@ -704,6 +708,8 @@ protected:
     // A change of the user-interface language sets the texts again (createMenuTitles).
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The main-window listeners hear that the window moved.
+    void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -738,7 +744,11 @@ private:
     void toggleMarkerType(uint32_t bit);
     // Makes new documents until two are open; false when one could not be made.
     bool ensureTwoDocuments();
-    void tileDocuments(int mode);
+    // Tiles two or more documents with one of the tab area's tiling commands.
+    void tileDocuments(void (MdiParentWidget::*tile)());
+    // Before the windows of closeSessions close: each document whose windows all close there
+    // captures its closing view.
+    void captureClosingViews(const std::vector<DocumentView*>& closing);
     // Intervals, single-shot flags and targets of the command timers; once, from initialize.
     void setUpCommandTimers();
 

@@ -100,6 +100,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
+    case QEvent::ApplicationDeactivate:
+        notifyMainWindowListeners2();
+        break;
     case QEvent::Show:
         if (auto* combo = qobject_cast<QComboBox*>(watched))
             m_lastShownCombo = combo;

@@ -148,23 +148,23 @@ bool MainWindow::ensureTwoDocuments()
     return true;
 }
 
-void MainWindow::tileDocuments(int mode)
+void MainWindow::tileDocuments(void (MdiParentWidget::*tile)())
 {
     if (!ensureTwoDocuments() || !m_panes)
         return;
-    m_panes->tabs()->setTilingMode(mode);
+    (m_panes->tabs()->*tile)();
     scheduleLayoutRefresh();
 }
 
 void MainWindow::onWindowTilehorizontally()
 {
-    tileDocuments(1);
+    tileDocuments(&MdiParentWidget::tileStacked);
 }
 // Tiling is always offered: the update leaves the action as it is.
 void MainWindow::onUpdateWindowTilehorizontally(QAction*) { }
 void MainWindow::onWindowTilevertically()
 {
-    tileDocuments(2);
+    tileDocuments(&MdiParentWidget::tileSideBySide);
 }
 // Tiling is always offered: the update leaves the action as it is.
 void MainWindow::onUpdateWindowTilevertically(QAction*) { }

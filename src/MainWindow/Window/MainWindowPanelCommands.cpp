@@ -98,8 +98,6 @@ void MainWindow::onViewFullscreen()
     bool& fullScreen = e->getOptions().windowLayout.fullScreen;
     fullScreen = !fullScreen;
     applyFullScreen();
-    // No toolbars in full-screen mode; leaving it builds them again.
-    createToolBars();
 }
 
 void MainWindow::onUpdateViewFullscreen(QAction* a)

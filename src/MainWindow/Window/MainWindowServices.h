@@ -14,6 +14,9 @@ class MainWindowServices {
 public:
     virtual ~MainWindowServices() = default;
 
+    // Asked before the window builds its content; false leaves the window empty.
+    virtual bool mainWindowSetUpAllowed() const { return true; }
+
     // The files named on the command line, and the open requests of the system that arrived
     // before the window was ready; each list is empty afterwards.
     virtual QStringList takeCommandLineFiles() = 0;

@@ -5,6 +5,7 @@
 #include "Session/Document/FileSessionViewData.h"
 #include "Session/Document/SessionHandle.h"
 #include "Session/ViewState/FileViewState.h"
+#include "Session/Views/MainView.h"
 
 RemoteSessionAccess::Facts SessionHandleAccess::facts(const FileSession& session) const
 {
@@ -90,9 +91,8 @@ void SessionHandleAccess::applyView(FileSession& session, const View& view, int 
 RemoteSessionAccess::CloseOutcome SessionHandleAccess::closeWindow(FileSession& session)
 {
     auto* handle = dynamic_cast<SessionHandle*>(&session);
-    if (!handle || !handle->viewListener())
+    MainView* view = handle ? handle->viewListener() : nullptr;
+    if (!view)
         return CloseOutcome::NoWindow;
-    if (!m_closeView)
-        return CloseOutcome::Refused;
-    return m_closeView(session) ? CloseOutcome::Closed : CloseOutcome::Refused;
+    return view->requestClose() ? CloseOutcome::Closed : CloseOutcome::Refused;
 }

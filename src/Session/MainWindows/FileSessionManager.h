@@ -35,9 +35,9 @@ public:
     virtual bool openFile(const QString&, int) { return false; }
     virtual void closeKeptWidget() { }
     virtual bool addTakeFromFile(const QString&) { return false; }
-    // Saves the active document as a project at path; differsFromProject tells whether the path
-    // is another than the document's project path.
-    virtual bool saveActiveProject(const QString&, bool) { return false; }
+    // Saves the active document as a project folder at path (copying the media it refers to
+    // into it with copyMedia); false when none was saved.
+    virtual bool saveActiveProject(const QString& /*path*/, bool /*copyMedia*/) { return false; }
     virtual bool saveActiveDocument() { return false; }
     // The progress of a long edit in a new file-progress window titled with the text ("Edit file"
     // when empty); none while no document is active. The caller ends it with finish, which
@@ -72,8 +72,11 @@ public:
     MainWindowListener(const MainWindowListener&) = delete;
     MainWindowListener& operator=(const MainWindowListener&) = delete;
 
+    // The main window moved.
     virtual void onMainWindowEvent1() = 0;
+    // The application stopped being the active one.
     virtual void onMainWindowEvent2() = 0;
+    // A menu of the main window opened.
     virtual void onMainWindowEvent3() = 0;
 };
 

@@ -46,8 +46,9 @@ public:
     }
     // Brings this document's pane forward in the main window.
     virtual void activateInMainWindow() { }
-    // Hands the window to the main window's close path.
-    virtual void requestClose() { }
+    // Hands the window to the main window's close path; false when the close was refused or
+    // there is no main window.
+    virtual bool requestClose() { return false; }
     virtual void requestRepaint() { }
     // The window's pane of the graph window; null before the first layout pass.
     virtual MultiRhiWindow* multiWindow() { return nullptr; }

@@ -27,10 +27,10 @@
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionEnvironment.h"
 #include "Session/Document/SessionHandle.h"
-#include "Session/Views/MainView.h"
 #include "Session/Views/UICursorListener.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "TestSupport/Documents/DocumentEngineSetup.h"
+#include "TestSupport/Documents/MainViewStub.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TempDir.h"
 #include "Window/SettledGrab.h"
@@ -77,15 +77,7 @@ int rowOf(double frequency)
 }
 
 // The window's view container as the document sees it: hover is mirrored only while there is one.
-struct ContainerStub : MainView {
-    void onModifiedStateChanged() override { }
-    void refreshTitle() override { }
-    void requestRedraw() override { }
-    void onDataChanged() override { }
-    void onVideoGeometryChanged() override { }
-    void onWindowActivated() override { }
-    bool saveOrCancel() override { return false; }
-};
+using ContainerStub = MainViewStub;
 
 struct HoverLog : UICursorListener {
     void uiCursorChanged(int flags, double value, int, double) override

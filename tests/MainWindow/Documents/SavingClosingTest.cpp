@@ -531,6 +531,12 @@ TEST_F(SavingTest, SavingUnderANewNameRenamesTheTabAndTheRecentFile)
                 window->getAction(ID_FILE_SAVE_AS)->trigger();
             },
             path("copy.wav"), QStringLiteral("copy.wav") },
+        { "the window's project save",
+            [this] {
+                openModified("other.wav");
+                EXPECT_TRUE(window->saveActiveProject(path("remote.tqproj"), false));
+            },
+            path("remote.tqproj"), QStringLiteral("remote.tqproj") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -541,4 +547,37 @@ TEST_F(SavingTest, SavingUnderANewNameRenamesTheTabAndTheRecentFile)
         EXPECT_EQ(window->windowFilePath().toStdString(), c.path.toStdString());
         EXPECT_TRUE(tabTexts().contains(c.tab)) << tabTexts().join(QLatin1Char(',')).toStdString();
     }
+}
+
+TEST_F(SavingTest, TheWindowsProjectSaveAsksNothingAndSavesAProjectAgainInPlace)
+{
+    SessionHandle& session = openModified("take.wav");
+    const QString project = path("song.tqproj");
+    // A relative path is taken from the working folder.
+    const QString relative = QDir::current().relativeFilePath(project);
+    ASSERT_TRUE(QDir::isRelativePath(relative));
+    EXPECT_TRUE(window->saveActiveProject(relative, true));
+    EXPECT_EQ(dialogs.projectSaves, QStringList { project + QStringLiteral(" (with media)") });
+    EXPECT_EQ(dialogs.projectQuestions, 0);
+    EXPECT_TRUE(dialogs.nudges.isEmpty());
+    EXPECT_TRUE(session.isProject());
+    EXPECT_FALSE(session.isModified());
+
+    session.setModified();
+    EXPECT_TRUE(window->saveActiveProject(project, false));
+    EXPECT_EQ(dialogs.projectSaves.value(1), project);
+    EXPECT_FALSE(session.isModified());
+    EXPECT_EQ(window->recentFiles().files().count(project), 1);
+
+    dialogs.scripted = DocumentSaveDialogs::Result::Failed;
+    session.setModified();
+    EXPECT_FALSE(window->saveActiveProject(path("other.tqproj"), false));
+    EXPECT_EQ(prompts.warnings.size(), 1);
+    EXPECT_TRUE(session.isModified());
+
+    dialogs.scripted.reset();
+    prompts.saveAnswers = { SaveAnswer::Discard };
+    ASSERT_TRUE(window->closeSessions(true));
+    EXPECT_FALSE(window->saveActiveProject(path("none.tqproj"), false)) << "no document, no project";
+    EXPECT_FALSE(QFileInfo::exists(path("none.tqproj")));
 }

@@ -28,6 +28,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 struct ServicesDouble : MainWindowServices {
+    bool mainWindowSetUpAllowed() const override { return setUpAllowed; }
     QStringList takeCommandLineFiles() override { return std::exchange(files, {}); }
     QStringList takePendingOpenFiles() override { return std::exchange(pending, {}); }
     QString launchFolder() const override { return launch; }
@@ -41,6 +42,7 @@ struct ServicesDouble : MainWindowServices {
     void openWebLink(MainWindow&) override { ++webLinkOpens; }
     void checkForUpdates(MainWindow&) override { ++updateChecks; }
 
+    bool setUpAllowed = true;
     QStringList files;
     QStringList pending;
     QString launch;

@@ -3,6 +3,7 @@
 
 #include "Engine/Facade/FileMarkerChange.h"
 #include "MainWindow/Documents/DocumentPanes.h"
+#include "Views/Graph/Tabs/MdiParentWidget.h"
 #include "Profiles/ActionID.h"
 #include "Profiles/HotkeyTable.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -13,10 +14,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <QTest>
 #include <QtEndian>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace ActionID;
 
@@ -49,6 +56,15 @@ TEST_F(MainWindowTest, BuildsInTwoStepsAndConnectsItsActionsOnceAfterStartup)
     window->getAction(ID_FILE_NEW)->trigger();
     EXPECT_EQ(window->documentPanes()->windowIds().size(), 2u);
     EXPECT_EQ(services.remoteStarts, 1);
+}
+
+TEST_F(MainWindowTest, AWindowTheApplicationDoesNotLetSetUpStaysEmpty)
+{
+    services.setUpAllowed = false;
+    window = std::make_unique<MainWindow>(services, views, prompts);
+    window->initialize();
+    EXPECT_EQ(window->documentPanes(), nullptr);
+    EXPECT_EQ(window->getAction(ID_FILE_NEW), nullptr);
 }
 
 TEST_F(MainWindowTest, KeepsItsWindowStateInTheSettingsStore)
@@ -278,6 +294,70 @@ TEST_F(MainWindowTest, LeavingFullScreenShowsTheStatusBarOnlyWhenTheLayoutShowsI
     layout.windowVisibility |= Options::WindowLayout::StatusBarBit;
     window->applyFullScreen();
     EXPECT_TRUE(window->statusBar()->isVisible());
+}
+
+TEST_F(MainWindowTest, FullScreenHidesTheDocumentTabBarsUntilItEnds)
+{
+    start();
+    MdiParentWidget* tabs = window->documentPanes()->tabs();
+    QTabBar* lower = tabs->tabBar(0);
+    QTabBar* upper = tabs->tabBar(1);
+    window->onWindowTilehorizontally();
+    settle();
+    ASSERT_TRUE(lower->isVisible() && upper->isVisible()) << "two documents stacked show both bars";
+
+    Options::WindowLayout& layout = engine.getOptions().windowLayout;
+    layout.fullScreen = true;
+    window->applyFullScreen();
+    settle();
+    EXPECT_FALSE(lower->isVisible());
+    EXPECT_FALSE(upper->isVisible());
+    // A document opened in full screen gets its tab, which stays out of sight.
+    window->getAction(ID_FILE_NEW)->trigger();
+    settle();
+    EXPECT_EQ(tabs->tabCount(0) + tabs->tabCount(1), 3);
+    EXPECT_FALSE(lower->isVisible());
+    EXPECT_FALSE(upper->isVisible());
+
+    layout.fullScreen = false;
+    window->applyFullScreen();
+    settle();
+    EXPECT_TRUE(lower->isVisible());
+    EXPECT_TRUE(upper->isVisible()) << "the stacked split shows its upper bar again";
+}
+
+namespace {
+
+struct MainWindowEvents : FileSessionManager::MainWindowListener {
+    void onMainWindowEvent1() override { heard.push_back("moved"); }
+    void onMainWindowEvent2() override { heard.push_back("deactivated"); }
+    void onMainWindowEvent3() override { heard.push_back("menu"); }
+    std::vector<std::string> heard;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, ItsListenersHearItMoveTheApplicationLeaveAndAMenuOpen)
+{
+    start();
+    MainWindowEvents events;
+    window->showNormal();
+    settle();
+    events.heard.clear();
+    window->move(window->pos() + QPoint(40, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.heard.empty(); }, 5000));
+    EXPECT_EQ(std::count(events.heard.begin(), events.heard.end(), "moved"), long(events.heard.size()));
+
+    events.heard.clear();
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivate);
+    EXPECT_EQ(events.heard, std::vector<std::string> { "deactivated" });
+
+    events.heard.clear();
+    QMenu* file = window->menuBar()->actions().value(0)->menu();
+    ASSERT_NE(file, nullptr);
+    emit file->aboutToShow();
+    EXPECT_EQ(events.heard, std::vector<std::string> { "menu" });
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "Session/Document/SessionEnvironment.h"
 #include "Session/Document/SessionFactory.h"
 #include "Session/Document/SessionHandle.h"
+#include "TestSupport/Documents/MainViewStub.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
@@ -19,6 +20,19 @@
 #include <filesystem>
 
 namespace {
+
+// A window's view that hands its close to a main window that lets it close or refuses.
+class ClosingView : public MainViewStub {
+public:
+    bool requestClose() override
+    {
+        ++requests;
+        return closes;
+    }
+
+    bool closes = true;
+    int requests = 0;
+};
 
 // Real documents of the session layer, opened from a WAV file.
 class SessionHandleAccessTest : public ::testing::Test {
@@ -86,6 +100,18 @@ TEST_F(SessionHandleAccessTest, AWindowWithoutAViewClosesInTheEngine)
     const auto reply = dispatcher.dispatch(RemoteTest::request("session.close", 1, { { "session", id } }));
     EXPECT_EQ(reply->value("result").toObject(), QJsonObject({ { "session", id }, { "closed", true } }));
     EXPECT_EQ(engine.lookupSessionRecord(id), nullptr);
+}
+
+TEST_F(SessionHandleAccessTest, AWindowWithAViewClosesThroughItsView)
+{
+    ClosingView view;
+    session->setViewListener(&view);
+    view.closes = false;
+    EXPECT_EQ(access.closeWindow(*session), RemoteSessionAccess::CloseOutcome::Refused);
+    view.closes = true;
+    EXPECT_EQ(access.closeWindow(*session), RemoteSessionAccess::CloseOutcome::Closed);
+    EXPECT_EQ(view.requests, 2);
+    session->setViewListener(nullptr);
 }
 
 TEST_F(SessionHandleAccessTest, AppliedTimesReachTheWindow)

@@ -1,5 +1,6 @@
 #include "Views/Frequency/Input/GuiControllerQt.h"
 
+#include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Views/Frequency/Input/GuiState.h"
 
 #include <QEvent>
@@ -11,7 +12,6 @@
 
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -27,16 +27,14 @@ int roundSaturated(double v)
 
 constexpr double kPrecisionFactor = 0.08;
 
-// The wheel delta a state sees: Alt takes the horizontal delta when it is non-zero, synthesized
-// (trackpad) events the larger component, others the vertical one.
+// The wheel delta a state sees: Alt takes the horizontal delta when it is non-zero, otherwise
+// the graph window's dominant delta (the larger component of a merged pinch, else the vertical).
 int wheelDelta(const QWheelEvent* wheel)
 {
     const QPoint angle = wheel->angleDelta();
     if (wheel->modifiers() & Qt::AltModifier)
         return angle.x() != 0 ? angle.x() : angle.y();
-    if (wheel->source() == Qt::MouseEventSynthesizedByApplication)
-        return std::abs(angle.x()) >= std::abs(angle.y()) ? angle.x() : angle.y();
-    return angle.y();
+    return RhiMdiParentWindow::dominantWheelDelta(wheel);
 }
 
 }

@@ -26,8 +26,8 @@ public:
     // Makes the document under a global position the active one (a press in a document window).
     virtual void activateDocumentAt(QPoint globalPos) = 0;
     // The close path: asks view->queryClose and, when it agrees, stops the window's update
-    // threads, deletes the container and closes its session.
-    virtual void closeDocumentWindow(TrevalonGraphView* view) = 0;
+    // threads, deletes the container and closes its session; false when the close was refused.
+    virtual bool closeDocumentWindow(TrevalonGraphView* view) = 0;
     // The application cursor by id (0 normal, 4 vertical split, 5 horizontal split).
     virtual void setUICursor(int id) = 0;
     // The save question for a modified document whose last window closes: true when closing may

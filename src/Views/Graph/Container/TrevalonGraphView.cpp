@@ -207,10 +207,10 @@ void TrevalonGraphView::activateInMainWindow()
         mainWindow->activateDocumentWindow(m_session->windowId());
 }
 
-void TrevalonGraphView::requestClose()
+bool TrevalonGraphView::requestClose()
 {
-    if (GraphViewHost* mainWindow = GraphViewHost::current())
-        mainWindow->closeDocumentWindow(this);
+    GraphViewHost* mainWindow = GraphViewHost::current();
+    return mainWindow && mainWindow->closeDocumentWindow(this);
 }
 
 void TrevalonGraphView::requestRepaint()

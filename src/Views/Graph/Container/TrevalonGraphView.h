@@ -146,7 +146,7 @@ public:
     bool solveWindowSizeForSelectedViews(uint32_t visibility, int wantedWidth, int wantedHeight,
         int outerWidth, int outerHeight, int& outWidth, int& outHeight) override;
     void activateInMainWindow() override;
-    void requestClose() override;
+    bool requestClose() override;
     void requestRepaint() override;
     MultiRhiWindow* multiWindow() override { return m_multiWindow; }
     void updateMainWindowTitle() override;

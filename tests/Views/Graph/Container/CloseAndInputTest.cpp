@@ -63,15 +63,18 @@ TEST_F(CloseAndInputTest, WindowOperationsReachTheMainWindow)
     TrevalonGraphView* view = openContainer();
     view->activateInMainWindow();
     EXPECT_EQ(host.activated, std::vector<int> { view->session()->windowId() });
-    view->requestClose();
+    EXPECT_TRUE(view->requestClose());
     EXPECT_EQ(host.closeRequests, 1);
     EXPECT_EQ(handle()->viewListener(), view);
+    host.closes = false;
+    EXPECT_FALSE(view->requestClose()) << "a refused close is reported";
+    EXPECT_EQ(host.closeRequests, 2);
 
     GraphViewHost::install(nullptr);
     view->activateInMainWindow();
-    view->requestClose();
+    EXPECT_FALSE(view->requestClose()) << "without a main window nothing closes";
     view->requestRepaint();
-    EXPECT_EQ(host.closeRequests, 1);
+    EXPECT_EQ(host.closeRequests, 2);
 }
 
 TEST_F(CloseAndInputTest, APressActivatesTheDocumentUnlessAModalDialogIsOpen)

@@ -136,7 +136,11 @@ public:
     RhiMdiParentWindow* graphWindow() override { return window; }
     void activateDocumentWindow(int windowId) override { activated.push_back(windowId); }
     void activateDocumentAt(QPoint) override { ++activationsAt; }
-    void closeDocumentWindow(TrevalonGraphView*) override { ++closeRequests; }
+    bool closeDocumentWindow(TrevalonGraphView*) override
+    {
+        ++closeRequests;
+        return closes;
+    }
     void setUICursor(int id) override { cursors.push_back(id); }
     bool saveBeforeClosing(TrevalonGraphView&) override
     {
@@ -159,6 +163,8 @@ public:
     std::vector<int> activated;
     int activationsAt = 0;
     int closeRequests = 0;
+    // What closeDocumentWindow answers: whether the main window let the window close.
+    bool closes = true;
     std::vector<int> cursors;
     int saveQuestions = 0;
     bool saveAnswer = true;
