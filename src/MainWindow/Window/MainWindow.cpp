@@ -262,6 +262,9 @@ void MainWindow::refreshLayout()
 void MainWindow::updateShortcuts()
 {
     HotkeyTable::HotkeyTableInstance& table = HotkeyTable::HotkeyTableInstance::getInstance();
+    // A key set read from the settings binds no profile until the Keyboard Shortcuts page or the
+    // profile manager has been used: the profiles take the keys that the page shows for them.
+    table.registerListedProfiles();
     for (int i = 0; i < HotkeyTable::NumHotkeys; ++i) {
         const bool profileHotkey = i >= HotkeyTable::FirstProfileHotkey && i <= HotkeyTable::LastProfileHotkey;
         if (profileHotkey && !table.getProfile(i))
