@@ -689,6 +689,13 @@ void MainWindow::connectActions()
         if (QAction* action = getAction(id))
             connect(action, &QAction::triggered, this, &MainWindow::updateActions);
     }
+    if (QAction* saveProfiles = getAction(ID_TOOLS_SAVEPROFILES))
+        connect(saveProfiles, &QAction::triggered, this, &MainWindow::onSaveProfiles);
+    // Second commands of the two panel handlers.
+    if (QAction* filterList = getAction(ID_VIEW_SHOW_FILTERLIST))
+        connect(filterList, &QAction::triggered, this, &MainWindow::onViewFilterlist);
+    if (QAction* markerList = getAction(ID_VIEW_MARKERLIST_TWO))
+        connect(markerList, &QAction::triggered, this, &MainWindow::onViewMarkerlist);
 }
 
 void MainWindow::createMenuTitles()
