@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -70,7 +71,17 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    // Save Profile under the name, up to the button that leaves it.
+    // The voice in the lin layout, and Save Profile open with the name typed into its name field.
+    void saveTheLinLayoutAs(const std::string& name)
+    {
+        ASSERT_NO_FATAL_FAILURE(startWithVoice({}));
+        ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+Shift+0"));
+        ASSERT_TRUE(showsLayout(linLayout, "lin"));
+        ASSERT_TRUE(triggerModal("ID_TOOLS_SAVEPROFILES", "Save Profile"));
+        ASSERT_TRUE(nameTheProfile(name));
+    }
+
+    // Types the name into the Save Profile dialog's name field, which first proposes "User Profile".
     testing::AssertionResult nameTheProfile(const std::string& name)
     {
         const std::optional<Accessible> dialog = window("Save Profile");
@@ -84,8 +95,7 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    // The rows of the toolbar's profile selector: the main window's combo whose first row is
-    // "Settings Profiles".
+    // The toolbar's profile selector: the main window's combo whose first row is "Settings Profiles".
     std::optional<Accessible> profileSelector() const
     {
         const auto window = mainWindow();
@@ -93,35 +103,27 @@ protected:
             return std::nullopt;
         for (const Accessible& combo : window->findAll(
                  [](const Accessible& n) { return n.role() == ATSPI_ROLE_COMBO_BOX && n.showing(); })) {
-            const std::vector<std::string> rows = rowsOf(combo);
+            const std::vector<std::string> rows = comboRows(combo);
             if (!rows.empty() && rows.front() == "Settings Profiles")
                 return combo;
         }
         return std::nullopt;
     }
-    static std::vector<std::string> rowsOf(const Accessible& combo)
-    {
-        std::vector<std::string> rows;
-        for (const Accessible& row :
-            combo.findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_LIST_ITEM; }, 3))
-            rows.push_back(row.name());
-        return rows;
-    }
     // A profile row of the selector carries the name indented by two blanks.
+    bool selectorListsNow(const std::string& name) const
+    {
+        const auto combo = profileSelector();
+        const std::vector<std::string> rows = combo ? comboRows(*combo) : std::vector<std::string>();
+        return std::find(rows.begin(), rows.end(), "  " + name) != rows.end();
+    }
     bool selectorLists(const std::string& name)
     {
-        return waitUntil(
-            [&] {
-                const auto combo = profileSelector();
-                const std::vector<std::string> rows = combo ? rowsOf(*combo) : std::vector<std::string>();
-                return std::find(rows.begin(), rows.end(), "  " + name) != rows.end();
-            },
-            Deadlines::reaction);
+        return waitUntil([&] { return selectorListsNow(name); }, Deadlines::reaction);
     }
     std::string selectorRows() const
     {
         const auto combo = profileSelector();
-        return combo ? testing::PrintToString(rowsOf(*combo)) : describeWindows();
+        return combo ? testing::PrintToString(comboRows(*combo)) : describeWindows();
     }
 
     // Opens the selector with the pointer and clicks the profile's row.
@@ -182,12 +184,7 @@ TEST_F(SettingsProfiles, TheProfileKeysOfTheStandardSetApplyTheirProfiles)
 
 TEST_F(SettingsProfiles, SaveProfileWritesANamedProfileThatTheSelectorListsAndApplies)
 {
-    ASSERT_NO_FATAL_FAILURE(startWithVoice({}));
-    ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+Shift+0"));
-    ASSERT_TRUE(showsLayout(linLayout, "lin"));
-
-    ASSERT_TRUE(triggerModal("ID_TOOLS_SAVEPROFILES", "Save Profile"));
-    ASSERT_TRUE(nameTheProfile("Linear Voice"));
+    ASSERT_NO_FATAL_FAILURE(saveTheLinLayoutAs("Linear Voice"));
     ASSERT_TRUE(pressButton("Save Profile", "Write application settings to profile"));
     EXPECT_TRUE(acceptMessageBox(
         "Profile Saved", "The current application settings were saved into the profile\n\"Linear Voice\"."));
@@ -196,6 +193,7 @@ TEST_F(SettingsProfiles, SaveProfileWritesANamedProfileThatTheSelectorListsAndAp
     EXPECT_NE(userSettings().find("<SettingsSchema name=\"Linear Voice\""), std::string::npos)
         << "the user settings hold no profile \"Linear Voice\"";
     ASSERT_TRUE(selectorLists("Linear Voice")) << selectorRows();
+    EXPECT_EQ(profileSelector()->name(), "Settings Profiles");
 
     ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+Shift+1"));
     ASSERT_TRUE(showsLayout(logLayout, "log"));
@@ -205,12 +203,7 @@ TEST_F(SettingsProfiles, SaveProfileWritesANamedProfileThatTheSelectorListsAndAp
 
 TEST_F(SettingsProfiles, TheAdvancedButtonLeadsToProfileSettingsWhoseExportOpensAsAFileInAnotherHome)
 {
-    ASSERT_NO_FATAL_FAILURE(startWithVoice({}));
-    ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+Shift+0"));
-    ASSERT_TRUE(showsLayout(linLayout, "lin"));
-
-    ASSERT_TRUE(triggerModal("ID_TOOLS_SAVEPROFILES", "Save Profile"));
-    ASSERT_TRUE(nameTheProfile("Linear Voice"));
+    ASSERT_NO_FATAL_FAILURE(saveTheLinLayoutAs("Linear Voice"));
     ASSERT_TRUE(pressButton("Save Profile", "Advanced Profile Settings…"));
     ASSERT_TRUE(waitUntil([&] { return window("Profile Settings").has_value(); }, Deadlines::reaction))
         << describeWindows();
@@ -237,7 +230,8 @@ TEST_F(SettingsProfiles, TheAdvancedButtonLeadsToProfileSettingsWhoseExportOpens
     // Another home knows no such profile; opening the file adds it and applies it.
     ASSERT_NO_FATAL_FAILURE(startWithVoice({}));
     ASSERT_TRUE(showsLayout(logLayout, "fresh"));
-    ASSERT_FALSE(selectorLists("Linear Voice")) << selectorRows();
+    ASSERT_TRUE(selectorLists(linLayout)) << selectorRows();
+    ASSERT_FALSE(selectorListsNow("Linear Voice")) << selectorRows();
     ASSERT_TRUE(openThroughTheDialog(exported.string()));
     EXPECT_TRUE(
         acceptMessageBox("Profile Applied", "The settings from the profile \"Linear Voice\" were applied."));
