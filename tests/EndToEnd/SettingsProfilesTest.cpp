@@ -199,6 +199,12 @@ TEST_F(SettingsProfiles, SaveProfileWritesANamedProfileThatTheSelectorListsAndAp
     ASSERT_TRUE(showsLayout(logLayout, "log"));
     ASSERT_TRUE(chooseInTheSelector("Linear Voice"));
     EXPECT_TRUE(showsLayout(linLayout, "chosen"));
+
+    // The new profile takes the first free profile key of the Standard set at once.
+    ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+Shift+1"));
+    ASSERT_TRUE(showsLayout(logLayout, "log-again"));
+    ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+Shift+2"));
+    EXPECT_TRUE(showsLayout(linLayout, "keyed"));
 }
 
 TEST_F(SettingsProfiles, TheAdvancedButtonLeadsToProfileSettingsWhoseExportOpensAsAFileInAnotherHome)

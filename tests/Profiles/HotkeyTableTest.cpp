@@ -348,6 +348,25 @@ TEST(HotkeySchema, MissingHotkeysChildLeavesEveryKeyEmpty)
     EXPECT_FALSE(schema.isDefault);
 }
 
+// The Keyboard Shortcuts page reads the bindings from the current schema, the actions from the
+// live table: both get the same ones.
+TEST(HotkeySchema, ListedProfilesAreBoundInTheCurrentSchemaAndTheLiveTableAlike)
+{
+    HotkeySchemaManager& sets = HotkeySchema::globalManager();
+    std::string name = "Bound";
+    sets.addSchema(name, HotkeySchema(), false);
+    Table& live = Table::getInstance();
+    live.registerProfile("Earlier");
+    PublishedProfiles profiles { "Later", "Earlier" };
+
+    HotkeySchema::registerListedProfiles();
+    EXPECT_EQ(sets.current()->table.getProfileHotkeyIndex("Earlier"), 172);
+    EXPECT_EQ(sets.current()->table.getProfileHotkeyIndex("Later"), 173);
+    EXPECT_EQ(live.getProfileHotkeyIndex("Earlier"), 172);
+    EXPECT_EQ(live.getProfileHotkeyIndex("Later"), 173);
+    live.loadDefaultValues();
+}
+
 TEST(HotkeySchema, ListStoresOnlyUserSchemasWithTheirKeys)
 {
     HotkeySchemaManager list;

@@ -9,6 +9,7 @@
 #include "MainWindow/Window/MainWindowServices.h"
 #include "MainWindow/Window/WindowPlacement.h"
 #include "Profiles/ActionID.h"
+#include "Profiles/HotkeySchema.h"
 #include "Profiles/HotkeyTable.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -264,7 +265,7 @@ void MainWindow::updateShortcuts()
     HotkeyTable::HotkeyTableInstance& table = HotkeyTable::HotkeyTableInstance::getInstance();
     // A key set read from the settings binds no profile until the Keyboard Shortcuts page or the
     // profile manager has been used: the profiles take the keys that the page shows for them.
-    table.registerListedProfiles();
+    HotkeySchema::registerListedProfiles();
     for (int i = 0; i < HotkeyTable::NumHotkeys; ++i) {
         const bool profileHotkey = i >= HotkeyTable::FirstProfileHotkey && i <= HotkeyTable::LastProfileHotkey;
         if (profileHotkey && !table.getProfile(i))

@@ -16,6 +16,8 @@ void MainWindow::onSaveProfiles()
         return;
     if (host->runSaveProfileDialog(this))
         host->runProfileManager(this);
+    // A profile saved here takes its profile key at once.
+    updateShortcuts();
     if (m_toolbar.profileSelector) {
         const QSignalBlocker blocker(m_toolbar.profileSelector);
         m_toolbar.profileSelector->setCurrentIndex(0);

@@ -4,12 +4,15 @@
 
 #include "MainWindow/Window/MainWindowProfileHost.h"
 #include "Profiles/ActionID.h"
+#include "Profiles/HotkeyTable.h"
+#include "Profiles/SettingsSchema.h"
 #include "Profiles/ToolbarSchema.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
 
 #include <QAction>
 
 #include <fstream>
+#include <functional>
 
 using namespace ActionID;
 
@@ -24,6 +27,8 @@ struct ProfileHostDouble : MainWindowProfileHost {
     {
         ++saveRuns;
         parents << window;
+        if (onSave)
+            onSave();
         return advanced;
     }
     void runProfileManager(QWidget* window) override
@@ -37,6 +42,7 @@ struct ProfileHostDouble : MainWindowProfileHost {
         return imported;
     }
 
+    std::function<void()> onSave;
     bool advanced = false;
     bool imported = true;
     int saveRuns = 0;
@@ -87,6 +93,32 @@ TEST_F(ProfileCommandsTest, SaveProfileRunsTheManagerOnlyWhenTheDialogAsksForItA
         EXPECT_EQ(selector()->currentIndex(), 0);
         window.reset();
     }
+}
+
+TEST_F(ProfileCommandsTest, AProfileSavedTakesItsProfileKeyAtOnce)
+{
+    SettingsSchemaManager list;
+    SettingsSchema::publishManager(&list);
+    HotkeyTable::HotkeyTableInstance& table = HotkeyTable::HotkeyTableInstance::getInstance();
+    const int entry = HotkeyTable::FirstProfileHotkey;
+    table.setKey(entry, 0, QKeySequence(QStringLiteral("Ctrl+Shift+0")));
+    start();
+    QAction* key = window->getAction(table.command(entry));
+    key->trigger();
+    EXPECT_EQ(services.appliedProfiles, 0);
+
+    profiles.onSave = [&] {
+        std::string name = "Saved";
+        list.addSchema(name, SettingsSchema(), false);
+    };
+    window->getAction(ID_TOOLS_SAVEPROFILES)->trigger();
+    EXPECT_EQ(key->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+0")));
+    key->trigger();
+    EXPECT_EQ(services.appliedProfiles, 1);
+    EXPECT_EQ(services.lastProfile, &list.schemas().at("Saved"));
+
+    SettingsSchema::publishManager(nullptr);
+    table.loadDefaultValues();
 }
 
 TEST_F(ProfileCommandsTest, SaveProfileIsNotConnectedBeforeTheSecondStartUpStage)
