@@ -37,3 +37,10 @@ void HotkeySchema::installCurrent()
     if (const HotkeySchema* current = globalManager().current())
         HotkeyTable::HotkeyTableInstance::getInstance() = current->table;
 }
+
+void HotkeySchema::registerListedProfiles()
+{
+    if (HotkeySchema* current = globalManager().current())
+        current->table.registerListedProfiles();
+    HotkeyTable::HotkeyTableInstance::getInstance().registerListedProfiles();
+}

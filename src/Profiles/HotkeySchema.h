@@ -24,6 +24,10 @@ public:
     // Copies the key sequences and profile bindings of the global manager's current schema into
     // the live table; nothing while the list has no current schema.
     static void installCurrent();
+    // Binds the listed settings profiles to the free profile hotkeys of the current schema and of
+    // the live table alike (HotkeyTableInstance::registerListedProfiles), so that the keys the
+    // Keyboard Shortcuts page shows for them, read from the schema, are the keys that work.
+    static void registerListedProfiles();
 
     HotkeyTable::HotkeyTableInstance table;
     bool readOnly = false;

@@ -372,6 +372,19 @@ void HotkeyTable::HotkeyTableInstance::registerProfile(const std::string& profil
     }
 }
 
+void HotkeyTable::HotkeyTableInstance::registerListedProfiles()
+{
+    const SettingsSchemaManager* profiles = SettingsSchema::publishedManager();
+    if (!profiles)
+        return;
+    int count = 0;
+    for (const auto& entry : profiles->schemas()) {
+        if (count++ == kProfileHotkeys)
+            break;
+        registerProfile(entry.first);
+    }
+}
+
 int HotkeyTable::HotkeyTableInstance::getProfileHotkeyIndex(const std::string& profileName) const
 {
     auto it = m_profileIndexes.find(profileName);

@@ -50,6 +50,10 @@ public:
         // Binds the profile to the first free profile hotkey; nothing when it
         // is bound already or all 13 are taken.
         void registerProfile(const std::string& profileName);
+        // Binds the first 13 profiles of the published settings-profile list, in name order, as
+        // the Keyboard Shortcuts page lists them: a profile without a profile hotkey gets the first
+        // free one. So the keys that page shows for the profiles are the keys that apply them.
+        void registerListedProfiles();
         int getProfileHotkeyIndex(const std::string& profileName) const;
         // The entry's key sequences stay.
         void deleteProfile(const std::string& profileName);

@@ -13,11 +13,12 @@ bool isEditableText(const Accessible& node)
 
 } // namespace
 
-testing::AssertionResult FileDialogsProgramTest::chooseInTheFileDialog(const fs::path& path)
+testing::AssertionResult FileDialogsProgramTest::chooseInTheFileDialog(
+    const fs::path& path, const std::string& title)
 {
     std::optional<Accessible> dialog;
-    if (!waitUntil([&] { return (dialog = window("Save As")).has_value(); }, Deadlines::reaction))
-        return testing::AssertionFailure() << "no Save As dialog:\n" << describeWindows();
+    if (!waitUntil([&] { return (dialog = window(title)).has_value(); }, Deadlines::reaction))
+        return testing::AssertionFailure() << "no " << title << " dialog:\n" << describeWindows();
     const auto field
         = dialog->find([](const Accessible& n) { return isEditableText(n) && n.name() == "File name:"; });
     if (!field || !field->setText(path.string()))
@@ -29,8 +30,9 @@ testing::AssertionResult FileDialogsProgramTest::chooseInTheFileDialog(const fs:
         [](const Accessible& n) { return n.role() == ATSPI_ROLE_PUSH_BUTTON && n.name() == "Save"; });
     if (!save || !save->doAction())
         return testing::AssertionFailure() << "no Save button:\n" << dialog->describe(8);
-    if (!waitUntil([&] { return !window("Save As").has_value(); }, Deadlines::reaction))
-        return testing::AssertionFailure() << "the Save As dialog stays open:\n" << dialog->describe(8);
+    if (!waitUntil([&] { return !window(title).has_value(); }, Deadlines::reaction))
+        return testing::AssertionFailure() << "the " << title << " dialog stays open:\n"
+                                           << dialog->describe(8);
     return testing::AssertionSuccess();
 }
 

@@ -8,9 +8,10 @@
 // the paths put into the dialogs' fields through AT-SPI.
 class FileDialogsProgramTest : public RemoteProgramTest {
 protected:
-    // The file dialog titled "Save As" that shows: the whole path typed into its name field, and
+    // The file dialog of that title that shows: the whole path typed into its name field, and
     // Save.
-    testing::AssertionResult chooseInTheFileDialog(const std::filesystem::path& path);
+    testing::AssertionResult chooseInTheFileDialog(
+        const std::filesystem::path& path, const std::string& title = "Save As");
     // File > Save As… and the path chosen in its file dialog.
     testing::AssertionResult saveAsThroughTheDialog(const std::filesystem::path& path);
 

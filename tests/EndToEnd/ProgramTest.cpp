@@ -292,6 +292,15 @@ std::string ProgramTest::describeWindows() const
     return text.empty() ? "(no windows)\n" : text;
 }
 
+std::vector<std::string> ProgramTest::comboRows(const Accessible& combo)
+{
+    std::vector<std::string> rows;
+    for (const Accessible& row :
+        combo.findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_LIST_ITEM; }, 3))
+        rows.push_back(row.name());
+    return rows;
+}
+
 std::optional<Accessible> ProgramTest::window(const std::string& title) const
 {
     for (const Accessible& candidate : windows()) {

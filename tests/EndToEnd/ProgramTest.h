@@ -59,6 +59,8 @@ protected:
     // The program's popup menu (a context menu) that shows now, the one shown last when several do.
     std::optional<Accessible> shownPopupMenu() const;
     std::optional<Accessible> window(const std::string& title) const;
+    // The names of a combo box's rows, in order.
+    static std::vector<std::string> comboRows(const Accessible& combo);
     // The push button with that text in the program's window of that title.
     std::optional<Accessible> button(const std::string& windowTitle, const std::string& name) const;
     // Presses that button through its accessible action once it shows.

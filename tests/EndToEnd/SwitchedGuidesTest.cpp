@@ -77,7 +77,7 @@ protected:
         shown.dockTitle = dock->name();
         if (const auto combo = dock->find(isShownCombo, 4)) {
             shown.profile = combo->name();
-            shown.profileRows = rowsOf(*combo);
+            shown.profileRows = comboRows(*combo);
         }
         return shown;
     }
@@ -90,7 +90,7 @@ protected:
             if (window.name().find("voice.wav") != std::string::npos)
                 continue;
             for (const Accessible& combo : window.findAll(isShownCombo)) {
-                const std::vector<std::string> rows = rowsOf(combo);
+                const std::vector<std::string> rows = comboRows(combo);
                 if (std::any_of(rows.begin(), rows.end(),
                         [](const std::string& row) { return row.starts_with("  "); }))
                     return rows;
@@ -102,14 +102,6 @@ protected:
     static bool isShownCombo(const Accessible& node)
     {
         return node.role() == ATSPI_ROLE_COMBO_BOX && node.showing();
-    }
-    static std::vector<std::string> rowsOf(const Accessible& combo)
-    {
-        std::vector<std::string> rows;
-        for (const Accessible& row :
-            combo.findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_LIST_ITEM; }, 3))
-            rows.push_back(row.name());
-        return rows;
     }
 
     // The staff view in the program's own picture of the views: the columns left of the piano

@@ -257,6 +257,31 @@ TEST(HotkeyTable, DeletingAProfileFreesItsSlotButKeepsItsKeys)
     EXPECT_EQ(table.getProfileHotkeyIndex("B"), 173);
 }
 
+// As the Keyboard Shortcuts page does: the first 13 listed profiles in name order, each into the
+// first free slot; bindings already read are kept, and without a list nothing changes.
+TEST(HotkeyTable, ListedProfilesTakeTheFreeSlotsInNameOrder)
+{
+    Table table = readTable(R"(<Hotkeys2><Profile name="Kept" value="F5"/>
+<Hotkey name="SelectProfile01" value="Ctrl+Shift+1"/></Hotkeys2>)");
+    table.registerListedProfiles();
+    EXPECT_EQ(table.getProfileName(173), "");
+
+    PublishedProfiles profiles { "b", "Kept", "A", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m" };
+    table.registerListedProfiles();
+    EXPECT_EQ(table.getProfileHotkeyIndex("Kept"), 172);
+    EXPECT_EQ(table.getProfileHotkeyIndex("A"), 173);
+    EXPECT_EQ(table.getProfile(173), &profiles.list.schemas().at("A"));
+    EXPECT_EQ(keyText(table, 173, 0), "Ctrl+Shift+1");
+    EXPECT_EQ(table.getProfileHotkeyIndex("b"), 174);
+    // The first 13 names: "A", "Kept" and "b" to "l"; the 14th gets none.
+    EXPECT_EQ(table.getProfileHotkeyIndex("l"), 184);
+    EXPECT_EQ(table.getProfileHotkeyIndex("m"), HotkeyTable::NoProfileHotkey);
+
+    // A second call changes nothing.
+    table.registerListedProfiles();
+    EXPECT_EQ(table.getProfileHotkeyIndex("A"), 173);
+}
+
 TEST(HotkeyTable, RemoveExistingEntriesEmptiesEverySlotWithTheKeys)
 {
     Table table = readTable(R"(<Hotkeys2>
@@ -321,6 +346,25 @@ TEST(HotkeySchema, MissingHotkeysChildLeavesEveryKeyEmpty)
     EXPECT_TRUE(schema.table.key(13, 0).isEmpty());
     EXPECT_TRUE(schema.readOnly);
     EXPECT_FALSE(schema.isDefault);
+}
+
+// The Keyboard Shortcuts page reads the bindings from the current schema, the actions from the
+// live table: both get the same ones.
+TEST(HotkeySchema, ListedProfilesAreBoundInTheCurrentSchemaAndTheLiveTableAlike)
+{
+    HotkeySchemaManager& sets = HotkeySchema::globalManager();
+    std::string name = "Bound";
+    sets.addSchema(name, HotkeySchema(), false);
+    Table& live = Table::getInstance();
+    live.registerProfile("Earlier");
+    PublishedProfiles profiles { "Later", "Earlier" };
+
+    HotkeySchema::registerListedProfiles();
+    EXPECT_EQ(sets.current()->table.getProfileHotkeyIndex("Earlier"), 172);
+    EXPECT_EQ(sets.current()->table.getProfileHotkeyIndex("Later"), 173);
+    EXPECT_EQ(live.getProfileHotkeyIndex("Earlier"), 172);
+    EXPECT_EQ(live.getProfileHotkeyIndex("Later"), 173);
+    live.loadDefaultValues();
 }
 
 TEST(HotkeySchema, ListStoresOnlyUserSchemasWithTheirKeys)

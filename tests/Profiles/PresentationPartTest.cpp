@@ -19,7 +19,8 @@ XmlDocument parse(const std::string& text)
 TEST(PresentationPartTest, CarriesTheDisplayGroupOfTheOptionSetOnly)
 {
     KalventGraphOptions options(false);
-    ProfileProxies::PresentationPart<KalventGraphOptions> part(options);
+    ProfileProxies::PresentationPart<KalventGraphOptions> part(
+        options, &KalventGraphOptions::readDisplayGroupMerged);
     EXPECT_EQ(part.elementName(), "Options");
     options.drawAmbitus = false;
     options.minSelectionSizePx = 9;
@@ -46,32 +47,31 @@ TEST(PresentationPartTest, CarriesTheDisplayGroupOfTheOptionSetOnly)
     EXPECT_EQ(options.minSelectionSizePx, 9);
 }
 
-// A grouped record whose reader fails, to see the flag put back.
+// A grouped record whose presentation reader fails.
 struct FailingRecord {
-    void readGroups(const XmlElement&, int mask)
+    void readPresentation(const XmlElement&)
     {
-        seenMask = mask;
-        seenMerge = LoadableFromXML::s_mergeFlag;
+        ++reads;
         throw NMException("unreadable");
     }
-    void writeGroups(XmlElement&, int) const { }
+    void writeGroups(XmlElement&, int mask) const { writtenMask = mask; }
     std::string elementName() const { return "ImageExport"; }
 
-    int seenMask = 0;
-    bool seenMerge = false;
+    int reads = 0;
+    mutable int writtenMask = 0;
 };
 
-TEST(PresentationPartTest, TheMergeFlagIsPutBackWhenTheReadFails)
+TEST(PresentationPartTest, ReadsThroughTheRecordsPresentationReaderAndPassesItsFailureOn)
 {
     FailingRecord record;
-    ProfileProxies::PresentationPart<FailingRecord> part(record);
+    ProfileProxies::PresentationPart<FailingRecord> part(record, &FailingRecord::readPresentation);
     EXPECT_EQ(part.elementName(), "ImageExport");
-    const XmlDocument doc = parse("<ImageExport />");
-    LoadableFromXML::s_mergeFlag = false;
+    XmlDocument doc = parse("<ImageExport />");
     EXPECT_THROW(part.readFromElement(doc.root()), NMException);
-    EXPECT_FALSE(LoadableFromXML::s_mergeFlag);
-    EXPECT_TRUE(record.seenMerge);
-    EXPECT_EQ(record.seenMask, 1);
+    EXPECT_EQ(record.reads, 1);
+    XmlElement root = doc.root();
+    part.writeToElement(root);
+    EXPECT_EQ(record.writtenMask, 1);
 }
 
 } // namespace

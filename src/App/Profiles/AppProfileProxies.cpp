@@ -42,10 +42,11 @@ void AppProfileProxies::registerExportProfileParts(Profile& profile, bool withSh
     if (!engine || !engine->implementation())
         return;
     Options::KalventGraphOptions& options = engine->getOptions();
-    profile.adoptElement(std::make_shared<ProfileProxies::PresentationPart<Options::KalventGraphOptions>>(options));
+    profile.adoptElement(std::make_shared<ProfileProxies::PresentationPart<Options::KalventGraphOptions>>(
+        options, &Options::KalventGraphOptions::readDisplayGroupMerged));
     if (AppExportHost* exports = AppExportHost::current())
-        profile.adoptElement(
-            std::make_shared<ProfileProxies::PresentationPart<Options::ImageExportOptions>>(exports->imageOptions()));
+        profile.adoptElement(std::make_shared<ProfileProxies::PresentationPart<Options::ImageExportOptions>>(
+            exports->imageOptions(), &Options::ImageExportOptions::readPresentation));
     for (const std::shared_ptr<LoadableFromXML>& reference :
         ProfileProxies::makeDisplayPresetReferences(m_presetTables, options))
         profile.adoptElement(reference);

@@ -3,6 +3,7 @@
 #include "App/Application/CKalventGraphApp.h"
 #include "App/Export/AppExportHost.h"
 #include "App/Languages/LanguageManager.h"
+#include "App/Profiles/AppMainWindowProfileHost.h"
 #include "App/Remote/AppRemoteDocumentWindow.h"
 #include "App/Remote/AppRemoteUserInterface.h"
 #include "App/Samples/AppSampleLibraryHost.h"
@@ -224,6 +225,7 @@ public:
         AppSoundFontHost::install();
         AppUpdateHost::install();
         AppMainWindowHelpHost::install();
+        AppMainWindowProfileHost::install();
         // The profile selector follows the profile list's language.
         if (CKalventGraphApp* app = CKalventGraphApp::instance())
             QObject::connect(app, &CKalventGraphApp::schemaListsRetranslated, window.get(),

@@ -31,6 +31,7 @@
 namespace {
 
 const QString screenshotProfileSuffix = QStringLiteral("tqshot");
+const QString settingsProfileSuffix = QStringLiteral("tqxp");
 
 // Sets a flag for its lifetime, so that an exception cannot leave it set.
 class FlagScope {
@@ -68,6 +69,8 @@ bool MainWindow::openFile(const QString& givenPath, const QString& companionAudi
         }
         return host->openScreenshotProfile(path);
     }
+    if (QFileInfo(path).suffix().compare(settingsProfileSuffix, Qt::CaseInsensitive) == 0)
+        return openSettingsProfile(path);
     // Declared first, so that it runs once the opening flag is cleared.
     const auto closeWhenOpened = qScopeGuard([this] { closeIfAskedWhileOpening(); });
     const FlagScope opening(m_opening);

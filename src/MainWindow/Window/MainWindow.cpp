@@ -9,6 +9,7 @@
 #include "MainWindow/Window/MainWindowServices.h"
 #include "MainWindow/Window/WindowPlacement.h"
 #include "Profiles/ActionID.h"
+#include "Profiles/HotkeySchema.h"
 #include "Profiles/HotkeyTable.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -264,6 +265,9 @@ void MainWindow::refreshLayout()
 void MainWindow::updateShortcuts()
 {
     HotkeyTable::HotkeyTableInstance& table = HotkeyTable::HotkeyTableInstance::getInstance();
+    // A key set read from the settings binds no profile until the Keyboard Shortcuts page or the
+    // profile manager has been used: the profiles take the keys that the page shows for them.
+    HotkeySchema::registerListedProfiles();
     for (int i = 0; i < HotkeyTable::NumHotkeys; ++i) {
         const bool profileHotkey = i >= HotkeyTable::FirstProfileHotkey && i <= HotkeyTable::LastProfileHotkey;
         if (profileHotkey && !table.getProfile(i))
@@ -688,6 +692,13 @@ void MainWindow::connectActions()
         if (QAction* action = getAction(id))
             connect(action, &QAction::triggered, this, &MainWindow::updateActions);
     }
+    if (QAction* saveProfiles = getAction(ID_TOOLS_SAVEPROFILES))
+        connect(saveProfiles, &QAction::triggered, this, &MainWindow::onSaveProfiles);
+    // Second commands of the two panel handlers.
+    if (QAction* filterList = getAction(ID_VIEW_SHOW_FILTERLIST))
+        connect(filterList, &QAction::triggered, this, &MainWindow::onViewFilterlist);
+    if (QAction* markerList = getAction(ID_VIEW_MARKERLIST_TWO))
+        connect(markerList, &QAction::triggered, this, &MainWindow::onViewMarkerlist);
 }
 
 void MainWindow::createMenuTitles()

@@ -634,6 +634,11 @@ public:
     // Brightness and contrast from the colour-map options, without their signals.
     void syncAnalyzerSliders();
     void fillProfileSelector();
+    // Save Profile: the save-profile dialog, then, when the user asked for it, the profile
+    // manager; afterwards the profile selector stands on its first row and lists the profiles anew.
+    void onSaveProfiles();
+    // A settings-profile file opened as a document: its profile joins the list and is applied.
+    bool openSettingsProfile(const QString& path);
     void showProfileAppliedMessage();
     void onProfileMessageTimeout();
     ToolTipLabel* messageLabel() const;

@@ -11,41 +11,34 @@ namespace ProfileProxies {
 // its presentation: the option set's display group, the image export options'
 // capture settings.
 template <class T>
-concept GroupedRecord = requires(T& record, const T& constRecord, XmlElement& element)
+concept GroupedRecord = requires(const T& constRecord, XmlElement& element)
 {
-    record.readGroups(element, 1);
     constRecord.writeGroups(element, 1);
     {
         constRecord.elementName()
         } -> std::convertible_to<std::string>;
 };
 
-// The presentation group of a live record as a profile part: reading lays the
-// element's group-1 attributes over the record's other values, writing stores
-// group 1 only. Stored under the record's own element name.
+// The presentation group of a live record as a profile part: reading goes to the
+// record's presentation reader, which lays the element's group-1 attributes over
+// the record's other values (Options::KalventGraphOptions::readDisplayGroupMerged,
+// Options::ImageExportOptions::readPresentation); writing stores group 1 only.
+// Stored under the record's own element name.
 //
 // Threads: main thread only. The record belongs to the engine and outlives the part.
 template <GroupedRecord T> class PresentationPart : public LoadableFromXML {
 public:
     static constexpr int kPresentationGroup = 1;
+    using Reader = void (T::*)(const XmlElement&);
 
-    explicit PresentationPart(T& record)
+    PresentationPart(T& record, Reader readPresentation)
         : m_record(&record)
+        , m_read(readPresentation)
     {
     }
     ~PresentationPart() override = default;
 
-    // Attributes the element lacks keep their values; the merge flag is put
-    // back afterwards, also when the read throws.
-    void readFromElement(const XmlElement& element) override
-    {
-        struct MergeFlagScope {
-            bool previous = s_mergeFlag;
-            MergeFlagScope() { s_mergeFlag = true; }
-            ~MergeFlagScope() { s_mergeFlag = previous; }
-        } merging;
-        m_record->readGroups(element, kPresentationGroup);
-    }
+    void readFromElement(const XmlElement& element) override { (m_record->*m_read)(element); }
 
     void writeToElement(XmlElement& element) const override
     {
@@ -56,6 +49,7 @@ public:
 
 private:
     T* m_record;
+    Reader m_read;
 };
 
 } // namespace ProfileProxies

@@ -36,7 +36,11 @@ struct ServicesDouble : MainWindowServices {
     QString dataFolder() const override { return data; }
     bool remoteControlOn() const override { return remote; }
     bool recordAtStartup() const override { return record; }
-    void applySettingsSchema(const SettingsSchema&) override { ++appliedProfiles; }
+    void applySettingsSchema(const SettingsSchema& profile) override
+    {
+        ++appliedProfiles;
+        lastProfile = &profile;
+    }
     void startRemoteControl(MainWindow&) override { ++remoteStarts; }
     bool webLinksEnabled() const override { return webLinks; }
     void openWebLink(MainWindow&) override { ++webLinkOpens; }
@@ -51,6 +55,7 @@ struct ServicesDouble : MainWindowServices {
     bool remote = false;
     bool record = false;
     int appliedProfiles = 0;
+    const SettingsSchema* lastProfile = nullptr;
     int remoteStarts = 0;
     bool webLinks = false;
     int webLinkOpens = 0;

@@ -543,17 +543,20 @@ bool ProfileManagerDlg::importProfile(const std::string& path, SettingsSchemaMan
     }
 }
 
-void ProfileManagerDlg::importProfileFile(const std::string& path, bool apply)
+bool ProfileManagerDlg::importProfileFile(const std::string& path, bool apply)
 {
     SettingsSchemaManager* published = SettingsSchema::publishedManager();
-    if (!published || !importProfile(path, *published, false) || !apply || !published->current())
-        return;
+    if (!published || !importProfile(path, *published, false))
+        return false;
+    if (!apply || !published->current())
+        return true;
     if (ProfileHost* host = ProfileHost::installed())
         host->applySettingsSchema(*published->current());
     QMessageBox::information(nullptr, Texts::tr("Profile Applied"),
         Texts::tr("The settings from the profile \"%1\" were applied.")
             .arg(QString::fromStdString(published->currentName())),
         QMessageBox::Ok);
+    return true;
 }
 
 void ProfileManagerDlg::onExport()

@@ -34,8 +34,8 @@ public:
     ~ProfileManagerDlg() override;
 
     // Imports into the published list without messages; with apply, a successful import is
-    // put in force.
-    static void importProfileFile(const std::string& path, bool apply);
+    // put in force. False when nothing was imported.
+    static bool importProfileFile(const std::string& path, bool apply);
     // Loads a profile file into the list as a read-only profile and makes it current; a
     // profile with the same non-empty tag is selected instead. False when the file could not be
     // read or loaded (a load failure is logged and shown, whatever showMessages says).

@@ -389,12 +389,17 @@ TEST_F(ProfileManagerTest, AnOpenedSettingsFileIsImportedAndApplied)
 {
     const QString path = filePath("opened.tqxp");
     writeFile(path, "<TonalrixSurveyor name=\"Opened\" releaseVersion=\"7\" tag=\"t9\" included=\"16\"/>");
-    ProfileManagerDlg::importProfileFile(path.toStdString(), true);
+    EXPECT_TRUE(ProfileManagerDlg::importProfileFile(path.toStdString(), true));
     ASSERT_TRUE(profiles.list.schemas().contains("Opened"));
     EXPECT_EQ(profiles.list.currentName(), "Opened");
     EXPECT_EQ(host.applied, (std::vector<int64_t> { parts({ SettingsSchema::ColorMap }) }));
     ASSERT_EQ(answerer.titles.size(), 1);
     EXPECT_EQ(answerer.titles[0], "Profile Applied");
+
+    // A file that cannot be read at all imports nothing and says nothing.
+    EXPECT_FALSE(ProfileManagerDlg::importProfileFile(filePath("missing.tqxp").toStdString(), true));
+    EXPECT_EQ(host.applied.size(), 1u);
+    EXPECT_EQ(answerer.titles.size(), 1);
 }
 
 } // namespace

@@ -91,13 +91,22 @@ TEST(ImageExportOptionsTest, WrittenRecordReadsBackAndPresentationPartWritesCapt
     EXPECT_EQ(read.webpQuality, 55);
     EXPECT_EQ(read.videoOutput.exportPath, QStringLiteral("/videos"));
 
-    ProfileProxies::PresentationPart<ImageExportOptions> part(written);
+    ProfileProxies::PresentationPart<ImageExportOptions> part(written, &ImageExportOptions::readPresentation);
     XmlDocument partDocument("ImageExport");
     XmlElement partRoot = partDocument.root();
     part.writeToElement(partRoot);
     EXPECT_FALSE(partRoot.attribute("sourceMode").isNull());
     EXPECT_TRUE(partRoot.attribute("imageFormat").isNull());
     EXPECT_TRUE(partRoot.firstChild("videoOutput").isNull());
+
+    // Read through the part, the whole record's element lays its capture settings only.
+    ImageExportOptions laid;
+    ProfileProxies::PresentationPart<ImageExportOptions> reader(laid, &ImageExportOptions::readPresentation);
+    reader.readFromElement(document.root());
+    EXPECT_EQ(laid.sourceMode, 1);
+    EXPECT_EQ(laid.customVideoSize, written.customVideoSize);
+    EXPECT_NE(laid.imageFormat, ImageExportOptions::WebP);
+    EXPECT_NE(laid.webpQuality, 55);
 }
 
 TEST(ImageExportOptionsTest, SizesQualitiesAndExtensions)

@@ -40,7 +40,8 @@ public:
     void applyOptions() override { ++applied; }
     void registerProfileParts(Profile& profile) override
     {
-        profile.adoptElement(std::make_shared<ProfileProxies::PresentationPart<Options::ImageExportOptions>>(image));
+        profile.adoptElement(std::make_shared<ProfileProxies::PresentationPart<Options::ImageExportOptions>>(
+            image, &Options::ImageExportOptions::readPresentation));
     }
     std::shared_ptr<LoadableFromXML> captureViews(const QString& baseFolder) override
     {
