@@ -217,6 +217,31 @@ TEST_F(EngineTest, WaitingStateMetersOnTheTickAndOnlyWhenAsked)
     EXPECT_NEAR(events->levels[0].peak, 0.5f, 0.01f);
 }
 
+TEST_F(EngineTest, TakeOnTheLevelMetersRunningStreamHoldsTheBlockThatCameAsItAttached)
+{
+    makeEngine();
+    DeviceOptionsManager& options = engine.getDeviceOptions();
+    options.inputSamplingRate2 = rate;
+    DeviceOptionsManager::DeviceList inputs;
+    inputs.push_back(std::make_unique<DeviceInfoPortAudio>(QStringLiteral("input"), 8, rate, 0));
+    options.setInputDevices(std::move(inputs));
+    engine.getOptions().enableLevelMeter = true;
+    engine.startLevelMeter();
+    ASSERT_TRUE(audio->recorder->running);
+    DocumentDouble* doc = newDocument();
+
+    const std::vector<char> take = toneBytes(Bits16, 1, 2 * 480);
+    audio->recorder->blockOnAttach = slice(take, 0, take.size() / 2);
+    engine.startRecording();
+    ASSERT_TRUE(engine.isRecording());
+    audio->recorder->blockOnAttach.clear();
+    audio->recorder->pushFromAudioThread(slice(take, take.size() / 2, take.size() / 2), 960);
+    engine.stopRecordingAndPlayback(true);
+
+    EXPECT_EQ(doc->storedBytes(Bits16), take);
+    EXPECT_EQ(doc->endFrame(), 2 * 480);
+}
+
 TEST_F(EngineTest, StopAndShutdownDoNotHangOnAPlayerThatNeverFinishes)
 {
     makeEngine(false, true);
