@@ -7,7 +7,6 @@
 #include "Polling.h"
 
 #include "TestSupport/MonitorRecorder.h"
-#include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
 #include <algorithm>
@@ -102,19 +101,6 @@ protected:
         return options;
     }
 
-    void writeSettings()
-    {
-        fs::create_directories(world().dataFolder());
-        TestSupport::writeFile(world().dataFolder() / "UserSettings.tsy",
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<TonalrixSurveyor releaseVersion=\"7\" build=\"10487\">\n"
-            "  <DeviceOptions audioRecordingAPI=\""
-                + std::to_string(GetParam().api) + "\" inputSamplingRate2=\""
-                + std::to_string(GetParam().rate)
-                + "\" />\n"
-                  "</TonalrixSurveyor>\n");
-    }
-
     // Plays the time code into the sink and records the sink's monitor beside the program, which
     // tells what sounded when. The player keeps a tenth of a second queued (enough on a loaded
     // machine) and the monitor is recorded closely from then on, so that the sink plays in step
@@ -156,32 +142,14 @@ protected:
         return { asked, answered };
     }
 
-    // The active document saved as a project: its first channel.
-    TestSupport::WavContents savedTake(const std::string& name)
-    {
-        const fs::path project = world().folder() / (name + ".tqproj");
-        if (remote.result("file.saveProject", { { "path", QString::fromStdString(project.string()) } })
-                .isEmpty()) {
-            ADD_FAILURE() << "the project did not save: " << remote.lastReply() << "\nlog:\n" << runLog();
-            return {};
-        }
-        TestSupport::WavContents saved = TestSupport::readSound(project / "media/audio.wav");
-        const auto channels = static_cast<size_t>(std::max(saved.channels, 1));
-        std::vector<float> first;
-        for (size_t at = 0; at + channels <= saved.samples.size(); at += channels)
-            first.push_back(saved.samples[at]);
-        saved.samples = std::move(first);
-        saved.channels = 1;
-        return saved;
-    }
-
     std::unique_ptr<ChildProcess> m_player;
     std::unique_ptr<TestSupport::MonitorRecorder> m_monitor;
 };
 
 TEST_P(WholeTake, EveryTakeHoldsTheInputFromRecordToStop)
 {
-    writeSettings();
+    writeUserSettings("  <DeviceOptions audioRecordingAPI=\"" + std::to_string(GetParam().api)
+        + "\" inputSamplingRate2=\"" + std::to_string(GetParam().rate) + "\" />\n");
     if (GetParam().soundingBeforeStart)
         ASSERT_NO_FATAL_FAILURE(playTimeCode());
     ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
@@ -196,7 +164,7 @@ TEST_P(WholeTake, EveryTakeHoldsTheInputFromRecordToStop)
             << "the take stays at " << documentSeconds() << " s; log:\n"
             << runLog();
         const auto [stopAsked, stopAnswered] = trigger("ID_TOOLS_STOPANALYZER");
-        const TestSupport::WavContents take = savedTake("take" + std::to_string(k + 1));
+        const TestSupport::WavContents take = savedFirstChannel("take" + std::to_string(k + 1));
         ASSERT_GT(take.sampleRate, 0);
         EXPECT_EQ(take.sampleRate, GetParam().rate);
         const std::vector<float>& samples = take.samples;

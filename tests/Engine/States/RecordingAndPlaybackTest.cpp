@@ -1,4 +1,3 @@
-#include "Audio/Devices/DeviceInfoPortAudio.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Engine/States/AppEngineState.h"
@@ -195,11 +194,7 @@ TEST_F(EngineTest, RecordingCursorStartsOnceADisplayFrameIsStoredAndReanchorsAft
 TEST_F(EngineTest, WaitingStateMetersOnTheTickAndOnlyWhenAsked)
 {
     makeEngine();
-    DeviceOptionsManager& options = engine.getDeviceOptions();
-    options.inputSamplingRate2 = rate;
-    DeviceOptionsManager::DeviceList inputs;
-    inputs.push_back(std::make_unique<DeviceInfoPortAudio>(QStringLiteral("input"), 8, rate, 0));
-    options.setInputDevices(std::move(inputs));
+    useOneInputDevice(rate);
 
     engine.getOptions().enableLevelMeter = false;
     engine.startLevelMeter();
@@ -220,11 +215,7 @@ TEST_F(EngineTest, WaitingStateMetersOnTheTickAndOnlyWhenAsked)
 TEST_F(EngineTest, TakeOnTheLevelMetersRunningStreamHoldsTheBlockThatCameAsItAttached)
 {
     makeEngine();
-    DeviceOptionsManager& options = engine.getDeviceOptions();
-    options.inputSamplingRate2 = rate;
-    DeviceOptionsManager::DeviceList inputs;
-    inputs.push_back(std::make_unique<DeviceInfoPortAudio>(QStringLiteral("input"), 8, rate, 0));
-    options.setInputDevices(std::move(inputs));
+    useOneInputDevice(rate);
     engine.getOptions().enableLevelMeter = true;
     engine.startLevelMeter();
     ASSERT_TRUE(audio->recorder->running);
