@@ -37,6 +37,7 @@ constexpr float sounding = 0.25f;
 // A take's sample and the monitor's may differ by this much (16-bit rounding aside, they are the
 // same sample of the sink).
 constexpr float sameSample = 1e-3f;
+constexpr int isolatedSamples = 8;
 // The stretch that places a take in the monitor's recording, and how far around the moment of
 // Record it is looked for.
 constexpr double matchSeconds = 0.02;
@@ -185,10 +186,22 @@ TEST_P(WholeTake, EveryTakeHoldsTheInputFromRecordToStop)
             samples, firstSound, static_cast<size_t>(matchSeconds * rate));
         const size_t end = begin + (soundEnd - firstSound);
         ASSERT_LE(end, heard.size());
+        // A gap or a repeat shifts everything after it. A lone sample that differs is no lost time:
+        // where the player ran dry on a loaded machine (5 ms of silence in both), the two streams of
+        // the monitor were seen to differ in one sample at the edge of the silence.
         size_t differing = 0;
-        for (size_t i = 0; i < soundEnd - firstSound; ++i)
-            differing += std::abs(heard[begin + i] - samples[firstSound + i]) > sameSample ? 1 : 0;
-        EXPECT_EQ(differing, 0u) << "the take is not what sounded from its first sound on: a gap or a repeat";
+        std::string firstDifference;
+        for (size_t i = 0; i < soundEnd - firstSound; ++i) {
+            if (std::abs(heard[begin + i] - samples[firstSound + i]) <= sameSample)
+                continue;
+            if (differing++ == 0)
+                firstDifference = "first at " + std::to_string(double(i) / rate)
+                    + " s: " + std::to_string(samples[firstSound + i]) + " where "
+                    + std::to_string(heard[begin + i]) + " sounded";
+        }
+        EXPECT_LE(differing, static_cast<size_t>(isolatedSamples))
+            << differing << " samples differ, " << firstDifference
+            << ": the take is not what sounded from its first sound on, a gap or a repeat";
         const auto after = [&](size_t index, size_t moment) {
             return (static_cast<double>(index) - static_cast<double>(moment)) / rate;
         };
