@@ -271,25 +271,6 @@ protected:
         return double(end - at) / monitorRate;
     }
 
-    // The document's first channel, as a project save writes it.
-    TestSupport::WavContents savedDocument(const std::string& name)
-    {
-        const fs::path project = world().folder() / (name + ".tqproj");
-        if (remote.result("file.saveProject", { { "path", QString::fromStdString(project.string()) } })
-                .isEmpty()) {
-            ADD_FAILURE() << "the project does not save: " << remote.lastReply();
-            return {};
-        }
-        TestSupport::WavContents saved = TestSupport::readSound(project / "media/audio.wav");
-        const auto channels = static_cast<size_t>(std::max(saved.channels, 1));
-        std::vector<float> first;
-        for (size_t at = 0; at + channels <= saved.samples.size(); at += channels)
-            first.push_back(saved.samples[at]);
-        saved.samples = std::move(first);
-        saved.channels = 1;
-        return saved;
-    }
-
     double documentSeconds() { return remote.result("session.get").value("durationSec").toDouble(-1.0); }
 };
 
@@ -595,7 +576,7 @@ TEST_F(LiveToneGenerator, ATakeOfTheGeneratorHoldsWhatPlayedForAsLongAsItPlayed)
 
     ASSERT_TRUE(waitUntil([&] { return documentSeconds() > 0.0; }, Deadlines::reaction))
         << remote.lastReply();
-    const TestSupport::WavContents take = savedDocument("take");
+    const TestSupport::WavContents take = savedFirstChannel("take");
     ASSERT_GT(take.sampleRate, 0);
     const TestSupport::HeardSound taken = TestSupport::analyseHeard(take.samples, take.sampleRate);
     const double takenSeconds = soundingSeconds(take.samples, take.sampleRate);
@@ -626,7 +607,7 @@ TEST_F(LiveToneGenerator, ANoteHeldThroughRemoteControlBecomesTheStartFrequency)
     ASSERT_TRUE(press("Generate"));
     ASSERT_TRUE(waitUntil([&] { return documentSeconds() > 0.0; }, Deadlines::reaction))
         << remote.lastReply();
-    const TestSupport::WavContents generated = savedDocument("generated");
+    const TestSupport::WavContents generated = savedFirstChannel("generated");
     const TestSupport::HeardSound heard = TestSupport::analyseHeard(generated.samples, generated.sampleRate);
     EXPECT_NEAR(heard.frequency, 440.0, 1.0);
 }
@@ -666,7 +647,7 @@ TEST_P(LiveToneFileValues, GenerateMakesWhatTheWindowShows)
     ASSERT_TRUE(press("Generate"));
     ASSERT_TRUE(waitUntil([&] { return documentSeconds() > 0.0; }, Deadlines::reaction))
         << remote.lastReply();
-    const TestSupport::WavContents generated = savedDocument("generated");
+    const TestSupport::WavContents generated = savedFirstChannel("generated");
     ASSERT_GT(generated.sampleRate, 0);
     const TestSupport::HeardSound heard = TestSupport::analyseHeard(generated.samples, generated.sampleRate);
     EXPECT_GT(heard.peak, 0.3f) << "the generated sound is silent";

@@ -6,17 +6,13 @@
 #include "Polling.h"
 
 #include "TestSupport/MonitorRecorder.h"
-#include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -121,18 +117,6 @@ protected:
         return options;
     }
 
-    void writeSettings()
-    {
-        fs::create_directories(world().dataFolder());
-        TestSupport::writeFile(world().dataFolder() / "UserSettings.tsy",
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<TonalrixSurveyor releaseVersion=\"7\" build=\"10487\">\n"
-            "  <DeviceOptions audioRecordingAPI=\""
-                + std::to_string(GetParam().api)
-                + "\" />\n"
-                  "</TonalrixSurveyor>\n");
-    }
-
     // The document's length as the program said it; negative when it did not answer.
     double documentSeconds()
     {
@@ -148,18 +132,8 @@ protected:
     // The document's samples, saved as a project.
     Take savedTake(const std::string& name)
     {
-        const fs::path project = world().folder() / (name + ".tqproj");
-        if (remote.result("file.saveProject", { { "path", QString::fromStdString(project.string()) } }).isEmpty()) {
-            ADD_FAILURE() << "the project did not save: " << remote.lastReply() << "\nlog:\n" << runLog();
-            return {};
-        }
-        const TestSupport::WavContents saved = TestSupport::readSound(project / "media/audio.wav");
-        Take take;
-        take.rate = saved.sampleRate;
-        const auto channels = static_cast<size_t>(std::max(saved.channels, 1));
-        for (size_t at = 0; at + channels <= saved.samples.size(); at += channels)
-            take.samples.push_back(saved.samples[at]);
-        return take;
+        TestSupport::WavContents saved = savedFirstChannel(name);
+        return { std::move(saved.samples), saved.sampleRate };
     }
 
     // Makes the sound go away as the case says.
@@ -185,7 +159,7 @@ protected:
 
 TEST_P(LostServerTake, EndsWithWhatWasRecordedSaysWhyAndRecordsAgainOnceTheSoundIsBack)
 {
-    writeSettings();
+    writeUserSettings("  <DeviceOptions audioRecordingAPI=\"" + std::to_string(GetParam().api) + "\" />\n");
     const Clock::time_point started = Clock::now();
     ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ "-r" }));
 

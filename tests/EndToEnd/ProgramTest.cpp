@@ -2,8 +2,10 @@
 
 #include "Pictures.h"
 
+#include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -352,6 +354,15 @@ std::string ProgramTest::writeRecording(const std::string& name, const std::vect
     const std::string path = (m_world->folder() / name).string();
     TestSupport::writeWav(path, samples, 1, 48000, TestSupport::SampleFormat::Pcm16);
     return path;
+}
+
+void ProgramTest::writeUserSettings(const std::string& elements)
+{
+    std::filesystem::create_directories(m_world->dataFolder());
+    TestSupport::writeFile(m_world->dataFolder() / "UserSettings.tsy",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TonalrixSurveyor releaseVersion=\"7\" "
+        "build=\"10487\">\n"
+            + elements + "</TonalrixSurveyor>\n");
 }
 
 std::optional<Accessible::Rect> ProgramTest::viewsExtents() const

@@ -95,6 +95,8 @@ protected:
 
     // Writes a mono 48 kHz recording into the test's folder; returns its path.
     std::string writeRecording(const std::string& name, const std::vector<float>& samples) const;
+    // Writes the home's "UserSettings.tsy", for the next start, with these elements in its root.
+    void writeUserSettings(const std::string& elements);
 
     // A grab of the main window, saved as "<name>.png" in the test's folder.
     QImage grabMainWindow(const std::string& name);

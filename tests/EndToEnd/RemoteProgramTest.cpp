@@ -4,6 +4,9 @@
 
 #include "TestSupport/SignalGenerators.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace {
 
 const std::string socketName = "tonaspect-test-remote";
@@ -60,4 +63,22 @@ QImage RemoteProgramTest::grabProgramViews(const std::string& name)
     if (remote.result("window.grab", { { "target", "view" }, { "path", QString::fromStdString(path) } }).isEmpty())
         return QImage();
     return QImage(QString::fromStdString(path));
+}
+
+TestSupport::WavContents RemoteProgramTest::savedFirstChannel(const std::string& name)
+{
+    const std::filesystem::path project = world().folder() / (name + ".tqproj");
+    if (remote.result("file.saveProject", { { "path", QString::fromStdString(project.string()) } })
+            .isEmpty()) {
+        ADD_FAILURE() << "the project does not save: " << remote.lastReply() << "\nlog:\n" << runLog();
+        return {};
+    }
+    TestSupport::WavContents saved = TestSupport::readSound(project / "media/audio.wav");
+    const auto channels = static_cast<size_t>(std::max(saved.channels, 1));
+    std::vector<float> first;
+    for (size_t at = 0; at + channels <= saved.samples.size(); at += channels)
+        first.push_back(saved.samples[at]);
+    saved.samples = std::move(first);
+    saved.channels = 1;
+    return saved;
 }

@@ -3,6 +3,8 @@
 #include "ProgramTest.h"
 #include "RemoteClient.h"
 
+#include "TestSupport/WavFixture.h"
+
 #include <QImage>
 #include <QJsonObject>
 
@@ -26,6 +28,9 @@ protected:
     // The program's own picture of the views (window.grab), saved as "<name>.png" in the world's
     // folder; a null image when the program does not grab.
     QImage grabProgramViews(const std::string& name);
+    // The active document saved as the project "<name>.tqproj" in the world's folder: the first
+    // channel of its audio as libsndfile reads it; empty, with a failure, when it does not save.
+    TestSupport::WavContents savedFirstChannel(const std::string& name);
 
     RemoteClient remote;
 

@@ -160,6 +160,8 @@ TestWorld::TestWorld(const Options& options)
     if (options.screenSaver)
         startScreenSaver();
     m_sourceSineHz = options.sourceSineHz;
+    m_sinkMonitorIsDefaultSource = options.sinkMonitorIsDefaultSource;
+    m_sinkRate = options.sinkRate;
     startSound();
     // Asking for the accessibility bus starts it, so that it is there for the program (which
     // finds it through the display); this process connects to it by its address.
@@ -329,13 +331,14 @@ void TestWorld::startSound()
         ? "load-module module-sine-source source_name=tsv_source rate=48000 frequency="
             + std::to_string(m_sourceSineHz) + "\n"
         : "load-module module-null-source source_name=tsv_source rate=48000\n";
-    TestSupport::writeFile(script,
-        "load-module module-native-protocol-unix auth-anonymous=1 socket=" + m_pulseSocket + "\n"
-        "load-module module-null-sink sink_name=tsv_sink rate=48000\n"
-        + source +
-        "load-module module-always-sink\n"
-        "set-default-sink tsv_sink\n"
-        "set-default-source tsv_source\n");
+    std::string commands
+        = "load-module module-native-protocol-unix auth-anonymous=1 socket=" + m_pulseSocket + "\n";
+    commands += "load-module module-null-sink sink_name=tsv_sink rate=" + std::to_string(m_sinkRate) + "\n";
+    commands += source;
+    commands += "load-module module-always-sink\nset-default-sink tsv_sink\n";
+    commands += std::string("set-default-source ")
+        + (m_sinkMonitorIsDefaultSource ? "tsv_sink.monitor" : "tsv_source") + "\n";
+    TestSupport::writeFile(script, commands);
     ChildProcess::Options options;
     options.argv = { "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
         "--use-pid-file=no", "-F", script.string() };
@@ -363,12 +366,19 @@ void TestWorld::restartSound()
 
 bool TestWorld::pactl(const std::vector<std::string>& args)
 {
+    std::vector<std::string> argv { "pactl" };
+    argv.insert(argv.end(), args.begin(), args.end());
+    const std::unique_ptr<ChildProcess> process = startSoundClient(argv, "pactl");
+    return process->waitForExit(Deadlines::reaction) && process->exitedNormally() && process->exitCode() == 0;
+}
+
+std::unique_ptr<ChildProcess> TestWorld::startSoundClient(
+    const std::vector<std::string>& argv, const std::string& name)
+{
     ChildProcess::Options options;
-    options.argv = { "pactl" };
-    options.argv.insert(options.argv.end(), args.begin(), args.end());
+    options.argv = argv;
     options.environment = baseEnvironment();
     options.environment.push_back("PULSE_SERVER=" + pulseServer());
-    options.output = m_folder / "pactl.out";
-    ChildProcess process(options);
-    return process.waitForExit(Deadlines::reaction) && process.exitedNormally() && process.exitCode() == 0;
+    options.output = m_folder / (name + ".out");
+    return std::make_unique<ChildProcess>(options);
 }

@@ -19,6 +19,10 @@ public:
     struct Options {
         // Above 0: the default source records a sine of this frequency instead of silence.
         int sourceSineHz = 0;
+        // The default source is the monitor of the sink: what plays there is the input.
+        bool sinkMonitorIsDefaultSource = false;
+        // The sample rate of the sink (and so of its monitor).
+        int sinkRate = 48000;
         // Above 0: the desktop's settings portal is on the bus and answers this "color-scheme"
         // (1 prefer dark, 2 prefer light); 0: the desktop has no portal.
         unsigned desktopColorScheme = 0;
@@ -60,6 +64,9 @@ public:
     void restartSound();
     // Runs pactl on the world's daemon; whether it succeeded.
     bool pactl(const std::vector<std::string>& args);
+    // Starts a client of the world's daemon (pacat, paplay, ...); its output goes to "<name>.out".
+    std::unique_ptr<ChildProcess> startSoundClient(
+        const std::vector<std::string>& argv, const std::string& name);
     // The program's XDG_RUNTIME_DIR, where its remote-control socket is made.
     std::filesystem::path runtimeFolder() const { return m_folder / "runtime"; }
     // The calls the screen saver has had, one a line: "Inhibit <cookie>" or "UnInhibit <cookie>".
@@ -87,6 +94,8 @@ private:
     std::string m_pulseSocket;
     std::vector<std::string> m_programEnvironment;
     int m_sourceSineHz = 0;
+    bool m_sinkMonitorIsDefaultSource = false;
+    int m_sinkRate = 48000;
     std::unique_ptr<ChildProcess> m_xvfb;
     std::unique_ptr<ChildProcess> m_bus;
     std::unique_ptr<ChildProcess> m_portal;

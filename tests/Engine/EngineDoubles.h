@@ -23,7 +23,13 @@ public:
         return startResult;
     }
     void stop(bool restart) override { running = restart && running; }
-    void setClient(RecorderClient* c) override { client = c; }
+    // A running stream's next block reaches the client as soon as it is attached.
+    void setClient(RecorderClient* c) override
+    {
+        client = c;
+        if (running && c && !blockOnAttach.empty())
+            pushFromAudioThread(blockOnAttach, blockOnAttach.size());
+    }
 
     // Pushes bytes in buffers of bufferBytes from another thread, as a device callback would.
     void pushFromAudioThread(const std::vector<char>& bytes, size_t bufferBytes)
@@ -47,6 +53,8 @@ public:
     }
 
     RecorderClient* client = nullptr;
+    // What a running stream delivers at each attach; empty: nothing.
+    std::vector<char> blockOnAttach;
     bool running = false;
     bool startResult = true;
     int starts = 0;

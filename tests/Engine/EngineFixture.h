@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Audio/Devices/DeviceInfoPortAudio.h"
 #include "Core/Listeners/AppEngineListener.h"
 #include "Core/Listeners/DeviceChangeListener.h"
 #include "Core/Listeners/InputLevelListener.h"
@@ -58,6 +59,15 @@ protected:
         events = std::make_unique<EngineEvents>();
     }
     AppEngineImplementation& impl() { return *engine.implementation(); }
+    // The device options list one input device, which records at the rate.
+    void useOneInputDevice(int rate)
+    {
+        DeviceOptionsManager& options = engine.getDeviceOptions();
+        options.inputSamplingRate2 = rate;
+        DeviceOptionsManager::DeviceList inputs;
+        inputs.push_back(std::make_unique<DeviceInfoPortAudio>(QStringLiteral("input"), 8, rate, 0));
+        options.setInputDevices(std::move(inputs));
+    }
     DocumentDouble* newDocument()
     {
         return static_cast<DocumentDouble*>(engine.createSession(true, nullptr, nullptr));

@@ -777,7 +777,7 @@ bool FileManager::appendInput(const void* input, uint32_t byteCount, AppendInfo*
     std::string failure;
     {
         QMutexLocker lock(&m_mutex);
-        const int32_t before = fileSize(getRecordingFileNumber());
+        const int32_t before = fileSize(recordingFileNumber());
         const int32_t wanted = m_recordingPolicy->inputFrames(byteCount);
         // libsndfile stops at the write(2) that fails; its errno is the system's reason.
         errno = 0;
@@ -794,7 +794,7 @@ bool FileManager::appendInput(const void* input, uint32_t byteCount, AppendInfo*
         // whole frame, as the document does, and the next write starts there.
         if (!whole)
             m_recordingFile->main.truncate(m_recordingFile->main.info().frames);
-        m_dataManager.appendFrames(getRecordingFileNumber(), written);
+        m_dataManager.appendFrames(recordingFileNumber(), written);
         if (sync && m_recordingFile->main.isOpen())
             toSync = updateHeader(m_recordingFile->main);
         if (report != nullptr) {
@@ -822,7 +822,7 @@ int32_t FileManager::appendFloatFrames(const float* frames, int32_t count, bool 
         written = static_cast<int32_t>(
             std::max<sf_count_t>(m_recordingFile->main.writef_float(frames, count), 0));
         m_recordingFile->main.info().frames += written;
-        m_dataManager.appendFrames(getRecordingFileNumber(), written);
+        m_dataManager.appendFrames(recordingFileNumber(), written);
         if (sync)
             toSync = updateHeader(m_recordingFile->main);
     }
@@ -862,7 +862,7 @@ void FileManager::appendSilence(int32_t frames)
     }
     // Only what reached the file extends the document.
     m_recordingFile->main.info().frames += written;
-    m_dataManager.appendFrames(getRecordingFileNumber(), written);
+    m_dataManager.appendFrames(recordingFileNumber(), written);
 }
 
 void FileManager::syncFiles(bool reopenPlayback, bool closePlayback)

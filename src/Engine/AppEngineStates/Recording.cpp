@@ -60,17 +60,24 @@ bool Recording::enter()
         logErrorText("Failed to open recording temp file");
         return false;
     }
-    recorder->setClient(this);
-    m_session = session;
-    // The window's views follow the take from its start.
-    session->setIsRecording(true);
-    m_engine->forEachSession([](FileSession& s) { s.setUseHoverCursor(false); }, true);
     const DeviceOptionsManager& options = m_engine->deviceOptions();
     // The tone generator's input comes as 32-bit float whatever depth the device options name,
     // and its store takes it so.
     const int depth = options.isSoundGeneratorInput() ? int(Float32) : options.getBitDepthType();
     m_inputFormat.set(static_cast<uint32_t>(options.getSampleRate()), static_cast<uint32_t>(depth),
         options.getChannelCount(), options.getChannelFormat());
+    // The take's storage is ready before this state becomes the client: a stream that already
+    // runs (the level meter's) hands its next block over at once, and that block is the take's.
+    m_taken.clear();
+    m_queue.reset(static_cast<size_t>(m_inputFormat.bytesPerSecond() * queuedSeconds));
+    m_droppedBytes = 0;
+    m_writeFailed = false;
+    m_inputFailed = false;
+    recorder->setClient(this);
+    m_session = session;
+    // The window's views follow the take from its start.
+    session->setIsRecording(true);
+    m_engine->forEachSession([](FileSession& s) { s.setUseHoverCursor(false); }, true);
     session->dropRedoTail();
     FileManager& store = session->fileManager();
     m_startFrame = store.getEndFrame();
@@ -80,11 +87,6 @@ bool Recording::enter()
                                                                          : 0;
     // New frames go into the recording file only; playback reads it again after the take.
     store.syncFiles(false, true);
-    m_taken.clear();
-    m_queue.reset(static_cast<size_t>(m_inputFormat.bytesPerSecond() * queuedSeconds));
-    m_droppedBytes = 0;
-    m_writeFailed = false;
-    m_inputFailed = false;
     if (!session->prepareRecording()) {
         logErrorText("Failed to open recording temp file");
         session->setIsRecording(false);

@@ -1,4 +1,3 @@
-#include "Audio/Devices/DeviceInfoPortAudio.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "EngineFixture.h"
 
@@ -24,11 +23,7 @@ std::vector<char> monoBytes(float amplitude, int frames)
 TEST_F(EngineTest, WaitingStateLevelsHoldThePeakForSixtyUpdates)
 {
     makeEngine();
-    DeviceOptionsManager& options = engine.getDeviceOptions();
-    options.inputSamplingRate2 = kRate;
-    DeviceOptionsManager::DeviceList inputs;
-    inputs.push_back(std::make_unique<DeviceInfoPortAudio>(QStringLiteral("input"), 8, kRate, 0));
-    options.setInputDevices(std::move(inputs));
+    useOneInputDevice(kRate);
     engine.getOptions().enableLevelMeter = true;
     engine.startLevelMeter();
     ASSERT_EQ(audio->recorder->starts, 1);
@@ -56,11 +51,7 @@ TEST_F(EngineTest, WaitingStateLevelsHoldThePeakForSixtyUpdates)
 TEST_F(EngineTest, WaitingStateClosesAMeterStreamThatFailed)
 {
     makeEngine();
-    DeviceOptionsManager& options = engine.getDeviceOptions();
-    options.inputSamplingRate2 = kRate;
-    DeviceOptionsManager::DeviceList inputs;
-    inputs.push_back(std::make_unique<DeviceInfoPortAudio>(QStringLiteral("input"), 8, kRate, 0));
-    options.setInputDevices(std::move(inputs));
+    useOneInputDevice(kRate);
     engine.getOptions().enableLevelMeter = true;
     engine.startLevelMeter();
     ASSERT_TRUE(audio->recorder->running);

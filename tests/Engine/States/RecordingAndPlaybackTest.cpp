@@ -1,4 +1,3 @@
-#include "Audio/Devices/DeviceInfoPortAudio.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Engine/States/AppEngineState.h"
@@ -195,11 +194,7 @@ TEST_F(EngineTest, RecordingCursorStartsOnceADisplayFrameIsStoredAndReanchorsAft
 TEST_F(EngineTest, WaitingStateMetersOnTheTickAndOnlyWhenAsked)
 {
     makeEngine();
-    DeviceOptionsManager& options = engine.getDeviceOptions();
-    options.inputSamplingRate2 = rate;
-    DeviceOptionsManager::DeviceList inputs;
-    inputs.push_back(std::make_unique<DeviceInfoPortAudio>(QStringLiteral("input"), 8, rate, 0));
-    options.setInputDevices(std::move(inputs));
+    useOneInputDevice(rate);
 
     engine.getOptions().enableLevelMeter = false;
     engine.startLevelMeter();
@@ -215,6 +210,27 @@ TEST_F(EngineTest, WaitingStateMetersOnTheTickAndOnlyWhenAsked)
     EXPECT_EQ(events->offMainThread, 0);
     EXPECT_EQ(events->levels[0].timeNs, 5);
     EXPECT_NEAR(events->levels[0].peak, 0.5f, 0.01f);
+}
+
+TEST_F(EngineTest, TakeOnTheLevelMetersRunningStreamHoldsTheBlockThatCameAsItAttached)
+{
+    makeEngine();
+    useOneInputDevice(rate);
+    engine.getOptions().enableLevelMeter = true;
+    engine.startLevelMeter();
+    ASSERT_TRUE(audio->recorder->running);
+    DocumentDouble* doc = newDocument();
+
+    const std::vector<char> take = toneBytes(Bits16, 1, 2 * 480);
+    audio->recorder->blockOnAttach = slice(take, 0, take.size() / 2);
+    engine.startRecording();
+    ASSERT_TRUE(engine.isRecording());
+    audio->recorder->blockOnAttach.clear();
+    audio->recorder->pushFromAudioThread(slice(take, take.size() / 2, take.size() / 2), 960);
+    engine.stopRecordingAndPlayback(true);
+
+    EXPECT_EQ(doc->storedBytes(Bits16), take);
+    EXPECT_EQ(doc->endFrame(), 2 * 480);
 }
 
 TEST_F(EngineTest, StopAndShutdownDoNotHangOnAPlayerThatNeverFinishes)
