@@ -91,6 +91,8 @@ MainWindow::~MainWindow()
         engine->removeFileMarkerListener(this);
     if (SystemMonitor::registeredClient() == this)
         SystemMonitor::registerClient(nullptr);
+    if (DeviceAccessChecker::listener() == this)
+        DeviceAccessChecker::setListener(nullptr);
     CDPI::setWindowSource(nullptr);
     if (StatusbarHost::current() == this)
         StatusbarHost::install(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Audio/Devices/DeviceAccessChecker.h"
 #include "Core/Listeners/AppEngineListener.h"
 #include "Core/Listeners/DeviceChangeListener.h"
 #include "Core/Listeners/RecordingStatusListener.h"
@@ -90,7 +91,8 @@ class MainWindow : public MainWindow_StatusTips,
                    public SystemMonitor::Client,
                    public DeviceChangeListener,
                    public RecordingStatusListener,
-                   public FileMarkerListener {
+                   public FileMarkerListener,
+                   public DeviceAccessChecker::Listener {
     Q_OBJECT
 
 public:
@@ -674,6 +676,10 @@ public:
     // go to the engine.
     void onDeviceListChanged() override;
     void onPowerEvent(int event) override;
+    // DeviceAccessChecker::Listener, registered by the deferred start-up: once the user has
+    // granted the microphone, the recording that asked starts (on the main thread, whichever
+    // thread brings the answer).
+    void onDeviceAccessResult(bool granted) override;
     int deviceChangeInterval() const { return m_deviceChangeTimer.interval(); }
     bool isDeviceChangePending() const { return m_deviceChangeTimer.isActive(); }
     bool isSleeping() const { return m_sleeping; }
