@@ -758,6 +758,10 @@ private:
     void runSecondStartupStage();
     // A view for each engine session that has none yet (sessions the engine made itself).
     void adoptSessions();
+    // The Help menu's entry that opens the marker history's clean-up (no command of the table
+    // opens it), put after the sample files; and its handler.
+    void addMarkerHistoryCleanup();
+    void cleanUpMarkerHistory();
     DocumentView* addViewFor(SessionHandle& session);
     void dropView(DocumentView* view);
     // The document that shows path (absolute, forward slashes), or null.
@@ -815,6 +819,7 @@ private:
     FieldKeyFilter m_fieldKeys { *this };
     std::unique_ptr<PlaybackSpeedMenu> m_speedMenu;
     QPointer<QMenu> m_openMenu;
+    QAction* m_cleanUpMarkerHistory = nullptr;
     QPointer<QAction> m_closeOtherTabsAction;
     QPointer<QAction> m_showInFolderAction;
 
