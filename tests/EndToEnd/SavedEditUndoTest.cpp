@@ -15,20 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using TestSupport::firstDifference;
+
 constexpr int rate = 48000;
 
 QString qpath(const fs::path& path)
 {
     return QString::fromStdString(path.string());
-}
-
-// The first frame where the samples differ, or -1.
-long firstDifference(const std::vector<float>& got, const std::vector<float>& expected)
-{
-    for (size_t i = 0; i < std::min(got.size(), expected.size()); ++i)
-        if (got[i] != expected[i])
-            return long(i);
-    return got.size() == expected.size() ? -1 : long(std::min(got.size(), expected.size()));
 }
 
 class SavedEditUndo : public RemoteProgramTest {
