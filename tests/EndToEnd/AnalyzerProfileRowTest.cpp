@@ -71,15 +71,16 @@ TEST_P(AnalyzerProfileRow, TheManageProfileLabelShowsWhole)
             }
         }
     }
-    ASSERT_GT(ink, int(20 * ratio * ratio)) << "no label in the button at " << left << "," << top << " of " << path;
+    ASSERT_GT(ink, int(20 * ratio * ratio))
+        << "no label in the button at " << left << "," << top << " of " << path;
     // Whole, the label's letters (ascenders of "M", "P", "f" and "l", the descender of "g") span
     // more than half the button's height, clear of its edges; a label cut short loses its lower
     // part.
     EXPECT_GE(firstInk, int(3 * ratio)) << "the label touches the button's top; see " << path;
-    EXPECT_LE(lastInk, height - 1 - int(3 * ratio)) << "the label runs into the button's bottom; see " << path;
-    EXPECT_GT(lastInk - firstInk + 1, height / 2)
-        << "the label spans rows " << firstInk << " to " << lastInk << " of " << height << ": it is cut; see "
-        << path;
+    EXPECT_LE(lastInk, height - 1 - int(3 * ratio))
+        << "the label runs into the button's bottom; see " << path;
+    EXPECT_GT(lastInk - firstInk + 1, height / 2) << "the label spans rows " << firstInk << " to " << lastInk
+                                                  << " of " << height << ": it is cut; see " << path;
     EXPECT_TRUE(program().running()) << program().describeEnd();
 }
 

@@ -185,8 +185,10 @@ INSTANTIATE_TEST_SUITE_P(, OldMarkerDatabase, testing::Bool(),
 std::vector<std::string> labelTexts(const Accessible& window)
 {
     std::vector<std::string> texts;
-    for (const Accessible& label : window.findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_LABEL; })) {
-        const QString text = QString::fromStdString(label.text()).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    for (const Accessible& label :
+        window.findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_LABEL; })) {
+        const QString text
+            = QString::fromStdString(label.text()).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
         if (!text.isEmpty())
             texts.push_back(text.toStdString());
     }
@@ -195,7 +197,8 @@ std::vector<std::string> labelTexts(const Accessible& window)
 
 bool startsAny(const std::vector<std::string>& texts, const std::string& start)
 {
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return text.rfind(start, 0) == 0; });
+    return std::any_of(
+        texts.begin(), texts.end(), [&](const std::string& text) { return text.rfind(start, 0) == 0; });
 }
 
 using MarkerHistoryCleanUp = RemoteProgramTest;
@@ -227,8 +230,8 @@ TEST_F(MarkerHistoryCleanUp, RemovesTheEntriesOfFilesThatAreGoneFromDisk)
         << dialog->describe(8);
 
     ASSERT_TRUE(pressButton(title, "Calculate"));
-    EXPECT_TRUE(waitUntil([&] { return startsAny(labelTexts(*dialog), "Will remove 1 of 2 entries."); },
-        Deadlines::reaction))
+    EXPECT_TRUE(waitUntil(
+        [&] { return startsAny(labelTexts(*dialog), "Will remove 1 of 2 entries."); }, Deadlines::reaction))
         << dialog->describe(8);
 
     ASSERT_TRUE(pressButton(title, "Clean Up"));
@@ -241,13 +244,15 @@ TEST_F(MarkerHistoryCleanUp, RemovesTheEntriesOfFilesThatAreGoneFromDisk)
     ASSERT_TRUE(question->button("Yes")) << question->buttonList();
     ASSERT_TRUE(question->button("Yes")->doAction());
     std::optional<MessageBox> report;
-    ASSERT_TRUE(waitUntil([&] {
-        const std::vector<MessageBox> boxes = messageBoxes();
-        if (boxes.size() == 1 && !boxes.front().texts.empty()
-            && boxes.front().texts.front().rfind("Removed ", 0) == 0)
-            report = boxes.front();
-        return report.has_value();
-    }, Deadlines::reaction))
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::vector<MessageBox> boxes = messageBoxes();
+            if (boxes.size() == 1 && !boxes.front().texts.empty()
+                && boxes.front().texts.front().rfind("Removed ", 0) == 0)
+                report = boxes.front();
+            return report.has_value();
+        },
+        Deadlines::reaction))
         << describeWindows();
     EXPECT_EQ(report->texts.front().rfind("Removed 1 entries.", 0), 0u) << report->texts.front();
     ASSERT_TRUE(report->button("OK")) << report->buttonList();

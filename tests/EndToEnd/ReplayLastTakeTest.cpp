@@ -36,7 +36,8 @@ protected:
         ASSERT_GE(before, 0.0) << remote.lastReply();
         ASSERT_NO_FATAL_FAILURE(trigger("ID_TOOLS_STARTANALYZER"));
         ASSERT_TRUE(waitUntil([&] { return durationSec() > before + 1.0; }, Deadlines::reaction))
-            << "the take does not grow: " << remote.lastReply() << "\nlog:\n" << runLog();
+            << "the take does not grow: " << remote.lastReply() << "\nlog:\n"
+            << runLog();
         ASSERT_NO_FATAL_FAILURE(trigger("ID_TOOLS_STOPANALYZER"));
         ASSERT_TRUE(waitUntil([&] { return !running(); }, Deadlines::reaction)) << remote.lastReply();
         ASSERT_TRUE(waitUntil(
@@ -54,7 +55,8 @@ protected:
     std::pair<double, double> selection()
     {
         const QJsonObject view = remote.result("view.get");
-        return { view.value("selectionStartSec").toDouble(-1.0), view.value("selectionEndSec").toDouble(-1.0) };
+        return { view.value("selectionStartSec").toDouble(-1.0),
+            view.value("selectionEndSec").toDouble(-1.0) };
     }
 };
 

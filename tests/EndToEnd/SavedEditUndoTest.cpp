@@ -32,10 +32,13 @@ protected:
     void run(const char* command, double expectedSec)
     {
         ASSERT_TRUE(waitUntil(
-            [&] { return !remote.result("action.trigger", { { "name", command } }).isEmpty(); },
+            [&] {
+                return !remote.result("action.trigger", { { "name", command } }).isEmpty();
+            },
             Deadlines::reaction))
             << command << ": " << remote.lastReply();
-        ASSERT_TRUE(waitUntil([&] { return std::fabs(durationSec() - expectedSec) < 1e-3; }, Deadlines::reaction))
+        ASSERT_TRUE(
+            waitUntil([&] { return std::fabs(durationSec() - expectedSec) < 1e-3; }, Deadlines::reaction))
             << command << ": " << remote.lastReply();
     }
 
@@ -80,7 +83,8 @@ TEST_F(SavedEditUndo, UndoingACutSavedInPlaceGivesTheFileBackWhole)
     // And once more the other way: redone and saved, the file is cut again.
     ASSERT_NO_FATAL_FAILURE(run("ID_EDIT_REDO", 2.0));
     ASSERT_NO_FATAL_FAILURE(save());
-    EXPECT_EQ(firstDifference(TestSupport::readSound(path).samples, cut), -1) << "the redone cut was not saved";
+    EXPECT_EQ(firstDifference(TestSupport::readSound(path).samples, cut), -1)
+        << "the redone cut was not saved";
     EXPECT_TRUE(program().running()) << program().describeEnd();
 }
 

@@ -701,7 +701,8 @@ void MainWindow::createMenuTitles()
         about->setText(tr("&About %1").arg(QString::fromLatin1(applicationName)));
     if (m_cleanUpMarkerHistory)
         m_cleanUpMarkerHistory->setText(
-            QCoreApplication::translate("MarkerDbCleanupDialog", "Clean Up Marker History") + QStringLiteral("…"));
+            QCoreApplication::translate("MarkerDbCleanupDialog", "Clean Up Marker History")
+            + QStringLiteral("…"));
 }
 
 void MainWindow::registerMenu(QMenu* menu)

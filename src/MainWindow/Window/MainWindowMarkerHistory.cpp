@@ -28,10 +28,13 @@ void MainWindow::cleanUpMarkerHistory()
     if (!database)
         return;
     AppEngine* e = engine();
-    MarkerDbCleanupDialog dialog(*database, [e] {
-        // Lists that show the markers of other files read the history again.
-        if (e)
-            e->notifyDocumentMarkersChanged();
-    }, this);
+    MarkerDbCleanupDialog dialog(
+        *database,
+        [e] {
+            // Lists that show the markers of other files read the history again.
+            if (e)
+                e->notifyDocumentMarkersChanged();
+        },
+        this);
     dialog.exec();
 }

@@ -1,9 +1,9 @@
 #include "Dialogs/Customize/ColourMaps/ColorSchemeDialog.h"
 
+#include "Core/Listeners/CustomUIListenerList.h"
 #include "Dialogs/Customize/ColourMaps/ColorSchemeLinkedColors.h"
 #include "Dialogs/Customize/ColourMaps/ColorSchemeSettingsPage.h"
 #include "Dialogs/Customize/ColourMaps/CustomizeLinkedColorsCtrl.h"
-#include "Core/Listeners/CustomUIListenerList.h"
 #include "Dialogs/Customize/Grid/CustomizeUIChanges.h"
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Facade/AppEngine.h"
@@ -284,7 +284,8 @@ TEST_F(ColorSchemeDialogTest, ACustomisationChangeReachesTheEditorWhileTheLinked
     CustomizeLinkedColorsCtrl* grid = page->linkedColorsControl();
     QtVariantProperty* background = grid->colorProperty(ColorTable::Background);
     ASSERT_NE(background, nullptr);
-    const auto shownBackground = [&] { return colorToBgr(grid->manager()->value(background).value<QColor>()); };
+    const auto shownBackground
+        = [&] { return colorToBgr(grid->manager()->value(background).value<QColor>()); };
     // A larger scale font and another background, as a customisation page puts them in force.
     const auto customise = [&](int points, uint32_t colour) {
         FontTable::FontTableInstance::setFontSize(fonts, FontTable::Scales, points);
