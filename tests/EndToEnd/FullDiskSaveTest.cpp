@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using TestSupport::firstDifference;
+
 constexpr int rate = 48000;
 constexpr int seconds = 2;
 constexpr int frames = rate * seconds;
@@ -65,15 +67,6 @@ std::vector<std::string> namesOf(const std::map<std::string, std::string>& files
     for (const auto& [name, bytes] : files)
         names.push_back(name);
     return names;
-}
-
-// The first frame where the samples differ, or -1.
-long firstDifference(const std::vector<float>& got, const std::vector<float>& expected)
-{
-    for (size_t i = 0; i < std::min(got.size(), expected.size()); ++i)
-        if (got[i] != expected[i])
-            return long(i);
-    return got.size() == expected.size() ? -1 : long(std::min(got.size(), expected.size()));
 }
 
 class FullDiskSave : public RemoteProgramTest {

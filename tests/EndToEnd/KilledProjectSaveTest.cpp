@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using TestSupport::firstDifference;
+
 constexpr int rate = 48000;
 constexpr int frames = rate * 60 * 10;
 constexpr double silenceSec = 3.0;
@@ -41,15 +43,6 @@ ino_t inodeOf(const fs::path& path)
 {
     struct stat info { };
     return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
-}
-
-// The first frame where the samples differ, or -1.
-long firstDifference(const std::vector<float>& got, const std::vector<float>& expected)
-{
-    for (size_t i = 0; i < std::min(got.size(), expected.size()); ++i)
-        if (got[i] != expected[i])
-            return long(i);
-    return got.size() == expected.size() ? -1 : long(std::min(got.size(), expected.size()));
 }
 
 // Names of files that a save keeps or writes only while it runs.

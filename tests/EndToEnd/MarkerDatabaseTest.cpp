@@ -1,15 +1,19 @@
 // The marker database as the program leaves it, read with Python's sqlite3 module: the whole-file
-// marker of a file spans the file after every save that changed its length, and a database of an
-// old version is set aside with a box that says so.
+// marker of a file spans the file after every save that changed its length, a database of an old
+// version is set aside with a box that says so, and Help > Clean Up Marker History removes the
+// entries of files that are gone from disk.
 #include "RemoteProgramTest.h"
 
 #include "DatabaseRows.h"
 #include "Polling.h"
 
+#include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TempDir.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -153,5 +157,92 @@ TEST_P(OldMarkerDatabase, IsSetAsideWithABoxThatSaysSo)
 
 INSTANTIATE_TEST_SUITE_P(, OldMarkerDatabase, testing::Bool(),
     [](const testing::TestParamInfo<bool>& info) { return info.param ? "WithRemoteControl" : "WithoutRemoteControl"; });
+
+// The texts of a window's labels, without their rich-text tags.
+std::vector<std::string> labelTexts(const Accessible& window)
+{
+    std::vector<std::string> texts;
+    for (const Accessible& label :
+        window.findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_LABEL; })) {
+        const QString text
+            = QString::fromStdString(label.text()).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        if (!text.isEmpty())
+            texts.push_back(text.toStdString());
+    }
+    return texts;
+}
+
+bool startsAny(const std::vector<std::string>& texts, const std::string& start)
+{
+    return std::any_of(
+        texts.begin(), texts.end(), [&](const std::string& text) { return text.rfind(start, 0) == 0; });
+}
+
+using MarkerHistoryCleanUp = RemoteProgramTest;
+
+TEST_F(MarkerHistoryCleanUp, RemovesTheEntriesOfFilesThatAreGoneFromDisk)
+{
+    const fs::path gone = writeRecording("gone.wav", TestSupport::sine(330.0, 48000, 48000, 0.3));
+    const fs::path kept = writeRecording("kept.wav", TestSupport::sine(440.0, 48000, 48000, 0.3));
+    const fs::path database = world().dataFolder() / "tsyMetaData.db";
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+    const QJsonObject opened = remote.result("file.open", { { "path", qpath(gone) } });
+    ASSERT_FALSE(opened.isEmpty()) << remote.lastReply();
+    ASSERT_FALSE(remote.result("file.open", { { "path", qpath(kept) } }).isEmpty()) << remote.lastReply();
+    ASSERT_FALSE(remote.result("session.close", { { "session", opened.value("session") } }).isEmpty())
+        << remote.lastReply();
+    fs::remove(gone);
+    std::string error;
+    const auto rows = [&] {
+        return query(database, "SELECT filename FROM files ORDER BY filename", {}, error).value_or(error);
+    };
+    ASSERT_EQ(rows(), "gone.wav\nkept.wav\n");
+
+    const std::string title = "Clean Up Marker History";
+    ASSERT_TRUE(choose("Help", "Clean Up Marker History…")) << describeWindows();
+    std::optional<Accessible> dialog;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = window(title)).has_value(); }, Deadlines::reaction))
+        << describeWindows();
+    EXPECT_TRUE(startsAny(labelTexts(*dialog), "The marker history holds 2 files (0 with markers or notes)"))
+        << dialog->describe(8);
+
+    ASSERT_TRUE(pressButton(title, "Calculate"));
+    EXPECT_TRUE(waitUntil(
+        [&] { return startsAny(labelTexts(*dialog), "Will remove 1 of 2 entries."); }, Deadlines::reaction))
+        << dialog->describe(8);
+
+    ASSERT_TRUE(pressButton(title, "Clean Up"));
+    std::optional<MessageBox> question = waitForMessageBox();
+    ASSERT_TRUE(question) << describeWindows();
+    EXPECT_EQ(question->title, title);
+    ASSERT_FALSE(question->texts.empty());
+    EXPECT_EQ(question->texts.front().rfind("Remove 1 entries from the marker history?", 0), 0u)
+        << question->texts.front();
+    ASSERT_TRUE(question->button("Yes")) << question->buttonList();
+    ASSERT_TRUE(question->button("Yes")->doAction());
+    std::optional<MessageBox> report;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::vector<MessageBox> boxes = messageBoxes();
+            if (boxes.size() == 1 && !boxes.front().texts.empty()
+                && boxes.front().texts.front().rfind("Removed ", 0) == 0)
+                report = boxes.front();
+            return report.has_value();
+        },
+        Deadlines::reaction))
+        << describeWindows();
+    EXPECT_EQ(report->texts.front().rfind("Removed 1 entries.", 0), 0u) << report->texts.front();
+    ASSERT_TRUE(report->button("OK")) << report->buttonList();
+    ASSERT_TRUE(report->button("OK")->doAction());
+    ASSERT_TRUE(waitForNoMessageBox()) << describeWindows();
+
+    EXPECT_EQ(rows(), "kept.wav\n") << "the entry of the file that is gone stays";
+    EXPECT_TRUE(waitUntil([&] { return startsAny(labelTexts(*dialog), "The marker history holds 1 files"); },
+        Deadlines::reaction))
+        << dialog->describe(8);
+    ASSERT_TRUE(pressButton(title, "Close"));
+    EXPECT_TRUE(waitUntil([&] { return !window(title); }, Deadlines::reaction)) << describeWindows();
+    EXPECT_TRUE(program().running()) << program().describeEnd();
+}
 
 } // namespace

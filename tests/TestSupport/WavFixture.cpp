@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace TestSupport {
@@ -44,6 +45,15 @@ WavContents readSound(const std::filesystem::path& path)
     if (read != info.frames)
         throw std::runtime_error("short read from " + path.string());
     return out;
+}
+
+long firstDifference(const std::vector<float>& got, const std::vector<float>& expected)
+{
+    const size_t common = std::min(got.size(), expected.size());
+    for (size_t i = 0; i < common; ++i)
+        if (got[i] != expected[i])
+            return long(i);
+    return got.size() == expected.size() ? -1 : long(common);
 }
 
 } // namespace TestSupport

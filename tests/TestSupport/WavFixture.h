@@ -21,4 +21,8 @@ struct WavContents {
 // Reads a sound file through libsndfile; throws on failure.
 WavContents readSound(const std::filesystem::path& path);
 
+// The first sample where the two differ at all, or -1 when they are equal; when one is a part of
+// the other, the length of the shorter.
+long firstDifference(const std::vector<float>& got, const std::vector<float>& expected);
+
 } // namespace TestSupport

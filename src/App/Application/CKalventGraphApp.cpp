@@ -562,7 +562,7 @@ void CKalventGraphApp::onFirstFrame()
             logMessageText("no device list in the log in this build");
         });
     // The hardware profiler may take a while: the report is logged when it has ended.
-    SystemInfoQt::getInstance().logSystemInfoAsync();
+    SystemInfoQt::getInstance().logSystemInfo();
     // The ffmpeg program's banner needs a run of it: logged from a worker when that has ended.
     QThreadPool::globalInstance()->start(
         [] { logMessageQString(FFmpegCommandLine::getFfmpegVersionText().trimmed()); });

@@ -31,7 +31,7 @@ bool DeviceAccessChecker::checkMicrophoneAccess()
     case AVFoundation::AuthorizationStatus::NotDetermined:
         AVFoundation::requestMicrophoneAccess([](bool granted) {
             if (Listener* current = accessListener.load())
-                current->onMicrophoneAccessAnswered(granted);
+                current->onDeviceAccessResult(granted);
         });
         return false;
     default:

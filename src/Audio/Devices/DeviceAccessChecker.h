@@ -10,7 +10,7 @@ public:
     public:
         virtual ~Listener() = default;
         // The user's answer to an access request.
-        virtual void onMicrophoneAccessAnswered(bool granted) = 0;
+        virtual void onDeviceAccessResult(bool granted) = 0;
     };
 
     // One listener process-wide; until one is set, answers are dropped. nullptr removes it.

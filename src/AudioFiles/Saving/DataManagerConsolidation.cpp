@@ -38,14 +38,18 @@ bool DataManager::consolidateIntoFile(int32_t file, MediaProgressListener* liste
     return true;
 }
 
-bool DataManager::detachFile(int32_t file)
+bool DataManager::detachFile(int32_t file, std::vector<int32_t>* createdFiles)
 {
     if (m_owner == nullptr || file < 0)
         return false;
     DataManager before(m_owner);
     before = *this;
-    if (FileConsolidator(*this, file, nullptr).separateHistory())
-        return true;
-    *this = before;
-    return false;
+    FileConsolidator consolidator(*this, file, nullptr);
+    const bool whole = consolidator.separateHistory();
+    if (createdFiles != nullptr)
+        createdFiles->insert(
+            createdFiles->end(), consolidator.createdFiles().begin(), consolidator.createdFiles().end());
+    if (!whole)
+        *this = before;
+    return whole;
 }

@@ -300,11 +300,8 @@ bool FileManager::consolidateIntoNewFile(const std::string& target, MediaProgres
         release = consolidator.filesToRelease();
         created = consolidator.createdFiles();
     }
-    for (auto it = replaced.begin(); whole && it != replaced.end(); ++it) {
-        FileConsolidator detach(after, *it, nullptr);
-        whole = detach.separateHistory();
-        created.insert(created.end(), detach.createdFiles().begin(), detach.createdFiles().end());
-    }
+    for (auto it = replaced.begin(); whole && it != replaced.end(); ++it)
+        whole = after.detachFile(*it, &created);
     const int64_t frames = after.endFrame();
     whole = closeNewFile(written.main, partial) && whole;
     if (whole) {

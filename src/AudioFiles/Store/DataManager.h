@@ -144,8 +144,9 @@ public:
     int64_t countConsolidationFrames(int32_t file);
     // Copies the stretches of the file that only saved tables use into files of their own, so
     // that the store can close the file. False, with the edit list as it was, when a copy fell
-    // short or a file could not be made.
-    bool detachFile(int32_t file);
+    // short or a file could not be made. The numbers of the files it made, whole or not, are
+    // appended to createdFiles when given, for the caller that drops them after a failure.
+    bool detachFile(int32_t file, std::vector<int32_t>* createdFiles = nullptr);
     // The (from, to) stretches cut from each file, in the order they were cut.
     const std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>>& fileCuts() const { return m_fileCuts; }
 

@@ -11,12 +11,12 @@
 #include "Core/Files/FileOperations.h"
 #include "Core/Files/PartialFile.h"
 #include "Core/Files/Paths.h"
+#include "Core/Files/UniqueNames.h"
 #include "Core/Log/Logger.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
@@ -70,21 +70,6 @@ std::string uniqueFileName(const std::string& folder, std::string* reason = null
         return {};
     }
     return file.fileName().toStdString();
-}
-
-std::string uniqueFolderIn(const std::string& base)
-{
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const std::string root = IO::withTrailingSlash(base);
-    std::string path;
-    do {
-        std::string name;
-        for (int i = 0; i < 10; ++i)
-            name += letters[QRandomGenerator::global()->bounded(62)];
-        path = root + name + "/";
-    } while (QFileInfo::exists(QString::fromStdString(path)));
-    QDir().mkpath(QString::fromStdString(path));
-    return path;
 }
 
 const QRegularExpression& unknownChunkPattern()
@@ -459,7 +444,7 @@ void FileManager::setTempFolder(const std::string& baseFolder)
         return;
     if (!QDir().mkpath(QString::fromStdString(baseFolder)))
         logError("Could not create baseTempFolder " + baseFolder);
-    m_tempFolder = uniqueFolderIn(baseFolder);
+    IO::makeRandomFolder(m_tempFolder, baseFolder.c_str());
     if (QFileInfo::exists(QString::fromStdString(m_tempFolder)))
         logMessage("Created temp folder " + m_tempFolder);
     else

@@ -4,6 +4,7 @@
 #include "Core/Math/MTRand.h"
 #include "Core/Files/Paths.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
@@ -99,12 +100,14 @@ std::string randomString(int length)
 void makeRandomFolder(std::string& path, const char* baseFolder)
 {
     const std::string base = withTrailingSlash(std::string(baseFolder != nullptr ? baseFolder : ""));
+    createParentFolder(base.c_str());
+    // Made and tested in one step: a folder that another store or instance made in the meantime
+    // is never handed out twice. Only a name that is taken is drawn again; any other failure
+    // leaves the caller to find the folder missing.
     std::string candidate = base + randomString(10);
-    while (fileExists(candidate))
+    while (!QDir().mkdir(QString::fromStdString(candidate)) && fileExists(candidate))
         candidate = base + randomString(10);
-    candidate += '/';
-    createParentFolder(candidate.c_str());
-    path = candidate;
+    path = candidate + '/';
 }
 
 std::string makeUuidString()

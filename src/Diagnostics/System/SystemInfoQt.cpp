@@ -3,13 +3,13 @@
 #include "Core/Files/ApplicationFolders.h"
 #include "Core/Files/StandardFolders.h"
 #include "Core/Log/Logger.h"
+#include "Platform/MemoryPressure/MemoryStatus.h"
+#include "Platform/OsVersion/OsVersion.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QLocale>
-#include <QOperatingSystemVersion>
 #include <QProcess>
 #include <QScreen>
 #include <QSysInfo>
@@ -50,40 +50,13 @@ SystemInfoQt& SystemInfoQt::getInstance()
 
 bool SystemInfoQt::isBigSurOrAbove()
 {
-    static bool known = false;
-    static bool answer = false;
-    if (!known) {
-        const QOperatingSystemVersion current = QOperatingSystemVersion::current();
-        answer = current.type() == QOperatingSystemVersion::MacOSBigSur.type()
-            && current >= QOperatingSystemVersion::MacOSBigSur;
-        known = true;
-    }
-    return answer;
-}
-
-uint64_t SystemInfoQt::availableMemoryFromMeminfo(const QByteArray& meminfo)
-{
-    for (const QByteArray& line : meminfo.split('\n')) {
-        if (!line.startsWith("MemAvailable:"))
-            continue;
-        const QList<QByteArray> parts = line.mid(13).simplified().split(' ');
-        bool ok = false;
-        const qulonglong value = parts.value(0).toULongLong(&ok);
-        if (!ok)
-            return 0;
-        const QByteArray unit = parts.value(1);
-        return unit == "kB" ? value * 1024u : value;
-    }
-    return 0;
+    // One answer for the run, the same that the user interface gets from the platform layer.
+    return OsVersion::isBigSurOrLater();
 }
 
 uint64_t SystemInfoQt::getAvailableSystemMemoryBytes()
 {
-    QFile file(QStringLiteral("/proc/meminfo"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    // /proc files report size 0, so read until the end.
-    return availableMemoryFromMeminfo(file.readAll());
+    return MemoryStatus::availableMemoryBytes();
 }
 
 QString SystemInfoQt::getUserName()
@@ -200,7 +173,7 @@ void SystemInfoQt::readSystemInfoMac()
         m_hardwareReport = runProfiler(profilerProgram());
 }
 
-void SystemInfoQt::logSystemInfoAsync(std::function<void(const QString&)> done)
+void SystemInfoQt::logSystemInfo(std::function<void(const QString&)> done)
 {
     const auto finish = [this, done](const QJsonObject& report) {
         if (m_hardwareReport.isEmpty())
@@ -333,8 +306,6 @@ QString SystemInfoQt::composeReport(bool runTool)
     out.flush();
     return text;
 }
-
-void SystemInfoQt::logSystemInfo() { logMessageQString(buildReport()); }
 
 std::string TSYGetResourcePath(const std::string& name)
 {

@@ -23,12 +23,12 @@ public:
 
     static SystemInfoQt& getInstance();
 
-    // Whether the running system is macOS 11 or later; asked once per run.
+    // Whether the running system is macOS 11 or later; asked once per run. The platform layer's
+    // answer (OsVersion), which the user interface below this library asks directly.
     static bool isBigSurOrAbove();
-    // Bytes the system could hand out now (MemAvailable); 0 when unreadable.
+    // Bytes the system could hand out now (MemAvailable); 0 when unreadable. The platform layer's
+    // answer (MemoryStatus), which the video decoder asks directly.
     static uint64_t getAvailableSystemMemoryBytes();
-    // The MemAvailable line of a /proc/meminfo text, in bytes; 0 without one.
-    static uint64_t availableMemoryFromMeminfo(const QByteArray& meminfo);
     // "USER" in the local 8-bit encoding; empty when unset.
     static QString getUserName();
     static QString getApplicationsFolder();
@@ -53,12 +53,11 @@ public:
 
     void setUILanguage(const QString& code);
     void setLocale(const QString& name);
-    // Writes the report to the log as one Message entry.
-    void logSystemInfo();
-    // The same without blocking the caller on the profiler tool (up to twice its timeout when it
-    // hangs): the tool runs on a pool thread, and the report is made and logged on the main
-    // thread once it has ended. done, when given, then receives the report text.
-    void logSystemInfoAsync(std::function<void(const QString&)> done = {});
+    // Writes the report to the log as one Message entry, without blocking the caller on the
+    // profiler tool (up to twice its timeout when it hangs): the tool runs on a pool thread, and
+    // the report is made and logged on the main thread once it has ended. done, when given, then
+    // receives the report text.
+    void logSystemInfo(std::function<void(const QString&)> done = {});
     // The report text; stores the locale name under "locale".
     QString buildReport();
 

@@ -1,6 +1,7 @@
 #include "Engine/Facade/AppEngineImplementation.h"
 
 #include "Analysis/Display/FrequencyConverter.h"
+#include "Audio/Devices/DeviceAccessChecker.h"
 #include "Audio/Devices/PortMixerInputVolumeControl.h"
 #include "Audio/Devices/SleepBlocker.h"
 #include "Audio/Mixer/OutputMixerRegistry.h"
@@ -37,7 +38,6 @@
 #include "Engine/Tone/ToneGeneratorControl.h"
 #include "Engine/Tone/ToneGeneratorPlayer.h"
 #include "Engine/Tone/ToneSelectionOwner.h"
-#include "Platform/AVFoundation/MicrophoneAuthorization.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 
 #include <QDir>
@@ -55,7 +55,6 @@ namespace {
 
 // A fade-out lasts milliseconds; a player still busy after this is stuck and is stopped at once.
 constexpr int playerWaitLimitMs = 3000;
-constexpr int microphoneDeniedTextId = 60;
 
 bool fileManagerCreatorInstalled = false;
 
@@ -525,18 +524,10 @@ void AppEngineImplementation::startRecording()
 {
     Logger::logf(Logger::Message, "Start recording on thread %llx",
         static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(QThread::currentThreadId())));
-    switch (AVFoundation::microphoneAuthorizationStatus()) {
-    case AVFoundation::AuthorizationStatus::Authorized:
-        break;
-    case AVFoundation::AuthorizationStatus::NotDetermined:
-        // The answer does not start the take: the user records again once access is granted.
-        AVFoundation::requestMicrophoneAccess([](bool) {});
+    // While the user is asked, the take does not start: the access checker's listener (the main
+    // window) hears the answer.
+    if (!DeviceAccessChecker::checkMicrophoneAccess())
         return;
-    case AVFoundation::AuthorizationStatus::Denied:
-    case AVFoundation::AuthorizationStatus::Restricted:
-        showWarningById(microphoneDeniedTextId);
-        return;
-    }
     m_livePreview->end();
     stopRecordingAndPlayback(true);
     switchState(1);

@@ -76,6 +76,7 @@ void MainWindow::onStartupDeferred()
         m_screenScaleChanged = true;
     }
 
+    DeviceAccessChecker::setListener(this);
     if (safeMode) {
         discardCrashedSessions();
     } else {

@@ -92,6 +92,8 @@ MainWindow::~MainWindow()
         engine->removeFileMarkerListener(this);
     if (SystemMonitor::registeredClient() == this)
         SystemMonitor::registerClient(nullptr);
+    if (DeviceAccessChecker::listener() == this)
+        DeviceAccessChecker::setListener(nullptr);
     CDPI::setWindowSource(nullptr);
     if (StatusbarHost::current() == this)
         StatusbarHost::install(nullptr);
@@ -623,6 +625,7 @@ void MainWindow::createMenuBar()
     removeFromMenu(topMenu(ToolsMenu), getAction(ID_TOOLS_SAVEPROFILES));
     removeFromMenu(topMenu(HelpMenu), getAction(ID_HELP_EDIT_TRANSLATION));
     removeFromMenu(topMenu(HelpMenu), getAction(ID_HELP_RELOAD_TRANSLATION));
+    addMarkerHistoryCleanup();
     updateRecentFileActions();
     for (int id : { ID_FILTER_CREATE_LTAS_FILTERS, ID_FILTER_SHAPE_RECTANGLES, ID_FILTER_SHAPE_FORMANTS,
              ID_FILTER_SHOWRESPONSECURVE })
@@ -709,6 +712,10 @@ void MainWindow::createMenuTitles()
     updateToolbarWidgetTips();
     if (QAction* about = getAction(ID_APP_ABOUT))
         about->setText(tr("&About %1").arg(QString::fromLatin1(applicationName)));
+    if (m_cleanUpMarkerHistory)
+        m_cleanUpMarkerHistory->setText(
+            QCoreApplication::translate("MarkerDbCleanupDialog", "Clean Up Marker History")
+            + QStringLiteral("…"));
 }
 
 void MainWindow::registerMenu(QMenu* menu)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Audio/Devices/DeviceAccessChecker.h"
 #include "Core/Listeners/AppEngineListener.h"
 #include "Core/Listeners/DeviceChangeListener.h"
 #include "Core/Listeners/RecordingStatusListener.h"
@@ -91,7 +92,8 @@ class MainWindow : public MainWindow_StatusTips,
                    public SystemMonitor::Client,
                    public DeviceChangeListener,
                    public RecordingStatusListener,
-                   public FileMarkerListener {
+                   public FileMarkerListener,
+                   public DeviceAccessChecker::Listener {
     Q_OBJECT
 
 public:
@@ -683,6 +685,10 @@ public:
     // go to the engine.
     void onDeviceListChanged() override;
     void onPowerEvent(int event) override;
+    // DeviceAccessChecker::Listener, registered by the deferred start-up: once the user has
+    // granted the microphone, the recording that asked starts (on the main thread, whichever
+    // thread brings the answer).
+    void onDeviceAccessResult(bool granted) override;
     int deviceChangeInterval() const { return m_deviceChangeTimer.interval(); }
     bool isDeviceChangePending() const { return m_deviceChangeTimer.isActive(); }
     bool isSleeping() const { return m_sleeping; }
@@ -767,6 +773,10 @@ private:
     void runSecondStartupStage();
     // A view for each engine session that has none yet (sessions the engine made itself).
     void adoptSessions();
+    // The Help menu's entry that opens the marker history's clean-up (no command of the table
+    // opens it), put after the sample files; and its handler.
+    void addMarkerHistoryCleanup();
+    void cleanUpMarkerHistory();
     DocumentView* addViewFor(SessionHandle& session);
     void dropView(DocumentView* view);
     // The document that shows path (absolute, forward slashes), or null.
@@ -824,6 +834,7 @@ private:
     FieldKeyFilter m_fieldKeys { *this };
     std::unique_ptr<PlaybackSpeedMenu> m_speedMenu;
     QPointer<QMenu> m_openMenu;
+    QAction* m_cleanUpMarkerHistory = nullptr;
     QPointer<QAction> m_closeOtherTabsAction;
     QPointer<QAction> m_showInFolderAction;
 

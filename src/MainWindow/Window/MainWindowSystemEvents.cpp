@@ -1,12 +1,13 @@
 // Device-list changes and power events from the system monitor: device changes wait for the
 // device-change timer (longer right after a wake, while devices settle), power events go to the
-// engine.
+// engine. The answer to a microphone access request starts the recording it held back.
 #include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Notifier/PowerAndDeviceNotifier.h"
 #include "MainWindow/Window/MainWindow.h"
 
 #include <QString>
+#include <QTimer>
 
 namespace {
 
@@ -54,4 +55,12 @@ void MainWindow::onPowerEvent(int event)
     default:
         break;
     }
+}
+
+void MainWindow::onDeviceAccessResult(bool granted)
+{
+    if (!granted)
+        return;
+    // The answer may come on a thread of the system's: the command runs on the window's.
+    QTimer::singleShot(0, this, [this] { onToolsStartanalyzer(); });
 }

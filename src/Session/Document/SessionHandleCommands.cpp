@@ -3,38 +3,21 @@
 
 #include "Analysis/Filters/FrequencyFilterData.h"
 #include "Engine/Commands/AudioFileRecordCommand.h"
-#include "Engine/Commands/CommandVisitor.h"
+#include "Engine/Commands/FindLastRecordCommand.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Session/Document/FileSessionImplementation.h"
-
-namespace {
-
-// The range of the most recent take among the done commands; empty when none.
-class LastTakeFinder : public CommandVisitor {
-public:
-    bool visit(Command* command) override
-    {
-        if (auto* take = dynamic_cast<FileManagerCommands::AudioFileRecordCommand*>(command)) {
-            range = take->range();
-            return false;
-        }
-        return true;
-    }
-    FrameRange range;
-};
-
-} // namespace
 
 bool SessionHandle::replayLastTake()
 {
     AppEngine& engine = document().engine();
     engine.stopRecordingAndPlayback(true);
-    LastTakeFinder finder;
+    FileManagerCommands::FindLastRecordCommand finder;
     document().history().visitDoneBackwards(finder);
-    if (finder.range.isEmpty())
+    if (finder.found() == nullptr || finder.found()->range().isEmpty())
         return false;
-    engine.setSelection(finder.range, true);
-    engine.setCursorPosition(finder.range.start, false, false, false);
+    const FrameRange take = finder.found()->range();
+    engine.setSelection(take, true);
+    engine.setCursorPosition(take.start, false, false, false);
     engine.startPlayback(false);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Widgets/Controls/AdjustedPainting.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionButton>
@@ -28,6 +29,7 @@ void AdjustedPushButton2::paintEvent(QPaintEvent* event)
     }
     const QRectF target = adjustedPaintRect(*this, QMarginsF(0, 0.5, 0, -0.5), QMarginsF(0, 0, 0, 0));
     QPixmap* image = prepareOffscreenPixmap(m_image, scale, target.width(), target.height());
+    const QRectF textRect = insetTextRect(target);
     {
         QStylePainter imagePainter(image, this);
         imagePainter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -36,8 +38,22 @@ void AdjustedPushButton2::paintEvent(QPaintEvent* event)
         option.rect = QRect(0, 0, static_cast<int>(target.width()), static_cast<int>(target.height()));
         imagePainter.setPen(palette().color(QPalette::Text));
         imagePainter.drawControl(QStyle::CE_PushButtonBevel, option);
+        if (textRect.isEmpty())
+            imagePainter.drawControl(QStyle::CE_PushButtonLabel, option);
     }
     QPainter painter(this);
     painter.drawPixmap(target, *image, QRectF(image->rect()));
-    painter.drawText(target.adjusted(7, 7, -7, -7), text(), QTextOption());
+    if (!textRect.isEmpty())
+        painter.drawText(textRect, text(), QTextOption());
+}
+
+QRectF AdjustedPushButton2::insetTextRect(const QRectF& target) const
+{
+    QRectF rect = target.adjusted(7, 7, -7, -7);
+    if (menu() != nullptr)
+        rect.setRight(rect.right() - style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, this));
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return {};
+    const QRectF needed = QFontMetricsF(font()).boundingRect(rect, Qt::TextWordWrap, text());
+    return rect.contains(needed) ? rect : QRectF();
 }

@@ -163,9 +163,15 @@ TEST(Consolidation, DetachMovesHistoryOnlyStretchesOff)
     list.table() = makeTable({ { 0, 3, 0 } }, 100);
     list.savedTable(0) = makeTable({ { 0, 0, 0 }, { 100, 3, -100 } }, 200);
     const std::vector<int> before = store.play(list.savedTable(0));
-    list.detachFile(0);
-    for (const Block& block : list.savedTable(0).blocks)
+    std::vector<int32_t> created;
+    ASSERT_TRUE(list.detachFile(0, &created));
+    // The one copy is named, so that a save that fails later can drop it.
+    ASSERT_EQ(created.size(), 1u);
+    for (const Block& block : list.savedTable(0).blocks) {
         EXPECT_NE(block.filen, 0);
+        if (block.filen > 0 && block.filen != 3)
+            EXPECT_EQ(block.filen, created.front());
+    }
     store.files.erase(0);
     EXPECT_EQ(store.play(list.savedTable(0)), before);
 }

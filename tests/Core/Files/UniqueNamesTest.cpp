@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -87,6 +89,36 @@ TEST(UniqueNames, RandomFolderIsNewAndInsideTheBase)
         EXPECT_TRUE(fs::is_directory(path));
         EXPECT_TRUE(seen.insert(path).second);
     }
+}
+
+TEST(UniqueNames, RandomFoldersMadeAtOnceAreDistinct)
+{
+    // Stores of several documents (and instances) make their folders in one base at the same
+    // moment: none may get a folder that another was handed.
+    TempDir dir;
+    constexpr int threads = 8;
+    constexpr int perThread = 25;
+    std::vector<std::vector<std::string>> made(threads);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            for (int i = 0; i < perThread; ++i) {
+                std::string path;
+                IO::makeRandomFolder(path, (dir.path() / "base").string().c_str());
+                made[t].push_back(path);
+            }
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    std::set<std::string> distinct;
+    for (const auto& paths : made) {
+        for (const std::string& path : paths) {
+            EXPECT_TRUE(fs::is_directory(path)) << path;
+            EXPECT_TRUE(distinct.insert(path).second) << path << " was handed out twice";
+        }
+    }
+    EXPECT_EQ(distinct.size(), size_t(threads * perThread));
 }
 
 TEST(UniqueNames, TempNamesAreFreeAfterTheCall)

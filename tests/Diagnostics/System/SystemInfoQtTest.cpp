@@ -62,11 +62,9 @@ QStringList reportLines(SystemInfoQt& info) { return info.buildReport().split(QL
 
 } // namespace
 
-TEST(SystemHelpers, MemoryFromMeminfoText)
+TEST(SystemHelpers, AvailableMemoryIsWhatTheKernelReports)
 {
-    EXPECT_EQ(SystemInfoQt::availableMemoryFromMeminfo("MemTotal:  100 kB\nMemAvailable:    2048 kB\n"), 2048u * 1024u);
-    EXPECT_EQ(SystemInfoQt::availableMemoryFromMeminfo("MemTotal:  100 kB\n"), 0u);
-    EXPECT_EQ(SystemInfoQt::availableMemoryFromMeminfo("MemAvailable: lots\n"), 0u);
+    // The meminfo text itself is read by the platform layer's tests.
     EXPECT_GT(SystemInfoQt::getAvailableSystemMemoryBytes(), 0u);
 }
 
@@ -216,7 +214,7 @@ TEST(SystemReport, BackgroundReportWaitsForTheProfilerWithoutBlocking)
     SystemInfoQt& info = SystemInfoQt::getInstance();
     info.setProfilerProgram(QString::fromStdString(script.string()));
     QString report;
-    info.logSystemInfoAsync([&](const QString& text) { report = text; });
+    info.logSystemInfo([&](const QString& text) { report = text; });
     EXPECT_TRUE(report.isEmpty());
     EXPECT_TRUE(info.hardwareReport().isEmpty());
     TestSupport::writeFile(gate, "");

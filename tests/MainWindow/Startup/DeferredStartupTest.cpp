@@ -1,5 +1,7 @@
 #include "../Window/MainWindowFixture.h"
 
+#include "Audio/Devices/DeviceAccessChecker.h"
+#include "Core/Log/Logger.h"
 #include "Engine/Instances/InstanceProcessTable.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "Markers/Database/MarkerDB.h"
@@ -11,9 +13,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTest>
 
 #include <algorithm>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -227,6 +231,34 @@ TEST_F(StartupTest, SafeModeDiscardsInsteadOfRestoring)
     ASSERT_EQ(tabTexts().size(), 1);
     EXPECT_TRUE(tabTexts().first().startsWith(QStringLiteral("tqx")));
     EXPECT_FALSE(engine.isRecording());
+}
+
+TEST_F(StartupTest, TheAnswerToAMicrophoneRequestStartsTheRecordingItHeldBack)
+{
+    // The engine of these tests has no recorder: its log says whether a recording was started.
+    const std::filesystem::path log = temp.file("run.log");
+    Logger::getInstance()->open(QString::fromStdString(log.string()), Logger::Message, true);
+    const auto recordingStarts = [&] {
+        Logger::getInstance()->flush();
+        const std::string text = TestSupport::readFile(log);
+        size_t count = 0;
+        for (size_t at = text.find("Start recording on thread"); at != std::string::npos;
+             at = text.find("Start recording on thread", at + 1))
+            ++count;
+        return count;
+    };
+    start();
+    ASSERT_EQ(DeviceAccessChecker::listener(), window.get());
+    // The system answers on a thread of its own: a refusal records nothing, a grant starts the
+    // recording on the window's thread.
+    std::thread([] { DeviceAccessChecker::listener()->onDeviceAccessResult(false); }).join();
+    settle();
+    EXPECT_EQ(recordingStarts(), 0u);
+    std::thread([] { DeviceAccessChecker::listener()->onDeviceAccessResult(true); }).join();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recordingStarts() == 1; }, 5000)) << TestSupport::readFile(log);
+    Logger::getInstance()->open(QString(), Logger::NoLogging, false);
+    window.reset();
+    EXPECT_EQ(DeviceAccessChecker::listener(), nullptr);
 }
 
 TEST_F(StartupTest, WithRemoteControlTheRescueNoticeIsOnlyLogged)

@@ -2,7 +2,10 @@
 #include "Widgets/Controls/AdjustedPainting.h"
 #include "Widgets/Controls/AdjustedPushButton2.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QPixmap>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -79,4 +82,39 @@ TEST(AdjustedControls, PaintLikeTheirBasesAtRatioOne)
         w->setAttribute(Qt::WA_UnderMouse, false);
     EXPECT_EQ(adjustedCombo->grab().toImage(), plainCombo->grab().toImage());
     EXPECT_EQ(adjustedButton->grab().toImage(), plainButton->grab().toImage());
+}
+
+// The text wraps 7 pixels inside the button, clear of a menu's arrow, only where it fits whole;
+// elsewhere the style's own label is drawn.
+TEST(AdjustedControls, TheButtonsTextWrapsInTheInsetOnlyWhereItFitsWhole)
+{
+    QMenu menu;
+    const int arrow = QApplication::style()->pixelMetric(QStyle::PM_MenuButtonIndicator);
+    const struct {
+        const char* name;
+        QSize size;
+        bool withMenu;
+        bool fits;
+    } cases[] = {
+        { "roomy", { 240, 60 }, false, true },
+        { "roomy with a menu", { 240, 60 }, true, true },
+        { "as tall as the style makes it", { 240, 22 }, false, false },
+        { "too narrow for one word a line", { 40, 60 }, false, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdjustedPushButton2 button;
+        button.setText(QStringLiteral("Manage Profile"));
+        if (c.withMenu)
+            button.setMenu(&menu);
+        const QRectF target(0, -0.5, c.size.width(), c.size.height());
+        const QRectF inset = button.insetTextRect(target);
+        if (!c.fits) {
+            EXPECT_TRUE(inset.isEmpty()) << inset.width() << "x" << inset.height();
+            continue;
+        }
+        EXPECT_EQ(inset.topLeft(), QPointF(7, 6.5));
+        EXPECT_EQ(inset.bottom(), target.bottom() - 7);
+        EXPECT_EQ(inset.right(), target.right() - 7 - (c.withMenu ? arrow : 0));
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Listeners/CustomUIListener.h"
 #include "Dialogs/Customize/ColourMaps/ColorGradientEditor.h"
 #include "Dialogs/Customize/ColourMaps/ColorMapTable.h"
 #include "Dialogs/Customize/ColourMaps/ColorSchemeCombo.h"
@@ -31,7 +32,8 @@ class ColorSchemeDialog : public OptionsPage,
                           public ColorGradientEditor::Listener,
                           public SchemaEditorBase<ColorGradientModel, ColorSchemeCombo, ColorMapManager>,
                           public CustomizeUIPropertyCtrl::Client,
-                          public Options::OutputZoomListener {
+                          public Options::OutputZoomListener,
+                          public CustomUIListener {
     Q_OBJECT
 
 public:
@@ -54,11 +56,14 @@ public:
     void OnPropertyChanged(QtProperty*, const QVariant&) override { onLinkedColorsChanged(); }
     // Options::OutputZoomListener.
     void colorMapRangeChanged() override { readDynamicRange(); }
+    // CustomUIListener.
+    void customUIChanged() override { onCustomUIChanged(); }
 
     virtual void onGradientChanged();
     virtual void loadColorMap(const ColorGradientModel& map);
     virtual void onLinkedColorsChanged();
-    // The user-interface customisation changed; the program calls it.
+    // The user-interface customisation changed: while the linked colours show, the editor's axis
+    // takes the new font and the grid the new colours.
     virtual void onCustomUIChanged();
     virtual void markModified() { SetModified(); }
     virtual void storeViewState();

@@ -269,10 +269,12 @@ void AnalyzerInputOptionsDialog::buildProfileRow(QLayout* layout, QWidget* paren
 {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QCoreApplication::translate("SchemaEditorTexts", "Profile:"), parent));
-    schemeListCombo = named(new FontStyleComboBox(parent), "schemeListCombo");
+    // The adjusted forms line up with the page's other controls on high-resolution screens.
+    schemeListCombo = named(new AdjustedComboBox(parent), "schemeListCombo");
     schemeListCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     row->addWidget(schemeListCombo, 1);
-    m_manageProfileButton = named(new QPushButton(tr("Manage Profile"), parent), "m_manageProfileButton");
+    m_manageProfileButton = named(new AdjustedPushButton2(parent), "m_manageProfileButton");
+    m_manageProfileButton->setText(tr("Manage Profile"));
     m_manageProfileButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     row->addWidget(m_manageProfileButton);
     static_cast<QBoxLayout*>(layout)->addLayout(row);

@@ -7,6 +7,8 @@
 #include "Profiles/SchemaEditorBase.h"
 #include "Settings/Analyzer/AnalyzerData.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
+#include "Widgets/Controls/AdjustedComboBox.h"
+#include "Widgets/Controls/AdjustedPushButton2.h"
 
 #include <vector>
 
@@ -85,8 +87,8 @@ public:
     NumericEditWidget* m_minimumClarity;
     NumericEditWidget* m_minimumIntensity;
     QCheckBox* m_preferHarmonicFundamental;
-    FontStyleComboBox* schemeListCombo;
-    QPushButton* m_manageProfileButton;
+    AdjustedComboBox* schemeListCombo;
+    AdjustedPushButton2* m_manageProfileButton;
 
 private:
     void buildForm();

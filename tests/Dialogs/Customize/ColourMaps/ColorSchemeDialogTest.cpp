@@ -1,5 +1,6 @@
 #include "Dialogs/Customize/ColourMaps/ColorSchemeDialog.h"
 
+#include "Core/Listeners/CustomUIListenerList.h"
 #include "Dialogs/Customize/ColourMaps/ColorSchemeLinkedColors.h"
 #include "Dialogs/Customize/ColourMaps/ColorSchemeSettingsPage.h"
 #include "Dialogs/Customize/ColourMaps/CustomizeLinkedColorsCtrl.h"
@@ -7,6 +8,7 @@
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/EngineAudioFactory.h"
+#include "Profiles/FontTable.h"
 #include "Profiles/SchemaComboRoles.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Colors/ColorTable.h"
@@ -271,6 +273,48 @@ TEST_F(ColorSchemeDialogTest, LinkedColoursBecomeSetForEveryShownEntryAndApplyOn
 
     page->OnOK();
     EXPECT_EQ(ColorTable::getColorRgb(ColorTable::Background) & 0xFFFFFFu, 0x1E140Au);
+}
+
+TEST_F(ColorSchemeDialogTest, ACustomisationChangeReachesTheEditorWhileTheLinkedColoursShow)
+{
+    FontTable::FontTableInstance& fonts = FontTable::FontTableInstance::getInstance();
+    const FontData scalesBefore = fonts.fonts[FontTable::Scales];
+    ColorTable::ColorTableInstance& colours = ColorTable::instance();
+    const uint32_t backgroundBefore = colours.color(ColorTable::Background);
+    CustomizeLinkedColorsCtrl* grid = page->linkedColorsControl();
+    QtVariantProperty* background = grid->colorProperty(ColorTable::Background);
+    ASSERT_NE(background, nullptr);
+    const auto shownBackground
+        = [&] { return colorToBgr(grid->manager()->value(background).value<QColor>()); };
+    // A larger scale font and another background, as a customisation page puts them in force.
+    const auto customise = [&](int points, uint32_t colour) {
+        FontTable::FontTableInstance::setFontSize(fonts, FontTable::Scales, points);
+        colours.setColor(ColorTable::Background, colour);
+        CustomUIListenerList::notifyCurrent();
+        QCoreApplication::processEvents();
+    };
+
+    // On the settings tab the editor and the grid stay as they are.
+    page->m_tabWidget->setCurrentWidget(page->m_settingsTab);
+    QCoreApplication::processEvents();
+    const int barLeft = editor()->barRect().left();
+    customise(30, 0x102030u);
+    EXPECT_EQ(editor()->barRect().left(), barLeft);
+    EXPECT_NE(shownBackground(), 0x102030u);
+
+    // With the linked colours shown, the axis labels take the large font (the bar moves right to
+    // leave them room) and the grid the new colour.
+    page->m_tabWidget->setCurrentWidget(page->m_linkedColorsTab);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page->m_linkedColorsTab->isVisible());
+    customise(32, 0x405060u);
+    EXPECT_GT(editor()->barRect().left(), barLeft);
+    EXPECT_EQ(shownBackground(), 0x405060u);
+
+    fonts.fonts[FontTable::Scales] = scalesBefore;
+    colours.setColor(ColorTable::Background, backgroundBefore);
+    CustomUIListenerList::notifyCurrent();
+    EXPECT_EQ(editor()->barRect().left(), barLeft);
 }
 
 } // namespace
