@@ -31,20 +31,6 @@ void PrintTo(const FrequencyZoom& zoom, std::ostream* out)
     *out << zoom.name;
 }
 
-// Where the frequency axis puts frequencies after the zoom: rows of the main window, read from two
-// rulers; linear or logarithmic in the row.
-struct AxisRows {
-    bool linear = false;
-    double offset = 0.0;
-    double slope = 0.0;
-    double hzAt(double row) const
-    {
-        const double value = offset + slope * row;
-        return linear ? value : std::exp2(value);
-    }
-    double rowOf(double hz) const { return ((linear ? hz : std::log2(hz)) - offset) / slope; }
-};
-
 // A run of dark rows in the keyboard's column of black keys, in rows of the main window.
 struct BlackKey {
     int top;
@@ -124,27 +110,6 @@ protected:
         }
         return keys;
     }
-
-    AxisRows measureRows(bool linear)
-    {
-        const int top = spectrogramTop();
-        const int bottom = spectrogramBottom();
-        const int high = top + (bottom - top) / 5;
-        const int low = bottom - (bottom - top) / 5;
-        const double highHz = rulerFrequencyAtRow(high);
-        const double lowHz = rulerFrequencyAtRow(low);
-        AxisRows rows;
-        rows.linear = linear;
-        if (highHz <= 0.0 || lowHz <= 0.0) {
-            ADD_FAILURE() << "no ruler placed at rows " << high << " and " << low << ": "
-                          << remote.lastReply();
-            return rows;
-        }
-        const auto unit = [linear](double hz) { return linear ? hz : std::log2(hz); };
-        rows.slope = (unit(highHz) - unit(lowHz)) / (high - low);
-        rows.offset = unit(highHz) - rows.slope * high;
-        return rows;
-    }
 };
 
 TEST_P(PianoZoom, TheBlackKeysStandAtTheirNotes)
@@ -167,8 +132,8 @@ TEST_P(PianoZoom, TheBlackKeysStandAtTheirNotes)
         [&](const QImage& image) { return image.copy(keyboard) != before.copy(keyboard); }, window);
     ASSERT_TRUE(drawn) << "the keyboard stays as it was; see before.png and zoomed.png";
 
-    const AxisRows rows = measureRows(zoom.linear);
-    ASSERT_FALSE(HasFailure());
+    const FrequencyRows rows = measureFrequencyRows(zoom.linear);
+    ASSERT_TRUE(rows.valid());
     const int top = guideStrip().top();
     const int bottom = spectrogramBottom();
     const std::vector<BlackKey> keys = blackKeys(window, top, bottom);

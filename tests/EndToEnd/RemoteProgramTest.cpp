@@ -44,6 +44,14 @@ void RemoteProgramTest::startWithQuietTone()
     ASSERT_FALSE(laidOutView().isEmpty()) << "the spectrogram is not laid out: " << remote.lastReply();
 }
 
+void RemoteProgramTest::startWithDocuments(const std::vector<std::string>& files)
+{
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram(files));
+    ASSERT_TRUE(waitUntil([&] { return documentTabs().size() == files.size(); }, Deadlines::start))
+        << "tabs: " << documentTabs().size();
+    ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
+}
+
 QJsonObject RemoteProgramTest::laidOutView()
 {
     QJsonObject view;

@@ -20,6 +20,9 @@ protected:
     // Starts the program on "tone.wav", a quiet 220 Hz tone of four seconds, and waits until the
     // window bears its name and its spectrogram is laid out.
     void startWithQuietTone();
+    // Starts the program with the files, and waits until each has its tab and the spectrogram of
+    // the active one is laid out.
+    void startWithDocuments(const std::vector<std::string>& files);
     // The view of the active session as view.get reports it, once its spectrogram has been laid
     // out (framesPerPixel above 0); an empty object when it is not before the deadline.
     QJsonObject laidOutView();

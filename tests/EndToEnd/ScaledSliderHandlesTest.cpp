@@ -66,13 +66,7 @@ std::vector<double> redRuns(const QImage& screen, int from, int to, int lineRow,
 
 class ScaledSliderHandles : public NoteSliderProgramTest, public testing::WithParamInterface<DisplayScale> {
 protected:
-    TestWorld::Options worldOptions() const override
-    {
-        TestWorld::Options options;
-        options.screenWidth = 2880;
-        options.screenHeight = 1800;
-        return options;
-    }
+    TestWorld::Options worldOptions() const override { return screenForScales(); }
 
     // The program at the scale in a fresh home (a former run ends first, as File > Exit ends it)
     // with the slider loaded, and the marks it shows while the pointer moves over its place.

@@ -76,10 +76,7 @@ TEST_F(StaffTransparency, TheSliderMixesTheBandsOfEveryStaffView)
 {
     const std::string mono = RichDocuments::writeMono(world().folder());
     const std::string stereo = RichDocuments::writeStereo(world().folder());
-    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ mono, stereo }));
-    ASSERT_TRUE(waitUntil([&] { return documentTabs().size() == 2; }, Deadlines::start))
-        << "tabs: " << documentTabs().size();
-    ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
+    ASSERT_NO_FATAL_FAILURE(startWithDocuments({ mono, stereo }));
     ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_WINDOW_TILEVERTICALLY" } }).isEmpty())
         << remote.lastReply();
     remote.result("app.waitIdle");
