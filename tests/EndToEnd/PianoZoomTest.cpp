@@ -2,7 +2,7 @@
 // is narrowed or widened, on the logarithmic and on the linear scale, each black key stands at the
 // rows of its note's frequency, as rulers placed on the spectrogram read them, and there are as
 // many black keys as sharps in the range shown (about five in 200 to 400 Hz, not the forty of the
-// whole keyboard).
+// whole keyboard). The keyboard beside the spectrum shown alone follows its axis alike.
 #include "GuideProgramTest.h"
 
 #include "Pictures.h"
@@ -24,6 +24,8 @@ struct FrequencyZoom {
     // The range the axis shows first (none when both are 0), then the one it is zoomed to.
     double firstLow, firstHigh;
     double low, high;
+    // The spectrum alone, with the keyboard beside its frequency axis, instead of the spectrogram.
+    bool spectrum = false;
 };
 
 void PrintTo(const FrequencyZoom& zoom, std::ostream* out)
@@ -116,6 +118,10 @@ TEST_P(PianoZoom, TheBlackKeysStandAtTheirNotes)
 {
     const FrequencyZoom zoom = GetParam();
     ASSERT_NO_FATAL_FAILURE(startWithGuides());
+    if (zoom.spectrum) {
+        remote.result("action.trigger", { { "name", "ID_DISPLAY_SHOWONLYSPECTRUM" } });
+        ASSERT_NO_FATAL_FAILURE(setChecked("ID_VIEW_SPECTRUM_PIANO", true));
+    }
     if (zoom.linear)
         remote.result("action.trigger", { { "name", "ID_TOOLBAR_SCALELINEAR" } });
     if (zoom.firstHigh > 0.0)
@@ -171,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, PianoZoom,
     testing::Values(FrequencyZoom { "InOnTheLogScale", false, 0, 0, 200, 400 },
         FrequencyZoom { "OutOnTheLogScale", false, 200, 400, 100, 1600 },
         FrequencyZoom { "InOnTheLinearScale", true, 0, 0, 200, 400 },
-        FrequencyZoom { "OutOnTheLinearScale", true, 200, 400, 100, 1600 }),
+        FrequencyZoom { "OutOnTheLinearScale", true, 200, 400, 100, 1600 },
+        FrequencyZoom { "InBesideTheSpectrum", false, 0, 0, 200, 400, true }),
     [](const testing::TestParamInfo<FrequencyZoom>& info) { return std::string(info.param.name); });
 
 } // namespace
