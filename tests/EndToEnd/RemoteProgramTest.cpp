@@ -4,6 +4,8 @@
 
 #include "TestSupport/SignalGenerators.h"
 
+#include <QJsonArray>
+
 namespace {
 
 const std::string socketName = "tonaspect-test-remote";
@@ -68,4 +70,16 @@ QImage RemoteProgramTest::grabProgramViews(const std::string& name)
     if (remote.result("window.grab", { { "target", "view" }, { "path", QString::fromStdString(path) } }).isEmpty())
         return QImage();
     return QImage(QString::fromStdString(path));
+}
+
+void RemoteProgramTest::showSettingsPage(const QString& title)
+{
+    QJsonObject page;
+    for (const QJsonValue& entry : remote.call("options.listPages").value("result").toArray()) {
+        if (entry.toObject().value("title").toString() == title)
+            page = entry.toObject();
+    }
+    ASSERT_FALSE(page.isEmpty()) << "no page " << title.toStdString() << ": " << remote.lastReply();
+    ASSERT_FALSE(remote.result("options.show", { { "pageId", page.value("pageId") } }).isEmpty())
+        << remote.lastReply();
 }

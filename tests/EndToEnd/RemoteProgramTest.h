@@ -29,6 +29,8 @@ protected:
     // The program's own picture of the views (window.grab), saved as "<name>.png" in the world's
     // folder; a null image when the program does not grab.
     QImage grabProgramViews(const std::string& name);
+    // Opens the Settings window on the page of that title (options.show).
+    void showSettingsPage(const QString& title);
 
     RemoteClient remote;
 

@@ -27,14 +27,7 @@ protected:
     // the set in force.
     void chooseRangeSet(const QString& name)
     {
-        QJsonObject page;
-        for (const QJsonValue& entry : remote.call("options.listPages").value("result").toArray()) {
-            if (entry.toObject().value("title").toString() == "Fundamental Ranges")
-                page = entry.toObject();
-        }
-        ASSERT_FALSE(page.isEmpty()) << remote.lastReply();
-        ASSERT_FALSE(remote.result("options.show", { { "pageId", page.value("pageId") } }).isEmpty())
-            << remote.lastReply();
+        ASSERT_NO_FATAL_FAILURE(showSettingsPage("Fundamental Ranges"));
         QString control;
         int item = -1;
         ASSERT_TRUE(waitUntil(
