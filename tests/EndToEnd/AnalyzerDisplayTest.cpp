@@ -350,13 +350,7 @@ protected:
     // Sets check boxes of a page of the Settings window and closes it.
     void setChecks(const char* pageTitle, const std::vector<std::pair<std::string, bool>>& boxes)
     {
-        QJsonObject page;
-        for (const QJsonValue& value : remote.call("options.listPages").value("result").toArray())
-            if (value.toObject().value("title").toString() == pageTitle)
-                page = value.toObject();
-        ASSERT_FALSE(page.isEmpty()) << remote.lastReply();
-        ASSERT_FALSE(remote.result("options.show", { { "pageId", page.value("pageId") } }).isEmpty())
-            << remote.lastReply();
+        ASSERT_NO_FATAL_FAILURE(showSettingsPage(pageTitle));
         std::optional<Accessible> settings;
         ASSERT_TRUE(
             waitUntil([&] { return (settings = window("Settings")).has_value(); }, Deadlines::reaction))

@@ -3,7 +3,6 @@
 // start playing, while Space in the main window itself does.
 #include "RemoteProgramTest.h"
 
-#include <QJsonArray>
 
 #include <algorithm>
 
@@ -74,15 +73,7 @@ TEST_F(DialogSpace, SpaceInANumberFieldOfAWindowOverTheMainWindowStartsNoPlaybac
     EXPECT_TRUE(spaceInto(*breathiness));
     EXPECT_FALSE(playing()) << "Space in the sound generator's White Noise field";
 
-    const QJsonArray pages = remote.call("options.listPages").value("result").toArray();
-    QJsonObject playback;
-    for (const QJsonValue& page : pages) {
-        if (page.toObject().value("title").toString() == "Playback")
-            playback = page.toObject();
-    }
-    ASSERT_FALSE(playback.isEmpty()) << remote.lastReply();
-    ASSERT_FALSE(remote.result("options.show", { { "pageId", playback.value("pageId") } }).isEmpty())
-        << remote.lastReply();
+    ASSERT_NO_FATAL_FAILURE(showSettingsPage("Playback"));
     std::optional<Accessible> settings;
     ASSERT_TRUE(waitUntil([&] { return (settings = window("Settings")).has_value(); }, Deadlines::reaction))
         << describeWindows();

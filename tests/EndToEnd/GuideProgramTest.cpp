@@ -33,12 +33,13 @@ template <typename Test> double columnFraction(const QImage& image, int x, int t
 
 double GuideProgramTest::FrequencyRows::rowOf(double hz) const
 {
-    return (std::log2(hz) - offset) / slope;
+    return ((linear ? hz : std::log2(hz)) - offset) / slope;
 }
 
 double GuideProgramTest::FrequencyRows::hzAt(double row) const
 {
-    return std::exp2(offset + slope * row);
+    const double unit = offset + slope * row;
+    return linear ? unit : std::exp2(unit);
 }
 
 void GuideProgramTest::startWithGuides(const std::vector<std::string>& environment)
@@ -191,7 +192,7 @@ double GuideProgramTest::rulerFrequencyAtRow(int row)
     return frequency;
 }
 
-GuideProgramTest::FrequencyRows GuideProgramTest::measureFrequencyRows()
+GuideProgramTest::FrequencyRows GuideProgramTest::measureFrequencyRows(bool linear)
 {
     const int top = spectrogramTop();
     const int bottom = spectrogramBottom();
@@ -200,12 +201,14 @@ GuideProgramTest::FrequencyRows GuideProgramTest::measureFrequencyRows()
     const double highHz = rulerFrequencyAtRow(high);
     const double lowHz = rulerFrequencyAtRow(low);
     FrequencyRows rows;
+    rows.linear = linear;
     if (highHz <= 0.0 || lowHz <= 0.0) {
         ADD_FAILURE() << "no ruler placed at rows " << high << " and " << low << ": " << remote.lastReply();
         return rows;
     }
-    rows.slope = (std::log2(highHz) - std::log2(lowHz)) / (high - low);
-    rows.offset = std::log2(highHz) - rows.slope * high;
+    const auto unit = [linear](double hz) { return linear ? hz : std::log2(hz); };
+    rows.slope = (unit(highHz) - unit(lowHz)) / (high - low);
+    rows.offset = unit(highHz) - rows.slope * high;
     EXPECT_TRUE(rows.valid()) << highHz << " Hz at row " << high << ", " << lowHz << " Hz at row " << low;
     return rows;
 }

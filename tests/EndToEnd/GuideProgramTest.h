@@ -19,8 +19,10 @@
 class GuideProgramTest : public RemoteProgramTest {
 protected:
     // Where the frequency axis puts frequencies: rows of the main window, higher frequencies
-    // higher up, on a logarithmic axis (log2 of the frequency = offset + slope x row).
+    // higher up, on a logarithmic axis (log2 of the frequency = offset + slope x row) or a linear
+    // one (the frequency = offset + slope x row).
     struct FrequencyRows {
+        bool linear = false;
         double offset = 0.0;
         double slope = 0.0;
         bool valid() const { return slope < 0.0; }
@@ -57,9 +59,9 @@ protected:
     };
     std::vector<SavedResonance> savedResonances();
 
-    // The frequencies of two rows, read from rulers placed with the pointer there; the rulers
-    // placed by the user are deleted afterwards.
-    FrequencyRows measureFrequencyRows();
+    // The frequencies of two rows, read from rulers placed with the pointer there, on the axis of
+    // that scale; the rulers placed by the user are deleted afterwards.
+    FrequencyRows measureFrequencyRows(bool linear = false);
     // The frequency of a free ruler placed with the pointer on the spectrogram at the row (all
     // free rulers are deleted afterwards); 0 when none was placed.
     double rulerFrequencyAtRow(int row);

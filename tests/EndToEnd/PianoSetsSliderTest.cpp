@@ -148,14 +148,7 @@ TEST_F(PianoSetsSlider, WithSetSingleSliderTheSingleSliderOfTheOtherDocumentTake
     EXPECT_NEAR(sliders[0].frequency, 300.0, 0.01) << "with the option off";
 
     // Settings > Note Sliders > Set single slider when playing tones in other view.
-    QJsonObject page;
-    for (const QJsonValue& entry : remote.call("options.listPages").value("result").toArray()) {
-        if (entry.toObject().value("title").toString() == "Note Sliders")
-            page = entry.toObject();
-    }
-    ASSERT_FALSE(page.isEmpty()) << remote.lastReply();
-    ASSERT_FALSE(remote.result("options.show", { { "pageId", page.value("pageId") } }).isEmpty())
-        << remote.lastReply();
+    ASSERT_NO_FATAL_FAILURE(showSettingsPage("Note Sliders"));
     std::optional<Accessible> settings;
     ASSERT_TRUE(waitUntil([&] { return (settings = window("Settings")).has_value(); }, Deadlines::reaction))
         << describeWindows();

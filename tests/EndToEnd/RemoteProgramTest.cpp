@@ -4,6 +4,8 @@
 
 #include "TestSupport/SignalGenerators.h"
 
+#include <QJsonArray>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -47,6 +49,14 @@ void RemoteProgramTest::startWithQuietTone()
     ASSERT_FALSE(laidOutView().isEmpty()) << "the spectrogram is not laid out: " << remote.lastReply();
 }
 
+void RemoteProgramTest::startWithDocuments(const std::vector<std::string>& files)
+{
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram(files));
+    ASSERT_TRUE(waitUntil([&] { return documentTabs().size() == files.size(); }, Deadlines::start))
+        << "tabs: " << documentTabs().size();
+    ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
+}
+
 QJsonObject RemoteProgramTest::laidOutView()
 {
     QJsonObject view;
@@ -81,4 +91,16 @@ TestSupport::WavContents RemoteProgramTest::savedFirstChannel(const std::string&
     saved.samples = std::move(first);
     saved.channels = 1;
     return saved;
+}
+
+void RemoteProgramTest::showSettingsPage(const QString& title)
+{
+    QJsonObject page;
+    for (const QJsonValue& entry : remote.call("options.listPages").value("result").toArray()) {
+        if (entry.toObject().value("title").toString() == title)
+            page = entry.toObject();
+    }
+    ASSERT_FALSE(page.isEmpty()) << "no page " << title.toStdString() << ": " << remote.lastReply();
+    ASSERT_FALSE(remote.result("options.show", { { "pageId", page.value("pageId") } }).isEmpty())
+        << remote.lastReply();
 }

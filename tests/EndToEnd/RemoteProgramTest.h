@@ -22,6 +22,9 @@ protected:
     // Starts the program on "tone.wav", a quiet 220 Hz tone of four seconds, and waits until the
     // window bears its name and its spectrogram is laid out.
     void startWithQuietTone();
+    // Starts the program with the files, and waits until each has its tab and the spectrogram of
+    // the active one is laid out.
+    void startWithDocuments(const std::vector<std::string>& files);
     // The view of the active session as view.get reports it, once its spectrogram has been laid
     // out (framesPerPixel above 0); an empty object when it is not before the deadline.
     QJsonObject laidOutView();
@@ -31,6 +34,8 @@ protected:
     // The active document saved as the project "<name>.tqproj" in the world's folder: the first
     // channel of its audio as libsndfile reads it; empty, with a failure, when it does not save.
     TestSupport::WavContents savedFirstChannel(const std::string& name);
+    // Opens the Settings window on the page of that title (options.show).
+    void showSettingsPage(const QString& title);
 
     RemoteClient remote;
 

@@ -182,13 +182,7 @@ std::ostream& operator<<(std::ostream& out, const StaffLabel& label)
 // The main window started at a display scale, with the recording open.
 class ScaledGuides : public RemoteProgramTest, public testing::WithParamInterface<DisplayScale> {
 protected:
-    TestWorld::Options worldOptions() const override
-    {
-        TestWorld::Options options;
-        options.screenWidth = 2880;
-        options.screenHeight = 1800;
-        return options;
-    }
+    TestWorld::Options worldOptions() const override { return screenForScales(); }
 
     // Starts the program at the display scale in a fresh home, in the case's language, with the
     // recording open and its main window 1080 by 675 logical pixels. A former run ends first, as

@@ -21,6 +21,16 @@ inline void PrintTo(const DisplayScale& scale, std::ostream* out)
     *out << scale.name;
 }
 
+// A world whose screen of 2880 x 1800 pixels holds the program at every scale, for the fixtures
+// that start it at several scales in one test, each start with its own QT_SCALE_FACTOR.
+inline TestWorld::Options screenForScales()
+{
+    TestWorld::Options options;
+    options.screenWidth = 2880;
+    options.screenHeight = 1800;
+    return options;
+}
+
 // The program under remote control on a screen of 1440 x 900 logical pixels at the fixture's
 // display scale (so its main window takes its default three quarters of that, 1080 x 675 logical
 // pixels, at every factor), in the scale's language.

@@ -45,10 +45,7 @@ TEST_F(Tiling, DocumentsSideBySideAreSideBySideAgainWhenTheNextRunReopensThem)
 {
     const std::string mono = RichDocuments::writeMono(world().folder());
     const std::string stereo = RichDocuments::writeStereo(world().folder());
-    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ mono, stereo }));
-    ASSERT_TRUE(waitUntil([&] { return documentTabs().size() == 2; }, Deadlines::start))
-        << "tabs: " << documentTabs().size();
-    ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
+    ASSERT_NO_FATAL_FAILURE(startWithDocuments({ mono, stereo }));
     ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_WINDOW_TILEVERTICALLY" } }).isEmpty())
         << remote.lastReply();
     std::map<std::string, std::pair<int, bool>> before;
@@ -74,11 +71,8 @@ TEST_F(Tiling, TilingAndMovingTabsWithAVideoOpenKeepsTheProgramRunning)
 {
     const std::string video = RichDocuments::writeVideo(world().folder());
     ASSERT_FALSE(video.empty()) << "ffmpeg made no clip";
-    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ RichDocuments::writeStereo(world().folder()), video,
+    ASSERT_NO_FATAL_FAILURE(startWithDocuments({ RichDocuments::writeStereo(world().folder()), video,
         RichDocuments::writeMono(world().folder()) }));
-    ASSERT_TRUE(waitUntil([&] { return documentTabs().size() == 3; }, Deadlines::start))
-        << "tabs: " << documentTabs().size();
-    ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
 
     // Each way into and out of the panes: moving a tab between them, and out of the single pane
     // (which tiles side by side), side by side right after stacked, and back to one pane.

@@ -7,6 +7,7 @@
 #include "Guides/Piano/ToneSelectionHost.h"
 #include "Guides/Staff/GuideViewSession.h"
 #include "Views/Frequency/Atlas/HoverCursorInfo.h"
+#include "Views/Frequency/Atlas/StatusbarSource.h"
 
 #include <QImage>
 #include <QWidget>
@@ -80,6 +81,8 @@ public:
     int pitchNote = 0;
     std::vector<int> cursors;
     std::vector<QObject*> statusSources;
+    // The window's readout record, filled as the status bar fills it.
+    HoverCursorInfo readout;
     std::vector<int> menus;
     std::atomic<int> frames { 0 };
     int repaints = 0;
@@ -105,8 +108,14 @@ public:
     bool showSourceStatus(QObject* source) override
     {
         statusSources.push_back(source);
+        auto* readable = dynamic_cast<StatusbarSource*>(source);
+        if (!readable || !readable->hoverCursorInfo())
+            return false;
+        readable->hoverCursorInfo()->clear(false);
+        readable->fillHoverCursorInfo(*readable->hoverCursorInfo());
         return true;
     }
+    HoverCursorInfo* hoverCursorInfo() override { return &readout; }
     void showContextMenu(int kind, QPoint) override { menus.push_back(kind); }
     void setUICursor(int id) override { cursors.push_back(id); }
     StaffToolbarModel* staffToolbarModel() override { return toolbar; }

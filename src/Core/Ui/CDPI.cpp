@@ -57,7 +57,7 @@ void CDPI::update()
     devicePixelRatio = ratio;
     uiScaleFactor = ratio;
     if (s_scaledSizes)
-        s_scaledSizes->recomputeScaledSizes(uiScaleFactor);
+        s_scaledSizes->updateMetrics();
     logMessageQString(QStringLiteral("CDPI[%1]: logicalDpi %2*%3  devicePixelRatio %4  uiScaleFactor %5")
                           .arg(screen->name())
                           .arg(screen->logicalDotsPerInchX(), 0, 'f', 1)

@@ -19,12 +19,12 @@ public:
         virtual QWindow* mainWindow() const = 0;
     };
 
-    // Sizes that follow the scale factor (the note sliders' metrics), recomputed after
-    // each measurement.
+    // Sizes that follow the scale factor (the note sliders' metrics): after each
+    // measurement, with the new uiScaleFactor published, they update.
     class ScaledSizes {
     public:
         virtual ~ScaledSizes() = default;
-        virtual void recomputeScaledSizes(double uiScaleFactor) = 0;
+        virtual void updateMetrics() = 0;
     };
 
     // Created, and measured, on first use.

@@ -81,8 +81,21 @@ void Keyboard::onTonesChanged()
     m_session->requestFrameFromThread();
 }
 
+Keyboard::AxisPlacement Keyboard::placementOf(const LinLogConverter& axis)
+{
+    return { axis.scaleMode(), axis.axisStart(), axis.axisEnd(), axis.referenceFrequency(), axis.firstPixel(),
+        axis.pixelLength(), axis.isInverted() };
+}
+
+void Keyboard::ensureKeys()
+{
+    if (!m_keysValid || m_keysPlacement != placementOf(m_axis))
+        buildKeys();
+}
+
 void Keyboard::buildKeys()
 {
+    m_keysPlacement = placementOf(m_axis);
     m_vertical = m_axis.isInverted();
     const QRect view = localRect();
     m_keyLength = (m_vertical ? view.width() : view.height()) - 1;
@@ -170,8 +183,7 @@ bool Keyboard::paintBitmap()
         return false;
     // Cleared before the tones are read: a change that arrives meanwhile marks the next frame.
     m_dirty.store(false);
-    if (!m_keysValid)
-        buildKeys();
+    ensureKeys();
     if (!m_baseValid || m_baseImage.size() != target.size() || m_baseImage.format() != target.format())
         buildBaseImage(target);
 
@@ -239,8 +251,7 @@ bool Keyboard::paintBitmap()
 
 int Keyboard::keyAt(QPointF p)
 {
-    if (!m_keysValid)
-        buildKeys();
+    ensureKeys();
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < m_keys.size(); ++i) {
             const PianoKey& key = *m_keys[i];

@@ -1,7 +1,8 @@
 #pragma once
 
 // The piano keyboard beside a frequency view, aligned with its frequency axis so that each key
-// lies at the frequencies of its note (C0 to C10, 121 keys). Keys of sounding notes are pressed,
+// lies at the frequencies of its note (C0 to C10, 121 keys); the keys follow every change of the
+// axis (a zoom, a scroll, the scale mode, its length). Keys of sounding notes are pressed,
 // keys of selected notes marked; pressing a key sounds its note until release, dragging glides
 // from key to key, and Control-click toggles the note's selection. The keys are drawn once into a
 // base image; a change of the key states redraws only the changed keys and their black
@@ -72,6 +73,21 @@ public:
     const std::vector<int>& lastRedrawn() const { return m_lastRedrawn; }
 
 private:
+    // What places the keys along the axis: they are built again when any of it changes.
+    struct AxisPlacement {
+        int scaleMode = -1;
+        double axisStart = 0.0;
+        double axisEnd = 0.0;
+        double referenceFrequency = 0.0;
+        double firstPixel = 0.0;
+        double pixelLength = 0.0;
+        bool inverted = false;
+        bool operator==(const AxisPlacement&) const = default;
+    };
+    static AxisPlacement placementOf(const LinLogConverter& axis);
+
+    // Builds the keys unless they are valid for the axis as it stands.
+    void ensureKeys();
     void buildKeys();
     void buildBaseImage(const QImage& target);
     void drawKeys(QPainter& painter, const std::vector<int>& keys);
@@ -84,6 +100,7 @@ private:
     bool m_vertical = false;
     int m_keyLength = 0;
     bool m_keysValid = false;
+    AxisPlacement m_keysPlacement;
     std::vector<std::unique_ptr<PianoKey>> m_keys;
     int m_heldKey = -1;
     bool m_pressing = false;

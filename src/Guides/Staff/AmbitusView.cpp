@@ -420,6 +420,11 @@ AmbitusView::RangeHit AmbitusView::playableRangeAt(QPoint point)
     return hit;
 }
 
+HoverCursorInfo* AmbitusView::hoverCursorInfo()
+{
+    return m_session->hoverCursorInfo();
+}
+
 void AmbitusView::fillStatus(HoverCursorInfo& record) const
 {
     record.clear(false);

@@ -3,7 +3,8 @@
 // The staff view: a narrow view beside a frequency view that follows its frequency axis and
 // shows the ranges of the active voice-range set as coloured bands with their names, over a
 // grand staff when note lines are displayed. Ranges with a centre frequency are playable (the
-// input states sound their tone); the notes that sound in the document are marked every frame.
+// input states sound their tone, the status bar reads out the one under the pointer); the notes
+// that sound in the document are marked every frame.
 //
 // Threads: paintBitmap, initialize and enqueueDrawables (which places and draws the marks of
 // sounding notes) run on the render thread while the main thread is blocked; onTonesChanged
@@ -17,6 +18,7 @@
 #include "Rhi/Panes/RhiBitmapChildWindow.h"
 #include "Settings/Guides/AmbitusData.h"
 #include "Settings/Options/OptionsChangeListener.h"
+#include "Views/Frequency/Atlas/StatusbarSource.h"
 
 #include <QColor>
 #include <QRect>
@@ -32,7 +34,8 @@ class AmbitusView : public RhiBitmapChildWindow,
                     public MidiInputSource,
                     public AmbitusViewSizeCalculator,
                     public Options::OptionsChangeListener,
-                    public CustomUIListener {
+                    public CustomUIListener,
+                    public StatusbarSource {
     Q_OBJECT
 
 public:
@@ -90,6 +93,9 @@ public:
     const std::vector<StaffSprite>& overlaySprites() const { return m_sprites; }
     const StaffSpriteOverlay& spriteOverlay() const { return m_overlay; }
     void fillStatus(HoverCursorInfo& record) const;
+    // StatusbarSource: the window's readout record, filled by fillStatus.
+    HoverCursorInfo* hoverCursorInfo() override;
+    void fillHoverCursorInfo(HoverCursorInfo& record) override { fillStatus(record); }
 
     GuideViewSession* session() const { return m_session; }
     int axisIndex() const { return m_axisIndex; }

@@ -16,6 +16,7 @@
 class LinLogConverter;
 class QObject;
 class QWidget;
+struct HoverCursorInfo;
 class StaffToolbarModel;
 class ToneSelectionHost;
 
@@ -33,6 +34,8 @@ public:
     virtual int currentPitchNote() const = 0;
     // The status bar shows source's readout; false without a status bar.
     virtual bool showSourceStatus(QObject* source) = 0;
+    // The window's status readout record, which the views fill; null without one.
+    virtual HoverCursorInfo* hoverCursorInfo() = 0;
     // The view context menu of a kind at a position in global coordinates.
     virtual void showContextMenu(int kind, QPoint globalPosition) = 0;
     // 0 restores the normal cursor; the other ids as the widget library numbers them.
@@ -43,7 +46,7 @@ public:
     // Asks the window for a frame; callable from any thread.
     virtual void requestFrameFromThread() = 0;
 
-    // For the staff toolbar: every staff view of the window repaints; every customisation
+    // For the staff toolbar: every staff view of the graph window repaints; every customisation
     // listener of the program is told; the engine commits an option change at a level.
     virtual void repaintStaffViews() = 0;
     virtual void notifyCustomUIChanged() = 0;

@@ -18,9 +18,10 @@ namespace {
 
 class RecordingSizes : public CDPI::ScaledSizes {
 public:
-    void recomputeScaledSizes(double factor) override
+    // The factor the sizes read when they update.
+    void updateMetrics() override
     {
-        last = factor;
+        last = CDPI::uiScaleFactor;
         ++calls;
     }
     double last = 0.0;

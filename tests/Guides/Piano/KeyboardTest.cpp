@@ -1,5 +1,6 @@
-// The piano keyboard: its 121 keys along the axis, the keys of sounding and selected notes lit
-// in the painted bitmap, the repaint of changed keys only, and playing by mouse.
+// The piano keyboard: its 121 keys along the axis, which they follow through zooms and scale
+// changes, the keys of sounding and selected notes lit in the painted bitmap, the repaint of
+// changed keys only, and playing by mouse.
 #include "GuideDoubles.h"
 
 #include "Analysis/Display/FrequencyConverter.h"
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 #include <typeinfo>
 
@@ -203,5 +205,72 @@ TEST_F(KeyboardTest, ControlClickTogglesTheSelection)
     mouse(QEvent::MouseButtonPress, inside(kA4), Qt::ControlModifier);
     EXPECT_EQ(session.tones.calls.back().what, "deselect");
 }
+
+// A zoom of the frequency axis, in or out, on either scale and either orientation: the keys take
+// the new range at the next paint, each at its note's frequency, and the bitmap shows them there.
+struct AxisZoom {
+    const char* name;
+    bool vertical;
+    int scaleMode;
+    double low;
+    double high;
+};
+
+class KeyboardZoomTest : public KeyboardTest, public ::testing::WithParamInterface<AxisZoom> { };
+
+TEST_P(KeyboardZoomTest, TheKeysFollowTheirAxis)
+{
+    const AxisZoom zoom = GetParam();
+    make(zoom.vertical, zoom.vertical ? 60 : 800, zoom.vertical ? 800 : 60);
+    session.axis.setScaleMode(zoom.scaleMode, false);
+    session.axis.setRange(false, 200.0, 2000.0);
+    paint("keyboard-before-zoom.png");
+
+    session.axis.setRange(false, zoom.low, zoom.high);
+    keyboard->update();
+    const QImage image = paint((std::string("keyboard-") + zoom.name + ".png").c_str());
+
+    const FrequencyConverter& notes = FrequencyConverter::getInstance();
+    const double length = session.axis.pixelLength();
+    int blackInView = 0;
+    int sharpsInRange = 0;
+    for (int note = Keyboard::kLowestNote; note <= Keyboard::kHighestNote; ++note) {
+        const Keyboard::PianoKey& key = *keyboard->key(note);
+        const double f = notes.noteFrequency(note);
+        const double pixel = session.axis.frequencyToPixel(f);
+        const double along = zoom.vertical ? session.axis.firstPixel() + length - 1.0 - pixel : pixel;
+        const double start = zoom.vertical ? key.bounds.top() : key.bounds.left();
+        const double end = zoom.vertical ? key.bounds.bottom() : key.bounds.right();
+        if (along >= 0.0 && along < length) {
+            // Its note's frequency lies on the key (a black key's is off its middle a little).
+            EXPECT_GE(along, start - 0.5) << "note " << note;
+            EXPECT_LE(along, end + 0.5) << "note " << note;
+            sharpsInRange += key.black ? 1 : 0;
+        }
+        blackInView += key.black && end > 0.0 && start < length ? 1 : 0;
+    }
+    // The keys cut by the ends of the view are the only ones beyond the notes of the range.
+    EXPECT_GE(blackInView, sharpsInRange);
+    EXPECT_LE(blackInView, sharpsInRange + 2);
+
+    // A4's key is drawn where its note lies (beside its name, near its edge).
+    const Keyboard::PianoKey& a4 = *keyboard->key(kA4);
+    if (440.0 > zoom.low && 440.0 < zoom.high) {
+        const QPointF centre = a4.fullPart.center();
+        const QPointF nearEdge = zoom.vertical ? QPointF(centre.x(), a4.fullPart.top() + 3)
+                                               : QPointF(a4.fullPart.left() + 3, centre.y());
+        const QPoint p = nearEdge.toPoint();
+        EXPECT_EQ(rgbAt(image, p.x(), p.y()), ColorTable::getQColor(ColorTable::WhiteKeys).rgb() & 0xFFFFFFu);
+        EXPECT_EQ(keyboard->keyAt(a4.fullPart.center()), kA4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, KeyboardZoomTest,
+    ::testing::Values(AxisZoom { "InOnTheLogScale", false, LinLogConverter::kLogarithmic, 200.0, 400.0 },
+        AxisZoom { "OutOnTheLogScale", false, LinLogConverter::kLogarithmic, 16.0, 4186.0 },
+        AxisZoom { "InOnTheLinearScale", false, LinLogConverter::kLinear, 300.0, 600.0 },
+        AxisZoom { "OutOnTheLinearScale", false, LinLogConverter::kLinear, 16.0, 4186.0 },
+        AxisZoom { "InOnAVerticalAxis", true, LinLogConverter::kLogarithmic, 200.0, 400.0 }),
+    [](const ::testing::TestParamInfo<AxisZoom>& info) { return std::string(info.param.name); });
 
 } // namespace

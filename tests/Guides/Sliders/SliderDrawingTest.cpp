@@ -20,7 +20,7 @@ struct Fixture {
         : axis(true, 300)
         , dc(axis.converter, 400, 300)
     {
-        SliderMetrics::instance().recomputeScaledSizes(1.0);
+        SliderMetrics::compute(1.0);
         data.setNumSliders(1, false);
     }
     Axis axis;
@@ -148,7 +148,7 @@ TEST(SliderDrawing, TimelineBarsAtTheFundamentalAndTopOvertone)
 // the pixel range: no coordinate runs past it, and nothing overflows on the way.
 TEST(SliderDrawing, FarOutBeginsAndEndsDrawWithinThePixelRange)
 {
-    SliderMetrics::instance().recomputeScaledSizes(1.0);
+    SliderMetrics::compute(1.0);
     const struct {
         const char* notes;
         double from;
@@ -200,4 +200,30 @@ TEST(SliderDrawing, FarOutBeginsAndEndsDrawWithinThePixelRange)
             }
         }
     }
+}
+
+// Drawing elsewhere rebuilds and measures the sliders whose lines changed, and all of them when the
+// view's frequency axis has changed since; the axis's report is consumed.
+TEST(SliderDrawing, RebuildingDirtyLinesMeasuresAllOfThemAfterAnAxisChange)
+{
+    Fixture f;
+    f.data.setNumSliders(2, false);
+    f.data.rebuildDirtyLines(f.dc);
+    for (const SliderLine& slider : f.data.sliders)
+        EXPECT_EQ(slider.fullLabelSize, QSize(40, 10));
+    EXPECT_FALSE(f.axis.converter.isChanged());
+
+    f.dc.labelSize = QSize(60, 12);
+    f.data.sliders[1].setNumOvertones(2);
+    f.data.rebuildDirtyLines(f.dc);
+    EXPECT_EQ(f.data.sliders[0].fullLabelSize, QSize(40, 10)) << "unchanged, on an unchanged axis";
+    EXPECT_EQ(f.data.sliders[1].fullLabelSize, QSize(60, 12));
+    EXPECT_EQ(f.data.sliders[1].overtoneLines.size(), 3u);
+
+    f.dc.labelSize = QSize(80, 14);
+    f.axis.converter.setRange(false, 100.0, 1000.0);
+    f.data.rebuildDirtyLines(f.dc);
+    for (const SliderLine& slider : f.data.sliders)
+        EXPECT_EQ(slider.fullLabelSize, QSize(80, 14));
+    EXPECT_FALSE(f.axis.converter.isChanged());
 }

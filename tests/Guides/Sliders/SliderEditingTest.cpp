@@ -81,7 +81,7 @@ TEST(SliderEditing, GroupEditMovesTogetherAndKeepsAFloor)
 
 TEST(SliderEditing, MovingSnapsTheStartEdgeWithinTolerance)
 {
-    SliderMetrics::instance().recomputeScaledSizes(1.0);
+    SliderMetrics::compute(1.0);
     Axis axis(true, 300);
     RecordingContext dc(axis.converter, 1000, 300);
     struct Case {
@@ -113,7 +113,7 @@ TEST(SliderEditing, MovingSnapsTheStartEdgeWithinTolerance)
 
 TEST(SliderEditing, BothEdgesNearSnapsTheStartEdge)
 {
-    SliderMetrics::instance().recomputeScaledSizes(1.0);
+    SliderMetrics::compute(1.0);
     Axis axis(true, 300);
     RecordingContext dc(axis.converter, 1000, 300);
     SliderData data;

@@ -1,3 +1,4 @@
+#include "Analysis/Display/NoteSliderMetrics.h"
 #include "Guides/Sliders/Geometry/SliderHitKind.h"
 #include "Guides/Sliders/Geometry/SliderMetrics.h"
 #include "SliderTestSupport.h"
@@ -10,8 +11,8 @@ using SliderTests::RecordingContext;
 namespace {
 
 struct ScaleFactor {
-    explicit ScaleFactor(double s) { SliderMetrics::instance().recomputeScaledSizes(s); }
-    ~ScaleFactor() { SliderMetrics::instance().recomputeScaledSizes(1.0); }
+    explicit ScaleFactor(double s) { SliderMetrics::compute(s); }
+    ~ScaleFactor() { SliderMetrics::compute(1.0); }
 };
 
 // A slider spanning x 100..300 of a 400-pixel-wide view, its lines placed at the given rows.
@@ -32,14 +33,22 @@ SliderLine placedSlider(const std::vector<int>& overtoneRows, const std::vector<
 
 } // namespace
 
+// A measurement of the screen at scale 2 (CDPI publishes the factor, then updates the sizes it
+// was given): the sliders' metrics, and the filter bands' grab sizes with them.
 TEST(SliderGeometry, MetricsFollowTheScaleFactor)
 {
-    const ScaleFactor scale(2.0);
+    const ScaleFactor restore(1.0);
+    const double measured = CDPI::uiScaleFactor;
+    CDPI::uiScaleFactor = 2.0;
+    static_cast<CDPI::ScaledSizes&>(SliderMetrics::instance()).updateMetrics();
+    CDPI::uiScaleFactor = measured;
     EXPECT_DOUBLE_EQ(SliderMetrics::hitTolerance, 7.0);
     EXPECT_EQ(SliderMetrics::handleAtlasSize, 31);
     EXPECT_EQ(SliderMetrics::handleGap, 30);
     EXPECT_EQ(SliderMetrics::sizerOffset, 76);
     EXPECT_EQ(SliderMetrics::labelInset, 16);
+    EXPECT_DOUBLE_EQ(NoteSliderMetrics::sliderGrabDistance, 7.0);
+    EXPECT_EQ(NoteSliderMetrics::sliderHandleSize, 31);
 }
 
 TEST(SliderGeometry, EdgeHitWithinTolerance)

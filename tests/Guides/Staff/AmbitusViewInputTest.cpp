@@ -167,8 +167,8 @@ TEST_F(AmbitusViewInputTest, HoverFillsTheReadout)
     mouse(QEvent::MouseMove, QPoint(85, rowOf(660)), Qt::NoButton);
     ASSERT_FALSE(session.statusSources.empty());
     EXPECT_EQ(session.statusSources.back(), view.get());
-    HoverCursorInfo info;
-    view->fillStatus(info);
+    // The status bar fills the window's record through the view.
+    const HoverCursorInfo& info = session.readout;
     EXPECT_EQ(info.frequencyText, QStringLiteral("660 Hz"));
     EXPECT_EQ(info.extraText, QStringLiteral("B"));
     NoteLookup::install(nullptr, nullptr);
@@ -176,7 +176,6 @@ TEST_F(AmbitusViewInputTest, HoverFillsTheReadout)
     EXPECT_EQ(info.noteText.trimmed(), QStringLiteral("E5+2ct"));
 
     mouse(QEvent::MouseMove, QPoint(60, rowOf(500)), Qt::NoButton);
-    view->fillStatus(info);
     EXPECT_TRUE(info.frequencyText.isEmpty());
     EXPECT_TRUE(info.extraText.isEmpty());
 }

@@ -72,6 +72,11 @@ bool WindowGuideSession::showSourceStatus(QObject* source)
     return true;
 }
 
+HoverCursorInfo* WindowGuideSession::hoverCursorInfo()
+{
+    return m_window.hoverReadout();
+}
+
 void WindowGuideSession::showContextMenu(int kind, QPoint globalPosition)
 {
     if (MainApp* app = m_window.mainApp())
@@ -90,7 +95,9 @@ void WindowGuideSession::requestFrameFromThread()
 
 void WindowGuideSession::repaintStaffViews()
 {
-    m_window.updateViews();
+    // The transparency is everyone's: the staff views of every document in the graph window.
+    if (RhiMdiParentWindow* graph = RhiMdiParentWindow::instance())
+        graph->refreshStaffViews();
 }
 
 void WindowGuideSession::notifyCustomUIChanged()

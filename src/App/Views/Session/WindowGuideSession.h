@@ -9,9 +9,10 @@ class ToneSelectionHost;
 class WindowViewSession;
 
 // The staff view's and the keyboard's side of one document window: the frequency axes, the
-// repaints and the note of the current pitch are the window session's (an option change may show
-// or hide that note), context menus go to the main window, cursors to the widget library,
-// readouts to the status bar, the staff toolbar to the graph window.
+// repaints, the readout record and the note of the current pitch are the window session's (an
+// option change may show or hide that note), context menus go to the main window, cursors to the
+// widget library, readouts to the status bar, the staff toolbar and the staff views' repaints to
+// the graph window.
 // Threads: main thread, but for the calls GuideViewSession allows on the render thread:
 // requestFrameFromThread only posts to the main thread. Owned by its window session.
 class WindowGuideSession : public GuideViewSession, private Options::OptionsChangeListener {
@@ -28,6 +29,7 @@ public:
     // The note of the window's current pitch changed: the keyboards and staff views mark it anew.
     void notifyPitchNoteChanged();
     bool showSourceStatus(QObject* source) override;
+    HoverCursorInfo* hoverCursorInfo() override;
     void showContextMenu(int kind, QPoint globalPosition) override;
     void setUICursor(int id) override;
     // The graph window's staff toolbar; null while there is no graph window.

@@ -1,5 +1,6 @@
 #include "App/Views/Session/WindowNoteSliderSource.h"
 
+#include "App/Views/Sliders/SliderLabelFonts.h"
 #include "Audio/Devices/DeviceContext.h"
 #include "Guides/Sliders/Data/SliderData.h"
 #include "Session/Document/FileSessionImplementation.h"
@@ -23,8 +24,6 @@ public:
     SliderPaintContext(const FrequencyViewRenderer& view, QPainter& painter)
         : DeviceContext(view.frequencyAxis())
         , m_painter(painter)
-        , m_font(painter.font())
-        , m_bold(painter.font())
         , m_cell(std::max(HandleAtlas::instance().cellSize(), 1))
     {
         width = view.viewWidth();
@@ -32,14 +31,10 @@ public:
         vertical = view.isFrequencyVertical();
         // The spectrum counts the slider axis from the bottom while it runs vertically.
         reversed = !vertical && view.drawsSpectrum();
-        m_bold.setBold(true);
+        m_painter.setFont(m_fonts.font(false));
     }
 
-    QSize textExtent(const QString& text, bool bold) override
-    {
-        const QFontMetrics metrics(bold ? m_bold : m_font);
-        return QSize(metrics.horizontalAdvance(text) + 4, metrics.height());
-    }
+    QSize textExtent(const QString& text, bool bold) override { return m_fonts.textExtent(text, bold); }
 
     void drawLabel(const QRect& rect, QSize& drawn, const QString& text, uint32_t colour, bool emphasis,
         bool /*fundamental*/) override
@@ -47,7 +42,7 @@ public:
         if (rect.isEmpty())
             return;
         m_painter.fillRect(rect, ColorTable::toQColor(colour));
-        m_painter.setFont(emphasis ? m_bold : m_font);
+        m_painter.setFont(m_fonts.font(emphasis));
         // The label's own colour is its background.
         m_painter.setBackgroundMode(Qt::TransparentMode);
         m_painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
@@ -99,8 +94,7 @@ private:
     }
 
     QPainter& m_painter;
-    QFont m_font;
-    QFont m_bold;
+    SliderLabelFonts m_fonts;
     int m_cell;
 };
 
@@ -150,15 +144,14 @@ void WindowNoteSliderSource::paintSliders(
     if (!data || view.viewWidth() <= 0 || view.viewHeight() <= 0)
         return;
     SliderPaintContext dc(view, painter);
-    // Label sizes in this view's fonts: the hit tests measure with contexts of their own.
-    const int first = std::max(data->firstVisible, 0);
-    const int end = std::min<int>(data->endVisible, data->lineCount());
-    for (int i = first; i < end; ++i)
-        if (!data->sliders[size_t(i)].linesDirty)
-            data->sliders[size_t(i)].measureLabels(
-                dc, data->options.showNoteName, data->options.showFrequency);
+    // Changed sliders, and all of them when the view's frequency axis changed, are built and
+    // measured again; the hit tests measure in the same fonts.
+    data->rebuildDirtyLines(dc);
     data->draw(dc, false);
     data->drawBoundaries(dc);
+
+    const int first = std::max(data->firstVisible, 0);
+    const int end = std::min<int>(data->endVisible, data->lineCount());
 
     out.resize(size_t(data->lineCount()));
     const size_t ai = size_t(dc.axisIndex());

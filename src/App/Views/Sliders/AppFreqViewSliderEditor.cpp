@@ -1,6 +1,7 @@
 #include "App/Views/Sliders/AppFreqViewSliderEditor.h"
 
 #include "App/Views/Session/WindowViewSession.h"
+#include "App/Views/Sliders/SliderLabelFonts.h"
 #include "Audio/Devices/DeviceContext.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Guides/Sliders/Commands/DocumentSliderEditWindow.h"
@@ -24,7 +25,8 @@ namespace {
 
 // The view's geometry for the slider layout and hit tests, as the slider painting has it: the
 // base context maps frequencies through the view's axis onto the view's pixels as the pointer
-// sees them (counted from the top while frequency runs up the view). It draws nothing.
+// sees them (counted from the top while frequency runs up the view), and labels measure in the
+// painting's fonts. It draws nothing.
 class ViewDeviceContext : public DeviceContext {
 public:
     explicit ViewDeviceContext(FrequencyView& view)
@@ -36,6 +38,11 @@ public:
         // The spectrum counts the slider axis from the bottom while it runs vertically.
         reversed = !vertical && view.drawsSpectrum();
     }
+
+    QSize textExtent(const QString& text, bool bold) override { return m_fonts.textExtent(text, bold); }
+
+private:
+    SliderLabelFonts m_fonts;
 };
 
 WindowViewSession* windowSession(FrequencyView& view)

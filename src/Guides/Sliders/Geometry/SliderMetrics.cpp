@@ -1,5 +1,8 @@
 #include "Guides/Sliders/Geometry/SliderMetrics.h"
 
+#include "Analysis/Display/NoteSliderMetrics.h"
+#include "Guides/Sliders/Model/SliderLine.h"
+
 #include <cmath>
 
 int roundHalfAway(double value)
@@ -16,15 +19,23 @@ SliderMetrics& SliderMetrics::instance()
 void SliderMetrics::ensure()
 {
     if (!computed)
-        instance().recomputeScaledSizes(CDPI::uiScaleFactor);
+        compute(CDPI::uiScaleFactor);
 }
 
-void SliderMetrics::recomputeScaledSizes(double s)
+void SliderMetrics::compute(double s)
 {
     hitTolerance = 3.5 * s;
     handleAtlasSize = roundHalfAway(15.0 * s) | 1;
     handleGap = roundHalfAway(15.0 * s);
     sizerOffset = roundHalfAway(38.0 * s);
     labelInset = roundHalfAway(8.0 * s);
+    // The filter bands grab as the sliders do.
+    NoteSliderMetrics::sliderGrabDistance = hitTolerance;
+    NoteSliderMetrics::sliderHandleSize = handleAtlasSize;
     computed = true;
+}
+
+void SliderMetrics::updateMetrics()
+{
+    SliderLine::updateMetrics();
 }

@@ -2,16 +2,20 @@
 
 #include "Core/Ui/CDPI.h"
 
-// Process-wide pixel sizes of the note sliders, scaled by the user-interface scale factor.
-// Computed on first use and again after each screen measurement (install instance() with
-// CDPI::setScaledSizes). Threads: main thread only.
+// Process-wide pixel sizes of the note sliders, scaled by the user-interface scale factor, and with
+// them the grab sizes of the frequency filter bands (NoteSliderMetrics). Computed on first use and
+// again after each screen measurement: instance() is installed with CDPI::setScaledSizes, and its
+// updateMetrics lets the sliders update theirs (SliderLine::updateMetrics). Threads: main thread
+// only.
 class SliderMetrics : public CDPI::ScaledSizes {
 public:
     static SliderMetrics& instance();
 
     // Computes the sizes from CDPI::uiScaleFactor unless they exist.
     static void ensure();
-    void recomputeScaledSizes(double uiScaleFactor) override;
+    // The sizes at a scale factor.
+    static void compute(double uiScaleFactor);
+    void updateMetrics() override;
 
     static inline bool computed = false;
     // Edges and lines count as hit within this many pixels (also the rulers' and filters').

@@ -427,7 +427,7 @@ void SliderLine::fromSnapshotEntry(const SliderSnapshotEntry& entry)
 
 void SliderLine::updateMetrics()
 {
-    SliderMetrics::instance().recomputeScaledSizes(CDPI::uiScaleFactor);
+    SliderMetrics::compute(CDPI::uiScaleFactor);
 }
 
 void SliderLine::updateExtent(const SliderDisplayMapping& mapping)

@@ -103,7 +103,8 @@ public:
     void toSnapshotEntry(SliderSnapshotEntry& entry) const;
     void fromSnapshotEntry(const SliderSnapshotEntry& entry);
 
-    // Geometry along the slider axis.
+    // Geometry along the slider axis. The process-wide metrics (SliderMetrics) at the current
+    // user-interface scale factor; called after every measurement of the screen.
     static void updateMetrics();
     void updateExtent(const SliderDisplayMapping& mapping);
     void extentToRange(const SliderDisplayMapping& mapping);

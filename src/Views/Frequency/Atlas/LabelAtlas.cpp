@@ -148,9 +148,16 @@ void LabelAtlas::rebuild(double barThickness)
         m_rulerRowHeight = std::max(m_rulerRowHeight, int(std::ceil(size.height())));
     }
 
-    m_channelRowHeight = 0;
-    for (const char* text : kChannelTexts)
-        m_channelRowHeight = std::max(m_channelRowHeight, tightHeight(labelMetrics, QString::fromLatin1(text)));
+    // The channel names stand on one baseline, and "Right" and "EGG" reach below it: the row
+    // holds the highest ascent and the deepest descent of the four.
+    int channelAscent = 0;
+    int channelDescent = 0;
+    for (const char* text : kChannelTexts) {
+        const QRect tight = labelMetrics.tightBoundingRect(QString::fromLatin1(text));
+        channelAscent = std::max(channelAscent, -tight.top());
+        channelDescent = std::max(channelDescent, tight.bottom() + 1);
+    }
+    m_channelRowHeight = channelAscent + channelDescent;
     for (int i = 0; i < kChannelCount; ++i)
         m_channels[size_t(i)]
             = QRect(0, 0, labelMetrics.horizontalAdvance(QString::fromLatin1(kChannelTexts[i])), m_channelRowHeight);
@@ -217,8 +224,7 @@ void LabelAtlas::rebuild(double barThickness)
     placeRow(m_channels, y);
     painter.setFont(labelFont);
     for (int i = 0; i < kChannelCount; ++i)
-        painter.drawText(
-            QPoint(m_channels[size_t(i)].x(), y + m_channelRowHeight), QString::fromLatin1(kChannelTexts[i]));
+        painter.drawText(QPoint(m_channels[size_t(i)].x(), y + channelAscent), QString::fromLatin1(kChannelTexts[i]));
     y += m_channelRowHeight + 2;
 
     y += 1;

@@ -331,4 +331,5 @@ void SpectrumGLPainter::renderOverlays(RhiRenderContext& ctx)
     m_labelsPlaced = 0;
     if (type.harmonicsLabel && type.displaySpectrum && record)
         placeHarmonicLabels(record->spectrum(), record->fundamental);
+    m_parent.addLabelRects();
 }

@@ -1,14 +1,18 @@
 #include "Views/Frequency/View/FrequencyViewSpectrum.h"
 
 #include "Analysis/Updates/TimeRulerEventManager.h"
+#include "Core/Ui/CDPI.h"
 #include "Rhi/Panes/MultiRhiWindow.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Views/Frequency/Atlas/LabelAtlas.h"
 #include "Views/Frequency/Input/GuiControllerQt.h"
 #include "Views/Frequency/View/FrequencyViewSession.h"
 
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 FrequencyViewSpectrum::FrequencyViewSpectrum(
@@ -83,4 +87,25 @@ void FrequencyViewSpectrum::placeHarmonicLabel(int index, QPoint position, bool 
     MultiRhiWindow* where = pane();
     if (RhiMdiParentWindow* window = where ? where->window() : nullptr)
         window->addAtlasLabel(position, index, frequencyVertical, where->rect(), false);
+}
+
+void FrequencyViewSpectrum::addLabelRects()
+{
+    MultiRhiWindow* where = pane();
+    RhiMdiParentWindow* window = where ? where->window() : nullptr;
+    if (!window)
+        return;
+    // The corner away from the spectrum's loud low partials and from the frequency scale.
+    const QRect view = geometry();
+    const QRect clip = view.intersected(where->rect());
+    const int inset = std::max(2, int(std::lround(4.0 * CDPI::devicePixelRatio)));
+    int top = view.top() + inset;
+    for (int index : channelLabels()) {
+        const QRect entry = LabelAtlas::instance().entryRect(LabelAtlas::ChannelLabel, index);
+        if (entry.isEmpty())
+            continue;
+        window->addAtlasEntry(
+            QPoint(view.right() + 1 - inset - entry.width(), top), LabelAtlas::ChannelLabel, index, clip);
+        top += entry.height() + inset;
+    }
 }

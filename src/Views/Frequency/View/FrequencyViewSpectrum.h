@@ -2,10 +2,14 @@
 
 // The frequency view that shows the spectrum at the cursor (frequency axis 1): in the analyzer pane
 // while the display mode shows only the spectrum, or as the second spectrum beside it. Its
-// intensity axis runs across the frequency axis. Threads: main thread.
+// intensity axis runs across the frequency axis. A document of several channels names the
+// channels its spectrum shows in the view's top right corner. Threads: main thread, but for the
+// painter's calls (GLPainterParent), which come on the render thread while the main thread waits.
 
 #include "Analysis/Updates/SpectrumUpdateUIListener.h"
 #include "Views/Frequency/View/FrequencyView.h"
+
+#include <vector>
 
 class FrequencyViewSpectrum : public FrequencyView, public SpectrumUpdateUIListener {
     Q_OBJECT
@@ -35,4 +39,11 @@ public:
     QPoint viewOrigin() override { return geometry().topLeft(); }
     // The label goes into the graph window's label layer, clipped to the pane.
     void placeHarmonicLabel(int index, QPoint position, bool frequencyVertical) override;
+    // The channel labels go there too, one below the other, clipped to the view.
+    void addLabelRects() override;
+
+protected:
+    // The channel labels of the label atlas that name what the spectrum shows (see
+    // spectrumChannelLabels); none here.
+    virtual std::vector<int> channelLabels() { return {}; }
 };

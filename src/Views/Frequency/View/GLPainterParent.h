@@ -51,7 +51,9 @@ public:
     }
     // The view's rectangle in the pane.
     virtual QRect viewRect() = 0;
-    virtual void addLabelRects(const std::vector<QRect>& rects) { (void)rects; }
+    // Once a frame, after the painter's own labels: the view adds the labels it shows over the
+    // painter's picture (the spectrum's channel names) to the window's label layer.
+    virtual void addLabelRects() { }
     // Draws harmonic label index (0 for the fundamental) with its pointer at a position in window
     // pixels: to the right of it when the frequency axis is vertical, else above it.
     virtual void placeHarmonicLabel(int index, QPoint position, bool frequencyVertical)

@@ -37,6 +37,8 @@ public:
     // Whether the UI scale factor is no longer the one the font and lengths were taken at
     // (it is measured once the main window's screen is known, after the first painters exist).
     bool scaleChanged() const;
+    // The height of the font as it stands, measured afresh: the font height of the scale windows
+    // and their size calculators.
     int measureFontHeight() const;
     int requiredHeight() const;
     int requiredSize(bool unitOnly) const;

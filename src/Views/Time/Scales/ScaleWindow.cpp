@@ -138,7 +138,7 @@ void ScaleWindow::customUIChanged()
     verticalText = layout().useVerticalScaleText;
     tickPainter.unitOnlyTitle = unitOnlyForced || layout().hideScaleLabels;
     tickPainter.updateFont();
-    fontHeight = tickPainter.fontHeight;
+    fontHeight = tickPainter.measureFontHeight();
     hoverPen = cursorPen(ColorTable::TimeCursorLine);
     selectionPen = cursorPen(ColorTable::SelectionLine);
     m_bitmapValid = false;

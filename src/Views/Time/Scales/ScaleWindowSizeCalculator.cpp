@@ -27,7 +27,7 @@ void ScaleWindowSizeCalculator::update()
     verticalText = layout().useVerticalScaleText;
     tickPainter.unitOnlyTitle = layout().hideScaleLabels;
     tickPainter.updateFont();
-    m_fontHeight = tickPainter.fontHeight;
+    m_fontHeight = tickPainter.measureFontHeight();
     m_measured[0] = m_measured[1] = -1;
 }
 

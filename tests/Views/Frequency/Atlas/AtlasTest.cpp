@@ -70,6 +70,10 @@ TEST(LabelAtlas, EntriesAreLaidOutInsideTheImageAndInked)
     for (int i = 0; i < LabelAtlas::kChannelCount; ++i) {
         const QRect r = atlas.entryRect(LabelAtlas::ChannelLabel, i);
         EXPECT_TRUE(all.contains(r) && inked(atlas, r)) << "channel " << i;
+        // The whole name, "Right" and "EGG" with the parts below their baseline, lies inside its
+        // entry: the rows above and below it are clear.
+        EXPECT_FALSE(inked(atlas, QRect(r.left(), r.top() - 1, r.width(), 1))) << "channel " << i;
+        EXPECT_FALSE(inked(atlas, QRect(r.left(), r.bottom() + 1, r.width(), 1))) << "channel " << i;
     }
     const QRect bar = atlas.entryRect(LabelAtlas::HorizontalBar);
     EXPECT_EQ(bar.height(), 1);
