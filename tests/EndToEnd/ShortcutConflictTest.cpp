@@ -2,7 +2,7 @@
 // holds raises the question which of the two keeps it. Whatever the answer, by pointer or by
 // keyboard, the program goes on answering, the grid shows the keys the answer chose and the main
 // window's keys follow them.
-#include "RemoteProgramTest.h"
+#include "ShortcutsPageProgramTest.h"
 
 #include "Polling.h"
 
@@ -46,7 +46,7 @@ bool accepts(Answer answer)
     return answer == Answer::ClickYes || answer == Answer::ReturnOnYes;
 }
 
-class ShortcutConflict : public RemoteProgramTest, public testing::WithParamInterface<ConflictCase> {
+class ShortcutConflict : public ShortcutsPageProgramTest, public testing::WithParamInterface<ConflictCase> {
 protected:
     // A row of the grid: its command and its two cells.
     struct Row {
@@ -54,22 +54,6 @@ protected:
         Accessible name;
         Accessible shortcut;
     };
-
-    std::optional<Accessible> settings() const { return window("Settings"); }
-
-    std::optional<Accessible> grid() const
-    {
-        const auto shown = settings();
-        return shown ? shown->find([](const Accessible& n) {
-            return n.role() == ATSPI_ROLE_TREE && n.showing()
-                && n.find(
-                    [](const Accessible& c) {
-                        return c.role() == ATSPI_ROLE_TABLE_COLUMN_HEADER && c.name() == "Shortcut";
-                    },
-                    1);
-        })
-                     : std::nullopt;
-    }
 
     // Every row of the grid, shown or scrolled away, top to bottom.
     std::vector<Row> rows() const
@@ -151,28 +135,6 @@ protected:
             screen().pressKeys(steps > 0 ? "Down" : "Up");
     }
 
-    // The list of Settings' pages, and the entry of this page in it.
-    std::optional<Accessible> pageList() const
-    {
-        const auto shown = settings();
-        return shown ? shown->find(
-                   [](const Accessible& n) {
-                       return n.role() == ATSPI_ROLE_LIST
-                           && n.find([](const Accessible& item) { return isPageEntry(item); }, 1);
-                   },
-                   1)
-                     : std::nullopt;
-    }
-    static bool isPageEntry(const Accessible& item)
-    {
-        return item.role() == ATSPI_ROLE_LIST_ITEM && item.name() == "Keyboard Shortcuts";
-    }
-    std::optional<Accessible> pageEntry() const
-    {
-        const auto list = pageList();
-        return list ? list->find(isPageEntry, 1) : std::nullopt;
-    }
-
     // Settings > Keyboard Shortcuts: through the menu and a click on the page's entry, or with
     // F10, the arrow keys in the list of pages and Tab to the grid.
     void openThePage(bool keyboardAlone)
@@ -208,16 +170,7 @@ protected:
                 << settings()->describe(12);
             ASSERT_TRUE(pressUntil("Tab", gridFocused, 40)) << "Tab never reaches the grid";
         } else {
-            ASSERT_TRUE(choose("Tools", "Settings…")) << describeWindows();
-            std::optional<Accessible> entry;
-            ASSERT_TRUE(waitUntil([&] { return (entry = pageEntry()).has_value(); }, Deadlines::reaction))
-                << describeWindows();
-            const auto at = entry->extents();
-            ASSERT_TRUE(at);
-            screen().click(at->x + at->width / 2, at->y + at->height / 2);
-            ASSERT_TRUE(waitUntil([&] { return grid().has_value(); }, Deadlines::reaction))
-                << "no shortcut grid:\n"
-                << (settings() ? settings()->describe(12) : describeWindows());
+            ASSERT_NO_FATAL_FAILURE(ShortcutsPageProgramTest::openThePage());
         }
     }
 

@@ -1,5 +1,6 @@
 #include "Dialogs/Customize/Advanced/CustomizeOtherOptionsCtrl.h"
 
+#include "../Grid/FocusTakingAnswerer.h"
 #include "AdvancedSettingsFixture.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
@@ -18,7 +19,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QThreadPool>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -453,32 +453,18 @@ TEST_F(AdvancedGridTest, EmptyingTheCacheFromItsEditorSaysSoAndTheGridGoesOnWork
     QPointer<QComboBox> combo = openEditor();
     ASSERT_TRUE(combo);
 
-    // Answers as a user does: the box takes the focus, then OK.
     bool choiceDelivered = false;
     bool deliveredWhenAsked = false;
-    QStringList messages;
-    QTimer answering;
-    QObject::connect(&answering, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box->property("answered").toBool())
-            return;
-        if (!box->isActiveWindow()) {
-            deliveredWhenAsked = choiceDelivered;
-            box->activateWindow();
-            return;
-        }
-        box->setProperty("answered", true);
-        messages << box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    answering.start(10);
+    FocusTakingAnswerer answerer([](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); },
+        [&](QMessageBox&) { deliveredWhenAsked = choiceDelivered; });
     // Connected after the grid's own connection, so it runs once the grid has taken the choice.
     QObject::connect(combo, &QComboBox::currentIndexChanged, [&] { choiceDelivered = true; });
     QTest::keyClick(combo, Qt::Key_Down);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !messages.isEmpty() && !QApplication::activeModalWidget(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !answerer.texts.isEmpty() && !QApplication::activeModalWidget(); }, 5000));
     EXPECT_TRUE(deliveredWhenAsked);
-    EXPECT_EQ(messages, QStringList { "Cache folder was emptied (some files that are in use may remain)." });
+    EXPECT_EQ(
+        answerer.texts, QStringList { "Cache folder was emptied (some files that are in use may remain)." });
     EXPECT_FALSE(QFile::exists(cacheFolder() + "old.bin"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return grid().cacheFolderProperty()->value().toInt() == 0; }, 3000));
 

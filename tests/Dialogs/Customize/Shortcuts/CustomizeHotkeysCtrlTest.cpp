@@ -1,8 +1,9 @@
 #include "Dialogs/Customize/Shortcuts/CustomizeHotkeysCtrl.h"
 
-#include "TestSupport/MessageBoxAnswerer.h"
+#include "../Grid/FocusTakingAnswerer.h"
 #include "Settings/Layout/ExpansionState.h"
 #include "ShortcutTestSupport.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -340,28 +342,20 @@ struct EditorConflictCase {
 class HotkeyEditorConflictTest : public HotkeyGridFixture,
                                  public ::testing::WithParamInterface<EditorConflictCase> {
 protected:
-    // Answers the question once it shows, from a timer, as a user does: the box takes the focus
-    // (the editor loses it), then a click on a button or Escape on the box.
+    // Answers the question as a user does: a click on a button or Escape on the box.
     void answerWith(Answer answer)
     {
-        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this, answer] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box->property("answered").toBool())
-                return;
-            editorOpenWhileAsking = editorOpenWhileAsking || openEditor() != nullptr;
-            if (!box->isActiveWindow()) {
-                box->activateWindow();
-                return;
-            }
-            box->setProperty("answered", true);
-            questions << box->text();
-            if (answer == Answer::Escape)
-                QTest::keyClick(box, Qt::Key_Escape);
-            else
-                box->button(answer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No)->click();
-        });
-        m_poll.start(10);
+        m_answerer = std::make_unique<FocusTakingAnswerer>(
+            [answer](QMessageBox& box) {
+                if (answer == Answer::Escape)
+                    QTest::keyClick(&box, Qt::Key_Escape);
+                else
+                    box.button(answer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            },
+            [this](
+                QMessageBox&) { editorOpenWhileAsking = editorOpenWhileAsking || openEditor() != nullptr; });
     }
+    const QStringList& questions() const { return m_answerer->texts; }
     // Opens the row's editor and types the chord into it; the editor commits on its own once
     // the user stops typing.
     void typeInto(QTreeWidgetItem* row, Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -373,11 +367,10 @@ protected:
         QTest::keyClick(edit, key, modifiers);
     }
 
-    QStringList questions;
     bool editorOpenWhileAsking = false;
 
 private:
-    QTimer m_poll;
+    std::unique_ptr<FocusTakingAnswerer> m_answerer;
 };
 
 TEST_P(HotkeyEditorConflictTest, TheAnswerToTheQuestionOfAnEditorIsSafeAndTheGridGoesOnWorking)
@@ -388,10 +381,10 @@ TEST_P(HotkeyEditorConflictTest, TheAnswerToTheQuestionOfAnEditorIsSafeAndTheGri
     answerWith(c.answer);
 
     ASSERT_NO_FATAL_FAILURE(typeInto(row(kUndo), Qt::Key_N, Qt::ControlModifier));
-    ASSERT_TRUE(runUntil([&] { return !questions.isEmpty() && !QApplication::activeModalWidget(); }, 5000));
-    EXPECT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions[0].startsWith("The keyboard shortcut \"Ctrl+N\" is already used by"))
-        << questions[0].toStdString();
+    ASSERT_TRUE(runUntil([&] { return !questions().isEmpty() && !QApplication::activeModalWidget(); }, 5000));
+    EXPECT_EQ(questions().size(), 1);
+    EXPECT_TRUE(questions()[0].startsWith("The keyboard shortcut \"Ctrl+N\" is already used by"))
+        << questions()[0].toStdString();
     // The question comes once the editor has committed and closed, so that nothing of it is
     // in use while the question's event loop runs.
     EXPECT_FALSE(editorOpenWhileAsking);
@@ -406,7 +399,7 @@ TEST_P(HotkeyEditorConflictTest, TheAnswerToTheQuestionOfAnEditorIsSafeAndTheGri
     ASSERT_NO_FATAL_FAILURE(typeInto(row(kSave), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier));
     EXPECT_TRUE(runUntil([&] { return !client.reported.empty(); }, 5000));
     EXPECT_EQ(client.lastRead.table.key(kSave, 0), keys("Ctrl+Shift+K"));
-    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions().size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, HotkeyEditorConflictTest,
