@@ -1,6 +1,6 @@
 // Settings > Keyboard Shortcuts names every group and command as the menus do, readable in each
 // Appearance, and a key set there works in the main window at once.
-#include "RemoteProgramTest.h"
+#include "ShortcutsPageProgramTest.h"
 
 #include "Pictures.h"
 #include "Polling.h"
@@ -25,7 +25,7 @@ struct Theme {
     int iconTheme; // the Appearance in the settings: 1 light, 2 dark
 };
 
-class ShortcutsPage : public RemoteProgramTest, public testing::WithParamInterface<Theme> {
+class ShortcutsPage : public ShortcutsPageProgramTest, public testing::WithParamInterface<Theme> {
 protected:
     // A cell of the shortcut grid, with where it shows.
     struct Cell {
@@ -46,45 +46,6 @@ protected:
             "build=\"10487\">\n"
             "  <Options iconTheme=\""
                 + std::to_string(GetParam().iconTheme) + "\" />\n</TonalrixSurveyor>\n");
-    }
-
-    // Opens Settings on Keyboard Shortcuts, as a click on the page's entry does.
-    void openThePage()
-    {
-        ASSERT_TRUE(choose("Tools", "Settings…")) << describeWindows();
-        std::optional<Accessible> entry;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                const auto settings = window("Settings");
-                entry = settings ? settings->find([](const Accessible& n) {
-                    return n.role() == ATSPI_ROLE_LIST_ITEM && n.name() == "Keyboard Shortcuts"
-                        && n.showing();
-                })
-                                 : std::nullopt;
-                return entry.has_value();
-            },
-            Deadlines::reaction))
-            << describeWindows();
-        const auto at = entry->extents();
-        ASSERT_TRUE(at);
-        screen().click(at->x + at->width / 2, at->y + at->height / 2);
-        ASSERT_TRUE(waitUntil([&] { return grid().has_value(); }, Deadlines::reaction))
-            << "no shortcut grid:\n"
-            << (window("Settings") ? window("Settings")->describe(12) : describeWindows());
-    }
-
-    std::optional<Accessible> grid() const
-    {
-        const auto settings = window("Settings");
-        return settings ? settings->find([](const Accessible& n) {
-            return n.role() == ATSPI_ROLE_TREE && n.showing()
-                && n.find(
-                    [](const Accessible& c) {
-                        return c.role() == ATSPI_ROLE_TABLE_COLUMN_HEADER && c.name() == "Shortcut";
-                    },
-                    1);
-        })
-                        : std::nullopt;
     }
 
     // The rows of the grid that show, top to bottom: the name and the shortcut cell of each.

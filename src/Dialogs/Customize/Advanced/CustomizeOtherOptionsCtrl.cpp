@@ -341,8 +341,11 @@ void CustomizeOtherOptionsCtrl::fillDisplayRows()
 void CustomizeOtherOptionsCtrl::OnPropertyChanged(QtProperty* property, const QVariant& value)
 {
     if (property == m_cacheFolder && m_cacheFolder) {
+        // The command may show a message, whose event loop must not run while the row's editor
+        // is still delivering its choice: the editor may close and go meanwhile.
         if (!m_updating)
-            runCacheCommand(value.toInt());
+            QMetaObject::invokeMethod(
+                this, [this, index = value.toInt()] { runCacheCommand(index); }, Qt::QueuedConnection);
         return;
     }
     if (property == m_vowelChartReset && m_vowelChartReset) {

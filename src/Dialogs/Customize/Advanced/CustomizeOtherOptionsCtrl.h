@@ -13,6 +13,8 @@
 // made from the live settings (the option set and the device options) and written back in
 // one pass by applyToOptions. Two rows are commands (the cache folder's and the vowel chart's
 // "Reset"); the size of the cache folder is computed in the background and shown in a label.
+// The cache folder's command runs once the row's editor has delivered the choice, since it may
+// show a message.
 //
 // The creation order of the groups and rows is a stored format: the page keeps the expanded
 // flags under it (node "Other"), so a row added anywhere but at the end shifts every saved flag

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
@@ -88,6 +89,47 @@ CustomizeHotkeysCtrl::CustomizeHotkeysCtrl(QWidget* parent)
 }
 
 CustomizeHotkeysCtrl::~CustomizeHotkeysCtrl() = default;
+
+bool CustomizeHotkeysCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (index.column() != 0 || !index.isValid())
+        return QTreeWidget::edit(index, trigger, event);
+    const QModelIndex shortcut = index.siblingAtColumn(1);
+    const bool started = QTreeWidget::edit(shortcut, trigger, event);
+    // The cell being edited is the current one, for the keyboard and for assistive tools.
+    if (started && state() == EditingState)
+        selectionModel()->setCurrentIndex(shortcut, QItemSelectionModel::NoUpdate);
+    return started;
+}
+
+bool CustomizeHotkeysCtrl::isEditKeyOnKeyRow(const QKeyEvent* event) const
+{
+    const int key = event->key();
+    const bool editKey = key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return editKey && modifiers == Qt::NoModifier && state() != EditingState
+        && keyIndexOf(currentItem()) >= 0;
+}
+
+bool CustomizeHotkeysCtrl::event(QEvent* event)
+{
+    // Taken before the window's shortcuts see the key.
+    if (event->type() == QEvent::ShortcutOverride && isEditKeyOnKeyRow(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QTreeWidget::event(event);
+}
+
+void CustomizeHotkeysCtrl::keyPressEvent(QKeyEvent* event)
+{
+    if (isEditKeyOnKeyRow(event)) {
+        edit(currentIndex(), EditKeyPressed, event);
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
 
 void CustomizeHotkeysCtrl::clearRows()
 {
@@ -230,6 +272,33 @@ void CustomizeHotkeysCtrl::setValue(QTreeWidgetItem* row, const QKeySequence& ke
     OnPropertyChanged(row, QVariant::fromValue(keys));
 }
 
+void CustomizeHotkeysCtrl::setValueLater(QTreeWidgetItem* row, const QKeySequence& keys)
+{
+    const int keyIndex = keyIndexOf(row);
+    if (keyIndex < 0)
+        return;
+    const auto pending = std::find_if(m_pendingEdits.begin(), m_pendingEdits.end(),
+        [keyIndex](const PendingEdit& edit) { return edit.keyIndex == keyIndex; });
+    if (pending != m_pendingEdits.end()) {
+        pending->keys = keys;
+        return;
+    }
+    m_pendingEdits.push_back({ keyIndex, keys });
+    if (m_pendingEdits.size() == 1)
+        QMetaObject::invokeMethod(this, &CustomizeHotkeysCtrl::applyPendingEdits, Qt::QueuedConnection);
+}
+
+void CustomizeHotkeysCtrl::applyPendingEdits()
+{
+    std::vector<PendingEdit> edits;
+    edits.swap(m_pendingEdits);
+    for (const PendingEdit& edit : edits) {
+        // A row that went meanwhile (Clear Key) takes nothing.
+        if (QTreeWidgetItem* row = keyRow(edit.keyIndex))
+            setValue(row, edit.keys);
+    }
+}
+
 void CustomizeHotkeysCtrl::OnPropertyChanged(QTreeWidgetItem* row, const QVariant& newValue)
 {
     if (m_updating)
@@ -239,6 +308,7 @@ void CustomizeHotkeysCtrl::OnPropertyChanged(QTreeWidgetItem* row, const QVarian
     const QKeySequence keys(
         toKeySequence(newValue).toString(QKeySequence::PortableText), QKeySequence::NativeText);
     const QString text = keys.toString(QKeySequence::PortableText);
+    const int keyIndex = keyIndexOf(row);
 
     if (!keys.isEmpty()) {
         QTreeWidgetItem* other = m_propertyByKey.value(text, nullptr);
@@ -247,11 +317,16 @@ void CustomizeHotkeysCtrl::OnPropertyChanged(QTreeWidgetItem* row, const QVarian
             const QMessageBox::StandardButton answer = QMessageBox::question(this, QString(),
                 conflictText().arg(text, other->text(0), row->text(0)), QMessageBox::Yes | QMessageBox::No,
                 QMessageBox::NoButton);
+            // The question ran an event loop: the rows are looked up again, never kept across it.
+            row = keyRow(keyIndex);
+            other = keyRow(otherIndex);
+            if (!row)
+                return;
             if (answer == QMessageBox::Yes) {
-                setValue(other, QKeySequence());
+                if (other)
+                    setValue(other, QKeySequence());
             } else {
                 // The row keeps the sequence it had; the table never saw the typed one.
-                const int keyIndex = keyIndexOf(row);
                 const bool wasUpdating = m_updating;
                 m_updating = true;
                 writeValue(row, m_schema.table.key(keyIndex / 2, keyIndex % 2));

@@ -27,7 +27,9 @@ class ExpansionState;
 //
 // Threads: main thread only. The grid owns its rows; the client is not owned. Setting a row's
 // value runs the change handling synchronously, so the handling may re-enter itself; work
-// that rebuilds the rows (runWhenIdle) waits until the outermost handling has returned.
+// that rebuilds the rows (runWhenIdle) waits until the outermost handling has returned. The
+// handling holds no row across the conflict question, and an editor's commit reaches it only
+// after the editor has gone (setValueLater).
 class CustomizeHotkeysCtrl : public QTreeWidget {
 public:
     class Client {
@@ -56,6 +58,13 @@ public:
     QKeySequence value(const QTreeWidgetItem* row) const;
     // Sets a key row's value and runs the change handling, as an edit in its editor does.
     void setValue(QTreeWidgetItem* row, const QKeySequence& keys);
+    // The same once control is back in the event loop: an editor commits its sequence this way,
+    // so that the conflict question (an event loop of its own) runs after the editor has closed
+    // and never under its commit. A later commit of the same row replaces an earlier one.
+    void setValueLater(QTreeWidgetItem* row, const QKeySequence& keys);
+    // Applies the commits that wait now; the page does so before it applies, so that a key
+    // committed by closing the window is not lost with it.
+    void applyPendingEdits();
 
     // The row of a key index, or null.
     QTreeWidgetItem* keyRow(int keyIndex) const;
@@ -82,10 +91,24 @@ public:
     bool m_updating = false;
     bool m_populated = false;
 
+protected:
+    // Every trigger on a key row (F2, a double click on its name) edits its shortcut; a row's
+    // name is never edited.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // F2 and Return edit the current key row's shortcut, also where a command of the window
+    // has that key.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     struct Binding {
         QTreeWidgetItem* row;
         int keyIndex;
+    };
+    // A commit waiting for setValueLater; by key index, since a rebuild may replace the row.
+    struct PendingEdit {
+        int keyIndex;
+        QKeySequence keys;
     };
     class HandlingScope;
 
@@ -99,6 +122,7 @@ private:
     void clearRows();
     void RegisterProperty(QTreeWidgetItem* row);
     void runIdleWork();
+    bool isEditKeyOnKeyRow(const QKeyEvent* event) const;
 
     HotkeySchema m_schema;
     QHash<QString, QTreeWidgetItem*> m_propertyByKey;
@@ -109,4 +133,5 @@ private:
     Client* m_client = nullptr;
     int m_handlingDepth = 0;
     std::vector<std::function<void()>> m_idleWork;
+    std::vector<PendingEdit> m_pendingEdits;
 };

@@ -264,6 +264,7 @@ void CustomizeHotkeysDialog::OnBnClickedAddKey()
 
 void CustomizeHotkeysDialog::OnOK()
 {
+    m_propertyControl->applyPendingEdits();
     if (isModified()) {
         HotkeySchema::globalManager() = manager();
         HotkeySchema::installCurrent();

@@ -38,5 +38,7 @@ void KeySequenceItemDelegate::setModelData(
     QTreeWidgetItem* row = m_grid->itemFromIndex(index);
     if (!edit || !row || edit->keySequence() == m_grid->value(row))
         return;
-    m_grid->setValue(row, edit->keySequence());
+    // Applied once the editor has closed: the change may ask a question, whose event loop must
+    // not run while the view commits this editor.
+    m_grid->setValueLater(row, edit->keySequence());
 }

@@ -5,8 +5,8 @@
 class CustomizeHotkeysCtrl;
 
 // The editor of the shortcut grid's value column: a key-sequence edit that commits when the
-// user has finished typing (or leaves it). The commit goes through the grid's setValue, so
-// that the grid's change handling runs.
+// user has finished typing (or leaves it). The commit goes through the grid's setValueLater, so
+// that the grid's change handling runs once the editor has closed.
 //
 // Threads: main thread only. Owned by the grid.
 class KeySequenceItemDelegate : public QStyledItemDelegate {

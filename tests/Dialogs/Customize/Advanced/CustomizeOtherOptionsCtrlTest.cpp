@@ -1,5 +1,6 @@
 #include "Dialogs/Customize/Advanced/CustomizeOtherOptionsCtrl.h"
 
+#include "../Grid/FocusTakingAnswerer.h"
 #include "AdvancedSettingsFixture.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
@@ -10,8 +11,12 @@
 #include "TestSupport/MessageBoxAnswerer.h"
 #include "Widgets/Icons/ThemedIcons.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QThreadPool>
 #include <QTreeWidget>
@@ -416,6 +421,7 @@ TEST_F(AdvancedGridTest, ClearCacheFolderEmptiesItAndSaysSo)
     EXPECT_EQ(cacheLabelOnceSized(), "Cache Folder (4KB)");
     MessageBoxAnswerer answers;
     grid().cacheFolderProperty()->setValue(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.texts.isEmpty(); }, 3000));
     ASSERT_EQ(answers.texts.size(), 1);
     EXPECT_EQ(answers.titles[0], "Tonaspect Video");
     EXPECT_EQ(answers.texts[0], "Cache folder was emptied (some files that are in use may remain).");
@@ -426,11 +432,57 @@ TEST_F(AdvancedGridTest, ClearCacheFolderEmptiesItAndSaysSo)
     EXPECT_FALSE(page->isModified());
 }
 
+// The user empties the cache folder from the row's editor: the message comes once the editor has
+// delivered its choice, the editor may close meanwhile, and the grid goes on working.
+TEST_F(AdvancedGridTest, EmptyingTheCacheFromItsEditorSaysSoAndTheGridGoesOnWorking)
+{
+    writeCacheFile("old.bin", 4096);
+    makePage();
+    page->show();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    QTreeWidget* tree = grid().treeWidget();
+    const auto openEditor = [tree]() -> QComboBox* {
+        for (QComboBox* combo : tree->viewport()->findChildren<QComboBox*>()) {
+            if (combo->isVisible())
+                return combo;
+        }
+        return nullptr;
+    };
+    grid().editItem(grid().items(grid().cacheFolderProperty()).value(0));
+    QPointer<QComboBox> combo = openEditor();
+    ASSERT_TRUE(combo);
+
+    bool choiceDelivered = false;
+    bool deliveredWhenAsked = false;
+    FocusTakingAnswerer answerer([](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); },
+        [&](QMessageBox&) { deliveredWhenAsked = choiceDelivered; });
+    // Connected after the grid's own connection, so it runs once the grid has taken the choice.
+    QObject::connect(combo, &QComboBox::currentIndexChanged, [&] { choiceDelivered = true; });
+    QTest::keyClick(combo, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !answerer.texts.isEmpty() && !QApplication::activeModalWidget(); }, 5000));
+    EXPECT_TRUE(deliveredWhenAsked);
+    EXPECT_EQ(
+        answerer.texts, QStringList { "Cache folder was emptied (some files that are in use may remain)." });
+    EXPECT_FALSE(QFile::exists(cacheFolder() + "old.bin"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return grid().cacheFolderProperty()->value().toInt() == 0; }, 3000));
+
+    // Another row's editor still opens and edits.
+    QtVariantProperty* logLevel = row(8);
+    grid().editItem(grid().items(logLevel).value(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openEditor() != nullptr; }, 3000));
+    const int before = logLevel->value().toInt();
+    QTest::keyClick(openEditor(), before > 0 ? Qt::Key_Up : Qt::Key_Down);
+    EXPECT_NE(logLevel->value().toInt(), before);
+}
+
 TEST_F(AdvancedGridTest, ShowInFinderRevealsAFileInsideTheFolder)
 {
     QDir(cacheFolder()).removeRecursively();
     makePage();
     grid().cacheFolderProperty()->setValue(2);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !host.revealed.isEmpty(); }, 3000));
     ASSERT_EQ(host.revealed.size(), 1);
     EXPECT_TRUE(host.revealed[0].startsWith(cacheFolder()));
     EXPECT_NE(host.revealed[0], cacheFolder());

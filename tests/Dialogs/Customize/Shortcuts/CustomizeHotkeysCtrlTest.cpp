@@ -1,15 +1,20 @@
 #include "Dialogs/Customize/Shortcuts/CustomizeHotkeysCtrl.h"
 
-#include "TestSupport/MessageBoxAnswerer.h"
+#include "../Grid/FocusTakingAnswerer.h"
 #include "Settings/Layout/ExpansionState.h"
 #include "ShortcutTestSupport.h"
+#include "TestSupport/MessageBoxAnswerer.h"
 
+#include <QAction>
+#include <QEventLoop>
 #include <QKeySequenceEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -46,7 +51,7 @@ QKeySequence keys(const char* text)
     return QKeySequence::fromString(QString::fromLatin1(text));
 }
 
-class HotkeyGridTest : public ::testing::Test {
+class HotkeyGridFixture : public ::testing::Test {
 protected:
     void load(const HotkeySchema& schema)
     {
@@ -56,10 +61,45 @@ protected:
     QKeySequence stored(int entry, int which) { return grid.workingSchema().table.key(entry, which); }
     QTreeWidgetItem* row(int entry, int which = 0) { return grid.keyRow(2 * entry + which); }
     static QString label(int entry) { return HotkeyTable::getHotkeyDisplayName(entry); }
+    void showActive()
+    {
+        grid.resize(500, 400);
+        grid.show();
+        grid.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    }
+    // The editor that shows, if any (a closed one may wait hidden for its deletion).
+    QWidget* openEditor()
+    {
+        for (QWidget* child : grid.viewport()->findChildren<QWidget*>()) {
+            if (child->isVisible())
+                return child;
+        }
+        return nullptr;
+    }
+    // Runs an event loop, as the program's main loop does, until the condition holds: deferred
+    // deletions and timers then behave as they do in the program.
+    template <typename Condition> static bool runUntil(Condition condition, int timeoutMs)
+    {
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (condition())
+                loop.quit();
+        });
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        check.start(10);
+        loop.exec();
+        return condition();
+    }
 
     MainWindowTextsDouble texts;
     CustomizeHotkeysCtrl grid;
     ReadBackClient client { grid };
+};
+
+class HotkeyGridTest : public HotkeyGridFixture {
+protected:
     MessageBoxAnswerer answerer;
 };
 
@@ -288,6 +328,127 @@ TEST_F(HotkeyGridTest, ASequenceTypedIntoTheEditorReachesTheClient)
     EXPECT_EQ(client.lastRead.table.key(kSave, 0), keys("Ctrl+Shift+K"));
     EXPECT_EQ(row(kSave)->text(1), QKeySequence(keys("Ctrl+Shift+K")).toString(QKeySequence::NativeText));
 }
+
+// How the user answers the conflict question.
+enum class Answer { Yes, No, Escape };
+
+struct EditorConflictCase {
+    const char* name;
+    Answer answer;
+    QKeySequence editedAfter;
+    QKeySequence otherAfter;
+};
+
+class HotkeyEditorConflictTest : public HotkeyGridFixture,
+                                 public ::testing::WithParamInterface<EditorConflictCase> {
+protected:
+    // Answers the question as a user does: a click on a button or Escape on the box.
+    void answerWith(Answer answer)
+    {
+        m_answerer = std::make_unique<FocusTakingAnswerer>(
+            [answer](QMessageBox& box) {
+                if (answer == Answer::Escape)
+                    QTest::keyClick(&box, Qt::Key_Escape);
+                else
+                    box.button(answer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            },
+            [this](
+                QMessageBox&) { editorOpenWhileAsking = editorOpenWhileAsking || openEditor() != nullptr; });
+    }
+    const QStringList& questions() const { return m_answerer->texts; }
+    // Opens the row's editor and types the chord into it; the editor commits on its own once
+    // the user stops typing.
+    void typeInto(QTreeWidgetItem* row, Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        grid.setCurrentItem(row, 1);
+        grid.editItem(row, 1);
+        auto* edit = qobject_cast<QKeySequenceEdit*>(openEditor());
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClick(edit, key, modifiers);
+    }
+
+    bool editorOpenWhileAsking = false;
+
+private:
+    std::unique_ptr<FocusTakingAnswerer> m_answerer;
+};
+
+TEST_P(HotkeyEditorConflictTest, TheAnswerToTheQuestionOfAnEditorIsSafeAndTheGridGoesOnWorking)
+{
+    const EditorConflictCase& c = GetParam();
+    load(makeHotkeySchema({ { kNew, 0, "Ctrl+N" }, { kUndo, 0, "Ctrl+Z" } }));
+    ASSERT_NO_FATAL_FAILURE(showActive());
+    answerWith(c.answer);
+
+    ASSERT_NO_FATAL_FAILURE(typeInto(row(kUndo), Qt::Key_N, Qt::ControlModifier));
+    ASSERT_TRUE(runUntil([&] { return !questions().isEmpty() && !QApplication::activeModalWidget(); }, 5000));
+    EXPECT_EQ(questions().size(), 1);
+    EXPECT_TRUE(questions()[0].startsWith("The keyboard shortcut \"Ctrl+N\" is already used by"))
+        << questions()[0].toStdString();
+    // The question comes once the editor has committed and closed, so that nothing of it is
+    // in use while the question's event loop runs.
+    EXPECT_FALSE(editorOpenWhileAsking);
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(grid.value(row(kUndo)), c.editedAfter);
+    EXPECT_EQ(grid.value(row(kNew)), c.otherAfter);
+    EXPECT_EQ(grid.workingSchema().table.key(kUndo, 0), c.editedAfter);
+    EXPECT_EQ(grid.workingSchema().table.key(kNew, 0), c.otherAfter);
+
+    // The grid still takes a typed key.
+    client.reported.clear();
+    ASSERT_NO_FATAL_FAILURE(typeInto(row(kSave), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier));
+    EXPECT_TRUE(runUntil([&] { return !client.reported.empty(); }, 5000));
+    EXPECT_EQ(client.lastRead.table.key(kSave, 0), keys("Ctrl+Shift+K"));
+    EXPECT_EQ(questions().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HotkeyEditorConflictTest,
+    ::testing::Values(EditorConflictCase { "Yes", Answer::Yes, keys("Ctrl+N"), QKeySequence() },
+        EditorConflictCase { "No", Answer::No, keys("Ctrl+Z"), keys("Ctrl+N") },
+        EditorConflictCase { "Escape", Answer::Escape, keys("Ctrl+Z"), keys("Ctrl+N") }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EditKeyCase {
+    const char* name;
+    Qt::Key key;
+};
+
+class HotkeyEditKeyTest : public HotkeyGridTest, public ::testing::WithParamInterface<EditKeyCase> { };
+
+// The key edits the current row's shortcut, from its name too, and not the name itself; a command
+// of the window with the same key does not take it from the grid.
+TEST_P(HotkeyEditKeyTest, TheKeyOpensTheShortcutEditorOfTheCurrentRow)
+{
+    load(makeHotkeySchema({ { kNew, 0, "Ctrl+N" } }));
+    QAction command(&grid);
+    command.setShortcut(GetParam().key);
+    int triggered = 0;
+    QObject::connect(&command, &QAction::triggered, [&] { ++triggered; });
+    grid.addAction(&command);
+    ASSERT_NO_FATAL_FAILURE(showActive());
+
+    grid.setCurrentItem(row(kSave), 0);
+    QTest::keyClick(&grid, GetParam().key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openEditor() != nullptr; }, 3000));
+    EXPECT_EQ(triggered, 0);
+    ASSERT_NE(qobject_cast<QKeySequenceEdit*>(openEditor()), nullptr)
+        << openEditor()->metaObject()->className();
+    QTest::keyClick(openEditor(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !client.reported.empty(); }, 5000));
+    EXPECT_EQ(client.lastRead.table.key(kSave, 0), keys("Ctrl+Shift+K"));
+    EXPECT_EQ(row(kSave)->text(0), label(kSave));
+
+    // On a group row the key is the window's.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openEditor() == nullptr; }, 3000));
+    grid.setCurrentItem(grid.topLevelItem(0), 0);
+    QTest::keyClick(&grid, GetParam().key);
+    EXPECT_EQ(triggered, 1);
+    EXPECT_EQ(openEditor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HotkeyEditKeyTest,
+    ::testing::Values(EditKeyCase { "F2", Qt::Key_F2 }, EditKeyCase { "Return", Qt::Key_Return }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HotkeyGridTest, ExpansionSurvivesAReloadByCreationOrder)
 {

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequenceEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
@@ -152,6 +153,28 @@ TEST_F(HotkeysPageTest, AMovedSequenceForksSafelyAndTheGridShowsTheCopy)
     page().m_propertyControl->setValue(row(kNew), keys("Ctrl+Z"));
     EXPECT_EQ(answerer.texts.size(), 1);
     EXPECT_EQ(page().manager().current()->table.key(kNew, 0), keys("Ctrl+Z"));
+}
+
+// Closing Settings takes the focus from an open editor, which commits it, and applies the pages
+// at once: the key typed last is applied with them.
+TEST_F(HotkeysPageTest, AKeyCommittedByClosingIsAppliedWithThePage)
+{
+    page().show();
+    page().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page()));
+    CustomizeHotkeysCtrl* grid = page().m_propertyControl;
+    grid->setCurrentItem(row(kNew), 1);
+    grid->editItem(row(kNew), 1);
+    auto* editor = grid->findChild<QKeySequenceEdit*>("keySequenceEditor");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->hasFocus());
+    QTest::keyClick(editor, Qt::Key_K, Qt::ControlModifier);
+    // As the sheet's closing does: the focus leaves the editor, then the page applies.
+    editor->clearFocus();
+    page().OnOK();
+    EXPECT_EQ(host.updates, 1);
+    EXPECT_EQ(HotkeySchema::globalManager().currentName(), "Standard1");
+    EXPECT_EQ(HotkeyTable::HotkeyTableInstance::getInstance().key(kNew, 0), keys("Ctrl+K"));
 }
 
 TEST_F(HotkeysPageTest, ClearKeyOnTheBuiltInSetForksAndClears)
