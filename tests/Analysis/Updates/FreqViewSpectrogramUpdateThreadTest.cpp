@@ -2,6 +2,7 @@
 #include "Analysis/Spectrum/FreqViewModelSpectrogram.h"
 #include "Analysis/Spectrum/SpectrogramData.h"
 #include "Core/Listeners/Analyzer.h"
+#include "ModelInputDouble.h"
 #include "TestSupport/QueuedCall.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -54,11 +56,12 @@ public:
             m_analyzer.mutex().unlock();
         {
             std::lock_guard lock(mutex);
-            levels.push_back(request.updateLevel);
+            levels.push_back(request.pendingLevel());
             threads.push_back(QThread::currentThread());
         }
-        request.firstChangedColumn = 2;
-        request.endChangedColumn = 5;
+        auto& changed = static_cast<ModelInputDouble&>(request);
+        changed.firstChangedColumn = 2;
+        changed.endChangedColumn = 5;
         if (holdFirstUpdate.exchange(false)) {
             updateEntered.release();
             release.acquire();
@@ -101,9 +104,7 @@ public:
         ++calls;
         if (thread && reentries > 0) {
             --reentries;
-            FreqViewModelInput again;
-            again.updateLevel = 6;
-            thread->updateFreqViewModel(again);
+            thread->updateFreqViewModel(ModelInputDouble(6));
         }
     }
 
@@ -115,12 +116,9 @@ public:
     int reentries = 0;
 };
 
-FreqViewModelInput requestAt(int32_t level)
+ModelInputDouble requestAt(int32_t level)
 {
-    FreqViewModelInput request;
-    request.updateLevel = level;
-    request.framesPerPixel = 100;
-    return request;
+    return ModelInputDouble(level, 100);
 }
 
 } // namespace
@@ -241,4 +239,75 @@ TEST(FreqViewSpectrogramUpdateThread, ShutDownStopsAThreadThatStillHasWork)
     ASSERT_TRUE(waitUntil([&] { return model.updates >= 3; }));
     thread.shutDown();
     EXPECT_TRUE(thread.isFinished());
+}
+
+TEST(FreqViewSpectrogramUpdateThread, PassesThatOnlyHandColumnsOverAgainTellTheOwnerOnceTheyAreTaken)
+{
+    SpectrogramModelDouble model;
+    OwnerDouble owner;
+    FreqViewSpectrogramUpdateThread thread(&owner, &model);
+    // The painter takes the columns at the fourth attempt.
+    model.data.passesWithWorkLeft = 3;
+
+    thread.updateFreqViewModel(requestAt(5));
+    ASSERT_TRUE(waitUntil([&] { return model.updates == 4 && thread.isIdle(); }));
+    thread.shutDown();
+    // The request's pass and the pass that handed the columns over.
+    EXPECT_EQ(owner.calls, 2);
+    EXPECT_EQ(model.levelsSeen(), (std::vector<int32_t> { 5, 8, 8, 8 }));
+}
+
+TEST(FreqViewSpectrogramUpdateThread, IsIdleOnlyWhileNoRequestWaitsAndNoPassRuns)
+{
+    SpectrogramModelDouble model;
+    OwnerDouble owner;
+    FreqViewSpectrogramUpdateThread thread(&owner, &model);
+    EXPECT_TRUE(thread.isIdle());
+    model.holdFirstUpdate = true;
+
+    thread.updateFreqViewModel(requestAt(5));
+    ASSERT_TRUE(model.updateEntered.tryAcquire(1, 10000));
+    EXPECT_FALSE(thread.isIdle());
+    model.release.release();
+    EXPECT_TRUE(waitUntil([&] { return thread.isIdle(); }));
+    EXPECT_EQ(model.updates, 1);
+}
+
+TEST(FreqViewSpectrogramUpdateThread, ARequestTheStoppedWorkerLeftIsComputedWhenSynchronousRunningStarts)
+{
+    SpectrogramModelDouble model;
+    OwnerDouble owner;
+    FreqViewSpectrogramUpdateThread thread(&owner, &model);
+    model.holdFirstUpdate = true;
+    thread.updateFreqViewModel(requestAt(5));
+    ASSERT_TRUE(model.updateEntered.tryAcquire(1, 10000));
+    thread.updateFreqViewModel(requestAt(3));
+
+    // The worker stops after the pass it is in: it may or may not have taken the second request.
+    std::thread stopper([&] { thread.shutDown(); });
+    model.release.release();
+    stopper.join();
+    thread.setSynchronous(true);
+
+    EXPECT_EQ(model.levelsSeen(), (std::vector<int32_t> { 5, 3 }));
+    EXPECT_EQ(owner.calls, 2);
+    EXPECT_TRUE(thread.isIdle());
+}
+
+TEST(FreqViewSpectrogramUpdateThread, ColumnsLeftWaitingInSynchronousRunningAreHandedOverAfterIt)
+{
+    SpectrogramModelDouble model;
+    OwnerDouble owner;
+    FreqViewSpectrogramUpdateThread thread(&owner, &model);
+    thread.setSynchronous(true);
+    // The painter has not taken the columns of the synchronous step, nor at the switch back.
+    model.data.passesWithWorkLeft = 2;
+    thread.updateFreqViewModel(requestAt(4));
+    EXPECT_EQ(owner.calls, 1);
+
+    thread.setSynchronous(false);
+    ASSERT_TRUE(waitUntil([&] { return owner.calls == 2; }));
+    thread.shutDown();
+    EXPECT_EQ(model.updates, 2);
+    EXPECT_NE(model.threads.back(), QThread::currentThread());
 }

@@ -9,6 +9,7 @@
 #include "Analysis/Updates/TimeRulerState.h"
 #include "Analysis/Display/WaveViewInput.h"
 #include "Analysis/Display/WaveViewOutput.h"
+#include "ModelInputDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ struct FreqInput : FreqViewRequest {
     void computeLayout() override { }
     void resetUpdateLevel() override { level = kNothingPending; }
     void reticuleRangeChanged(int32_t) override { }
-    FreqViewModelInput input;
+    ModelInputDouble input;
     int32_t scroll = 1000000;
     int32_t cursor = -1;
     int32_t tracking = -1;

@@ -9,7 +9,7 @@ WindowAnalysis::WindowAnalysis()
     : m_columns(m_spectrogramAnalyzer)
     , m_spectrum(m_spectrumAnalyzer)
     , m_probe(m_probeAnalyzer)
-    , m_columnThread(m_columns, [this] { columnsDone(); })
+    , m_columnThread(this, &m_columns)
     , m_spectrumThread(this, &m_spectrum)
 {
     m_columns.setRefillListener([this] {
@@ -90,7 +90,7 @@ void WindowAnalysis::setSmoothing(bool on, const Options::SmoothingRadius& radiu
 void WindowAnalysis::requestColumns(const FreqViewRequestRecord& record)
 {
     if (m_source)
-        m_columnThread.request(record);
+        m_columnThread.updateFreqViewModel(record);
 }
 
 void WindowAnalysis::requestSpectrum(int32_t frame, int32_t dataLength, bool force)
@@ -109,8 +109,10 @@ void WindowAnalysis::setSynchronous(bool on)
 {
     if (on == isSynchronous())
         return;
-    if (on)
+    if (on) {
+        m_columnThread.shutDown();
         m_spectrumThread.shutDown();
+    }
     m_spectrumThread.setSynchronous(on);
     m_columnThread.setSynchronous(on);
 }
@@ -142,7 +144,7 @@ void WindowAnalysis::callUpdateSpectrumThreaded()
         Qt::AutoConnection);
 }
 
-void WindowAnalysis::columnsDone()
+void WindowAnalysis::callUpdateSpectrogramRangeThreaded(const FrameRange&)
 {
     QMetaObject::invokeMethod(
         this,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Analysis/Spectrum/FrequencyAnalyzer.h"
+#include "Analysis/Updates/FreqViewSpectrogramUpdateThread.h"
 #include "Analysis/Updates/FreqViewSpectrumUpdateThread.h"
-#include "App/Views/Analysis/ColumnUpdateThread.h"
 #include "Views/Frequency/Model/SpectrogramColumnModel.h"
 #include "Views/Frequency/Spectrum/CursorSpectrumModel.h"
 
@@ -25,7 +25,9 @@ class WaveViewModelDataSource;
 // which may come from the render thread and reaches the main thread as a queued call. The source
 // is not owned; setSource replaces it while no thread runs. The destructor stops both threads
 // before the models go.
-class WindowAnalysis : public QObject, private FreqViewSpectrumUpdateThread::Owner {
+class WindowAnalysis : public QObject,
+                       private FreqViewSpectrogramUpdateThread::Owner,
+                       private FreqViewSpectrumUpdateThread::Owner {
 public:
     WindowAnalysis();
     ~WindowAnalysis() override;
@@ -73,8 +75,8 @@ public:
     std::function<void()> onRefill;
 
 private:
+    void callUpdateSpectrogramRangeThreaded(const FrameRange& frames) override;
     void callUpdateSpectrumThreaded() override;
-    void columnsDone();
 
     const WaveViewModelDataSource* m_source = nullptr;
     int m_sampleRate = 0;
@@ -94,6 +96,6 @@ private:
     CursorSpectrumModel m_spectrum;
     CursorSpectrumModel m_probe;
     // Last: they stop before the models go.
-    ColumnUpdateThread m_columnThread;
+    FreqViewSpectrogramUpdateThread m_columnThread;
     FreqViewSpectrumUpdateThread m_spectrumThread;
 };
