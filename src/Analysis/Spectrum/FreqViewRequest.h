@@ -22,7 +22,6 @@ public:
     virtual const FreqViewModelInput& modelInput() const = 0;
     virtual int32_t framesPerColumn() const = 0;
     virtual FrameRange visibleColumns() const = 0;
-    virtual int32_t analysisWindowLength() const = 0;
     // The newest frame while recording.
     virtual int32_t scrollFrame() const = 0;
     virtual double secondsPerFrame() const = 0;

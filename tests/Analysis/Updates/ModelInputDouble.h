@@ -13,7 +13,10 @@ struct ModelInputDouble : FreqViewModelInput {
         , framesPerPixel(pixelFrames)
     {
     }
-    std::unique_ptr<FreqViewModelInput> clone() const override { return std::make_unique<ModelInputDouble>(*this); }
+    std::unique_ptr<FreqViewModelInput> clone() const override
+    {
+        return std::make_unique<ModelInputDouble>(*this);
+    }
     void merge(const FreqViewModelInput& newer) override
     {
         const auto& other = static_cast<const ModelInputDouble&>(newer);
