@@ -121,13 +121,18 @@ ModelInputDouble requestAt(int32_t level)
     return ModelInputDouble(level, 100);
 }
 
-} // namespace
-
-TEST(FreqViewSpectrogramUpdateThread, RequestsDuringAPassMergeIntoOneFurtherPass)
-{
+// A thread over a model and an owner that record what they were asked.
+class FreqViewSpectrogramUpdateThreadTest : public ::testing::Test {
+protected:
     SpectrogramModelDouble model;
     OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
+    FreqViewSpectrogramUpdateThread thread { &owner, &model };
+};
+
+} // namespace
+
+TEST_F(FreqViewSpectrogramUpdateThreadTest, RequestsDuringAPassMergeIntoOneFurtherPass)
+{
     model.holdFirstUpdate = true;
 
     thread.updateFreqViewModel(requestAt(5));
@@ -148,11 +153,8 @@ TEST(FreqViewSpectrogramUpdateThread, RequestsDuringAPassMergeIntoOneFurtherPass
     EXPECT_NE(model.threads[0], QThread::currentThread());
 }
 
-TEST(FreqViewSpectrogramUpdateThread, AxisIsTakenOnlyWithAnAxisChangeAndASource)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, AxisIsTakenOnlyWithAnAxisChangeAndASource)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
     thread.setSynchronous(true);
 
     // No source: the pending axis stays the default one.
@@ -168,11 +170,8 @@ TEST(FreqViewSpectrogramUpdateThread, AxisIsTakenOnlyWithAnAxisChangeAndASource)
     EXPECT_EQ(model.levelsSeen(), (std::vector<int32_t> { 0, 3, 0 }));
 }
 
-TEST(FreqViewSpectrogramUpdateThread, SynchronousRequestReturnsAfterTheUpdate)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, SynchronousRequestReturnsAfterTheUpdate)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
     thread.setSynchronous(true);
 
     thread.updateFreqViewModel(requestAt(4));
@@ -183,11 +182,8 @@ TEST(FreqViewSpectrogramUpdateThread, SynchronousRequestReturnsAfterTheUpdate)
     EXPECT_FALSE(thread.isRunning());
 }
 
-TEST(FreqViewSpectrogramUpdateThread, RequestFromTheSynchronousNotificationDoesNotDeadlock)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, RequestFromTheSynchronousNotificationDoesNotDeadlock)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
     owner.thread = &thread;
     owner.reentries = 1;
     thread.setSynchronous(true);
@@ -197,11 +193,8 @@ TEST(FreqViewSpectrogramUpdateThread, RequestFromTheSynchronousNotificationDoesN
     EXPECT_EQ(owner.calls, 2);
 }
 
-TEST(FreqViewSpectrogramUpdateThread, WorkLeftBeyondThePassLimitIsStillDone)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, WorkLeftBeyondThePassLimitIsStillDone)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
     const int passesWithWork = FreqViewSpectrogramUpdateThread::kMaxBusyPasses + 40;
     model.data.passesWithWorkLeft = passesWithWork;
 
@@ -212,11 +205,8 @@ TEST(FreqViewSpectrogramUpdateThread, WorkLeftBeyondThePassLimitIsStillDone)
     EXPECT_EQ(model.updates, passesWithWork + 1);
 }
 
-TEST(FreqViewSpectrogramUpdateThread, ShutDownEndsTheThreadAndTheNextRequestRestartsIt)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, ShutDownEndsTheThreadAndTheNextRequestRestartsIt)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
 
     thread.updateFreqViewModel(requestAt(5));
     ASSERT_TRUE(waitUntil([&] { return model.updates == 1; }));
@@ -228,11 +218,8 @@ TEST(FreqViewSpectrogramUpdateThread, ShutDownEndsTheThreadAndTheNextRequestRest
     EXPECT_EQ(model.levelsSeen(), (std::vector<int32_t> { 5, 3 }));
 }
 
-TEST(FreqViewSpectrogramUpdateThread, ShutDownStopsAThreadThatStillHasWork)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, ShutDownStopsAThreadThatStillHasWork)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
     model.data.passesWithWorkLeft = 1000000;
 
     thread.updateFreqViewModel(requestAt(5));
@@ -241,11 +228,8 @@ TEST(FreqViewSpectrogramUpdateThread, ShutDownStopsAThreadThatStillHasWork)
     EXPECT_TRUE(thread.isFinished());
 }
 
-TEST(FreqViewSpectrogramUpdateThread, PassesThatOnlyHandColumnsOverAgainTellTheOwnerOnceTheyAreTaken)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, PassesThatOnlyHandColumnsOverAgainTellTheOwnerOnceTheyAreTaken)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
     // The painter takes the columns at the fourth attempt.
     model.data.passesWithWorkLeft = 3;
 
@@ -257,11 +241,8 @@ TEST(FreqViewSpectrogramUpdateThread, PassesThatOnlyHandColumnsOverAgainTellTheO
     EXPECT_EQ(model.levelsSeen(), (std::vector<int32_t> { 5, 8, 8, 8 }));
 }
 
-TEST(FreqViewSpectrogramUpdateThread, IsIdleOnlyWhileNoRequestWaitsAndNoPassRuns)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, IsIdleOnlyWhileNoRequestWaitsAndNoPassRuns)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
     EXPECT_TRUE(thread.isIdle());
     model.holdFirstUpdate = true;
 
@@ -273,11 +254,8 @@ TEST(FreqViewSpectrogramUpdateThread, IsIdleOnlyWhileNoRequestWaitsAndNoPassRuns
     EXPECT_EQ(model.updates, 1);
 }
 
-TEST(FreqViewSpectrogramUpdateThread, ARequestTheStoppedWorkerLeftIsComputedWhenSynchronousRunningStarts)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, ARequestTheStoppedWorkerLeftIsComputedWhenSynchronousRunningStarts)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
     model.holdFirstUpdate = true;
     thread.updateFreqViewModel(requestAt(5));
     ASSERT_TRUE(model.updateEntered.tryAcquire(1, 10000));
@@ -294,11 +272,8 @@ TEST(FreqViewSpectrogramUpdateThread, ARequestTheStoppedWorkerLeftIsComputedWhen
     EXPECT_TRUE(thread.isIdle());
 }
 
-TEST(FreqViewSpectrogramUpdateThread, ColumnsLeftWaitingInSynchronousRunningAreHandedOverAfterIt)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, ColumnsLeftWaitingInSynchronousRunningAreHandedOverAfterIt)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
     thread.setSynchronous(true);
     // The painter has not taken the columns of the synchronous step, nor at the switch back.
     model.data.passesWithWorkLeft = 2;

@@ -75,9 +75,8 @@ public:
     int32_t windowLength() const { return m_windowLength; }
     int32_t framesPerColumn() const { return m_framesPerColumn; }
     int32_t binCount() const { return m_binCount; }
-    // Columns computed by the last step, and the range they span.
+    // Columns computed by the last step.
     int32_t computedColumnCount() const { return m_computedColumns; }
-    FrameRange computedColumns() const { return m_computedRange; }
     // The frame buffer's length in frames.
     int32_t frameBufferFrames() const { return static_cast<int32_t>(m_frameBuffer.size()); }
 
@@ -116,5 +115,6 @@ private:
     std::atomic<bool> m_fullRecomputeRequested { false };
     std::function<void()> m_refillListener;
     int32_t m_computedColumns = 0;
+    // The columns the last step computed span (the update thread's report).
     FrameRange m_computedRange;
 };
