@@ -1,32 +1,33 @@
 #pragma once
 
-#include <cstdint>
+#include "Core/Frames/FrameRange.h"
 
-// The request record of a frequency view, as the update threads see it: what changed and how much
-// work an update needs. A plain value; the update threads only touch it under their own mutex.
+#include <cstdint>
+#include <memory>
+
+// The request record of a frequency view as its spectrogram update thread carries it (the
+// frequency views' record implements it): the thread keeps a pending copy, into which newer
+// requests are merged, and the working copy that a step of the model computes and fills in.
+// Threads: each copy belongs to one thread at a time; the update thread touches the pending copy
+// under its own mutex only.
 class FreqViewModelInput {
 public:
     // Update levels: lower means more work; below 1 the frequency axis changed too.
     static constexpr int32_t kNothingPending = 8;
 
+    virtual ~FreqViewModelInput() = default;
+
+    virtual std::unique_ptr<FreqViewModelInput> clone() const = 0;
+    // Folds a newer request of the same kind into this pending one; the lower level is kept.
+    virtual void merge(const FreqViewModelInput& newer) = 0;
+    virtual int32_t pendingLevel() const = 0;
+    // Nothing pending.
+    virtual void setClean() = 0;
+    // The frames of the columns that the model's last step computed.
+    virtual FrameRange changedFrames() const = 0;
+
+protected:
     FreqViewModelInput() = default;
     FreqViewModelInput(const FreqViewModelInput&) = default;
-
-    // Merges a newer request into this one: takes its geometry, ORs the change flags and keeps
-    // the lower update level.
-    FreqViewModelInput& operator=(const FreqViewModelInput& newer);
-
-    // Nothing pending: level 8, change flags cleared.
-    void setClean();
-
-    int32_t updateLevel = kNothingPending;
-    int32_t framesPerPixel = 1;
-    // Pixel columns [firstChangedColumn, endChangedColumn) that the model's update filled in.
-    int32_t firstChangedColumn = 0;
-    int32_t endChangedColumn = 0;
-    double secondsPerFrame = 0.0;
-    double visibleStartSeconds = 0.0;
-    double visibleEndSeconds = 0.0;
-    bool rangeChanged = false;
-    bool settingsChanged = false;
+    FreqViewModelInput& operator=(const FreqViewModelInput&) = default;
 };

@@ -24,7 +24,8 @@ public:
     };
 
     virtual ~FreqViewModelSpectrum() = default;
-    // Computes the spectrum at frame (an average when asked) into the write buffer.
+    // Computes the spectrum at frame (an average when asked; the caller's flag means what the model
+    // makes of it) into the write buffer.
     virtual void commitSpectrum(int32_t frame, int32_t dataLength, bool average) = 0;
     virtual bool isWriteBufferReady() const = 0;
     // Swaps the write and read buffers.

@@ -6,9 +6,9 @@
 
 class FreqViewModelInput;
 
-// The frequency views' request record as the time-line event manager reads it (the frequency
-// view implements it). Update levels: 0 to 4 recompute, 5 the playback cursor moved, 6 the hover
-// cursor moved, 7 redraw only, 8 nothing pending.
+// The frequency views' request record as the time-line event manager reads it (the window's
+// frequency views' side implements it over their record). Update levels: 0 to 4 recompute, 5 the
+// playback cursor moved, 6 the hover cursor moved, 7 redraw only, 8 nothing pending.
 // Threads: main thread only.
 class FreqViewRequest {
 public:
@@ -22,7 +22,6 @@ public:
     virtual const FreqViewModelInput& modelInput() const = 0;
     virtual int32_t framesPerColumn() const = 0;
     virtual FrameRange visibleColumns() const = 0;
-    virtual int32_t analysisWindowLength() const = 0;
     // The newest frame while recording.
     virtual int32_t scrollFrame() const = 0;
     virtual double secondsPerFrame() const = 0;

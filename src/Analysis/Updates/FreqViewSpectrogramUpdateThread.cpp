@@ -22,13 +22,37 @@ FreqViewSpectrogramUpdateThread::~FreqViewSpectrogramUpdateThread()
 void FreqViewSpectrogramUpdateThread::setSynchronous(bool on)
 {
     QMutexLocker lock(&m_mutex);
+    if ((m_synchronous != 0) == on)
+        return;
     m_synchronous = on ? 1 : 0;
+    if (on) {
+        // What the stopped worker left: a request it had not taken.
+        if (m_pendingRequest)
+            runSynchronousSteps();
+        return;
+    }
+    // No worker runs in synchronous mode: columns the painter had no room for yet wait in the
+    // model until a worker hands them over.
+    if (m_pendingRequest || m_model->spectrogramData().commitWriteBuffer())
+        wakeOrStart();
 }
 
 bool FreqViewSpectrogramUpdateThread::isSynchronous() const
 {
-    QMutexLocker lock(&m_mutex);
+    // The synchronous step's notification holds m_mutex already.
+    QMutexLocker lock(calledFromSynchronousStep() ? nullptr : &m_mutex);
     return m_synchronous != 0;
+}
+
+bool FreqViewSpectrogramUpdateThread::isIdle() const
+{
+    QMutexLocker lock(calledFromSynchronousStep() ? nullptr : &m_mutex);
+    return !m_pendingRequest && !m_stepping;
+}
+
+bool FreqViewSpectrogramUpdateThread::calledFromSynchronousStep() const
+{
+    return m_synchronousCaller.load() == QThread::currentThreadId();
 }
 
 void FreqViewSpectrogramUpdateThread::setAxisSource(const LinLogConverter* axis)
@@ -37,32 +61,41 @@ void FreqViewSpectrogramUpdateThread::setAxisSource(const LinLogConverter* axis)
     m_axisSource = axis;
 }
 
+void FreqViewSpectrogramUpdateThread::storeRequest(const FreqViewModelInput& request)
+{
+    if (m_pendingRequest)
+        m_pendingRequest->merge(request);
+    else
+        m_pendingRequest = request.clone();
+    if (request.pendingLevel() < 1 && m_axisSource)
+        m_pendingAxis = *m_axisSource;
+}
+
 void FreqViewSpectrogramUpdateThread::updateFreqViewModel(const FreqViewModelInput& request)
 {
-    if (m_synchronousCaller.load() == QThread::currentThreadId()) {
+    if (calledFromSynchronousStep()) {
         // Re-entered from the synchronous step this thread is running: m_mutex is already ours.
-        m_pendingRequest = request;
-        if (request.updateLevel < 1 && m_axisSource)
-            m_pendingAxis = *m_axisSource;
+        storeRequest(request);
         m_rerun = true;
         return;
     }
 
     QMutexLocker lock(&m_mutex);
-    m_pendingRequest = request;
-    if (request.updateLevel < 1 && m_axisSource)
-        m_pendingAxis = *m_axisSource;
-
-    if (!m_synchronous) {
+    storeRequest(request);
+    if (m_synchronous)
+        runSynchronousSteps();
+    else
         wakeOrStart();
-        return;
-    }
+}
 
+void FreqViewSpectrogramUpdateThread::runSynchronousSteps()
+{
     m_synchronousCaller.store(QThread::currentThreadId());
     do {
         m_rerun = false;
-        takePendingRequest();
-        updateSpectrogram();
+        if (takePendingRequest())
+            updateSpectrogram(true);
+        m_stepping = false;
     } while (m_rerun);
     m_synchronousCaller.store(nullptr);
 }
@@ -94,28 +127,30 @@ void FreqViewSpectrogramUpdateThread::shutDown()
     m_workerActive = false;
 }
 
-void FreqViewSpectrogramUpdateThread::takePendingRequest()
+bool FreqViewSpectrogramUpdateThread::takePendingRequest()
 {
-    m_workingRequest = m_pendingRequest;
-    if (m_pendingRequest.updateLevel < 1)
+    if (!m_pendingRequest)
+        return false;
+    if (m_pendingRequest->pendingLevel() < 1)
         m_workingAxis = m_pendingAxis;
-    m_pendingRequest.setClean();
+    m_workingRequest = std::move(m_pendingRequest);
+    m_stepping = true;
+    return true;
 }
 
-bool FreqViewSpectrogramUpdateThread::updateSpectrogram()
+bool FreqViewSpectrogramUpdateThread::updateSpectrogram(bool requested)
 {
     {
         QMutexLocker analyzerLock(&m_model->analyzer().mutex());
-        if (m_workingRequest.updateLevel < 1)
+        if (m_workingRequest->pendingLevel() < 1)
             m_model->spectrogramData().changeFrequencyRange(m_workingAxis);
-        m_model->commitChanges(m_workingRequest, true);
+        m_model->commitChanges(*m_workingRequest, true);
     }
     m_model->setClean();
-    m_workingRequest.setClean();
+    m_workingRequest->setClean();
     const bool moreWork = m_model->spectrogramData().commitWriteBuffer();
-    const int32_t framesPerPixel = m_workingRequest.framesPerPixel;
-    notifyOwner(FrameRange(m_workingRequest.firstChangedColumn * framesPerPixel,
-        m_workingRequest.endChangedColumn * framesPerPixel));
+    if (requested || !moreWork)
+        notifyOwner(m_workingRequest->changedFrames());
     return moreWork;
 }
 
@@ -129,18 +164,22 @@ void FreqViewSpectrogramUpdateThread::run()
 {
     int passes = 0;
     for (;;) {
+        bool requested = false;
         {
             QMutexLocker lock(&m_mutex);
             if (m_abort) {
                 m_workerActive = false;
                 return;
             }
-            takePendingRequest();
+            requested = takePendingRequest();
+            m_stepping = m_workingRequest != nullptr;
         }
 
-        const bool moreWork = updateSpectrogram();
+        // A pass without a new request computes what the last one left and hands it over again.
+        const bool moreWork = m_workingRequest && updateSpectrogram(requested);
 
         QMutexLocker lock(&m_mutex);
+        m_stepping = false;
         bool pause = false;
         if (!moreWork && !m_newRequest && !m_abort) {
             while (!m_newRequest && !m_abort)

@@ -73,13 +73,22 @@ void TimeRulerEventManager::setFrequencyAxis(const LinLogConverter* main, const 
 
 bool TimeRulerEventManager::spectrumNeeded() const
 {
-    return m_spectrumEnabled || m_spectrumViewPresent
+    return m_spectrumEnabled || m_spectrumViews > 0
         || m_options.snapMode() == AnalysisViewOptions::kSnapToSpectralPeaks || m_options.trackPitchNoteDispatch();
 }
 
 bool TimeRulerEventManager::spectrumModeFlag() const
 {
     return m_exportingVideo || !m_freqInput.cursorEnabled();
+}
+
+int32_t TimeRulerEventManager::spectrumFrameAt(int32_t frame) const
+{
+    // The window's spectrum is that of the analysis window ending at the frame asked for: the
+    // frame itself goes to the thread (no cursor is frame 0), no later than the newest frame while
+    // recording.
+    frame = std::max(0, frame);
+    return m_recording ? std::min(frame, m_freqInput.scrollFrame()) : frame;
 }
 
 void TimeRulerEventManager::requestSpectrum(int32_t frame, bool modeFlag, bool force)
@@ -106,7 +115,6 @@ bool TimeRulerEventManager::update(bool forwardPlaybackCursor)
         ? cursorFrame
         : -1;
     const int level = m_freqInput.updateLevel();
-    const int32_t halfWindow = m_freqInput.analysisWindowLength() / 2;
 
     FrameRange firstChange;
     FrameRange secondChange;
@@ -123,9 +131,9 @@ bool TimeRulerEventManager::update(bool forwardPlaybackCursor)
         analysisCursor = trackingCursor >= 0 ? trackingCursor : hoverFrame;
         if (spectrumNeeded()) {
             if (analysisCursor >= 0)
-                requestSpectrum(analysisCursor + halfWindow, false, false);
+                requestSpectrum(spectrumFrameAt(analysisCursor), false, false);
             else if (hoverSpectrum || m_lastAnalysisCursorFrame >= 0)
-                requestSpectrum(m_lanes.playbackCursor() + halfWindow, false, false);
+                requestSpectrum(spectrumFrameAt(m_lanes.playbackCursor()), false, false);
         }
         const double seconds = cursorFrame >= 0 ? cursorFrame * m_freqInput.secondsPerFrame() : -1.0;
         m_freqViewRangeListeners.forEach([&](FreqViewRangeListener& l) { l.hoverCursorMoved(cursorFrame, seconds); });
@@ -136,24 +144,20 @@ bool TimeRulerEventManager::update(bool forwardPlaybackCursor)
     } else if (level == FreqViewRequest::kPlaybackCursorMoved) {
         analysisCursor = trackingCursor;
         if (spectrumNeeded()) {
-            int32_t frame = (trackingCursor >= 0 ? trackingCursor : m_ruler.playbackCursorFrame()) + halfWindow;
-            if (m_recording)
-                frame = std::min(frame, m_freqInput.scrollFrame());
-            requestSpectrum(frame, spectrumModeFlag(), false);
+            const int32_t frame = trackingCursor >= 0 ? trackingCursor : m_ruler.playbackCursorFrame();
+            requestSpectrum(spectrumFrameAt(frame), spectrumModeFlag(), false);
         }
     } else if (level < FreqViewRequest::kPlaybackCursorMoved) {
         analysisCursor = trackingCursor;
-        if (m_spectrogramViewPresent)
+        if (m_spectrogramViews > 0)
             m_spectrogramThread.updateFreqViewModel(m_freqInput.modelInput());
         if (spectrumNeeded()) {
-            int32_t frame = trackingCursor >= 0 ? trackingCursor : m_ruler.playbackCursorFrame();
-            // While recording the newest frame bounds the request, without the half window.
-            frame = m_recording ? std::min(m_freqInput.scrollFrame(), frame) : frame + halfWindow;
-            requestSpectrum(frame, spectrumModeFlag(), true);
+            const int32_t frame = trackingCursor >= 0 ? trackingCursor : m_ruler.playbackCursorFrame();
+            requestSpectrum(spectrumFrameAt(frame), spectrumModeFlag(), true);
         }
     }
     if (level != FreqViewRequest::kHoverCursorMoved)
-        updateWaveView(visibleFrames, level);
+        updateWaveView(level);
 
     if (analysisCursor != m_lastAnalysisCursorFrame) {
         m_lastAnalysisCursorFrame = analysisCursor;
@@ -164,14 +168,13 @@ bool TimeRulerEventManager::update(bool forwardPlaybackCursor)
     return false;
 }
 
-void TimeRulerEventManager::updateWaveView(const FrameRange& visibleFrames, int freqLevel)
+void TimeRulerEventManager::updateWaveView(int freqLevel)
 {
-    m_waveInput.setFrameRange(visibleFrames);
-    if (m_ruler.linksWaveToFreqView() && m_freqInput.showsSpectrogram())
-        m_waveInput.setColumns(m_freqInput.visibleColumns().length(), false, true);
-    else
-        m_waveInput.setColumns(m_waveInput.width(), false, false);
-    const WaveDisplayGeometry geometry = m_waveInput.geometry();
+    // The wave view shows the window's view range over the columns its own view lays out (right of
+    // the lane header while one shows), and draws with the mapping its output computed: the wave
+    // input takes the output's geometry.
+    const FrameRange waveFrames = m_ruler.viewRange();
+    m_waveInput.setFrameRange(waveFrames);
 
     if (!(m_waveInput.updateLevel() == WaveViewInput::kNothingPending && freqLevel > FreqViewRequest::kRedrawOnly)) {
         if (m_waveInput.updateLevel() == WaveViewInput::kCursorOnly) {
@@ -179,6 +182,7 @@ void TimeRulerEventManager::updateWaveView(const FrameRange& visibleFrames, int 
         } else {
             m_ruler.rulerWaveInput().requestUpdate(2);
             m_waveOutput.compute(m_waveInput, m_ruler);
+            m_waveInput.setGeometry(m_waveOutput.geometry());
             const FrameRange outColumns = m_waveOutput.columnRange();
             const double framesPerColumn = m_waveOutput.framesPerColumn();
             const double secondsPerFrame = m_lanes.secondsPerFrame();
@@ -187,10 +191,8 @@ void TimeRulerEventManager::updateWaveView(const FrameRange& visibleFrames, int 
             range.endSeconds = std::round(outColumns.end * framesPerColumn) * secondsPerFrame;
             range.geometry = m_waveOutput.geometry();
             m_waveViewRangeListeners.forEach([&](WaveViewRangeListener& l) { l.waveViewRangeChanged(range); });
-            m_waveOutput.setGeometry(geometry);
         }
     }
-    m_waveInput.setGeometry(geometry);
     m_ruler.setRulerGeometry(m_lanes.geometry());
 
     WaveViewInput& rulerInput = m_ruler.rulerWaveInput();
@@ -207,7 +209,7 @@ void TimeRulerEventManager::updateWaveView(const FrameRange& visibleFrames, int 
         m_lanes.resetUpdateLevel();
     m_waveOutput.resetRangeModel();
     m_freqInput.computeLayout();
-    m_waveInput.commit(visibleFrames, m_waveInput.columns());
+    m_waveInput.commit(waveFrames, m_waveInput.columns());
     if (!dragging) {
         m_ruler.commitDrawnState(rulerInput.frameRange(), rulerInput.columns(), true);
         rulerInput.setUpdateLevel(WaveViewInput::kNothingPending);
@@ -270,6 +272,7 @@ void TimeRulerEventManager::stopUpdateThreads()
 
 void TimeRulerEventManager::setSynchronousUpdates(bool on)
 {
+    m_synchronous = on;
     if (on)
         stopUpdateThreads();
     m_spectrogramThread.setSynchronous(on);

@@ -33,10 +33,13 @@ class WaveViewOutput;
 // views' requests into work for the spectrogram and spectrum update threads, carries their results
 // back through the update managers, recomputes the wave view and the time ruler's overview, and
 // tells the registered views what changed. Keeps the current pitch of the newest spectrum.
+// The window's view state makes it over the window's models and owns it; the views register and
+// unregister themselves as listeners.
 // Threads: everything runs on the main thread except the owner operations, which the update threads
 // call on their own thread (or on the caller's in synchronous mode) and which only emit the
 // managers' signals. The current pitch is atomic. The collaborators, listeners and the session are
-// not owned; the managers, the threads and the pitch updater are.
+// not owned and must outlive the manager; the managers, the threads and the pitch updater are
+// owned, and the threads stop before the manager goes.
 class TimeRulerEventManager : public FreqViewSpectrogramUpdateThread::Owner,
                               public FreqViewSpectrumUpdateThread::Owner {
 public:
@@ -62,8 +65,12 @@ public:
     void onTimeRulerChanged(bool recompute);
     void notifyFreqViewRangeChanged(const FrameRange& frames);
     void notifyFreqViewRangeListeners();
-    void stopUpdateThreads();
+    // Virtual for the doubles of the documents' tests, which count the stops.
+    virtual void stopUpdateThreads();
     void setSynchronousUpdates(bool on);
+    bool isSynchronous() const { return m_synchronous; }
+    // Whether no spectrogram request waits and no step computes.
+    bool spectrogramThreadIdle() const { return m_spectrogramThread.isIdle(); }
     void setCurrentPitch(double frequency);
     double currentPitch() const { return m_currentPitch.load(std::memory_order_acquire); }
     int currentPitchNote() const;
@@ -71,8 +78,10 @@ public:
     void setEnabled(bool on) { m_enabled = on; }
     bool isEnabled() const { return m_enabled; }
     void setToneSelectionOwner(MidiInputSourceNotifier* owner) { m_toneSelectionOwner = owner; }
-    void setSpectrogramViewPresent(bool on) { m_spectrogramViewPresent = on; }
-    void setSpectrumViewPresent(bool on) { m_spectrumViewPresent = on; }
+    // Each spectrogram and spectrum view sets its flag while it lives: a layout pass may make a new
+    // view before the old one goes, so the views are counted.
+    void setSpectrogramViewPresent(bool on) { m_spectrogramViews += on ? 1 : -1; }
+    void setSpectrumViewPresent(bool on) { m_spectrumViews += on ? 1 : -1; }
     void setSpectrumEnabled(bool on) { m_spectrumEnabled = on; }
     void setRecording(bool on) { m_recording = on; }
     void setExportingVideo(bool on) { m_exportingVideo = on; }
@@ -101,8 +110,10 @@ public:
 private:
     bool spectrumNeeded() const;
     bool spectrumModeFlag() const;
+    // The frame the spectrum thread is asked for to analyse at frame.
+    int32_t spectrumFrameAt(int32_t frame) const;
     void requestSpectrum(int32_t frame, bool modeFlag, bool force);
-    void updateWaveView(const FrameRange& visibleFrames, int freqLevel);
+    void updateWaveView(int freqLevel);
     void announcePlaybackCursor();
 
     bool m_enabled = false;
@@ -129,8 +140,9 @@ private:
     FreqViewSpectrogramUpdateThread m_spectrogramThread;
     FreqViewSpectrumUpdateThread m_spectrumThread;
     const AnalysisViewOptions& m_options;
-    bool m_spectrogramViewPresent = false;
-    bool m_spectrumViewPresent = false;
+    int m_spectrogramViews = 0;
+    int m_spectrumViews = 0;
+    bool m_synchronous = false;
     bool m_spectrumEnabled = false;
     bool m_recording = false;
     bool m_exportingVideo = false;

@@ -15,6 +15,8 @@ public:
     virtual ~TimeRulerState() = default;
     // The time ruler's own wave input.
     virtual WaveViewInput& rulerWaveInput() = 0;
+    // The window's view range: the frames the wave view shows.
+    virtual FrameRange viewRange() const = 0;
     virtual void setRulerGeometry(const WaveDisplayGeometry& geometry) = 0;
     // Up to two frame ranges in which the previous and the current selection differ ([0,0] none).
     virtual void selectionChangeRanges(FrameRange& first, FrameRange& second) const = 0;

@@ -34,7 +34,7 @@ void AppViewVideoDocument::setExportUpdates(bool on)
         return;
     }
     if (!m_synchronous)
-        m_synchronous = std::make_unique<SynchronousWindowAnalysis>(&m_session);
+        m_synchronous = std::make_unique<SynchronousWindowAnalysis>(&m_session, true);
 }
 
 bool AppViewVideoDocument::hasView() const

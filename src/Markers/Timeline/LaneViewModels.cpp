@@ -25,7 +25,7 @@ LaneViewModels::~LaneViewModels()
     m_main.reset();
 }
 
-LaneWaveModel& LaneViewModels::model(int index)
+LaneWaveModel& LaneViewModels::model(int index) const
 {
     if (index >= m_firstLaneIndex && index - m_firstLaneIndex < laneModelCount())
         return *m_laneModels[static_cast<size_t>(index - m_firstLaneIndex)];
@@ -37,11 +37,11 @@ LaneWaveModel& LaneViewModels::model(int index)
 void LaneViewModels::rebuildLanes(LaneModelSource* source)
 {
     const int count = source ? std::max(0, source->laneCount()) : 0;
-    if (source == m_laneSource && count == laneModelCount())
-        return;
-    m_laneModels.clear();
-    m_laneSource = source;
-    for (int i = 0; i < count; ++i) {
+    if (source != m_laneSource) {
+        m_laneModels.clear();
+        m_laneSource = source;
+    }
+    for (int i = laneModelCount(); i < count; ++i) {
         m_laneModels.push_back(source->createModel());
         m_laneModels.back()->setLaneIndex(i);
     }

@@ -14,10 +14,11 @@ class TimeRulerMarkers;
 class WaveViewInput;
 
 // The computed wave-view columns of one window: a main model, three fixed extra models (lane
-// indices 1 to 3) and one model per lane of the document. Brought up to date from the window's
-// time-line state before wave work is queued. Update levels: lower means more work, 4 nothing
-// pending. Threads: main thread only. The source is not owned and outlives this object (the
-// lane source too, while lanes are built for it); the models are owned.
+// indices 1 to 3) and one model per lane of the document. The window's time-line event manager
+// brings them up to date from the window's time-line state before wave work is queued. Update
+// levels: lower means more work, 4 nothing pending. Threads: main thread only. The source is not
+// owned and outlives this object (the lane source too, while lanes are built for it); the models
+// are owned, and the views that draw a lane model keep it while this object lives.
 class LaneViewModels : public LaneViewState {
 public:
     static constexpr int kExtraModels = 3;
@@ -29,11 +30,12 @@ public:
     LaneViewModels& operator=(const LaneViewModels&) = delete;
 
     // From firstLaneIndex on the lane models, 1 to 3 the extras, anything else the main model.
-    LaneWaveModel& model(int index);
+    LaneWaveModel& model(int index) const;
     LaneWaveModel& mainModel() { return *m_main; }
     int laneModelCount() const { return static_cast<int>(m_laneModels.size()); }
     int firstLaneIndex() const { return m_firstLaneIndex; }
-    // Rebuilds the lane models unless they were built for this source with its lane count.
+    // Makes the lane models of another source anew. For the source they were built for, a lane
+    // that came gets a model and the models of lanes that went stay: a view may still draw one.
     void rebuildLanes(LaneModelSource* source);
     // Takes the time-line values and the ruler's request record; returns the main model's
     // valid range.

@@ -173,27 +173,28 @@ bool TimeRulerMarkers::setViewRange(const FrameRange& range)
     return m_values.rulerInput.frameRange() != before;
 }
 
+FrameRange TimeRulerMarkers::followingRange(const FrameRange& view, const FrameRange& followed)
+{
+    const int32_t length = view.length();
+    if (length <= followed.length())
+        return followed;
+    if (followed.start < view.start)
+        return FrameRange(followed.start, clampFrame(int64_t { followed.start } + length));
+    if (followed.end > view.end) {
+        const FrameRange moved(clampFrame(int64_t { followed.end } - length), followed.end);
+        return moved.start < 0 ? FrameRange(0, length) : moved;
+    }
+    return view;
+}
+
 bool TimeRulerMarkers::followFreqView()
 {
     const FrameRange view = viewRange();
     FrameRange target = view;
-    if (m_values.fixedDuration >= 1) {
+    if (m_values.fixedDuration >= 1)
         target = fixedRange();
-    } else {
-        const int32_t length = view.length();
-        const FrameRange requested = requestedFrames();
-        if (length > requested.length()) {
-            if (requested.start < view.start) {
-                target = FrameRange(requested.start, clampFrame(int64_t { requested.start } + length));
-            } else if (requested.end > view.end) {
-                target = FrameRange(clampFrame(int64_t { requested.end } - length), requested.end);
-                if (target.start < 0)
-                    target = FrameRange(0, length);
-            }
-        } else {
-            target = requested;
-        }
-    }
+    else
+        target = followingRange(view, requestedFrames());
     m_values.rulerInput.setFrameRange(target);
     return viewRange() != view || m_values.rulerInput.updateLevel() < 2;
 }

@@ -105,6 +105,9 @@ public:
     // Brings the view range over the frequency view's requested range while the user drags; true
     // when the view range changed or the ruler input's update level is below 2.
     bool followFreqView();
+    // How a ruler's range follows a range it shows (followFreqView): a range as long as view or
+    // longer becomes the ruler's; a shorter one that left view takes it along, keeping its length.
+    static FrameRange followingRange(const FrameRange& view, const FrameRange& followed);
     // A rate that is not positive and finite changes nothing.
     void setSamplingRate(double rate);
     void setSampleRate(int rate) override { setSamplingRate(rate); }

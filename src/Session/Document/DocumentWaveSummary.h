@@ -29,8 +29,11 @@ public:
 
     // The store was edited; the summary of the frames concerned is computed again from it. Each
     // is called after the store changed.
-    // The frames of range were replaced by newLength frames (an insertion replaces an empty range,
-    // a deletion puts none in its place).
+    // The frames of range were inserted (at its start).
+    virtual void framesInserted(const FrameRange& range) = 0;
+    // The frames of range were removed.
+    virtual void framesRemoved(const FrameRange& range) = 0;
+    // The frames of range were replaced by newLength frames.
     virtual void rangeReplaced(const FrameRange& range, int32_t newLength) = 0;
     // The frames of range changed in place.
     virtual void framesChanged(const FrameRange& range) = 0;

@@ -818,8 +818,7 @@ void FileSessionImplementation::showChangedData(SessionHandle& window)
     if (MainView* view = data.viewListener())
         view->onDataChanged();
     // The frames the analysis read changed: it starts again over what the window shows.
-    if (data.stopAnalysis)
-        data.stopAnalysis();
+    data.stopUpdateThreads();
     if (data.recomputeAnalysis)
         data.recomputeAnalysis();
 }

@@ -38,8 +38,14 @@ void FileSessionImplementation::refreshCachesAfterRangeChange(const FrameRange& 
     // The store's end is the document's before the summary reads it.
     m_primary->setMinimumEndFrame(documentLength());
     m_recordingCache.reset();
-    if (m_waveSummary)
-        m_waveSummary->rangeReplaced(range, newLength);
+    if (m_waveSummary) {
+        if (range.isEmpty())
+            m_waveSummary->framesInserted(FrameRange(range.start, range.start + newLength));
+        else if (newLength == 0)
+            m_waveSummary->framesRemoved(range);
+        else
+            m_waveSummary->rangeReplaced(range, newLength);
+    }
     // Everything after the range has moved.
     m_pitch->invalidateFrom(range.start);
     adjustOtherWindowsAfterEdit(range, newLength, false);

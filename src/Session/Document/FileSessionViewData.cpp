@@ -1,5 +1,6 @@
 #include "Session/Document/FileSessionViewData.h"
 
+#include "Analysis/Updates/TimeRulerEventManager.h"
 #include "Session/Document/PlainWindowTimeLine.h"
 #include "Session/Views/UICursorListener.h"
 
@@ -74,4 +75,10 @@ int32_t FileSessionViewData::spectrogramColumnOf(int32_t frame) const
     const double first = std::round(spectrogramStartSec / secondsPerFrame);
     const double column = std::round((double(frame) - first) / spectrogramFramesPerColumn);
     return static_cast<int32_t>(std::clamp(column, -1e9, 1e9));
+}
+
+void FileSessionViewData::stopUpdateThreads()
+{
+    if (m_updateManagers)
+        m_updateManagers->stopUpdateThreads();
 }

@@ -13,6 +13,7 @@
 
 class MainView;
 class SessionHandle;
+class TimeRulerEventManager;
 class UICursorListener;
 
 // The state one window keeps of its document: its id and number, its time line (owned), its view
@@ -69,14 +70,21 @@ public:
     // The view waiting for the window's views to be laid out; capturedAt 0 while none waits.
     FileViewState viewState;
 
-    // Set by the window's views (empty without them): stopAnalysis stops the threads that read the
-    // document's analysis source, before the document replaces or drops that source;
-    // recomputeAnalysis analyses everything shown again, after the source, its filter or the
-    // document's audio changed; refreshWaves computes the wave views' and the time ruler's
-    // columns again from the wave summary, after the audio changed; updateViews brings the views
-    // up to the document's length and time line (selection, cursor, range), analyses what they
-    // lack and has them drawn with the next frame (also on each engine step of a recording).
-    std::function<void()> stopAnalysis;
+    // The window's time-line event manager, which owns the window's analysis update threads: its
+    // views install it while they live (null without them). The document stops its threads
+    // (TimeRulerEventManager::stopUpdateThreads) before it replaces or drops what they read.
+    TimeRulerEventManager* updateManagers() const { return m_updateManagers; }
+    void setUpdateManagers(TimeRulerEventManager* manager) { m_updateManagers = manager; }
+    // The window's analysis threads stop (before the document changes what they read); nothing
+    // without views.
+    void stopUpdateThreads();
+
+    // Set by the window's views (empty without them): recomputeAnalysis analyses everything shown
+    // again, after the source, its filter or the document's audio changed; refreshWaves computes
+    // the wave views' and the time ruler's columns again from the wave summary, after the audio
+    // changed; updateViews brings the views up to the document's length and time line (selection,
+    // cursor, range), analyses what they lack and has them drawn with the next frame (also on each
+    // engine step of a recording).
     std::function<void()> recomputeAnalysis;
     std::function<void()> refreshWaves;
     std::function<void()> updateViews;
@@ -103,6 +111,7 @@ private:
     SessionHandle& m_owner;
     std::unique_ptr<WindowTimeLine> m_timeLine;
     MainView* m_viewListener = nullptr;
+    TimeRulerEventManager* m_updateManagers = nullptr;
     std::vector<UICursorListener*> m_cursorListeners;
     std::vector<UICursorListener*> m_cursorListeners2;
     uint32_t m_windowId;

@@ -563,8 +563,7 @@ void SessionHandle::resetCopyCommand()
 
 void SessionHandle::stopAllThreads()
 {
-    if (const auto& stop = m_viewData->stopAnalysis)
-        stop();
+    m_viewData->stopUpdateThreads();
     m_document->pausePitchJobs();
 }
 

@@ -67,8 +67,7 @@ FrequencyFilterData* FileSessionImplementation::sliderFilters()
 void FileSessionImplementation::stopWindowAnalysis()
 {
     for (SessionHandle* window : m_windows)
-        if (const auto& stop = window->viewData().stopAnalysis)
-            stop();
+        window->viewData().stopUpdateThreads();
 }
 
 void FileSessionImplementation::recomputeWindowAnalysis()

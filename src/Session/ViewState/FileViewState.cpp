@@ -1,5 +1,6 @@
 #include "Session/ViewState/FileViewState.h"
 
+#include "Analysis/Updates/TimeRulerEventManager.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Core/Xml/XmlAttributes.h"
 #include "Engine/Facade/AppEngine.h"
@@ -110,6 +111,8 @@ void FileViewState::applyToWindow(SessionHandle& window, int flags) const
             engine.clearSelection(true);
     } else if (!selection.isEmpty() || !window.selection().isEmpty()) {
         window.setSelection(selection);
+        if (TimeRulerEventManager* events = data.updateManagers())
+            events->notifyFreqViewRangeListeners();
     }
     engine.updateViews();
     // An inactive window's video shows a still frame of its own, which follows no cursor.

@@ -2,6 +2,7 @@
 #include "Analysis/Spectrum/FreqViewModelSpectrogram.h"
 #include "Analysis/Spectrum/SpectrogramData.h"
 #include "Core/Listeners/Analyzer.h"
+#include "ModelInputDouble.h"
 #include "TestSupport/QueuedCall.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -54,11 +56,12 @@ public:
             m_analyzer.mutex().unlock();
         {
             std::lock_guard lock(mutex);
-            levels.push_back(request.updateLevel);
+            levels.push_back(request.pendingLevel());
             threads.push_back(QThread::currentThread());
         }
-        request.firstChangedColumn = 2;
-        request.endChangedColumn = 5;
+        auto& changed = static_cast<ModelInputDouble&>(request);
+        changed.firstChangedColumn = 2;
+        changed.endChangedColumn = 5;
         if (holdFirstUpdate.exchange(false)) {
             updateEntered.release();
             release.acquire();
@@ -101,9 +104,7 @@ public:
         ++calls;
         if (thread && reentries > 0) {
             --reentries;
-            FreqViewModelInput again;
-            again.updateLevel = 6;
-            thread->updateFreqViewModel(again);
+            thread->updateFreqViewModel(ModelInputDouble(6));
         }
     }
 
@@ -115,21 +116,23 @@ public:
     int reentries = 0;
 };
 
-FreqViewModelInput requestAt(int32_t level)
+ModelInputDouble requestAt(int32_t level)
 {
-    FreqViewModelInput request;
-    request.updateLevel = level;
-    request.framesPerPixel = 100;
-    return request;
+    return ModelInputDouble(level, 100);
 }
+
+// A thread over a model and an owner that record what they were asked.
+class FreqViewSpectrogramUpdateThreadTest : public ::testing::Test {
+protected:
+    SpectrogramModelDouble model;
+    OwnerDouble owner;
+    FreqViewSpectrogramUpdateThread thread { &owner, &model };
+};
 
 } // namespace
 
-TEST(FreqViewSpectrogramUpdateThread, RequestsDuringAPassMergeIntoOneFurtherPass)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, RequestsDuringAPassMergeIntoOneFurtherPass)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
     model.holdFirstUpdate = true;
 
     thread.updateFreqViewModel(requestAt(5));
@@ -150,11 +153,8 @@ TEST(FreqViewSpectrogramUpdateThread, RequestsDuringAPassMergeIntoOneFurtherPass
     EXPECT_NE(model.threads[0], QThread::currentThread());
 }
 
-TEST(FreqViewSpectrogramUpdateThread, AxisIsTakenOnlyWithAnAxisChangeAndASource)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, AxisIsTakenOnlyWithAnAxisChangeAndASource)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
     thread.setSynchronous(true);
 
     // No source: the pending axis stays the default one.
@@ -170,11 +170,8 @@ TEST(FreqViewSpectrogramUpdateThread, AxisIsTakenOnlyWithAnAxisChangeAndASource)
     EXPECT_EQ(model.levelsSeen(), (std::vector<int32_t> { 0, 3, 0 }));
 }
 
-TEST(FreqViewSpectrogramUpdateThread, SynchronousRequestReturnsAfterTheUpdate)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, SynchronousRequestReturnsAfterTheUpdate)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
     thread.setSynchronous(true);
 
     thread.updateFreqViewModel(requestAt(4));
@@ -185,11 +182,8 @@ TEST(FreqViewSpectrogramUpdateThread, SynchronousRequestReturnsAfterTheUpdate)
     EXPECT_FALSE(thread.isRunning());
 }
 
-TEST(FreqViewSpectrogramUpdateThread, RequestFromTheSynchronousNotificationDoesNotDeadlock)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, RequestFromTheSynchronousNotificationDoesNotDeadlock)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
     owner.thread = &thread;
     owner.reentries = 1;
     thread.setSynchronous(true);
@@ -199,11 +193,8 @@ TEST(FreqViewSpectrogramUpdateThread, RequestFromTheSynchronousNotificationDoesN
     EXPECT_EQ(owner.calls, 2);
 }
 
-TEST(FreqViewSpectrogramUpdateThread, WorkLeftBeyondThePassLimitIsStillDone)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, WorkLeftBeyondThePassLimitIsStillDone)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
     const int passesWithWork = FreqViewSpectrogramUpdateThread::kMaxBusyPasses + 40;
     model.data.passesWithWorkLeft = passesWithWork;
 
@@ -214,11 +205,8 @@ TEST(FreqViewSpectrogramUpdateThread, WorkLeftBeyondThePassLimitIsStillDone)
     EXPECT_EQ(model.updates, passesWithWork + 1);
 }
 
-TEST(FreqViewSpectrogramUpdateThread, ShutDownEndsTheThreadAndTheNextRequestRestartsIt)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, ShutDownEndsTheThreadAndTheNextRequestRestartsIt)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
 
     thread.updateFreqViewModel(requestAt(5));
     ASSERT_TRUE(waitUntil([&] { return model.updates == 1; }));
@@ -230,15 +218,71 @@ TEST(FreqViewSpectrogramUpdateThread, ShutDownEndsTheThreadAndTheNextRequestRest
     EXPECT_EQ(model.levelsSeen(), (std::vector<int32_t> { 5, 3 }));
 }
 
-TEST(FreqViewSpectrogramUpdateThread, ShutDownStopsAThreadThatStillHasWork)
+TEST_F(FreqViewSpectrogramUpdateThreadTest, ShutDownStopsAThreadThatStillHasWork)
 {
-    SpectrogramModelDouble model;
-    OwnerDouble owner;
-    FreqViewSpectrogramUpdateThread thread(&owner, &model);
     model.data.passesWithWorkLeft = 1000000;
 
     thread.updateFreqViewModel(requestAt(5));
     ASSERT_TRUE(waitUntil([&] { return model.updates >= 3; }));
     thread.shutDown();
     EXPECT_TRUE(thread.isFinished());
+}
+
+TEST_F(FreqViewSpectrogramUpdateThreadTest, PassesThatOnlyHandColumnsOverAgainTellTheOwnerOnceTheyAreTaken)
+{
+    // The painter takes the columns at the fourth attempt.
+    model.data.passesWithWorkLeft = 3;
+
+    thread.updateFreqViewModel(requestAt(5));
+    ASSERT_TRUE(waitUntil([&] { return model.updates == 4 && thread.isIdle(); }));
+    thread.shutDown();
+    // The request's pass and the pass that handed the columns over.
+    EXPECT_EQ(owner.calls, 2);
+    EXPECT_EQ(model.levelsSeen(), (std::vector<int32_t> { 5, 8, 8, 8 }));
+}
+
+TEST_F(FreqViewSpectrogramUpdateThreadTest, IsIdleOnlyWhileNoRequestWaitsAndNoPassRuns)
+{
+    EXPECT_TRUE(thread.isIdle());
+    model.holdFirstUpdate = true;
+
+    thread.updateFreqViewModel(requestAt(5));
+    ASSERT_TRUE(model.updateEntered.tryAcquire(1, 10000));
+    EXPECT_FALSE(thread.isIdle());
+    model.release.release();
+    EXPECT_TRUE(waitUntil([&] { return thread.isIdle(); }));
+    EXPECT_EQ(model.updates, 1);
+}
+
+TEST_F(FreqViewSpectrogramUpdateThreadTest, ARequestTheStoppedWorkerLeftIsComputedWhenSynchronousRunningStarts)
+{
+    model.holdFirstUpdate = true;
+    thread.updateFreqViewModel(requestAt(5));
+    ASSERT_TRUE(model.updateEntered.tryAcquire(1, 10000));
+    thread.updateFreqViewModel(requestAt(3));
+
+    // The worker stops after the pass it is in: it may or may not have taken the second request.
+    std::thread stopper([&] { thread.shutDown(); });
+    model.release.release();
+    stopper.join();
+    thread.setSynchronous(true);
+
+    EXPECT_EQ(model.levelsSeen(), (std::vector<int32_t> { 5, 3 }));
+    EXPECT_EQ(owner.calls, 2);
+    EXPECT_TRUE(thread.isIdle());
+}
+
+TEST_F(FreqViewSpectrogramUpdateThreadTest, ColumnsLeftWaitingInSynchronousRunningAreHandedOverAfterIt)
+{
+    thread.setSynchronous(true);
+    // The painter has not taken the columns of the synchronous step, nor at the switch back.
+    model.data.passesWithWorkLeft = 2;
+    thread.updateFreqViewModel(requestAt(4));
+    EXPECT_EQ(owner.calls, 1);
+
+    thread.setSynchronous(false);
+    ASSERT_TRUE(waitUntil([&] { return owner.calls == 2; }));
+    thread.shutDown();
+    EXPECT_EQ(model.updates, 2);
+    EXPECT_NE(model.threads.back(), QThread::currentThread());
 }

@@ -1,14 +1,5 @@
-#include "Analysis/Display/AnalysisViewOptions.h"
-#include "Analysis/Spectrum/FreqViewModelInput.h"
-#include "Analysis/Spectrum/FreqViewModelSpectrogram.h"
-#include "Analysis/Spectrum/FreqViewRequest.h"
-#include "Analysis/Display/LaneViewState.h"
+#include "EventManagerDoubles.h"
 #include "Analysis/Pitch/PitchUpdater.h"
-#include "Analysis/Spectrum/SpectrumViewModel.h"
-#include "Analysis/Updates/TimeRulerEventManager.h"
-#include "Analysis/Updates/TimeRulerState.h"
-#include "Analysis/Display/WaveViewInput.h"
-#include "Analysis/Display/WaveViewOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -21,116 +12,7 @@
 
 namespace {
 
-struct FreqInput : FreqViewRequest {
-    const FreqViewModelInput& modelInput() const override { return input; }
-    int32_t framesPerColumn() const override { return 100; }
-    FrameRange visibleColumns() const override { return FrameRange(0, 50); }
-    int32_t analysisWindowLength() const override { return 2048; }
-    int32_t scrollFrame() const override { return scroll; }
-    double secondsPerFrame() const override { return 0.001; }
-    int32_t cursorFrame() const override { return cursor; }
-    bool cursorEnabled() const override { return cursor >= 0; }
-    int32_t analysisCursorFrame() const override { return tracking; }
-    int updateLevel() const override { return level; }
-    bool reticuleRangeChangePending() const override { return false; }
-    bool showsSpectrogram() const override { return true; }
-    void computeLayout() override { }
-    void resetUpdateLevel() override { level = kNothingPending; }
-    void reticuleRangeChanged(int32_t) override { }
-    FreqViewModelInput input;
-    int32_t scroll = 1000000;
-    int32_t cursor = -1;
-    int32_t tracking = -1;
-    int level = kNothingPending;
-};
-
-struct WaveInput : WaveViewInput {
-    int updateLevel() const override { return level; }
-    void setUpdateLevel(int l) override { level = l; }
-    void requestUpdate(int l) override { level = std::min(level, l); }
-    FrameRange frameRange() const override { return range; }
-    void setFrameRange(const FrameRange& r) override { range = r; }
-    int32_t width() const override { return 50; }
-    int32_t columns() const override { return 50; }
-    void setColumns(int32_t, bool, bool) override { }
-    void commit(const FrameRange& r, int32_t) override
-    {
-        range = r;
-        level = kNothingPending;
-    }
-    WaveDisplayGeometry geometry() const override { return {}; }
-    void setGeometry(const WaveDisplayGeometry&) override { }
-    int level = kNothingPending;
-    FrameRange range;
-};
-
-struct Ruler : TimeRulerState {
-    WaveViewInput& rulerWaveInput() override { return wave; }
-    void setRulerGeometry(const WaveDisplayGeometry&) override { }
-    void selectionChangeRanges(FrameRange& a, FrameRange& b) const override { a = b = FrameRange(); }
-    double secondsPerFrame() const override { return 0.001; }
-    bool linksWaveToFreqView() const override { return true; }
-    int32_t playbackCursorFrame() const override { return playback; }
-    bool playbackCursorFlag() const override { return false; }
-    bool isMarkerDragged() const override { return false; }
-    void commitDrawnState(const FrameRange&, int32_t, bool) override { }
-    WaveInput wave;
-    int32_t playback = 5000;
-};
-
-struct Lanes : LaneViewState {
-    double secondsPerFrame() const override { return 0.001; }
-    int32_t playbackCursor() const override { return 5000; }
-    int updateLevel() const override { return WaveViewInput::kNothingPending; }
-    void lowerUpdateLevel(int) override { }
-    WaveDisplayGeometry geometry() const override { return {}; }
-    void syncWithTimeRuler(const TimeRulerState&, const FrameRange&, bool, const FrameRange&, const FrameRange&) override
-    {
-        ++syncs;
-    }
-    void resetUpdateLevel() override { }
-    int syncs = 0;
-};
-
-struct WaveOutput : WaveViewOutput {
-    void compute(const WaveViewInput&, const TimeRulerState&) override { ++computed; }
-    FrameRange columnRange() const override { return FrameRange(0, 50); }
-    double framesPerColumn() const override { return 100.0; }
-    WaveDisplayGeometry geometry() const override { return {}; }
-    void setGeometry(const WaveDisplayGeometry&) override { }
-    void resetRangeModel() override { }
-    int computed = 0;
-};
-
-struct SpectrogramModel : FreqViewModelSpectrogram {
-    Analyzer& analyzer() override { std::abort(); }
-    void commitChanges(FreqViewModelInput&, bool) override { }
-    void setClean() override { }
-    SpectrogramData& spectrogramData() override { std::abort(); }
-};
-
-// Records each spectrum request; a valid result is always present.
-struct SpectrumModel : SpectrumViewModel {
-    SpectrumModel() { buffer.values = { 1.0f }, buffer.firstRange = FrameRange(0, 1), buffer.secondRange = FrameRange(0, 1); }
-    void commitSpectrum(int32_t frame, int32_t, bool) override { frames.push_back(frame); }
-    bool isWriteBufferReady() const override { return false; }
-    void commitWriteBuffer() override { }
-    const ReadBuffer& getCurrentReadBufferFromUI() const override { return buffer; }
-    int32_t setupCount() const override { return 1; }
-    void acquireNewestSpectrum() override { ++acquired; }
-    double currentPitchFrequency() const override { return pitch; }
-    ReadBuffer buffer;
-    std::vector<int32_t> frames;
-    int acquired = 0;
-    double pitch = 0.0;
-};
-
-struct Options : AnalysisViewOptions {
-    int snapMode() const override { return 0; }
-    bool enableHoverSpectrum() const override { return hoverSpectrum; }
-    bool trackPitchNoteDispatch() const override { return false; }
-    bool hoverSpectrum = true;
-};
+using namespace EventManagerDoubles;
 
 struct Listener : PlaybackCursorListener, FreqViewRangeListener, FreqViewRangeThreadListener, SpectrumUpdateUIListener {
     void playbackCursorChanged() override { ++playbackChanges; }
@@ -152,7 +34,18 @@ struct Listener : PlaybackCursorListener, FreqViewRangeListener, FreqViewRangeTh
     TimeRange times { -1.0, -1.0 };
 };
 
-struct Window {
+struct WaveListener : WaveViewRangeListener, TimeRulerListener {
+    void waveViewRangeChanged(const WaveViewRange& range) override { ranges.push_back(range); }
+    void hoverCursorMoved(int32_t, double) override { }
+    void timeRulerChanged() override { ++rulerChanges; }
+    void timeRulerRedrawn() override { ++rulerRedraws; }
+    void hoverCursorMoved(double) override { }
+    std::vector<WaveViewRange> ranges;
+    int rulerChanges = 0;
+    int rulerRedraws = 0;
+};
+
+struct Window : Collaborators {
     explicit Window(bool withSession)
         : manager(withSession ? reinterpret_cast<const FileSession*>(this) : nullptr, ruler, lanes, freq,
             spectrogram, spectrum, wave, waveOutput, options)
@@ -161,19 +54,14 @@ struct Window {
         manager.addFreqViewRangeListener(&listener);
         manager.addFreqViewRangeThreadListener(&listener);
         manager.addSpectrumUpdateUIListener(&listener);
+        manager.addWaveViewRangeListener(&waves);
+        manager.addTimeRulerListener(&waves);
         manager.setSynchronousUpdates(true);
         manager.setSpectrumViewPresent(true);
         manager.setEnabled(true);
     }
-    FreqInput freq;
-    Ruler ruler;
-    Lanes lanes;
-    WaveInput wave;
-    WaveOutput waveOutput;
-    SpectrogramModel spectrogram;
-    SpectrumModel spectrum;
-    Options options;
     Listener listener;
+    WaveListener waves;
     TimeRulerEventManager manager;
 };
 
@@ -224,13 +112,13 @@ TEST(TimeRulerEventManager, SpectrumRequestFrames)
         int32_t scroll;
         int32_t expected;
     };
-    // Playback cursor 5000, half window 1024.
+    // Playback cursor 5000: the spectrum is that of the window ending at the frame asked for.
     const Case cases[] = {
-        { "recompute", 2, false, 1000000, 6024 },
-        { "recompute while recording: no half window, at most the scroll frame", 2, true, 1000000, 5000 },
-        { "recompute while recording behind the cursor", 2, true, 4000, 4000 },
-        { "playback cursor moved while recording", 5, true, 5500, 5500 },
-        { "playback cursor moved", 5, false, 5500, 6024 },
+        { "recompute", 2, false, 1000000, 5000 },
+        { "recompute while recording", 2, true, 1000000, 5000 },
+        { "recompute while recording behind the cursor: at most the scroll frame", 2, true, 4000, 4000 },
+        { "playback cursor moved while recording behind the cursor", 5, true, 4500, 4500 },
+        { "playback cursor moved", 5, false, 4500, 5000 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,11 +169,55 @@ TEST(TimeRulerEventManager, WindowWithoutSessionAsksForThePlaybackSpectrumOnHove
     w.freq.level = FreqViewRequest::kHoverCursorMoved;
     w.manager.update(false);
     ASSERT_EQ(w.spectrum.frames.size(), 1u);
-    EXPECT_EQ(w.spectrum.frames[0], 5000 + 1024);
+    EXPECT_EQ(w.spectrum.frames[0], 5000);
     // A hover move touches neither the wave view nor the spectrogram.
     EXPECT_EQ(w.waveOutput.computed, 0);
 
     w.manager.notifyFreqViewRangeChanged(FrameRange());
     EXPECT_EQ(w.listener.times.start, 0.0);
     EXPECT_EQ(w.listener.times.end, 0.0);
+}
+
+TEST(TimeRulerEventManager, ViewsAreCountedSoThatAViewMadeBeforeTheOldOneGoesKeepsItsColumnsComing)
+{
+    Window w(true);
+    // A layout pass makes the new spectrogram view before the old one goes.
+    w.manager.setSpectrogramViewPresent(true);
+    w.manager.setSpectrogramViewPresent(true);
+    w.manager.setSpectrogramViewPresent(false);
+    w.freq.level = 2;
+    w.manager.update(false);
+    EXPECT_EQ(w.spectrogram.commits, 1);
+    ASSERT_EQ(w.listener.columns.size(), 1u) << "synchronous: the columns reached the listeners";
+
+    w.manager.setSpectrogramViewPresent(false);
+    w.freq.level = 2;
+    w.manager.update(false);
+    EXPECT_EQ(w.spectrogram.commits, 1) << "no spectrogram view: no columns";
+}
+
+TEST(TimeRulerEventManager, TheWaveViewShowsTheViewRangeAndDrawsWithTheMappingItsOutputComputed)
+{
+    Window w(true);
+    w.ruler.view = FrameRange(1000, 3000);
+    w.wave.level = 1;
+    w.manager.update(false);
+
+    EXPECT_EQ(w.waveOutput.computed, 1);
+    EXPECT_EQ(w.wave.range, FrameRange(1000, 3000));
+    EXPECT_EQ(w.wave.shape, w.waveOutput.shape);
+    EXPECT_EQ(w.wave.level, WaveViewInput::kNothingPending);
+    // Columns [0, 50) of 100 frames at 1 ms a frame.
+    ASSERT_EQ(w.waves.ranges.size(), 1u);
+    EXPECT_DOUBLE_EQ(w.waves.ranges[0].startSeconds, 0.0);
+    EXPECT_DOUBLE_EQ(w.waves.ranges[0].endSeconds, 5.0);
+    EXPECT_EQ(w.waves.ranges[0].geometry, w.waveOutput.shape);
+    // The ruler is drawn again over its new box, not computed.
+    EXPECT_EQ(w.waves.rulerRedraws, 1);
+    EXPECT_EQ(w.waves.rulerChanges, 0);
+
+    // Nothing pending: nothing computed, nobody told.
+    w.manager.update(false);
+    EXPECT_EQ(w.waveOutput.computed, 1);
+    EXPECT_EQ(w.waves.ranges.size(), 1u);
 }

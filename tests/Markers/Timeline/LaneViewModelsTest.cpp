@@ -63,7 +63,7 @@ TEST(LaneViewModels, IndexSelectsLaneExtraOrMainModel)
     EXPECT_EQ(&models.mainModel(), &main);
 }
 
-TEST(LaneViewModels, RebuildKeepsModelsForSameSourceAndCount)
+TEST(LaneViewModels, RebuildForTheSameSourceKeepsEveryModelAViewMayDraw)
 {
     FakeLaneSource source(2);
     LaneViewModels models(source);
@@ -78,8 +78,19 @@ TEST(LaneViewModels, RebuildKeepsModelsForSameSourceAndCount)
     source.lanes = 3;
     models.rebuildLanes(&source);
     EXPECT_EQ(models.laneModelCount(), 3);
-    EXPECT_EQ(source.made, made + 3);
+    EXPECT_EQ(source.made, made + 1) << "only the lane that came gets a model";
+    EXPECT_EQ(&models.model(2), first);
+    EXPECT_EQ(models.model(4).laneIndex(), 2);
 
+    source.lanes = 1;
+    models.rebuildLanes(&source);
+    EXPECT_EQ(models.laneModelCount(), 3) << "the models of the lanes that went stay";
+    EXPECT_EQ(&models.model(2), first);
+
+    FakeLaneSource other(1);
+    models.rebuildLanes(&other);
+    EXPECT_EQ(models.laneModelCount(), 1);
+    EXPECT_EQ(other.made, 1);
     models.rebuildLanes(nullptr);
     EXPECT_EQ(models.laneModelCount(), 0);
 }

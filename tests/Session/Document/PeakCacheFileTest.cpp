@@ -54,6 +54,8 @@ public:
         return real.initialize(listener);
     }
     void setStore(FileManager& store) override { real.setStore(store); }
+    void framesInserted(const FrameRange& range) override { real.framesInserted(range); }
+    void framesRemoved(const FrameRange& range) override { real.framesRemoved(range); }
     void rangeReplaced(const FrameRange& range, int32_t newLength) override { real.rangeReplaced(range, newLength); }
     void framesChanged(const FrameRange& range) override { real.framesChanged(range); }
     void croppedTo(const FrameRange& range) override { real.croppedTo(range); }

@@ -2,6 +2,7 @@
 // modified (its windows' views hear it once, their titles gain " *"), every window hears that its
 // data changed, its analysis stops and starts again and its wave views compute their columns
 // again, and the document's wave summary is the summary of the edited audio; undo and redo alike.
+#include "EventManagerDoubles.h"
 #include "SessionFixture.h"
 
 #include "App/Views/Session/StoreWaveSummary.h"
@@ -21,17 +22,30 @@
 
 namespace {
 
-// What the document asked of a window's views.
+// What the document asked of a window's views and of its event manager.
 struct WindowHooks {
-    int stops = 0;
+    EventManagerDoubles::StopCountingManager manager;
     int recomputes = 0;
     int waveRefreshes = 0;
 
+    int stops() const { return manager.stops; }
     void install(SessionHandle& window)
     {
-        window.viewData().stopAnalysis = [this] { ++stops; };
+        window.viewData().setUpdateManagers(&manager);
         window.viewData().recomputeAnalysis = [this] { ++recomputes; };
         window.viewData().refreshWaves = [this] { ++waveRefreshes; };
+    }
+    void uninstall(SessionHandle& window)
+    {
+        window.viewData().setUpdateManagers(nullptr);
+        window.viewData().recomputeAnalysis = {};
+        window.viewData().refreshWaves = {};
+    }
+    void reset()
+    {
+        manager.stops = 0;
+        recomputes = 0;
+        waveRefreshes = 0;
     }
 };
 
@@ -91,11 +105,11 @@ protected:
     {
         SCOPED_TRACE(when);
         EXPECT_GE(views[0].dataChanges, 1);
-        EXPECT_GE(hooks.stops, 1);
+        EXPECT_GE(hooks.stops(), 1);
         EXPECT_GE(hooks.recomputes, 1);
         EXPECT_GE(hooks.waveRefreshes, 1);
         views[0].dataChanges = 0;
-        hooks = {};
+        hooks.reset();
     }
 
     WindowHooks hooks;
@@ -190,11 +204,12 @@ TEST_F(EditsReachTheWindows, RecordedAudioGrowsTheSummary)
     expectSummaryOfTheStore(*window, "take");
 
     views[0].dataChanges = 0;
-    hooks = {};
+    hooks.reset();
     window->undo();
     expectWindowsTold("undo");
     expectSummaryOfTheStore(*window, "undo");
     window->redo();
     expectWindowsTold("redo");
     expectSummaryOfTheStore(*window, "redo");
+    hooks.uninstall(*window);
 }

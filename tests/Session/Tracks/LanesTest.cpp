@@ -1,3 +1,4 @@
+#include "EventManagerDoubles.h"
 #include "SessionFixture.h"
 
 #include "AudioFiles/Formats/AudioFormatCodes.h"
@@ -183,7 +184,9 @@ TEST_F(LanesTest, WindowsStopAnalysingBeforeTheMixGoesAndAnalyseTheNewSource)
     // Whether a mix existed at each stop and at each recompute.
     std::vector<bool> stops;
     std::vector<bool> recomputes;
-    window.stopAnalysis = [&] { stops.push_back(document.hasMixedSource()); };
+    EventManagerDoubles::StopCountingManager manager;
+    manager.onStop = [&] { stops.push_back(document.hasMixedSource()); };
+    window.setUpdateManagers(&manager);
     window.recomputeAnalysis = [&] { recomputes.push_back(document.hasMixedSource()); };
 
     document.setActiveTrackBits(3);
@@ -192,6 +195,6 @@ TEST_F(LanesTest, WindowsStopAnalysingBeforeTheMixGoesAndAnalyseTheNewSource)
     document.setActiveTrackBits(1);
     EXPECT_EQ(stops, std::vector<bool>({ false, true })) << "the old mix is still there when the threads stop";
     EXPECT_EQ(recomputes, std::vector<bool>({ true, false }));
-    window.stopAnalysis = {};
+    window.setUpdateManagers(nullptr);
     window.recomputeAnalysis = {};
 }

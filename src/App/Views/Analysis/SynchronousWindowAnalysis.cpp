@@ -17,8 +17,9 @@ WindowViewSession* viewsOf(FileSession* window)
 }
 } // namespace
 
-SynchronousWindowAnalysis::SynchronousWindowAnalysis(FileSession* window)
+SynchronousWindowAnalysis::SynchronousWindowAnalysis(FileSession* window, bool exportingVideo)
     : m_window(window)
+    , m_exportingVideo(exportingVideo)
 {
     views();
 }
@@ -26,14 +27,14 @@ SynchronousWindowAnalysis::SynchronousWindowAnalysis(FileSession* window)
 SynchronousWindowAnalysis::~SynchronousWindowAnalysis()
 {
     if (WindowViewSession* found = viewsOf(m_window))
-        found->analysis().setSynchronous(false);
+        found->setSynchronousAnalysis(false, false);
 }
 
 WindowViewSession* SynchronousWindowAnalysis::views()
 {
     WindowViewSession* found = viewsOf(m_window);
     if (found)
-        found->analysis().setSynchronous(true);
+        found->setSynchronousAnalysis(true, m_exportingVideo);
     return found;
 }
 
@@ -46,7 +47,7 @@ void SynchronousWindowAnalysis::settle()
     QElapsedTimer waited;
     waited.start();
     // The painter takes published columns with the next frame it draws; the views ask for one.
-    while (!found->analysis().handOverColumns() && waited.elapsed() < kHandOverTimeoutMs) {
+    while (!found->handOverColumns() && waited.elapsed() < kHandOverTimeoutMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         found = views();
         if (!found)

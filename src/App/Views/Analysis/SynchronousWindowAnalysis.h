@@ -4,15 +4,16 @@ class FileSession;
 class WindowViewSession;
 
 // A capture of a document window's views (a frame of a view video export, an exported image):
-// while it lives, the window's analysis computes every request at once on the main thread, so
-// that a picture never shows the views before their spectrogram columns are computed. A window
-// without views changes nothing.
+// while it lives, the window's time-line event manager computes every request at once on the main
+// thread (TimeRulerEventManager::setSynchronousUpdates), so that a picture never shows the views
+// before their spectrogram columns are computed. A window without views changes nothing.
 // Threads: main thread only. Made on the capturing caller's stack, or kept by the export for its
 // length; the window must outlive it. The views are looked up at each use, since a layout pass
 // may make them anew.
 class SynchronousWindowAnalysis {
 public:
-    explicit SynchronousWindowAnalysis(FileSession* window);
+    // exportingVideo: a view video export captures (the manager's exporting-video flag).
+    explicit SynchronousWindowAnalysis(FileSession* window, bool exportingVideo = false);
     ~SynchronousWindowAnalysis();
     SynchronousWindowAnalysis(const SynchronousWindowAnalysis&) = delete;
     SynchronousWindowAnalysis& operator=(const SynchronousWindowAnalysis&) = delete;
@@ -27,4 +28,5 @@ private:
     WindowViewSession* views();
 
     FileSession* m_window;
+    bool m_exportingVideo;
 };

@@ -1,5 +1,6 @@
 #include "App/Views/Factory/DocumentTimeRulerView.h"
 
+#include "App/Views/Session/WindowViewSession.h"
 #include "App/Views/Session/WindowWaveSession.h"
 
 DocumentTimeRulerView::DocumentTimeRulerView(
@@ -18,5 +19,5 @@ DocumentTimeRulerView::~DocumentTimeRulerView()
 void DocumentTimeRulerView::onResize(int width, int height)
 {
     TimeRulerView::onResize(width, height);
-    windowSession()->waveSession().refresh(true);
+    windowSession()->refreshWaves();
 }

@@ -1,5 +1,6 @@
 #include "App/Views/Factory/DocumentWaveView.h"
 
+#include "App/Views/Session/WindowViewSession.h"
 #include "App/Views/Session/WindowWaveSession.h"
 
 DocumentWaveView::DocumentWaveView(std::shared_ptr<WindowViewSession> session, MultiRhiWindow* pane, int id)
@@ -17,5 +18,5 @@ DocumentWaveView::~DocumentWaveView()
 void DocumentWaveView::onResize(int width, int height)
 {
     WaveView::onResize(width, height);
-    windowSession()->waveSession().refresh(true);
+    windowSession()->refreshWaves();
 }

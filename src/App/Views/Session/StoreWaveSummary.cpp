@@ -40,6 +40,18 @@ void StoreWaveSummary::setStore(FileManager& store)
     m_data.initialize(nullptr);
 }
 
+void StoreWaveSummary::framesInserted(const FrameRange& range)
+{
+    m_data.framesInserted(range, m_store->getEndFrame());
+    matchStore(m_data, *m_store);
+}
+
+void StoreWaveSummary::framesRemoved(const FrameRange& range)
+{
+    m_data.framesRemoved(range, m_store->getEndFrame());
+    matchStore(m_data, *m_store);
+}
+
 void StoreWaveSummary::rangeReplaced(const FrameRange& range, int32_t newLength)
 {
     m_data.rangeReplaced(range, newLength, m_store->getEndFrame());

@@ -25,6 +25,8 @@ public:
     bool initialize(WaveViewLoadListener* listener) override;
     // The summary is built anew for another store.
     void setStore(FileManager& store) override;
+    void framesInserted(const FrameRange& range) override;
+    void framesRemoved(const FrameRange& range) override;
     void rangeReplaced(const FrameRange& range, int32_t newLength) override;
     void framesChanged(const FrameRange& range) override;
     void croppedTo(const FrameRange& range) override;

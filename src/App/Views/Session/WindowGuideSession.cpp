@@ -53,7 +53,7 @@ int WindowGuideSession::currentPitchNote() const
 
 void WindowGuideSession::optionsChanged()
 {
-    m_window.followCurrentPitch();
+    m_window.markCurrentPitchNote();
 }
 
 void WindowGuideSession::notifyPitchNoteChanged()

@@ -59,6 +59,11 @@ void WindowTimeScaleSession::refreshWindows()
     m_window.updateViews();
 }
 
+TimeRulerEventManager* WindowTimeScaleSession::eventManager()
+{
+    return &m_window.eventManager();
+}
+
 const FrameNumberFormatter* WindowTimeScaleSession::frameNumberFormatter()
 {
     return &m_window.handle().document().frameNumberFormatter();

@@ -6,10 +6,10 @@ class WaveViewModelOutput;
 class WindowViewSession;
 
 // The time scales' side of one document window: the hover, cursor and context menu of the
-// window's scale session, the window's request record, time line and zoom, and the wave view's
-// and time ruler's columns from its wave session. The window has no event manager: the scale
-// beside the spectrogram reads the published range on each paint and the window session repaints
-// it; the wave view's and ruler's scales hear their ranges from the wave session's listener lists.
+// window's scale session, the window's request record, time line and zoom, the wave view's and
+// time ruler's columns from its wave session, and the window's time-line event manager, whose
+// listeners the scales are (the scale beside the spectrogram also reads the published range on
+// each paint, and the window session repaints it).
 // Threads: main thread (and the render thread's synchronisation step while the main thread is
 // blocked). Owned by its window session.
 class WindowTimeScaleSession : public TimeScaleSession {
@@ -34,8 +34,7 @@ public:
 
     // TimeScaleSession
     const FrameNumberFormatter* frameNumberFormatter() override;
-    // None: the scales hear their ranges through the window's wave session (DocumentTimeScale).
-    TimeRulerEventManager* eventManager() override { return nullptr; }
+    TimeRulerEventManager* eventManager() override;
     FrameRange laneSelection() override;
     double laneSecondsPerFrame() override;
     FreqViewRequestRecord& freqViewInput() override;

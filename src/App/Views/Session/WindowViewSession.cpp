@@ -2,6 +2,7 @@
 
 #include "Analysis/Display/FrequencyConverter.h"
 #include "Analysis/Pitch/PitchCache.h"
+#include "Analysis/Updates/TimeRulerEventManager.h"
 #include "App/Views/Factory/WindowViewFactory.h"
 #include "App/Views/Session/WindowGuideSession.h"
 #include "App/Views/Session/WindowScaleSession.h"
@@ -35,37 +36,41 @@ int32_t powerOfTwoAtLeast(int value)
 
 WindowViewSession::WindowViewSession(SessionHandle& handle)
     : m_handle(handle)
+    , m_analysisOptions(handle.document().engine().getOptions())
 {
-    m_analysis.onColumns = [this] { repaintViews(); };
-    m_analysis.onSpectrum = [this] {
-        followCurrentPitch();
-        repaintViews();
-    };
-    m_analysis.onRefill = [this] {
+    m_models.onRefill = [this] {
         m_record.requestUpdate(FreqViewRequestRecord::kFullRecompute);
         updateViews();
     };
     const Options::AnalyzerData& analysis = options().analyzerData;
     m_record.setColorMapRange(analysis.colorMapTop, analysis.colorMapRange);
     // The frequency views show frequency upwards.
-    m_handle.viewData().drawTables.setFrequencyAxisFlags(true, true);
+    FileSessionViewData& data = m_handle.viewData();
+    data.drawTables.setFrequencyAxisFlags(true, true);
+    // The event manager brings the wave views' models up to date with the rest.
+    m_waveSession = std::make_unique<WindowWaveSession>(*this);
+    WindowWaveSession& waves = *m_waveSession;
+    m_events = std::make_unique<TimeRulerEventManager>(&m_handle, waves.timeRulerState(),
+        waves.laneViewModels(), m_freqRequest, m_models.columns(), m_models.spectrum(),
+        waves.waveViewModelInput(), waves.waveViewModelOutput(), m_analysisOptions);
+    m_events->setFrequencyAxis(&data.drawTables.axis(0), &data.drawTables.axis(1));
+    m_events->setToneSelectionOwner(this);
+    m_events->addFreqViewRangeThreadListener(this);
+    m_events->addSpectrumUpdateUIListener(this);
+    m_events->addPlaybackCursorListener(this);
+    data.setUpdateManagers(m_events.get());
     configureAnalysis();
-    m_handle.viewData().stopAnalysis = [this] { m_analysis.stop(); };
-    m_handle.viewData().recomputeAnalysis = [this] {
+    m_events->setEnabled(true);
+    data.recomputeAnalysis = [this] {
         m_record.requestUpdate(FreqViewRequestRecord::kFullRecompute);
         updateViews();
-        m_analysis.requestSpectrum(analysisFrame(), documentLength(), true);
     };
-    m_handle.viewData().refreshWaves = [this] {
-        if (m_waveSession)
-            m_waveSession->refresh(true);
-    };
-    m_handle.viewData().showSpectrogramFrames = [this](const FrameRange& frames) { showFrames(frames); };
-    m_handle.viewData().updateViews = [this] { updateViews(); };
-    m_handle.viewData().selectionColumns = [this](double& start, double& end) {
-        return m_waveSession && m_waveSession->selectionColumns(start, end);
-    };
-    m_handle.viewData().clearSliderChanges = [this] {
+    data.refreshWaves = [this] { refreshWaves(); };
+    data.showSpectrogramFrames = [this](const FrameRange& frames) { showFrames(frames); };
+    data.updateViews = [this] { updateViews(); };
+    data.selectionColumns
+        = [this](double& start, double& end) { return m_waveSession->selectionColumns(start, end); };
+    data.clearSliderChanges = [this] {
         if (auto* sliders = dynamic_cast<SliderData*>(m_handle.document().sliders()))
             sliders->clearChanged();
     };
@@ -78,26 +83,30 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
         markers->bindFrequencyInput(&m_timeLineInput);
     // A spectrum computed while the pitch track was not yet done takes its fundamental once it is.
     const PitchCache& pitch = m_handle.document().pitchCache();
-    QObject::connect(&pitch, &PitchCache::updatedPitchCache, &m_analysis, [this, &pitch] {
-        if (!pitch.awaitsReports())
-            m_analysis.requestSpectrum(analysisFrame(), documentLength(), true);
+    QObject::connect(&pitch, &PitchCache::updatedPitchCache, &m_models, [this, &pitch] {
+        if (pitch.awaitsReports())
+            return;
+        m_record.requestUpdate(FreqViewRequestRecord::kAskSpectrogram);
+        updateViews();
     });
 }
 
 WindowViewSession::~WindowViewSession()
 {
+    m_events->setEnabled(false);
+    m_events->stopUpdateThreads();
+    FileSessionViewData& data = m_handle.viewData();
+    data.setUpdateManagers(nullptr);
     m_handle.setTimeZoom({});
     m_handle.setPlaybackStep({});
-    m_handle.viewData().stopAnalysis = {};
-    m_handle.viewData().recomputeAnalysis = {};
-    m_handle.viewData().refreshWaves = {};
-    m_handle.viewData().showSpectrogramFrames = {};
-    m_handle.viewData().updateViews = {};
-    m_handle.viewData().selectionColumns = {};
-    m_handle.viewData().clearSliderChanges = {};
+    data.recomputeAnalysis = {};
+    data.refreshWaves = {};
+    data.showSpectrogramFrames = {};
+    data.updateViews = {};
+    data.selectionColumns = {};
+    data.clearSliderChanges = {};
     if (TimeRulerMarkers* markers = timeRulerMarkers())
         markers->bindFrequencyInput(nullptr);
-    m_analysis.stop();
 }
 
 TimeRulerMarkers* WindowViewSession::timeRulerMarkers() const
@@ -107,11 +116,30 @@ TimeRulerMarkers* WindowViewSession::timeRulerMarkers() const
 
 WindowWaveSession& WindowViewSession::waveSession()
 {
-    if (!m_waveSession) {
-        m_waveSession = std::make_unique<WindowWaveSession>(*this);
-        m_waveSession->refresh(true);
-    }
     return *m_waveSession;
+}
+
+void WindowViewSession::refreshWaves()
+{
+    m_waveSession->prepare(true);
+    m_events->update(false);
+}
+
+void WindowViewSession::setSynchronousAnalysis(bool on, bool exportingVideo)
+{
+    m_events->setExportingVideo(on && exportingVideo);
+    if (on != m_events->isSynchronous())
+        m_events->setSynchronousUpdates(on);
+}
+
+bool WindowViewSession::handOverColumns()
+{
+    return !m_events->isSynchronous() || !m_models.columns().exchange().publish();
+}
+
+bool WindowViewSession::columnsDrawn()
+{
+    return m_events->spectrogramThreadIdle() && !m_models.columns().exchange().holdsUndrawnColumns();
 }
 
 WindowScaleSession& WindowViewSession::scaleSession()
@@ -208,17 +236,16 @@ void WindowViewSession::configureAnalysis()
     const Options::AnalyzerData& analysis = options().analyzerData;
     const int rate = source.getSampleRate();
     if (rate <= 0) {
-        m_analysis.configure(nullptr, analysis.windowFunction2, 0, 0, analysis.windowFunction2);
+        prepareModels(nullptr, analysis.windowFunction2, 0, 0);
         return;
     }
     const int spectrumFrames = std::max(2, analysis.getWindowSize(rate, true));
     const int32_t spectrumPoints
         = powerOfTwoAtLeast(std::max(spectrumFrames, analysis.numPointsPerTransform));
-    m_analysis.configure(
-        &source, analysis.windowFunction2, spectrumPoints, spectrumFrames, analysis.windowFunction2);
+    prepareModels(&source, analysis.windowFunction2, spectrumPoints, spectrumFrames);
     const Options::AnalyzerDisplayType& display = options().analyzerDisplayType();
-    m_analysis.columns().setPeakSearch(analysis, display.displaySpectrogramPeaks);
-    m_analysis.setSmoothing(
+    m_models.columns().setPeakSearch(analysis, display.displaySpectrogramPeaks);
+    m_models.setSmoothing(
         display.isSmoothedCurveShown(), analysis.smoothingRadius(), &m_handle.document().pitchCache());
     const int32_t window = powerOfTwoAtLeast(analysis.getWindowSize(rate, false));
     if (window != m_record.windowLength || window / 2 != m_record.binCount)
@@ -233,6 +260,16 @@ void WindowViewSession::configureAnalysis()
     // The long-term average spectrum's columns, while it is shown.
     const bool averageShown = options().analyzerDisplayType().displayAverageSpectrum;
     m_record.setLtasDuration(averageShown ? float(analysis.ltasDuration) : 0.0f);
+}
+
+void WindowViewSession::prepareModels(
+    const WaveViewModelDataSource* source, int windowFunction, int spectrumPoints, int spectrumFrames)
+{
+    if (!m_models.needsConfigure(source, windowFunction, spectrumPoints, spectrumFrames, windowFunction))
+        return;
+    // The update threads read the source and the set-up.
+    m_events->stopUpdateThreads();
+    m_models.configure(source, windowFunction, spectrumPoints, spectrumFrames, windowFunction);
 }
 
 FrameRange WindowViewSession::visibleFrames() const
@@ -469,18 +506,19 @@ void WindowViewSession::clampPasteRange()
 void WindowViewSession::updateViews()
 {
     configureAnalysis();
-    const int32_t length = documentLength();
     // The view range may have moved elsewhere (the engine, the wave view): the setters change
     // nothing when the values are the same.
     layoutRecord();
     m_record.selection = selection();
-    if (m_columns > 0 && m_record.updateLevel < FreqViewRequestRecord::kNothingPending) {
-        m_analysis.requestColumns(m_record);
-        m_record.markClean();
+    // The spectrum follows the analysis frame also where the time line told the record nothing of
+    // a moved cursor.
+    if (analysisFrame() != m_spectrumFrame) {
+        m_spectrumFrame = analysisFrame();
+        m_record.requestUpdate(FreqViewRequestRecord::kPlaybackCursor);
     }
-    m_analysis.requestSpectrum(analysisFrame(), length, false);
-    if (m_waveSession)
-        m_waveSession->refresh(false);
+    m_events->setRecording(m_handle.document().recordsTake());
+    m_waveSession->prepare(false);
+    m_events->update(false);
     repaintViews();
 }
 
@@ -496,15 +534,11 @@ void WindowViewSession::endRangeDrag()
 
 int WindowViewSession::currentPitchNote() const
 {
-    const double pitch = m_currentPitch.load(std::memory_order_acquire);
-    if (!(pitch > 0.0) || !m_handle.document().engine().getOptions().analyzerDisplayType().trackPitchNoteDispatch)
-        return 0;
-    return std::max(0, FrequencyConverter::getInstance().noteIndex(pitch));
+    return m_events->currentPitchNote();
 }
 
-void WindowViewSession::followCurrentPitch()
+void WindowViewSession::markCurrentPitchNote()
 {
-    m_currentPitch.store(std::max(0.0, m_analysis.spectrum().currentPitchFrequency()), std::memory_order_release);
     const int note = currentPitchNote();
     if (note == m_markedPitchNote)
         return;
@@ -513,27 +547,34 @@ void WindowViewSession::followCurrentPitch()
         m_guideSession->notifyPitchNoteChanged();
 }
 
+void WindowViewSession::notifyMidiInputSources(const void*, int notification)
+{
+    if (notification == MidiInputSourceNotifier::kPitchNoteChanged)
+        markCurrentPitchNote();
+}
+
 void WindowViewSession::clearAnalysisCursor()
 {
     if (m_analysisCursor < 0)
         return;
-    m_analysisCursor = -1;
-    m_analysis.requestSpectrum(analysisFrame(), documentLength(), false);
-    announceAnalysisCursor();
+    setAnalysisCursorFrame(-1);
 }
 
 void WindowViewSession::setAnalysisCursorFrame(int32_t frame)
 {
     m_analysisCursor = frame < 0 ? -1 : std::min(frame, documentLength());
-    m_analysis.requestSpectrum(analysisFrame(), documentLength(), false);
-    announceAnalysisCursor();
+    // The manager asks for the spectrum at the analysis frame and announces the analysis cursor.
+    m_spectrumFrame = analysisFrame();
+    m_record.requestUpdate(FreqViewRequestRecord::kPlaybackCursor);
+    m_events->update(false);
 }
 
-void WindowViewSession::announceAnalysisCursor()
+void WindowViewSession::analysisCursorChanged(int32_t frame)
 {
+    // The window's video follows the analysis cursor while the document stands still.
     auto* factory = dynamic_cast<WindowViewFactory*>(GraphViewFactory::current());
     if (WindowVideoSession* video = factory ? factory->videoViews().existingSession(m_handle) : nullptr)
-        video->analysisCursorMoved(m_analysisCursor);
+        video->analysisCursorMoved(frame);
 }
 
 Options::KalventGraphOptions& WindowViewSession::options()

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "Analysis/Pitch/SliceMapping.h"
-#include "App/Views/Analysis/WindowAnalysis.h"
+#include "Analysis/Updates/FreqViewRangeThreadListener.h"
+#include "Analysis/Updates/MidiInputSourceNotifier.h"
+#include "Analysis/Updates/PlaybackCursorListener.h"
+#include "Analysis/Updates/SpectrumUpdateUIListener.h"
+#include "App/Views/Analysis/EngineAnalysisViewOptions.h"
+#include "App/Views/Analysis/WindowAnalysisModels.h"
+#include "App/Views/Analysis/WindowFreqViewRequest.h"
 #include "App/Views/Session/WindowNoteSliderSource.h"
 #include "App/Views/Session/WindowSpectrumPainterSource.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
 #include "Views/Frequency/Request/FreqViewRequestTimeLine.h"
 #include "Views/Frequency/View/FrequencyViewSession.h"
 
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -16,7 +21,9 @@ class AppEngine;
 class FrequencyView;
 class RhiChildWindow;
 class SessionHandle;
+class TimeRulerEventManager;
 class TimeRulerMarkers;
+class WaveViewModelDataSource;
 class WindowGuideSession;
 class WindowScaleSession;
 class WindowTimeScaleSession;
@@ -24,16 +31,23 @@ class WindowWaveSession;
 
 // The frequency views' side of one document window: the window's request record, its time line
 // (the handle's: selection, playback cursor, visible range; its changes reach the record while
-// this session lives), hover mirroring through
-// the window's UICursorListener list, the window's frequency axes (its draw tables), the engine's
-// options and operations, and the window's analysis, fed from the document's analysis source.
-// The views lay out the record by their size (layoutSpectrogram, layoutSpectrum); updateViews
-// hands the record to the column thread, asks for the spectrum at the analysis cursor (else the
-// playback cursor) and repaints the views.
+// this session lives), hover mirroring through the window's UICursorListener list, the window's
+// frequency axes (its draw tables), the engine's options and operations, and the window's
+// analysis: its models, fed from the document's analysis source, and the time-line event manager
+// that computes them on its update threads and tells the views. The views lay out the record by
+// their size (layoutSpectrogram, layoutSpectrum); updateViews lets the manager hand the record to
+// the spectrogram thread, ask for the spectrum at the analysis cursor (else the playback cursor),
+// bring the wave views and the time ruler up to date, and repaints the views.
 // Threads: main thread; painters read the record, axes and models on the render thread under the
-// render lock. Made by the view factory for a handle and shared by the views it makes, it lives
-// until the last of them goes; the handle must outlive it.
-class WindowViewSession : public FrequencyViewSession {
+// render lock, and the update threads compute the models (see TimeRulerEventManager). Made by the
+// view factory for a handle and shared by the views it makes, it lives until the last of them
+// goes; the handle must outlive it. The manager goes first, its threads stopped, then the wave
+// session and the models it read.
+class WindowViewSession : public FrequencyViewSession,
+                          private FreqViewRangeThreadListener,
+                          private SpectrumUpdateUIListener,
+                          private PlaybackCursorListener,
+                          private MidiInputSourceNotifier {
 public:
     explicit WindowViewSession(SessionHandle& handle);
     ~WindowViewSession() override;
@@ -42,13 +56,28 @@ public:
 
     SessionHandle& handle() const { return m_handle; }
     AppEngine& engine() const;
-    WindowAnalysis& analysis() { return m_analysis; }
+    WindowAnalysisModels& analysis() { return m_models; }
+    // The window's time-line event manager, which owns its analysis update threads.
+    TimeRulerEventManager& eventManager() { return *m_events; }
+    // Synchronous analysis (a capture of the views): every request is computed at once on the
+    // calling thread, its notifications included; exportingVideo says whether a view video export
+    // captures.
+    void setSynchronousAnalysis(bool on, bool exportingVideo);
+    // Synchronous analysis: hands the computed columns to the painter; false while it has not
+    // taken the ones before (a frame must be drawn first).
+    bool handOverColumns();
+    // Every spectrogram column asked for is computed and drawn: no request waits or runs, and the
+    // painter has drawn all that the steps published.
+    bool columnsDrawn();
     // The handle's time line when the program made it (null for a plain one).
     TimeRulerMarkers* timeRulerMarkers() const;
     // The source of the window's spectrum painters.
     WindowSpectrumPainterSource& spectrumPainterSource() { return m_spectrumSource; }
-    // The wave views' and time ruler's session of the window, made on first use.
+    // The wave views' and time ruler's session of the window.
     WindowWaveSession& waveSession();
+    // The wave views and the time ruler compute every column anew (their sizes or the audio
+    // changed) and their listeners hear of it.
+    void refreshWaves();
     // The scale windows' session of the window, made on first use.
     WindowScaleSession& scaleSession();
     // The staff view's and the keyboard's session of the window, made on first use.
@@ -72,6 +101,8 @@ public:
     void layoutSpectrum(int length, bool frequencyVertical);
     // The analysis frame: the analysis cursor when set, else the playback cursor.
     int32_t analysisFrame() const;
+    // The analysis cursor the wave view, the time ruler or a time scale placed; -1 for none.
+    int32_t analysisCursor() const { return m_analysisCursor; }
     int32_t hoverFrame() const { return m_hoverFrame; }
     double hoverFrequencyHz() const { return m_hoverFrequency; }
     int followState() const { return m_record.followState; }
@@ -89,12 +120,12 @@ public:
     // The document's length in frames.
     int32_t documentLength() const;
     // The note the keyboard and the staff mark as sung: that of the newest spectrum's pitch while
-    // Track Current Note is on; 0 for none. Any thread (the render thread while the main thread
-    // waits).
+    // Track Current Note is on (the event manager's); 0 for none. Any thread (the render thread
+    // while the main thread waits).
     int currentPitchNote() const;
-    // The pitch of the newest spectrum becomes the current pitch; the guide views are told when
-    // the note they mark changes (with a new pitch or with the option).
-    void followCurrentPitch();
+    // The guide views are told when the note they mark changed (with a new pitch or with the
+    // option).
+    void markCurrentPitchNote();
 
     // RangedViewSession
     FileSession* fileSession() override;
@@ -124,8 +155,9 @@ public:
     // FrequencyViewSession
     Options::KalventGraphOptions& options() override;
     const LinLogConverter& frequencyAxis(int index) const override;
-    SpectrogramColumnModel* spectrogramModel() override { return &m_analysis.columns(); }
-    CursorSpectrumModel* spectrumModel() override { return &m_analysis.spectrum(); }
+    SpectrogramColumnModel* spectrogramModel() override { return &m_models.columns(); }
+    CursorSpectrumModel* spectrumModel() override { return &m_models.spectrum(); }
+    TimeRulerEventManager* analysisManager() override { return m_events.get(); }
     // The document's pitch cache: its arrays as they stand, its slice mapping for the frames.
     bool pitchTrack(const FrameRange& frames, int32_t framesPerColumn, PitchTrackPainter::Track& track,
         PitchTrackPainter::Mapping& mapping) override;
@@ -151,8 +183,20 @@ public:
     HoverCursorInfo* hoverReadout() override;
 
 private:
+    // FreqViewRangeThreadListener and SpectrumUpdateUIListener: new columns or a new spectrum.
+    void spectrogramColumnsUpdated(const FrameRange&) override { repaintViews(); }
+    void spectrumUpdated() override { repaintViews(); }
+    // PlaybackCursorListener: the window's video follows the analysis cursor.
+    void playbackCursorChanged() override { }
+    void analysisCursorChanged(int32_t frame) override;
+    // MidiInputSourceNotifier: the note of the current pitch changed.
+    void notifyMidiInputSources(const void* sender, int notification) override;
+
     // Prepares the analysis for the document's current source and options.
     void configureAnalysis();
+    // The models take a new source or set-up, the update threads stopped first.
+    void prepareModels(
+        const WaveViewModelDataSource* source, int windowFunction, int spectrumPoints, int spectrumFrames);
     // The visible frames: the time line's view range, else the whole document.
     FrameRange visibleFrames() const;
     // The record follows the visible frames over the spectrogram's width.
@@ -167,8 +211,6 @@ private:
     // frame by the record's columns, other deltas zoom by their factor.
     void zoomTimeAt(int32_t frame, int delta);
     void repaintViews();
-    // The window's video follows the analysis cursor while the document stands still.
-    void announceAnalysisCursor();
 
     SessionHandle& m_handle;
     FreqViewRequestRecord m_record;
@@ -179,7 +221,8 @@ private:
     int32_t m_analysisCursor = -1;
     int32_t m_hoverFrame = -1;
     double m_hoverFrequency = -1.0;
-    std::atomic<double> m_currentPitch { 0.0 };
+    // The analysis frame the spectrum was last asked for.
+    int32_t m_spectrumFrame = -1;
     // The note the guide views were last told of.
     int m_markedPitchNote = 0;
     // The pitch cache's mapping of the frames last drawn (render thread, under the render lock).
@@ -190,6 +233,9 @@ private:
     std::unique_ptr<WindowScaleSession> m_scaleSession;
     std::unique_ptr<WindowGuideSession> m_guideSession;
     std::unique_ptr<WindowTimeScaleSession> m_timeScaleSession;
-    // Last: its threads stop before the rest goes.
-    WindowAnalysis m_analysis;
+    WindowAnalysisModels m_models;
+    WindowFreqViewRequest m_freqRequest { *this };
+    EngineAnalysisViewOptions m_analysisOptions;
+    // Last: its threads stop before the models and the wave session go.
+    std::unique_ptr<TimeRulerEventManager> m_events;
 };

@@ -1,8 +1,6 @@
 #include "App/Views/Session/WindowWaveSession.h"
 
-#include "Analysis/Updates/TimeRulerListener.h"
-#include "Analysis/Updates/WaveViewRange.h"
-#include "Analysis/Updates/WaveViewRangeListener.h"
+#include "Analysis/Updates/TimeRulerEventManager.h"
 #include "App/Views/Session/WindowViewSession.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Store/FileManager.h"
@@ -30,11 +28,6 @@
 
 namespace {
 
-double roundHalfAway(double x)
-{
-    return std::trunc(x >= 0.0 ? x + 0.5 : x - 0.5);
-}
-
 WaveViewData* documentSummary(FileSessionImplementation& document, std::unique_ptr<StoreWaveSummary>& own)
 {
     if (auto* shared = dynamic_cast<StoreWaveSummary*>(document.waveSummary()))
@@ -43,23 +36,13 @@ WaveViewData* documentSummary(FileSessionImplementation& document, std::unique_p
     return &own->data();
 }
 
-template <class T> void addOnce(std::vector<T*>& list, T* item)
-{
-    if (std::find(list.begin(), list.end(), item) == list.end())
-        list.push_back(item);
-}
-
-template <class T> void removeFrom(std::vector<T*>& list, T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
 }
 
 WindowWaveSession::WindowWaveSession(WindowViewSession& window)
     : m_window(window)
     , m_summary(documentSummary(window.handle().document(), m_ownSummary))
     , m_output(m_summary)
+    , m_laneModels(*this)
 {
     matchSummaryToStore();
     rebuildLaneOutputs();
@@ -87,18 +70,28 @@ void WindowWaveSession::rebuildLaneOutputs()
     // freed while the session lives, so that a document whose length or channels change does not
     // leave a view with a freed output.
     const int lanes = laneCount();
-    while (int(m_laneOutputs.size()) < lanes) {
+    while (int(m_laneOutputs.size()) < lanes)
         m_laneOutputs.push_back(std::make_unique<WaveViewModelOutput>(m_summary));
-        m_rulerLaneOutputs.push_back(std::make_unique<WaveViewModelOutput>(m_summary));
-    }
+    m_laneModels.rebuildLanes(this);
     m_laneCount = lanes;
     for (int lane = 0; lane < lanes; ++lane) {
         m_laneOutputs[size_t(lane)]->setChannel(std::max(0, channelOfLane(lane)));
-        m_rulerLaneOutputs[size_t(lane)]->setChannel(std::max(0, channelOfLane(lane)));
+        rulerLaneOutput(lane)->setChannel(std::max(0, channelOfLane(lane)));
     }
 }
 
-void WindowWaveSession::refresh(bool force)
+WaveViewModelOutput* WindowWaveSession::rulerLaneOutput(int lane) const
+{
+    // The lane view models hold the outputs that createModel made.
+    return static_cast<WaveViewModelOutput*>(&m_laneModels.model(m_laneModels.firstLaneIndex() + lane));
+}
+
+std::unique_ptr<LaneWaveModel> WindowWaveSession::createModel()
+{
+    return std::make_unique<WaveViewModelOutput>(m_summary);
+}
+
+void WindowWaveSession::prepare(bool force)
 {
     FrameRange frames = m_window.handle().viewRange();
     const int32_t length = m_window.documentLength();
@@ -115,8 +108,11 @@ void WindowWaveSession::refresh(bool force)
     // anew. Another window of the document may have done so: the lanes follow in any case.
     matchSummaryToStore();
     rebuildLaneOutputs();
-    refreshWave();
-    refreshRuler(lengthChanged || m_ruler.frameRange().isEmpty());
+    if (lengthChanged || m_ruler.frameRange().isEmpty())
+        m_ruler.setFrameRange(FrameRange(0, m_shownLength));
+    // Every column is computed anew from the summary.
+    m_input.requestUpdate(0);
+    m_ruler.requestUpdate(0);
 }
 
 bool WindowWaveSession::selectionColumns(double& start, double& end)
@@ -130,35 +126,6 @@ bool WindowWaveSession::selectionColumns(double& start, double& end)
     start = m_output.frameColumnStart() + margin;
     end = m_output.frameColumnEnd() + margin;
     return true;
-}
-
-void WindowWaveSession::refreshWave()
-{
-    m_input.changeFrameRange(m_shownFrames);
-    m_input.requestUpdate(0);
-    m_output.update(m_input, nullptr);
-    m_output.compute();
-    m_input.setPixelMapping(m_output.pixelMapping());
-    const double f = m_output.framesPerColumn();
-    const FrameRange columns = m_output.columnRange();
-    const double spf = secondsPerFrame();
-    WaveViewRange range;
-    range.startSeconds = roundHalfAway(f * columns.start) * spf;
-    range.endSeconds = roundHalfAway(f * columns.end) * spf;
-    range.geometry = m_output.geometry();
-    for (WaveViewRangeListener* listener : std::vector<WaveViewRangeListener*>(m_rangeListeners))
-        listener->waveViewRangeChanged(range);
-    m_input.markClean();
-}
-
-void WindowWaveSession::refreshRuler(bool wholeDocument)
-{
-    if (wholeDocument)
-        m_ruler.setFrameRange(FrameRange(0, m_shownLength));
-    m_ruler.requestUpdate(0);
-    for (TimeRulerListener* listener : std::vector<TimeRulerListener*>(m_rulerListeners))
-        listener->timeRulerChanged();
-    m_ruler.setUpdateLevel(WaveViewInput::kNothingPending);
 }
 
 FileSession* WindowWaveSession::fileSession()
@@ -294,13 +261,14 @@ WaveViewModelOutput* WindowWaveSession::timeRulerOutputModel(int lane)
 {
     if (lane < 0 || lane >= m_laneCount)
         return nullptr;
-    return m_rulerLaneOutputs[size_t(lane)].get();
+    return rulerLaneOutput(lane);
 }
 
 AxisMapping WindowWaveSession::timeRulerFrameMapping() const
 {
-    if (m_laneCount > 0 && !m_rulerLaneOutputs.front()->columnRange().isEmpty())
-        return m_rulerLaneOutputs.front()->pixelMapping();
+    const WaveViewModelOutput* first = m_laneCount > 0 ? rulerLaneOutput(0) : nullptr;
+    if (first && !first->columnRange().isEmpty())
+        return first->pixelMapping();
     // Not drawn yet: the ruler's range over its width.
     AxisMapping mapping;
     const FrameRange range = m_ruler.frameRange();
@@ -311,10 +279,7 @@ AxisMapping WindowWaveSession::timeRulerFrameMapping() const
 void WindowWaveSession::setTimeRulerViewRange(const FrameRange& range)
 {
     m_ruler.setFrameRange(range);
-    m_ruler.requestUpdate(0);
-    for (TimeRulerListener* listener : std::vector<TimeRulerListener*>(m_rulerListeners))
-        listener->timeRulerChanged();
-    m_ruler.setUpdateLevel(WaveViewInput::kNothingPending);
+    m_window.eventManager().onTimeRulerChanged(true);
 }
 
 FrameRange WindowWaveSession::spectrogramFrames() const
@@ -454,22 +419,22 @@ void WindowWaveSession::removeUICursorListener(UICursorListener* listener)
 
 void WindowWaveSession::addWaveViewRangeListener(WaveViewRangeListener* listener)
 {
-    addOnce(m_rangeListeners, listener);
+    m_window.eventManager().addWaveViewRangeListener(listener);
 }
 
 void WindowWaveSession::removeWaveViewRangeListener(WaveViewRangeListener* listener)
 {
-    removeFrom(m_rangeListeners, listener);
+    m_window.eventManager().removeWaveViewRangeListener(listener);
 }
 
 void WindowWaveSession::addTimeRulerListener(TimeRulerListener* listener)
 {
-    addOnce(m_rulerListeners, listener);
+    m_window.eventManager().addTimeRulerListener(listener);
 }
 
 void WindowWaveSession::removeTimeRulerListener(TimeRulerListener* listener)
 {
-    removeFrom(m_rulerListeners, listener);
+    m_window.eventManager().removeTimeRulerListener(listener);
 }
 
 void WindowWaveSession::refreshStatusBar(WaveViewBase* view)
@@ -478,10 +443,9 @@ void WindowWaveSession::refreshStatusBar(WaveViewBase* view)
         StatusbarHost::showStatusOf(*view);
 }
 
-void WindowWaveSession::onTimeRulerChanged(int)
+void WindowWaveSession::onTimeRulerChanged(int how)
 {
-    for (TimeRulerListener* listener : std::vector<TimeRulerListener*>(m_rulerListeners))
-        listener->timeRulerRedrawn();
+    m_window.eventManager().onTimeRulerChanged(how != 0);
 }
 
 void WindowWaveSession::setHoverFrame(int32_t frame)
@@ -528,17 +492,7 @@ void WindowWaveSession::followFreqViewMarker()
     const FrameRange box = freqViewMarkerRange();
     if (view.isEmpty() || box.isEmpty())
         return;
-    // A box as long as the ruler's range or longer becomes the range; a shorter one that left it
-    // takes the range along, keeping its length.
-    FrameRange target = box;
-    if (view.length() > box.length()) {
-        int32_t start = view.start;
-        if (box.start < view.start)
-            start = box.start;
-        else if (box.end > view.end)
-            start = std::max(0, box.end - view.length());
-        target = FrameRange(start, start + view.length());
-    }
+    const FrameRange target = TimeRulerMarkers::followingRange(view, box);
     if (target != view)
         setTimeRulerViewRange(target);
 }

@@ -3,6 +3,8 @@
 #include "Analysis/Updates/TimeRulerState.h"
 #include "App/Views/Session/GraphWindowLaneHeaders.h"
 #include "App/Views/Session/StoreWaveSummary.h"
+#include "Markers/Timeline/LaneModelSource.h"
+#include "Markers/Timeline/LaneViewModels.h"
 #include "Markers/Timeline/RulerWaveInput.h"
 #include "Views/Frequency/Atlas/HoverCursorInfo.h"
 #include "Views/Time/WaveSummary/WaveViewData.h"
@@ -20,11 +22,13 @@ class WindowViewSession;
 // when the document keeps none; sized by the store's channel count before it starts), the window's
 // wave request and outputs (one per lane while there are several), the time ruler's request (over
 // the whole document until the user or the spectrogram's box moves it, and again whenever the
-// document's length changes), the lanes of the document and the listeners of range changes. The
-// time line and the engine operations are the window session's.
+// document's length changes) and its lane view models over the lanes of the document. The
+// window's time-line event manager computes the outputs and tells the listeners of range changes
+// (they register with it through this session); the time line and the engine operations are the
+// window session's.
 // Threads: main thread; the views read models and queries from the render thread's
 // synchronisation step while the main thread is blocked. Owned by its window session.
-class WindowWaveSession : public WaveViewSession, private TimeRulerState {
+class WindowWaveSession : public WaveViewSession, private TimeRulerState, private LaneModelSource {
 public:
     explicit WindowWaveSession(WindowViewSession& window);
     ~WindowWaveSession() override;
@@ -32,10 +36,13 @@ public:
     WindowWaveSession& operator=(const WindowWaveSession&) = delete;
 
     WaveViewData& summary() { return *m_summary; }
-    // The wave view shows the window's visible frames; the time ruler the whole document. Both
-    // recompute their outputs and tell their listeners when the frames or the view sizes changed,
-    // or when forced.
-    void refresh(bool force);
+    // The time ruler's lane outputs.
+    LaneViewModels& laneViewModels() { return m_laneModels; }
+    // Before the event manager's update: the summary and the lanes follow the document when the
+    // frames shown or its length changed, or when forced (the audio changed), and then every output
+    // is computed anew. The wave view shows the window's visible frames; the time ruler the whole
+    // document again when its length changed.
+    void prepare(bool force);
     // The selection in pixel columns of the wave view, from its left edge (right of the lane
     // header's margin while one shows): the wave view model's frame range is set to the selection
     // at its frames per column first. False while nothing is selected or the wave view has no
@@ -111,6 +118,7 @@ public:
     void removeWaveViewRangeListener(WaveViewRangeListener* listener) override;
     void addTimeRulerListener(TimeRulerListener* listener) override;
     void removeTimeRulerListener(TimeRulerListener* listener) override;
+    // how 1: the ruler's overview is computed anew (its markers changed).
     void onTimeRulerChanged(int how) override;
     void setHoverFrame(int32_t frame) override;
     void zoomTime(int delta, int x, bool control, double seconds) override;
@@ -124,7 +132,7 @@ public:
     QRect freqViewMarkerRect() const override { return m_markerRect; }
     void setFreqViewMarkerDragged(bool dragged) override { m_markerDragged = dragged; }
     void freezeFreqViewRange() override;
-    // The ruler's own range moves over the box when the box left it.
+    // The ruler's own range follows the box (TimeRulerMarkers::followingRange).
     void followFreqViewMarker() override;
     void freqViewRangeChanged(const FrameRange& range, int how, int during) override;
     void endFreqViewRangeDrag() override;
@@ -140,6 +148,7 @@ public:
 private:
     // TimeRulerState
     WaveViewInput& rulerWaveInput() override { return m_ruler; }
+    FrameRange viewRange() const override { return m_shownFrames; }
     void setRulerGeometry(const WaveDisplayGeometry& geometry) override { m_ruler.setGeometry(geometry); }
     void selectionChangeRanges(FrameRange& first, FrameRange& second) const override;
     bool linksWaveToFreqView() const override;
@@ -150,12 +159,15 @@ private:
         m_ruler.commit(range, columns);
     }
 
+    // LaneModelSource (laneCount is the views'): the lanes of the document, each a wave output
+    // over the summary.
+    std::unique_ptr<LaneWaveModel> createModel() override;
+
     // The summary is built anew when it no longer matches the store's length or channels.
     void matchSummaryToStore();
     void rebuildLaneOutputs();
-    void refreshWave();
-    // wholeDocument: the ruler's range becomes the whole document.
-    void refreshRuler(bool wholeDocument);
+    // The time ruler's output of a lane (lane < m_laneCount).
+    WaveViewModelOutput* rulerLaneOutput(int lane) const;
 
     WindowViewSession& m_window;
     std::unique_ptr<StoreWaveSummary> m_ownSummary;
@@ -164,12 +176,10 @@ private:
     WaveViewModelOutput m_output;
     RulerWaveInput m_ruler;
     std::vector<std::unique_ptr<WaveViewModelOutput>> m_laneOutputs;
-    std::vector<std::unique_ptr<WaveViewModelOutput>> m_rulerLaneOutputs;
+    LaneViewModels m_laneModels;
     // The lanes in use; the output vectors may hold more.
     int m_laneCount = 0;
     HoverCursorInfo m_hoverInfo;
-    std::vector<WaveViewRangeListener*> m_rangeListeners;
-    std::vector<TimeRulerListener*> m_rulerListeners;
     GraphWindowLaneHeaders m_laneHeaders;
     QRect m_markerRect;
     bool m_markerDragged = false;

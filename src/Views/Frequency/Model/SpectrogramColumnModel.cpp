@@ -92,6 +92,20 @@ bool SpectrogramColumnModel::step(const FreqViewRequestRecord& request)
     return m_exchange.publish();
 }
 
+Analyzer& SpectrogramColumnModel::analyzer()
+{
+    return m_analyzer;
+}
+
+void SpectrogramColumnModel::commitChanges(FreqViewModelInput& request, bool)
+{
+    auto* record = dynamic_cast<FreqViewRequestRecord*>(&request);
+    if (!record)
+        return;
+    update(*record, false);
+    record->changedColumns = m_computedRange;
+}
+
 int32_t SpectrogramColumnModel::framesForColumns(int32_t columns) const
 {
     if (columns <= 0)
@@ -171,6 +185,7 @@ void SpectrogramColumnModel::computeColumns(
 {
     if (range.isEmpty() || m_binCount <= 0 || !m_enabled || m_spectrum.empty())
         return;
+    m_computedRange.unite(range);
     slot.reserveColumns(range, placeAfter);
     const int32_t stride = std::min(m_windowLength, m_framesPerColumn);
     const int32_t rows = std::min(m_binCount, static_cast<int32_t>(m_spectrum.size()));
@@ -204,6 +219,7 @@ void SpectrogramColumnModel::update(const FreqViewRequestRecord& request, bool r
     const FrameRange oldData = dataRange;
     const int32_t level = request.updateLevel;
     m_computedColumns = 0;
+    m_computedRange = FrameRange();
 
     viewRange = request.requestedColumns;
     dataRange = request.growingSource ? request.pendingDataColumns : request.dataColumns;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Analysis/Spectrum/FreqViewModelSpectrogram.h"
 #include "Analysis/Spectrum/SpectrogramResultPool.h"
 #include "Analysis/Spectrum/SpectrumPeakFinder.h"
 #include "Core/Frames/FrameRange.h"
@@ -22,15 +23,16 @@ class WaveViewModelDataSource;
 // blocks for the painter to upload. While the request's data end is open (a take records), a column
 // is computed only once the whole of its window has arrived.
 //
-// Threads: update runs on the window's spectrogram update thread with the analyzer's mutex held
-// (step takes it); setSource, configure and setPeakSearch come from the main thread and take the
-// same mutex for a change, so they never change the source or the set-up under a running step.
+// Threads: update (commitChanges) runs on the window's spectrogram update thread with the
+// analyzer's mutex held (the thread takes it; so does step); setSource, configure and setPeakSearch
+// come from the main thread and take the same mutex for a change, so they never change the source
+// or the set-up under a running step.
 // requestFullRecompute may be called from any thread (the render thread after a failed prepare or
 // on a new device generation), and so may requestRefill, which calls the refill listener on the
 // asking thread.
 // The exchange has its own mutex for the render thread. Source and analyzer are not owned and must
 // outlive the model.
-class SpectrogramColumnModel : public RangeModel {
+class SpectrogramColumnModel : public RangeModel, public FreqViewModelSpectrogram {
 public:
     explicit SpectrogramColumnModel(FrequencyAnalyzer& analyzer);
 
@@ -43,11 +45,19 @@ public:
     // otherwise. A change recomputes every column.
     void setPeakSearch(const Options::AnalyzerData& settings, bool shown);
 
-    // One step of the update thread: takes the analyzer's mutex, updates, resets the ranges and
-    // publishes the record. Returns whether the record is still waiting for the painter.
+    // What one pass of the update thread does: takes the analyzer's mutex, updates, resets the
+    // ranges and publishes the record. Returns whether the record is still waiting for the painter.
     bool step(const FreqViewRequestRecord& request);
     // One computation step; the caller holds the analyzer's mutex.
     void update(const FreqViewRequestRecord& request, bool resetAfter);
+
+    // FreqViewModelSpectrogram, as the update thread drives it: a request that is a frequency
+    // views' record is computed (update) and told the columns computed; another kind computes
+    // nothing. setClean resets the ranges.
+    Analyzer& analyzer() override;
+    void commitChanges(FreqViewModelInput& request, bool final) override;
+    void setClean() override { RangeModel::reset(); }
+    SpectrogramData& spectrogramData() override { return m_exchange; }
 
     // The painter could not show the last record (failed prepare, new device): the next step
     // recomputes every column and marks its record for a full upload.
@@ -105,4 +115,6 @@ private:
     std::atomic<bool> m_fullRecomputeRequested { false };
     std::function<void()> m_refillListener;
     int32_t m_computedColumns = 0;
+    // The columns the last step computed span (the update thread's report).
+    FrameRange m_computedRange;
 };

@@ -53,6 +53,22 @@ void FreqViewRequestRecord::merge(const FreqViewRequestRecord& newer)
     updateLevel = level;
 }
 
+std::unique_ptr<FreqViewModelInput> FreqViewRequestRecord::clone() const
+{
+    return std::make_unique<FreqViewRequestRecord>(*this);
+}
+
+void FreqViewRequestRecord::merge(const FreqViewModelInput& newer)
+{
+    if (const auto* record = dynamic_cast<const FreqViewRequestRecord*>(&newer))
+        merge(*record);
+}
+
+FrameRange FreqViewRequestRecord::changedFrames() const
+{
+    return FrameRange(changedColumns.start * framesPerColumn, changedColumns.end * framesPerColumn);
+}
+
 void FreqViewRequestRecord::requestUpdate(int32_t level)
 {
     updateLevel = std::min(updateLevel, level);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Analysis/Spectrum/FreqViewModelInput.h"
 #include "Core/Frames/FrameRange.h"
 #include "Settings/Analyzer/AnalyzerModelInput.h"
 #include "Views/Frequency/Request/AxisMapping.h"
@@ -15,9 +16,10 @@ class AnalyzerDisplayMode;
 // How a range is laid out in columns is left to the strategy of the analyzer display mode, which
 // calls back into the record; whether cursor moves may move the range, to the reticule sync state.
 //
-// A plain value: the live record belongs to the main thread; the update threads get copies, merged
-// under their own mutexes. The two pointers refer to process-wide immutable objects, not owned.
-class FreqViewRequestRecord {
+// A plain value: the live record belongs to the main thread; the spectrogram update thread gets
+// copies (as its FreqViewModelInput), merged under its own mutex. The two pointers refer to
+// process-wide immutable objects, not owned.
+class FreqViewRequestRecord : public FreqViewModelInput {
 public:
     using TimeRange = AnalyzerModelInput::TimeRange;
 
@@ -158,6 +160,14 @@ public:
     // The playback cursor was placed at frame: following stops unless it is in the centre column.
     void noteCursorFrame(int32_t frame);
 
+    // FreqViewModelInput: the spectrogram update thread's copies. A request of another kind merges
+    // nothing.
+    std::unique_ptr<FreqViewModelInput> clone() const override;
+    void merge(const FreqViewModelInput& newer) override;
+    int32_t pendingLevel() const override { return updateLevel; }
+    void setClean() override { markClean(); }
+    FrameRange changedFrames() const override;
+
     int32_t columnCount = 0;
     int32_t layoutColumnCount = 500;
     int32_t windowLength = 512;
@@ -209,6 +219,9 @@ public:
     float ltasDuration = 0.0f;
     int32_t ltasColumns = 1;
     int32_t pitchWindowLength = 0;
+    // The columns the spectrogram model's last step computed, written into the update thread's
+    // working copy.
+    FrameRange changedColumns;
 
 private:
     int32_t toColumn(int32_t frame) const { return framesPerColumn != 0 ? frame / framesPerColumn : 0; }

@@ -3,6 +3,7 @@
 #include "Analysis/Pitch/PitchDataSource.h"
 #include "Analysis/Spectrum/FrequencyAnalyzer.h"
 #include "Core/Frames/WaveViewModelDataSource.h"
+#include "Rhi/Base/RhiRenderLock.h"
 
 #include <QMutexLocker>
 
@@ -164,9 +165,15 @@ bool CursorSpectrumModel::isWriteBufferReady() const
     return m_written;
 }
 
-void CursorSpectrumModel::commitSpectrum(int32_t frame, int32_t dataLength, bool average)
+void CursorSpectrumModel::commitSpectrum(int32_t frame, int32_t dataLength, bool)
 {
-    compute(frame, dataLength, average);
+    compute(frame, dataLength, false);
+}
+
+void CursorSpectrumModel::acquireNewestSpectrum()
+{
+    QMutexLocker lock(&RhiRenderLock::instance().updateMutex());
+    acquireLatest();
 }
 
 void CursorSpectrumModel::publish()

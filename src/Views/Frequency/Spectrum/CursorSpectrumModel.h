@@ -56,12 +56,15 @@ public:
     int32_t averageStep() const { return m_averageStep; }
     const GaussFilterConv<float>& smoothing() const { return m_smoothing; }
 
-    void commitSpectrum(int32_t frame, int32_t dataLength, bool average) override;
+    // The window's time-line event manager passes its spectrum mode flag as the third value; the
+    // cursor spectrum is always that of the one window ending at the frame (within the data).
+    void commitSpectrum(int32_t frame, int32_t dataLength, bool modeFlag) override;
     bool isWriteBufferReady() const override;
     void commitWriteBuffer() override { publish(); }
     const ReadBuffer& getCurrentReadBufferFromUI() const override { return currentRecord().buffer; }
     int32_t setupCount() const override { return m_setupCount; }
-    void acquireNewestSpectrum() override { acquireLatest(); }
+    // Under the render lock: painters read the displayed record on the render thread.
+    void acquireNewestSpectrum() override;
     double currentPitchFrequency() const override { return currentRecord().fundamental; }
 
 private:

@@ -35,9 +35,8 @@ FrequencyViewSpectrogram::~FrequencyViewSpectrogram()
 
 void FrequencyViewSpectrogram::setFrameRangeShown(const FrameRange& frames)
 {
-    // Called by the painter on the render thread. With an analysis manager the update thread's
-    // report brings the range; without one it reaches the view on the main thread from here.
-    if (frames == m_lastRange || frequencySession()->analysisManager())
+    // Called by the painter on the render thread: the range reaches the view on the main thread.
+    if (frames == m_lastRange)
         return;
     m_lastRange = frames;
     QMetaObject::invokeMethod(

@@ -1,8 +1,8 @@
 #pragma once
 
 // The frequency view that shows the spectrogram (analyzer pane, frequency axis 0): it takes the
-// frame range the spectrogram update thread reports (or, without an analysis manager, the one its
-// painter shows), mirrors the cursor time of other views as its time line, keeps
+// frame range its painter shows, repaints when the spectrogram update thread reports new columns,
+// mirrors the cursor time of other views as its time line, keeps
 // the hit targets of the file markers it draws and answers the pane's trackpad questions.
 // Threads: main thread; the marker targets are written by the painter on the render thread under
 // the render lock.
@@ -50,9 +50,10 @@ public:
     // The cursor of another view at frame and time (a negative time hides the mirrored line).
     void cursorTimeChanged(int32_t frame, double time);
 
-    // FreqViewRangeThreadListener and FreqViewRangeListener. The range notification is a no-op:
-    // the range told to the range listeners is the one this view reported.
-    void spectrogramColumnsUpdated(const FrameRange& frames) override { frameRangeShown(frames); }
+    // FreqViewRangeThreadListener and FreqViewRangeListener. The columns reported are drawn with the
+    // next frame, whose painter reports the range shown. The range notification is a no-op: the
+    // range told to the range listeners is the one this view reported.
+    void spectrogramColumnsUpdated(const FrameRange&) override { update(); }
     void freqViewRangeChanged(const FrameRange&, const TimeRange&) override { }
     void hoverCursorMoved(int32_t frame, double seconds) override { cursorTimeChanged(frame, seconds); }
 

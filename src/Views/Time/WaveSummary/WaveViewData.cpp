@@ -312,10 +312,20 @@ void WaveViewData::framesRemoved(const FrameRange& range, int32_t newFrameCount)
 
 void WaveViewData::framesInserted(const FrameRange& range, int32_t newFrameCount)
 {
+    const auto old = static_cast<int32_t>(m_frameCount);
     m_frameCount = static_cast<uint32_t>(std::max<int32_t>(0, newFrameCount));
-    const unsigned blocks = m_frameCount / kBlock;
-    resizeFirstLevel(blocks);
-    recomputeRange(FrameRange(floorTo256(range.start), static_cast<int32_t>(blocks) * kBlock), nullptr);
+    if (range.start >= 0 && range.start <= old && range.start <= range.end && range.start % kBlock == 0
+        && range.length() % kBlock == 0) {
+        // Whole blocks at a block boundary: the blocks after them only move, and keep their values.
+        for (WaveChannelSummary& channel : m_channels)
+            channel.levels[0].insertZeros(
+                range.start / kBlock, static_cast<unsigned>(range.length() / kBlock));
+        recomputeRange(range, nullptr);
+    } else {
+        const unsigned blocks = m_frameCount / kBlock;
+        resizeFirstLevel(blocks);
+        recomputeRange(FrameRange(floorTo256(range.start), static_cast<int32_t>(blocks) * kBlock), nullptr);
+    }
     buildUpperLevels();
 }
 

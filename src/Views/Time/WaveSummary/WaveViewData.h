@@ -41,6 +41,7 @@ public:
     bool initialize(WaveViewLoadListener* listener);
 
     void appendFrames(int32_t count);
+    // The frames of range were inserted at its start (the document forwards its store's edits).
     void framesInserted(const FrameRange& range, int32_t newFrameCount);
     void framesRemoved(const FrameRange& range, int32_t newFrameCount);
     void cropTo(const FrameRange& range, int32_t newFrameCount);

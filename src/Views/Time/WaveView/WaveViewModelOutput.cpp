@@ -157,20 +157,39 @@ void WaveViewModelOutput::collectLinePeaks()
     }
 }
 
-void WaveViewModelOutput::compute(const WaveViewInput& input, const TimeRulerState&)
+void WaveViewModelOutput::updateFrom(const WaveViewInput& input)
 {
     if (const auto* own = dynamic_cast<const WaveViewModelInput*>(&input)) {
         update(*own, nullptr);
-    } else {
-        WaveViewModelInput request;
-        request.setRingCapacity(input.columns());
-        request.setWidth(input.columns());
-        request.setAvailableWidth(input.columns(), false, true);
-        request.setRangeAndColumns(input.frameRange(), input.columns());
-        request.setUpdateLevel(input.updateLevel());
-        update(request, nullptr);
+        return;
     }
+    WaveViewModelInput request;
+    request.setRingCapacity(input.columns());
+    request.setWidth(input.columns());
+    request.setAvailableWidth(input.columns(), false, true);
+    request.setRangeAndColumns(input.frameRange(), input.columns());
+    request.setUpdateLevel(input.updateLevel());
+    update(request, nullptr);
+}
+
+void WaveViewModelOutput::compute(const WaveViewInput& input, const TimeRulerState&)
+{
+    updateFrom(input);
     compute();
+}
+
+void WaveViewModelOutput::syncFromInput(const WaveViewInput& input, const DataManager::BlockIndexTable*)
+{
+    updateFrom(input);
+}
+
+FrameRange WaveViewModelOutput::validRange() const
+{
+    FrameRange columns = invalidRange(0);
+    columns.unite(invalidRange(1));
+    if (columns.isEmpty())
+        return FrameRange();
+    return FrameRange(toFrame(columns.start * m_framesPerColumn), toFrame(columns.end * m_framesPerColumn));
 }
 
 WaveDisplayGeometry WaveViewModelOutput::geometry() const { return geometryOf(m_mapping); }

@@ -2,6 +2,7 @@
 
 #include "Analysis/Display/WaveViewOutput.h"
 #include "Core/Frames/RangeModel.h"
+#include "Markers/Timeline/LaneWaveModel.h"
 #include "Views/Frequency/Request/AxisMapping.h"
 #include "Views/Time/WaveSummary/WaveColumn.h"
 
@@ -17,7 +18,7 @@ class WaveViewModelInput;
 // columns availableRange, the columns a growing recording may reach dataRange).
 // Threads: no lock; update, compute and reset run one at a time, on the render thread while the
 // main thread is blocked, or on the main thread. The summary is not owned and outlives the output.
-class WaveViewModelOutput : public RangeModel, public WaveViewOutput {
+class WaveViewModelOutput : public RangeModel, public WaveViewOutput, public LaneWaveModel {
 public:
     static constexpr double kSampleModeFramesPerColumn = 12.0;
     // Below this share of columns that straddle zero the lane is drawn as a line of peaks.
@@ -51,7 +52,17 @@ public:
     void setGeometry(const WaveDisplayGeometry& geometry) override;
     void resetRangeModel() override { RangeModel::reset(); }
 
+    // LaneWaveModel: a lane model of the window's lane view models (the time ruler's lanes). The
+    // block table is not needed: the summary reads the store. The valid range is the frames of
+    // the columns the last update left to compute.
+    int32_t laneIndex() const override { return m_laneIndex; }
+    void setLaneIndex(int32_t index) override { m_laneIndex = index; }
+    void syncFromInput(const WaveViewInput& input, const DataManager::BlockIndexTable* table) override;
+    FrameRange validRange() const override;
+
 private:
+    // update from any request record.
+    void updateFrom(const WaveViewInput& input);
     void smooth();
     void collectLinePeaks();
 
@@ -64,6 +75,7 @@ private:
     std::vector<float> m_samples;
     double m_framesPerColumn = 1.0;
     int m_channel = 0;
+    int32_t m_laneIndex = 0;
     FrameRange m_validDataColumns;
     AxisMapping m_mapping;
 };

@@ -86,7 +86,7 @@ protected:
         // Each grab draws a frame, which takes the columns published since the last one.
         if (!waitFor([&] {
                 grab();
-                return session->analysis().columnsDrawn();
+                return session->columnsDrawn();
             }))
             return {};
         return grab();

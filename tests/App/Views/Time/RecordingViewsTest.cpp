@@ -4,7 +4,7 @@
 // every step. A view the user moves away from the take stays there until Go to End. Every
 // spectrogram column drawn while the take records is the column of the whole take.
 #include "Analysis/Spectrum/FrequencyAnalyzer.h"
-#include "App/Views/Analysis/WindowAnalysis.h"
+#include "App/Views/Analysis/WindowAnalysisModels.h"
 #include "App/Views/Session/WindowViewSession.h"
 #include "App/Views/Session/WindowWaveSession.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
@@ -135,7 +135,7 @@ TEST_F(RecordingViews, EveryEngineStepShowsTheTakeRecordedSoFar)
     // The spectrogram's columns reach the recorded end once its thread has computed them.
     const int32_t end = handle->endFrame();
     EXPECT_TRUE(waitFor([&] {
-        if (!session->analysis().columnsDrawn())
+        if (!session->columnsDrawn())
             return false;
         const FrameRange analysed = session->analysis().columns().frameRangeOfValidColumns();
         return analysed.start == 0 && analysed.end >= end - session->freqViewModelInput().framesPerColumn;
@@ -236,7 +236,7 @@ TEST_F(RecordingViews, EveryColumnDrawnWhileTheTakeRecordsIsTheColumnOfTheWholeT
     EXPECT_GE(live.frameRangeOfValidColumns().end, handle->endFrame() - last.framesPerColumn)
         << "after Stop the columns reach the end of the take";
     EXPECT_TRUE(waitFor([&] {
-        return session->analysis().columnsDrawn()
+        return session->columnsDrawn()
             && session->analysis().columns().frameRangeOfValidColumns().end
             >= handle->endFrame() - session->freqViewModelInput().framesPerColumn;
     })) << "the window's own columns end at "

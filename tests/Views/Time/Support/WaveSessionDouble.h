@@ -70,6 +70,7 @@ public:
     RulerWaveInput input;
     int32_t cursor = -1;
     WaveViewInput& rulerWaveInput() override { return input; }
+    FrameRange viewRange() const override { return input.frameRange(); }
     void setRulerGeometry(const WaveDisplayGeometry& geometry) override { input.setGeometry(geometry); }
     void selectionChangeRanges(FrameRange& first, FrameRange& second) const override
     {
