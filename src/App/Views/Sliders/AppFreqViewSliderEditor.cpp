@@ -119,7 +119,7 @@ void AppFreqViewSliderEditor::endEdit(FrequencyView& view, int kind)
     m_editing.clear();
     SessionHandle& handle = session->handle();
     FileSessionImplementation& document = handle.document();
-    auto window = std::make_shared<DocumentSliderEditWindow>(document, handle, [view = QPointer<FrequencyView>(&view)] {
+    auto window = std::make_shared<DocumentSliderEditWindow>(handle, [view = QPointer<FrequencyView>(&view)] {
         if (view)
             view->requestRedraw();
     });
