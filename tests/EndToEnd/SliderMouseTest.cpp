@@ -2,14 +2,19 @@
 // the display scales 1 and 2: a press on a slider's line drags its frequency (and leaves the
 // playback cursor where it was), with Control to the nearest harmonic of the other slider; a
 // press held on its label sounds the slider; a double click in a slider's column away from its
-// line gives that slider the frequency under the pointer; and the pointer over a slider's column
-// shows its handles, again as soon as it moves on after resting.
+// line gives that slider the frequency under the pointer; the pointer over a slider's column
+// shows its handles, again as soon as it moves on after resting; and a drag is one undo step,
+// which Edit > Undo and Redo in a second window of the document take back and make again after
+// the window the drag was made in has closed.
 #include "NoteSliderProgramTest.h"
 
 #include "Polling.h"
 
 #include "TestSupport/MonitorRecorder.h"
 #include "TestSupport/SignalGenerators.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <chrono>
@@ -242,6 +247,41 @@ TEST_P(SliderMouse, AControlDragJumpsToTheOtherSlidersNearestHarmonic)
         EXPECT_NEAR(sliders[0].frequency, 200.0, 0.01) << "the drag moved the reference slider";
         row = rowOf(jump.harmonic);
     }
+}
+
+TEST_P(SliderMouse, ADragIsOneUndoStepThatAnotherWindowTakesBackAfterItsOwnClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithTwoSliders());
+    const auto firstFrequency = [&] {
+        const std::vector<Slider> sliders = savedSliders();
+        return sliders.size() == 2 ? sliders[0].frequency : 0.0;
+    };
+    const auto settlesAt = [&](double hz) {
+        return waitUntil([&] { return std::abs(firstFrequency() - hz) < hz * 0.03; }, Deadlines::reaction);
+    };
+    const int x = (low.from + low.to) / 2;
+    screen().drag(x, low.row, x, rowOf(450.0));
+    ASSERT_TRUE(settlesAt(450.0)) << "after the drag the slider is at " << firstFrequency() << " Hz";
+
+    // Window > Duplicate to Second Window, then the window of the drag closes.
+    const auto windows = [&] { return remote.call("session.list").value("result").toArray(); };
+    ASSERT_EQ(windows().size(), 1) << remote.lastReply();
+    const QJsonValue dragged = windows().first().toObject().value("session");
+    ASSERT_FALSE(
+        remote.result("action.trigger", { { "name", "ID_WINDOW_NEWWINDOWOFCURRENTFILE" } }).isEmpty())
+        << remote.lastReply();
+    ASSERT_TRUE(waitUntil([&] { return windows().size() == 2; }, Deadlines::reaction)) << remote.lastReply();
+    ASSERT_FALSE(remote.result("session.close", { { "session", dragged } }).isEmpty()) << remote.lastReply();
+    ASSERT_TRUE(waitUntil([&] { return windows().size() == 1; }, Deadlines::reaction))
+        << remote.lastReply() << "\n"
+        << describeWindows();
+
+    ASSERT_TRUE(waitForEnabled("Edit", "Undo", true)) << "the drag left no undo step";
+    ASSERT_TRUE(choose("Edit", "Undo"));
+    EXPECT_TRUE(settlesAt(300.0)) << "after Undo the slider is at " << firstFrequency() << " Hz";
+    ASSERT_TRUE(waitForEnabled("Edit", "Redo", true));
+    ASSERT_TRUE(choose("Edit", "Redo"));
+    EXPECT_TRUE(settlesAt(450.0)) << "after Redo the slider is at " << firstFrequency() << " Hz";
 }
 
 INSTANTIATE_TEST_SUITE_P(ModesAndScales, SliderMouse,

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class LinLogConverter;
+class QPainter;
 struct AxisLabel; // defined by the scale windows that place labels
 
 // The drawing context of axis windows and note sliders: places a point given as (position fraction
@@ -16,8 +17,9 @@ struct AxisLabel; // defined by the scale windows that place labels
 // orientation. The drawing operations default to doing nothing; a painter implementation overrides
 // them.
 //
-// Threads: main thread; a context is made per paint pass or per axis window and is not shared.
-// The axis is not owned and must outlive the context.
+// Threads: main thread, or the render thread inside its per-frame synchronisation while the main
+// thread is held; a context belongs to one view or axis window and is never used by two threads
+// at once. The axis is not owned and must outlive the context.
 class DeviceContext {
 public:
     explicit DeviceContext(const LinLogConverter& axis);
@@ -37,8 +39,13 @@ public:
     virtual void placeLabel(const AxisLabel& /*label*/) { }
     virtual void endClip() { }
 
-    // Note-slider drawing, in the order the slider code calls them. Colours are 0xFFRRGGBB;
-    // positions are fractions of the slider axis, values frequencies on the value axis.
+    // The painter the drawing operations paint with until the next call (not owned); with none
+    // they only measure and lay out. The base paints nothing and ignores it.
+    virtual void setPainter(QPainter* /*painter*/) { }
+
+    // Note-slider drawing, in the order the slider code calls them. Colours are 0xFFBBGGRR (red in
+    // the lowest byte); positions are fractions of the slider axis, values frequencies on the
+    // value axis.
     virtual void drawBoundary(uint32_t /*colour*/, double /*position*/) { }
     virtual void drawLineSegment(uint32_t /*colour*/, double /*start*/, double /*length*/, double /*value*/) { }
     virtual void beginSliders() { }

@@ -14,6 +14,7 @@ public:
     // The window with the id, else the document's active window, else its first; none without
     // windows.
     SessionHandle* session() const;
+    FileSessionImplementation& document() const { return *m_document; }
 
 private:
     FileSessionImplementation* m_document;

@@ -5,6 +5,7 @@
 #include "Profiles/FontTable.h"
 #include "Rhi/Sinks/LineSinkRhi.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
@@ -57,6 +58,29 @@ void DeviceContextQt::updateFonts()
     boldFont.setWeight(QFont::Bold);
 }
 
+void DeviceContextQt::useInterfaceFonts()
+{
+    m_interfaceFonts = true;
+    m_fontScale = 0.0;
+    refreshInterfaceFonts();
+}
+
+void DeviceContextQt::refreshInterfaceFonts()
+{
+    if (!m_interfaceFonts)
+        return;
+    const QFont application;
+    if (m_fontScale == CDPI::uiScaleFactor && application == m_applicationFont)
+        return;
+    m_fontScale = CDPI::uiScaleFactor;
+    m_applicationFont = application;
+    font = application;
+    font.setPixelSize(std::max(1, roundAway(QFontInfo(application).pixelSize() * m_fontScale)));
+    boldFont = font;
+    boldFont.setWeight(QFont::Bold);
+    m_textPadding = roundAway(4.0 * m_fontScale);
+}
+
 void DeviceContextQt::drawCrossLine(double fraction)
 {
     if (!painter)
@@ -102,13 +126,63 @@ QRect DeviceContextQt::handleRect(int offset, double fraction, double value) con
 
 QSize DeviceContextQt::textExtent(const QString& text, bool bold)
 {
+    refreshInterfaceFonts();
     const QFontMetrics metrics(bold ? boldFont : font);
-    return QSize(metrics.horizontalAdvance(text, QTextOption(Qt::AlignLeft)), metrics.height());
+    return QSize(
+        metrics.horizontalAdvance(text, QTextOption(Qt::AlignLeft)) + m_textPadding, metrics.height());
 }
 
 QSize DeviceContextQt::textBounds(const QString& text, bool bold)
 {
+    refreshInterfaceFonts();
     return QFontMetrics(bold ? boldFont : font).boundingRect(text).size();
+}
+
+void DeviceContextQt::drawBoundary(uint32_t colour, double position)
+{
+    if (!painter)
+        return;
+    const QPen pen = painter->pen();
+    painter->setPen(QPen(deviceColor(colour), 1));
+    drawCrossLine(position);
+    painter->setPen(pen);
+}
+
+void DeviceContextQt::drawLineSegment(uint32_t colour, double start, double length, double value)
+{
+    if (!painter)
+        return;
+    const QPoint a = mapPoint(start, value);
+    const QPoint b = mapPoint(start + length, value);
+    const int thickness = std::max(lineExtentBefore + lineExtentAfter - 1, 1);
+    const QRect line = vertical
+        ? QRect(std::min(a.x(), b.x()), a.y() - lineExtentBefore, std::abs(b.x() - a.x()), thickness)
+        : QRect(a.x() - lineExtentBefore, std::min(a.y(), b.y()), thickness, std::abs(b.y() - a.y()));
+    painter->fillRect(line, deviceColor(colour));
+}
+
+QRect DeviceContextQt::drawSizerHandle(
+    int offset, int /*style*/, uint32_t /*fill*/, uint32_t /*frame*/, double position, double value)
+{
+    return handleRect(-offset, position, value);
+}
+
+void DeviceContextQt::drawLabel(const QRect& rect, QSize& drawn, const QString& text, uint32_t colour,
+    bool emphasis, bool /*fundamental*/)
+{
+    if (rect.isEmpty())
+        return;
+    refreshInterfaceFonts();
+    const QFont& labelFont = emphasis ? boldFont : font;
+    drawn = QFontMetrics(labelFont).size(Qt::TextSingleLine, text).boundedTo(rect.size());
+    if (!painter)
+        return;
+    painter->fillRect(rect, deviceColor(colour));
+    painter->setFont(labelFont);
+    // The label's own colour is its background.
+    painter->setBackgroundMode(Qt::TransparentMode);
+    painter->drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+    painter->setBackgroundMode(Qt::OpaqueMode);
 }
 
 void DeviceContextQt::resetLayout()

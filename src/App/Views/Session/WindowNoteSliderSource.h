@@ -6,9 +6,9 @@ class SessionHandle;
 class SliderData;
 
 // The note sliders of a document window as its frequency views draw them: the document's
-// SliderData laid out for each view through a drawing context of its own that paints the
-// sliders' lines and labels into the view's slider bitmap; each slider's body is the strip of its
-// extent, its knobs the handle rectangles of the layout.
+// SliderData laid out for each view through the view's drawing context, which paints the sliders'
+// lines and labels into the view's slider bitmap; each slider's body is the strip of its extent,
+// its knobs the middles of the handle rectangles of the layout.
 // Threads: called on the render thread inside the per-frame synchronisation, under the global
 // render lock, while the main thread (which owns the sliders) is held. Owned by the window
 // session; the handle outlives it.
@@ -18,7 +18,7 @@ public:
 
     bool showsSliders(const FrequencyViewRenderer& view) override;
     void setDisplayRange(double fromSeconds, double toSeconds, const FrameRange& frames) override;
-    void paintSliders(const FrequencyViewRenderer& view, QPainter& painter,
+    void paintSliders(const FrequencyViewRenderer& view, DeviceContext& dc,
         std::vector<HandleOverlayPainter::Slider>& out) override;
 
 private:

@@ -20,6 +20,7 @@
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Frequency/View/FrequencyView.h"
+#include "Widgets/Drawing/DeviceContextQt.h"
 
 #include <algorithm>
 #include <bit>
@@ -585,6 +586,13 @@ Options::KalventGraphOptions& WindowViewSession::options()
 const LinLogConverter& WindowViewSession::frequencyAxis(int index) const
 {
     return m_handle.viewData().drawTables.axis(index);
+}
+
+std::unique_ptr<DeviceContext> WindowViewSession::makeDrawingContext(const LinLogConverter& axis) const
+{
+    auto context = std::make_unique<DeviceContextQt>(axis, nullptr);
+    context->useInterfaceFonts();
+    return context;
 }
 
 int WindowViewSession::sampleRate() const

@@ -166,6 +166,8 @@ public:
     bool hasAudio() const override { return documentLength() > 0; }
     MainApp* mainApp() override;
     NoteSliderSource* noteSliders() override { return &m_noteSliders; }
+    // The painter context, in the note sliders' label fonts.
+    std::unique_ptr<DeviceContext> makeDrawingContext(const LinLogConverter& axis) const override;
     void addUICursorListener(UICursorListener* listener) override;
     void removeUICursorListener(UICursorListener* listener) override;
     void addFileMarkerListener(FileMarkerListener* listener) override;

@@ -1,7 +1,6 @@
 #include "App/Views/Sliders/AppFreqViewSliderEditor.h"
 
 #include "App/Views/Session/WindowViewSession.h"
-#include "App/Views/Sliders/SliderLabelFonts.h"
 #include "Audio/Devices/DeviceContext.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Guides/Sliders/Commands/DocumentSliderEditWindow.h"
@@ -22,28 +21,6 @@
 #include <memory>
 
 namespace {
-
-// The view's geometry for the slider layout and hit tests, as the slider painting has it: the
-// base context maps frequencies through the view's axis onto the view's pixels as the pointer
-// sees them (counted from the top while frequency runs up the view), and labels measure in the
-// painting's fonts. It draws nothing.
-class ViewDeviceContext : public DeviceContext {
-public:
-    explicit ViewDeviceContext(FrequencyView& view)
-        : DeviceContext(view.frequencyAxis())
-    {
-        width = view.viewWidth();
-        height = view.viewHeight();
-        vertical = view.isFrequencyVertical();
-        // The spectrum counts the slider axis from the bottom while it runs vertically.
-        reversed = !vertical && view.drawsSpectrum();
-    }
-
-    QSize textExtent(const QString& text, bool bold) override { return m_fonts.textExtent(text, bold); }
-
-private:
-    SliderLabelFonts m_fonts;
-};
 
 WindowViewSession* windowSession(FrequencyView& view)
 {
@@ -75,7 +52,7 @@ bool AppFreqViewSliderEditor::hitTest(FrequencyView& view, QPoint p, PointerTarg
     SliderData* data = sliderData(view);
     if (!data || !data->options.showSliders)
         return false;
-    ViewDeviceContext dc(view);
+    DeviceContext& dc = view.drawingContext();
     data->draw(dc, false);
     const SliderHarmonicRef hit = data->hitTest(p, dc);
     if (!hit.slider || hit.kind < PointerTarget::kSliderBody
@@ -119,7 +96,7 @@ void AppFreqViewSliderEditor::endEdit(FrequencyView& view, int kind)
     m_editing.clear();
     SessionHandle& handle = session->handle();
     FileSessionImplementation& document = handle.document();
-    auto window = std::make_shared<DocumentSliderEditWindow>(document, handle, [view = QPointer<FrequencyView>(&view)] {
+    auto window = std::make_shared<DocumentSliderEditWindow>(handle, [view = QPointer<FrequencyView>(&view)] {
         if (view)
             view->requestRedraw();
     });
@@ -260,14 +237,14 @@ void AppFreqViewSliderEditor::setLateralCentre(FrequencyView& view, int index, f
     if (!line)
         return;
     SliderHarmonicRef ref(index, line, 0);
-    data->moveSlider(ref, false, ViewDeviceContext(view), fraction);
+    data->moveSlider(ref, false, view.drawingContext(), fraction);
     data->changed = true;
 }
 
 void AppFreqViewSliderEditor::dragEdge(FrequencyView& view, float fraction)
 {
     if (SliderData* data = sliderData(view)) {
-        data->dragEdges(false, ViewDeviceContext(view), fraction);
+        data->dragEdges(false, view.drawingContext(), fraction);
         data->changed = true;
     }
 }
@@ -301,10 +278,8 @@ float AppFreqViewSliderEditor::spectralPeak(FrequencyView& view, QPoint p, float
 
 void AppFreqViewSliderEditor::relayoutLabels(FrequencyView& view)
 {
-    if (SliderData* data = sliderData(view)) {
-        ViewDeviceContext dc(view);
-        data->drawLabelsAgain(dc, false);
-    }
+    if (SliderData* data = sliderData(view))
+        data->drawLabelsAgain(view.drawingContext(), false);
 }
 
 void AppFreqViewSliderEditor::notifyChanged(FrequencyView& view)

@@ -1,8 +1,8 @@
 #pragma once
 
 // The frequency views' slider editor over the SliderData of the view's document: hit tests lay
-// the sliders out for the view through a context that draws nothing, and each drag becomes one
-// SliderCommand in the document's undo history.
+// the sliders out for the view through the view's drawing context while it has no painter, and
+// each drag becomes one SliderCommand in the document's undo history.
 // Threads: main thread only. One instance serves every view; it holds the snapshot of the one
 // drag in progress.
 

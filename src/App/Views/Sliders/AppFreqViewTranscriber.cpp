@@ -33,7 +33,7 @@ void AppFreqViewTranscriber::insertSliderAtSelection(FrequencyView& view)
         return;
     SessionHandle& handle = session->handle();
     FileSessionImplementation& document = handle.document();
-    auto window = std::make_shared<DocumentSliderEditWindow>(document, handle);
+    auto window = std::make_shared<DocumentSliderEditWindow>(handle);
     if (window->timeSelection().isEmpty() || !window->sliderData())
         return;
     const auto frequency = static_cast<float>(document.windowPitch(handle.viewData()));

@@ -5,33 +5,19 @@
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 
-#include <algorithm>
 #include <utility>
 
-DocumentSliderEditWindow::DocumentSliderEditWindow(
-    FileSessionImplementation& document, SessionHandle& window, std::function<void()> redrawView)
-    : m_document(document)
-    , m_window(&window)
+DocumentSliderEditWindow::DocumentSliderEditWindow(SessionHandle& window, std::function<void()> redrawView)
+    : m_window(window)
     , m_redrawView(std::move(redrawView))
 {
 }
 
-SessionHandle* DocumentSliderEditWindow::window() const
-{
-    const auto& windows = m_document.windows();
-    const auto own = std::find(windows.begin(), windows.end(), m_window);
-    if (own != windows.end())
-        return *own;
-    if (SessionHandle* active = m_document.activeWindow())
-        return active;
-    return windows.empty() ? nullptr : windows.front();
-}
-
 SliderData* DocumentSliderEditWindow::sliderData()
 {
-    if (!window())
+    if (!m_window.session())
         return nullptr;
-    return dynamic_cast<SliderData*>(m_document.sliders());
+    return dynamic_cast<SliderData*>(m_window.document().sliders());
 }
 
 void DocumentSliderEditWindow::clearModifiedFlags()
@@ -39,7 +25,7 @@ void DocumentSliderEditWindow::clearModifiedFlags()
     // The restored sliders are redrawn in full.
     if (SliderData* sliders = sliderData())
         sliders->invalidateAll();
-    m_document.setModified();
+    m_window.document().setModified();
 }
 
 void DocumentSliderEditWindow::requestViewUpdate()
@@ -54,12 +40,12 @@ void DocumentSliderEditWindow::requestViewUpdate()
 
 FrameRange DocumentSliderEditWindow::timeSelection() const
 {
-    SessionHandle* handle = window();
+    SessionHandle* handle = m_window.session();
     return handle ? handle->viewData().timeLine().selection() : FrameRange();
 }
 
 double DocumentSliderEditWindow::secondsPerFrame() const
 {
-    SessionHandle* handle = window();
+    SessionHandle* handle = m_window.session();
     return handle ? handle->viewData().timeLine().secondsPerFrame() : 0.0;
 }

@@ -47,7 +47,7 @@ bool commitEdit(SessionHandle& window, const SliderDataSnapshot& before, uint32_
     if (sameSliders(before, after))
         return false;
     FileSessionImplementation& document = window.document();
-    auto editWindow = std::make_shared<DocumentSliderEditWindow>(document, window);
+    auto editWindow = std::make_shared<DocumentSliderEditWindow>(window);
     document.history().execute(new SliderCommand(editWindow, before, kind), true);
     editWindow->clearModifiedFlags();
     editWindow->requestViewUpdate();
@@ -162,7 +162,7 @@ bool SliderDataCommandTarget::edit(SessionHandle& window, Edit which)
             return false;
         // The pitch of the selection; 0 (unvoiced) keeps the slider's default frequency.
         const auto frequency = static_cast<float>(document.windowPitch(window.viewData()));
-        auto editWindow = std::make_shared<DocumentSliderEditWindow>(document, window);
+        auto editWindow = std::make_shared<DocumentSliderEditWindow>(window);
         document.execute(new FileManagerCommands::InsertSliderAtSelectionCommand(editWindow, 0, frequency));
         document.markDataModified(nullptr, false);
         return true;

@@ -13,8 +13,8 @@
 
 #include <vector>
 
+class DeviceContext;
 class FrequencyViewRenderer;
-class QPainter;
 
 class NoteSliderSource {
 public:
@@ -25,10 +25,11 @@ public:
     virtual bool showsSliders(const FrequencyViewRenderer& view) = 0;
     // The time range the spectrogram shows, for sliders placed along the time line.
     virtual void setDisplayRange(double fromSeconds, double toSeconds, const FrameRange& frames) = 0;
-    // Lays the sliders out for the view and paints their lines and labels with painter (view
-    // pixels). out gets one entry per slider of the document's list (sliders out of sight have no
-    // pieces): the bitmap pieces painted for it, its knob positions and its knob states.
+    // Lays the sliders out for the view through its drawing context, which paints their lines and
+    // labels into the view's slider bitmap (view pixels). out gets one entry per slider of the
+    // document's list (sliders out of sight have no pieces): the bitmap pieces painted for it, its
+    // knob positions and its knob states.
     virtual void paintSliders(
-        const FrequencyViewRenderer& view, QPainter& painter, std::vector<HandleOverlayPainter::Slider>& out)
+        const FrequencyViewRenderer& view, DeviceContext& dc, std::vector<HandleOverlayPainter::Slider>& out)
         = 0;
 };

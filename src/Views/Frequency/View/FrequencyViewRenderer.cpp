@@ -2,6 +2,7 @@
 
 #include "Analysis/Display/FrequencyConverter.h"
 #include "Analysis/Display/LinLogConverter.h"
+#include "Audio/Devices/DeviceContext.h"
 #include "AudioFiles/Formats/FrameNumberFormatter.h"
 #include "Core/Text/UiTextProvider.h"
 #include "Core/Ui/CDPI.h"
@@ -64,6 +65,19 @@ FrequencyViewRenderer::~FrequencyViewRenderer()
 const LinLogConverter& FrequencyViewRenderer::frequencyAxis() const
 {
     return m_session->frequencyAxis(m_axisIndex);
+}
+
+DeviceContext& FrequencyViewRenderer::drawingContext()
+{
+    const LinLogConverter& axis = frequencyAxis();
+    if (!m_drawingContext || &m_drawingContext->axis() != &axis)
+        m_drawingContext = m_session->makeDrawingContext(axis);
+    DeviceContext& dc = *m_drawingContext;
+    dc.width = m_width;
+    dc.height = m_height;
+    dc.vertical = m_frequencyVertical;
+    dc.reversed = !m_frequencyVertical && m_drawsSpectrum;
+    return dc;
 }
 
 const AnalyzerDisplayMode& FrequencyViewRenderer::displayMode() const
@@ -151,7 +165,10 @@ bool FrequencyViewRenderer::paintSliderBitmap()
     painter.setPen(ColorTable::getQColor(ColorTable::LabelText));
     painter.setBackground(ColorTable::getQColor(ColorTable::LabelBackground));
     painter.setBackgroundMode(Qt::OpaqueMode);
-    sliders->paintSliders(*this, painter, m_sliderHandles);
+    DeviceContext& dc = drawingContext();
+    dc.setPainter(&painter);
+    sliders->paintSliders(*this, dc, m_sliderHandles);
+    dc.setPainter(nullptr);
     return true;
 }
 

@@ -9,7 +9,8 @@
 //
 // Threads: main thread; the GLPainterParent operations run on the render thread under the global
 // render lock while the main thread is held (they read the fields and write only the painter's
-// sinks). Ownership: owns its painter (replaced by FrequencyView); the session outlives the view.
+// sinks, the slider bitmap and the drawing context). Ownership: owns its painter (replaced by
+// FrequencyView) and its drawing context; the session outlives the view.
 
 #include "Views/Frequency/Atlas/StatusbarSource.h"
 #include "Session/Views/UICursorListener.h"
@@ -26,6 +27,7 @@
 #include <vector>
 
 class AnalyzerDisplayMode;
+class DeviceContext;
 struct HoverCursorInfo;
 class FrequencyViewSession;
 class LinLogConverter;
@@ -108,6 +110,12 @@ public:
 
     FrequencyViewSession* frequencySession() const { return m_session; }
     const LinLogConverter& frequencyAxis() const;
+    // The view's drawing context over its frequency axis, made by the session (again when the
+    // view's axis is another one), with the view's size and orientation as they are now; the
+    // slider axis runs from the bottom in a spectrum whose frequency runs across. The sliders are
+    // painted into the slider bitmap through it (render thread) and hit-tested through it (main
+    // thread).
+    DeviceContext& drawingContext();
     bool isFrequencyVertical() const { return m_frequencyVertical; }
     bool drawsSpectrum() const { return m_drawsSpectrum; }
     bool isSecondSpectrum() const { return m_secondSpectrum; }
@@ -150,6 +158,7 @@ private:
     bool spectrumLevelAt(double frequency, float& level) const;
 
     FrequencyViewSession* m_session;
+    std::unique_ptr<DeviceContext> m_drawingContext;
     int m_axisIndex;
     bool m_secondSpectrum;
     int m_width = 0;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Audio/Devices/DeviceContext.h"
 #include "Views/Frequency/Painters/PitchTrackPainter.h"
 #include "Views/Frequency/Ranged/RangedViewSession.h"
 
 #include <QPoint>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CursorSpectrumModel;
@@ -64,6 +66,12 @@ public:
     virtual MainApp* mainApp() { return nullptr; }
     // The document's note sliders as the views draw them; null: the views draw none.
     virtual NoteSliderSource* noteSliders() { return nullptr; }
+    // A view's drawing context over one of the window's frequency axes, which the view keeps:
+    // the note sliders draw and are hit-tested through it. The base context paints nothing.
+    virtual std::unique_ptr<DeviceContext> makeDrawingContext(const LinLogConverter& axis) const
+    {
+        return std::make_unique<DeviceContext>(axis);
+    }
 
     // Hover listeners of the window; tellAll reaches the sender too.
     virtual void addUICursorListener(UICursorListener* listener) = 0;
