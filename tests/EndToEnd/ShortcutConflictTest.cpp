@@ -1,7 +1,7 @@
 // Settings > Keyboard Shortcuts: a key typed into a command's Shortcut cell that another command
 // holds raises the question which of the two keeps it. Whatever the answer, by pointer or by
 // keyboard, the program goes on answering, the grid shows the keys the answer chose and the main
-// window's keys follow them.
+// window's keys follow them at once, and again after a restart.
 #include "ShortcutsPageProgramTest.h"
 
 #include "Polling.h"
@@ -48,38 +48,6 @@ bool accepts(Answer answer)
 
 class ShortcutConflict : public ShortcutsPageProgramTest, public testing::WithParamInterface<ConflictCase> {
 protected:
-    // A row of the grid: its command and its two cells.
-    struct Row {
-        std::string command;
-        Accessible name;
-        Accessible shortcut;
-    };
-
-    // Every row of the grid, shown or scrolled away, top to bottom.
-    std::vector<Row> rows() const
-    {
-        const auto tree = grid();
-        if (!tree)
-            return {};
-        std::vector<Accessible> cells;
-        for (const Accessible& child : tree->children()) {
-            if (child.role() == ATSPI_ROLE_TABLE_CELL)
-                cells.push_back(child);
-        }
-        std::vector<Row> out;
-        for (size_t i = 0; i + 1 < cells.size(); i += 2)
-            out.push_back({ cells[i].name(), cells[i], cells[i + 1] });
-        return out;
-    }
-
-    std::optional<Row> row(const std::string& command) const
-    {
-        const std::vector<Row> all = rows();
-        const auto found
-            = std::find_if(all.begin(), all.end(), [&](const Row& r) { return r.command == command; });
-        return found == all.end() ? std::nullopt : std::optional<Row>(*found);
-    }
-
     // The key the grid shows for each command ("" when none), read in one pass.
     std::map<std::string, std::string> keysInGrid() const
     {
@@ -289,10 +257,16 @@ protected:
         const auto item = menuItem("View", command);
         return item && item->has(ATSPI_STATE_CHECKED);
     }
+    // The shortcut that the View menu shows for the command, "" when none: an item without one
+    // names its mnemonic ("Alt+P" for "&Piano") as its key binding instead.
     std::string keyInViewMenu(const char* command) const
     {
         const auto item = menuItem("View", command);
-        return item ? item->keyBinding() : std::string("(no item)");
+        if (!item)
+            return "(no item)";
+        const std::string binding = item->keyBinding();
+        const bool mnemonic = binding.size() == 5 && binding.rfind("Alt+", 0) == 0;
+        return mnemonic ? std::string() : binding;
     }
 
     // The key toggles the command: its tick in the View menu flips.
@@ -303,6 +277,29 @@ protected:
         if (!waitUntil([&] { return checkedInViewMenu(command) != before; }, Deadlines::reaction))
             return testing::AssertionFailure() << chord << " does not toggle " << command;
         return testing::AssertionSuccess();
+    }
+
+    // The main window's keys follow the answer. After No each command keeps its key. After Yes
+    // the edited command's menu shows the typed key and the other command's none; the typed key
+    // acts on the edited command alone and the edited command's old key on nothing: were either
+    // old key still acting, the command would toggle twice, and a key on two commands acts on
+    // neither.
+    void expectTheAnswersKeys(const Command& edited, const Command& holder, bool yes)
+    {
+        EXPECT_EQ(keyInViewMenu(edited.name), yes ? holder.key : edited.key);
+        EXPECT_EQ(keyInViewMenu(holder.name), yes ? "" : holder.key);
+        if (!yes) {
+            EXPECT_TRUE(keyToggles(holder.key, holder.name));
+            EXPECT_TRUE(keyToggles(edited.key, edited.name));
+            return;
+        }
+        const bool shown = checkedInViewMenu(edited.name);
+        const bool holderShown = checkedInViewMenu(holder.name);
+        pressKeysInMainWindow(edited.key);
+        pressKeysInMainWindow(holder.key);
+        EXPECT_TRUE(waitUntil([&] { return checkedInViewMenu(edited.name) != shown; }, Deadlines::reaction))
+            << holder.key << " does not toggle " << edited.name;
+        EXPECT_EQ(checkedInViewMenu(holder.name), holderShown);
     }
 };
 
@@ -346,49 +343,32 @@ TEST_P(ShortcutConflict, TheAnswerLeavesTheProgramAnsweringWithTheKeysItChose)
     // The built-in set stays as it was: the first change goes into a copy of it.
     EXPECT_EQ(chosenSet(), yes ? "Standard1" : "Standard");
 
-    // The grid goes on taking keys.
+    // The page applies the answer a moment later: the View menu shows the keys it chose while
+    // Settings is open.
+    EXPECT_TRUE(waitUntil(
+        [&] { return keyInViewMenu(edited.name) == editedKey && keyInViewMenu(holder.name) == holderKey; },
+        Deadlines::reaction))
+        << keyInViewMenu(edited.name) << ", " << keyInViewMenu(holder.name);
+
+    // The grid goes on taking keys. Settings closes as soon as the grid shows the key, before the
+    // page applies it by itself: closing applies it.
     ASSERT_NO_FATAL_FAILURE(openTheCell(kStaffView.name, c.keyboardAlone));
+    const std::optional<Row> staffView = row(kStaffView.name);
+    ASSERT_TRUE(staffView);
     screen().pressKeys("Ctrl+Alt+T");
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            keys = keysInGrid();
-            return keys[kStaffView.name] == "Ctrl+Alt+T";
-        },
-        Deadlines::reaction))
-        << describe(keys);
-
-    // The page applies its edits a moment after the last one: the main window's menus show the
-    // keys. Then Settings closes.
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            return keyInViewMenu(edited.name) == editedKey && keyInViewMenu(kStaffView.name) == "Ctrl+Alt+T";
-        },
-        Deadlines::reaction))
-        << keyInViewMenu(edited.name) << ", " << keyInViewMenu(kStaffView.name);
+    EXPECT_TRUE(waitUntil([&] { return showsKey(*staffView, "Ctrl+Alt+T"); }, Deadlines::reaction))
+        << describe(keysInGrid());
     ASSERT_NO_FATAL_FAILURE(closeSettings(c.keyboardAlone));
+    EXPECT_EQ(keyInViewMenu(kStaffView.name), "Ctrl+Alt+T");
     EXPECT_TRUE(keyToggles("Ctrl+Alt+T", kStaffView.name));
-    if (!yes) {
-        EXPECT_EQ(keyInViewMenu(holder.name), holderKey);
-        EXPECT_TRUE(keyToggles(holder.key, holder.name));
-        EXPECT_TRUE(keyToggles(edited.key, edited.name));
-        return;
-    }
+    expectTheAnswersKeys(edited, holder, yes);
 
-    // A key taken from a command stays on its action until the next start; from then on the
-    // typed key acts on the edited command alone, and its old key on nothing: were the old key
-    // still acting, the two keys would toggle the command twice.
+    // The next start reads the same keys back.
     remote.call("app.quit");
     ASSERT_TRUE(waitForExit()) << describeWindows();
     ASSERT_NO_FATAL_FAILURE(startWithQuietTone());
-    EXPECT_EQ(keyInViewMenu(edited.name), editedKey);
-    EXPECT_NE(keyInViewMenu(holder.name), holder.key);
-    const bool shown = checkedInViewMenu(edited.name);
-    const bool holderShown = checkedInViewMenu(holder.name);
-    pressKeysInMainWindow(edited.key);
-    pressKeysInMainWindow(holder.key);
-    EXPECT_TRUE(waitUntil([&] { return checkedInViewMenu(edited.name) != shown; }, Deadlines::reaction))
-        << holder.key << " does not toggle " << edited.name;
-    EXPECT_EQ(checkedInViewMenu(holder.name), holderShown);
+    EXPECT_EQ(keyInViewMenu(kStaffView.name), "Ctrl+Alt+T");
+    expectTheAnswersKeys(edited, holder, yes);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShortcutConflict,

@@ -3,7 +3,10 @@
 #include "Polling.h"
 #include "RemoteProgramTest.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 // The program with Settings open on its Keyboard Shortcuts page, and the page's parts as the
 // accessibility interface shows them: the list of Settings' pages and the shortcut grid.
@@ -46,6 +49,49 @@ protected:
                     1);
         })
                      : std::nullopt;
+    }
+
+    // A row of the grid: its command and its two cells.
+    struct Row {
+        std::string command;
+        Accessible name;
+        Accessible shortcut;
+    };
+
+    // Every row of the grid, shown or scrolled away, top to bottom.
+    std::vector<Row> rows() const
+    {
+        const auto tree = grid();
+        if (!tree)
+            return {};
+        std::vector<Accessible> cells;
+        for (const Accessible& child : tree->children()) {
+            if (child.role() == ATSPI_ROLE_TABLE_CELL)
+                cells.push_back(child);
+        }
+        std::vector<Row> out;
+        for (size_t i = 0; i + 1 < cells.size(); i += 2)
+            out.push_back({ cells[i].name(), cells[i], cells[i + 1] });
+        return out;
+    }
+
+    std::optional<Row> row(const std::string& command) const
+    {
+        const std::vector<Row> all = rows();
+        const auto found
+            = std::find_if(all.begin(), all.end(), [&](const Row& r) { return r.command == command; });
+        return found == all.end() ? std::nullopt : std::optional<Row>(*found);
+    }
+
+    // Whether the row's Shortcut cell shows the key. The cell found before is read first, which
+    // takes far less than the page's wait before it applies an edit; the first change of the
+    // built-in set rebuilds the grid on a copy, whose rows are looked up again.
+    bool showsKey(const Row& known, const std::string& key) const
+    {
+        if (known.shortcut.name() == key)
+            return true;
+        const auto now = row(known.command);
+        return now && now->shortcut.name() == key;
     }
 
     // Opens Settings on Keyboard Shortcuts, as Tools > Settings… and a click on the page's entry do.

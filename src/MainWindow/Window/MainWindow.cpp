@@ -32,7 +32,9 @@
 #include <QShowEvent>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace ActionID;
 
@@ -270,6 +272,13 @@ void MainWindow::updateShortcuts()
     // A key set read from the settings binds no profile until the Keyboard Shortcuts page or the
     // profile manager has been used: the profiles take the keys that the page shows for them.
     HotkeySchema::registerListedProfiles();
+    // The entries that reach an action, with their keys.
+    struct Binding {
+        int entry;
+        QAction* action;
+        QList<QKeySequence> keys;
+    };
+    std::vector<Binding> bindings;
     for (int i = 0; i < HotkeyTable::NumHotkeys; ++i) {
         const bool profileHotkey = i >= HotkeyTable::FirstProfileHotkey && i <= HotkeyTable::LastProfileHotkey;
         if (profileHotkey && !table.getProfile(i))
@@ -283,15 +292,34 @@ void MainWindow::updateShortcuts()
             if (!table.key(i, slot).isEmpty())
                 keys << table.key(i, slot);
         }
-        if (!keys.isEmpty()) {
-            action->setShortcuts(keys);
+        bindings.push_back({ i, action, keys });
+    }
+    // Whether the table gives the key to another action or to the screenshot (which the key
+    // press takes, after every shortcut).
+    const QKeySequence screenshot = table.key(HotkeyTable::kScreenshotHotkey, 0);
+    const auto claimedElsewhere = [&](const QKeySequence& key, const QAction* action) {
+        return key == screenshot || std::any_of(bindings.begin(), bindings.end(), [&](const Binding& other) {
+            return other.action != action && other.keys.contains(key);
+        });
+    };
+    for (const Binding& binding : bindings) {
+        QAction* action = binding.action;
+        if (!binding.keys.isEmpty()) {
+            action->setShortcuts(binding.keys);
             // The keys work anywhere in the window, also for commands that no shown menu or
             // toolbar holds (and with the menu bar hidden in full screen).
             if (!actions().contains(action))
                 addAction(action);
+        } else {
+            // A cleared entry leaves the action its keys, but not one that the table now gives
+            // elsewhere: on two actions Qt would take the key as ambiguous and run neither.
+            QList<QKeySequence> kept = action->shortcuts();
+            kept.removeIf([&](const QKeySequence& key) { return claimedElsewhere(key, action); });
+            action->setShortcuts(kept);
         }
         m_hiddenActionKeys.takeShortcuts(action);
-        if (profileHotkey) {
+        if (binding.entry >= HotkeyTable::FirstProfileHotkey) {
+            const int i = binding.entry;
             disconnect(action, &QAction::triggered, this, nullptr);
             action->setData(i);
             connect(action, &QAction::triggered, this, [this, i] {

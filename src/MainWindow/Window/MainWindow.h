@@ -115,7 +115,8 @@ public:
     void scheduleLayoutRefresh();
     QString newRecordingName();
     // Applies the hotkey table to the actions; a cleared entry leaves the action's keys as they
-    // are, and a profile hotkey looks its settings profile up again when triggered.
+    // are, save those that the table now gives another command or the screenshot, and a profile
+    // hotkey looks its settings profile up again when triggered.
     void updateShortcuts();
 
     // Title, file commands, lists and action states.

@@ -268,6 +268,12 @@ void OptionsSheet::OnShowHelp()
             OSXHelpButton::openManual(id);
 }
 
+void OptionsSheet::done(int result)
+{
+    setResult(result);
+    close();
+}
+
 void OptionsSheet::showEvent(QShowEvent* event)
 {
     const QSettings settings;

@@ -64,6 +64,9 @@ public:
 public slots:
     void SetModified() { }
     void OnShowHelp();
+    // Escape, reject and accept end here. They close the window as its close button does, so
+    // that every page applies what was typed last; QDialog's own done sends no close event.
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -249,6 +249,40 @@ TEST_F(OptionsSheetTest, AnEditWaitingForItsTimerIsAppliedBeforeTheReRead)
     }
 }
 
+// The ways of closing that go through QDialog rather than the close button.
+struct DialogClosing {
+    const char* name;
+    void (*close)(OptionsSheet&);
+};
+
+class OptionsSheetDialogClosing : public OptionsSheetTest,
+                                  public testing::WithParamInterface<DialogClosing> { };
+
+TEST_P(OptionsSheetDialogClosing, AppliesAnEditWaitingForItsTimerAsTheCloseButtonDoes)
+{
+    open(2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet.data()));
+    auto* edited = qobject_cast<PlaceholderOptionsPage*>(page(5));
+    auto* untouched = qobject_cast<PlaceholderOptionsPage*>(page(9));
+    ASSERT_TRUE(edited && untouched);
+    edited->SetModified();
+    // Kept, so that the pages can be read after closing.
+    sheet->setAttribute(Qt::WA_DeleteOnClose, false);
+
+    GetParam().close(*sheet);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(edited->applyCount, 1);
+    EXPECT_FALSE(edited->isModified());
+    EXPECT_EQ(untouched->applyCount, 1);
+    EXPECT_TRUE(QSettings().contains(QStringLiteral("optionsDialog/geometry")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, OptionsSheetDialogClosing,
+    testing::Values(DialogClosing { "Escape", [](OptionsSheet& s) { QTest::keyClick(&s, Qt::Key_Escape); } },
+        DialogClosing { "Reject", [](OptionsSheet& s) { s.reject(); } },
+        DialogClosing { "Accept", [](OptionsSheet& s) { s.accept(); } }),
+    [](const testing::TestParamInfo<DialogClosing>& info) { return std::string(info.param.name); });
+
 // A tabbed page whose second tab refuses to be left.
 class RefusingTabs : public TabbedOptionsPage {
 public:
