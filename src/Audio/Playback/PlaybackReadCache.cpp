@@ -1,6 +1,7 @@
 #include "Audio/Playback/PlaybackReadCache.h"
 
 #include <algorithm>
+#include <limits>
 
 PlaybackReadCache::PlaybackReadCache(const WaveViewModelDataSource* source, int32_t capacity)
     : m_source(source)
@@ -26,13 +27,17 @@ bool PlaybackReadCache::copyHeld(float* destination, int32_t start, int32_t coun
 void PlaybackReadCache::read(
     float* destination, int32_t start, int32_t count, bool singleChannel, bool otherChannel) const
 {
-    if (!singleChannel || otherChannel || count > m_capacity || count < 1) {
+    // A window whose end lies past the last frame number is read directly.
+    if (!singleChannel || otherChannel || count > m_capacity || count < 1
+        || start > std::numeric_limits<int32_t>::max() - count) {
         m_source->read(destination, start, count, singleChannel, otherChannel);
         return;
     }
     if (copyHeld(destination, start, count))
         return;
-    const int32_t n = std::min(m_source->getLength() - start, m_capacity);
+    // In 64 bits: a window before frame 0 of a source as long as the frame numbers reach.
+    const auto n = static_cast<int32_t>(
+        std::min<int64_t>(static_cast<int64_t>(m_source->getLength()) - start, m_capacity));
     if (n < 1) {
         m_held = FrameRange();
     } else {

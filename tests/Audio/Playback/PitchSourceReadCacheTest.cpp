@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -106,6 +107,30 @@ TEST(PitchSourceReadCache, ReadsWhatTheSourceReadsAndTenSecondsAtATime)
     for (int32_t start = 0; start + 2048 <= 10 * kRate; start += 441)
         read(reader, start, 2048);
     EXPECT_EQ(source.reads.load() - before, 1);
+}
+
+TEST(PitchSourceReadCache, ReadsTheEdgesOfASourceAsLongAsTheFrameNumbersReach)
+{
+    // Each frame's sample is its number's lowest bits, silence before frame 0.
+    class LongestSource : public PitchAudioSource {
+    public:
+        int32_t getLength() const override { return std::numeric_limits<int32_t>::max(); }
+        int getSampleRate() const override { return kRate; }
+        void readFirstChannel(float* destination, int32_t start, int32_t count) const override
+        {
+            for (int32_t i = 0; i < count; ++i) {
+                const int64_t f = static_cast<int64_t>(start) + i;
+                destination[i] = f >= 0 && f < getLength() ? static_cast<float>(f % 1000) : 0.0f;
+            }
+        }
+    };
+    const LongestSource source;
+    PitchSourceReadCache reader(source);
+    const int32_t last = std::numeric_limits<int32_t>::max();
+    for (const int32_t start : { -512, -2048, 0, last - 2048, last - 100 }) {
+        reader.invalidateCache();
+        EXPECT_EQ(read(reader, start, 2048), read(source, start, 2048)) << start;
+    }
 }
 
 TEST(PitchSourceReadCache, WorkersReadingThroughTheirCachesGiveTheTrackOfDirectReads)
