@@ -17,12 +17,14 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -306,6 +308,32 @@ protected:
         // Away from the views, whose pictures follow the pointer.
         screen().moveTo(1910, 1070);
         remote.result("app.waitIdle");
+        ASSERT_FALSE(settledLayout().isEmpty()) << "the views keep changing their layout: " << remote.lastReply();
+    }
+
+    // What view.get reports once the views' size and range have come to rest after the window's
+    // resize and the change of views: two reads a moment apart agree. Empty when they never do.
+    QJsonObject settledLayout()
+    {
+        const auto layout = [&] {
+            remote.result("app.waitIdle");
+            const QJsonObject view = remote.result("view.get");
+            return QJsonObject { { "timePixels", view.value("timePixels") },
+                { "spectrogramStartSec", view.value("spectrogramStartSec") },
+                { "spectrogramEndSec", view.value("spectrogramEndSec") } };
+        };
+        QJsonObject last = layout();
+        QJsonObject now;
+        const bool settled = waitUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                now = layout();
+                const bool same = now == last && now.value("timePixels").toInt() > 0;
+                last = now;
+                return same;
+            },
+            Deadlines::reaction);
+        return settled ? now : QJsonObject();
     }
 
     std::string tone()
@@ -547,15 +575,17 @@ TEST_F(AnalyzerDisplay, VibratoCycleLinesStandAtTheCycles)
     constexpr double vibratoRate = 5.5;
     ASSERT_NO_FATAL_FAILURE(startWith(writeRecording(
         "vibrato.wav", TestSupport::vibrato(fundamental, vibratoRate, 100.0, rate, 3 * rate, 0.5))));
-    const QJsonObject view = remote.result("view.get");
-    const int width = view.value("timePixels").toInt();
-    const double start = view.value("spectrogramStartSec").toDouble();
-    const double seconds = view.value("spectrogramEndSec").toDouble() - start;
     // Without the pitch line, which grows while the track is computed, the picture changes only by
     // the cycle lines.
     ASSERT_NO_FATAL_FAILURE(trigger("ID_DISPLAY_PITCH_ON_SPECTROGRAM"));
     const QImage plain
         = settledView("without-cycles", [](const QImage& v) { return Pictures::frequencyScaleAxis(v).height() > 300; });
+    // The range of the picture: read once it has settled, as the views' layout changed before.
+    const QJsonObject view = settledLayout();
+    ASSERT_FALSE(view.isEmpty()) << remote.lastReply();
+    const int width = view.value("timePixels").toInt();
+    const double start = view.value("spectrogramStartSec").toDouble();
+    const double seconds = view.value("spectrogramEndSec").toDouble() - start;
     const FrequencyAxis axis = Pictures::frequencyScaleAxis(plain);
     ASSERT_NO_FATAL_FAILURE(trigger("ID_VIBRATO_CYCLES"));
     const QRect spectrogram(axis.x + 1, axis.top, width, axis.height());

@@ -271,7 +271,10 @@ TEST_P(SliderMouse, ADragIsOneUndoStepThatAnotherWindowTakesBackAfterItsOwnClose
         remote.result("action.trigger", { { "name", "ID_WINDOW_NEWWINDOWOFCURRENTFILE" } }).isEmpty())
         << remote.lastReply();
     ASSERT_TRUE(waitUntil([&] { return windows().size() == 2; }, Deadlines::reaction)) << remote.lastReply();
-    ASSERT_FALSE(remote.result("session.close", { { "session", dragged } }).isEmpty()) << remote.lastReply();
+    // The document stays open in the second window, so closing this one loses nothing; the reads
+    // of the sliders save the document, which the drag may mark modified again after the last one.
+    ASSERT_FALSE(remote.result("session.close", { { "session", dragged }, { "discardChanges", true } }).isEmpty())
+        << remote.lastReply();
     ASSERT_TRUE(waitUntil([&] { return windows().size() == 1; }, Deadlines::reaction))
         << remote.lastReply() << "\n"
         << describeWindows();
