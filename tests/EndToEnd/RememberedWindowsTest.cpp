@@ -2,6 +2,8 @@
 // file shown in two windows one above the other (Window > Duplicate to Second Window) that closes
 // with the program or with Window > Close All is remembered with both windows and their split; one
 // whose windows close one after the other is remembered with the window that closed last alone.
+// Opened again, at the next start or in the same run, the file comes back in the windows and the
+// split it was remembered with.
 #include "RemoteProgramTest.h"
 
 #include "DatabaseRows.h"
@@ -34,6 +36,23 @@ protected:
         const std::vector<std::string> tabs = documentTabs();
         return std::count_if(
             tabs.begin(), tabs.end(), [](const std::string& tab) { return tab.rfind("voice.wav", 0) == 0; });
+    }
+
+    // The tab lists on the screen that hold a tab of the voice: two when its windows stand in two
+    // panes.
+    long voiceTabLists() const
+    {
+        const auto window = mainWindow();
+        if (!window)
+            return 0;
+        const auto lists = window->findAll(
+            [](const Accessible& n) { return n.role() == ATSPI_ROLE_PAGE_TAB_LIST && n.showing(); }, 4);
+        return std::count_if(lists.begin(), lists.end(), [](const Accessible& list) {
+            const auto tabs = list.children();
+            return std::any_of(tabs.begin(), tabs.end(), [](const Accessible& tab) {
+                return tab.role() == ATSPI_ROLE_PAGE_TAB && tab.name().rfind("voice.wav", 0) == 0;
+            });
+        });
     }
 
     // The view text of the file's row.
@@ -91,6 +110,20 @@ TEST_P(RememberedWindows, BothWindowsAreRememberedWhenTheyCloseTogether)
         EXPECT_EQ(view.find("<View "), std::string::npos) << view;
         EXPECT_EQ(view.find("tiling="), std::string::npos) << view;
     }
+
+    const std::string voice = (world().folder() / "voice.wav").string();
+    if (c.ending == Ending::Quit) {
+        ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ voice }));
+    } else {
+        ASSERT_FALSE(remote.result("file.open", { { "path", QString::fromStdString(voice) } }).isEmpty())
+            << remote.lastReply();
+    }
+    const long windows = c.bothWindows ? 2 : 1;
+    EXPECT_TRUE(waitUntil([&] { return voiceTabs() == windows && voiceTabLists() == windows; }, Deadlines::reaction))
+        << "opened again, the voice is not in " << windows << " window(s) and pane(s):\n"
+        << describeWindows();
+    remote.result("app.waitIdle");
+    EXPECT_EQ(voiceTabs(), windows) << "a window more than remembered:\n" << describeWindows();
 }
 
 const Case cases[] = {

@@ -71,6 +71,7 @@
 #include "App/Views/Sliders/AppFreqViewTranscriber.h"
 #include "Markers/Timeline/TimeRulerMarkers.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
+#include "Views/Frequency/Atlas/StatusbarSource.h"
 #include "Views/Frequency/States/FreqViewSliderEditor.h"
 #include "Guides/Sliders/Files/SliderDataFileSupport.h"
 #include "Guides/Sliders/Geometry/SliderMetrics.h"
@@ -94,6 +95,7 @@
 #include "Profiles/ToolbarSchema.h"
 #include "Session/Document/SessionEnvironment.h"
 #include "Session/Document/SessionFactory.h"
+#include "Session/MainWindows/FileSessionManager.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Colors/ColorGradientModel.h"
 #include "Settings/Layout/ExpansionState.h"
@@ -883,6 +885,24 @@ void CKalventGraphApp::newDocumentWindow()
         window->onFileNew();
     else
         logMessageText("no main window yet: new window not opened");
+}
+
+void CKalventGraphApp::startLevelMeterTimer()
+{
+    if (FileSessionManager::MainAppWindow* window = FileSessionManager::mainAppWindow())
+        window->startPeriodicTimer();
+}
+
+void CKalventGraphApp::stopLevelMeterTimer()
+{
+    if (FileSessionManager::MainAppWindow* window = FileSessionManager::mainAppWindow())
+        window->stopPeriodicTimer();
+}
+
+void CKalventGraphApp::clearStatusReadouts(bool all)
+{
+    if (StatusbarHost* host = StatusbarHost::current())
+        host->clearStatus(all);
 }
 
 double CKalventGraphApp::refreshRate() const

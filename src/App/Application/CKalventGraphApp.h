@@ -129,6 +129,9 @@ public:
     void invalidateViewLayout(const char* reason, const char* file, int line) override;
     void newDocumentWindow() override;
     double refreshRate() const override;
+    void startLevelMeterTimer() override;
+    void stopLevelMeterTimer() override;
+    void clearStatusReadouts(bool all) override;
     void popupContextMenu(int menuId, QPoint globalPos, QObject* source, int flag) override;
     // The object on which the last context menu opened; null when none or when it is gone.
     QObject* lastContextMenuSource() const { return m_lastContextMenuSource; }

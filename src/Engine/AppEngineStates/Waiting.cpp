@@ -41,6 +41,9 @@ bool Waiting::enter()
     }
     if (m_engine->activeSession())
         m_engine->forEachSession([](FileSession& session) { session.setUseHoverCursor(true); }, true);
+    // Back from recording or playing, the meter starts again as it ran before.
+    if (m_engine->isInitialised())
+        onInputSettingsChanged();
     return true;
 }
 
@@ -51,6 +54,10 @@ void Waiting::leave()
         app->setContinuousUpdates(false);
     if (m_engine->activeSession())
         m_engine->forEachSession([](FileSession& session) { session.setUseHoverCursor(false); }, true);
+    if (MainApp* app = m_engine->mainApp()) {
+        app->stopLevelMeterTimer();
+        app->clearStatusReadouts(true);
+    }
 }
 
 void Waiting::goToStart()
@@ -73,7 +80,10 @@ void Waiting::onInputSettingsChanged()
 {
     if (!m_engine->options().enableLevelMeter || !m_engine->isInitialised())
         return;
-    startLevelMeter();
+    // The main window's timer starts the meter, and keeps trying while it does not run: a meter
+    // shown later, or an input that opens only later, is heard without another settings change.
+    if (MainApp* app = m_engine->mainApp())
+        app->startLevelMeterTimer();
 }
 
 void Waiting::setCursorPosition(int32_t frame, bool, bool follow)
@@ -92,8 +102,13 @@ void Waiting::startLevelMeter()
     if (!recorder || !m_engine->options().enableLevelMeter || !m_engine->hasInputLevelListeners()
         || m_engine->deviceOptions().inputDevices().empty())
         return;
-    if (recorder->isRunning())
+    if (recorder->isRunning()) {
+        // The views' frames take the levels on the engine tick; while none are drawn, as when
+        // nothing moves in them, the main window's meter timer that asks for this brings them.
+        if (m_metering.load(std::memory_order_relaxed))
+            takeLevels(m_engine->elapsedNs());
         return;
+    }
     logMessageText("starting level meter");
     m_inputFormat = deviceInputFormat(m_engine->deviceOptions());
     m_queue.reset(static_cast<size_t>(m_inputFormat.bytesPerSecond() * queuedSeconds));

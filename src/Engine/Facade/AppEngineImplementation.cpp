@@ -569,7 +569,8 @@ void AppEngineImplementation::stopRecordingAndPlayback(bool graceful)
     }
     {
         BusyGuard busy(m_busy);
-        if (m_recorder)
+        // A stop while idle leaves the level meter's recorder with its client, the idle state.
+        if (m_recorder && !(m_currentState && m_currentState->isIdle()))
             m_recorder->setClient(nullptr);
         resetInputLevels();
         // The live tone generator is part of what plays: a stop silences it too.

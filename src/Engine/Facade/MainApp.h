@@ -17,6 +17,12 @@ public:
     virtual void newDocumentWindow() = 0;
     // Display frames per second of the main window.
     virtual double refreshRate() const = 0;
+    // The main window's 100 ms timer that asks the engine to start the input level meter
+    // (AppEngine::startLevelMeter) at each expiry, and its stop; nothing without a main window.
+    virtual void startLevelMeterTimer() = 0;
+    virtual void stopLevelMeterTimer() = 0;
+    // Empties the status bar's read-outs; with all the time too.
+    virtual void clearStatusReadouts(bool all) = 0;
     // Shows the main window's context menu of kind menuId (1 spectrum view, 2 spectrogram view,
     // 10 and 11 a slider handle, ...) at globalPos for the view source; flag 0 for a view's own menu.
     virtual void popupContextMenu(int menuId, QPoint globalPos, QObject* source, int flag)

@@ -6,10 +6,12 @@
 #include "Core/Files/Paths.h"
 #include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
+#include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/DocumentPrompts.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "MainWindow/Window/MainWindowExportHost.h"
 #include "MainWindow/Window/MainWindowServices.h"
+#include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Session/Loading/LoggedWarnings.h"
 #include "Widgets/Cursors/WaitCursor.h"
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -96,6 +99,8 @@ bool MainWindow::openFile(const QString& givenPath, const QString& companionAudi
             closeView(view);
         } else {
             setCurrentFile(path);
+            if (!m_reopeningSessionFiles)
+                restoreFileViews(view->session());
             result = !m_closing;
         }
         scheduleLayoutRefresh();
@@ -103,6 +108,37 @@ bool MainWindow::openFile(const QString& givenPath, const QString& companionAudi
             e->requestUpdate(3, false);
     }
     return result;
+}
+
+void MainWindow::restoreFileViews(SessionHandle& session)
+{
+    FileSessionImplementation& document = session.document();
+    const FileViewState remembered = document.pendingView();
+    if (remembered.views.empty())
+        return;
+    // Each further window takes the next remembered entry as it is made.
+    std::vector<uint32_t> windows { uint32_t(session.windowId()) };
+    for (size_t i = 0; i < remembered.views.size(); ++i) {
+        const int window = createAnotherView(&session);
+        if (window < 0)
+            break;
+        windows.push_back(uint32_t(window));
+    }
+    document.clearPendingView();
+    AppEngine* e = engine();
+    if (!e || !m_panes)
+        return;
+    if (remembered.tiling != 0 && windows.size() >= 2) {
+        // The first two windows go back to the panes they stood in: the remembered pane numbers
+        // count in the order of the tiling mode.
+        const bool swapped = remembered.pane == 1;
+        const std::vector<uint32_t> order { windows[swapped ? 1 : 0], windows[swapped ? 0 : 1] };
+        m_panes->tiling().applyTiling(int(remembered.tiling), order, swapped ? 1 : 0);
+    }
+    m_panes->tiling().activateWindow(windows.front());
+    e->findSession(int(windows.front()));
+    refreshLayout();
+    e->requestUpdate(3, false);
 }
 
 void MainWindow::closeIfAskedWhileOpening()

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QTimer>
 #include <QScreen>
@@ -247,6 +248,7 @@ void MainWindow::reopenSessionFiles()
     logMessageQString(QStringLiteral("reopenSessionFiles: %1").arg(entries.join(QLatin1Char(';'))));
     settings.setValue(QStringLiteral("mainwindow/sessionFiles"), QStringList());
     settings.sync();
+    const QScopedValueRollback<bool> reopening(m_reopeningSessionFiles, true);
     QStringList reopened;
     // The windows in the order of the list, for the panes of the last run.
     std::vector<uint32_t> windows;

@@ -828,6 +828,13 @@ bool MainWindow::event(QEvent* event)
         showStatusTip(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
+    // Full screen entered or left by the window manager is the layout's too, bars and all.
+    if (event->type() == QEvent::WindowStateChange) {
+        if (AppEngine* e = engine(); e && isFullScreen() != e->getOptions().windowLayout.fullScreen) {
+            e->getOptions().windowLayout.fullScreen = isFullScreen();
+            applyFullScreen();
+        }
+    }
     return MainWindow_StatusTips::event(event);
 }
 

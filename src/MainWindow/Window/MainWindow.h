@@ -789,6 +789,9 @@ private:
     // A message of adding a track: to the log under remote control, else in a box.
     void showAddTrackMessage(const QString& text, bool warning);
     bool loadIntoView(DocumentView& view, const QString& path, const QString& companionAudio);
+    // The further windows and the split that the opened document remembers, opened beside the
+    // window it opened in, which stays active.
+    void restoreFileViews(SessionHandle& session);
     // Opens a file handed to the program at start (relative to the launch folder) and logs
     // whether it opened.
     bool openStartupFile(const QString& file, int number, int count);
@@ -863,6 +866,8 @@ private:
 
     bool m_actionsConnected = false;
     bool m_opening = false;
+    // While the last run's documents reopen, each in the windows that the run's list gives.
+    bool m_reopeningSessionFiles = false;
     // A close came while a file was opening; the window closes once the opening has ended.
     bool m_closeAskedWhileOpening = false;
     bool m_closing = false;

@@ -233,6 +233,8 @@ public:
     const FileViewState& restoredView() const { return m_restoredView; }
     int restoredViewWindow() const { return m_restoredViewWindow; }
     const FileViewState& pendingView() const { return m_pendingView; }
+    // Entries not taken by a further window are dropped.
+    void clearPendingView() { m_pendingView = FileViewState(); }
     const FileViewState& closingView() const { return m_closingView; }
     // The view of the windows: the main window is the one with the smallest id, the others are
     // its entries. Becomes the document view.

@@ -18,6 +18,9 @@ public:
     void invalidateViewLayout(const char*, const char*, int) override { relayoutDocumentWindows(m_engine); }
     void newDocumentWindow() override { }
     double refreshRate() const override { return 60.0; }
+    void startLevelMeterTimer() override { }
+    void stopLevelMeterTimer() override { }
+    void clearStatusReadouts(bool) override { }
     // The program pops up the main window's numbered menu; this remembers what was asked.
     void popupContextMenu(int menuId, QPoint, QObject* source, int) override
     {

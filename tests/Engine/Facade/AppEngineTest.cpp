@@ -65,6 +65,9 @@ TEST_F(EngineTest, EachUpdateLevelCommitsItsOwnWork)
         }
         void newDocumentWindow() override { }
         double refreshRate() const override { return 60.0; }
+        void startLevelMeterTimer() override { }
+        void stopLevelMeterTimer() override { }
+        void clearStatusReadouts(bool) override { }
         std::vector<std::string> reasons;
     };
     struct OptionChanges : Options::OptionsChangeListener {

@@ -1,8 +1,10 @@
 #include "AudioFiles/Formats/AudioFormatCodes.h"
+#include "Engine/Facade/MainApp.h"
 #include "EngineFixture.h"
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -72,6 +74,76 @@ TEST_F(EngineTest, WaitingStateClosesAMeterStreamThatFailed)
     engine.tick(3);
     ASSERT_FALSE(events->levels.empty());
     EXPECT_NEAR(events->levels.back().peak, 0.5f, 0.01f);
+}
+
+} // namespace
+
+namespace {
+
+// The main window's side of the level meter: its timer, and its status bar's read-outs.
+struct MeterWindow : MainApp {
+    void setContinuousUpdates(bool) override { }
+    void invalidateViewLayout(const char*, const char*, int) override { }
+    void newDocumentWindow() override { }
+    double refreshRate() const override { return 60.0; }
+    void startLevelMeterTimer() override { ++timerStarts; }
+    void stopLevelMeterTimer() override { ++timerStops; }
+    void clearStatusReadouts(bool all) override { cleared.push_back(all); }
+    int timerStarts = 0;
+    int timerStops = 0;
+    std::vector<bool> cleared;
+};
+
+// A changed input setting leaves the start of the meter to the main window's timer, which goes
+// on trying until it runs; recording stops the timer and empties the status bar, and the stop
+// starts the timer again.
+TEST_F(EngineTest, InputSettingsStartTheWindowsMeterTimerWhichRecordingStops)
+{
+    makeEngine();
+    useOneInputDevice(kRate);
+    MeterWindow window;
+    engine.setMainApp(&window);
+
+    engine.getOptions().enableLevelMeter = false;
+    engine.onInputSettingsChanged();
+    EXPECT_EQ(window.timerStarts, 0) << "no meter wanted";
+    engine.getOptions().enableLevelMeter = true;
+    engine.onInputSettingsChanged();
+    EXPECT_EQ(window.timerStarts, 1);
+    EXPECT_EQ(audio->recorder->starts, 0) << "the timer's expiry starts the recorder";
+
+    newDocument();
+    engine.startRecording();
+    ASSERT_TRUE(engine.isRecording());
+    EXPECT_EQ(window.timerStops, 1);
+    EXPECT_EQ(window.cleared, std::vector<bool> { true });
+    engine.onInputSettingsChanged();
+    EXPECT_EQ(window.timerStarts, 1) << "no metering while recording";
+    engine.stopRecordingAndPlayback(true);
+    EXPECT_EQ(window.timerStarts, 2) << "the meter does not start again after the take";
+    engine.setMainApp(nullptr);
+}
+
+// While nothing is drawn no tick comes: each expiry of the meter timer brings the levels of the
+// running meter, also after a stop given while idle (as opening a file gives one).
+TEST_F(EngineTest, TheMeterTimerBringsTheLevelsWithoutTicks)
+{
+    makeEngine();
+    useOneInputDevice(kRate);
+    engine.getOptions().enableLevelMeter = true;
+    engine.startLevelMeter();
+    ASSERT_TRUE(audio->recorder->running);
+    for (const bool stopWhileIdle : { false, true }) {
+        SCOPED_TRACE(stopWhileIdle ? "after a stop while idle" : "running");
+        if (stopWhileIdle)
+            engine.stopRecordingAndPlayback(true);
+        events->levels.clear();
+        audio->recorder->pushFromAudioThread(monoBytes(0.5f, 480), 960);
+        engine.startLevelMeter();
+        ASSERT_EQ(events->levels.size(), 1u);
+        EXPECT_NEAR(events->levels.back().peak, 0.5f, 0.01f);
+        EXPECT_EQ(audio->recorder->starts, 1) << "the running meter is not started again";
+    }
 }
 
 } // namespace

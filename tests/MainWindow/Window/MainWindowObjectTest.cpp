@@ -326,6 +326,24 @@ TEST_F(MainWindowTest, FullScreenHidesTheDocumentTabBarsUntilItEnds)
     EXPECT_TRUE(upper->isVisible()) << "the stacked split shows its upper bar again";
 }
 
+// The window manager puts the window into full screen and takes it out again, as its own key does.
+TEST_F(MainWindowTest, FullScreenSetByTheWindowManagerIsTheLayoutsToo)
+{
+    start();
+    const Options::WindowLayout& layout = engine.getOptions().windowLayout;
+    ASSERT_FALSE(layout.fullScreen);
+    window->setWindowState(window->windowState() | Qt::WindowFullScreen);
+    settle();
+    EXPECT_TRUE(layout.fullScreen);
+    EXPECT_FALSE(window->menuBar()->isVisible());
+    EXPECT_FALSE(window->statusBar()->isVisible());
+
+    window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+    settle();
+    EXPECT_FALSE(layout.fullScreen);
+    EXPECT_TRUE(window->menuBar()->isVisible());
+}
+
 namespace {
 
 struct MainWindowEvents : FileSessionManager::MainWindowListener {

@@ -32,6 +32,9 @@ public:
             m_engine.activateSession(m_engine.createSession(true, nullptr, nullptr), false);
     }
     double refreshRate() const override { return 60.0; }
+    void startLevelMeterTimer() override { }
+    void stopLevelMeterTimer() override { }
+    void clearStatusReadouts(bool) override { }
 
 private:
     AppEngine& m_engine;

@@ -21,6 +21,9 @@ public:
     void invalidateViewLayout(const char*, const char*, int) override { }
     void newDocumentWindow() override { }
     double refreshRate() const override { return 60.0; }
+    void startLevelMeterTimer() override { }
+    void stopLevelMeterTimer() override { }
+    void clearStatusReadouts(bool) override { }
     void popupContextMenu(int menuId, QPoint, QObject* source, int) override
     {
         menus.push_back(menuId);
