@@ -257,6 +257,11 @@ TEST_P(VideoInStepClips, PlaybackShowsTheFrameOfThePlayingPosition)
     // sink's monitor is recorded, so that the sound server plays at the pace of its clock.
     constexpr double clockRunOn = 0.1;
     constexpr double paceSlack = 0.15;
+    // Each start plays from here. For a moment after it the picture may still be the one shown
+    // before (the decoder finds the new frame after the seek, slowly on a loaded machine): grabs
+    // then tell nothing.
+    constexpr double restartSec = 0.2;
+    constexpr double restartSettleSec = 0.3;
     const auto monitor = recordSink(MarkedClips::sampleRate);
     struct Sample {
         double before;
@@ -270,7 +275,7 @@ TEST_P(VideoInStepClips, PlaybackShowsTheFrameOfThePlayingPosition)
         const auto asked = std::chrono::steady_clock::now();
         const QJsonObject status = remote.result("transport.status");
         if (!status.value("playing").toBool()) {
-            ASSERT_FALSE(remote.result("transport.seek", { { "sec", 0.2 } }).isEmpty()) << remote.lastReply();
+            ASSERT_FALSE(remote.result("transport.seek", { { "sec", restartSec } }).isEmpty()) << remote.lastReply();
             ASSERT_FALSE(remote.result("transport.play").isEmpty()) << remote.lastReply();
             continue;
         }
@@ -286,8 +291,8 @@ TEST_P(VideoInStepClips, PlaybackShowsTheFrameOfThePlayingPosition)
             Deadlines::reaction, std::chrono::milliseconds(10));
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
         const double after = later.value("playbackSec").toDouble();
-        // A grab across the end or a new start, or of the still first frame, tells nothing.
-        if (!shown || !later.value("playing").toBool() || after < before || before < 0.3)
+        // A grab across the end or a new start, or just after a start, tells nothing.
+        if (!shown || !later.value("playing").toBool() || after < before || before < restartSec + restartSettleSec)
             continue;
         if (after - before < wall - paceSlack) {
             ++behind;
