@@ -17,14 +17,12 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -311,29 +309,15 @@ protected:
         ASSERT_FALSE(settledLayout().isEmpty()) << "the views keep changing their layout: " << remote.lastReply();
     }
 
-    // What view.get reports once the views' size and range have come to rest after the window's
-    // resize and the change of views: two reads a moment apart agree. Empty when they never do.
+    // What view.get reports once the views have come to rest after the window's resize and the
+    // change of views: read after a settled picture, it is the range and width of that picture.
+    // Empty when the pictures never settle.
     QJsonObject settledLayout()
     {
-        const auto layout = [&] {
-            remote.result("app.waitIdle");
-            const QJsonObject view = remote.result("view.get");
-            return QJsonObject { { "timePixels", view.value("timePixels") },
-                { "spectrogramStartSec", view.value("spectrogramStartSec") },
-                { "spectrogramEndSec", view.value("spectrogramEndSec") } };
-        };
-        QJsonObject last = layout();
-        QJsonObject now;
-        const bool settled = waitUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                now = layout();
-                const bool same = now == last && now.value("timePixels").toInt() > 0;
-                last = now;
-                return same;
-            },
-            Deadlines::reaction);
-        return settled ? now : QJsonObject();
+        QImage last;
+        if (!Pictures::waitForSettled([&] { return grabProgramViews("laid-out"); }, [](const QImage&) { return true; }, last))
+            return {};
+        return remote.result("view.get");
     }
 
     std::string tone()
@@ -580,9 +564,8 @@ TEST_F(AnalyzerDisplay, VibratoCycleLinesStandAtTheCycles)
     ASSERT_NO_FATAL_FAILURE(trigger("ID_DISPLAY_PITCH_ON_SPECTROGRAM"));
     const QImage plain
         = settledView("without-cycles", [](const QImage& v) { return Pictures::frequencyScaleAxis(v).height() > 300; });
-    // The range of the picture: read once it has settled, as the views' layout changed before.
-    const QJsonObject view = settledLayout();
-    ASSERT_FALSE(view.isEmpty()) << remote.lastReply();
+    // The range of the settled picture.
+    const QJsonObject view = remote.result("view.get");
     const int width = view.value("timePixels").toInt();
     const double start = view.value("spectrogramStartSec").toDouble();
     const double seconds = view.value("spectrogramEndSec").toDouble() - start;

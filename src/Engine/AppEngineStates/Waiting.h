@@ -14,9 +14,9 @@ namespace AppEngineStates {
 // level meter, answers Play and Record by switching state and ticks the time-range animations.
 // Threads: onNewBuffer runs on the recorder's audio thread and only queues the bytes into storage
 // reserved on the main thread; the levels are computed and told to the level listeners on the
-// engine tick and on the main window's meter timer (both main thread); onInputFailed runs on the recorder's stream thread and only sets a
-// flag, on which the tick closes the failed stream. getRecordingFormat and every state operation
-// run on the main thread.
+// engine tick and on the main window's meter timer (both main thread); onInputFailed runs on the
+// recorder's stream thread and only sets a flag, on which the tick closes the failed stream.
+// getRecordingFormat and every state operation run on the main thread.
 class Waiting : public AppEngineState, public RecorderClient {
 public:
     explicit Waiting(AppEngineImplementation* engine);
