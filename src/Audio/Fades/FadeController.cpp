@@ -131,6 +131,19 @@ void FadeController::seek(int frame, int sourceNumber, int fadeInLength)
     m_reportedPosition = frame;
 }
 
+void FadeController::switchSource(PlaybackDataSource* source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    // Queued jobs already end in a fade; a silent controller has nothing to fade.
+    if (!m_playing || m_silent || !m_jobs.empty())
+        return;
+    const int m = activeFadeFrames();
+    push(type<FadeJobTypes::FadeOut>(), m_readPosition + m, m, 0);
+    appendFadeIn(m_readPosition + m, m_currentSource, true, m);
+}
+
 void FadeController::appendFadeIn(int target, int sourceNumber, bool applyCurve, int length)
 {
     if (!m_jobs.empty() && m_jobs.back().targetFrame != -1)

@@ -75,6 +75,10 @@ public:
     int getFramesPerBuffer() const override { return m_framesPerBuffer; }
 
     void setSource(PlaybackDataSource* source) { m_source = source; }
+    // Another reader of the same stream (the tracks heard or their filter changed): what plays
+    // fades out, and the new source fades in where the fade-out ended, so that time runs on.
+    void switchSource(PlaybackDataSource* source);
+    PlaybackDataSource* source() const { return m_source; }
     void setFormat(const StreamFormat& format, int latencyMs, int framesPerBuffer);
     // Allocates when the length changes: for a stopped player, else use the Curves form.
     void setFadeLength(int frames);

@@ -293,6 +293,15 @@ void PlaybackFile::setPlaybackPosition(int32_t frame, bool restart)
     }
 }
 
+void PlaybackFile::onPlaybackSourceChanged(const FileManager& store)
+{
+    if (!m_session || &m_session->fileManager() != &store)
+        return;
+    PlaybackDataSource* source = m_session->playbackSource();
+    QMutexLocker locker(&m_engine->filePlayerMutex());
+    m_fades.switchSource(source ? source : &m_source);
+}
+
 void PlaybackFile::onPlaybackSettingsChanged()
 {
     if (!m_session || !m_filePlayer)

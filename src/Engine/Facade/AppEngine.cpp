@@ -192,6 +192,13 @@ void AppEngine::onPlaybackSettingsChanged()
 {
     m_implementation->currentState()->onPlaybackSettingsChanged();
 }
+void AppEngine::onPlaybackSourceChanged(const FileManager& store)
+{
+    // Documents also drop their sources while they close after the engine.
+    AppEngineState* state = m_implementation ? m_implementation->currentState() : nullptr;
+    if (state)
+        state->onPlaybackSourceChanged(store);
+}
 void AppEngine::setOutputVolume()
 {
     m_implementation->currentState()->onOutputVolumeChanged();

@@ -22,6 +22,7 @@ class InstanceProcessTable;
 class DeviceFormatSource;
 class DeviceOptionsManager;
 class EngineAudioFactory;
+class FileManager;
 class FileMarkerListener;
 class FileSession;
 struct FileMarkerChange;
@@ -100,6 +101,9 @@ public:
     void onStopCommand();
     void onInputSettingsChanged();
     void onPlaybackSettingsChanged();
+    // A document hands what is heard to another source; the old one stays readable until this
+    // returns. Main thread.
+    void onPlaybackSourceChanged(const FileManager& store);
     void setOutputVolume();
     void updateViews();
     void startLevelMeter();

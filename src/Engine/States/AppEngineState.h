@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class AppEngineImplementation;
+class FileManager;
 
 // One state of the engine (waiting, recording, file playback). The engine owns one object of each
 // kind for its whole life and hands every state-dependent command to the current one.
@@ -46,6 +47,9 @@ public:
     virtual bool tick(int64_t elapsedNs) = 0;
     virtual void onViewRangeChanging() { }
     virtual void onPlaybackSettingsChanged() { }
+    // The document of this store reads what is heard through another source now; the old one
+    // stays readable until this returns.
+    virtual void onPlaybackSourceChanged(const FileManager& /*store*/) { }
 
 protected:
     AppEngineImplementation* m_engine;

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <string>
 
 namespace Xml {
 
@@ -35,6 +36,29 @@ struct StringWriter : pugi::xml_writer {
 };
 
 constexpr unsigned kFormat = pugi::format_indent | pugi::format_no_declaration;
+
+// The first element nested deeper than the limit, walked without recursion; null when none is.
+pugi::xml_node firstTooDeep(const pugi::xml_document& document, int limit)
+{
+    pugi::xml_node node = document.first_child();
+    int depth = 1;
+    while (node) {
+        if (node.type() == pugi::node_element && depth > limit)
+            return node;
+        if (pugi::xml_node child = node.first_child()) {
+            node = child;
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node)
+            node = node.next_sibling();
+    }
+    return {};
+}
 
 } // namespace
 
@@ -244,6 +268,14 @@ Document Document::parse(const char* text, size_t length)
         size_t line = document.m_positions->lineIndex(offset);
         throw ParseError(result.description(), static_cast<uint32_t>(line + 1),
             offset - document.m_positions->lineStarts[line], offset);
+    }
+    // Readers and writers walk elements level by level; a depth no file of ours comes near
+    // would otherwise run them out of stack.
+    if (const pugi::xml_node deep = firstTooDeep(*document.m_document, kMaxDepth)) {
+        const auto offset = static_cast<uint32_t>(std::clamp<ptrdiff_t>(deep.offset_debug() - 1, 0, ptrdiff_t(length)));
+        const size_t line = document.m_positions->lineIndex(offset);
+        throw ParseError("Elements nested more than " + std::to_string(kMaxDepth) + " levels deep",
+            static_cast<uint32_t>(line + 1), offset - document.m_positions->lineStarts[line], offset);
     }
     return document;
 }

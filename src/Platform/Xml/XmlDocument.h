@@ -126,8 +126,10 @@ public:
     Document(Document&&) noexcept;
     Document& operator=(Document&&) noexcept;
 
-    // Parses length bytes of UTF-8 text; throws ParseError.
+    // Parses length bytes of UTF-8 text; throws ParseError, also for elements nested more than
+    // kMaxDepth levels deep (the root is level 1).
     static Document parse(const char* text, size_t length);
+    static constexpr int kMaxDepth = 256;
 
     // The root element; null when there is none.
     Element root() const;

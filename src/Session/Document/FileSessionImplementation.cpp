@@ -567,14 +567,15 @@ void FileSessionImplementation::rebuildAnalysisSource()
         if (!inputs)
             mix.reset();
     }
-    // The engine's players read the stores (or the filtered track 0) themselves; only the
-    // windows' analysis reads the mix. Its threads stop before the source they read goes.
+    // The windows' analysis stops before the source it reads goes; playback goes over to the
+    // new source before the old one is destroyed at the end of this scope.
     const bool changed = mix || m_mixed;
     if (changed)
         stopWindowAnalysis();
-    m_mixed = std::move(mix);
+    m_mixed.swap(mix);
     if (changed || previous != &analysisSource())
         recomputeWindowAnalysis();
+    m_engine.onPlaybackSourceChanged(*m_primary);
     m_engine.updateViews();
 }
 
@@ -1206,7 +1207,10 @@ void FileSessionImplementation::dropSecondTrack()
 {
     if (!m_second)
         return;
-    m_mixed.reset();
+    if (m_mixed) {
+        const std::unique_ptr<MixedPlaybackDataSource> mixed = std::move(m_mixed);
+        m_engine.onPlaybackSourceChanged(*m_primary);
+    }
     m_secondCache.reset();
     m_secondSource.reset();
     m_second->getDataManager().setClosing(true);

@@ -102,8 +102,9 @@ public:
     bool hasFilteredSource() const { return m_filtered != nullptr; }
     // The filter's FFT size; 0 without a filter.
     int32_t frequencyFilterFftSize() const;
-    // What the player streams for the window, in the store's stream layout; null while nothing
-    // filters: the store plays itself then.
+    // What the player streams for the window, in the store's stream layout: the mix of the active
+    // tracks, else the filtered first track; null while the first track plays alone unfiltered:
+    // the store plays itself then.
     PlaybackDataSource* playbackSourceFor(SessionHandle& window);
     // The pitch the window points at: over its selection the track's median there, else the
     // mean pitch (failing that the pitch) at its playback cursor; 0 without a voiced value.
@@ -574,6 +575,8 @@ private:
     void writeSessionRow(bool modified);
     void dropSecondTrack();
     void applyPlacements();
+    // The filtered part of the document follows the window's selection.
+    void followFilterRange(SessionHandle& window);
     // The audible mix over the range rendered into memory: frames returned, 0 when nothing was
     // rendered or the listener cancelled.
     int32_t renderAudibleMix(const FrameRange& range, std::vector<float>& samples, int& channels, int& rate,

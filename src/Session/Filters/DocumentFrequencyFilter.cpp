@@ -32,31 +32,6 @@ int32_t filterSize(int option)
     return size;
 }
 
-// Playback stops for a change of the source it reads and starts again afterwards. A recording
-// goes on: the player does not read the document then.
-class PlaybackPause {
-public:
-    explicit PlaybackPause(AppEngine& engine)
-        : m_engine(engine)
-    {
-        if (!engine.isIdle() && !engine.isRecording()) {
-            m_state = engine.getCurrentState();
-            engine.stopRecordingAndPlayback(false);
-        }
-    }
-    ~PlaybackPause()
-    {
-        if (m_state)
-            m_engine.resumeState(m_state);
-    }
-    PlaybackPause(const PlaybackPause&) = delete;
-    PlaybackPause& operator=(const PlaybackPause&) = delete;
-
-private:
-    AppEngine& m_engine;
-    AppEngineState* m_state = nullptr;
-};
-
 } // namespace
 
 FrequencyFilterData* FileSessionImplementation::sliderFilters()
@@ -119,7 +94,6 @@ void FileSessionImplementation::installFrequencyFilter(SessionHandle& window)
     const int rate = static_cast<int>(m_primary->getSampleRate());
     if (rate <= 0 || !sliderFilters())
         return;
-    PlaybackPause pause(m_engine);
     stopWindowAnalysis();
     const Options::KalventGraphOptions& options = m_engine.getOptions();
     auto filter = std::make_unique<SpectralFilter>(rate, filterSize(options.frequencyFilterSize));
@@ -143,7 +117,6 @@ void FileSessionImplementation::removeFrequencyFilter()
 {
     if (!m_filtered && !m_spectralFilter)
         return;
-    PlaybackPause pause(m_engine);
     stopWindowAnalysis();
     std::unique_ptr<SpectralFilter> filter = std::move(m_spectralFilter);
     std::unique_ptr<StreamFilterCache> filtered = std::move(m_filtered);
@@ -170,8 +143,17 @@ void FileSessionImplementation::applyFrequencyFilterSettings(SessionHandle& wind
 
 PlaybackDataSource* FileSessionImplementation::playbackSourceFor(SessionHandle& window)
 {
-    if (!m_filteredStream)
-        return nullptr;
+    if (m_filteredStream)
+        followFilterRange(window);
+    // What is heard is what the windows analyse: the mix of the active tracks when more than the
+    // first one plays, else the filtered first track; null leaves the engine to read the store.
+    if (m_mixed)
+        return m_mixed.get();
+    return m_filteredStream.get();
+}
+
+void FileSessionImplementation::followFilterRange(SessionHandle& window)
+{
     const FrameRange before = m_filtered->filterRange();
     const FrameRange& selection = window.selection();
     if (m_filtered->setFilterRange(selection)) {
@@ -184,5 +166,4 @@ PlaybackDataSource* FileSessionImplementation::playbackSourceFor(SessionHandle& 
         }
         recomputePitchOver(changed);
     }
-    return m_filteredStream.get();
 }

@@ -258,3 +258,47 @@ TEST_F(FadeControllerTest, SourceSwitchAnsweredWithStopEndsPlayback)
     EXPECT_FALSE(more);
     EXPECT_FALSE(controller.isPlaying());
 }
+
+TEST_F(FadeControllerTest, ASwitchedSourceFadesInWhereTheOldOneFadedOutWithoutAClick)
+{
+    // The same stream read through another source: 200 Hz, then 330 Hz from the switch on.
+    const auto low = TestSupport::sine(200.0, sampleRate, 100000, 0.5);
+    const auto high = TestSupport::sine(330.0, sampleRate, 100000, 0.5);
+    useSource(low, 480);
+    VectorSource other(high, 1, sampleRate, Mono);
+    controller.restart(true);
+    renderFrames(20 * bufferFrames);
+    const int before = controller.readPosition();
+    controller.switchSource(&other);
+    EXPECT_EQ(controller.source(), &other);
+    const auto out = renderFrames(20 * bufferFrames);
+
+    // No jump in time: the fade-out and the fade-in read on from where playback was.
+    EXPECT_EQ(controller.readPosition(), before + 20 * bufferFrames);
+    EXPECT_EQ(controller.reportedPosition(), controller.readPosition());
+    // A dip through silence instead of a click.
+    const float natural = largestStep(std::vector<float>(high.begin(), high.begin() + 1000));
+    EXPECT_LE(largestStep(out), natural + 0.01f);
+    EXPECT_LT(std::fabs(out[480]), 0.01f) << "no fade-out before the new source";
+    // After both fades the new source plays as it is, at the frames of the stream.
+    for (size_t i = 960; i < out.size(); ++i)
+        ASSERT_FLOAT_EQ(out[i], high[static_cast<size_t>(before) + i]) << i;
+}
+
+TEST_F(FadeControllerTest, ASwitchWhileSilentOrFadingAddsNoFade)
+{
+    const std::vector<float> ones(50000, 1.0f);
+    VectorSource halves(std::vector<float>(50000, 0.5f), 1, sampleRate, Mono);
+    useSource(ones, 100);
+    // Not started: the source is taken for the start.
+    controller.switchSource(&halves);
+    EXPECT_FALSE(controller.hasJobs());
+    controller.restart(true);
+    renderFrames(4 * bufferFrames);
+    // During a seek's fades the new source joins them.
+    controller.seek(20000, -1, 0);
+    controller.switchSource(source.get());
+    const auto out = renderFrames(4 * bufferFrames);
+    EXPECT_EQ(controller.reportedPosition(), 20000 + 4 * bufferFrames - 100);
+    EXPECT_FLOAT_EQ(out.back(), 1.0f);
+}

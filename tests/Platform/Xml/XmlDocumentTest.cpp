@@ -55,6 +55,43 @@ TEST(XmlDocument, MalformedTextsAreRefused)
     }
 }
 
+namespace {
+
+// levels elements, each inside the one before: the outer ones on the second line, the innermost
+// on the third.
+std::string nested(int levels)
+{
+    std::string text = "<?xml version=\"1.0\"?>\n";
+    for (int i = 1; i < levels; ++i)
+        text += "<P>";
+    text += "\n<Q/>";
+    for (int i = 1; i < levels; ++i)
+        text += "</P>";
+    return text;
+}
+
+} // namespace
+
+TEST(XmlDocument, ElementsNestedBeyondTheLimitAreRefusedWhereTheyBegin)
+{
+    const int limit = Document::kMaxDepth;
+    Document document = parse(nested(limit));
+    EXPECT_EQ(document.root().name(), "P");
+    for (const int levels : { limit + 1, 200000 }) {
+        const std::string text = nested(levels);
+        try {
+            parse(text);
+            ADD_FAILURE() << levels << " levels parsed";
+        } catch (const Xml::ParseError& error) {
+            EXPECT_NE(std::string(error.what()).find(std::to_string(limit)), std::string::npos) << error.what();
+            // The innermost element, or the first of the outer ones beyond the limit.
+            const bool innermost = levels == limit + 1;
+            EXPECT_EQ(error.line, innermost ? 3u : 2u) << levels;
+            EXPECT_EQ(error.offset, innermost ? text.find("<Q/>") : text.find("<P>") + 3 * size_t(limit)) << levels;
+        }
+    }
+}
+
 TEST(XmlDocument, WritesDeclarationIndentationAndAttributesInOrderSet)
 {
     Document document("Root");

@@ -1,9 +1,8 @@
+#include "PullPlayer.h"
 #include "SessionFixture.h"
 
 #include "Analysis/Filters/FrequencyFilterData.h"
 #include "Audio/Fades/FadeController.h"
-#include "Audio/Playback/PlayerBase.h"
-#include "Audio/Playback/PlayerSource.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Session/Document/DocumentOpening.h"
@@ -41,51 +40,6 @@ double levelDb(const std::vector<float>& samples, double frequency, size_t first
     const double power = s1 * s1 + s2 * s2 - 2.0 * std::cos(w) * s1 * s2;
     return 10.0 * std::log10(power / (double(count) * double(count)) + 1e-30);
 }
-
-// A player that renders only when the test asks, on the test's thread, as the output thread
-// would: under the player mutex.
-class PullPlayer : public PlayerBase {
-public:
-    PullPlayer(DeviceOptionsManagerBase* options, QBasicMutex* mutex)
-        : PlayerBase(options, mutex, FilePlayback, 0)
-    {
-    }
-    void start(bool) override { playing = true; }
-    void stop(bool) override { playing = false; }
-    bool isPlaying(bool) override { return playing; }
-    // frames of the stream's channels; empty while the player has no source.
-    std::vector<float> pull(int frames, int channels)
-    {
-        std::vector<float> out(size_t(frames) * size_t(channels), 0.0f);
-        QMutexLocker lock(m_mutex);
-        if (!m_source)
-            return {};
-        for (int done = 0; done < frames; done += kBlock) {
-            const int block = std::min(kBlock, frames - done);
-            m_source->render(out.data() + size_t(done) * size_t(channels), block * channels, block);
-        }
-        return out;
-    }
-    static constexpr int kBlock = 512;
-    bool playing = false;
-};
-
-class PullAudioFactory : public FakeAudioFactory {
-public:
-    PullAudioFactory()
-        : FakeAudioFactory(false)
-    {
-    }
-    std::unique_ptr<PlayerBase> createPlayer(DeviceOptionsManager& options, QBasicMutex* mutex, int kind) override
-    {
-        if (kind != PlayerBase::FilePlayback)
-            return FakeAudioFactory::createPlayer(options, mutex, kind);
-        auto made = std::make_unique<PullPlayer>(&options, mutex);
-        player = made.get();
-        return made;
-    }
-    PullPlayer* player = nullptr;
-};
 
 // A document whose sliders carry a frequency filter list, over a file holding a tone to keep and
 // one that the filter cuts.

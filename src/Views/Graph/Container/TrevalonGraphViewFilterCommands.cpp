@@ -47,13 +47,16 @@ bool hasFilters(SessionHandle* handle)
     return filters && !filters->filters.empty();
 }
 
-// The document's filters changed: it counts as modified, the views and the listeners follow.
+// The document's filters changed: it counts as modified, the views, the listeners and the
+// commands that need a filter follow.
 void filtersChanged(TrevalonGraphView& view, SessionHandle& handle)
 {
     handle.setModified();
     view.requestRepaint();
     if (AppEngine* app = AppEngine::current())
         app->notifyFiltersChanged();
+    if (ViewCommandsHost* host = ViewCommandsHost::current())
+        host->scheduleActionUpdate();
 }
 
 void rulersChanged(TrevalonGraphView& view, SessionHandle& handle, bool modified)

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Audio/Devices/DeviceOptionsManager.h"
+#include "Audio/Playback/PlayerBase.h"
+#include "Audio/Playback/PlayerSource.h"
+#include "EngineDoubles.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+// A player that renders only when the test asks, on the test's thread, as the output thread
+// would: under the player mutex.
+class PullPlayer : public PlayerBase {
+public:
+    PullPlayer(DeviceOptionsManagerBase* options, QBasicMutex* mutex)
+        : PlayerBase(options, mutex, FilePlayback, 0)
+    {
+    }
+    void start(bool) override { playing = true; }
+    void stop(bool) override { playing = false; }
+    bool isPlaying(bool) override { return playing; }
+    // frames of the stream's channels; empty while the player has no source.
+    std::vector<float> pull(int frames, int channels)
+    {
+        std::vector<float> out(size_t(frames) * size_t(channels), 0.0f);
+        QMutexLocker lock(m_mutex);
+        if (!m_source)
+            return {};
+        for (int done = 0; done < frames; done += kBlock) {
+            const int block = std::min(kBlock, frames - done);
+            m_source->render(out.data() + size_t(done) * size_t(channels), block * channels, block);
+        }
+        return out;
+    }
+    static constexpr int kBlock = 512;
+    bool playing = false;
+};
+
+// The fake devices, with a pull player for file playback.
+class PullAudioFactory : public FakeAudioFactory {
+public:
+    PullAudioFactory()
+        : FakeAudioFactory(false)
+    {
+    }
+    std::unique_ptr<PlayerBase> createPlayer(DeviceOptionsManager& options, QBasicMutex* mutex, int kind) override
+    {
+        if (kind != PlayerBase::FilePlayback)
+            return FakeAudioFactory::createPlayer(options, mutex, kind);
+        auto made = std::make_unique<PullPlayer>(&options, mutex);
+        player = made.get();
+        return made;
+    }
+    PullPlayer* player = nullptr;
+};
