@@ -1,8 +1,9 @@
 // What the analyzer draws of a recording, read from the program's own picture of the views: the
 // frequency axis in its linear and logarithmic modes (the scale's ticks, the spectrogram's bands
 // and the spectrum's peaks at the rows their frequencies take), the spectrum's harmonic labels
-// and pitch mark, the pitch track after the channel roles change, the spectral peak marks, the
-// vibrato cycle lines and the ticks of the analysis windows on the crosshair.
+// and pitch mark, the pitch track after the channel roles change and after a new pitch range, the
+// spectral peak marks, the vibrato cycle lines and the ticks of the analysis windows on the
+// crosshair.
 #include "RemoteProgramTest.h"
 
 #include "Pictures.h"
@@ -271,6 +272,41 @@ std::vector<double> labelRows(const QImage& views, const FrequencyAxis& axis)
     return rows;
 }
 
+// The pitch line's colour, the colour table's "Pitch Line" (47B6F0), as the spectrogram shows it.
+bool pitchLineColour(QRgb pixel)
+{
+    return std::abs(qRed(pixel) - 0x47) <= 30 && std::abs(qGreen(pixel) - 0xB6) <= 30
+        && std::abs(qBlue(pixel) - 0xF0) <= 30;
+}
+
+// The pixels of the pitch line's colour in an area: how many, in how many columns, and the mean
+// of their rows.
+struct LinePixels {
+    int pixels = 0;
+    int columns = 0;
+    double meanRow = -1.0;
+};
+
+LinePixels pitchLinePixels(const QImage& views, const QRect& area)
+{
+    LinePixels line;
+    double rows = 0.0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool inColumn = false;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (pitchLineColour(views.pixel(x, y))) {
+                ++line.pixels;
+                rows += y;
+                inColumn = true;
+            }
+        }
+        line.columns += inColumn ? 1 : 0;
+    }
+    if (line.pixels > 0)
+        line.meanRow = rows / line.pixels;
+    return line;
+}
+
 class AnalyzerDisplay : public RemoteProgramTest {
 protected:
     // Starts the program with the settings (the inner part of a settings file; none when empty)
@@ -386,6 +422,45 @@ protected:
             << describeWindows();
         // The views follow the pointer while their window is the active one.
         ASSERT_NO_FATAL_FAILURE(focusMainWindow());
+    }
+
+    // Types the value into the pitch detection's lowest frequency on Settings > Analyzer Settings
+    // as its user does (a click into the field, the old text selected, the keys and Tab), and
+    // closes the Settings window.
+    void typeLowestPitchFrequency(const std::string& hertz)
+    {
+        ASSERT_NO_FATAL_FAILURE(showSettingsPage("Analyzer Settings"));
+        std::vector<Accessible> fields;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const std::optional<Accessible> settings = window("Settings");
+                const std::optional<Accessible> group = settings ? settings->find([](const Accessible& n) {
+                    return n.role() == ATSPI_ROLE_PANEL && n.name() == "Pitch Detection" && n.showing();
+                })
+                                                                 : std::nullopt;
+                // "Frequency range to detect:" from the lowest to the highest, then the thresholds.
+                fields = group ? group->findAll([](const Accessible& n) {
+                    return n.role() == ATSPI_ROLE_SPIN_BUTTON && n.showing();
+                })
+                               : std::vector<Accessible>();
+                return fields.size() >= 2 && fields[0].extents().has_value();
+            },
+            Deadlines::reaction))
+            << describeWindows();
+        const Accessible lowest = fields[0];
+        const auto area = lowest.extents();
+        screen().click(area->x + area->width / 2, area->y + area->height / 2);
+        screen().pressKeys("Ctrl+A");
+        for (char key : hertz)
+            screen().pressKeys(std::string(1, key));
+        screen().pressKeys("Tab");
+        EXPECT_TRUE(waitUntil([&] { return lowest.text().rfind(hertz, 0) == 0; }, Deadlines::reaction))
+            << "the field shows \"" << lowest.text() << "\"";
+        ASSERT_TRUE(screen().closeWindow(program().pid(), "Settings"));
+        ASSERT_TRUE(waitUntil([&] { return !window("Settings").has_value(); }, Deadlines::reaction))
+            << describeWindows();
+        // Away from the views, whose pictures follow the pointer.
+        screen().moveTo(1910, 1070);
     }
 
 private:
@@ -520,6 +595,57 @@ TEST_F(AnalyzerDisplay, ThePitchTrackFollowsTheChannelRoles)
     ASSERT_FALSE(list.isEmpty()) << remote.lastReply();
     EXPECT_EQ(list.value("tracks").toArray()[0].toObject().value("channelBits").toInt(), 2);
     expectPitchAt(150.0, "right-audio");
+}
+
+// Settings > Analyzer Settings on an open recording of a 220 Hz voice: 300 Hz typed as the lowest
+// frequency to detect takes the pitch line off the spectrogram once Settings closes, the voice's
+// bands staying; 65 Hz brings the line back along the 220 Hz band.
+TEST_F(AnalyzerDisplay, ANewPitchRangeReachesThePitchLineOfTheOpenDocument)
+{
+    ASSERT_NO_FATAL_FAILURE(startWith(
+        writeRecording("voice.wav", TestSupport::harmonics(fundamental, rate, 4 * rate, harmonicStrengths))));
+    const int width = remote.result("view.get").value("timePixels").toInt();
+    const Range range = frequencyRange(true);
+    // The spectrogram, its edges (where the voice starts and ends) left out.
+    const auto spectrogram = [&](const QImage& v) {
+        const FrequencyAxis axis = Pictures::frequencyScaleAxis(v);
+        return QRect(axis.x + 20, axis.top, std::max(1, width - 40), axis.height());
+    };
+    const auto laidOut = [&](const QImage& v) {
+        const FrequencyAxis axis = Pictures::frequencyScaleAxis(v);
+        return axis.height() > 300
+            && brightest(v.pixel(measureColumn(v), int(rowOf(fundamental, range, axis)))) >= 60;
+    };
+    // Along the 220 Hz band across the spectrogram.
+    const auto lineAtTheVoice = [&](const QImage& v) {
+        if (!laidOut(v))
+            return false;
+        const LinePixels line = pitchLinePixels(v, spectrogram(v));
+        return line.columns >= spectrogram(v).width() * 9 / 10
+            && std::abs(line.meanRow - rowOf(fundamental, range, Pictures::frequencyScaleAxis(v))) <= 3.0;
+    };
+    const auto noLine
+        = [&](const QImage& v) { return laidOut(v) && pitchLinePixels(v, spectrogram(v)).pixels == 0; };
+    const auto describeLine = [&](const QImage& v) {
+        const LinePixels line = pitchLinePixels(v, spectrogram(v));
+        std::ostringstream text;
+        text << line.pixels << " pixels of the pitch line's colour in " << line.columns << " of "
+             << spectrogram(v).width() << " columns, at row " << line.meanRow << "; 220 Hz is at row "
+             << rowOf(fundamental, range, Pictures::frequencyScaleAxis(v));
+        return text.str();
+    };
+
+    QImage views = settledView("lowest-65", lineAtTheVoice);
+    ASSERT_TRUE(lineAtTheVoice(views)) << describeLine(views) << "; see lowest-65.png";
+
+    ASSERT_NO_FATAL_FAILURE(typeLowestPitchFrequency("300"));
+    views = settledView("lowest-300", noLine);
+    EXPECT_TRUE(noLine(views)) << describeLine(views) << "; see lowest-300.png";
+
+    ASSERT_NO_FATAL_FAILURE(typeLowestPitchFrequency("65"));
+    views = settledView("lowest-65-again", lineAtTheVoice);
+    EXPECT_TRUE(lineAtTheVoice(views)) << describeLine(views) << "; see lowest-65-again.png";
+    EXPECT_TRUE(program().running()) << program().describeEnd();
 }
 
 // With Spectral Peaks on (a setting of the file, as no menu offers the command), the spectrogram

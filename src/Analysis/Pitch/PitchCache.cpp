@@ -77,15 +77,23 @@ FrameRange PitchCache::clampedSlices(const FrameRange& frames, int32_t n) const
     return slices;
 }
 
+bool PitchCache::isSetUpFor(
+    const Options::AnalyzerData& data, const Options::VibratoDisplaySettings& vibrato) const
+{
+    const int sampleRate = m_source ? m_source->getSampleRate() : 0;
+    return m_settings.samePitchParameters(data) && m_vibratoSettings.sameParameters(vibrato)
+        && m_analyzer.sampleRate() == sampleRate;
+}
+
 bool PitchCache::setUp(
     const Options::AnalyzerData& data, const Options::VibratoDisplaySettings& vibrato, bool force)
 {
-    const int sampleRate = m_source ? m_source->getSampleRate() : 0;
-    if (!force && m_settings.samePitchParameters(data) && m_vibratoSettings.sameParameters(vibrato)
-        && m_analyzer.sampleRate() == sampleRate
-        && m_analyzer.framesPerUpdate() == static_cast<int32_t>(m_buffer.size()) && sliceCount() == m_track.size())
+    if (!force && isSetUpFor(data, vibrato)
+        && m_analyzer.framesPerUpdate() == static_cast<int32_t>(m_buffer.size())
+        && sliceCount() == m_track.size())
         return false;
 
+    const int sampleRate = m_source ? m_source->getSampleRate() : 0;
     m_settings = data;
     m_settings.setUpForPitchAnalysis(sampleRate);
     if (m_settings.numPointsPerHDTransform < Options::AnalyzerData::kMaxPointsPerTransform)

@@ -59,6 +59,9 @@ public:
     // Adopts new parameters and resets the track to zeros; false (and no change) when nothing had to
     // change, unless forced. Computes nothing.
     bool setUp(const Options::AnalyzerData& data, const Options::VibratoDisplaySettings& vibrato, bool force);
+    // Whether the track is set up for these pitch and vibrato parameters at the source's rate, the
+    // settings setUp keeps the track for.
+    bool isSetUpFor(const Options::AnalyzerData& data, const Options::VibratoDisplaySettings& vibrato) const;
     // Recomputes the whole track, in the background when allowed. With keepIfSameSize a track of
     // the right length is kept and only post-processed. Always true.
     bool recalculate(bool keepIfSameSize, bool allowBackground);

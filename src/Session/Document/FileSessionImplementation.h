@@ -455,6 +455,10 @@ public:
     // The track is set up for the primary store's audio with the analyzer options, then read from
     // the cache file (when allowed and it fits) or computed again in the background.
     void startPitchTrack(bool useCacheFiles);
+    // After a change of the analyzer or vibrato options: a track made with other pitch or vibrato
+    // parameters than the options' now hold is set up again and computed anew in the background;
+    // one made with the same parameters is kept, and its running update goes on.
+    void followPitchSettings();
     // Cache upkeep after the range of the primary store changed in place (called once the store
     // changed): the recording cache forgets its frames, the wave summary and the pitch track are
     // computed again over the range.

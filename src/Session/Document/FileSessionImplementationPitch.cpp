@@ -38,6 +38,13 @@ void FileSessionImplementation::startPitchTrack(bool useCacheFiles)
     m_pitch->recalculate(false, m_primary->getEndFrame() > 0);
 }
 
+void FileSessionImplementation::followPitchSettings()
+{
+    const Options::KalventGraphOptions& options = m_engine.getOptions();
+    if (!m_pitch->isSetUpFor(options.analyzerData, options.vibratoDisplaySettings))
+        startPitchTrack(false);
+}
+
 void FileSessionImplementation::resumePitchTrack()
 {
     // Which slices were done is not known here: the whole track, so that none stays empty.

@@ -293,6 +293,13 @@ void SessionHandle::commitChangesAndUpdateViews()
         m_viewData->updateViews();
 }
 
+void SessionHandle::initializeAnalyzer()
+{
+    m_document->followPitchSettings();
+    if (m_viewData->updateViews)
+        m_viewData->updateViews();
+}
+
 double SessionHandle::videoRotation() const
 {
     return m_document->videoRotationValue();

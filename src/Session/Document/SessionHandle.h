@@ -189,13 +189,9 @@ public:
     bool attachToneSelection(ToneSelectionOwner& owner) override;
     // The document's frequency filter follows a changed filter size.
     void commitChangesAndUpdateViews() override;
-    // The window's analysis takes the committed analysis and display options, and its views
-    // follow.
-    void initializeAnalyzer() override
-    {
-        if (m_viewData->updateViews)
-            m_viewData->updateViews();
-    }
+    // The window's analysis and the document's pitch track take the committed analysis and display
+    // options, and its views follow.
+    void initializeAnalyzer() override;
     // Both frequency axes of the window take the engine's axis (each keeping its pixels), and the
     // window's views analyse and draw over it again.
     void commitFrequencyRange(const LinLogConverter& scale) override;

@@ -176,6 +176,69 @@ TEST_F(DocumentPitchTrackTest, TheTrackIsKeptInACacheFileAndReadOnReopening)
     }
 }
 
+// The options pages write the live analyzer options and ask for an update of every document, as
+// the engine's update after a change of options does here.
+TEST_F(DocumentPitchTrackTest, ChangedPitchSettingsComputeTheTrackOfEveryOpenDocumentAgain)
+{
+    std::vector<SessionHandle*> windows;
+    for (const char* name : { "first.wav", "second.wav" }) {
+        const auto path = temp.file(name);
+        writeSegments(path, { { kRate, 220.0 } });
+        windows.push_back(open(path));
+        ASSERT_NE(windows.back(), nullptr);
+    }
+    const std::vector<Probe> tone { { kHalf, 220.0 } };
+    const std::vector<Probe> none { { kHalf, 0.0 } };
+    for (SessionHandle* window : windows) {
+        PitchCache& cache = window->document().pitchCache();
+        ASSERT_TRUE(runEventsUntil([&] { return matches(cache, tone); })) << describe(cache, tone);
+        ASSERT_TRUE(settle(cache));
+    }
+
+    Options::AnalyzerData& live = engine.getOptions().analyzerData;
+    const Options::AnalyzerData defaults;
+    struct Case {
+        const char* name;
+        std::function<void(Options::AnalyzerData&)> change;
+        std::vector<Probe> after;
+    };
+    const std::vector<Case> cases {
+        { "lowest frequency above the tone", [](Options::AnalyzerData& d) { d.lowestFrequency = 300.0; },
+            none },
+        { "lowest frequency back",
+            [&](Options::AnalyzerData& d) { d.lowestFrequency = defaults.lowestFrequency; }, tone },
+        { "highest frequency below the tone", [](Options::AnalyzerData& d) { d.highestFrequency = 200.0; },
+            none },
+        { "highest frequency back",
+            [&](Options::AnalyzerData& d) { d.highestFrequency = defaults.highestFrequency; }, tone },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<unsigned> updates;
+        for (SessionHandle* window : windows)
+            updates.push_back(window->document().pitchCache().currentUpdateID());
+        c.change(live);
+        engine.requestUpdate(4, false);
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            PitchCache& cache = windows[i]->document().pitchCache();
+            EXPECT_NE(cache.currentUpdateID(), updates[i]) << "document " << i << " computes its track again";
+            EXPECT_EQ(cache.settings().lowestFrequency, live.lowestFrequency);
+            EXPECT_EQ(cache.settings().highestFrequency, live.highestFrequency);
+            ASSERT_TRUE(settle(cache));
+            EXPECT_TRUE(matches(cache, c.after)) << "document " << i << ": " << describe(cache, c.after);
+        }
+    }
+
+    // A change of options the pitch does not depend on keeps every track, and no update starts.
+    PitchCache& cache = windows.front()->document().pitchCache();
+    const unsigned update = cache.currentUpdateID();
+    live.setColorMapTop(live.colorMapTop - 10.0);
+    engine.requestUpdate(4, false);
+    EXPECT_EQ(cache.currentUpdateID(), update);
+    EXPECT_FALSE(cache.isUpdating());
+    EXPECT_TRUE(matches(cache, tone)) << describe(cache, tone);
+}
+
 TEST_F(DocumentPitchTrackTest, RecordedFramesExtendTheTrackAsTheyArrive)
 {
     DeviceOptionsManager& devices = engine.getDeviceOptions();
