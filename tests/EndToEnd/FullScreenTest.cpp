@@ -1,15 +1,20 @@
 // Full screen as its user meets it: View > Full Screen takes the menu bar, the toolbars, the status
 // bar and the document tabs away and gives their room to the views; a window quit in full screen
 // is full screen again at the next start, tabs hidden too, and the Full Screen key (Ctrl+Shift+F)
-// brings everything back. Read as a screen reader reads the window.
+// brings everything back. Read as a screen reader reads the window. With two documents side by
+// side the views take the room of both tab bars.
 #include "RemoteProgramTest.h"
 
+#include "Pictures.h"
 #include "Polling.h"
 
 #include "TestSupport/SignalGenerators.h"
 
+#include <QImage>
+
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -100,6 +105,45 @@ TEST_F(FullScreen, HidesTheTabsAndComesBackInFullScreenAtTheNextStart)
 
     pressKeysInMainWindow("Ctrl+Shift+F");
     EXPECT_TRUE(showsFullScreen(false)) << "the Full Screen key does not leave full screen";
+}
+
+// Two documents side by side: in full screen their views go down to the window's bottom, where
+// each pane's lowest time ruler shows its labels; no row is left empty for the hidden tabs.
+TEST_F(FullScreen, TwoDocumentsSideBySideReachTheWindowsBottom)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        startWithDocuments({ writeRecording("low.wav", TestSupport::sine(220.0, 48000, 2 * 48000, 0.1)),
+            writeRecording("high.wav", TestSupport::sine(440.0, 48000, 2 * 48000, 0.1)) }));
+    ASSERT_TRUE(choose("Window", "Tile Side by Side")) << describeWindows();
+    // Each pane shows its tab bar under it.
+    const auto isShownTabBar
+        = [](const Accessible& n) { return n.role() == ATSPI_ROLE_PAGE_TAB_LIST && n.showing(); };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto window = mainWindow();
+            return window && window->findAll(isShownTabBar, 4).size() == 2;
+        },
+        Deadlines::reaction))
+        << describeWindows();
+    ASSERT_TRUE(choose("View", "Full Screen")) << describeWindows();
+    EXPECT_TRUE(showsFullScreen(true));
+
+    // Each half of the window, off the line between the panes, shows labels in its lowest rows.
+    const auto labelledBottom = [](const QImage& window) {
+        const int middle = window.width() / 2;
+        for (const auto& [from, to] : { std::pair(0, middle - 20), std::pair(middle + 20, window.width()) }) {
+            int lit = 0;
+            for (int y = window.height() - 24; y < window.height(); ++y)
+                for (int x = from; x < to; ++x)
+                    lit += Pictures::bright(window.pixel(x, y)) ? 1 : 0;
+            if (lit < 20)
+                return false;
+        }
+        return true;
+    };
+    QImage last;
+    EXPECT_TRUE(Pictures::waitForSettled([&] { return grabMainWindow("full-screen"); }, labelledBottom, last))
+        << "the bottom rows of a pane are empty (see full-screen.png)";
 }
 
 } // namespace

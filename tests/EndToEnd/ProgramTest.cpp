@@ -367,14 +367,16 @@ void ProgramTest::writeUserSettings(const std::string& elements)
 
 std::optional<Accessible::Rect> ProgramTest::viewsExtents() const
 {
-    // The main window's central widget holds the views above the document tabs.
+    // The main window's central widget holds the views above the document tabs; with the panes
+    // side by side, a row that holds their two tab bars follows the views.
     const auto window = mainWindow();
     const auto isFiller = [](const Accessible& node) { return node.role() == ATSPI_ROLE_FILLER; };
+    const auto isTabs = [](const Accessible& node) { return node.role() == ATSPI_ROLE_PAGE_TAB_LIST; };
     const auto central = window ? window->find(isFiller, 1) : std::nullopt;
     std::optional<Accessible> views;
     if (central) {
         for (const Accessible& child : central->children()) {
-            if (isFiller(child))
+            if (isFiller(child) && child.showing() && !child.find(isTabs, 1))
                 views = child;
         }
     }

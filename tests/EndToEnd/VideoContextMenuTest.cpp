@@ -2,9 +2,11 @@
 // an angle typed into its "Angle:" field turns the picture, on the screen and in an exported
 // image of the video alone; a placement chosen in its "Video placement" list moves the video
 // there; and Fit Frame to Video shrinks the frame around the picture, cutting off the black bars
-// of a letter-boxed clip.
+// of a letter-boxed clip. A right click anywhere on the picture, also low on it where its
+// playback controls show, opens that menu at the pointer.
 #include "RemoteProgramTest.h"
 
+#include "Pictures.h"
 #include "Polling.h"
 
 #include "TestSupport/TempDir.h"
@@ -134,9 +136,10 @@ QRect frameAround(const QImage& image, const QRect& picture)
 
 class VideoContextMenu : public RemoteProgramTest {
 protected:
-    // Starts the program on a clip of the picture, with exported images showing the video alone,
-    // and waits until the floating video shows the colour.
-    void openClip(const std::string& picture, const std::function<bool(QRgb)>& colour)
+    // Starts the program on a clip of the picture, with exported images showing the video alone
+    // and the video in the placement (0, the floating frame, unless told), and waits until the
+    // video shows the colour.
+    void openClip(const std::string& picture, const std::function<bool(QRgb)>& colour, int placement = 0)
     {
         const std::string clip = writeClip(world().folder(), "clip.mp4", picture);
         ASSERT_FALSE(clip.empty()) << "ffmpeg made no clip";
@@ -145,7 +148,8 @@ protected:
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<TonalrixSurveyor releaseVersion=\"7\" build=\"10487\">\n"
             "  <ImageExport sourceMode=\"1\" sourceWindows=\""
-                + std::to_string(1u << 11) + "\" />\n</TonalrixSurveyor>\n");
+                + std::to_string(1u << 11) + "\" />\n  <WindowLayout videoPlacement=\""
+                + std::to_string(placement) + "\" />\n</TonalrixSurveyor>\n");
         ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ clip }));
         ASSERT_TRUE(waitForTitle("clip.mp4 - Tonaspect Video"))
             << "the title is \"" << mainWindowTitle() << "\"";
@@ -370,5 +374,76 @@ const Placement placements[] = {
 
 INSTANTIATE_TEST_SUITE_P(Placements, VideoPlacements, testing::ValuesIn(placements),
     [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
+
+struct Docking {
+    const char* name;
+    int placement; // the video placement of the settings
+};
+
+void PrintTo(const Docking& docking, std::ostream* out)
+{
+    *out << docking.name;
+}
+
+class VideoMenuAtThePointer : public VideoContextMenu, public testing::WithParamInterface<Docking> { };
+
+// The pointer rests on the picture until its playback controls show over its lower part; then a
+// right click at 10 %, 50 % and 95 % of its height, each opening the video view's menu (its title
+// first) with a corner at the pointer.
+TEST_P(VideoMenuAtThePointer, ARightClickAnywhereOnThePictureOpensTheVideoMenuThere)
+{
+    ASSERT_NO_FATAL_FAILURE(openClip(halves, red, GetParam().placement));
+    const QImage resting = shown("resting", [](const QImage& w) { return !areaOf(w, blue).isEmpty(); });
+    ASSERT_FALSE(resting.isNull()) << "see resting.png";
+    const QRect picture = areaOf(resting, red) | areaOf(resting, blue);
+    const auto frame = mainWindow() ? mainWindow()->extents() : std::nullopt;
+    ASSERT_TRUE(frame);
+
+    for (const int percent : { 10, 50, 95 }) {
+        const std::string name = "at" + std::to_string(percent);
+        SCOPED_TRACE(name + " % of the picture " + shape(picture));
+        const QPoint at(
+            picture.left() + picture.width() / 4, picture.top() + picture.height() * percent / 100);
+        // Near the point first, so that the controls show when the click comes.
+        screen().moveTo(frame->x + at.x(), frame->y + at.y() + 1);
+        QImage hovered;
+        ASSERT_TRUE(Pictures::waitForSettled([&] { return grabMainWindow(name + "-hovered"); },
+            [&](const QImage& w) { return Pictures::differingFraction(w, resting, 48) > 0.002; }, hovered))
+            << "the controls do not show over the picture (see " << name << "-hovered.png)";
+
+        const QPoint pointer(frame->x + at.x(), frame->y + at.y());
+        screen().rightClick(pointer.x(), pointer.y());
+        std::optional<Accessible> menu;
+        std::optional<Accessible::Rect> place;
+        std::vector<Accessible> items;
+        waitUntil(
+            [&] {
+                menu = shownPopupMenu();
+                items = menu ? menu->children() : std::vector<Accessible>();
+                place = menu ? menu->extents() : std::nullopt;
+                return !items.empty() && place && place->width > 0;
+            },
+            Deadlines::reaction);
+        ASSERT_FALSE(items.empty()) << "no menu opens:\n" << describeWindows();
+        EXPECT_EQ(items.front().name(), "Video View") << menu->describe(2);
+        // A menu opens with a corner at the pointer, below it or, without room there, above it.
+        const QRect opened(place->x, place->y, place->width, place->height);
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 4; };
+        EXPECT_TRUE((near(opened.left(), pointer.x()) || near(opened.right(), pointer.x()))
+            && (near(opened.top(), pointer.y()) || near(opened.bottom(), pointer.y())))
+            << "the menu " << shape(opened) << ", the pointer at (" << pointer.x() << ", " << pointer.y()
+            << ")";
+        screen().pressKeys("Esc");
+        ASSERT_TRUE(menuCloses());
+    }
+}
+
+const Docking dockings[] = {
+    { "Floating", 0 },
+    { "RightOfTheTimeline", 4 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Placements, VideoMenuAtThePointer, testing::ValuesIn(dockings),
+    [](const testing::TestParamInfo<Docking>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -91,18 +92,29 @@ bool RhiMdiParentWindow::event(QEvent* e)
     }
 
     const bool offeredToScene = isMouseButtonOrMove(type) && !m_layoutDragActive && !m_mouseCapture;
+    QEvent* forViews = e;
+    std::unique_ptr<QMouseEvent> declined;
     if (offeredToScene) {
         e->setAccepted(false);
         QQuickView::event(e);
         if (e->isAccepted())
             return true;
+        // The scene leaves the point of an event that it declines in the coordinates of the last
+        // item it tried (a control over the video, say); the views take the event anew where it
+        // is in the window, which its scene position still tells.
+        const auto* mouse = static_cast<const QMouseEvent*>(e);
+        declined = std::make_unique<QMouseEvent>(type, mouse->scenePosition(), mouse->scenePosition(),
+            mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
+            mouse->pointingDevice());
+        declined->setTimestamp(mouse->timestamp());
+        forViews = declined.get();
     }
 
     if (m_devicePixelRatio > 1.0) {
-        if (std::unique_ptr<QEvent> converted = DevicePixelEvents::convert(e, m_devicePixelRatio))
+        if (std::unique_ptr<QEvent> converted = DevicePixelEvents::convert(forViews, m_devicePixelRatio))
             return dispatchToViews(converted.get(), e, offeredToScene);
     }
-    return dispatchToViews(e, e, offeredToScene);
+    return dispatchToViews(forViews, e, offeredToScene);
 }
 
 RhiInputSession* RhiMdiParentWindow::sessionAt(QPoint posPx)

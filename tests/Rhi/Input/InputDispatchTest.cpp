@@ -214,6 +214,29 @@ TEST_F(InputDispatch, QmlControlsTakePressesUnlessADragOrCaptureRuns)
     EXPECT_EQ(capture.seen.back(), QEvent::MouseButtonRelease);
 }
 
+TEST_F(InputDispatch, APressThatNoControlTakesReachesTheViewsAtItsWindowPosition)
+{
+    PipOverlayModel* pip = window->pipOverlayModel(0);
+    ASSERT_NE(pip, nullptr);
+    pip->setContainerRect(QRectF(0, 0, 118, 120));
+    pip->setSize(60, 60);
+    pip->setVisible(true);
+    QCoreApplication::processEvents();
+    // The left edge handle of the frame (22, 16, 80, 80) takes the left button only; the scene
+    // tries it with the right button, and the views read the press, the release and the context
+    // menu where they were, not where they lie in the handle.
+    const QPoint edge(21, 40);
+    QTest::mousePress(window.get(), Qt::RightButton, Qt::NoModifier, edge);
+    QTest::mouseRelease(window.get(), Qt::RightButton, Qt::NoModifier, edge);
+    ASSERT_EQ(views[0].count(QEvent::MouseButtonPress), 1);
+    ASSERT_EQ(views[0].count(QEvent::MouseButtonRelease), 1);
+    for (const SeenEvent& seen : views[0].events) {
+        if (seen.type == QEvent::MouseButtonPress || seen.type == QEvent::MouseButtonRelease
+            || seen.type == QEvent::ContextMenu)
+            EXPECT_EQ(seen.position, QPointF(edge)) << "event type " << seen.type;
+    }
+}
+
 TEST_F(InputDispatch, ContextMenusGoToTheViewsAndKeysToTheScene)
 {
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(30, 30), window->mapToGlobal(QPoint(30, 30)));

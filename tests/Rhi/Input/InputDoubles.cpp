@@ -1,5 +1,6 @@
 #include "Input/InputDoubles.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -12,6 +13,8 @@ bool RecordingParentView::handlePaneEvent(QEvent* event)
     SeenEvent seen { event->type(), QPointF(), QPoint() };
     if (auto* mouse = dynamic_cast<QSinglePointEvent*>(event))
         seen.position = mouse->position();
+    if (auto* menu = dynamic_cast<QContextMenuEvent*>(event))
+        seen.position = menu->pos();
     if (auto* wheel = dynamic_cast<QWheelEvent*>(event)) {
         seen.angleDelta = wheel->angleDelta();
         seen.source = wheel->source();

@@ -165,8 +165,11 @@ void MdiParentWidget::applyLayout()
         m_tabBar1.setShape(QTabBar::RoundedSouth);
         m_layout.addWidget(&m_content, 1);
         m_layout.addWidget(&m_paneBars);
-        m_paneBars.show();
-        m_paneBars.setActive(true);
+        // With the bars hidden their row stays hidden too, or it keeps their height empty.
+        if (!m_barsHidden) {
+            m_paneBars.show();
+            m_paneBars.setActive(true);
+        }
     } else {
         m_tabBar0.setShape(QTabBar::RoundedSouth);
         m_tabBar1.setShape(QTabBar::RoundedSouth);
@@ -198,6 +201,7 @@ void MdiParentWidget::setTabBarsHidden(bool hide)
     if (hide) {
         m_tabBar0.hide();
         m_tabBar1.hide();
+        m_paneBars.hide();
         return;
     }
     m_tabBar0.show();

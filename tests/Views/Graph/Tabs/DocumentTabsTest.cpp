@@ -280,6 +280,27 @@ TEST_F(DocumentTabsTest, TheLayoutsOfTheTilingModes)
     EXPECT_TRUE(tabs.tabBar(0)->isVisible());
 }
 
+TEST_F(DocumentTabsTest, HiddenBarsLeaveTheWholeHeightToTheViewsInEveryTilingMode)
+{
+    tabs.setTabBarsHidden(true);
+    for (const int mode : { 0, 1, 2, 0 }) {
+        SCOPED_TRACE(mode);
+        tabs.setTilingMode(mode);
+        // A change of the window list rebuilds the tabs while they are hidden.
+        tabs.rebuildTabs(false);
+        tabs.layout()->activate();
+        EXPECT_EQ(tabs.content().geometry(), tabs.rect());
+        EXPECT_FALSE(tabs.tabBar(0)->isVisible());
+        EXPECT_FALSE(tabs.tabBar(1)->isVisible());
+    }
+    tabs.setTilingMode(2);
+    tabs.setTabBarsHidden(false);
+    tabs.layout()->activate();
+    EXPECT_TRUE(tabs.tabBar(0)->isVisible());
+    EXPECT_TRUE(tabs.tabBar(1)->isVisible());
+    EXPECT_EQ(tabs.content().height(), tabs.height() - tabs.tabBar(0)->height()) << "the bars' row is back";
+}
+
 TEST_F(DocumentTabsTest, ResizesReachTheGraphWindowOnceAfterTheyStop)
 {
     GraphWindowDouble graph;
