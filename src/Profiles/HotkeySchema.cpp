@@ -40,7 +40,27 @@ void HotkeySchema::installCurrent()
 
 void HotkeySchema::registerListedProfiles()
 {
-    if (HotkeySchema* current = globalManager().current())
-        current->table.registerListedProfiles();
-    HotkeyTable::HotkeyTableInstance::getInstance().registerListedProfiles();
+    HotkeyTable::HotkeyTableInstance& live = HotkeyTable::HotkeyTableInstance::getInstance();
+    live.registerListedProfiles();
+    const HotkeySchema* current = globalManager().current();
+    if (current && !current->table.hasSameProfiles(live))
+        commitLiveTable();
+}
+
+void HotkeySchema::commitLiveTable()
+{
+    HotkeySchemaManager& sets = globalManager();
+    HotkeySchema* current = sets.current();
+    if (!current)
+        return;
+    const HotkeyTable::HotkeyTableInstance& live = HotkeyTable::HotkeyTableInstance::getInstance();
+    if (current->readOnly || current->isDefault) {
+        HotkeySchema copy = *current;
+        copy.table = live;
+        std::string name = sets.uniqueName(sets.currentName());
+        sets.addSchema(name, copy, false);
+        return;
+    }
+    current->table = live;
+    current->isDefault = false;
 }

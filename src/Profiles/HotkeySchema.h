@@ -24,10 +24,15 @@ public:
     // Copies the key sequences and profile bindings of the global manager's current schema into
     // the live table; nothing while the list has no current schema.
     static void installCurrent();
-    // Binds the listed settings profiles to the free profile hotkeys of the current schema and of
-    // the live table alike (HotkeyTableInstance::registerListedProfiles), so that the keys the
-    // Keyboard Shortcuts page shows for them, read from the schema, are the keys that work.
+    // Binds the listed settings profiles that have no profile hotkey yet to the free ones of the
+    // live table (HotkeyTableInstance::registerListedProfiles) and, when the live table then binds
+    // other profiles than the current schema, commits it (commitLiveTable): the Keyboard Shortcuts
+    // page, which reads the schema, shows the keys that work, and the settings file keeps them.
     static void registerListedProfiles();
+    // Copies the live table, keys and profile bindings, into the global manager's current schema;
+    // one that is read-only or built in stays as it is, and the copy goes into a writable schema
+    // under a free variant of its name, which becomes current. Nothing without a current schema.
+    static void commitLiveTable();
 
     HotkeyTable::HotkeyTableInstance table;
     bool readOnly = false;

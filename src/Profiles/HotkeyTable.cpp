@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -281,6 +282,10 @@ void HotkeyTable::HotkeyTableInstance::readFromElement(const XmlElement& element
     const auto& index = entryIndex();
     loadDefaultValues();
     std::string name;
+    // The profile hotkeys are written in table order, each free one that has keys as a "Hotkey"
+    // child: a profile takes the first free one after the profile hotkey read last, which is the
+    // one it was written from, so that the free keys stay where they were.
+    int nextProfileHotkey = FirstProfileHotkey;
     for (const XmlElement& child : element.children()) {
         const XmlAttribute nameAttribute = child.attribute("name");
         if (nameAttribute)
@@ -296,13 +301,15 @@ void HotkeyTable::HotkeyTableInstance::readFromElement(const XmlElement& element
                 continue;
             entry = it->second;
         } else if (tag == "Profile") {
-            registerProfile(name);
+            registerProfile(name, nextProfileHotkey);
             entry = getProfileHotkeyIndex(name);
             if (entry == NoProfileHotkey)
                 continue;
         } else {
             continue;
         }
+        if (isProfileHotkey(entry))
+            nextProfileHotkey = entry + 1;
         const std::vector<XmlAttribute> attributes = child.attributes();
         int stored = 0;
         for (size_t i = 1; i < attributes.size() && stored < 2; ++i) {
@@ -331,14 +338,15 @@ void HotkeyTable::HotkeyTableInstance::writeToElement(XmlElement& element) const
         if (m_headings[i] || (primary.isEmpty() && alternate.isEmpty()))
             continue;
         XmlElement child;
-        if (isProfileHotkey(i)) {
-            const std::string profileName = getProfileName(i);
-            const bool bound = profiles ? profiles->schemas().contains(profileName) : m_slotInUse[i];
-            if (!bound)
-                continue;
+        const std::string profileName = isProfileHotkey(i) ? getProfileName(i) : std::string();
+        const bool bound
+            = isProfileHotkey(i) && (profiles ? profiles->schemas().contains(profileName) : m_slotInUse[i]);
+        if (bound) {
             child = element.appendChild("Profile");
             child.setAttribute("name", profileName);
         } else {
+            // Also a profile hotkey that no existing profile holds: its keys wait for the next
+            // profile that takes it.
             child = element.appendChild("Hotkey");
             child.setAttribute("name", kEntries[i].keyName);
         }
@@ -355,21 +363,28 @@ HotkeyTable::HotkeyTableInstance& HotkeyTable::HotkeyTableInstance::getInstance(
     return instance;
 }
 
-void HotkeyTable::HotkeyTableInstance::registerProfile(const std::string& profileName)
+void HotkeyTable::HotkeyTableInstance::registerProfile(const std::string& profileName, int from)
 {
     if (m_profileIndexes.size() >= kProfileHotkeys || m_profileIndexes.contains(profileName))
         return;
-    for (int i = FirstProfileHotkey; i <= LastProfileHotkey; ++i) {
-        if (m_slotInUse[i])
-            continue;
-        auto previous = m_entryProfiles.find(i);
-        if (previous != m_entryProfiles.end())
-            m_profileIndexes.erase(previous->second);
-        m_profileIndexes[profileName] = i;
-        m_entryProfiles[i] = profileName;
-        m_slotInUse[i] = true;
+    const auto firstFree = [this](int first) {
+        for (int i = std::max(first, int(FirstProfileHotkey)); i <= LastProfileHotkey; ++i) {
+            if (!m_slotInUse[i])
+                return i;
+        }
+        return int(NoProfileHotkey);
+    };
+    int slot = firstFree(from);
+    if (slot == NoProfileHotkey)
+        slot = firstFree(FirstProfileHotkey);
+    if (slot == NoProfileHotkey)
         return;
-    }
+    auto previous = m_entryProfiles.find(slot);
+    if (previous != m_entryProfiles.end())
+        m_profileIndexes.erase(previous->second);
+    m_profileIndexes[profileName] = slot;
+    m_entryProfiles[slot] = profileName;
+    m_slotInUse[slot] = true;
 }
 
 void HotkeyTable::HotkeyTableInstance::registerListedProfiles()

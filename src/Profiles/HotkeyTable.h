@@ -47,13 +47,19 @@ public:
 
         static HotkeyTableInstance& getInstance();
 
-        // Binds the profile to the first free profile hotkey; nothing when it
-        // is bound already or all 13 are taken.
-        void registerProfile(const std::string& profileName);
+        // Binds the profile to the first free profile hotkey from the entry from on, else to the
+        // first free one; nothing when it is bound already or all 13 are taken.
+        void registerProfile(const std::string& profileName, int from = FirstProfileHotkey);
         // Binds the first 13 profiles of the published settings-profile list, in name order, as
         // the Keyboard Shortcuts page lists them: a profile without a profile hotkey gets the first
-        // free one. So the keys that page shows for the profiles are the keys that apply them.
+        // free one, a bound one keeps its own. So the keys that page shows for the profiles are the
+        // keys that apply them.
         void registerListedProfiles();
+        // Whether both tables bind the same profiles to the same profile hotkeys.
+        bool hasSameProfiles(const HotkeyTableInstance& other) const
+        {
+            return m_profileIndexes == other.m_profileIndexes;
+        }
         int getProfileHotkeyIndex(const std::string& profileName) const;
         // The entry's key sequences stay.
         void deleteProfile(const std::string& profileName);

@@ -6,10 +6,11 @@
 
 namespace {
 
-// The string table holds titles for every group but the EGG settings, whose
-// title is fixed.
-constexpr int kFirstGroupTitle = 77;
+// The string table's text of each content group's title, by the group's bit. The table holds the
+// titles in an order of its own ("Toolbars" and "All user settings" before "Spectrum Colormap");
+// the EGG settings have a fixed title instead.
 constexpr int kEggSettingsBit = 16;
+constexpr int kGroupTitles[18] = { 77, 78, 79, 80, 83, 81, 82, 84, 85, 86, 87, 88, 89, 90, 91, 92, -1, 93 };
 
 const std::map<int, const char*>& builtInTexts()
 {
@@ -20,9 +21,9 @@ const std::map<int, const char*>& builtInTexts()
         { 78, "Time Zoom" },
         { 79, "Analyzer View" },
         { 80, "Inner Window Layout" },
-        { 81, "Spectrum Colormap" },
-        { 82, "Toolbars" },
-        { 83, "All user settings" },
+        { 81, "Toolbars" },
+        { 82, "All user settings" },
+        { 83, "Spectrum Colormap" },
         { 84, "Fonts and Colors" },
         { 85, "Keyboard Shortcuts" },
         { 86, "Slider Settings" },
@@ -56,7 +57,7 @@ std::string groupTitle(int bit)
         return std::string();
     if (bit == kEggSettingsBit)
         return "EGG Settings";
-    return text(kFirstGroupTitle + (bit < kEggSettingsBit ? bit : bit - 1));
+    return text(kGroupTitles[bit]);
 }
 
 } // namespace ProfileTexts

@@ -246,4 +246,54 @@ TEST_F(SettingsProfiles, TheAdvancedButtonLeadsToProfileSettingsWhoseExportOpens
     EXPECT_EQ(mainWindowTitle(), "voice.wav - Tonaspect Video");
 }
 
+// The list of "Types of settings to store" in the window of that title: the text of each row.
+std::vector<std::string> partsRows(const Accessible& window)
+{
+    const auto list = window.find([](const Accessible& n) {
+        return n.role() == ATSPI_ROLE_LIST && n.showing()
+            && n.find([](const Accessible& item) { return item.role() == ATSPI_ROLE_LIST_ITEM; }, 1);
+    });
+    std::vector<std::string> rows;
+    if (list) {
+        for (const Accessible& item : list->children()) {
+            if (item.role() == ATSPI_ROLE_LIST_ITEM)
+                rows.push_back(item.name());
+        }
+    }
+    return rows;
+}
+
+// Each row names its part, followed by ": " and what the profile holds of it when it holds some.
+testing::AssertionResult namesTheParts(
+    const std::vector<std::string>& rows, const std::vector<std::string>& titles)
+{
+    bool named = rows.size() == titles.size();
+    for (size_t i = 0; named && i < rows.size(); ++i)
+        named = rows[i] == titles[i] || rows[i].rfind(titles[i] + ": ", 0) == 0;
+    if (named)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the rows " << testing::PrintToString(rows)
+                                       << " do not name the parts " << testing::PrintToString(titles);
+}
+
+TEST_F(SettingsProfiles, BothPartsListsNameTheirPartsInOrder)
+{
+    const std::vector<std::string> managerParts { "Time Zoom", "Inner Window Layout", "Analyzer Settings",
+        "Analyzer View", "Spectrum Colormap", "Frequency Scale", "Rulers and Filters", "Slider Settings",
+        "Slider Layout", "Fundamental Ranges", "Statistics Panel", "Fonts and Colors", "Toolbars",
+        "Outer Window Layout", "Pointer & Selection" };
+    ASSERT_NO_FATAL_FAILURE(startWithVoice({}));
+    ASSERT_TRUE(triggerModal("ID_TOOLS_SAVEPROFILES", "Save Profile"));
+    EXPECT_TRUE(namesTheParts(partsRows(*window("Save Profile")),
+        std::vector<std::string>(managerParts.begin(), managerParts.begin() + 12)));
+
+    // The advanced button saves "User Profile" and leads on to the profile manager.
+    ASSERT_TRUE(pressButton("Save Profile", "Advanced Profile Settings…"));
+    ASSERT_TRUE(waitUntil([&] { return window("Profile Settings").has_value(); }, Deadlines::reaction))
+        << describeWindows();
+    EXPECT_TRUE(namesTheParts(partsRows(*window("Profile Settings")), managerParts));
+    ASSERT_TRUE(screen().closeWindow(program().pid(), "Profile Settings"));
+    EXPECT_TRUE(commandReturned());
+}
+
 } // namespace

@@ -153,15 +153,18 @@ TEST_F(DefaultHotkeys, EveryEntryButMaximizedVideoHasOneKeyAndNoKeyIsTakenTwice)
             EXPECT_TRUE(added) << keys << " is held by " << it->second << " and " << name;
         }
     }
-    // The built-in rows bind no settings profile.
-    for (int i = HotkeyTable::FirstProfileHotkey; i <= HotkeyTable::LastProfileHotkey; ++i)
+    // The built-in rows bind the two built-in layouts, as the Keyboard Shortcuts page lists them,
+    // and no other settings profile.
+    EXPECT_EQ(standard().getProfileName(172), "Tonaspect Lin Layout");
+    EXPECT_EQ(standard().getProfileName(173), "Tonaspect Log Layout");
+    for (int i = HotkeyTable::FirstProfileHotkey + 2; i <= HotkeyTable::LastProfileHotkey; ++i)
         EXPECT_TRUE(standard().getProfileName(i).empty()) << i;
 }
 
 TEST_F(DefaultHotkeys, TheRowsReadAreWhatTheTableWritesBack)
 {
     // Each row of this build is stored in the canonical text, so that a copy of the set saved in
-    // the user's settings reads back the same keys. Profile hotkeys are written only once bound.
+    // the user's settings reads back the same keys, the profile hotkeys with their profiles.
     const auto rowText = [](const XmlElement& row) {
         std::string text = row.attribute("name").value() + " = " + row.attribute("value").value();
         if (row.attribute("value1"))
@@ -171,17 +174,16 @@ TEST_F(DefaultHotkeys, TheRowsReadAreWhatTheTableWritesBack)
     const XmlElement table = profile.document()->root().firstChild("HotkeySchemaTable");
     std::vector<std::string> stored;
     for (const XmlElement& row : table.firstChild("HotkeySchema").firstChild("Hotkeys2").children()) {
-        const int entry = entryOf(row.attribute("name").value());
         const bool otherSystem = row.attribute("os") && row.attribute("os").value() != "mac";
-        if (!otherSystem && entry < HotkeyTable::FirstProfileHotkey)
-            stored.push_back(rowText(row));
+        if (!otherSystem)
+            stored.push_back(row.name() + " " + rowText(row));
     }
     XmlDocument written("Hotkeys2");
     XmlElement root = written.root();
     standard().writeToElement(root);
     std::vector<std::string> back;
     for (const XmlElement& row : root.children())
-        back.push_back(rowText(row));
+        back.push_back(row.name() + " " + rowText(row));
     EXPECT_EQ(back, stored);
 }
 

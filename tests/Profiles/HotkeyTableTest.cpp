@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -148,7 +149,8 @@ TEST(HotkeyTable, ProfileElementsBindTheFirstThirteenInDocumentOrder)
     EXPECT_EQ(table.getProfileName(174), "P2");
 }
 
-TEST(HotkeyTable, ProfileHotkeyByKeyNameSetsKeysWithoutBindingAndIsNotWrittenBack)
+// A free profile hotkey keeps its keys for the profile that takes it next, also in the settings.
+TEST(HotkeyTable, ProfileHotkeyByKeyNameSetsKeysWithoutBindingAndIsWrittenBackSo)
 {
     Table table = readTable(R"(<Hotkeys2><Hotkey name="SelectProfile03" value="Ctrl+Shift+3"/></Hotkeys2>)");
     EXPECT_EQ(keyText(table, 175, 0), "Ctrl+Shift+3");
@@ -157,7 +159,10 @@ TEST(HotkeyTable, ProfileHotkeyByKeyNameSetsKeysWithoutBindingAndIsNotWrittenBac
     XmlDocument written("Hotkeys2");
     XmlElement root = written.root();
     table.writeToElement(root);
-    EXPECT_TRUE(root.children().empty());
+    ASSERT_EQ(root.children().size(), 1u);
+    EXPECT_EQ(root.children()[0].name(), "Hotkey");
+    EXPECT_EQ(root.children()[0].attribute("name").value(), "SelectProfile03");
+    EXPECT_EQ(root.children()[0].attribute("value").value(), "Ctrl+Shift+3");
 }
 
 // A text without a printable key would be written back as an empty value and lost at the next read;
@@ -221,7 +226,8 @@ TEST(HotkeyTable, WrittenTableReadsBackTheSameKeys)
     EXPECT_EQ(back.getProfileHotkeyIndex("Mine"), 172);
 }
 
-TEST(HotkeyTable, ProfileHotkeyOfAProfileThePublishedListLacksIsLeftOut)
+// The binding of a profile that is gone is left out; its keys stay with the free profile hotkey.
+TEST(HotkeyTable, ProfileHotkeyOfAProfileThePublishedListLacksIsWrittenFree)
 {
     Table table = readTable(
         R"(<Hotkeys2><Profile name="Gone" value="F5"/><Profile name="Kept" value="F6"/></Hotkeys2>)");
@@ -229,10 +235,105 @@ TEST(HotkeyTable, ProfileHotkeyOfAProfileThePublishedListLacksIsLeftOut)
     XmlDocument written("Hotkeys2");
     XmlElement root = written.root();
     table.writeToElement(root);
-    ASSERT_EQ(root.children().size(), 1u);
-    EXPECT_EQ(root.children()[0].attribute("name").value(), "Kept");
+    const std::vector<XmlElement> children = root.children();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0].name(), "Hotkey");
+    EXPECT_EQ(children[0].attribute("name").value(), "SelectProfile00");
+    EXPECT_EQ(children[0].attribute("value").value(), "F5");
+    EXPECT_EQ(children[1].name(), "Profile");
+    EXPECT_EQ(children[1].attribute("name").value(), "Kept");
     EXPECT_EQ(table.getProfile(172), nullptr);
     EXPECT_EQ(table.getProfile(173), &profiles.list.schemas().at("Kept"));
+}
+
+// The keys of the profile hotkey bound to the name; "none" when none is.
+std::string profileKeys(const Table& table, const std::string& name)
+{
+    const int entry = table.getProfileHotkeyIndex(name);
+    if (entry == HotkeyTable::NoProfileHotkey)
+        return "none";
+    return keyText(table, entry, 0) + "|" + keyText(table, entry, 1);
+}
+
+// The keys of the free profile hotkeys, in the order in which profiles take them.
+std::vector<std::string> freeKeys(const Table& table)
+{
+    std::vector<std::string> keys;
+    for (int i = HotkeyTable::FirstProfileHotkey; i <= HotkeyTable::LastProfileHotkey; ++i) {
+        if (!table.isSlotInUse(i))
+            keys.push_back(keyText(table, i, 0) + "|" + keyText(table, i, 1));
+    }
+    return keys;
+}
+
+// What the settings file keeps of the profile hotkeys: each profile on the hotkey it had, with its
+// keys, and the free hotkeys between and after them with theirs, for the next profiles.
+TEST(HotkeyTable, ProfileHotkeysReadBackWhereTheyWereWrittenFrom)
+{
+    Table table;
+    for (int i = HotkeyTable::FirstProfileHotkey; i <= HotkeyTable::LastProfileHotkey; ++i)
+        table.setKey(i, 0, QKeySequence(QStringLiteral("Ctrl+Shift+%1").arg(QChar('A' + i - 172))));
+    for (const char* name : { "A", "B", "Gone", "C" })
+        table.registerProfile(name);
+    table.setKey(173, 1, QKeySequence(QStringLiteral("F7")));
+    table.deleteProfile("Gone");
+    table.registerProfile("D", 178);
+    PublishedProfiles profiles { "A", "B", "C", "D", "Later" };
+
+    XmlDocument written("Hotkeys2");
+    XmlElement root = written.root();
+    table.writeToElement(root);
+    const Table back = readTable(written.toText().c_str());
+    for (const char* name : { "A", "B", "C", "D" })
+        EXPECT_EQ(back.getProfileHotkeyIndex(name), table.getProfileHotkeyIndex(name)) << name;
+    EXPECT_EQ(back.getProfileHotkeyIndex("Gone"), HotkeyTable::NoProfileHotkey);
+    for (int i = HotkeyTable::FirstProfileHotkey; i <= HotkeyTable::LastProfileHotkey; ++i) {
+        EXPECT_EQ(back.key(i, 0), table.key(i, 0)) << i;
+        EXPECT_EQ(back.key(i, 1), table.key(i, 1)) << i;
+        EXPECT_EQ(back.isSlotInUse(i), table.isSlotInUse(i)) << i;
+    }
+    // The next profile takes the first free hotkey, which has kept its key.
+    Table next = back;
+    next.registerListedProfiles();
+    EXPECT_EQ(next.getProfileHotkeyIndex("Later"), 174);
+    EXPECT_EQ(keyText(next, 174, 0), "Ctrl+Shift+C");
+}
+
+// A free profile hotkey without keys is not written: a profile after it may come back on it, with
+// its own keys, and the hotkey it had stays free without keys. No key moves.
+TEST(HotkeyTable, AProfileAfterAFreeHotkeyWithoutKeysKeepsItsKeys)
+{
+    Table table;
+    for (int i = HotkeyTable::FirstProfileHotkey; i <= HotkeyTable::LastProfileHotkey; ++i)
+        table.setKey(i, 0, QKeySequence(QStringLiteral("Ctrl+Alt+%1").arg(QChar('A' + i - 172))));
+    table.registerProfile("A");
+    table.setKey(173, 0, QKeySequence());
+    table.registerProfile("B", 174);
+    table.registerProfile("C", 176);
+    PublishedProfiles profiles { "A", "B", "C" };
+
+    XmlDocument written("Hotkeys2");
+    XmlElement root = written.root();
+    table.writeToElement(root);
+    const Table back = readTable(written.toText().c_str());
+    for (const char* name : { "A", "B", "C" })
+        EXPECT_EQ(profileKeys(back, name), profileKeys(table, name)) << name;
+    EXPECT_EQ(freeKeys(back), freeKeys(table));
+}
+
+// A profile read after the free hotkeys of a table still finds one; a profile read twice keeps its
+// first hotkey.
+TEST(HotkeyTable, AProfileReadAfterTheLastProfileHotkeyTakesTheFirstFreeOne)
+{
+    const Table table = readTable(R"(<Hotkeys2>
+  <Hotkey name="SelectProfile00" value="Ctrl+Shift+0"/>
+  <Hotkey name="SelectProfile12" value="Ctrl+Alt+2"/>
+  <Profile name="Late" value="F9"/>
+  <Profile name="Late" value="F8"/>
+</Hotkeys2>)");
+    EXPECT_EQ(table.getProfileHotkeyIndex("Late"), 172);
+    EXPECT_EQ(keyText(table, 172, 0), "F8");
+    EXPECT_EQ(keyText(table, 184, 0), "Ctrl+Alt+2");
 }
 
 TEST(HotkeyTable, GetProfileIsNullBeforeTheListIsPublished)
@@ -365,6 +466,101 @@ TEST(HotkeySchema, ListedProfilesAreBoundInTheCurrentSchemaAndTheLiveTableAlike)
     EXPECT_EQ(live.getProfileHotkeyIndex("Earlier"), 172);
     EXPECT_EQ(live.getProfileHotkeyIndex("Later"), 173);
     live.loadDefaultValues();
+}
+
+// The shortcut sets and the live table as the program has them after start-up: the built-in set
+// "Standard" current and copied into the live table; restored afterwards.
+class HotkeySetsAtStart : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(HotkeySchema::globalManager().loadFromText(R"(<HotkeySchemaTable current="Standard">
+  <HotkeySchema name="Standard" readOnly="true" isDefault="true"><Hotkeys2>
+    <Hotkey name="Exit" value="Ctrl+Q"/>
+    <Profile name="Built In" value="Ctrl+Shift+0"/>
+    <Hotkey name="SelectProfile01" value="Ctrl+Shift+1"/>
+    <Hotkey name="SelectProfile02" value="Ctrl+Shift+2"/>
+    <Hotkey name="SelectProfile03" value="Ctrl+Shift+3"/>
+  </Hotkeys2></HotkeySchema>
+</HotkeySchemaTable>)"));
+        HotkeySchema::installCurrent();
+    }
+    void TearDown() override
+    {
+        HotkeySchema::globalManager() = HotkeySchemaManager();
+        Table::getInstance() = Table();
+    }
+
+    static HotkeySchemaManager& sets() { return HotkeySchema::globalManager(); }
+    static const Table& live() { return Table::getInstance(); }
+
+    // The sets as the settings file keeps them, read back over the built-in ones, and the live
+    // table made from them, as at the next start.
+    static void restart()
+    {
+        std::string text;
+        sets().saveToText(text, false);
+        HotkeySchemaManager builtIn;
+        ASSERT_TRUE(builtIn.loadFromText(R"(<HotkeySchemaTable current="Standard">
+  <HotkeySchema name="Standard" readOnly="true" isDefault="true"><Hotkeys2>
+    <Profile name="Built In" value="Ctrl+Shift+0"/>
+  </Hotkeys2></HotkeySchema></HotkeySchemaTable>)"));
+        sets() = builtIn;
+        // The user's settings are read over the built-in ones.
+        LoadableFromXML::s_mergeFlag = true;
+        const bool read = sets().loadFromText(text.c_str());
+        LoadableFromXML::s_mergeFlag = false;
+        ASSERT_TRUE(read);
+        Table::getInstance() = Table();
+        HotkeySchema::installCurrent();
+    }
+};
+
+// The built-in set is not written to the settings: the profile keys given on it go into a writable
+// copy, which the settings keep, and which a later profile's key goes into as well.
+TEST_F(HotkeySetsAtStart, ProfileKeysGivenOnTheBuiltInSetAreKeptInAWritableCopy)
+{
+    PublishedProfiles profiles { "Built In", "P4 a", "P4 b" };
+    HotkeySchema::registerListedProfiles();
+    ASSERT_EQ(sets().currentName(), "Standard1");
+    EXPECT_FALSE(sets().current()->readOnly);
+    EXPECT_FALSE(sets().current()->isDefault);
+    EXPECT_EQ(
+        sets().schemas().at("Standard").table.getProfileHotkeyIndex("P4 a"), HotkeyTable::NoProfileHotkey);
+    EXPECT_TRUE(sets().current()->table.hasSameProfiles(live()));
+    EXPECT_EQ(keyText(live(), live().getProfileHotkeyIndex("P4 a"), 0), "Ctrl+Shift+1");
+    EXPECT_EQ(keyText(live(), live().getProfileHotkeyIndex("P4 b"), 0), "Ctrl+Shift+2");
+
+    ASSERT_NO_FATAL_FAILURE(restart());
+    EXPECT_EQ(sets().currentName(), "Standard1");
+    HotkeySchema::registerListedProfiles();
+    EXPECT_EQ(sets().schemas().size(), 2u);
+    EXPECT_EQ(keyText(live(), 13, 0), "Ctrl+Q");
+    EXPECT_EQ(keyText(live(), live().getProfileHotkeyIndex("Built In"), 0), "Ctrl+Shift+0");
+    EXPECT_EQ(keyText(live(), live().getProfileHotkeyIndex("P4 a"), 0), "Ctrl+Shift+1");
+    EXPECT_EQ(keyText(live(), live().getProfileHotkeyIndex("P4 b"), 0), "Ctrl+Shift+2");
+
+    // A new profile that sorts first takes the free key; the others keep theirs, in the same set.
+    std::string added = "A new one";
+    profiles.list.addSchema(added, SettingsSchema(), false);
+    HotkeySchema::registerListedProfiles();
+    EXPECT_EQ(sets().currentName(), "Standard1");
+    EXPECT_EQ(sets().schemas().size(), 2u);
+    EXPECT_EQ(keyText(live(), live().getProfileHotkeyIndex("A new one"), 0), "Ctrl+Shift+3");
+    EXPECT_EQ(keyText(live(), live().getProfileHotkeyIndex("P4 a"), 0), "Ctrl+Shift+1");
+    ASSERT_NO_FATAL_FAILURE(restart());
+    EXPECT_EQ(keyText(live(), live().getProfileHotkeyIndex("A new one"), 0), "Ctrl+Shift+3");
+    EXPECT_EQ(keyText(live(), live().getProfileHotkeyIndex("P4 b"), 0), "Ctrl+Shift+2");
+}
+
+// Profiles that have their keys already make no copy of the set at each start.
+TEST_F(HotkeySetsAtStart, ProfilesBoundAlreadyLeaveTheSetAsItIs)
+{
+    PublishedProfiles profiles { "Built In" };
+    HotkeySchema::registerListedProfiles();
+    EXPECT_EQ(sets().currentName(), "Standard");
+    EXPECT_EQ(sets().schemas().size(), 1u);
+    EXPECT_EQ(live().getProfileHotkeyIndex("Built In"), 172);
 }
 
 TEST(HotkeySchema, ListStoresOnlyUserSchemasWithTheirKeys)

@@ -269,8 +269,8 @@ void MainWindow::refreshLayout()
 void MainWindow::updateShortcuts()
 {
     HotkeyTable::HotkeyTableInstance& table = HotkeyTable::HotkeyTableInstance::getInstance();
-    // A key set read from the settings binds no profile until the Keyboard Shortcuts page or the
-    // profile manager has been used: the profiles take the keys that the page shows for them.
+    // A profile that has no profile key yet (new, or not in the key set read from the settings)
+    // takes a free one, as the Keyboard Shortcuts page shows it; the others keep theirs.
     HotkeySchema::registerListedProfiles();
     // The entries that reach an action, with their keys.
     struct Binding {

@@ -196,7 +196,8 @@ TEST(ProgramRun, TheFrequencyScaleAndTheSettingsProfilesSurviveARestart)
     EXPECT_NE(text.find("scaleMode=\"0\""), std::string::npos) << "the linear axis was read and written back";
     EXPECT_NE(text.find("name=\"Mine\""), std::string::npos);
     EXPECT_NE(text.find("colorMapTop=\"-33.0\""), std::string::npos);
-    EXPECT_EQ(text.find("name=\"Tonaspect Lin Layout\""), std::string::npos) << "built-in profiles stay out";
+    EXPECT_EQ(text.find("<SettingsSchema name=\"Tonaspect Lin Layout\""), std::string::npos)
+        << "built-in profiles stay out";
 }
 
 TEST(ProgramRun, SettingsSurviveAKillDuringTheSave)

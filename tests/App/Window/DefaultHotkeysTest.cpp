@@ -176,10 +176,13 @@ TEST_F(DefaultHotkeys, StartUpGivesTheActionsTheKeysOfTheStandardSet)
 
 TEST_F(DefaultHotkeys, EachDefaultKeyReachesExactlyItsOwnAction)
 {
-    // Thirteen settings profiles bound to the profile hotkeys, as the profile manager binds them.
+    // A settings profile on each profile hotkey: the two built-in layouts, which the Standard set
+    // binds, and eleven more, bound as the profile manager binds them.
     SettingsSchemaManager profiles;
     HotkeyTable::HotkeyTableInstance& live = HotkeyTable::HotkeyTableInstance::getInstance();
-    for (int i = 0; i < HotkeyTable::kProfileHotkeys; ++i) {
+    for (std::string name : { "Tonaspect Lin Layout", "Tonaspect Log Layout" })
+        profiles.addSchema(name, SettingsSchema(), false);
+    for (int i = 2; i < HotkeyTable::kProfileHotkeys; ++i) {
         std::string name = "Profile " + std::to_string(i);
         profiles.addSchema(name, SettingsSchema(), false);
         live.registerProfile(name);

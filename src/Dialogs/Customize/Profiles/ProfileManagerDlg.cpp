@@ -423,7 +423,7 @@ void ProfileManagerDlg::onDelete()
     if (answer != QMessageBox::Yes || !manager().deleteCurrent(true))
         return;
     liveHotkeys().deleteProfile(name);
-    commitHotkeyTable();
+    HotkeySchema::commitLiveTable();
     reload(true);
 }
 
@@ -474,30 +474,13 @@ void ProfileManagerDlg::onShortcut()
     if (!keys.isEmpty())
         liveHotkeys().removeExistingEntries(keys);
     liveHotkeys().setKey(slot, 0, keys);
-    commitHotkeyTable();
+    HotkeySchema::commitLiveTable();
 }
 
 void ProfileManagerDlg::onClearKey()
 {
     m_hotkey->setKeySequence(QKeySequence());
     onShortcut();
-}
-
-void ProfileManagerDlg::commitHotkeyTable()
-{
-    HotkeySchemaManager& sets = HotkeySchema::globalManager();
-    HotkeySchema* current = sets.current();
-    if (!current)
-        return;
-    if (current->readOnly || current->isDefault) {
-        HotkeySchema copy = *current;
-        copy.table = liveHotkeys();
-        std::string name = sets.uniqueName(sets.currentName());
-        sets.addSchema(name, copy, false);
-        return;
-    }
-    current->table = liveHotkeys();
-    current->isDefault = false;
 }
 
 void ProfileManagerDlg::commitChanges()

@@ -79,7 +79,6 @@ private:
     void showProfile();
     void enableProfileFields();
     void commitChanges();
-    void commitHotkeyTable();
     void storeDescription();
     void setTexts(SettingsSchema& profile, const std::string& description, const std::string& category);
 

@@ -2,6 +2,7 @@
 
 #include "Dialogs/Customize/Profiles/ProfileHost.h"
 #include "Dialogs/Customize/Profiles/ProfileParts.h"
+#include "Dialogs/Customize/Shortcuts/ShortcutHost.h"
 #include "Dialogs/Options/Help/OSXHelpButton.h"
 #include "Widgets/Controls/CheckableItemDelegate.h"
 
@@ -208,6 +209,9 @@ bool SaveProfileDialog::saveProfile(bool storeSettings)
             host->storeSettingsIntoSchema(*list.current());
     }
     publishWorkingList();
+    // A new profile takes its profile key before the settings are written, so that they keep it.
+    if (ShortcutHost* shortcuts = ShortcutHost::installed())
+        shortcuts->updateShortcuts();
     if (host)
         host->saveSettings();
     return true;

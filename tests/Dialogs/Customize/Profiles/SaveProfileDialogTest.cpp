@@ -1,5 +1,6 @@
 #include "Dialogs/Customize/Profiles/SaveProfileDialog.h"
 
+#include "Dialogs/Customize/Shortcuts/ShortcutHost.h"
 #include "TestSupport/MessageBoxAnswerer.h"
 #include "ProfileTestSupport.h"
 
@@ -159,6 +160,34 @@ TEST_F(SaveProfileDialogTest, AdvancedSavesNameAndPartsWithoutTheLiveSettings)
     EXPECT_EQ(host.saves, 1);
     ASSERT_TRUE(profiles.list.schemas().contains("Later"));
     EXPECT_TRUE(answerer.titles.isEmpty());
+}
+
+// The main window gives a new profile its profile key; the settings written by the save keep it.
+TEST_F(SaveProfileDialogTest, TheSavedProfileTakesItsKeyBeforeTheSettingsAreWritten)
+{
+    struct Shortcuts : ShortcutHost {
+        Shortcuts(const SettingsSchemaManager& list, const ProfileHostDouble& host)
+            : list(list)
+            , host(host)
+        {
+            install(this);
+        }
+        ~Shortcuts() { install(nullptr); }
+        void updateShortcuts() override
+        {
+            listed = list.schemas().contains("Keyed");
+            savesBefore = host.saves;
+        }
+        const SettingsSchemaManager& list;
+        const ProfileHostDouble& host;
+        bool listed = false;
+        int savesBefore = -1;
+    } shortcuts(profiles.list, host);
+    dialog().schemeList->lineEdit()->setText("Keyed");
+    dialog().buttonBox->button(QDialogButtonBox::Save)->click();
+    EXPECT_TRUE(shortcuts.listed);
+    EXPECT_EQ(shortcuts.savesBefore, 0);
+    EXPECT_EQ(host.saves, 1);
 }
 
 TEST_F(SaveProfileDialogTest, ClosingOtherwiseChangesNothing)
