@@ -145,7 +145,8 @@ protected:
     }
 
     // Plays from kFromSeconds until seconds of sound reached the monitor, then stops; what the
-    // monitor holds from the first sound on. `during` runs once `at` seconds have sounded.
+    // monitor holds from the first sound on. `during` runs once `at` seconds have sounded;
+    // changedAt is then the heard sample that played as it returned.
     std::vector<float> played(double seconds, double at = 0.0, const std::function<void()>& during = {},
         size_t* changedAt = nullptr)
     {
@@ -165,8 +166,9 @@ protected:
         };
         if (during) {
             EXPECT_TRUE(waitUntil([&] { return sounded() >= at; }, Deadlines::reaction)) << "no sound";
-            const Clock::time_point moment = Clock::now();
             during();
+            // When the change had been made: the program answers once it has made it.
+            const Clock::time_point moment = Clock::now();
             EXPECT_TRUE(waitUntil([&] { return sounded() >= seconds; }, Deadlines::reaction));
             if (first && changedAt)
                 *changedAt = monitor->playedBy(moment) - *first;
