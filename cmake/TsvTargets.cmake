@@ -28,9 +28,12 @@
 #   RHI suite's test window: builds that window, the sanitizer options for the
 #   Mesa drivers and RHI_SOURCES (paths below tests/Rhi) into the suite, and
 #   lists its *Render* cases once more on Vulkan as
-#   "<Subsystem>.Vulkan.<Suite>.<Case>". With SCALE2 the cases that check
-#   device pixels (named *AtAnyScale*) also run at a user-interface scale of 2
-#   as "<Subsystem>.Scale2.<Suite>.<Case>".
+#   "<Subsystem>.Vulkan.<Suite>.<Case>". With SCALE2 it also calls
+#   tsv_add_scale2_test_runs.
+#
+# tsv_add_scale2_test_runs(<Subsystem>)
+#   Lists the suite's cases that check device pixels (named *AtAnyScale*) once
+#   more at a user-interface scale of 2 as "<Subsystem>.Scale2.<Suite>.<Case>".
 #
 # tsv_add_benchmark(<Subsystem> [DEPS targets...])
 #   One Google Benchmark program bench_<Subsystem> of the .cpp files in
@@ -149,15 +152,20 @@ function(tsv_add_render_test_runs subsystem)
     TEST_LIST ${target}_vulkan
     PROPERTIES ENVIRONMENT "QSG_RHI_BACKEND=vulkan")
   if(ARG_SCALE2)
-    gtest_discover_tests(${target}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      NO_PRETTY_VALUES
-      TEST_PREFIX "${subsystem}.Scale2."
-      TEST_FILTER "*AtAnyScale*"
-      TEST_LIST ${target}_scale2
-      PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=2")
+    tsv_add_scale2_test_runs(${subsystem})
   endif()
+endfunction()
+
+function(tsv_add_scale2_test_runs subsystem)
+  set(target "${subsystem}_tests")
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
+    TEST_PREFIX "${subsystem}.Scale2."
+    TEST_FILTER "*AtAnyScale*"
+    TEST_LIST ${target}_scale2
+    PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=2")
 endfunction()
 
 function(tsv_add_benchmark name)

@@ -119,10 +119,10 @@ RhiChildWindowInput* RhiChildWindow::input()
     return m_input;
 }
 
-QPoint RhiChildWindow::mapToGlobal(QPoint local, bool devicePixels) const
+QPoint RhiChildWindow::mapToGlobal(QPoint local) const
 {
     const QPoint p = local + m_geometry.topLeft();
-    return m_panePtr ? m_panePtr->mapToGlobal(p, devicePixels) : p;
+    return m_panePtr ? m_panePtr->mapToGlobal(p, true) : p;
 }
 
 QPoint RhiChildWindow::mapFromGlobal(QPointF global) const

@@ -64,7 +64,8 @@ public:
     bool event(QEvent* event) override;
 
     RhiChildWindowInput* input();
-    QPoint mapToGlobal(QPoint local, bool devicePixels) const;
+    // A point of the view in device pixels, as its events give it, on the screen (logical pixels).
+    QPoint mapToGlobal(QPoint local) const;
     QPoint mapFromGlobal(QPointF global) const;
     // Queues the viewport of the geometry and records its origin in the pane.
     void enqueueOwnViewport(RhiRenderContext& ctx);

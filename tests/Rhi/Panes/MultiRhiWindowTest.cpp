@@ -324,3 +324,17 @@ TEST_F(Pane, MouseEventsGoToTheParentView)
     EXPECT_TRUE(pane->event(&leave));
     EXPECT_EQ(view.events, 1);
 }
+
+// A view gives the places of its context menus and tool tips in device pixels, as its events give
+// the pointer's; on the screen each lies where the window shows that pixel, at every display scale.
+TEST_F(Pane, AViewsPointMapsToTheScreenWhereTheWindowShowsItAtAnyScale)
+{
+    window->setPosition(100, 50);
+    const double ratio = window->devicePixelRatio();
+    const auto device = [ratio](int logical) { return int(std::lround(logical * ratio)); };
+    auto* child = new BackgroundChild(pane.get(), 1, 0);
+    // 40 logical pixels from the window's left and 20 from its top.
+    child->setGeometry(QRect(device(40), device(20), device(100), device(50)));
+    EXPECT_EQ(child->mapToGlobal(QPoint(device(10), device(5))), window->mapToGlobal(QPoint(50, 25)))
+        << "at a device pixel ratio of " << ratio;
+}

@@ -50,9 +50,9 @@ bool WindowScaleSession::popupContextMenu(int menuId, QPoint position, QObject* 
     MainApp* app = m_window.mainApp();
     if (!app)
         return false;
-    // The scales give the menu's place in their own coordinates.
+    // The scales give the menu's place in their own coordinates, in device pixels as their events.
     auto* scale = dynamic_cast<RhiChildWindow*>(source);
-    app->popupContextMenu(menuId, scale ? scale->mapToGlobal(position, false) : position, source, onRuler ? 1 : 0);
+    app->popupContextMenu(menuId, scale ? scale->mapToGlobal(position) : position, source, onRuler ? 1 : 0);
     return true;
 }
 

@@ -535,8 +535,8 @@ bool WindowWaveSession::popupContextMenu(int menuId, QPoint position, WaveViewBa
     MainApp* app = m_window.mainApp();
     if (!app)
         return false;
-    // The wave view gives the menu's place in its own coordinates.
-    app->popupContextMenu(menuId, view ? view->mapToGlobal(position, false) : position, view, m_contextLane);
+    // The wave view gives the menu's place in its own coordinates, in device pixels as its events.
+    app->popupContextMenu(menuId, view ? view->mapToGlobal(position) : position, view, m_contextLane);
     return true;
 }
 

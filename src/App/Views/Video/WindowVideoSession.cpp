@@ -155,7 +155,7 @@ void WindowVideoSession::seekPlaybackCursor(double seconds)
 void WindowVideoSession::showContextMenu(QPoint position, VideoViewRhi* view)
 {
     if (MainApp* app = m_engine.getMainApp())
-        app->popupContextMenu(27, view ? view->mapToGlobal(position, false) : position, view, 0);
+        app->popupContextMenu(27, view ? view->mapToGlobal(position) : position, view, 0);
 }
 
 void WindowVideoSession::restoreCursor()

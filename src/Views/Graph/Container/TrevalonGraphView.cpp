@@ -235,15 +235,13 @@ bool TrevalonGraphView::handlePaneEvent(QEvent* event)
 
 QRect TrevalonGraphView::containerRect() const
 {
-    const QRect rect = viewRect();
+    // The view rectangle is in device pixels already, as the layout pass places the pane.
+    QRect rect = viewRect();
     if (rect.isEmpty())
         return QRect();
-    QPoint origin = rect.topLeft();
     if (m_host && m_host->window())
-        origin = m_host->mapTo(m_host->window(), origin);
-    const double ratio = m_host ? m_host->devicePixelRatioF() : 1.0;
-    return QRect(int(std::lround(origin.x() * ratio)), int(std::lround(origin.y() * ratio)),
-        int(std::lround(rect.width() * ratio)), int(std::lround(rect.height() * ratio)));
+        rect.moveTopLeft(m_host->mapTo(m_host->window(), rect.topLeft()));
+    return rect;
 }
 
 QRect TrevalonGraphView::currentViewOuterRect() const

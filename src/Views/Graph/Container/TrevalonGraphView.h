@@ -119,7 +119,8 @@ public:
     // The view of a layout item (the frequency views for items 2 and 3); null when none exists.
     RhiChildWindow* view(int item) const;
     bool primaryIsSpectrum() const { return m_primaryIsSpectrum; }
-    // The session's view rectangle; empty without one.
+    // The session's view rectangle, in the graph window's device pixels as the tiling lays the
+    // panes out; empty without one.
     QRect viewRect() const;
     // Where the window shows its time ruler: 0 as the options say (the document layer keeps no
     // placement of its own).

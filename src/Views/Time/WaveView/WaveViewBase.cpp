@@ -513,7 +513,7 @@ bool WaveViewBase::onHeaderHover(QPoint p)
         return true;
     }
     const QRect rect = laneHeaderLayout().buttonRect(button);
-    QToolTip::showText(mapToGlobal(rect.bottomLeft(), false),
+    QToolTip::showText(mapToGlobal(rect.bottomLeft()),
         LaneNames::toolTip(button, isChannelOfMultiChannelTrack()), m_session->toolTipWidget(), QRect());
     return true;
 }

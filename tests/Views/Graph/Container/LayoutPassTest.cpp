@@ -114,6 +114,20 @@ TEST_F(LayoutPassTest, AContainerThatOnlyMovesIsLaidOutAgainWhereItIsNow)
     EXPECT_FALSE(view->updateLayout(false)) << "nothing moved since";
 }
 
+// The tiling gives the view rectangle in the graph window's device pixels: the container, the pane
+// and the graph window's record of the pane (which places the floating video) take it as it is at
+// every display scale.
+TEST_F(LayoutPassTest, TheContainerIsTheViewRectangleAtAnyScale)
+{
+    TrevalonGraphView* view = openContainer();
+    const QRect rect(QPoint(0, 84), QSize(800, 600));
+    handle()->setVideoGeometry(rect, true, true, 0);
+    SCOPED_TRACE(testing::Message() << "at a device pixel ratio of " << window->devicePixelRatioF());
+    EXPECT_EQ(view->containerRect(), rect);
+    EXPECT_EQ(view->paneRectPx(view->multiWindow()->paneIndex()), rect);
+    EXPECT_EQ(view->multiWindow()->session()->paneRect(), rect);
+}
+
 TEST_F(LayoutPassTest, DisplayModesChooseTheFrequencyViews)
 {
     options().analyzerDisplayMode = 3;
