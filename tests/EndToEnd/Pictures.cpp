@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 namespace Pictures {
 
@@ -50,6 +51,13 @@ double colourfulFraction(const QImage& image)
     if (image.isNull())
         return 0.0;
     return band(image, 0.0, 1.0).count / (static_cast<double>(image.width()) * image.height());
+}
+
+std::string shape(const QRect& r)
+{
+    std::ostringstream out;
+    out << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
+    return out.str();
 }
 
 double blackFraction(const QImage& image)

@@ -4,9 +4,11 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -21,6 +23,9 @@ inline constexpr double drawnSpectrogram = 0.01;
 double colourfulFraction(const QImage& image);
 // The fraction of black pixels: the spectrogram's background outside the selection.
 double blackFraction(const QImage& image);
+
+// "w x h at (x, y)", for messages.
+std::string shape(const QRect& r);
 
 // Whether every pixel has one colour: a view that has not drawn yet (or a null image).
 bool plain(const QImage& image);

@@ -5,6 +5,7 @@
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 
@@ -88,6 +89,39 @@ std::optional<Accessible> ProgramTest::shownPopupMenu() const
             return *menu;
     }
     return std::nullopt;
+}
+
+ProgramTest::PoppedMenu ProgramTest::rightClickMenu(QPoint pointer)
+{
+    screen().rightClick(pointer.x(), pointer.y());
+    PoppedMenu popped;
+    waitUntil(
+        [&] {
+            popped.menu = shownPopupMenu();
+            popped.items = popped.menu ? popped.menu->children() : std::vector<Accessible>();
+            const auto place = popped.menu ? popped.menu->extents() : std::nullopt;
+            popped.place = place ? QRect(place->x, place->y, place->width, place->height) : QRect();
+            return !popped.items.empty() && popped.place.width() > 0;
+        },
+        Deadlines::reaction);
+    return popped;
+}
+
+testing::AssertionResult ProgramTest::standsAt(const QRect& menu, QPointF point)
+{
+    const auto near = [](int a, double b) { return std::abs(a - b) <= 4; };
+    if ((near(menu.left(), point.x()) || near(menu.right(), point.x()))
+        && (near(menu.top(), point.y()) || near(menu.bottom(), point.y())))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the menu " << Pictures::shape(menu) << ", the pointer at ("
+                                       << point.x() << ", " << point.y() << ")";
+}
+
+testing::AssertionResult ProgramTest::menuCloses()
+{
+    if (waitUntil([&] { return !shownPopupMenu(); }, Deadlines::reaction))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the menu stays open";
 }
 
 std::optional<Accessible> ProgramTest::mainWindow() const

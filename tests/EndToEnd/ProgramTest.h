@@ -58,6 +58,20 @@ protected:
     std::vector<Accessible> windows() const;
     // The program's popup menu (a context menu) that shows now, the one shown last when several do.
     std::optional<Accessible> shownPopupMenu() const;
+    // A popup menu as it showed: its items and where it stood, in logical pixels.
+    struct PoppedMenu {
+        std::optional<Accessible> menu;
+        std::vector<Accessible> items;
+        QRect place;
+    };
+    // Right-clicks the screen point and waits for the popup menu that shows (no items when none
+    // does before the deadline).
+    PoppedMenu rightClickMenu(QPoint pointer);
+    // Whether the menu stands with a corner within 4 pixels of the point (both in logical pixels):
+    // a menu opens below the pointer or, without room there, above it.
+    static testing::AssertionResult standsAt(const QRect& menu, QPointF point);
+    // Waits until no popup menu shows.
+    testing::AssertionResult menuCloses();
     std::optional<Accessible> window(const std::string& title) const;
     // The names of a combo box's rows, in order.
     static std::vector<std::string> comboRows(const Accessible& combo);

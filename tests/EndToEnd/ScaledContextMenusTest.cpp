@@ -21,7 +21,6 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -185,13 +184,6 @@ const ViewCase views[] = {
         } },
 };
 
-std::string shape(const QRect& r)
-{
-    std::ostringstream out;
-    out << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
-    return out.str();
-}
-
 class ScaledContextMenus : public ScaledProgramTest, public testing::WithParamInterface<Display> {
 protected:
     DisplayScale displayScale() const override { return { GetParam().name, GetParam().factor, "en" }; }
@@ -201,13 +193,6 @@ protected:
     {
         screen().moveTo(
             px(logicalScreenWidth, GetParam().factor) - 10, px(logicalScreenHeight, GetParam().factor) - 10);
-    }
-
-    testing::AssertionResult menuCloses()
-    {
-        if (waitUntil([&] { return !shownPopupMenu(); }, Deadlines::reaction))
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the menu stays open";
     }
 };
 
@@ -244,29 +229,12 @@ TEST_P(ScaledContextMenus, EachViewsMenuOpensAtThePointer)
         const QPoint at = view.at(layout, factor);
         ASSERT_TRUE(picture.rect().contains(at)) << at.x() << ", " << at.y() << " lies outside the views";
         const QPoint pointer = origin + at;
-        screen().rightClick(pointer.x(), pointer.y());
-        std::optional<Accessible> menu;
-        std::optional<Accessible::Rect> place;
-        std::vector<Accessible> items;
-        waitUntil(
-            [&] {
-                menu = shownPopupMenu();
-                items = menu ? menu->children() : std::vector<Accessible>();
-                place = menu ? menu->extents() : std::nullopt;
-                return !items.empty() && place && place->width > 0;
-            },
-            Deadlines::reaction);
-        ASSERT_FALSE(items.empty()) << "no menu opens at (" << at.x() << ", " << at.y() << ") of the views";
-        EXPECT_EQ(items.front().name(), view.title) << menu->describe(2);
-        // A menu opens with a corner at the pointer, below it or, without room there, above it; the
-        // screen reader gives its place in logical pixels.
-        const QRect opened(place->x, place->y, place->width, place->height);
-        const QPointF logical = QPointF(pointer) / factor;
-        const auto near = [](int a, double b) { return std::abs(a - b) <= 4; };
-        EXPECT_TRUE((near(opened.left(), logical.x()) || near(opened.right(), logical.x()))
-            && (near(opened.top(), logical.y()) || near(opened.bottom(), logical.y())))
-            << "the menu " << shape(opened) << ", the pointer at (" << logical.x() << ", " << logical.y()
-            << ") in logical pixels";
+        const PoppedMenu popped = rightClickMenu(pointer);
+        ASSERT_FALSE(popped.items.empty())
+            << "no menu opens at (" << at.x() << ", " << at.y() << ") of the views";
+        EXPECT_EQ(popped.items.front().name(), view.title) << popped.menu->describe(2);
+        // The screen reader gives the menu's place in logical pixels.
+        EXPECT_TRUE(standsAt(popped.place, QPointF(pointer) / factor));
         screen().pressKeys("Esc");
         ASSERT_TRUE(menuCloses());
     }

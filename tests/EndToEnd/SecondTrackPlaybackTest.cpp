@@ -18,11 +18,12 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
-#include <numbers>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using TestSupport::toneLevelDb;
 
 using Clock = std::chrono::steady_clock;
 
@@ -50,21 +51,6 @@ std::vector<float> withMarker(double frequency, double amplitude, int32_t at)
     return samples;
 }
 
-// Level of one frequency in dB (Goertzel) over samples [first, first + count).
-double levelDb(const std::vector<float>& samples, double frequency, size_t first, size_t count)
-{
-    const double w = 2.0 * std::numbers::pi * frequency / kRate;
-    double s1 = 0.0;
-    double s2 = 0.0;
-    for (size_t i = 0; i < count; ++i) {
-        const double s = samples[first + i] + 2.0 * std::cos(w) * s1 - s2;
-        s2 = s1;
-        s1 = s;
-    }
-    const double power = s1 * s1 + s2 * s2 - 2.0 * std::cos(w) * s1 * s2;
-    return 10.0 * std::log10(power / (double(count) * double(count)) + 1e-30);
-}
-
 // The level in dB that a sine of that amplitude gives levelDb.
 double sineDb(double amplitude)
 {
@@ -85,7 +71,8 @@ protected:
         reference = TestSupport::readSound(referencePath).samples;
         take = TestSupport::readSound(takePath).samples;
         ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ referencePath }));
-        ASSERT_TRUE(waitForTitle("recording.wav - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
+        ASSERT_TRUE(waitForTitle("recording.wav - Tonaspect Video"))
+            << "the title is \"" << mainWindowTitle() << "\"";
         ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
         const QJsonObject tracks
             = remote.result("track.add", { { "path", QString::fromStdString(takePath) }, { "align", true } });
@@ -115,8 +102,8 @@ protected:
         }
         const int active = list.value("activeTrackBits").toInt(-1);
         if (active != int(mask))
-            return testing::AssertionFailure() << "active tracks " << active << " for " << mask << ": "
-                                               << remote.lastReply();
+            return testing::AssertionFailure()
+                << "active tracks " << active << " for " << mask << ": " << remote.lastReply();
         return testing::AssertionSuccess();
     }
 
@@ -157,8 +144,8 @@ protected:
         const auto sounded = [&] {
             const std::vector<float> heard = monitor->samples();
             if (!first) {
-                const auto it = std::find_if(heard.begin() + long(from), heard.end(),
-                    [](float v) { return std::fabs(v) >= 0.01f; });
+                const auto it = std::find_if(
+                    heard.begin() + long(from), heard.end(), [](float v) { return std::fabs(v) >= 0.01f; });
                 if (it != heard.end())
                     first = size_t(it - heard.begin());
             }
@@ -217,7 +204,8 @@ protected:
     }
 
     // The first heard sample from `first` to `last` that is not the mix at its frame; -1 if none.
-    long firstMismatch(const std::vector<float>& heard, uint32_t mask, int64_t startFrame, size_t first, size_t last) const
+    long firstMismatch(
+        const std::vector<float>& heard, uint32_t mask, int64_t startFrame, size_t first, size_t last) const
     {
         for (size_t i = first; i < std::min(last, heard.size()); ++i) {
             if (std::fabs(heard[i] - mixAt(mask, startFrame + int64_t(i))) > kStep)
@@ -242,7 +230,8 @@ protected:
     {
         FileDialogsProgramTest::SetUp();
         // Export Audio writes what is heard, whole, as 16-bit WAV.
-        writeUserSettings("  <AudioExport format=\"0\" contentMode=\"1\" range=\"2\" bitDepth=\"16\" />\n" + settings());
+        writeUserSettings(
+            "  <AudioExport format=\"0\" contentMode=\"1\" range=\"2\" bitDepth=\"16\" />\n" + settings());
         ASSERT_NO_FATAL_FAILURE(openBothTracks());
         monitor = recordSink(kRate);
         ASSERT_FALSE(HasFailure());
@@ -280,13 +269,14 @@ TEST_P(HeardLanes, WhatIsHeardIsTheExportedMixOfTheActiveTracks)
     const std::vector<float> mix = exported("mix.wav");
     ASSERT_GE(mix.size(), take.size());
     for (size_t frame = 0; frame < take.size(); ++frame)
-        ASSERT_NEAR(mix[frame], mixAt(lanes.mask, int64_t(frame)), kStep) << "Export Audio at frame " << frame;
+        ASSERT_NEAR(mix[frame], mixAt(lanes.mask, int64_t(frame)), kStep)
+            << "Export Audio at frame " << frame;
 
     const std::vector<float> heard = played(1.5);
     const std::optional<int64_t> start = alignedStart(heard, lanes.mask);
     ASSERT_TRUE(start) << "the sound heard is not the mix of the active tracks (levels: take "
-                       << levelDb(heard, kTakeHz, 0, kRate) << " dB, recording "
-                       << levelDb(heard, kReferenceHz, 0, kRate) << " dB)";
+                       << toneLevelDb(heard, kTakeHz, kRate, 0, kRate) << " dB, recording "
+                       << toneLevelDb(heard, kReferenceHz, kRate, 0, kRate) << " dB)";
     EXPECT_EQ(firstMismatch(heard, lanes.mask, *start, kRate / 10, size_t(1.4 * kRate)), -1);
     // The export holds the same samples where it was heard.
     for (size_t i = kRate / 10; i < size_t(1.4 * kRate); ++i)
@@ -294,14 +284,16 @@ TEST_P(HeardLanes, WhatIsHeardIsTheExportedMixOfTheActiveTracks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, HeardLanes,
-    testing::Values(Lanes { "TheTakeAlone", 1u }, Lanes { "BothTracks", 3u }, Lanes { "TheRecordingSolo", 2u }),
+    testing::Values(
+        Lanes { "TheTakeAlone", 1u }, Lanes { "BothTracks", 3u }, Lanes { "TheRecordingSolo", 2u }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SecondTrackPlayback, ALaneSwitchedWhilePlayingIsHeardWithinAFifthOfASecond)
 {
     ASSERT_TRUE(activate(3));
     size_t switchedAt = 0;
-    const std::vector<float> heard = played(2.0, 0.7, [&] { EXPECT_TRUE(activate(1)); }, &switchedAt);
+    const std::vector<float> heard = played(
+        2.0, 0.7, [&] { EXPECT_TRUE(activate(1)); }, &switchedAt);
     const std::optional<int64_t> start = alignedStart(heard, 3u);
     ASSERT_TRUE(start) << "both tracks were not heard before the switch";
     ASSERT_GT(switchedAt, size_t(kRate / 5));
@@ -309,7 +301,7 @@ TEST_F(SecondTrackPlayback, ALaneSwitchedWhilePlayingIsHeardWithinAFifthOfASecon
     // The recording fades out once the output's latency has passed: 0.2 s on it is not heard;
     // after the take's fade-in the take plays alone, as the mix of the track.
     const size_t gone = switchedAt + kRate / 5;
-    EXPECT_LT(levelDb(heard, kReferenceHz, gone, kRate / 10), sineDb(0.2) - 30.0)
+    EXPECT_LT(toneLevelDb(heard, kReferenceHz, kRate, gone, kRate / 10), sineDb(0.2) - 30.0)
         << "the recording still sounds 0.2 s after its lane was switched off";
     EXPECT_EQ(firstMismatch(heard, 1u, *start, gone + kRate / 10, size_t(1.9 * kRate)), -1);
     EXPECT_GE(heard.size(), size_t(1.9 * kRate));
@@ -344,8 +336,8 @@ TEST_P(HalfSpeed, BothTracksAreHeardAtTheirLevels)
     ASSERT_GE(heard.size(), size_t(1.4 * kRate));
     const size_t first = kRate / 5;
     const size_t count = kRate;
-    EXPECT_NEAR(levelDb(heard, kTakeHz * speed.pitchFactor, first, count), sineDb(0.25), 1.5);
-    EXPECT_NEAR(levelDb(heard, kReferenceHz * speed.pitchFactor, first, count), sineDb(0.2), 1.5);
+    EXPECT_NEAR(toneLevelDb(heard, kTakeHz * speed.pitchFactor, kRate, first, count), sineDb(0.25), 1.5);
+    EXPECT_NEAR(toneLevelDb(heard, kReferenceHz * speed.pitchFactor, kRate, first, count), sineDb(0.2), 1.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, HalfSpeed,
@@ -355,8 +347,9 @@ INSTANTIATE_TEST_SUITE_P(Speeds, HalfSpeed,
 TEST_F(SecondTrackPlayback, ALoopedSelectionPlaysBothTracks)
 {
     ASSERT_TRUE(activate(3));
-    ASSERT_FALSE(remote.result("selection.set", { { "startSec", kFromSeconds }, { "endSec", kFromSeconds + 0.5 } })
-                     .isEmpty())
+    ASSERT_FALSE(
+        remote.result("selection.set", { { "startSec", kFromSeconds }, { "endSec", kFromSeconds + 0.5 } })
+            .isEmpty())
         << remote.lastReply();
     const std::vector<float> heard = played(1.6);
     ASSERT_GE(heard.size(), size_t(1.5 * kRate));
@@ -366,8 +359,8 @@ TEST_F(SecondTrackPlayback, ALoopedSelectionPlaysBothTracks)
     EXPECT_EQ(firstMismatch(heard, 3u, *start, kRate / 10, size_t(0.4 * kRate)), -1);
     const size_t later = size_t(0.6 * kRate);
     // The loop's fades take a little of the level.
-    EXPECT_NEAR(levelDb(heard, kTakeHz, later, kRate * 9 / 10), sineDb(0.25), 2.5);
-    EXPECT_NEAR(levelDb(heard, kReferenceHz, later, kRate * 9 / 10), sineDb(0.2), 2.5);
+    EXPECT_NEAR(toneLevelDb(heard, kTakeHz, kRate, later, kRate * 9 / 10), sineDb(0.25), 2.5);
+    EXPECT_NEAR(toneLevelDb(heard, kReferenceHz, kRate, later, kRate * 9 / 10), sineDb(0.2), 2.5);
 }
 
 } // namespace
@@ -382,7 +375,10 @@ TEST_F(SecondTrackPlayback, AFilterBandOnTheTakeLeavesTheRecordingAsItIs)
     ASSERT_TRUE(choose("Filters", "Add New Frequency Filter")) << describeWindows();
     // The filter commands are enabled once the window has seen the new band.
     const auto trigger = [&](const char* action) {
-        return waitUntil([&] { return !remote.result("action.trigger", { { "name", action } }).isEmpty(); },
+        return waitUntil(
+            [&] {
+                return !remote.result("action.trigger", { { "name", action } }).isEmpty();
+            },
             Deadlines::reaction);
     };
     ASSERT_TRUE(trigger("ID_FILTER_ISEXCLUSIVE")) << remote.lastReply();
@@ -394,15 +390,17 @@ TEST_F(SecondTrackPlayback, AFilterBandOnTheTakeLeavesTheRecordingAsItIs)
     const std::vector<float> mix = exported("filtered.wav");
     ASSERT_GE(mix.size(), take.size());
     const std::vector<float> heard = played(1.5);
-    const std::optional<int64_t> start
-        = alignedStart(heard, [&](int64_t frame) { return frame < int64_t(mix.size()) ? mix[size_t(frame)] : 0.0f; });
+    const std::optional<int64_t> start = alignedStart(
+        heard, [&](int64_t frame) { return frame < int64_t(mix.size()) ? mix[size_t(frame)] : 0.0f; });
     ASSERT_TRUE(start) << "what is heard is not what Export Audio writes (levels: take "
-                       << levelDb(heard, kTakeHz, kRate / 5, kRate) << " dB, recording "
-                       << levelDb(heard, kReferenceHz, kRate / 5, kRate) << " dB)";
+                       << toneLevelDb(heard, kTakeHz, kRate, kRate / 5, kRate) << " dB, recording "
+                       << toneLevelDb(heard, kReferenceHz, kRate, kRate / 5, kRate) << " dB)";
     for (size_t i = kRate / 10; i < size_t(1.4 * kRate); ++i)
         ASSERT_NEAR(heard[i], mix[size_t(*start) + i], kStep) << i;
-    EXPECT_LT(levelDb(heard, kTakeHz, kRate / 5, kRate), sineDb(0.25) - 30.0) << "the take was not filtered";
-    EXPECT_NEAR(levelDb(heard, kReferenceHz, kRate / 5, kRate), sineDb(0.2), 1.0) << "the recording was filtered";
+    EXPECT_LT(toneLevelDb(heard, kTakeHz, kRate, kRate / 5, kRate), sineDb(0.25) - 30.0)
+        << "the take was not filtered";
+    EXPECT_NEAR(toneLevelDb(heard, kReferenceHz, kRate, kRate / 5, kRate), sineDb(0.2), 1.0)
+        << "the recording was filtered";
 }
 
 } // namespace

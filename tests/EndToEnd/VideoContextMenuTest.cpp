@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <sstream>
+#include <ostream>
 
 namespace fs = std::filesystem;
 
@@ -105,13 +105,6 @@ bool redAboveBlue(const QImage& image)
     const QRect r = areaOf(image, red);
     const QRect b = areaOf(image, blue);
     return !r.isEmpty() && !b.isEmpty() && r.bottom() < b.top();
-}
-
-std::string shape(const QRect& r)
-{
-    std::ostringstream out;
-    out << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
-    return out.str();
 }
 
 // The inside of the frame line around a picture: from the picture's middle outwards, the first
@@ -205,13 +198,6 @@ protected:
             return std::nullopt;
         return QPoint(extents->x + extents->width / 2, extents->y + extents->height / 2);
     }
-
-    testing::AssertionResult menuCloses()
-    {
-        if (waitUntil([&] { return !shownPopupMenu(); }, Deadlines::reaction))
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the menu stays open";
-    }
 };
 
 TEST_F(VideoContextMenu, AnAngleTypedIntoTheMenuTurnsThePictureOnTheScreenAndInAnExportedImage)
@@ -246,7 +232,7 @@ TEST_F(VideoContextMenu, AnAngleTypedIntoTheMenuTurnsThePictureOnTheScreenAndInA
     const QImage turned = shown("turned", [](const QImage& w) { return redAboveBlue(w); });
     ASSERT_FALSE(turned.isNull()) << "the picture does not turn (see turned.png)";
     const QRect picture = areaOf(turned, red) | areaOf(turned, blue);
-    EXPECT_GT(picture.height(), picture.width()) << shape(picture);
+    EXPECT_GT(picture.height(), picture.width()) << Pictures::shape(picture);
 
     const fs::path exported = world().folder() / "video.png";
     ASSERT_FALSE(remote
@@ -256,8 +242,8 @@ TEST_F(VideoContextMenu, AnAngleTypedIntoTheMenuTurnsThePictureOnTheScreenAndInA
         << remote.lastReply();
     const QImage still(QString::fromStdString(exported.string()));
     EXPECT_EQ(still.size(), QSize(240, 320)) << "the exported image of the video alone is turned too";
-    EXPECT_TRUE(redAboveBlue(still)) << "red " << shape(areaOf(still, red)) << ", blue "
-                                     << shape(areaOf(still, blue)) << " (see video.png)";
+    EXPECT_TRUE(redAboveBlue(still)) << "red " << Pictures::shape(areaOf(still, red)) << ", blue "
+                                     << Pictures::shape(areaOf(still, blue)) << " (see video.png)";
 }
 
 TEST_F(VideoContextMenu, FitFrameToVideoShrinksTheFrameAroundThePictureWithoutItsBlackBars)
@@ -273,7 +259,8 @@ TEST_F(VideoContextMenu, FitFrameToVideoShrinksTheFrameAroundThePictureWithoutIt
     ASSERT_FALSE(before.isNull()) << "no frame around the picture (see before.png)";
     // The floating frame is wider than the clip, whose black bars show above and below it.
     ASSERT_GE(frame.height() - picture.height(), 60)
-        << "the picture " << shape(picture) << " in the frame " << shape(frame) << " (see before.png)";
+        << "the picture " << Pictures::shape(picture) << " in the frame " << Pictures::shape(frame)
+        << " (see before.png)";
 
     const auto menu = openMenuOn(picture);
     ASSERT_TRUE(menu) << "no context menu on the video:\n" << describeWindows();
@@ -293,12 +280,12 @@ TEST_F(VideoContextMenu, FitFrameToVideoShrinksTheFrameAroundThePictureWithoutIt
         return !frame.isEmpty() && std::abs(frame.height() - picture.height()) <= 4
             && std::abs(frame.width() - picture.width()) <= 4;
     });
-    EXPECT_FALSE(fitted.isNull()) << "the picture " << shape(picture) << " in the frame " << shape(frame)
-                                  << " (see fitted.png)";
+    EXPECT_FALSE(fitted.isNull()) << "the picture " << Pictures::shape(picture) << " in the frame "
+                                  << Pictures::shape(frame) << " (see fitted.png)";
     EXPECT_LE(std::abs(picture.width() - pictureBefore.width()), 4)
-        << shape(picture) << ", before " << shape(pictureBefore);
+        << Pictures::shape(picture) << ", before " << Pictures::shape(pictureBefore);
     EXPECT_LE(std::abs(picture.height() - pictureBefore.height()), 4)
-        << shape(picture) << ", before " << shape(pictureBefore);
+        << Pictures::shape(picture) << ", before " << Pictures::shape(pictureBefore);
 }
 
 struct Placement {
@@ -363,8 +350,9 @@ TEST_P(VideoPlacements, APlacementChosenInTheMenuMovesTheVideoThere)
         picture = areaOf(w, red) | areaOf(w, blue);
         return there(picture);
     });
-    EXPECT_FALSE(moved.isNull()) << "the picture stands " << shape(picture) << " in the views "
-                                 << shape(views) << " (see moved.png; it floated " << shape(floating) << ")";
+    EXPECT_FALSE(moved.isNull()) << "the picture stands " << Pictures::shape(picture) << " in the views "
+                                 << Pictures::shape(views) << " (see moved.png; it floated "
+                                 << Pictures::shape(floating) << ")";
 }
 
 const Placement placements[] = {
@@ -401,7 +389,7 @@ TEST_P(VideoMenuAtThePointer, ARightClickAnywhereOnThePictureOpensTheVideoMenuTh
 
     for (const int percent : { 10, 50, 95 }) {
         const std::string name = "at" + std::to_string(percent);
-        SCOPED_TRACE(name + " % of the picture " + shape(picture));
+        SCOPED_TRACE(name + " % of the picture " + Pictures::shape(picture));
         const QPoint at(
             picture.left() + picture.width() / 4, picture.top() + picture.height() * percent / 100);
         // Near the point first, so that the controls show when the click comes.
@@ -412,27 +400,10 @@ TEST_P(VideoMenuAtThePointer, ARightClickAnywhereOnThePictureOpensTheVideoMenuTh
             << "the controls do not show over the picture (see " << name << "-hovered.png)";
 
         const QPoint pointer(frame->x + at.x(), frame->y + at.y());
-        screen().rightClick(pointer.x(), pointer.y());
-        std::optional<Accessible> menu;
-        std::optional<Accessible::Rect> place;
-        std::vector<Accessible> items;
-        waitUntil(
-            [&] {
-                menu = shownPopupMenu();
-                items = menu ? menu->children() : std::vector<Accessible>();
-                place = menu ? menu->extents() : std::nullopt;
-                return !items.empty() && place && place->width > 0;
-            },
-            Deadlines::reaction);
-        ASSERT_FALSE(items.empty()) << "no menu opens:\n" << describeWindows();
-        EXPECT_EQ(items.front().name(), "Video View") << menu->describe(2);
-        // A menu opens with a corner at the pointer, below it or, without room there, above it.
-        const QRect opened(place->x, place->y, place->width, place->height);
-        const auto near = [](int a, int b) { return std::abs(a - b) <= 4; };
-        EXPECT_TRUE((near(opened.left(), pointer.x()) || near(opened.right(), pointer.x()))
-            && (near(opened.top(), pointer.y()) || near(opened.bottom(), pointer.y())))
-            << "the menu " << shape(opened) << ", the pointer at (" << pointer.x() << ", " << pointer.y()
-            << ")";
+        const PoppedMenu popped = rightClickMenu(pointer);
+        ASSERT_FALSE(popped.items.empty()) << "no menu opens:\n" << describeWindows();
+        EXPECT_EQ(popped.items.front().name(), "Video View") << popped.menu->describe(2);
+        EXPECT_TRUE(standsAt(popped.place, pointer));
         screen().pressKeys("Esc");
         ASSERT_TRUE(menuCloses());
     }

@@ -97,4 +97,19 @@ double rms(const std::vector<float>& samples)
     return std::sqrt(sum / double(samples.size()));
 }
 
+double toneLevelDb(const std::vector<float>& samples, double frequency, double sampleRate, std::size_t first,
+    std::size_t count, std::size_t step)
+{
+    const double w = twoPi * frequency / sampleRate;
+    double s1 = 0.0;
+    double s2 = 0.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double s = samples[first + i * step] + 2.0 * std::cos(w) * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    const double power = s1 * s1 + s2 * s2 - 2.0 * std::cos(w) * s1 * s2;
+    return 10.0 * std::log10(power / (double(count) * double(count)) + 1e-30);
+}
+
 } // namespace TestSupport

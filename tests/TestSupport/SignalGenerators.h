@@ -35,4 +35,9 @@ std::vector<float> interleave(const std::vector<std::vector<float>>& channels);
 // Root mean square of a buffer.
 double rms(const std::vector<float>& samples);
 
+// Level in dB of one frequency (Goertzel) over count samples from first, every step-th: a sine of
+// amplitude a at that frequency gives 20 log10(a / 2).
+double toneLevelDb(const std::vector<float>& samples, double frequency, double sampleRate, std::size_t first,
+    std::size_t count, std::size_t step = 1);
+
 } // namespace TestSupport

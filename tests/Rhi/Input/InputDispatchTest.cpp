@@ -74,6 +74,17 @@ protected:
         ASSERT_TRUE(RhiTest::waitUntilExposed(*window));
     }
 
+    // The first window's floating video frame at (22, 16, 80, 80), with its QML handles.
+    void showVideoFrame()
+    {
+        PipOverlayModel* pip = window->pipOverlayModel(0);
+        ASSERT_NE(pip, nullptr);
+        pip->setContainerRect(QRectF(0, 0, 118, 120));
+        pip->setSize(60, 60);
+        pip->setVisible(true);
+        QCoreApplication::processEvents();
+    }
+
     void TearDown() override
     {
         window.reset();
@@ -178,12 +189,7 @@ TEST_F(InputDispatch, SessionAtPrefersTheActiveWindow)
 
 TEST_F(InputDispatch, QmlControlsTakePressesUnlessADragOrCaptureRuns)
 {
-    PipOverlayModel* pip = window->pipOverlayModel(0);
-    ASSERT_NE(pip, nullptr);
-    pip->setContainerRect(QRectF(0, 0, 118, 120));
-    pip->setSize(60, 60);
-    pip->setVisible(true);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(showVideoFrame());
     // The frame is (22, 16, 80, 80); its left edge handle covers x 18..27.
     const QPoint edge(21, 40);
     QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, edge);
@@ -216,12 +222,7 @@ TEST_F(InputDispatch, QmlControlsTakePressesUnlessADragOrCaptureRuns)
 
 TEST_F(InputDispatch, APressThatNoControlTakesReachesTheViewsAtItsWindowPosition)
 {
-    PipOverlayModel* pip = window->pipOverlayModel(0);
-    ASSERT_NE(pip, nullptr);
-    pip->setContainerRect(QRectF(0, 0, 118, 120));
-    pip->setSize(60, 60);
-    pip->setVisible(true);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(showVideoFrame());
     // The left edge handle of the frame (22, 16, 80, 80) takes the left button only; the scene
     // tries it with the right button, and the views read the press, the release and the context
     // menu where they were, not where they lie in the handle.

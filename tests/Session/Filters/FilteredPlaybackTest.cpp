@@ -1,5 +1,4 @@
-#include "PullPlayer.h"
-#include "SessionFixture.h"
+#include "PulledPlayback.h"
 
 #include "Analysis/Filters/FrequencyFilterData.h"
 #include "Audio/Fades/FadeController.h"
@@ -15,52 +14,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 using TestSupport::SampleFormat;
+using TestSupport::toneLevelDb;
 
 constexpr int kRate = 16000;
 constexpr int32_t kFrames = 3 * kRate;
 constexpr double kKept = 500.0;
 constexpr double kCut = 2000.0;
 
-// Level of one frequency in dB (Goertzel) over every step-th sample from first, count samples.
-double levelDb(const std::vector<float>& samples, double frequency, size_t first, size_t count, size_t step = 1)
-{
-    const double w = 2.0 * std::numbers::pi * frequency / kRate;
-    double s1 = 0.0;
-    double s2 = 0.0;
-    for (size_t i = 0; i < count; ++i) {
-        const double s = samples[first + i * step] + 2.0 * std::cos(w) * s1 - s2;
-        s2 = s1;
-        s1 = s;
-    }
-    const double power = s1 * s1 + s2 * s2 - 2.0 * std::cos(w) * s1 * s2;
-    return 10.0 * std::log10(power / (double(count) * double(count)) + 1e-30);
-}
-
 // A document whose sliders carry a frequency filter list, over a file holding a tone to keep and
 // one that the filter cuts.
-class FilteredPlaybackTest : public ::testing::Test {
+class FilteredPlaybackTest : public PulledPlaybackTest {
 protected:
-    struct Sliders : SliderPartDouble {
-        FrequencyFilterData* frequencyFilters() override { return &filters; }
-        FrequencyFilterData filters { false };
-    };
-
-    FilteredPlaybackTest()
-    {
-        std::filesystem::create_directories(temp.file("work"));
-        environment.tempFolder = temp.file("work").string();
-        environment.makeSliderPart = [] { return std::make_unique<Sliders>(); };
-        auto devices = std::make_unique<PullAudioFactory>();
-        audio = devices.get();
-        engine.createImplementation(std::make_unique<SessionFactory>(engine, environment), std::move(devices));
-        engine.getOptions().playbackSpeed = 1.0;
-    }
-
     SessionHandle* openTones(int channels)
     {
         const std::vector<float> kept = TestSupport::sine(kKept, kRate, kFrames, 0.3);
@@ -72,10 +40,6 @@ protected:
         const auto path = temp.file("tones.wav");
         TestSupport::writeWav(path, TestSupport::interleave(lanes), channels, kRate, SampleFormat::Float32);
         return openFileInNewWindow(engine, path.string(), nullptr);
-    }
-    FrequencyFilterData& filters(SessionHandle& window)
-    {
-        return static_cast<Sliders*>(window.document().sliders())->filters;
     }
     // The band around the cut tone, as the filter commands change it: then the listeners hear.
     void cutBand(SessionHandle& window)
@@ -92,10 +56,6 @@ protected:
         return heard;
     }
 
-    TestSupport::TempDir temp;
-    SessionEnvironment environment;
-    AppEngine engine { false, true };
-    PullAudioFactory* audio = nullptr;
     // One channel of the file.
     std::vector<float> written;
 };
@@ -114,8 +74,10 @@ TEST_F(FilteredPlaybackTest, ThePlayerStreamsTheDocumentThroughItsFilter)
     // After the fade-in.
     const size_t first = kRate / 4;
     const size_t count = kRate / 2;
-    EXPECT_LT(levelDb(heard, kCut, first, count), levelDb(written, kCut, first, count) - 40.0);
-    EXPECT_NEAR(levelDb(heard, kKept, first, count), levelDb(written, kKept, first, count), 1.0);
+    EXPECT_LT(toneLevelDb(heard, kCut, kRate, first, count),
+        toneLevelDb(written, kCut, kRate, first, count) - 40.0);
+    EXPECT_NEAR(toneLevelDb(heard, kKept, kRate, first, count),
+        toneLevelDb(written, kKept, kRate, first, count), 1.0);
 }
 
 TEST_F(FilteredPlaybackTest, SwitchingTheFilterOffOrEmptyingItLeavesTheAudioUnfiltered)
@@ -141,7 +103,8 @@ TEST_F(FilteredPlaybackTest, SwitchingTheFilterOffOrEmptyingItLeavesTheAudioUnfi
         EXPECT_FALSE(window->document().hasFilteredSource());
         EXPECT_EQ(window->playbackSource(), nullptr);
         window->document().analysisSource().read(samples.data(), 0, kRate, true, false);
-        EXPECT_NEAR(levelDb(samples, kCut, kRate / 4, kRate / 2), levelDb(written, kCut, kRate / 4, kRate / 2), 0.5);
+        EXPECT_NEAR(toneLevelDb(samples, kCut, kRate, kRate / 4, kRate / 2),
+            toneLevelDb(written, kCut, kRate, kRate / 4, kRate / 2), 0.5);
     }
 }
 
@@ -155,8 +118,8 @@ TEST_F(FilteredPlaybackTest, BothChannelsOfAStereoFileAreFiltered)
     ASSERT_EQ(heard.size(), size_t(2 * kRate));
     for (size_t channel = 0; channel < 2; ++channel) {
         SCOPED_TRACE(channel);
-        EXPECT_LT(levelDb(heard, kCut, 2 * (kRate / 4) + channel, kRate / 2, 2), -50.0);
-        EXPECT_GT(levelDb(heard, kKept, 2 * (kRate / 4) + channel, kRate / 2, 2), -20.0);
+        EXPECT_LT(toneLevelDb(heard, kCut, kRate, 2 * (kRate / 4) + channel, kRate / 2, 2), -50.0);
+        EXPECT_GT(toneLevelDb(heard, kKept, kRate, 2 * (kRate / 4) + channel, kRate / 2, 2), -20.0);
     }
 }
 
@@ -171,9 +134,9 @@ TEST_F(FilteredPlaybackTest, WithASelectionOnlyTheSelectionIsFiltered)
     std::vector<float> samples(static_cast<size_t>(kFrames));
     source->read(samples.data(), 0, kFrames, false, false);
     // Clear of the dips at the borders.
-    EXPECT_GT(levelDb(samples, kCut, kRate / 4, kRate / 2), -20.0);
-    EXPECT_LT(levelDb(samples, kCut, kRate + kRate / 4, kRate / 2), -50.0);
-    EXPECT_GT(levelDb(samples, kCut, 2 * kRate + kRate / 4, kRate / 2), -20.0);
+    EXPECT_GT(toneLevelDb(samples, kCut, kRate, kRate / 4, kRate / 2), -20.0);
+    EXPECT_LT(toneLevelDb(samples, kCut, kRate, kRate + kRate / 4, kRate / 2), -50.0);
+    EXPECT_GT(toneLevelDb(samples, kCut, kRate, 2 * kRate + kRate / 4, kRate / 2), -20.0);
 }
 
 TEST_F(FilteredPlaybackTest, TheWindowsAnalyseTheFilteredAudioAndItFollowsEdits)
@@ -184,15 +147,15 @@ TEST_F(FilteredPlaybackTest, TheWindowsAnalyseTheFilteredAudioAndItFollowsEdits)
     PlaybackDataSource& analysed = window->document().analysisSource();
     std::vector<float> samples(static_cast<size_t>(kRate));
     analysed.read(samples.data(), 0, kRate, true, false);
-    EXPECT_LT(levelDb(samples, kCut, kRate / 4, kRate / 2), -50.0);
-    EXPECT_GT(levelDb(samples, kKept, kRate / 4, kRate / 2), -20.0);
+    EXPECT_LT(toneLevelDb(samples, kCut, kRate, kRate / 4, kRate / 2), -50.0);
+    EXPECT_GT(toneLevelDb(samples, kKept, kRate, kRate / 4, kRate / 2), -20.0);
 
     // What was filtered before the edit is not what is read after it.
     window->setSelection(FrameRange(0, kRate));
     window->silenceSelection();
     window->setSelection(FrameRange());
     window->document().analysisSource().read(samples.data(), 0, kRate, true, false);
-    EXPECT_LT(levelDb(samples, kKept, kRate / 4, kRate / 2), -80.0);
+    EXPECT_LT(toneLevelDb(samples, kKept, kRate, kRate / 4, kRate / 2), -80.0);
 }
 
 TEST(FilteredStreamSourceTest, OneFilteredChannelSoundsOnEveryStreamChannelUntilTheEnd)
@@ -259,6 +222,7 @@ TEST_F(FilteredPlaybackTest, AChangedFilterSizeRemakesTheFilterWithinTheOfferedS
         std::vector<float> samples(static_cast<size_t>(kRate));
         window->playbackSource()->read(samples.data(), 0, kRate, true, false);
         // Still cut, less deeply by the smaller filters.
-        EXPECT_LT(levelDb(samples, kCut, kRate / 4, kRate / 2), levelDb(written, kCut, kRate / 4, kRate / 2) - 10.0);
+        EXPECT_LT(toneLevelDb(samples, kCut, kRate, kRate / 4, kRate / 2),
+            toneLevelDb(written, kCut, kRate, kRate / 4, kRate / 2) - 10.0);
     }
 }

@@ -1,8 +1,7 @@
 // What the engine's player streams for a document of two tracks: the tracks that are active, each
 // at its placement, summed; a change of the active tracks or of the filter while playing is heard
 // without a stop.
-#include "PullPlayer.h"
-#include "SessionFixture.h"
+#include "PulledPlayback.h"
 
 #include "Analysis/Filters/FrequencyFilterData.h"
 #include "Session/Document/DocumentOpening.h"
@@ -13,9 +12,10 @@
 #include "TestSupport/WavFixture.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
+
+using TestSupport::toneLevelDb;
 
 using TestSupport::SampleFormat;
 
@@ -28,39 +28,9 @@ constexpr int32_t kFade = kRate / 20;
 constexpr double kTakeHz = 300.0;
 constexpr double kReferenceHz = 500.0;
 
-// Level of one frequency in dB (Goertzel) over count samples from first.
-double levelDb(const std::vector<float>& samples, double frequency, size_t first, size_t count)
-{
-    const double w = 2.0 * std::numbers::pi * frequency / kRate;
-    double s1 = 0.0;
-    double s2 = 0.0;
-    for (size_t i = 0; i < count; ++i) {
-        const double s = samples[first + i] + 2.0 * std::cos(w) * s1 - s2;
-        s2 = s1;
-        s1 = s;
-    }
-    const double power = s1 * s1 + s2 * s2 - 2.0 * std::cos(w) * s1 * s2;
-    return 10.0 * std::log10(power / (double(count) * double(count)) + 1e-30);
-}
-
-class HeardTracksTest : public ::testing::Test {
+class HeardTracksTest : public PulledPlaybackTest {
 protected:
-    struct Sliders : SliderPartDouble {
-        FrequencyFilterData* frequencyFilters() override { return &filters; }
-        FrequencyFilterData filters { false };
-    };
-
-    HeardTracksTest()
-    {
-        std::filesystem::create_directories(temp.file("work"));
-        environment.tempFolder = temp.file("work").string();
-        environment.makeSliderPart = [] { return std::make_unique<Sliders>(); };
-        auto devices = std::make_unique<PullAudioFactory>();
-        audio = devices.get();
-        engine.createImplementation(std::make_unique<SessionFactory>(engine, environment), std::move(devices));
-        engine.getOptions().playbackSpeed = 1.0;
-        engine.getOptions().fadeInOutTimeMs2 = 1000 * kFade / kRate;
-    }
+    HeardTracksTest() { engine.getOptions().fadeInOutTimeMs2 = 1000 * kFade / kRate; }
 
     // The reference opened, the take added as track 0, the reference placed later.
     SessionHandle* openTwoTracks()
@@ -93,7 +63,8 @@ protected:
 
     // Where heard, pulled from the stream's frame `from` on, differs from the active tracks' sum,
     // skipping the first `skip` frames (fades); -1 when nowhere.
-    int32_t firstDifference(const std::vector<float>& heard, int32_t from, uint32_t active, int32_t skip) const
+    int32_t firstDifference(
+        const std::vector<float>& heard, int32_t from, uint32_t active, int32_t skip) const
     {
         for (int32_t i = skip; i < int32_t(heard.size()); ++i) {
             if (std::fabs(heard[size_t(i)] - expected(active, from + i)) > 1e-6f)
@@ -102,10 +73,6 @@ protected:
         return -1;
     }
 
-    TestSupport::TempDir temp;
-    SessionEnvironment environment;
-    AppEngine engine { false, true };
-    PullAudioFactory* audio = nullptr;
     std::vector<float> take;
     std::vector<float> reference;
 };
@@ -168,8 +135,7 @@ TEST_F(HeardTracksTest, AFilterOnTheTakeWhileBothPlayFiltersTheTakeAlone)
     engine.setCursorPosition(0, false, false, false);
     engine.startPlayback(false);
     audio->player->pull(kRate / 2, 1);
-    auto& filters = static_cast<Sliders*>(window->document().sliders())->filters;
-    filters.addFilter(float(kTakeHz - 100.0), float(kTakeHz + 100.0));
+    filters(*window).addFilter(float(kTakeHz - 100.0), float(kTakeHz + 100.0));
     engine.notifyFiltersChanged();
     ASSERT_TRUE(window->document().hasFilteredSource());
     const std::vector<float> heard = audio->player->pull(kRate, 1);
@@ -177,6 +143,8 @@ TEST_F(HeardTracksTest, AFilterOnTheTakeWhileBothPlayFiltersTheTakeAlone)
     engine.stopRecordingAndPlayback(false);
     const size_t first = kRate / 4;
     const size_t count = kRate / 2;
-    EXPECT_LT(levelDb(heard, kTakeHz, first, count), levelDb(take, kTakeHz, first, count) - 40.0);
-    EXPECT_NEAR(levelDb(heard, kReferenceHz, first, count), levelDb(reference, kReferenceHz, first, count), 1.0);
+    EXPECT_LT(toneLevelDb(heard, kTakeHz, kRate, first, count),
+        toneLevelDb(take, kTakeHz, kRate, first, count) - 40.0);
+    EXPECT_NEAR(toneLevelDb(heard, kReferenceHz, kRate, first, count),
+        toneLevelDb(reference, kReferenceHz, kRate, first, count), 1.0);
 }

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "SessionFixture.h"
+
+#include "Analysis/Filters/FrequencyFilterData.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "Audio/Playback/PlayerBase.h"
 #include "Audio/Playback/PlayerSource.h"
 #include "EngineDoubles.h"
+#include "Session/Document/FileSessionImplementation.h"
+#include "Session/Document/SessionFactory.h"
+#include "Settings/Options/KalventGraphOptions.h"
 
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -55,4 +62,35 @@ public:
         return made;
     }
     PullPlayer* player = nullptr;
+};
+
+// The real engine over documents whose sliders carry a frequency filter list, with a file player
+// that renders only when the test pulls.
+class PulledPlaybackTest : public ::testing::Test {
+protected:
+    struct Sliders : SliderPartDouble {
+        FrequencyFilterData* frequencyFilters() override { return &filters; }
+        FrequencyFilterData filters { false };
+    };
+
+    PulledPlaybackTest()
+    {
+        std::filesystem::create_directories(temp.file("work"));
+        environment.tempFolder = temp.file("work").string();
+        environment.makeSliderPart = [] { return std::make_unique<Sliders>(); };
+        auto devices = std::make_unique<PullAudioFactory>();
+        audio = devices.get();
+        engine.createImplementation(std::make_unique<SessionFactory>(engine, environment), std::move(devices));
+        engine.getOptions().playbackSpeed = 1.0;
+    }
+
+    FrequencyFilterData& filters(SessionHandle& window)
+    {
+        return static_cast<Sliders*>(window.document().sliders())->filters;
+    }
+
+    TestSupport::TempDir temp;
+    SessionEnvironment environment;
+    AppEngine engine { false, true };
+    PullAudioFactory* audio = nullptr;
 };
