@@ -657,7 +657,11 @@ TEST_F(AnalyzerDisplay, SpectralPeaksAreMarkedAtTheStrongestHarmonics)
     const auto spectrogram = [&](const std::string& name) {
         // The pitch line would cover the first harmonic's marks.
         trigger("ID_DISPLAY_PITCH_ON_SPECTROGRAM");
-        return settledView(name, [](const QImage& v) { return Pictures::frequencyScaleAxis(v).height() > 300; });
+        // A settled picture with its columns drawn: the marks alone light two bands, the columns six.
+        return settledView(name, [](const QImage& v) {
+            const FrequencyAxis axis = Pictures::frequencyScaleAxis(v);
+            return axis.height() > 300 && bandRows(v, measureColumn(v), axis).size() >= 4;
+        });
     };
     ASSERT_NO_FATAL_FAILURE(startWith(recording));
     const QImage plain = spectrogram("without-peaks");
