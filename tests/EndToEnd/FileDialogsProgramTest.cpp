@@ -127,6 +127,17 @@ testing::AssertionResult FileDialogsProgramTest::exportThroughTheDialog(
     return testing::AssertionSuccess();
 }
 
+std::vector<float> FileDialogsProgramTest::exportedAudio(const std::string& name)
+{
+    const fs::path path = world().folder() / name;
+    if (!exportThroughTheDialog(path, ExportRoute::TypedFields)
+        || !waitUntil([&] { return fs::exists(path); }, Deadlines::reaction) || !noMessageBox()) {
+        ADD_FAILURE() << "Export Audio wrote no " << name << ":\n" << describeWindows();
+        return {};
+    }
+    return TestSupport::readSound(path).samples;
+}
+
 testing::AssertionResult FileDialogsProgramTest::noMessageBox() const
 {
     const std::vector<MessageBox> boxes = messageBoxes();

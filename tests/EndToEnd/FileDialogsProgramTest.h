@@ -25,6 +25,9 @@ protected:
     // File > Export Audio and the path given the route's way; the format follows the name's
     // extension. Succeeds once the dialog has closed or a message box shows.
     testing::AssertionResult exportThroughTheDialog(const std::filesystem::path& path, ExportRoute route);
+    // Export Audio into "<name>" in the world's folder, the fields typed: the samples the file
+    // holds; empty, with a failure, when it writes none or a message box shows.
+    std::vector<float> exportedAudio(const std::string& name);
     // Fails with the texts of the message boxes that show.
     testing::AssertionResult noMessageBox() const;
 };

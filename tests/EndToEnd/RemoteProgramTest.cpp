@@ -57,6 +57,18 @@ void RemoteProgramTest::startWithDocuments(const std::vector<std::string>& files
     ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
 }
 
+void RemoteProgramTest::startWithAddedTake(const std::string& recordingPath, const std::string& takePath)
+{
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ recordingPath }));
+    const std::string title = std::filesystem::path(recordingPath).filename().string() + " - Tonaspect Video";
+    ASSERT_TRUE(waitForTitle(title)) << "the title is \"" << mainWindowTitle() << "\"";
+    ASSERT_FALSE(laidOutView().isEmpty()) << "the spectrogram is not laid out: " << remote.lastReply();
+    ASSERT_FALSE(
+        remote.result("track.add", { { "path", QString::fromStdString(takePath) }, { "align", false } })
+            .isEmpty())
+        << remote.lastReply();
+}
+
 QJsonObject RemoteProgramTest::laidOutView()
 {
     QJsonObject view;
@@ -75,14 +87,21 @@ QImage RemoteProgramTest::grabProgramViews(const std::string& name)
     return QImage(QString::fromStdString(path));
 }
 
-TestSupport::WavContents RemoteProgramTest::savedFirstChannel(const std::string& name)
+bool RemoteProgramTest::saveProject(const std::filesystem::path& project)
 {
-    const std::filesystem::path project = world().folder() / (name + ".tqproj");
     if (remote.result("file.saveProject", { { "path", QString::fromStdString(project.string()) } })
             .isEmpty()) {
         ADD_FAILURE() << "the project does not save: " << remote.lastReply() << "\nlog:\n" << runLog();
-        return {};
+        return false;
     }
+    return true;
+}
+
+TestSupport::WavContents RemoteProgramTest::savedFirstChannel(const std::string& name)
+{
+    const std::filesystem::path project = world().folder() / (name + ".tqproj");
+    if (!saveProject(project))
+        return {};
     TestSupport::WavContents saved = TestSupport::readSound(project / "media/audio.wav");
     const auto channels = static_cast<size_t>(std::max(saved.channels, 1));
     std::vector<float> first;
@@ -91,6 +110,21 @@ TestSupport::WavContents RemoteProgramTest::savedFirstChannel(const std::string&
     saved.samples = std::move(first);
     saved.channels = 1;
     return saved;
+}
+
+std::vector<float> RemoteProgramTest::savedSecondTrack(const std::string& name)
+{
+    const std::filesystem::path project = world().folder() / (name + ".tqproj");
+    if (!saveProject(project))
+        return {};
+    return TestSupport::readSound(project / "media/reference.wav").samples;
+}
+
+testing::AssertionResult RemoteProgramTest::triggerAction(const char* action)
+{
+    if (remote.result("action.trigger", { { "name", action } }).isEmpty())
+        return testing::AssertionFailure() << action << ": " << remote.lastReply();
+    return testing::AssertionSuccess();
 }
 
 void RemoteProgramTest::showSettingsPage(const QString& title)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QJsonObject>
 
+#include <filesystem>
 #include <string>
 
 // The program started with remote control on and a script's connection to it.
@@ -25,6 +26,9 @@ protected:
     // Starts the program with the files, and waits until each has its tab and the spectrogram of
     // the active one is laid out.
     void startWithDocuments(const std::vector<std::string>& files);
+    // Starts the program on the recording and, once its spectrogram is laid out, adds the take
+    // with remote track.add, unaligned: the take becomes the first track, the recording the second.
+    void startWithAddedTake(const std::string& recordingPath, const std::string& takePath);
     // The view of the active session as view.get reports it, once its spectrogram has been laid
     // out (framesPerPixel above 0); an empty object when it is not before the deadline.
     QJsonObject laidOutView();
@@ -34,11 +38,19 @@ protected:
     // The active document saved as the project "<name>.tqproj" in the world's folder: the first
     // channel of its audio as libsndfile reads it; empty, with a failure, when it does not save.
     TestSupport::WavContents savedFirstChannel(const std::string& name);
+    // The same save: the second track's samples; empty, with a failure, when it does not save.
+    std::vector<float> savedSecondTrack(const std::string& name);
+    // Triggers the action (remote action.trigger); fails with the program's reply.
+    testing::AssertionResult triggerAction(const char* action);
     // Opens the Settings window on the page of that title (options.show).
     void showSettingsPage(const QString& title);
 
     RemoteClient remote;
 
 private:
+    // The active document saved as the project "<name>.tqproj" in the world's folder; false, with
+    // a failure, when it does not save.
+    bool saveProject(const std::filesystem::path& project);
+
     std::string m_voice;
 };

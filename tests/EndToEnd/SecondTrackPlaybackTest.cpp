@@ -19,8 +19,6 @@
 #include <cmath>
 #include <functional>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 using TestSupport::toneLevelDb;
@@ -117,18 +115,6 @@ protected:
         if ((mask & 2u) && inReference >= 0 && inReference < int64_t(reference.size()))
             sum += reference[size_t(inReference)];
         return sum;
-    }
-
-    // Export Audio of the current lanes to a WAV file: its samples.
-    std::vector<float> exported(const std::string& name)
-    {
-        const fs::path path = world().folder() / name;
-        if (!exportThroughTheDialog(path, ExportRoute::TypedFields)
-            || !waitUntil([&] { return fs::exists(path); }, Deadlines::reaction) || !noMessageBox()) {
-            ADD_FAILURE() << "Export Audio wrote no " << name << ":\n" << describeWindows();
-            return {};
-        }
-        return TestSupport::readSound(path).samples;
     }
 
     // Plays from kFromSeconds until seconds of sound reached the monitor, then stops; what the
@@ -240,7 +226,7 @@ protected:
         if (!settings().empty())
             return;
         ASSERT_TRUE(activate(2));
-        const std::vector<float> solo = exported("placement.wav");
+        const std::vector<float> solo = exportedAudio("placement.wav");
         const auto begins
             = std::find_if(solo.begin(), solo.end(), [](float v) { return std::fabs(v) >= 1e-4f; });
         ASSERT_NE(begins, solo.end());
@@ -266,7 +252,7 @@ TEST_P(HeardLanes, WhatIsHeardIsTheExportedMixOfTheActiveTracks)
 {
     const Lanes& lanes = GetParam();
     ASSERT_TRUE(activate(lanes.mask));
-    const std::vector<float> mix = exported("mix.wav");
+    const std::vector<float> mix = exportedAudio("mix.wav");
     ASSERT_GE(mix.size(), take.size());
     for (size_t frame = 0; frame < take.size(); ++frame)
         ASSERT_NEAR(mix[frame], mixAt(lanes.mask, int64_t(frame)), kStep)
@@ -387,7 +373,7 @@ TEST_F(SecondTrackPlayback, AFilterBandOnTheTakeLeavesTheRecordingAsItIs)
     ASSERT_TRUE(checked("ID_FILTER_FILTERPLAYBACK")) << "the filter does not act on what is heard";
 
     ASSERT_TRUE(activate(3));
-    const std::vector<float> mix = exported("filtered.wav");
+    const std::vector<float> mix = exportedAudio("filtered.wav");
     ASSERT_GE(mix.size(), take.size());
     const std::vector<float> heard = played(1.5);
     const std::optional<int64_t> start = alignedStart(

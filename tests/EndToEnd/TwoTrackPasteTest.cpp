@@ -6,12 +6,8 @@
 #include "Polling.h"
 
 #include "TestSupport/SignalGenerators.h"
-#include "TestSupport/WavFixture.h"
 
 #include <cmath>
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -43,25 +39,7 @@ long firstDifference(const std::vector<float>& a, const std::vector<float>& b)
 
 class TwoTrackPaste : public RemoteProgramTest, public testing::WithParamInterface<Paste> {
 protected:
-    QString qpath(const fs::path& path) const { return QString::fromStdString(path.string()); }
-
-    // The second track as a project save writes it.
-    std::vector<float> savedSecondTrack(const std::string& name)
-    {
-        const fs::path project = world().folder() / (name + ".tqproj");
-        if (remote.result("file.saveProject", { { "path", qpath(project) } }).isEmpty()) {
-            ADD_FAILURE() << "the document does not save: " << remote.lastReply();
-            return {};
-        }
-        return TestSupport::readSound(project / "media/reference.wav").samples;
-    }
     double duration() { return remote.result("session.get").value("durationSec").toDouble(); }
-    testing::AssertionResult trigger(const char* action)
-    {
-        if (remote.result("action.trigger", { { "name", action } }).isEmpty())
-            return testing::AssertionFailure() << action << ": " << remote.lastReply();
-        return testing::AssertionSuccess();
-    }
 };
 
 TEST_P(TwoTrackPaste, TheSecondTrackKeepsEverySample)
@@ -70,19 +48,12 @@ TEST_P(TwoTrackPaste, TheSecondTrackKeepsEverySample)
     const std::vector<float> voice = TestSupport::sine(220.0, kRate, kFrames, 0.4);
     const std::string voicePath = writeRecording("voice.wav", voice);
     const std::string takePath = writeRecording("take.wav", TestSupport::sine(660.0, kRate, kFrames, 0.3));
-    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ voicePath }));
-    ASSERT_TRUE(waitForTitle("voice.wav - Tonaspect Video"))
-        << "the title is \"" << mainWindowTitle() << "\"";
-    ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
-    ASSERT_FALSE(
-        remote.result("track.add", { { "path", QString::fromStdString(takePath) }, { "align", false } })
-            .isEmpty())
-        << remote.lastReply();
+    ASSERT_NO_FATAL_FAILURE(startWithAddedTake(voicePath, takePath));
     ASSERT_EQ(firstDifference(savedSecondTrack("added"), voice), -1) << "the file is not the second track";
 
     ASSERT_FALSE(remote.result("selection.set", { { "startSec", 1.0 }, { "endSec", 2.5 } }).isEmpty())
         << remote.lastReply();
-    ASSERT_TRUE(trigger("ID_EDIT_COPY"));
+    ASSERT_TRUE(triggerAction("ID_EDIT_COPY"));
     if (paste.replacedEnd > paste.replacedStart) {
         ASSERT_FALSE(remote
                          .result("selection.set",
@@ -94,14 +65,14 @@ TEST_P(TwoTrackPaste, TheSecondTrackKeepsEverySample)
         ASSERT_FALSE(remote.result("transport.seek", { { "sec", paste.replacedStart } }).isEmpty())
             << remote.lastReply();
     }
-    ASSERT_TRUE(trigger("ID_EDIT_PASTE"));
+    ASSERT_TRUE(triggerAction("ID_EDIT_PASTE"));
     const double pastedLength = 8.0 + 1.5 - (paste.replacedEnd - paste.replacedStart);
     EXPECT_TRUE(waitUntil([&] { return std::fabs(duration() - pastedLength) < 1e-3; }, Deadlines::reaction))
         << "the document is not " << pastedLength << " s long: " << remote.lastReply();
 
     EXPECT_EQ(firstDifference(savedSecondTrack("pasted"), voice), -1) << "the paste changed the second track";
 
-    ASSERT_TRUE(trigger("ID_EDIT_UNDO"));
+    ASSERT_TRUE(triggerAction("ID_EDIT_UNDO"));
     EXPECT_TRUE(waitUntil([&] { return std::fabs(duration() - 8.0) < 1e-3; }, Deadlines::reaction))
         << remote.lastReply();
     EXPECT_EQ(firstDifference(savedSecondTrack("undone"), voice), -1) << "undo changed the second track";

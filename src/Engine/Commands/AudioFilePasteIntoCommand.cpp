@@ -10,8 +10,7 @@ namespace FileManagerCommands {
 
 AudioFilePasteIntoCommand::AudioFilePasteIntoCommand(
     EditDocument& document, int32_t position, const AudioFileCopyCommand& copy)
-    : DataPasteIntoCommand(
-        document.firstStore().getDataManager(), position, copy.savedTable(), copy.range().end)
+    : DataPasteIntoCommand(document.firstStore().getDataManager(), position, copy.copiedFrames())
     , AudioFilePasteMarkersCommand(document, 21, DataPasteIntoCommand::range(), copy, FrameRange())
 {
 }

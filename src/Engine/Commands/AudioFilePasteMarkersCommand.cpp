@@ -64,14 +64,12 @@ void AudioFilePasteMarkersCommand::addTrackCommands(
         }
         return;
     }
-    const DataManager::BlockIndexTable& table = videoPart->savedTable();
-    const int32_t copiedEnd = videoPart->range().end;
+    const DataManager::BlockIndexTable frames = videoPart->copiedFrames();
     if (replaced.isEmpty())
-        m_trackCommands.push_back(
-            std::make_unique<DataPasteIntoCommand>(*video, pasted.start, table, copiedEnd));
+        m_trackCommands.push_back(std::make_unique<DataPasteIntoCommand>(*video, pasted.start, frames));
     else
         m_trackCommands.push_back(
-            std::make_unique<DataPasteOverCommand>(*video, replaced.start, replaced.end, table, copiedEnd));
+            std::make_unique<DataPasteOverCommand>(*video, replaced.start, replaced.end, frames));
 }
 
 } // namespace FileManagerCommands

@@ -11,8 +11,7 @@ namespace FileManagerCommands {
 
 AudioFilePasteOverCommand::AudioFilePasteOverCommand(
     EditDocument& document, int32_t start, int32_t end, const AudioFileCopyCommand& copy)
-    : DataPasteOverCommand(
-        document.firstStore().getDataManager(), start, end, copy.savedTable(), copy.range().end)
+    : DataPasteOverCommand(document.firstStore().getDataManager(), start, end, copy.copiedFrames())
     , AudioFilePasteMarkersCommand(document, 22, DataPasteIntoCommand::range(), copy, FrameRange(start, end))
     , m_replaced(start, end)
 {

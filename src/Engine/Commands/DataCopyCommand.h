@@ -11,6 +11,11 @@ public:
     void doCommand() override;
     // A copy changes no edit list: there is nothing to undo.
     void undo() override { }
+
+    // What a paste inserts: the saved table over the whole copied range, from frame 0 on. The
+    // saved table holds only what the track held of the range; the part of the range that lay in
+    // the track's lead-in, before its blocks, plays nothing.
+    DataManager::BlockIndexTable copiedFrames() const;
 };
 
 } // namespace FileManagerCommands

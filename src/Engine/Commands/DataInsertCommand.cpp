@@ -15,9 +15,18 @@ DataManager::BlockIndexTable fileStretch(int32_t file, int32_t firstFrame, int32
 
 DataInsertCommand::DataInsertCommand(
     DataManager& editList, int32_t file, int32_t firstFrame, int32_t endFrame, int32_t position)
-    : DataPasteIntoCommand(editList, position, fileStretch(file, firstFrame, endFrame), endFrame, file)
+    : DataPasteIntoCommand(editList, position, fileStretch(file, firstFrame, endFrame), file)
 {
-    m_range = FrameRange(position, position + endFrame - firstFrame);
+}
+
+void DataInsertCommand::doCommand()
+{
+    m_leadInDelta = m_dataManager->insertTable(savedTable(), m_range.start, m_range.end, true);
+}
+
+void DataInsertCommand::undo()
+{
+    m_dataManager->removeInserted(m_range.start, m_range.end, &savedTable(), m_leadInDelta);
 }
 
 } // namespace FileManagerCommands

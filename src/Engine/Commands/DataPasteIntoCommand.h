@@ -4,18 +4,27 @@
 
 namespace FileManagerCommands {
 
-// Inserts copied blocks at a position of one track.
+// Inserts copied blocks at a document position of one track.
 class DataPasteIntoCommand : public DataCommand {
 public:
-    // The copied table moves to start at position; the range ends at copiedEnd plus that shift.
-    DataPasteIntoCommand(DataManager& editList, int32_t position, const DataManager::BlockIndexTable& copied,
-        int32_t copiedEnd, int32_t createdFile = -1);
+    // pasted: the frames to insert, as a table whose blocks cover them (a copy's copiedFrames);
+    // the range is [position, position + their length).
+    DataPasteIntoCommand(DataManager& editList, int32_t position, const DataManager::BlockIndexTable& pasted,
+        int32_t createdFile = -1);
+    // The pasted frames land at the position also where the track holds nothing there: inside
+    // its lead-in, which then ends at the position, or past its end.
     void doCommand() override;
     void undo() override;
     int32_t leadInChange() const override { return m_leadInDelta; }
 
 protected:
     int32_t m_leadInDelta = 0;
+
+private:
+    // The frames of nothing the last run put before the pasted frames (from the track's end up to
+    // a position past it) and after them (the rest of a lead-in that held the position).
+    int32_t m_gapBefore = 0;
+    int32_t m_gapAfter = 0;
 };
 
 } // namespace FileManagerCommands

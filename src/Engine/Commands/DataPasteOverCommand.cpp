@@ -2,9 +2,9 @@
 
 namespace FileManagerCommands {
 
-DataPasteOverCommand::DataPasteOverCommand(DataManager& editList, int32_t start, int32_t end,
-    const DataManager::BlockIndexTable& copied, int32_t copiedEnd)
-    : DataPasteIntoCommand(editList, start, copied, copiedEnd)
+DataPasteOverCommand::DataPasteOverCommand(
+    DataManager& editList, int32_t start, int32_t end, const DataManager::BlockIndexTable& pasted)
+    : DataPasteIntoCommand(editList, start, pasted)
     , m_replacedPart(editList, start, end)
 {
 }

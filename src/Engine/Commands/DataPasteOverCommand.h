@@ -8,8 +8,9 @@ namespace FileManagerCommands {
 // Replaces [start, end) of one track by copied blocks.
 class DataPasteOverCommand : public DataPasteIntoCommand {
 public:
-    DataPasteOverCommand(DataManager& editList, int32_t start, int32_t end,
-        const DataManager::BlockIndexTable& copied, int32_t copiedEnd);
+    // pasted as for DataPasteIntoCommand.
+    DataPasteOverCommand(
+        DataManager& editList, int32_t start, int32_t end, const DataManager::BlockIndexTable& pasted);
     void doCommand() override;
     void undo() override;
     int32_t leadInChange() const override { return m_leadInDelta + m_replacedPart.leadInChange(); }

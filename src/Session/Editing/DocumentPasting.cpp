@@ -96,11 +96,10 @@ bool FileSessionImplementation::pasteEmbeddedSettings(FileSessionImplementation&
         showWarningById(57);
         return false;
     }
-    // The copy's table keeps the frames where they lay in the source: it ends with the range.
-    const DataManager::BlockIndexTable& table = model.savedTable();
+    // Whatever of the range lay in the source track's lead-in comes as silence.
     const int32_t frames = model.range().length();
-    const FrameRange copied(table.endFrame - frames, table.endFrame);
-    const int32_t file = m_primary->importFromStore(*source.m_primary, table, copied, mode);
+    const int32_t file
+        = m_primary->importFromStore(*source.m_primary, model.copiedFrames(), FrameRange(0, frames), mode);
     if (file < 0) {
         Logger::logf(1, "Paste: the copied audio could not be written into this document");
         return false;

@@ -1,7 +1,7 @@
 #include "AudioFiles/Store/ClipboardManager.h"
 #include "AudioFiles/Store/EditListCheck.h"
-#include "TestSupport/ClipboardLock.h"
 #include "EditDocumentDouble.h"
+#include "EditListState.h"
 #include "Engine/Commands/AudioFileAddTrackCommand.h"
 #include "Engine/Commands/AudioFileCopyCommand.h"
 #include "Engine/Commands/AudioFileCropToRangeCommand.h"
@@ -12,6 +12,7 @@
 #include "Engine/Commands/AudioFilePasteOverCommand.h"
 #include "Engine/Commands/AudioFileRemoveTrackCommand.h"
 #include "Engine/Commands/CommandProcessor.h"
+#include "TestSupport/ClipboardLock.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
@@ -31,11 +32,12 @@ using Frames = std::vector<int64_t>;
 // Matches any frame in a model: the frames of a new, empty file.
 constexpr int64_t kNewFile = -2;
 
-// Every frame value the edit list reaches (-1: no file).
+// Every frame value the edit list reaches, from document frame 0 on (-1: no file, and the
+// lead-in).
 Frames framesOf(const DataManager& editList, const EditDoubles::ContentStore& store)
 {
     const auto& table = editList.table();
-    Frames out;
+    Frames out(size_t(editList.leadIn()), -1);
     for (size_t i = 0; i < table.blocks.size(); ++i) {
         const Block& block = table.blocks[i];
         for (int32_t f = block.start; f < table.blockEnd(i); ++f)
@@ -44,10 +46,11 @@ Frames framesOf(const DataManager& editList, const EditDoubles::ContentStore& st
     return out;
 }
 
-// The first track's samples as the integers the test file holds.
+// The first track's samples from document frame 0 on as the integers the test file holds (0 in
+// its lead-in and where it plays nothing).
 Frames framesOf(FileManager& store)
 {
-    const int32_t length = store.getDataManager().endFrame();
+    const int32_t length = store.getDataManager().leadIn() + store.getDataManager().endFrame();
     std::vector<float> samples(size_t(std::max(length, 1)));
     store.readFrames(samples.data(), 0, length, false, false);
     Frames out;
@@ -123,6 +126,26 @@ protected:
     {
         const auto held = [&](int32_t frame) { return std::min(frame, int32_t(frames.size())); };
         erase(frames, { held(a), held(b) });
+    }
+    // New data past a track's end goes at its end.
+    static void insertHeld(Frames& frames, int32_t at, const Frames& more)
+    {
+        insert(frames, std::min(at, int32_t(frames.size())), more);
+    }
+    // Pasted frames land at their position, past a track's end after frames of nothing.
+    static void land(Frames& frames, int32_t at, const Frames& more, int64_t nothing)
+    {
+        if (size_t(at) > frames.size())
+            frames.resize(size_t(at), nothing);
+        insert(frames, at, more);
+    }
+    // The frames [a, b) of a track, nothing past its end.
+    static Frames copyOf(const Frames& frames, int32_t a, int32_t b, int64_t nothing)
+    {
+        Frames out(size_t(b - a), nothing);
+        for (int32_t f = a; f < std::min(b, int32_t(frames.size())); ++f)
+            out[size_t(f - a)] = frames[size_t(f)];
+        return out;
     }
 
     TestSupport::TempDir dir;
@@ -209,20 +232,43 @@ TEST_F(EditModelTest, RandomEditsFollowTheFrameModel)
     expectModel(done.back());
 }
 
-// With the second track and the video track shorter than the first, and ranges that reach past
-// any of them: each track loses only the frames it holds of a range and takes what is inserted
-// beyond its end at its end; every edit list stays consistent through undo and redo.
-TEST_F(EditModelTest, RandomEditsPastTheEndsOfShorterTracksFollowTheFrameModel)
+struct LeadIns {
+    const char* name;
+    int32_t first;
+    int32_t second;
+    int32_t video;
+};
+
+void PrintTo(const LeadIns& leadIns, std::ostream* out)
 {
-    doc.second.table() = tableOf(1200, { { 0, 5, 0 } });
-    doc.video.table() = tableOf(1500, { { 0, 7, 100 }, { 500, -1, 0 }, { 900, 8, -900 } });
-    const auto held
-        = [](const Frames& frames, int32_t frame) { return std::min(frame, int32_t(frames.size())); };
-    const auto insertHeld
-        = [&](Frames& frames, int32_t at, const Frames& more) { insert(frames, held(frames, at), more); };
+    *out << leadIns.name;
+}
+
+class ShorterTracks : public EditModelTest, public testing::WithParamInterface<LeadIns> {
+protected:
+    void SetUp() override
+    {
+        EditModelTest::SetUp();
+        doc.second.table() = tableOf(1200, { { 0, 5, 0 } });
+        doc.video.table() = tableOf(1500, { { 0, 7, 100 }, { 500, -1, 0 }, { 900, 8, -900 } });
+        doc.store.getDataManager().setLeadIn(GetParam().first);
+        doc.second.setLeadIn(GetParam().second);
+        doc.video.setLeadIn(GetParam().video);
+    }
+};
+
+// With the second track and the video track shorter than the first, each track placed at 0 or
+// behind a lead-in, and copies and edits anywhere, past the ends of any track and in the lead-ins
+// too: each track loses only the frames it holds of a range; a copy holds its whole range, with
+// nothing where a track held nothing; pasted frames land at their position, after frames of nothing
+// past a track's end; every edit list stays consistent through undo and redo.
+TEST_P(ShorterTracks, RandomEditsFollowTheFrameModel)
+{
     const auto expectConsistent = [&] {
-        for (const DataManager* list : { &doc.store.getDataManager(), &doc.second, &doc.video })
+        for (const DataManager* list : { &doc.store.getDataManager(), &doc.second, &doc.video }) {
             ASSERT_EQ(EditListCheck::tableFault(list->table()), "");
+            ASSERT_GE(list->leadIn(), 0);
+        }
     };
 
     std::mt19937 random(11);
@@ -236,7 +282,7 @@ TEST_F(EditModelTest, RandomEditsPastTheEndsOfShorterTracksFollowTheFrameModel)
     std::vector<std::unique_ptr<AudioFileCopyCommand>> copies;
     std::vector<Model> done { current() };
     std::vector<Model> undone;
-    for (int step = 0; step < 300; ++step) {
+    for (int step = 0; step < 400; ++step) {
         SCOPED_TRACE(step);
         const int op = int(random() % 5);
         Model model = done.back();
@@ -258,15 +304,15 @@ TEST_F(EditModelTest, RandomEditsPastTheEndsOfShorterTracksFollowTheFrameModel)
             undone.clear();
             done.push_back(model);
         } else if (op == 1 || op == 2) {
-            // The copy lies inside the first track and the video track, which the copy reads.
-            const auto [c0, c1] = pickRange(int32_t(std::min(model.first.size(), model.video.size())));
+            const auto [c0, c1] = pickRange(length + 200);
             if (c1 == c0)
                 continue;
             copies.push_back(std::make_unique<AudioFileCopyCommand>(
                 doc, c0, c1, nullptr, 0, AudioFileCopyCommand::WithVideo));
             copies.back()->doCommand();
-            const Frames copiedFirst(model.first.begin() + c0, model.first.begin() + c1);
-            const Frames copiedVideo(model.video.begin() + c0, model.video.begin() + c1);
+            // A copy that found no video block (its range in the video's lead-in, or no video left)
+            // gives the pasted audio a stretch of a new, empty video file.
+            const bool withVideo = !copies.back()->videoPart()->savedTable().blocks.empty();
             if (op == 2) {
                 history.execute(new AudioFilePasteOverCommand(doc, a, b, *copies.back()));
                 for (Frames* frames : { &model.first, &model.video })
@@ -274,8 +320,12 @@ TEST_F(EditModelTest, RandomEditsPastTheEndsOfShorterTracksFollowTheFrameModel)
             } else {
                 history.execute(new AudioFilePasteIntoCommand(doc, a, *copies.back()));
             }
-            insertHeld(model.first, a, copiedFirst);
-            insertHeld(model.video, a, copiedVideo);
+            const Frames copiedVideo = copyOf(done.back().video, c0, c1, -1);
+            land(model.first, a, copyOf(done.back().first, c0, c1, 0), 0);
+            if (withVideo)
+                land(model.video, a, copiedVideo, -1);
+            else
+                insertHeld(model.video, a, Frames(copiedVideo.size(), -1));
             undone.clear();
             done.push_back(model);
         } else {
@@ -287,6 +337,92 @@ TEST_F(EditModelTest, RandomEditsPastTheEndsOfShorterTracksFollowTheFrameModel)
             return;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, ShorterTracks,
+    testing::Values(LeadIns { "AtZero", 0, 0, 0 }, LeadIns { "BehindLeadIns", 300, 100, 150 }),
+    [](const testing::TestParamInfo<LeadIns>& info) { return std::string(info.param.name); });
+
+struct PasteCase {
+    const char* name;
+    FrameRange copied;
+    // Empty: a paste at its start.
+    FrameRange replaced;
+};
+
+void PrintTo(const PasteCase& paste, std::ostream* out)
+{
+    *out << paste.name;
+}
+
+// The first track placed 300 frames later than the document's start, as a take moved later, and
+// the video 150 frames later: a copy and a paste put exactly the copied frames where the paste
+// lands, also when the copy or the paste lies in a lead-in or past a track's end. The second track
+// keeps every frame; undo and redo give every edit list back exactly.
+class LeadInPaste : public EditModelTest, public testing::WithParamInterface<PasteCase> {
+protected:
+    void SetUp() override
+    {
+        EditModelTest::SetUp();
+        doc.store.getDataManager().setLeadIn(300);
+        doc.video.setLeadIn(150);
+    }
+    std::vector<EditListState> lists() const
+    {
+        std::vector<EditListState> out;
+        for (const DataManager* list : { &doc.store.getDataManager(), &doc.second, &doc.video })
+            out.push_back(stateOf(*list));
+        return out;
+    }
+};
+
+TEST_P(LeadInPaste, InsertsExactlyTheCopiedFrames)
+{
+    const PasteCase& paste = GetParam();
+    const Model before = current();
+    const std::vector<EditListState> listsBefore = lists();
+    AudioFileCopyCommand copy(
+        doc, paste.copied.start, paste.copied.end, nullptr, 0, AudioFileCopyCommand::WithVideo);
+    copy.doCommand();
+    if (paste.replaced.isEmpty())
+        history.execute(new AudioFilePasteIntoCommand(doc, paste.replaced.start, copy));
+    else
+        history.execute(new AudioFilePasteOverCommand(doc, paste.replaced.start, paste.replaced.end, copy));
+    const int32_t length = paste.copied.length();
+    EXPECT_EQ(doc.selection, FrameRange(paste.replaced.start, paste.replaced.start + length))
+        << "the pasted range";
+
+    Model model = before;
+    for (auto [frames, nothing] : { std::pair { &model.first, 0 }, std::pair { &model.video, -1 } }) {
+        const Frames copied = copyOf(*frames, paste.copied.start, paste.copied.end, nothing);
+        eraseHeld(*frames, paste.replaced.start, paste.replaced.end);
+        land(*frames, paste.replaced.start, copied, nothing);
+    }
+    expectModel(model);
+    const std::vector<EditListState> listsAfter = lists();
+    for (const DataManager* list : { &doc.store.getDataManager(), &doc.video })
+        EXPECT_EQ(EditListCheck::tableFault(list->table()), "");
+
+    history.undo();
+    expectModel(before);
+    EXPECT_EQ(lists(), listsBefore);
+    history.redo();
+    expectModel(model);
+    EXPECT_EQ(lists(), listsAfter);
+    history.undo();
+    EXPECT_EQ(lists(), listsBefore);
+}
+
+// The first track occupies document frames 300 to 2300, the video 150 to 2150.
+INSTANTIATE_TEST_SUITE_P(, LeadInPaste,
+    testing::Values(PasteCase { "OverASelection", { 600, 700 }, { 1200, 1250 } },
+        PasteCase { "AtTheCursor", { 600, 700 }, { 800, 800 } },
+        PasteCase { "ACopyFromTheLeadIn", { 200, 400 }, { 1000, 1000 } },
+        PasteCase { "ACopyWhollyInTheLeadIn", { 100, 250 }, { 1000, 1100 } },
+        PasteCase { "IntoTheLeadIn", { 600, 700 }, { 100, 100 } },
+        PasteCase { "OverASelectionInTheLeadIn", { 600, 700 }, { 50, 120 } },
+        PasteCase { "OverASelectionAcrossTheTracksStart", { 600, 700 }, { 250, 400 } },
+        PasteCase { "PastTheTracksEnd", { 600, 700 }, { 2400, 2400 } }),
+    [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EditModelTest, DeleteAndCutDifferOnlyInTheirName)
 {

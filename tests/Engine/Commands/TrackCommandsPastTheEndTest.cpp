@@ -1,9 +1,12 @@
 // Per-track edits whose range reaches past the end of the track's edit list or into its lead-in,
 // as the follower tracks and a primary track shorter than its document get them: every list stays
-// consistent, and undo and redo give each state back exactly.
+// consistent, and undo and redo give each state back exactly. Pasted frames land at their
+// document position, new data goes where the edit list places it.
 #include "AudioFiles/Store/CountTransferFileManager.h"
 #include "AudioFiles/Store/EditListCheck.h"
+#include "EditListState.h"
 #include "Engine/Commands/CommandProcessor.h"
+#include "Engine/Commands/DataCopyCommand.h"
 #include "Engine/Commands/DataDeleteCommand.h"
 #include "Engine/Commands/DataInsertCommand.h"
 #include "Engine/Commands/DataPasteOverCommand.h"
@@ -31,30 +34,11 @@ Table copied()
     return table;
 }
 
-struct EditList {
-    std::vector<Block> blocks;
-    int32_t endFrame;
-    int32_t leadIn;
-    friend bool operator==(const EditList&, const EditList&) = default;
-};
-
-void PrintTo(const EditList& list, std::ostream* out)
-{
-    for (const Block& b : list.blocks)
-        *out << "{" << b.start << " " << b.filen << " " << b.offst << "}";
-    *out << " to " << list.endFrame << ", lead-in " << list.leadIn;
-}
-
-EditList stateOf(const DataManager& edits)
-{
-    return { edits.table().blocks, edits.endFrame(), edits.leadIn() };
-}
-
 struct Case {
     const char* name;
     int32_t leadIn;
     std::function<Command*(DataManager&)> make;
-    EditList after;
+    EditListState after;
 };
 
 void PrintTo(const Case& c, std::ostream* out)
@@ -73,15 +57,15 @@ const Case cases[] = {
         { { { 0, 0, 0 }, { 500, 1, -500 }, { 1000, 7, -1000 } }, 1300, 0 } },
     { "InsertAtTheEnd", 0, [](DataManager& e) { return new DataInsertCommand(e, 7, 0, 300, 1000); },
         { { { 0, 0, 0 }, { 500, 1, -500 }, { 1000, 7, -1000 } }, 1300, 0 } },
-    { "PasteIntoPastTheEndAppends", 0,
-        [](DataManager& e) { return new DataPasteIntoCommand(e, 1500, copied(), 300); },
-        { { { 0, 0, 0 }, { 500, 1, -500 }, { 1000, 0, -900 } }, 1200, 0 } },
+    { "PasteIntoPastTheEndLandsAtItsPosition", 0,
+        [](DataManager& e) { return new DataPasteIntoCommand(e, 1500, copied()); },
+        { { { 0, 0, 0 }, { 500, 1, -500 }, { 1000, -1, -1000 }, { 1500, 0, -1400 } }, 1700, 0 } },
     { "PasteOverStraddlingTheEnd", 0,
-        [](DataManager& e) { return new DataPasteOverCommand(e, 800, 1300, copied(), 300); },
+        [](DataManager& e) { return new DataPasteOverCommand(e, 800, 1300, copied()); },
         { { { 0, 0, 0 }, { 500, 1, -500 }, { 800, 0, -700 } }, 1000, 0 } },
-    { "PasteOverWhollyPastTheEndAppends", 0,
-        [](DataManager& e) { return new DataPasteOverCommand(e, 1200, 1500, copied(), 300); },
-        { { { 0, 0, 0 }, { 500, 1, -500 }, { 1000, 0, -900 } }, 1200, 0 } },
+    { "PasteOverWhollyPastTheEndLandsAtItsPosition", 0,
+        [](DataManager& e) { return new DataPasteOverCommand(e, 1200, 1500, copied()); },
+        { { { 0, 0, 0 }, { 500, 1, -500 }, { 1000, -1, -1000 }, { 1200, 0, -1100 } }, 1400, 0 } },
     { "TransformStraddlingTheEnd", 0,
         [](DataManager& e) { return new DataTransformCommand(e, 800, 1300, 9); },
         { { { 0, 0, 0 }, { 500, 1, -500 }, { 800, 9, -800 } }, 1000, 0 } },
@@ -102,8 +86,24 @@ const Case cases[] = {
     { "InsertIntoTheLeadIn", 200, [](DataManager& e) { return new DataInsertCommand(e, 7, 0, 100, 50); },
         { kBlocks, 1000, 300 } },
     { "PasteOverFromTheLeadInPastTheEnd", 200,
-        [](DataManager& e) { return new DataPasteOverCommand(e, 100, 1500, copied(), 300); },
+        [](DataManager& e) { return new DataPasteOverCommand(e, 100, 1500, copied()); },
         { { { 0, 0, 100 } }, 200, 100 } },
+    { "PasteIntoBehindALeadInLandsAtItsDocumentFrame", 200,
+        [](DataManager& e) { return new DataPasteIntoCommand(e, 700, copied()); },
+        { { { 0, 0, 0 }, { 500, 0, -400 }, { 700, 1, -700 } }, 1200, 200 } },
+    { "PasteOverBehindALeadIn", 200,
+        [](DataManager& e) { return new DataPasteOverCommand(e, 700, 800, copied()); },
+        { { { 0, 0, 0 }, { 500, 0, -400 }, { 700, 1, -600 } }, 1100, 200 } },
+    // The lead-in ends at the position; its rest follows the pasted frames as nothing.
+    { "PasteIntoTheLeadInLandsAtItsPosition", 200,
+        [](DataManager& e) { return new DataPasteIntoCommand(e, 50, copied()); },
+        { { { 0, 0, 100 }, { 200, -1, 0 }, { 350, 0, -350 }, { 850, 1, -850 } }, 1350, 50 } },
+    { "PasteOverInsideTheLeadInLandsAtItsPosition", 200,
+        [](DataManager& e) { return new DataPasteOverCommand(e, 50, 150, copied()); },
+        { { { 0, 0, 100 }, { 200, -1, 0 }, { 250, 0, -250 }, { 750, 1, -750 } }, 1250, 50 } },
+    { "PasteIntoPastTheEndBehindALeadInLandsAtItsPosition", 200,
+        [](DataManager& e) { return new DataPasteIntoCommand(e, 1300, copied()); },
+        { { { 0, 0, 0 }, { 500, 1, -500 }, { 1000, -1, -1000 }, { 1100, 0, -1000 } }, 1300, 200 } },
     { "TransformInsideTheLeadIn", 200, [](DataManager& e) { return new DataTransformCommand(e, 50, 150, 9); },
         { kBlocks, 1000, 200 } },
 };
@@ -129,7 +129,7 @@ protected:
 
 TEST_P(TrackCommandPastTheEnd, KeepsTheListConsistentAndUndoesExactly)
 {
-    const EditList before = stateOf(edits);
+    const EditListState before = stateOf(edits);
     history.execute(GetParam().make(edits));
     expectConsistent("done");
     EXPECT_EQ(stateOf(edits), GetParam().after);
@@ -150,3 +150,35 @@ INSTANTIATE_TEST_SUITE_P(, TrackCommandPastTheEnd, testing::ValuesIn(cases),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// What a paste inserts covers the whole copied range: the part that lay in the lead-in, or past
+// the track's end, plays nothing.
+TEST(CopiedFrames, CoverTheWholeRange)
+{
+    struct Copy {
+        const char* name;
+        FrameRange range;
+        EditListState frames;
+    };
+    // The track of the cases above behind a lead-in of 200: document frames 200 to 1200.
+    const Copy copies[] = {
+        { "InsideTheTrack", { 300, 800 }, { { { 0, 0, 100 }, { 400, 1, -400 } }, 500, 0 } },
+        { "FromTheLeadIn", { 100, 300 }, { { { 0, -1, 0 }, { 100, 0, -100 } }, 200, 0 } },
+        { "WhollyInTheLeadIn", { 50, 150 }, { { { 0, -1, 0 } }, 100, 0 } },
+        { "PastTheEnd", { 1100, 1300 }, { { { 0, 1, 400 }, { 100, -1, 900 } }, 200, 0 } },
+        { "Empty", { 400, 400 }, { {}, 0, 0 } },
+    };
+    for (const Copy& c : copies) {
+        SCOPED_TRACE(c.name);
+        CountTransferFileManager store;
+        DataManager edits { &store };
+        edits.table() = Table(kEnd);
+        edits.table().blocks = kBlocks;
+        edits.setLeadIn(200);
+        DataCopyCommand copy(edits, c.range.start, c.range.end);
+        copy.doCommand();
+        const Table frames = copy.copiedFrames();
+        EXPECT_EQ((EditListState { frames.blocks, frames.endFrame, 0 }), c.frames);
+        EXPECT_EQ(EditListCheck::tableFault(frames), "");
+    }
+}

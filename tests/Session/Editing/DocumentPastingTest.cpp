@@ -8,6 +8,10 @@
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/WavFixture.h"
 
+#include <QMutexLocker>
+
+#include <algorithm>
+
 namespace {
 
 using TestSupport::SampleFormat;
@@ -83,6 +87,28 @@ TEST_F(DocumentPastingTest, PasteFromAnotherDocumentBringsItsAudio)
     target->document().undo();
     target->document().undo();
     EXPECT_EQ(samples(*target, 0, 4000), before);
+}
+
+// A copy reaching into the lead-in of a track placed later than 0 brings silence for that part,
+// then the track's frames, in their places.
+TEST_F(DocumentPastingTest, PasteFromAnotherDocumentBringsTheSilenceOfALeadIn)
+{
+    auto source = openNoise("a.wav", 1, 8000, 8000, 1);
+    {
+        QMutexLocker lock(&source->fileManager().mutex());
+        source->fileManager().getDataManager().setLeadIn(1000);
+    }
+    auto target = openNoise("b.wav", 1, 8000, 4000, 9);
+    copy(*source, FrameRange(500, 2500));
+    const std::vector<float> copied = samples(*source, 500, 2000);
+    ASSERT_EQ(std::count(copied.begin(), copied.begin() + 500, 0.0f), 500);
+
+    ASSERT_TRUE(target->pasteEmbeddedSettings(*source, 7));
+    target->setSelection(FrameRange());
+    target->setPlaybackCursor(0, false);
+    target->pasteAudio();
+    EXPECT_EQ(target->fileManager().getEndFrame(), 6000);
+    EXPECT_EQ(samples(*target, 0, 2000), copied);
 }
 
 TEST_F(DocumentPastingTest, AnEmptyDocumentTakesTheCopysFormat)
