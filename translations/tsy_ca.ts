@@ -3348,6 +3348,13 @@ Definiu-ne una a Configuració &gt; Dreceres de teclat &gt; %1.</translation>
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file %1 was changed by another program after it was opened. Its audio can no longer be read as it was opened; the document is not saved while it reads that file.</source>
+        <translation>Un altre programa ha modificat el fitxer %1 després d’obrir-lo. El seu àudio ja no es pot llegir tal com es va obrir; el document no es desa mentre llegeixi aquest fitxer.</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>

@@ -3348,6 +3348,13 @@ Nastavte ji v Nastavení &gt; Klávesové zkratky &gt; %1.</translation>
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file %1 was changed by another program after it was opened. Its audio can no longer be read as it was opened; the document is not saved while it reads that file.</source>
+        <translation>Soubor %1 byl po otevření změněn jiným programem. Jeho zvuk již nelze číst tak, jak byl otevřen; dokument se neuloží, dokud tento soubor čte.</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>

@@ -3348,6 +3348,13 @@ Legen Sie eines unter Einstellungen &gt; Tastenkürzel &gt; %1 fest.</translatio
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file %1 was changed by another program after it was opened. Its audio can no longer be read as it was opened; the document is not saved while it reads that file.</source>
+        <translation>Die Datei %1 wurde nach dem Öffnen von einem anderen Programm geändert. Ihr Audio lässt sich nicht mehr so lesen, wie es geöffnet wurde; das Dokument wird nicht gespeichert, solange es diese Datei liest.</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>

@@ -3348,6 +3348,13 @@ Defina uno en Ajustes &gt; Atajos de teclado &gt; %1.</translation>
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file %1 was changed by another program after it was opened. Its audio can no longer be read as it was opened; the document is not saved while it reads that file.</source>
+        <translation>Otro programa modificó el archivo %1 después de abrirlo. Su audio ya no se puede leer tal como se abrió; el documento no se guarda mientras lea ese archivo.</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>

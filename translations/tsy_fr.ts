@@ -3348,6 +3348,13 @@ Définissez-en un sous Réglages &gt; Raccourcis clavier &gt; %1.</translation>
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file %1 was changed by another program after it was opened. Its audio can no longer be read as it was opened; the document is not saved while it reads that file.</source>
+        <translation>Le fichier %1 a été modifié par un autre programme après son ouverture. Son audio ne peut plus être lu tel qu’il a été ouvert ; le document n’est pas enregistré tant qu’il lit ce fichier.</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>

@@ -3348,6 +3348,13 @@ Impostarne una in Impostazioni &gt; Scorciatoie da tastiera &gt; %1.</translatio
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file %1 was changed by another program after it was opened. Its audio can no longer be read as it was opened; the document is not saved while it reads that file.</source>
+        <translation>Il file %1 è stato modificato da un altro programma dopo l’apertura. Il suo audio non può più essere letto come era all’apertura; il documento non viene salvato finché legge quel file.</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>

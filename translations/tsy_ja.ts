@@ -3348,6 +3348,13 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file %1 was changed by another program after it was opened. Its audio can no longer be read as it was opened; the document is not saved while it reads that file.</source>
+        <translation>ファイル %1 は開いた後に別のプログラムによって変更されました。その音声は開いたときのようには読み取れません。このファイルを読み取っている間、ドキュメントは保存されません。</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>

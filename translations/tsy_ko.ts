@@ -3348,6 +3348,13 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file %1 was changed by another program after it was opened. Its audio can no longer be read as it was opened; the document is not saved while it reads that file.</source>
+        <translation>파일 %1이(가) 열린 후 다른 프로그램에 의해 변경되었습니다. 해당 오디오를 열었을 때처럼 더 이상 읽을 수 없으므로, 이 파일을 읽는 동안에는 문서가 저장되지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>

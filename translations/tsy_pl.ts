@@ -3348,6 +3348,13 @@ Ustaw go w Ustawienia &gt; Skróty klawiszowe &gt; %1.</translation>
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file %1 was changed by another program after it was opened. Its audio can no longer be read as it was opened; the document is not saved while it reads that file.</source>
+        <translation>Plik %1 został zmieniony przez inny program po otwarciu. Jego dźwięku nie można już odczytać tak, jak został otwarty; dokument nie jest zapisywany, dopóki odczytuje ten plik.</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>

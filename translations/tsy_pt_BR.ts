@@ -3348,6 +3348,13 @@ Defina um em Configurações &gt; Atalhos de teclado &gt; %1.</translation>
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file %1 was changed by another program after it was opened. Its audio can no longer be read as it was opened; the document is not saved while it reads that file.</source>
+        <translation>O arquivo %1 foi alterado por outro programa depois de aberto. Seu áudio não pode mais ser lido como foi aberto; o documento não é salvo enquanto lê esse arquivo.</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>

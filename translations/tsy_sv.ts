@@ -3348,6 +3348,13 @@ Ange ett under Inställningar &gt; Kortkommandon &gt; %1.</translation>
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file %1 was changed by another program after it was opened. Its audio can no longer be read as it was opened; the document is not saved while it reads that file.</source>
+        <translation>Filen %1 ändrades av ett annat program efter att den öppnades. Dess ljud kan inte längre läsas som det öppnades; dokumentet sparas inte så länge det läser den filen.</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>

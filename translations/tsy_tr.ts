@@ -3348,6 +3348,13 @@ Ayarlar &gt; Klavye Kısayolları &gt; %1 altında bir tane ayarlayın.</transla
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file %1 was changed by another program after it was opened. Its audio can no longer be read as it was opened; the document is not saved while it reads that file.</source>
+        <translation>%1 dosyası açıldıktan sonra başka bir program tarafından değiştirildi. Sesi artık açıldığı gibi okunamıyor; belge bu dosyayı okuduğu sürece kaydedilmez.</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>

@@ -3348,6 +3348,13 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file %1 was changed by another program after it was opened. Its audio can no longer be read as it was opened; the document is not saved while it reads that file.</source>
+        <translation>文件 %1 在打开后被其他程序更改。其音频已无法按打开时的内容读取；文档在读取该文件期间不会被保存。</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>

@@ -3348,6 +3348,13 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The file %1 was changed by another program after it was opened. Its audio can no longer be read as it was opened; the document is not saved while it reads that file.</source>
+        <translation>檔案 %1 在開啟後被其他程式變更。其音訊已無法依開啟時的內容讀取；文件在讀取該檔案期間不會被儲存。</translation>
+    </message>
+</context>
+<context>
     <name>FileProgressDialog</name>
     <message>
         <source>Open web link</source>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
+#include "AudioFiles/Formats/AudioFormatCodes.h"
+#include "AudioFiles/Formats/DeviceFormatSource.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +35,22 @@ public:
     std::vector<QString> failures;
     bool cancelled = false;
     bool cancelAfterProgress = false;
+};
+
+// 16-bit mono device options at a rate, for stores that have no format of their own yet.
+class MonoDevice : public DeviceFormatSource {
+public:
+    explicit MonoDevice(uint32_t rate)
+        : m_rate(rate)
+    {
+    }
+    uint32_t sampleRate() const override { return m_rate; }
+    uint32_t bitDepth() const override { return Bits16; }
+    int32_t channelFormat() const override { return Mono; }
+    bool isSoundGeneratorInput() const override { return false; }
+
+private:
+    uint32_t m_rate;
 };
 
 // Runs the system's ffmpeg quietly with the arguments and the output path last; true on success.

@@ -26,9 +26,6 @@ std::string errorTextOf(SNDFILE* handle)
 }
 
 constexpr sf_count_t kMoveBlockFrames = 100000;
-// libsndfile copies a path it opens into a fixed buffer and refuses longer ones ("Supplied
-// filename too long"): 1,024 bytes in current versions, less in older ones.
-constexpr size_t kLongestLibraryPath = 512;
 
 // The file for libsndfile's mode, opened and created as sf_open does, but close-on-exec; -1 for
 // a mode it does not know.
@@ -63,6 +60,8 @@ SoundFile::~SoundFile()
 
 SoundFile::SoundFile(SoundFile&& other) noexcept
     : m_handle(std::exchange(other.m_handle, nullptr))
+    , m_descriptor(std::exchange(other.m_descriptor, -1))
+    , m_opened(std::exchange(other.m_opened, Stamp {}))
     , m_info(std::exchange(other.m_info, SF_INFO {}))
     , m_openError(std::move(other.m_openError))
 {
@@ -73,6 +72,8 @@ SoundFile& SoundFile::operator=(SoundFile&& other) noexcept
     if (this != &other) {
         close(false);
         m_handle = std::exchange(other.m_handle, nullptr);
+        m_descriptor = std::exchange(other.m_descriptor, -1);
+        m_opened = std::exchange(other.m_opened, Stamp {});
         m_info = std::exchange(other.m_info, SF_INFO {});
         m_openError = std::move(other.m_openError);
     }
@@ -84,26 +85,59 @@ bool SoundFile::open(const char* path, int mode)
     if (m_handle != nullptr) {
         close(true);
     }
-    if (std::strlen(path) <= kLongestLibraryPath) {
-        m_handle = sf_open(path, mode, &m_info);
-        return opened();
-    }
-    // Longer paths, up to the system's limit, by descriptor; libsndfile closes it with the
-    // handle, or at once when the open fails.
+    // The descriptor is ours to know (libsndfile gives no way to it), so that the open file can
+    // be checked and opened again; libsndfile closes it with the handle, or at once when the
+    // open fails.
     const int descriptor = openDescriptor(path, mode);
     if (descriptor < 0) {
         m_openError = std::strerror(errno);
         return false;
     }
     m_handle = sf_open_fd(descriptor, mode, &m_info, SF_TRUE);
-    return opened();
+    return opened(descriptor, mode);
 }
 
-bool SoundFile::opened()
+bool SoundFile::openSameFile(const SoundFile& other)
+{
+    if (other.m_descriptor < 0) {
+        if (m_handle != nullptr)
+            close(true);
+        m_openError = "the file is not open";
+        return false;
+    }
+    // The link opens the file itself, with an offset of its own (a duplicated descriptor would
+    // share other's, which libsndfile does not expect to move).
+    return open(("/proc/self/fd/" + std::to_string(other.m_descriptor)).c_str(), SFM_READ);
+}
+
+bool SoundFile::stampOf(int descriptor, Stamp& stamp)
+{
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return false;
+    stamp.size = status.st_size;
+    stamp.modified = status.st_mtim;
+    return true;
+}
+
+bool SoundFile::opened(int descriptor, int mode)
 {
     m_openError = m_handle != nullptr ? std::string() : errorTextOf(nullptr);
     SampleConversion::prepare(m_handle);
+    m_descriptor = m_handle != nullptr ? descriptor : -1;
+    m_opened = Stamp {};
+    if (m_descriptor >= 0 && mode == SFM_READ)
+        stampOf(m_descriptor, m_opened);
     return m_handle != nullptr;
+}
+
+bool SoundFile::changedSinceOpened() const
+{
+    Stamp now;
+    if (m_handle == nullptr || m_opened.size < 0 || !stampOf(m_descriptor, now))
+        return false;
+    return now.size != m_opened.size || now.modified.tv_sec != m_opened.modified.tv_sec
+        || now.modified.tv_nsec != m_opened.modified.tv_nsec;
 }
 
 bool SoundFile::openVirtual(SF_VIRTUAL_IO& io, int mode, void* userData)
@@ -111,7 +145,7 @@ bool SoundFile::openVirtual(SF_VIRTUAL_IO& io, int mode, void* userData)
     if (m_handle != nullptr)
         close(true);
     m_handle = sf_open_virtual(&io, mode, &m_info, userData);
-    return opened();
+    return opened(-1, mode);
 }
 
 int SoundFile::close(bool clearInfoToo)
@@ -120,6 +154,8 @@ int SoundFile::close(bool clearInfoToo)
         return 0;
     const int result = sf_close(m_handle);
     m_handle = nullptr;
+    m_descriptor = -1;
+    m_opened = Stamp {};
     if (clearInfoToo)
         clearInfo();
     return result;

@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,11 +19,15 @@ public:
     SoundFile(SoundFile&& other) noexcept;
     SoundFile& operator=(SoundFile&& other) noexcept;
 
-    // Closes and clears an open handle first; info is passed to libsndfile as it stands. Paths
-    // longer than libsndfile takes are opened here and handed over by descriptor; when that open
-    // fails, errno holds the reason (sf_strerror does not). lastOpenError() says why either failed.
-    // An opened handle converts samples as SampleConversion says.
+    // Closes and clears an open handle first; info is passed to libsndfile as it stands. The file
+    // is opened here, close-on-exec, and handed to libsndfile by descriptor (which also takes
+    // paths longer than libsndfile's own limit); when that open fails, errno holds the reason
+    // (sf_strerror does not). lastOpenError() says why either failed. An opened handle converts
+    // samples as SampleConversion says.
     bool open(const char* path, int mode);
+    // Opens for reading the very file that other has open, whatever its path names now: moved,
+    // deleted or replaced by another file there (through the system's link to other's open file).
+    bool openSameFile(const SoundFile& other);
     bool openVirtual(SF_VIRTUAL_IO& io, int mode, void* userData);
     int close(bool clearInfoToo = true);
     void clearInfo();
@@ -30,6 +35,10 @@ public:
     // Why the last open or openVirtual failed (libsndfile's text, or the system's as errorText()
     // gives it); empty after success.
     const std::string& lastOpenError() const { return m_openError; }
+    // For a handle opened for reading: whether the open file's size or modification time is no
+    // longer what it was when it opened, that is, another program wrote into the file. Always
+    // false for other handles: this process writes them itself.
+    bool changedSinceOpened() const;
 
     sf_count_t readf_short(short* buffer, sf_count_t frames);
     sf_count_t writef_short(const short* buffer, sf_count_t frames);
@@ -65,10 +74,21 @@ public:
     int error() const;
 
 private:
-    // Notes the answer of an open.
-    bool opened();
+    // Notes the answer of an open by descriptor (-1 for a virtual one).
+    bool opened(int descriptor, int mode);
+
+    // Size and modification time of an open file.
+    struct Stamp {
+        int64_t size = -1;
+        timespec modified {};
+    };
+    static bool stampOf(int descriptor, Stamp& stamp);
 
     SNDFILE* m_handle = nullptr;
+    // libsndfile owns and closes it with the handle.
+    int m_descriptor = -1;
+    // Of a handle opened for reading, taken as it opened; size -1 otherwise.
+    Stamp m_opened;
     SF_INFO m_info {};
     std::string m_openError;
 };

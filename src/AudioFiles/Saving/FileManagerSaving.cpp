@@ -104,12 +104,13 @@ bool writeThroughSoundFile(const std::string& path, FileManagerReader& reader, i
     while (remaining > 0) {
         const int32_t k = static_cast<int32_t>(std::min<int64_t>(remaining, kWriteBlockFrames));
         const int32_t got = reader.readFloatFrames(buffer.data(), k);
-        if (got < 1) {
-            logErrorText("Failed to read from input file");
-            return fail();
-        }
         if (got < k) {
-            logErrorQString(QStringLiteral("Unexpected end of input file. Expected %1 frames but got %2").arg(k).arg(got));
+            // The display says why as the log does: the source lost frames that it had.
+            const QString reason = got < 1
+                ? QStringLiteral("Failed to read from input file")
+                : QStringLiteral("Unexpected end of input file. Expected %1 frames but got %2").arg(k).arg(got);
+            logErrorQString(reason);
+            MediaProgressListener::report(listener, reason);
             return fail();
         }
         // Encoders may take every frame and still fail to write a page: the error state tells.
@@ -311,6 +312,15 @@ bool FileManager::consolidateIntoNewFile(const std::string& target, MediaProgres
         if (!whole)
             noteWriteFailure(partial, "the written file does not hold the document's frames");
     }
+    // Another program that wrote into a file the document reads, before the save or during it,
+    // left the new file holding audio that the user was never shown.
+    const std::vector<FileEntry*> changed = changedFiles();
+    if (!changed.empty()) {
+        noteFailure(QStringLiteral("Could not save %1").arg(QString::fromStdString(target)),
+            changedFileText(changed.front()->path).toStdString());
+        whole = false;
+    }
+    tellChanged(changed);
     if (whole && !PartialFile::commit(partial, target)) {
         noteWriteFailure(target, std::strerror(errno));
         whole = false;
@@ -487,8 +497,12 @@ bool FileManager::writeSilence(int32_t file, int32_t frame, int32_t count, Trans
 
 void FileManager::noteWriteFailure(const std::string& path, const std::string& reason)
 {
-    logErrorQString(QStringLiteral("Could not write %1: %2")
-                        .arg(QString::fromStdString(path), QString::fromStdString(reason)));
+    noteFailure(QStringLiteral("Could not write %1").arg(QString::fromStdString(path)), reason);
+}
+
+void FileManager::noteFailure(const QString& what, const std::string& reason)
+{
+    logErrorQString(QStringLiteral("%1: %2").arg(what, QString::fromStdString(reason)));
     if (m_writeFailure.empty())
         m_writeFailure = reason.empty() ? std::string("unknown error") : reason;
 }

@@ -14,6 +14,7 @@
 #include "Core/Files/UniqueNames.h"
 #include "Core/Log/Logger.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -574,32 +575,37 @@ FileManagerPolicy& FileManager::readPolicy(bool mono, bool otherChannel) const
     return *m_policies[static_cast<size_t>(m_channelCount == 1 ? IndexFloatMono : IndexFloatStereo)];
 }
 
-void FileManager::readFrames(float* buffer, int32_t start, int32_t count, bool mono, bool otherChannel)
+int32_t FileManager::readFrames(float* buffer, int32_t start, int32_t count, bool mono, bool otherChannel)
 {
     QMutexLocker lock(&m_mutex);
     if (count < 1)
-        return;
+        return 0;
+    const int32_t asked = count;
     const int k = mono ? 1 : static_cast<int>(m_channelCount);
     const int64_t length = int64_t(m_dataManager.endFrame()) + m_dataManager.leadIn();
     if (length == 0 || start >= length) {
         std::fill_n(buffer, static_cast<size_t>(count) * k, 0.0f);
-        return;
+        return asked;
     }
+    int32_t before = 0;
     if (start < 0) {
         const int32_t z = int64_t(start) + count >= 0 ? -start : count;
         std::fill_n(buffer, static_cast<size_t>(z) * k, 0.0f);
         buffer += static_cast<size_t>(z) * k;
         count -= z;
         start += z;
+        before = z;
         if (start < 0)
-            return;
+            return asked;
     }
     if (int64_t(start) + count > length) {
         const int32_t inside = static_cast<int32_t>(length - start);
         std::fill(buffer + static_cast<size_t>(inside) * k, buffer + static_cast<size_t>(count) * k, 0.0f);
         count = inside;
     }
-    readPolicy(mono, otherChannel).readFloatFrames(buffer, start, count, mono, m_readScratch, nullptr);
+    const int32_t whole
+        = readPolicy(mono, otherChannel).readFloatFrames(buffer, start, count, mono, m_readScratch, nullptr);
+    return whole < count ? before + whole : asked;
 }
 
 bool FileManager::readPlaybackBlock(float* buffer, int32_t sampleCount, int32_t& position)
@@ -853,6 +859,7 @@ void FileManager::appendSilence(int32_t frames)
 void FileManager::syncFiles(bool reopenPlayback, bool closePlayback)
 {
     std::vector<SNDFILE*> toSync;
+    std::vector<FileEntry*> changed;
     {
         QMutexLocker lock(&m_mutex);
         toSync.reserve(m_files.size());
@@ -861,9 +868,56 @@ void FileManager::syncFiles(bool reopenPlayback, bool closePlayback)
                 toSync.push_back(entry->main.handle());
             entry->sync(reopenPlayback, closePlayback);
         }
+        changed = changedFiles();
     }
     for (SNDFILE* handle : toSync)
         syncToDisk(handle);
+    tellChanged(changed);
+}
+
+std::vector<FileManager::FileEntry*> FileManager::changedFiles()
+{
+    std::vector<int32_t> files;
+    m_dataManager.table().usedFileNumbers(files);
+    std::vector<FileEntry*> changed;
+    for (int32_t file : files) {
+        const auto found = m_files.find(file);
+        if (found != m_files.end() && found->second->main.changedSinceOpened())
+            changed.push_back(found->second.get());
+    }
+    return changed;
+}
+
+void FileManager::tellChanged(const std::vector<FileEntry*>& changed)
+{
+    for (FileEntry* entry : changed) {
+        if (entry->changeTold)
+            continue;
+        entry->changeTold = true;
+        Logger::logf(2, "Another program changed %s after it was opened: its audio no longer reads as it did",
+            entry->path.c_str());
+        if (m_pairListener != nullptr)
+            m_pairListener->fileChanged(*entry);
+    }
+}
+
+QString FileManager::changedFileText(const std::string& path)
+{
+    return QCoreApplication::translate("FileManager",
+        "The file %1 was changed by another program after it was opened. Its audio can no longer be read "
+        "as it was opened; the document is not saved while it reads that file.")
+        .arg(QString::fromStdString(path));
+}
+
+std::string FileManager::changedFile()
+{
+    std::vector<FileEntry*> changed;
+    {
+        QMutexLocker lock(&m_mutex);
+        changed = changedFiles();
+    }
+    tellChanged(changed);
+    return changed.empty() ? std::string() : changed.front()->path;
 }
 
 SF_INFO FileManager::newFileInfo(const FileEntry& source)
@@ -920,16 +974,23 @@ bool FileManager::copyFrames(int32_t sourceFile, int32_t sourceFrame, int32_t de
         SampleConversion::copy(source.main, destination.main, count, progress, buffer));
     SF_INFO& info = destination.main.info();
     info.frames = std::max<sf_count_t>(info.frames, sf_count_t(destinationFrame) + written);
-    // A source that ends early is no failure (its missing frames read as silence), one that
-    // cannot be read or a destination that cannot be written is.
+    // Frames past what the source held when it was last told read as silence (a silent track's
+    // file holds none); a source that ends before that was cut short by another program, and
+    // its lost frames must not be saved as silence.
+    const int64_t held = std::clamp<int64_t>(source.main.info().frames - sourceFrame, 0, count);
     if (written >= count)
         return true;
-    if (destination.main.error() != SF_ERR_NO_ERROR)
+    if (destination.main.error() != SF_ERR_NO_ERROR) {
         noteWriteFailure(destination.path, destination.main.errorText());
-    else if (source.main.error() != SF_ERR_NO_ERROR)
+    } else if (source.main.error() != SF_ERR_NO_ERROR) {
         noteWriteFailure(destination.path, "could not read " + source.path + ": " + source.main.errorText());
-    else
+    } else if (written < held) {
+        const QString reason
+            = QStringLiteral("Unexpected end of input file. Expected %1 frames but got %2").arg(held).arg(written);
+        noteFailure(QStringLiteral("Could not read %1").arg(QString::fromStdString(source.path)), reason.toStdString());
+    } else {
         return true;
+    }
     return false;
 }
 
@@ -1007,7 +1068,7 @@ bool FileManager::removeRanges(int32_t file, const Stretches& stretches)
     compacted.info().frames = compacted.seek(0, SEEK_END | SFM_READ);
     compacted.seek(0, SEEK_END | SFM_WRITE);
     entry.main = std::move(compacted);
-    if (entry.playback.isOpen() && !entry.playback.open(entry.path.c_str(), SFM_READ))
+    if (entry.playback.isOpen() && !entry.playback.openSameFile(entry.main))
         logErrorWithReason(
             "Could not reopen playback file:", entry.path.c_str(), entry.playback.lastOpenError().c_str());
     return true;

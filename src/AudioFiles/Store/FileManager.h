@@ -74,7 +74,11 @@ public:
     int getChannelCount() const { return static_cast<int>(m_channelCount); }
     int32_t getFileChannelFormat() const { return m_waveFormat.channelFormat; }
     ChannelRoles getChannelRoles() const { return m_waveFormat.roles; }
-    void readFrames(float* buffer, int32_t start, int32_t count, bool mono, bool otherChannel);
+    // Reads count frames from document frame start (silence outside the document). Returns the
+    // frames before the first that a file no longer delivers although it held it (another
+    // program cut it short; that frame and the rest of its run read as silence), count when
+    // every one came.
+    int32_t readFrames(float* buffer, int32_t start, int32_t count, bool mono, bool otherChannel);
     uint32_t getSampleRate() const;
     bool isOpenedDocument() const { return m_openedDocument || !m_writable; }
     bool getSourceFormat(uint32_t& sampleRate, int& channels, int* bits, bool* isFloat) const;
@@ -93,6 +97,9 @@ public:
     // Recording and appending.
     void setCommandProcessor(UndoHistoryBase* history) { m_commandProcessor = history; }
     void setPairListener(FilePairListener* listener) { m_pairListener = listener; }
+    // Writes the headers of the files being written and reopens (or closes) the playback handles
+    // on the files that the records have open; tells the pair listener of a file the track reads
+    // that another program changed.
     void syncFiles(bool reopenPlayback, bool closePlayback);
     int32_t inputFrames(uint32_t byteCount) const;
     uint32_t fileBytes(int32_t frames) const;
@@ -155,6 +162,12 @@ public:
     // Consolidates the document into a WAV at path (see consolidateIntoNewFile).
     bool saveWavFile(const std::string& path, MediaProgressListener* listener, const SaveFinish& finish = {});
     bool isDifferentPath(const std::string& path) const;
+    // What the user reads when another program changed a file of the document after it was
+    // opened: the notice, and the reason of each save that fails for it.
+    static QString changedFileText(const std::string& path);
+    // The path of the first file that the track reads and that another program changed since it
+    // was opened (its pair listener is told of it once); empty when there is none.
+    std::string changedFile();
     // Writers that need no store; both write a partial file and rename it over the path after
     // success. bits: 16, 24, else float; below 1 the reader's depth.
     static bool writeWavFile(const std::string& path, FileManagerReader& reader, int64_t frames,
@@ -250,12 +263,19 @@ private:
     bool closeNewFile(SoundFile& file, const std::string& path);
     // Keeps the first reason a write of this save fell short, and logs it.
     void noteWriteFailure(const std::string& path, const std::string& reason);
+    // The same for any step of the save: logs "what: reason".
+    void noteFailure(const QString& what, const std::string& reason);
     int32_t createFileAt(const std::string& path);
     // The layout of a new file of this store: the source's rate and channels, 16- or 24-bit
     // kept, anything else as float.
     static SF_INFO newFileInfo(const FileEntry& source);
     // A block on no file copied: count frames of silence; false (reason noted) on a short write.
     bool writeSilence(int32_t file, int32_t frame, int32_t count, TransferProgress* progress);
+    // The records of the files the track reads (its edit list's blocks) that another program
+    // changed since they were opened; under the mutex.
+    std::vector<FileEntry*> changedFiles();
+    // Tells the pair listener of each record it was not told of yet.
+    void tellChanged(const std::vector<FileEntry*>& changed);
     // Writes the header under the mutex; the handle's disk sync follows outside it.
     static SNDFILE* updateHeader(SoundFile& file);
     static void syncToDisk(SNDFILE* handle);
@@ -296,7 +316,7 @@ private:
     ScratchBuffer m_readScratch;
     ScratchBuffer m_inputScratch;
     Options::KalventGraphOptions* m_options = nullptr;
-    // Why a write fell short since the running save began (the first reason); empty while every
-    // write went well. Only the save's log reads it: each write answers for itself.
+    // Why a write or a read of the running save fell short (the first reason); empty while each
+    // went well. Only the save's log and display read it: each write answers for itself.
     std::string m_writeFailure;
 };

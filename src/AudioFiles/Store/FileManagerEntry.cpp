@@ -21,6 +21,7 @@ bool FileManagerEntry::open(const std::string& filePath, int mode, const SF_INFO
     temporary = isTemporary;
     readOnly = mode == SFM_READ;
     converted = false;
+    changeTold = false;
     if (info != nullptr)
         main.info() = *info;
     else
@@ -38,6 +39,7 @@ void FileManagerEntry::adopt(SoundFile&& file, const std::string& filePath)
     temporary = false;
     readOnly = true;
     converted = false;
+    changeTold = false;
     main = std::move(file);
     path = filePath;
     listener->fileOpened(*this);
@@ -54,6 +56,7 @@ void FileManagerEntry::close()
     path.clear();
     temporary = false;
     converted = false;
+    changeTold = false;
 }
 
 void FileManagerEntry::sync(bool reopenPlayback, bool closePlayback)
@@ -65,9 +68,8 @@ void FileManagerEntry::sync(bool reopenPlayback, bool closePlayback)
     // The header only: the owner syncs the file to disk outside its mutex.
     if (!readOnly)
         main.command(SFC_UPDATE_HEADER_NOW, nullptr, 0);
-    if (reopenPlayback) {
-        playback.close(true);
-        if (!playback.open(path.c_str(), SFM_READ))
-            logErrorWithReason("Could not sync playbackfile:", path.c_str(), playback.lastOpenError().c_str());
-    }
+    // Through the main handle: playback hears the file that the store reads, also once the path
+    // names another file or none.
+    if (reopenPlayback && !playback.openSameFile(main))
+        logErrorWithReason("Could not sync playbackfile:", path.c_str(), playback.lastOpenError().c_str());
 }

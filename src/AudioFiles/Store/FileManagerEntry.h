@@ -22,8 +22,8 @@ public:
     bool open(const std::string& filePath, int mode, const SF_INFO* info, bool isTemporary);
     // Tells the listener, closes both handles and deletes a temporary file.
     void close();
-    // Writes the header of a writable file (the owner syncs it to disk); reopens or closes the
-    // playback handle.
+    // Writes the header of a writable file (the owner syncs it to disk); reopens the playback
+    // handle on the file that main has open, or closes it.
     void sync(bool reopenPlayback, bool closePlayback);
     // Takes an already opened handle as main (read-only), as open does.
     void adopt(SoundFile&& file, const std::string& filePath);
@@ -34,6 +34,8 @@ public:
     bool readOnly = false;
     bool temporary = false;
     bool converted = false;
+    // The listener was told that another program changed the open file (once per opening).
+    bool changeTold = false;
     FilePairListener* listener;
     int32_t number;
 };

@@ -44,7 +44,7 @@ float averageOf(float left, float right)
 #define POLICY_IMPL FileManagerPolicyImpl<Sample, FullScale, Read, Write, Strategy>
 
 POLICY_TEMPLATE
-void POLICY_IMPL::readSegment(SoundFile& file, sf_count_t fileFrame, int32_t n, Sample*& out, bool average,
+int32_t POLICY_IMPL::readSegment(SoundFile& file, sf_count_t fileFrame, int32_t n, Sample*& out, bool average,
     ScratchBuffer& scratch, bool playback)
 {
     const int perFrame = isExtract ? 1 : samplesPerFrame(average);
@@ -52,8 +52,10 @@ void POLICY_IMPL::readSegment(SoundFile& file, sf_count_t fileFrame, int32_t n, 
     out += static_cast<size_t>(n) * perFrame;
     if (!file.isOpen()) {
         std::fill_n(destination, static_cast<size_t>(n) * perFrame, Sample(0));
-        return;
+        return n;
     }
+    // What the file held of the run when last told: frames beyond were never there to read.
+    const sf_count_t held = std::clamp<sf_count_t>(file.info().frames - fileFrame, 0, n);
     const sf_count_t position = file.seek(fileFrame, SEEK_SET | SFM_READ);
     if (position != fileFrame) {
         // Reading from wherever the position now is would deliver the wrong frames.
@@ -63,7 +65,7 @@ void POLICY_IMPL::readSegment(SoundFile& file, sf_count_t fileFrame, int32_t n, 
             Logger::logf(1, "Soundfile seek returned %li instead of the requested %i.",
                 static_cast<long>(position), static_cast<int>(fileFrame));
         std::fill_n(destination, static_cast<size_t>(n) * perFrame, Sample(0));
-        return;
+        return held > 0 ? 0 : n;
     }
     sf_count_t got = 0;
     if (!isExtract && !(isStereo && average)) {
@@ -86,18 +88,22 @@ void POLICY_IMPL::readSegment(SoundFile& file, sf_count_t fileFrame, int32_t n, 
                 static_cast<long>(got), static_cast<int>(n));
         // The missing frames stay silent in place, so later segments keep their positions.
         std::fill(destination + got * perFrame, out, Sample(0));
+        if (got < held)
+            return static_cast<int32_t>(got);
     }
+    return n;
 }
 
 POLICY_TEMPLATE
-void POLICY_IMPL::readTable(const DataManager::BlockIndexTable& table, int32_t s, int32_t n, Sample*& out,
+int32_t POLICY_IMPL::readTable(const DataManager::BlockIndexTable& table, int32_t s, int32_t n, Sample*& out,
     bool average, ScratchBuffer& scratch, bool playback)
 {
     const int perFrame = samplesPerFrame(average);
     s = std::max(s, 0);
     const int32_t e = static_cast<int32_t>(std::min<int64_t>(table.endFrame, int64_t(s) + n));
+    int32_t whole = n;
     if (s >= e)
-        return;
+        return whole;
     const auto& blocks = table.blocks;
     size_t k = blocks.empty() ? 0 : table.indexOfBlockAt(s);
     int32_t p = s;
@@ -114,15 +120,18 @@ void POLICY_IMPL::readTable(const DataManager::BlockIndexTable& table, int32_t s
         }
         const int32_t q = std::min(table.blockEnd(k), e);
         FileManagerEntry& entry = owner->findEntry(blocks[k].filen);
-        readSegment(playback ? entry.playback : entry.main, sf_count_t(blocks[k].offst) + p, q - p, out,
-            average, scratch, playback);
+        const int32_t got = readSegment(playback ? entry.playback : entry.main, sf_count_t(blocks[k].offst) + p,
+            q - p, out, average, scratch, playback);
+        if (got < q - p && whole == n)
+            whole = p - s + got;
         ++k;
         p = q;
     }
+    return whole;
 }
 
 POLICY_TEMPLATE
-void POLICY_IMPL::readDocument(
+int32_t POLICY_IMPL::readDocument(
     Sample* buffer, int32_t d, int32_t n, bool average, ScratchBuffer& scratch, bool playback)
 {
     const int perFrame = samplesPerFrame(average);
@@ -136,8 +145,9 @@ void POLICY_IMPL::readDocument(
         t += z;
         rest -= z;
     }
-    readTable(edits.table(), t, rest, out, average, scratch, playback);
+    const int32_t whole = readTable(edits.table(), t, rest, out, average, scratch, playback);
     std::fill(out, buffer + static_cast<size_t>(n) * perFrame, Sample(0));
+    return whole < rest ? n - rest + whole : n;
 }
 
 POLICY_TEMPLATE
@@ -210,18 +220,17 @@ bool POLICY_IMPL::inputToFloat(const void* input, float* output, int32_t n)
 }
 
 template <typename Strategy>
-void FileManagerPolicyFloatBase<Strategy>::readFloatFrames(float* buffer, int32_t t, int32_t n, bool average,
+int32_t FileManagerPolicyFloatBase<Strategy>::readFloatFrames(float* buffer, int32_t t, int32_t n, bool average,
     ScratchBuffer& scratch, const DataManager::BlockIndexTable* table)
 {
     if (n < 1)
-        return;
-    if (table == nullptr) {
-        this->readDocument(buffer, t, n, average, scratch, false);
-        return;
-    }
+        return 0;
+    if (table == nullptr)
+        return this->readDocument(buffer, t, n, average, scratch, false);
     float* out = buffer;
-    this->readTable(*table, t, n, out, average, scratch, false);
+    const int32_t whole = this->readTable(*table, t, n, out, average, scratch, false);
     std::fill(out, buffer + static_cast<size_t>(n) * this->samplesPerFrame(average), 0.0f);
+    return whole;
 }
 
 template class FileManagerPolicy16BitBase<ChannelFormatMono>;

@@ -49,14 +49,17 @@ public:
     }
 
 protected:
-    // Reads n frames from document frame d through the store's own edit list.
-    void readDocument(
+    // Reads n frames from document frame d through the store's own edit list. This and readTable
+    // return the frames before the first that a file fell short of, n when none did.
+    int32_t readDocument(
         Sample* buffer, int32_t d, int32_t n, bool average, ScratchBuffer& scratch, bool playback);
-    void readTable(const DataManager::BlockIndexTable& table, int32_t s, int32_t n, Sample*& out,
+    int32_t readTable(const DataManager::BlockIndexTable& table, int32_t s, int32_t n, Sample*& out,
         bool average, ScratchBuffer& scratch, bool playback);
     // One run of frames of one file; always advances out by the frames asked for. A failed read
     // for playback is counted on the store instead of logged: the output thread never logs.
-    void readSegment(SoundFile& file, sf_count_t fileFrame, int32_t n, Sample*& out, bool average,
+    // Returns the frames read before the file fell short of what it held when last told, n when
+    // it did not (frames past that length read as silence, as a silent track's do).
+    int32_t readSegment(SoundFile& file, sf_count_t fileFrame, int32_t n, Sample*& out, bool average,
         ScratchBuffer& scratch, bool playback);
     static int samplesPerFrame(bool average) { return isStereo && !average ? 2 : 1; }
 };
@@ -69,7 +72,7 @@ template <typename Strategy>
 class FileManagerPolicyFloatBase
     : public FileManagerPolicyImpl<float, 1, &SoundFile::readf_float, &SoundFile::writef_float, Strategy> {
 public:
-    void readFloatFrames(float* buffer, int32_t t, int32_t n, bool average, ScratchBuffer& scratch,
+    int32_t readFloatFrames(float* buffer, int32_t t, int32_t n, bool average, ScratchBuffer& scratch,
         const DataManager::BlockIndexTable* table) override;
 };
 

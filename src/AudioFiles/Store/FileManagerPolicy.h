@@ -24,10 +24,13 @@ public:
     // Reads n frames from document frame d through the store's edit list; returns n.
     virtual int32_t readFrames(void* buffer, int32_t n, int32_t d, ScratchBuffer& scratch) = 0;
     // Reads n frames from track frame t through the table, or from document frame t through the
-    // store's edit list when there is none.
-    virtual void readFloatFrames(float* /*buffer*/, int32_t /*t*/, int32_t /*n*/, bool /*average*/,
+    // store's edit list when there is none. Returns the frames before the first that a file did
+    // not deliver although it held it when last told (another program cut the file short): n
+    // when every one came; the missing frames read as silence.
+    virtual int32_t readFloatFrames(float* /*buffer*/, int32_t /*t*/, int32_t /*n*/, bool /*average*/,
         ScratchBuffer& /*scratch*/, const DataManager::BlockIndexTable* /*table*/)
     {
+        return 0;
     }
     // Multiplies the float buffer by the fade gains from curve frame c on (mono gains per frame,
     // stereo gains two per frame).

@@ -1231,6 +1231,12 @@ void FileSessionImplementation::fileOpened(FileManagerEntry& entry)
         m_fileRows[entry.number] = row;
 }
 
+void FileSessionImplementation::fileChanged(FileManagerEntry& entry)
+{
+    // The store tells once per opening of the file; its saves fail with the same words.
+    showWarning(FileManager::changedFileText(entry.path), false);
+}
+
 void FileSessionImplementation::fileClosing(FileManagerEntry& entry)
 {
     const auto row = m_fileRows.find(entry.number);

@@ -570,6 +570,8 @@ public:
     // FilePairListener: files of the primary store are registered with the session row.
     void fileOpened(FileManagerEntry& entry) override;
     void fileClosing(FileManagerEntry& entry) override;
+    // Tells the user, in a box that does not wait, that the file changed under the document.
+    void fileChanged(FileManagerEntry& entry) override;
 
 private:
     std::vector<SessionHandle*> windowsById() const;

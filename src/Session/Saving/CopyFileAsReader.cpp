@@ -33,7 +33,9 @@ int32_t CopyFileAsReader::readFloatFrames(float* buffer, int32_t frames)
 {
     if (frames < 1)
         return 0;
-    m_store.readFrames(buffer, m_position, frames, false, false);
-    m_position += frames;
-    return frames;
+    // A file cut short under the store ends the stream where it stops delivering, so that the
+    // writer fails instead of writing silence for the frames it lost.
+    const int32_t whole = m_store.readFrames(buffer, m_position, frames, false, false);
+    m_position += whole;
+    return whole;
 }

@@ -7,7 +7,8 @@
 class FileManager;
 
 // The edited audio of a store from a first frame on, as one continuous stream at the store's
-// rate, for the encoders. No end limit: the writer is told how many frames to read.
+// rate, for the encoders. No end limit: the writer is told how many frames to read. A read
+// delivers fewer frames than asked only where a file of the store no longer holds what it held.
 // Threads: the thread that encodes (the main thread); the store locks each read itself. The
 // store is not owned and outlives the reader.
 class CopyFileAsReader : public FileManagerReader {

@@ -3,9 +3,11 @@
 
 #include "AudioFiles/Cache/CacheFileEntry.h"
 #include "AudioFiles/Codecs/FlacCodec.h"
+#include "AudioFiles/FFmpeg/MediaProgressListener.h"
 #include "AudioFiles/FFmpeg/FFmpegCommandLine.h"
 #include "AudioFiles/Mp3/Mp3Encoder.h"
 #include "AudioFiles/Store/FileManager.h"
+#include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Profiles/Profile.h"
 #include "Session/Document/SessionDatabase.h"
@@ -93,6 +95,15 @@ bool FileSessionImplementation::saveCopy(SessionHandle& window, const std::strin
     if (canonicalLowerCase(m_primary->getDocumentPath()) == canonicalLowerCase(path))
         return partial ? false : saveDocument(window, path, listener, true);
     m_engine.stopRecordingAndPlayback(true);
+    // The copy is written over its target as it goes: what another program changed under the
+    // document is refused before, not after.
+    const std::string changed = m_primary->changedFile();
+    if (!changed.empty()) {
+        const QString reason = FileManager::changedFileText(changed);
+        logErrorQString(reason);
+        MediaProgressListener::report(listener, reason);
+        return false;
+    }
     CopyFileAsReader reader(*m_primary, range.start);
     return writeAudioByExtension(reader, path, range.end - range.start, listener, options);
 }

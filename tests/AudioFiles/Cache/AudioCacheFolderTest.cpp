@@ -273,6 +273,9 @@ TEST_F(CacheFolderTest, VideoWithoutSoundOpensAsSilentTrack)
     EXPECT_TRUE(store.hasVideo());
     EXPECT_EQ(store.getEndFrame(), 88200);
     EXPECT_FALSE(QFileInfo::exists(entry.uncompressedPath())) << "a failed conversion leaves no copy";
+    // The track reads past its empty file, which is no file cut short: it saves as silence.
+    ASSERT_TRUE(store.saveToFile(dir.file("mute.wav").string(), nullptr, nullptr));
+    EXPECT_EQ(TestSupport::readSound(dir.file("mute.wav")).samples, std::vector<float>(2 * 88200, 0.0f));
 }
 
 TEST_F(CacheFolderTest, UnreadableSourceFailsWithoutLeavingACopy)

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,8 +37,7 @@ size_t openDescriptorCount()
 }
 
 // Paths short and far beyond what libsndfile takes itself: written, opened again for reading and
-// for writing in place, created with the rights sf_open gives; the long ones not passed on to
-// programs.
+// for writing in place, created with the rights sf_open gives; none passed on to programs.
 TEST(SoundFileTest, PathsUpToTheSystemLimitOpenInEveryMode)
 {
     TestSupport::TempDir dir;
@@ -62,11 +62,8 @@ TEST(SoundFileTest, PathsUpToTheSystemLimitOpenInEveryMode)
             file.info().format = c.format;
             ASSERT_TRUE(file.open(path.c_str(), SFM_WRITE)) << sf_strerror(nullptr);
             EXPECT_EQ(file.writef_float(samples.data(), 4), 4);
-            // libsndfile opens short paths itself, without close-on-exec.
-            if (c.folderLength > 0) {
-                ASSERT_EQ(descriptorsOf(path).size(), 1u);
-                EXPECT_NE(::fcntl(descriptorsOf(path).front(), F_GETFD) & FD_CLOEXEC, 0);
-            }
+            ASSERT_EQ(descriptorsOf(path).size(), 1u);
+            EXPECT_NE(::fcntl(descriptorsOf(path).front(), F_GETFD) & FD_CLOEXEC, 0);
             EXPECT_EQ(file.close(), 0);
         }
         struct stat status {};
@@ -133,6 +130,69 @@ TEST(SoundFileTest, FailedLongPathOpensLeaveNoDescriptor)
     EXPECT_EQ(openDescriptorCount(), before);
     EXPECT_TRUE(writing.open((folder / "b.wav").c_str(), SFM_WRITE)) << writing.lastOpenError();
     EXPECT_EQ(writing.lastOpenError(), "");
+}
+
+// What another program does to a file open for reading: writing into it (cut short, or the same
+// length rewritten) shows; moving, deleting, replacing it by a rename or taking its write right
+// does not, and a second handle opened on the same file still reads what the first opened.
+TEST(SoundFileTest, AnOpenFileTellsWhetherAnotherProgramWroteIntoIt)
+{
+    const std::vector<float> opened { 0.0f, 0.25f, -0.5f, 0.75f };
+    const std::vector<float> other { 0.5f, 0.5f, 0.5f, 0.5f };
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& path, const fs::path& scratch)> change;
+        bool written;
+    } cases[] = {
+        { "rewritten in place",
+            [&](const fs::path& path, const fs::path& scratch) {
+                TestSupport::writeWav(scratch, other, 1, 8000, TestSupport::SampleFormat::Pcm16);
+                const std::string bytes = TestSupport::readFile(scratch);
+                std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+            },
+            true },
+        { "cut short", [](const fs::path& path, const fs::path&) { fs::resize_file(path, 48); }, true },
+        { "replaced by a rename",
+            [&](const fs::path& path, const fs::path& scratch) {
+                TestSupport::writeWav(scratch, other, 1, 8000, TestSupport::SampleFormat::Pcm16);
+                fs::rename(scratch, path);
+            },
+            false },
+        { "moved", [](const fs::path& path, const fs::path& scratch) { fs::rename(path, scratch); }, false },
+        { "deleted", [](const fs::path& path, const fs::path&) { fs::remove(path); }, false },
+        { "made read-only",
+            [](const fs::path& path, const fs::path&) { fs::permissions(path, fs::perms::owner_read); }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::TempDir dir;
+        const fs::path path = dir.file("a.wav");
+        TestSupport::writeWav(path, opened, 1, 8000, TestSupport::SampleFormat::Pcm16);
+        const std::vector<float> stored = TestSupport::readSound(path).samples;
+        SoundFile reading;
+        ASSERT_TRUE(reading.open(path.c_str(), SFM_READ));
+        SoundFile writing;
+        writing.info() = reading.info();
+        ASSERT_TRUE(writing.open(dir.file("b.wav").c_str(), SFM_RDWR));
+        EXPECT_FALSE(reading.changedSinceOpened());
+        c.change(path, dir.file("scratch.wav"));
+        EXPECT_EQ(reading.changedSinceOpened(), c.written);
+        EXPECT_EQ(writing.writef_float(opened.data(), 4), 4);
+        EXPECT_FALSE(writing.changedSinceOpened()) << "this process writes its own files";
+        if (c.written)
+            continue;
+        SoundFile same;
+        ASSERT_TRUE(same.openSameFile(reading)) << same.lastOpenError();
+        EXPECT_EQ(same.info().frames, 4);
+        std::vector<float> back(4);
+        EXPECT_EQ(same.readf_float(back.data(), 4), 4);
+        EXPECT_EQ(back, stored);
+        EXPECT_FALSE(same.changedSinceOpened());
+    }
+    SoundFile closed;
+    SoundFile same;
+    EXPECT_FALSE(same.openSameFile(closed));
+    EXPECT_FALSE(closed.changedSinceOpened());
 }
 
 // The frames outside the stretches, in order and unchanged to the last bit in every format the

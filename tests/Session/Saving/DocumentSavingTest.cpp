@@ -1,6 +1,7 @@
 #include "SessionDatabaseDouble.h"
 #include "SessionFixture.h"
 
+#include "AudioFiles/FFmpeg/MediaProgressListener.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Settings/Export/AudioExportOptions.h"
@@ -9,8 +10,10 @@
 
 #include <QProcess>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -182,4 +185,53 @@ TEST_F(DocumentSavingTest, AFailedSaveLeavesTheDocumentUnchanged)
     EXPECT_TRUE(window->isModified());
     EXPECT_EQ(window->fileManager().getDocumentPath(), source.string());
     EXPECT_EQ(window->fileManager().getEndFrame(), 72000);
+}
+
+// Another program writes into the opened file: the document says so once, naming the file, and
+// no save, copy or project reports success over audio it can no longer read as it was opened; the
+// document stays modified and the targets are left as they were.
+TEST_F(DocumentSavingTest, ASourceChangedInPlaceIsToldOnceAndNotSavedOver)
+{
+    struct Failure : MediaProgressListener {
+        void startProgress(const QString&, bool) override { }
+        bool setProgress(double) override { return true; }
+        bool isCancelled() const override { return false; }
+        void reportFailure(const QString& reason) override { reasons << reason; }
+        QStringList reasons;
+    };
+    window->setSelection(FrameRange(0, 8000));
+    window->deleteSelection();
+    // The last samples of the data, rewritten where they are: the same length, other content.
+    std::string bytes = TestSupport::readFile(source);
+    std::fill(bytes.end() - 4000, bytes.end(), '\x11');
+    std::ofstream(source, std::ios::binary | std::ios::trunc) << bytes;
+
+    const QString told = FileManager::changedFileText(source.string());
+    const struct {
+        const char* name;
+        std::function<bool(MediaProgressListener*)> save;
+        std::filesystem::path target;
+    } saves[] = {
+        { "Save", [&](MediaProgressListener* l) { return window->saveFile(source.string(), l, true); }, source },
+        { "Save As", [&](MediaProgressListener* l) { return window->saveFile(temp.file("as.wav").string(), l, true); },
+            temp.file("as.wav") },
+        { "Export", [&](MediaProgressListener* l) { return window->saveFileAs(temp.file("copy.flac").string(), l, nullptr, {}); },
+            temp.file("copy.flac") },
+        { "Save Project", [&](MediaProgressListener* l) { return window->saveProject(temp.file("p.tqproj").string(), l, false); },
+            temp.file("p.tqproj/project.xml") },
+    };
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.name);
+        Failure failure;
+        EXPECT_FALSE(s.save(&failure));
+        ASSERT_FALSE(failure.reasons.isEmpty());
+        EXPECT_EQ(failure.reasons.front(), told);
+        EXPECT_TRUE(window->isModified());
+        EXPECT_EQ(window->fileManager().getEndFrame(), 72000);
+        if (s.target == source)
+            EXPECT_EQ(TestSupport::readFile(source), bytes);
+        else
+            EXPECT_FALSE(std::filesystem::exists(s.target));
+    }
+    EXPECT_EQ(warnings.texts, QStringList { told });
 }
