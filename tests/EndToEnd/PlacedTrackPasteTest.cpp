@@ -5,19 +5,16 @@
 // the copied frames where the paste landed, sample for sample as libsndfile reads them, with the
 // take's lead-in before it; Undo gives the document before the paste back and Redo the pasted
 // one; the recording, the second track, keeps every sample.
-#include "FileDialogsProgramTest.h"
+#include "PlacedTakeProgramTest.h"
 
 #include "Polling.h"
 
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/WavFixture.h"
 
-#include <cmath>
-#include <sstream>
+#include <ostream>
 
 namespace {
-
-constexpr int kRate = 48000;
 
 struct Paste {
     const char* name;
@@ -31,35 +28,11 @@ void PrintTo(const Paste& paste, std::ostream* out)
     *out << paste.name;
 }
 
-int32_t frameAt(double seconds)
-{
-    return int32_t(std::lround(seconds * kRate));
-}
-
-// Where the two first differ by more than a 16-bit step, or "" when they agree; a longer export
-// holds silence past the model, to the document's end.
-std::string difference(const std::vector<float>& exported, const std::vector<float>& model)
-{
-    if (exported.size() < model.size())
-        return "the export is " + std::to_string(exported.size()) + " samples long, the model "
-            + std::to_string(model.size());
-    for (size_t i = 0; i < exported.size(); ++i) {
-        const float expected = i < model.size() ? model[i] : 0.0f;
-        if (std::fabs(exported[i] - expected) > 1.5f / 32768.0f) {
-            std::ostringstream text;
-            text << "sample " << i << " (" << double(i) / kRate << " s) is " << exported[i] << ", not "
-                 << expected;
-            return text.str();
-        }
-    }
-    return {};
-}
-
-class PlacedTrackPaste : public FileDialogsProgramTest, public testing::WithParamInterface<Paste> {
+class PlacedTrackPaste : public PlacedTakeProgramTest, public testing::WithParamInterface<Paste> {
 protected:
     void SetUp() override
     {
-        FileDialogsProgramTest::SetUp();
+        PlacedTakeProgramTest::SetUp();
         // Export Audio writes the edited document, whole, as 16-bit WAV.
         writeUserSettings("  <AudioExport format=\"0\" contentMode=\"0\" range=\"2\" bitDepth=\"16\" />\n");
     }
@@ -69,56 +42,6 @@ protected:
         if (remote.result("selection.set", { { "startSec", startSec }, { "endSec", endSec } }).isEmpty())
             return testing::AssertionFailure() << remote.lastReply();
         return testing::AssertionSuccess();
-    }
-
-    // Adjust Track Offsets: the first track, which the command checks, moved later by the
-    // milliseconds typed into Move By.
-    void moveFirstTrackLater(int milliseconds)
-    {
-        const std::string title = "Adjust Track Offsets";
-        ASSERT_TRUE(triggerAction("ID_ALIGN_THIS_TRACK"));
-        std::optional<Accessible> dialog;
-        ASSERT_TRUE(waitUntil([&] { return (dialog = window(title)).has_value(); }, Deadlines::reaction))
-            << describeWindows();
-        std::optional<Accessible> amount;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                amount = dialog->find(
-                    [](const Accessible& n) { return n.role() == ATSPI_ROLE_SPIN_BUTTON && n.showing(); });
-                return amount.has_value();
-            },
-            Deadlines::reaction))
-            << dialog->describe(10);
-        // Typed as a user types it: a click into the field, its text selected, the digits, Tab.
-        ASSERT_TRUE(
-            waitUntil([&] { return screen().focusWindow(program().pid(), title); }, Deadlines::reaction)
-            && waitUntil([&] { return dialog->has(ATSPI_STATE_ACTIVE); }, Deadlines::reaction))
-            << "the " << title << " window does not become active";
-        const auto area = amount->extents();
-        ASSERT_TRUE(area) << amount->describe(0);
-        screen().click(area->x + area->width / 2, area->y + area->height / 2);
-        ASSERT_TRUE(waitUntil([&] { return amount->has(ATSPI_STATE_FOCUSED); }, Deadlines::reaction))
-            << "the amount takes no focus";
-        screen().pressKeys("Ctrl+A");
-        for (char key : std::to_string(milliseconds))
-            screen().pressKeys(std::string(1, key));
-        screen().pressKeys("Tab");
-        ASSERT_TRUE(waitUntil([&] { return !amount->has(ATSPI_STATE_FOCUSED); }, Deadlines::reaction))
-            << "the amount keeps the focus";
-        ASSERT_TRUE(pressButton(title, "Later"));
-        // The take's row shows where it now starts.
-        const std::string starts = "+" + std::to_string(milliseconds) + ".000 ms";
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                return dialog
-                    ->find([&](const Accessible& n) { return n.name() == starts || n.text() == starts; }, 20)
-                    .has_value();
-            },
-            Deadlines::reaction))
-            << "no stream starts at " << starts << ":\n"
-            << dialog->describe(10);
-        ASSERT_TRUE(pressButton(title, "Close"));
-        ASSERT_TRUE(waitUntil([&] { return !window(title).has_value(); }, Deadlines::reaction));
     }
 };
 
@@ -170,7 +93,7 @@ TEST_P(PlacedTrackPaste, InsertsExactlyTheCopiedFramesAndUndoesAndRedoesThem)
     EXPECT_EQ(difference(exportedAudio("redone.wav"), pasted), "") << "redo";
 }
 
-constexpr int32_t kHalfSecond = kRate / 2;
+constexpr int32_t kHalfSecond = PlacedTakeProgramTest::kRate / 2;
 
 INSTANTIATE_TEST_SUITE_P(, PlacedTrackPaste,
     testing::Values(Paste { "OverASelectionAtZero", 0, 12.0, 12.5 },

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -148,7 +149,10 @@ public:
         selection = range != nullptr ? *range : FrameRange(-1, -1);
         selectionFlag = flag;
     }
-    std::unique_ptr<SoundRenderer> createSoundRenderer(WaveViewLoadListener*) override { return nullptr; }
+    std::unique_ptr<SoundRenderer> createSoundRenderer(WaveViewLoadListener*) override
+    {
+        return makeRenderer ? makeRenderer() : nullptr;
+    }
     WaveViewLoadListener* progressReporter() override { return nullptr; }
     FrameRange activeViewFrameRange() const override { return {}; }
     void setActiveViewFrameRange(const FrameRange&) override { }
@@ -246,6 +250,8 @@ public:
     DataManager video { &videoStore };
     FrameNumberFormatter formatter { true, true, 0.0 };
     Sliders sliders;
+    // The tone generator's sound, when a test gives one.
+    std::function<std::unique_ptr<SoundRenderer>()> makeRenderer;
     bool withSecondTrack = true;
     bool withVideo = true;
     std::vector<Report> reports;

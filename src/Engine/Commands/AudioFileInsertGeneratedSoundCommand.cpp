@@ -19,8 +19,8 @@ constexpr int32_t kNormaliseChunkFrames = 16384;
 
 AudioFileInsertGeneratedSoundCommand::AudioFileInsertGeneratedSoundCommand(
     CommandDocument& document, int32_t length, int32_t position, int /*soundNumber*/, bool selectAfter)
-    : DataInsertCommand(
-        document.firstStore().getDataManager(), document.firstStore().createTempFile(), 0, length, position)
+    : DataInsertCommand(document.firstStore().getDataManager(), document.firstStore().createTempFile(), 0,
+        length, position, Placement::AtPosition)
     , AudioFileModifyFileLengthCommand(document, 33)
     , m_selectAfter(selectAfter)
 {
@@ -97,7 +97,7 @@ bool AudioFileInsertGeneratedSoundCommand::execute()
         return false;
     {
         QMutexLocker lock(&m_document->firstStore().mutex());
-        m_leadInDelta = m_dataManager->insertTable(savedTable(), m_range.start, m_range.end, true);
+        DataInsertCommand::doCommand();
     }
     m_document->addStreamOffsetChange(*m_dataManager, leadInChange());
     restoreSlidersAfter();
@@ -124,7 +124,7 @@ void AudioFileInsertGeneratedSoundCommand::undo()
 {
     {
         QMutexLocker lock(&m_document->firstStore().mutex());
-        m_dataManager->removeInserted(m_range.start, m_range.end, &savedTable(), m_leadInDelta);
+        DataInsertCommand::undo();
     }
     m_document->addStreamOffsetChange(*m_dataManager, -leadInChange());
     // The generated notes go with the sound, also when the sliders were not on the timeline before

@@ -15,14 +15,15 @@ constexpr int32_t kSilenceChunkFrames = 10000;
 
 AudioFileInsertSilenceCommand::AudioFileInsertSilenceCommand(
     CommandDocument& document, int32_t length, int32_t position, bool selectAfter)
-    : DataInsertCommand(
-        document.firstStore().getDataManager(), document.firstStore().createTempFile(), 0, length, position)
+    : DataInsertCommand(document.firstStore().getDataManager(), document.firstStore().createTempFile(), 0,
+        length, position, Placement::ByTheEditList)
     , AudioFileModifyFileLengthCommand(document, 32)
     , m_selectAfter(selectAfter)
 {
     for (DataManager* editList : document.otherTrackEditLists()) {
         const int32_t file = editList->owner() != nullptr ? editList->owner()->createTempFile() : -1;
-        m_trackCommands.push_back(std::make_unique<DataInsertCommand>(*editList, file, 0, length, position));
+        m_trackCommands.push_back(std::make_unique<DataInsertCommand>(
+            *editList, file, 0, length, position, Placement::ByTheEditList));
     }
     insertNoteSliderRange(m_range);
     takeSlidersAfter();
@@ -50,7 +51,7 @@ void AudioFileInsertSilenceCommand::doCommand()
     }
     {
         QMutexLocker lock(&store.mutex());
-        m_leadInDelta = m_dataManager->insertTable(savedTable(), m_range.start, m_range.end, true);
+        DataInsertCommand::doCommand();
         doTrackCommands();
     }
     m_document->addStreamOffsetChange(*m_dataManager, leadInChange());
@@ -64,7 +65,7 @@ void AudioFileInsertSilenceCommand::undo()
     FileManager& store = m_document->firstStore();
     {
         QMutexLocker lock(&store.mutex());
-        m_dataManager->removeInserted(m_range.start, m_range.end, &savedTable(), m_leadInDelta);
+        DataInsertCommand::undo();
         undoTrackCommands();
     }
     m_document->addStreamOffsetChange(*m_dataManager, -leadInChange());

@@ -59,8 +59,8 @@ void AudioFilePasteMarkersCommand::addTrackCommands(
                 std::make_unique<DataDeleteCommand>(*video, replaced.start, replaced.end));
         if (!pasted.isEmpty()) {
             const int32_t file = video->owner() != nullptr ? video->owner()->createTempFile() : -1;
-            m_trackCommands.push_back(
-                std::make_unique<DataInsertCommand>(*video, file, 0, pasted.length(), pasted.start));
+            m_trackCommands.push_back(std::make_unique<DataInsertCommand>(
+                *video, file, 0, pasted.length(), pasted.start, DataInsertCommand::Placement::ByTheEditList));
         }
         return;
     }

@@ -9,21 +9,23 @@ namespace FileManagerCommands {
 
 AudioFileRecordCommand::AudioFileRecordCommand(CommandDocument& document, int32_t file, int32_t firstFrame,
     int32_t endFrame, int32_t position, int /*takeNumber*/, bool alreadyInserted, int32_t videoFile)
-    : DataInsertCommand(document.firstStore().getDataManager(), file, firstFrame, endFrame, position)
+    : DataInsertCommand(
+        document.firstStore().getDataManager(), file, firstFrame, endFrame, position, Placement::AtPosition)
     , AudioFileCommandBase(document, 24)
     , m_alreadyInserted(alreadyInserted)
 {
     DataManager* video = videoFile >= 0 ? document.videoEditList() : nullptr;
     if (video == nullptr)
         return;
-    const int32_t videoEnd = video->endFrame();
+    // Where the video track ends in the document: after its lead-in.
+    const int32_t videoEnd = video->leadIn() + video->endFrame();
     if (position > videoEnd) {
         const int32_t gapFile = video->owner() != nullptr ? video->owner()->createTempFile() : -1;
-        m_trackCommands.push_back(
-            std::make_unique<DataInsertCommand>(*video, gapFile, 0, position - videoEnd, videoEnd));
+        m_trackCommands.push_back(std::make_unique<DataInsertCommand>(
+            *video, gapFile, 0, position - videoEnd, videoEnd, Placement::ByTheEditList));
     }
-    m_trackCommands.push_back(
-        std::make_unique<DataInsertCommand>(*video, videoFile, 0, m_range.length(), position));
+    m_trackCommands.push_back(std::make_unique<DataInsertCommand>(
+        *video, videoFile, 0, m_range.length(), position, Placement::AtPosition));
 }
 
 void AudioFileRecordCommand::doCommand()
@@ -33,7 +35,7 @@ void AudioFileRecordCommand::doCommand()
     if (!wasInserted) {
         {
             QMutexLocker lock(&m_document->firstStore().mutex());
-            m_leadInDelta = m_dataManager->insertTable(savedTable(), m_range.start, m_range.end, true);
+            DataInsertCommand::doCommand();
         }
         m_document->addStreamOffsetChange(*m_dataManager, leadInChange());
         m_document->onFramesInserted(m_range);
@@ -46,7 +48,7 @@ void AudioFileRecordCommand::undo()
 {
     {
         QMutexLocker lock(&m_document->firstStore().mutex());
-        m_dataManager->removeInserted(m_range.start, m_range.end, &savedTable(), m_leadInDelta);
+        DataInsertCommand::undo();
     }
     m_document->addStreamOffsetChange(*m_dataManager, -leadInChange());
     undoTrackCommands();

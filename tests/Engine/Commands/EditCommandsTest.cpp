@@ -68,7 +68,12 @@ TEST_F(TrackCommandsTest, EveryKindUndoesAndRedoes)
     const Step steps[] = {
         { "delete", [&] { return new DataDeleteCommand(edits, 100, 700); }, 400 },
         { "pasteInto", [&] { return new DataPasteIntoCommand(edits, 50, copy.copiedFrames()); }, 1200 },
-        { "insert", [&] { return new DataInsertCommand(edits, 7, 0, 300, 1000); }, 1300 },
+        { "insert",
+            [&] {
+                return new DataInsertCommand(
+                    edits, 7, 0, 300, 1000, DataInsertCommand::Placement::ByTheEditList);
+            },
+            1300 },
         { "pasteOver", [&] { return new DataPasteOverCommand(edits, 100, 900, copy.copiedFrames()); }, 400 },
         { "emptyDelete", [&] { return new DataDeleteCommand(edits, 300, 300); }, 1000 },
     };

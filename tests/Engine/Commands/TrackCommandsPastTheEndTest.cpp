@@ -1,7 +1,7 @@
 // Per-track edits whose range reaches past the end of the track's edit list or into its lead-in,
 // as the follower tracks and a primary track shorter than its document get them: every list stays
-// consistent, and undo and redo give each state back exactly. Pasted frames land at their
-// document position, new data goes where the edit list places it.
+// consistent, and undo and redo give each state back exactly. Pasted frames, and new data placed at
+// its position, land at their document position; other new data goes where the edit list puts it.
 #include "AudioFiles/Store/CountTransferFileManager.h"
 #include "AudioFiles/Store/EditListCheck.h"
 #include "EditListState.h"
@@ -34,6 +34,9 @@ Table copied()
     return table;
 }
 
+constexpr auto byTheEditList = DataInsertCommand::Placement::ByTheEditList;
+constexpr auto atPosition = DataInsertCommand::Placement::AtPosition;
+
 struct Case {
     const char* name;
     int32_t leadIn;
@@ -53,9 +56,14 @@ const Case cases[] = {
         { kBlocks, 800, 0 } },
     { "DeleteAtTheEnd", 0, [](DataManager& e) { return new DataDeleteCommand(e, 1000, 1200); },
         { kBlocks, 1000, 0 } },
-    { "InsertPastTheEndAppends", 0, [](DataManager& e) { return new DataInsertCommand(e, 7, 0, 300, 1200); },
+    { "InsertPastTheEndAppends", 0,
+        [](DataManager& e) { return new DataInsertCommand(e, 7, 0, 300, 1200, byTheEditList); },
         { { { 0, 0, 0 }, { 500, 1, -500 }, { 1000, 7, -1000 } }, 1300, 0 } },
-    { "InsertAtTheEnd", 0, [](DataManager& e) { return new DataInsertCommand(e, 7, 0, 300, 1000); },
+    { "InsertAtItsPositionPastTheEnd", 0,
+        [](DataManager& e) { return new DataInsertCommand(e, 7, 0, 300, 1200, atPosition); },
+        { { { 0, 0, 0 }, { 500, 1, -500 }, { 1000, -1, -1000 }, { 1200, 7, -1200 } }, 1500, 0 } },
+    { "InsertAtTheEnd", 0,
+        [](DataManager& e) { return new DataInsertCommand(e, 7, 0, 300, 1000, byTheEditList); },
         { { { 0, 0, 0 }, { 500, 1, -500 }, { 1000, 7, -1000 } }, 1300, 0 } },
     { "PasteIntoPastTheEndLandsAtItsPosition", 0,
         [](DataManager& e) { return new DataPasteIntoCommand(e, 1500, copied()); },
@@ -78,13 +86,21 @@ const Case cases[] = {
     { "DeleteFromTheLeadInPastTheEnd", 200,
         [](DataManager& e) { return new DataDeleteCommand(e, 100, 1500); }, { {}, 0, 100 } },
     { "InsertPastTheEndBehindALeadIn", 200,
-        [](DataManager& e) { return new DataInsertCommand(e, 7, 0, 300, 1500); },
+        [](DataManager& e) { return new DataInsertCommand(e, 7, 0, 300, 1500, byTheEditList); },
         { { { 0, 0, 0 }, { 500, 1, -500 }, { 1000, 7, -1000 } }, 1300, 200 } },
     { "InsertBehindALeadInLandsAtItsDocumentFrame", 200,
-        [](DataManager& e) { return new DataInsertCommand(e, 7, 0, 100, 700); },
+        [](DataManager& e) { return new DataInsertCommand(e, 7, 0, 100, 700, byTheEditList); },
         { { { 0, 0, 0 }, { 500, 7, -500 }, { 600, 1, -600 } }, 1100, 200 } },
-    { "InsertIntoTheLeadIn", 200, [](DataManager& e) { return new DataInsertCommand(e, 7, 0, 100, 50); },
+    { "InsertIntoTheLeadIn", 200,
+        [](DataManager& e) { return new DataInsertCommand(e, 7, 0, 100, 50, byTheEditList); },
         { kBlocks, 1000, 300 } },
+    // The lead-in ends at the position; its rest follows the new frames as nothing.
+    { "InsertAtItsPositionIntoTheLeadIn", 200,
+        [](DataManager& e) { return new DataInsertCommand(e, 7, 0, 100, 50, atPosition); },
+        { { { 0, 7, 0 }, { 100, -1, 0 }, { 250, 0, -250 }, { 750, 1, -750 } }, 1250, 50 } },
+    { "InsertAtItsPositionPastTheEndBehindALeadIn", 200,
+        [](DataManager& e) { return new DataInsertCommand(e, 7, 0, 100, 1500, atPosition); },
+        { { { 0, 0, 0 }, { 500, 1, -500 }, { 1000, -1, -1000 }, { 1300, 7, -1300 } }, 1400, 200 } },
     { "PasteOverFromTheLeadInPastTheEnd", 200,
         [](DataManager& e) { return new DataPasteOverCommand(e, 100, 1500, copied()); },
         { { { 0, 0, 100 } }, 200, 100 } },
