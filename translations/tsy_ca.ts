@@ -1490,6 +1490,10 @@
         <source>dEGG Maximum History Line</source>
         <translation>Línia de l&apos;historial del màxim del dEGG</translation>
     </message>
+    <message>
+        <source>Analyzer View</source>
+        <translation>Vista de l&apos;analitzador</translation>
+    </message>
 </context>
 <context>
     <name>CombineMonoToStereoDialog</name>
@@ -3234,6 +3238,22 @@ Definiu-ne una a Configuració &gt; Dreceres de teclat &gt; %1.</translation>
     <message>
         <source>There was an error exporting the video: %1</source>
         <translation>S&apos;ha produït un error en exportar el vídeo: %1</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mitjana</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Molt alta</translation>
     </message>
 </context>
 <context>

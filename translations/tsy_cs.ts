@@ -1490,6 +1490,10 @@
         <source>dEGG Maximum History Line</source>
         <translation>Čára historie maxima dEGG</translation>
     </message>
+    <message>
+        <source>Analyzer View</source>
+        <translation>Pohled analyzátoru</translation>
+    </message>
 </context>
 <context>
     <name>CombineMonoToStereoDialog</name>
@@ -3234,6 +3238,22 @@ Nastavte ji v Nastavení &gt; Klávesové zkratky &gt; %1.</translation>
     <message>
         <source>There was an error exporting the video: %1</source>
         <translation>Při exportu videa došlo k chybě: %1</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Nízká</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Střední</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Vysoká</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Velmi vysoká</translation>
     </message>
 </context>
 <context>

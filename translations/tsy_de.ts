@@ -1490,6 +1490,10 @@
         <source>dEGG Maximum History Line</source>
         <translation>Verlaufslinie dEGG-Maximum</translation>
     </message>
+    <message>
+        <source>Analyzer View</source>
+        <translation>Analyseansicht</translation>
+    </message>
 </context>
 <context>
     <name>CombineMonoToStereoDialog</name>
@@ -3234,6 +3238,22 @@ Legen Sie eines unter Einstellungen &gt; Tastenkürzel &gt; %1 fest.</translatio
     <message>
         <source>There was an error exporting the video: %1</source>
         <translation>Beim Export des Videos ist ein Fehler aufgetreten: %1</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Sehr hoch</translation>
     </message>
 </context>
 <context>

@@ -1490,6 +1490,10 @@
         <source>dEGG Maximum History Line</source>
         <translation>Línea del historial del máximo de dEGG</translation>
     </message>
+    <message>
+        <source>Analyzer View</source>
+        <translation>Vista del analizador</translation>
+    </message>
 </context>
 <context>
     <name>CombineMonoToStereoDialog</name>
@@ -3234,6 +3238,22 @@ Defina uno en Ajustes &gt; Atajos de teclado &gt; %1.</translation>
     <message>
         <source>There was an error exporting the video: %1</source>
         <translation>Se produjo un error al exportar el vídeo: %1</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Muy alta</translation>
     </message>
 </context>
 <context>

@@ -1490,6 +1490,10 @@
         <source>dEGG Maximum History Line</source>
         <translation>Historique du maximum dEGG</translation>
     </message>
+    <message>
+        <source>Analyzer View</source>
+        <translation>Vue de l&apos;analyseur</translation>
+    </message>
 </context>
 <context>
     <name>CombineMonoToStereoDialog</name>
@@ -3234,6 +3238,22 @@ Définissez-en un sous Réglages &gt; Raccourcis clavier &gt; %1.</translation>
     <message>
         <source>There was an error exporting the video: %1</source>
         <translation>Une erreur s&apos;est produite lors de l&apos;export vidéo : %1</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Très haute</translation>
     </message>
 </context>
 <context>

@@ -1490,6 +1490,10 @@
         <source>dEGG Maximum History Line</source>
         <translation>Linea della cronologia del massimo dEGG</translation>
     </message>
+    <message>
+        <source>Analyzer View</source>
+        <translation>Vista dell&apos;analizzatore</translation>
+    </message>
 </context>
 <context>
     <name>CombineMonoToStereoDialog</name>
@@ -3234,6 +3238,22 @@ Impostarne una in Impostazioni &gt; Scorciatoie da tastiera &gt; %1.</translatio
     <message>
         <source>There was an error exporting the video: %1</source>
         <translation>Si è verificato un errore durante l&apos;esportazione del video: %1</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Molto alta</translation>
     </message>
 </context>
 <context>

@@ -1490,6 +1490,10 @@
         <source>dEGG Maximum History Line</source>
         <translation>dEGG 最大値の履歴の線</translation>
     </message>
+    <message>
+        <source>Analyzer View</source>
+        <translation>解析ビュー</translation>
+    </message>
 </context>
 <context>
     <name>CombineMonoToStereoDialog</name>
@@ -3234,6 +3238,22 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
     <message>
         <source>There was an error exporting the video: %1</source>
         <translation>ビデオの書き出し中にエラーが発生しました: %1</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>最高</translation>
     </message>
 </context>
 <context>

@@ -1490,6 +1490,10 @@
         <source>dEGG Maximum History Line</source>
         <translation>dEGG 최대값 기록 선</translation>
     </message>
+    <message>
+        <source>Analyzer View</source>
+        <translation>분석기 보기</translation>
+    </message>
 </context>
 <context>
     <name>CombineMonoToStereoDialog</name>
@@ -3234,6 +3238,22 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
     <message>
         <source>There was an error exporting the video: %1</source>
         <translation>비디오를 내보내는 중 오류가 발생했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>높음</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>매우 높음</translation>
     </message>
 </context>
 <context>

@@ -1490,6 +1490,10 @@
         <source>dEGG Maximum History Line</source>
         <translation>Linia historii maksimum dEGG</translation>
     </message>
+    <message>
+        <source>Analyzer View</source>
+        <translation>Widok analizatora</translation>
+    </message>
 </context>
 <context>
     <name>CombineMonoToStereoDialog</name>
@@ -3234,6 +3238,22 @@ Ustaw go w Ustawienia &gt; Skróty klawiszowe &gt; %1.</translation>
     <message>
         <source>There was an error exporting the video: %1</source>
         <translation>Wystąpił błąd podczas eksportu wideo: %1</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Bardzo wysoka</translation>
     </message>
 </context>
 <context>

@@ -1490,6 +1490,10 @@
         <source>dEGG Maximum History Line</source>
         <translation>Linha do histórico do máximo do dEGG</translation>
     </message>
+    <message>
+        <source>Analyzer View</source>
+        <translation>Vista do analisador</translation>
+    </message>
 </context>
 <context>
     <name>CombineMonoToStereoDialog</name>
@@ -3234,6 +3238,22 @@ Defina um em Configurações &gt; Atalhos de teclado &gt; %1.</translation>
     <message>
         <source>There was an error exporting the video: %1</source>
         <translation>Ocorreu um erro ao exportar o vídeo: %1</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Muito alta</translation>
     </message>
 </context>
 <context>

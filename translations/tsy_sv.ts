@@ -1490,6 +1490,10 @@
         <source>dEGG Maximum History Line</source>
         <translation>Historiklinje för dEGG-maximum</translation>
     </message>
+    <message>
+        <source>Analyzer View</source>
+        <translation>Analysvy</translation>
+    </message>
 </context>
 <context>
     <name>CombineMonoToStereoDialog</name>
@@ -3234,6 +3238,22 @@ Ange ett under Inställningar &gt; Kortkommandon &gt; %1.</translation>
     <message>
         <source>There was an error exporting the video: %1</source>
         <translation>Ett fel uppstod vid export av videon: %1</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Låg</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hög</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Mycket hög</translation>
     </message>
 </context>
 <context>

@@ -1490,6 +1490,10 @@
         <source>dEGG Maximum History Line</source>
         <translation>dEGG Maksimum Geçmişi Çizgisi</translation>
     </message>
+    <message>
+        <source>Analyzer View</source>
+        <translation>Analizör Görünümü</translation>
+    </message>
 </context>
 <context>
     <name>CombineMonoToStereoDialog</name>
@@ -3234,6 +3238,22 @@ Ayarlar &gt; Klavye Kısayolları &gt; %1 altında bir tane ayarlayın.</transla
     <message>
         <source>There was an error exporting the video: %1</source>
         <translation>Video dışa aktarılırken bir hata oluştu: %1</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Düşük</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Orta</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Yüksek</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Çok yüksek</translation>
     </message>
 </context>
 <context>

@@ -1490,6 +1490,10 @@
         <source>dEGG Maximum History Line</source>
         <translation>dEGG 最大值歷史線</translation>
     </message>
+    <message>
+        <source>Analyzer View</source>
+        <translation>分析器檢視</translation>
+    </message>
 </context>
 <context>
     <name>CombineMonoToStereoDialog</name>
@@ -3234,6 +3238,22 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
     <message>
         <source>There was an error exporting the video: %1</source>
         <translation>匯出影片時出錯：%1</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>極高</translation>
     </message>
 </context>
 <context>

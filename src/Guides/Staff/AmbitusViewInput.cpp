@@ -18,7 +18,7 @@ AmbitusViewInput::AmbitusViewInput(AmbitusView* view)
 
     StaffToolbarModel* model = view->session()->staffToolbarModel();
     if (model && !model->findChild<AmbitusViewSchemaController*>(QString(), Qt::FindDirectChildrenOnly))
-        new AmbitusViewSchemaController(view->session(), model);
+        new AmbitusViewSchemaController(model);
 }
 
 AmbitusViewInput::~AmbitusViewInput()

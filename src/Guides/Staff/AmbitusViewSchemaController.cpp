@@ -1,5 +1,6 @@
 #include "Guides/Staff/AmbitusViewSchemaController.h"
 
+#include "Guides/Staff/AmbitusView.h"
 #include "Guides/Staff/GuideViewSession.h"
 #include "Profiles/AmbitusDataTable.h"
 #include "Rhi/Overlay/StaffToolbarModel.h"
@@ -11,10 +12,9 @@
 
 #include <cmath>
 
-AmbitusViewSchemaController::AmbitusViewSchemaController(GuideViewSession* session, StaffToolbarModel* model)
+AmbitusViewSchemaController::AmbitusViewSchemaController(StaffToolbarModel* model)
     : QObject(model)
     , SchemaEditorBase(AmbitusDataTable::instance())
-    , m_session(session)
     , m_model(model)
 {
     connect(model, &StaffToolbarModel::presetSelected, this, &AmbitusViewSchemaController::selectPreset);
@@ -24,7 +24,10 @@ AmbitusViewSchemaController::AmbitusViewSchemaController(GuideViewSession* sessi
         if (m_model->hovered())
             refresh();
     });
-    connect(model, &StaffToolbarModel::toolbarEntered, this, [this] { m_session->setUICursor(0); });
+    connect(model, &StaffToolbarModel::toolbarEntered, this, [this] {
+        if (GuideViewSession* shown = session())
+            shown->setUICursor(0);
+    });
     connect(model, &StaffToolbarModel::placementChanged, this, &AmbitusViewSchemaController::updateValueTip);
     connect(model, &StaffToolbarModel::sliderChanged, this, &AmbitusViewSchemaController::updateValueTip);
     connect(
@@ -38,10 +41,17 @@ AmbitusViewSchemaController::~AmbitusViewSchemaController()
     delete m_tip.data();
 }
 
+GuideViewSession* AmbitusViewSchemaController::session() const
+{
+    // A staff view lives no longer than its session.
+    auto* view = qobject_cast<AmbitusView*>(m_model->view());
+    return view ? view->session() : nullptr;
+}
+
 void AmbitusViewSchemaController::selectPreset(int row)
 {
     QComboBox* combo = comboBox();
-    if (!combo || row < 0 || row >= combo->count())
+    if (!combo || row < 0 || row >= combo->count() || !session())
         return;
     // The row is one of the list the toolbar shows, which may be older than the global table (a
     // profile or another window may have changed it since): the entry is chosen by name in a
@@ -62,9 +72,12 @@ void AmbitusViewSchemaController::selectPreset(int row)
 
 void AmbitusViewSchemaController::setTransparency(int value)
 {
+    GuideViewSession* shown = session();
+    if (!shown)
+        return;
     Options::KalventGraphOptions::global().ambitusViewTransparency = value;
     m_model->setSlider(value, m_model->sliderVisible(), m_model->sliderHeight());
-    m_session->repaintStaffViews();
+    shown->repaintStaffViews();
 }
 
 void AmbitusViewSchemaController::applySchema(const Options::AmbitusData& record)
@@ -76,8 +89,10 @@ void AmbitusViewSchemaController::applySchema(const Options::AmbitusData& record
     const Options::AmbitusData& source = chosen ? *chosen : record;
     if (&source != &active)
         active = source;
-    m_session->notifyCustomUIChanged();
-    m_session->requestUpdate(3);
+    if (GuideViewSession* shown = session()) {
+        shown->notifyCustomUIChanged();
+        shown->requestUpdate(3);
+    }
 }
 
 void AmbitusViewSchemaController::itemAdded(int row, const std::string&, const Options::AmbitusData& record)
@@ -153,9 +168,10 @@ QString AmbitusViewSchemaController::tipText(int value)
 
 void AmbitusViewSchemaController::updateValueTip()
 {
-    if (m_model->dragging() && m_model->available()) {
+    GuideViewSession* shown = session();
+    if (shown && m_model->dragging() && m_model->available()) {
         if (!m_tip) {
-            QWidget* parent = m_session->mainWindowWidget();
+            QWidget* parent = shown->mainWindowWidget();
             if (!parent)
                 return;
             m_tip = new QLabel(parent, Qt::ToolTip);
@@ -164,7 +180,7 @@ void AmbitusViewSchemaController::updateValueTip()
         }
         m_tip->setText(tipText(m_model->transparency()));
         m_tip->adjustSize();
-        const QPointF anchor = m_session->mapToGlobal(m_model->valueTipAnchor());
+        const QPointF anchor = shown->mapToGlobal(m_model->valueTipAnchor());
         const QPoint p(int(std::round(anchor.x())), int(std::round(anchor.y())));
         m_tip->move(p.x() - m_tip->width() / 2, p.y() - m_tip->height());
         m_tip->show();

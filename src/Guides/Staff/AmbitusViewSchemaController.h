@@ -5,8 +5,13 @@
 // combo box is never shown; a chosen set becomes the program-wide active set, and the toolbar's
 // slider sets the band transparency, with a value tip in percent while it is dragged.
 //
-// Threads: main thread only. Ownership: a child of the toolbar model; the session outlives it;
-// the value tip is a child of the main window, hidden between drags.
+// The model serves the staff views of every document in the graph window and outlives each of
+// them: what the controller asks of a document window goes to the session of the staff view
+// that shows the toolbar now. While no view does (the one that did has been deleted, with its
+// document perhaps), the toolbar's requests do nothing.
+//
+// Threads: main thread only. Ownership: a child of the toolbar model; the value tip is a child
+// of the main window, hidden between drags.
 
 #include "Core/Listeners/CustomUIListener.h"
 #include "Profiles/SchemaEditorBase.h"
@@ -31,7 +36,7 @@ class AmbitusViewSchemaController : public QObject,
 public:
     using Manager = SchemaManager<Options::AmbitusData, IsCategorized, TranslateNames>;
 
-    AmbitusViewSchemaController(GuideViewSession* session, StaffToolbarModel* model);
+    explicit AmbitusViewSchemaController(StaffToolbarModel* model);
     ~AmbitusViewSchemaController() override;
 
     void refresh();
@@ -51,11 +56,12 @@ public:
     QLabel* valueTip() const { return m_tip.data(); }
 
 private:
+    // The session of the staff view that shows the toolbar; null while none does.
+    GuideViewSession* session() const;
     void selectPreset(int row);
     void setTransparency(int value);
     void updateValueTip();
 
-    GuideViewSession* m_session;
     StaffToolbarModel* m_model;
     QPointer<QLabel> m_tip;
 };

@@ -195,9 +195,10 @@ void RhiMdiParentWindow::synchronizeStaffToolbar()
               return std::make_pair(record.paneIndex, record.viewId) == m_staffKey;
           });
     const bool found = held != m_staffRecords.end();
-    writeModels([model = m_staffToolbar, rect = found ? held->rect : QRectF(), found] {
+    writeModels([model = m_staffToolbar, rect = found ? held->rect : QRectF(), found,
+                    view = found ? held->view : QPointer<RhiChildWindow>()] {
         if (model)
-            model->setPlacement(rect, found);
+            model->setPlacement(rect, found, view);
     });
 }
 
@@ -235,7 +236,7 @@ void RhiMdiParentWindow::updateStaffToolbarHover(QPointF pos, bool inside, bool 
         if (!record.rect.contains(pos))
             continue;
         m_staffKey = { record.paneIndex, record.viewId };
-        m_staffToolbar->setPlacement(record.rect, true);
+        m_staffToolbar->setPlacement(record.rect, true, record.view);
         m_staffToolbar->setHovered(true);
         if (!buttonHeld)
             emit m_staffToolbar->pointerMoved();

@@ -1,6 +1,7 @@
 #include "Rhi/Overlay/StaffToolbarModel.h"
 
 #include "Rhi/Overlay/OverlayCompare.h"
+#include "Rhi/Panes/RhiChildWindow.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -14,8 +15,14 @@ StaffToolbarModel::StaffToolbarModel(QObject* parent)
     setStyle(QGuiApplication::font(), QGuiApplication::palette());
 }
 
-void StaffToolbarModel::setPlacement(const QRectF& viewRect, bool available)
+RhiChildWindow* StaffToolbarModel::view() const
 {
+    return m_view.data();
+}
+
+void StaffToolbarModel::setPlacement(const QRectF& viewRect, bool available, RhiChildWindow* view)
+{
+    m_view = view;
     bool changes = assign(m_viewRect, viewRect);
     changes |= assign(m_available, available);
     if (changes)

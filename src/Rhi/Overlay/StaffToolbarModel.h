@@ -6,11 +6,13 @@
 // the user's requests, which are only emitted as signals.
 //
 // Threads: main thread; the placement is written by the graph window's
-// synchronisation while the main thread is blocked.
+// synchronisation while the main thread is blocked. Ownership: the staff view
+// that holds the toolbar is not owned; the model forgets it when it is deleted.
 
 #include <QColor>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QVariantList>
@@ -18,6 +20,7 @@
 
 class QFont;
 class QPalette;
+class RhiChildWindow;
 
 class StaffToolbarModel : public QObject {
     Q_OBJECT
@@ -64,8 +67,11 @@ public:
     QPointF valueTipAnchor() const { return m_valueTipAnchor; }
     bool dragging() const { return m_dragging; }
     bool listOpen() const { return m_listOpen; }
+    // The staff view that shows the toolbar now; null when none does or it has been deleted.
+    RhiChildWindow* view() const;
 
-    void setPlacement(const QRectF& viewRect, bool available);
+    // placementChanged when the rectangle or availability differ; the view is not the scene's.
+    void setPlacement(const QRectF& viewRect, bool available, RhiChildWindow* view);
     void setHovered(bool on);
     // Always emits contentChanged.
     void setPresets(const QVariantList& presets, int currentPreset, const QString& presetText,
@@ -98,6 +104,7 @@ signals:
 private:
     QRectF m_viewRect;
     bool m_available = false;
+    QPointer<RhiChildWindow> m_view;
     bool m_hovered = false;
     QVariantList m_presets;
     int m_currentPreset = -1;

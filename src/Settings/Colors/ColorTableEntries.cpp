@@ -16,7 +16,7 @@ const Entry kEntries[count] = {
         1.0f, true },
     { "TimeCursorLine", QT_TRANSLATE_NOOP("ColorTable", "Time Cursor Line"), Width, "707070", 1.0f, true },
     { "SelectionLine", QT_TRANSLATE_NOOP("ColorTable", "Selection Line"), Width, "FAFAFF", 2.0f, true },
-    { "Analyzer View", nullptr, Group, nullptr, 2.0f, true },
+    { "Analyzer View", QT_TRANSLATE_NOOP("ColorTable", "Analyzer View"), Group, nullptr, 2.0f, true },
     { "Background", nullptr, 0, "060606", 2.0f, true },
     { "EmptyBackground", QT_TRANSLATE_NOOP("ColorTable", "Empty Background"), 0, "000000", 2.0f, true },
     { "SelectedBackground", QT_TRANSLATE_NOOP("ColorTable", "Selected Background"), 0, "252525", 2.0f, true },

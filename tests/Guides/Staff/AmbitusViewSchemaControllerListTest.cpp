@@ -4,6 +4,7 @@
 #include "GuideDoubles.h"
 
 #include "Core/Xml/XmlElement.h"
+#include "Guides/Staff/AmbitusView.h"
 #include "Guides/Staff/AmbitusViewSchemaController.h"
 #include "Profiles/AmbitusDataTable.h"
 #include "Profiles/ProfileProxies/SchemaManagerProxy.h"
@@ -75,11 +76,13 @@ protected:
     AmbitusData savedActive = AmbitusData::active();
     FakeGuideSession session;
     StaffToolbarModel model;
+    AmbitusView view { &session, 0, nullptr, 1 };
 };
 
 TEST_F(StaffToolbarListTest, AChoiceFromTheShownListKeepsTheSetAProfileBrought)
 {
-    new AmbitusViewSchemaController(&session, &model);
+    model.setPlacement(QRectF(0, 0, 50, 200), true, &view);
+    new AmbitusViewSchemaController(&model);
     const int two = rowOf(model, "Two");
     ASSERT_GE(two, 0);
     ASSERT_LT(rowOf(model, "Alto"), 0);

@@ -1,7 +1,9 @@
 // The staff toolbar's controller: the preset list handed to the toolbar, choosing a preset, the
-// transparency slider and its value tip.
+// transparency slider and its value tip, and the document window it asks, which is that of the
+// staff view showing the toolbar now.
 #include "GuideDoubles.h"
 
+#include "Guides/Staff/AmbitusView.h"
 #include "Guides/Staff/AmbitusViewSchemaController.h"
 #include "Profiles/AmbitusDataTable.h"
 #include "Rhi/Overlay/StaffToolbarModel.h"
@@ -11,6 +13,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace GuideTest;
 using Options::AmbitusData;
@@ -45,6 +49,8 @@ protected:
         table.addSchema(two, makeSet("Voices", false, 300.0), true);
         table.setCurrentName("One");
         table.applyCurrentToActive();
+        session.toolbar = &model;
+        model.setPlacement(QRectF(0, 0, 50, 200), true, &view);
     }
     void TearDown() override
     {
@@ -67,11 +73,13 @@ protected:
     int savedTransparency = 0;
     FakeGuideSession session;
     StaffToolbarModel model;
+    // The staff view that shows the toolbar.
+    AmbitusView view { &session, 0, nullptr, 1 };
 };
 
 TEST_F(SchemaControllerTest, HandsTheGroupedListToTheToolbar)
 {
-    auto* controller = new AmbitusViewSchemaController(&session, &model);
+    auto* controller = new AmbitusViewSchemaController(&model);
     EXPECT_EQ(controller->parent(), &model);
     const QVariantList presets = model.presets();
     ASSERT_GE(presets.size(), 3);
@@ -92,7 +100,7 @@ TEST_F(SchemaControllerTest, HandsTheGroupedListToTheToolbar)
 
 TEST_F(SchemaControllerTest, ChoosingAPresetMakesItTheActiveSet)
 {
-    new AmbitusViewSchemaController(&session, &model);
+    new AmbitusViewSchemaController(&model);
     const int two = rowOf("Two");
     ASSERT_GE(two, 0);
     model.selectPreset(two);
@@ -115,7 +123,7 @@ TEST_F(SchemaControllerTest, TheSliderSetsTheTransparencyWithATipInPercent)
 {
     QWidget mainWindow;
     session.mainWindow = &mainWindow;
-    auto* controller = new AmbitusViewSchemaController(&session, &model);
+    auto* controller = new AmbitusViewSchemaController(&model);
     model.requestTransparency(128);
     EXPECT_EQ(Options::KalventGraphOptions::global().ambitusViewTransparency, 128);
     EXPECT_EQ(model.transparency(), 128);
@@ -125,7 +133,6 @@ TEST_F(SchemaControllerTest, TheSliderSetsTheTransparencyWithATipInPercent)
     EXPECT_EQ(AmbitusViewSchemaController::tipText(255), QStringLiteral("Transparency: 100%"));
     EXPECT_EQ(AmbitusViewSchemaController::tipText(0), QStringLiteral("Transparency: 0%"));
 
-    model.setPlacement(QRectF(0, 0, 50, 200), true);
     model.setValueTipAnchor(QPointF(20, 40));
     model.setDragging(true);
     ASSERT_NE(controller->valueTip(), nullptr);
@@ -140,12 +147,54 @@ TEST_F(SchemaControllerTest, TheSliderSetsTheTransparencyWithATipInPercent)
 
 TEST_F(SchemaControllerTest, WithoutAMainWindowNoTipIsShown)
 {
-    auto* controller = new AmbitusViewSchemaController(&session, &model);
-    model.setPlacement(QRectF(0, 0, 50, 200), true);
+    auto* controller = new AmbitusViewSchemaController(&model);
     model.setDragging(true);
     EXPECT_EQ(controller->valueTip(), nullptr);
     model.requestTransparency(10);
     EXPECT_EQ(Options::KalventGraphOptions::global().ambitusViewTransparency, 10);
+}
+
+// The model serves the staff views of every document and outlives them: the controller that the
+// first document's staff view made goes on serving once that document is gone.
+TEST_F(SchemaControllerTest, TheToolbarAsksTheDocumentWindowThatShowsItNow)
+{
+    QWidget mainWindow;
+    auto closed = std::make_unique<FakeGuideSession>();
+    closed->toolbar = &model;
+    closed->mainWindow = &mainWindow;
+    auto closedView = std::make_unique<AmbitusView>(closed.get(), 0, nullptr, 2);
+    model.setPlacement(QRectF(0, 0, 50, 200), true, closedView.get());
+    // The view's input makes the window's one controller.
+    closedView->input();
+    auto* controller = model.findChild<AmbitusViewSchemaController*>();
+    ASSERT_NE(controller, nullptr);
+    model.notifyToolbarEntered();
+    EXPECT_EQ(closed->cursors, std::vector<int> { 0 });
+
+    // The document closes: its staff view goes, then its window.
+    closedView.reset();
+    closed.reset();
+    const int transparency = Options::KalventGraphOptions::global().ambitusViewTransparency;
+    // Until the pointer brings the toolbar to another staff view, its requests do nothing.
+    model.notifyToolbarEntered();
+    model.requestTransparency(transparency + 10);
+    model.selectPreset(rowOf("Two"));
+    model.setDragging(true);
+    EXPECT_EQ(Options::KalventGraphOptions::global().ambitusViewTransparency, transparency);
+    EXPECT_EQ(AmbitusDataTable::instance().currentName(), "One");
+    EXPECT_EQ(controller->valueTip(), nullptr);
+    model.setDragging(false);
+
+    // The other document's staff view shows the toolbar: the controller asks its window.
+    model.setPlacement(QRectF(0, 0, 50, 200), true, &view);
+    model.notifyToolbarEntered();
+    EXPECT_EQ(session.cursors, std::vector<int> { 0 });
+    model.requestTransparency(transparency + 10);
+    EXPECT_EQ(Options::KalventGraphOptions::global().ambitusViewTransparency, transparency + 10);
+    EXPECT_EQ(session.repaints, 1);
+    model.selectPreset(rowOf("Two"));
+    EXPECT_EQ(AmbitusDataTable::instance().currentName(), "Two");
+    EXPECT_GE(session.customUIs, 1);
 }
 
 } // namespace

@@ -3,10 +3,8 @@
 // The vowel chart's dock window shown over the built-in profiles of the default settings, with the
 // test host installed; the global list is emptied again afterwards.
 
-#include "Core/Files/TextFiles.h"
-#include "Core/Xml/CLocaleGuard.h"
 #include "Guides/VowelChart/IPAChartViewFrame.h"
-#include "Profiles/Profile.h"
+#include "TestSupport/BuiltInDefaults.h"
 #include "VowelChartTestHost.h"
 
 #include <QTest>
@@ -19,15 +17,8 @@ namespace VowelChartTest {
 
 inline IPAChartSchemaList defaultProfiles()
 {
-    QString text;
-    EXPECT_TRUE(IO::readTextFile(QStringLiteral(":/res/DefaultSettings.tsy"), text));
-    const std::string utf8 = text.toStdString();
     IPAChartSchemaManager list;
-    Profile profile;
-    CLocaleGuard guard;
-    profile.addElement(&list);
-    profile.loadFromText(utf8.c_str());
-    profile.applyProfileToObjects(true);
+    EXPECT_TRUE(TestSupport::readBuiltInDefaults({ &list }));
     return list;
 }
 

@@ -202,9 +202,9 @@ TEST(StaffToolbarModel, PlacementComparesAndPresetsAlwaysEmit)
     QSignalSpy placement(&model, &StaffToolbarModel::placementChanged);
     QSignalSpy content(&model, &StaffToolbarModel::contentChanged);
     QSignalSpy list(&model, &StaffToolbarModel::listOpenChanged);
-    model.setPlacement(QRectF(), false);
-    model.setPlacement(QRectF(0, 0, 100, 50), true);
-    model.setPlacement(QRectF(0, 0, 100, 50), true);
+    model.setPlacement(QRectF(), false, nullptr);
+    model.setPlacement(QRectF(0, 0, 100, 50), true, nullptr);
+    model.setPlacement(QRectF(0, 0, 100, 50), true, nullptr);
     EXPECT_EQ(placement.count(), 1);
     model.setPresets({}, -1, QString(), 0, 0, 16);
     model.setPresets({}, -1, QString(), 0, 0, 16);

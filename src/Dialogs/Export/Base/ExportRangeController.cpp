@@ -103,7 +103,9 @@ void ExportRangeController::update(const ExportTarget* document, int choice)
 void ExportRangeController::fillQualityCombo(QComboBox* combo, const std::array<int, 4>& values)
 {
     combo->clear();
-    const char* texts[] = { "Low", "Medium", "High", "Very High" };
+    const char* texts[] = { QT_TRANSLATE_NOOP("ExportVideoDialog", "Low"),
+        QT_TRANSLATE_NOOP("ExportVideoDialog", "Medium"), QT_TRANSLATE_NOOP("ExportVideoDialog", "High"),
+        QT_TRANSLATE_NOOP("ExportVideoDialog", "Very High") };
     for (size_t i = 0; i < values.size(); ++i)
         combo->addItem(QCoreApplication::translate("ExportVideoDialog", texts[i]), values[i]);
 }

@@ -278,6 +278,18 @@ bool TrevalonGraphView::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+bool TrevalonGraphView::event(QEvent* event)
+{
+    // The axis titles are translated before the event is delivered; the scales' size calculators
+    // measure them again when the layout asks.
+    if (event->type() == QEvent::LanguageChange) {
+        invalidateLayout();
+        updateLayout(false);
+        requestRepaint();
+    }
+    return QObject::event(event);
+}
+
 bool TrevalonGraphView::videoHasContent() const
 {
     // An empty window shows the video view's hint; a document with video gets its view before

@@ -193,6 +193,9 @@ public:
     QRect spectrumViewRect() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A change of the interface language (which reaches the container through its host widget)
+    // lays the views out again: the scales' titles need other room.
+    bool event(QEvent* event) override;
     RhiChildWindow* floatingVideoViewAt(QPoint point) const;
     bool videoFloats() const { return m_videoFloats; }
     QPoint windowOrigin(int item) const;

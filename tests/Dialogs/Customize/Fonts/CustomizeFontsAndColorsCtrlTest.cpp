@@ -1,6 +1,7 @@
 #include "Dialogs/Customize/Fonts/CustomizeFontsAndColorsCtrl.h"
 
 #include "FontsAndColorsFixture.h"
+#include "TestSupport/ProgramCatalogue.h"
 #include "Widgets/Texts/StringTableQt.h"
 
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -58,6 +60,29 @@ TEST_F(FontsGridTest, EntriesHiddenFromTheEditorHaveNoRows)
     EXPECT_EQ(categories,
         QStringList({ "General", "Analyzer View", "Waveform Display", "Staff View", "Note Sliders",
             "Rulers and Filters", "Scale Views", "Vowel Chart", "Piano", "Toolbar", "Other" }));
+}
+
+// The group of the analyzer view's colours is named in the interface language.
+TEST(FontsGridLanguage, NamesTheAnalyzerViewGroupInTheLanguage)
+{
+    const struct {
+        const char* code; // null: English, the source language
+        QString name;
+    } cases[] = { { nullptr, "Analyzer View" }, { "de", "Analyseansicht" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        std::optional<TestSupport::ProgramCatalogue> catalogue;
+        if (c.code) {
+            catalogue.emplace(QString::fromLatin1(c.code));
+            ASSERT_TRUE(catalogue->installed());
+        }
+        StringTableQt strings;
+        CustomizeFontsAndColorsCtrl grid;
+        grid.populate(FontsAndColorsFixture::schema(0x0000FF));
+        QtProperty* group = grid.FindParentProperty(grid.colorProperty(ColorTable::Background));
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->propertyName(), c.name);
+    }
 }
 
 TEST_F(FontsGridTest, RowKindsFollowTheEntryFlags)

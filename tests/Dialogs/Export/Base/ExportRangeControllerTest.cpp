@@ -2,6 +2,7 @@
 
 #include "Base/ExportDoubles.h"
 #include "Support/QStringPrinter.h"
+#include "TestSupport/ProgramCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -85,6 +88,33 @@ TEST(ExportRangeSelectNearest, PicksNearestAndEarlierOnTies)
     QComboBox empty;
     ExportRangeController::selectNearestData(&empty, 3);
     EXPECT_EQ(empty.currentIndex(), -1);
+}
+
+// The quality boxes of the image and video exports offer their levels in the interface language.
+TEST(ExportQualityCombo, OffersTheLevelsInTheLanguage)
+{
+    const struct {
+        const char* code; // null: English, the source language
+        QStringList levels;
+    } cases[] = {
+        { nullptr, { "Low", "Medium", "High", "Very High" } },
+        { "de", { "Niedrig", "Mittel", "Hoch", "Sehr hoch" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels.front().toStdString());
+        std::optional<TestSupport::ProgramCatalogue> catalogue;
+        if (c.code) {
+            catalogue.emplace(QString::fromLatin1(c.code));
+            ASSERT_TRUE(catalogue->installed());
+        }
+        QComboBox combo;
+        ExportRangeController::fillQualityCombo(&combo, { 50, 70, 80, 95 });
+        QStringList shown;
+        for (int row = 0; row < combo.count(); ++row)
+            shown << combo.itemText(row);
+        EXPECT_EQ(shown, c.levels);
+        EXPECT_EQ(combo.itemData(3).toInt(), 95);
+    }
 }
 
 } // namespace

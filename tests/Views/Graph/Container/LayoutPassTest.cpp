@@ -4,7 +4,9 @@
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
+#include <QCoreApplication>
 #include <QSet>
+#include <QTranslator>
 
 namespace {
 
@@ -93,6 +95,27 @@ TEST_F(LayoutPassTest, SameSizeRunsNoPassUnlessForcedOrInvalidated)
     EXPECT_TRUE(view->updateLayout(false));
     EXPECT_EQ(layout.runs, runs + 3);
     EXPECT_EQ(factory.made, made) << "views that stay are placed again, not made anew";
+}
+
+// A new language gives the scales other titles, which need other room: the views are laid out
+// again once the language's translations are installed.
+TEST_F(LayoutPassTest, ANewLanguageLaysTheViewsOutAgain)
+{
+    // A language whose catalogue translates nothing the views show.
+    class Language : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+    };
+    openContainer();
+    const int runs = layout.runs;
+    Language language;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&language));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(layout.runs, runs + 1);
+    // And back.
+    QCoreApplication::removeTranslator(&language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(layout.runs, runs + 2);
 }
 
 // A tab moved to the other pane of the same size keeps its size and changes its place: the views,

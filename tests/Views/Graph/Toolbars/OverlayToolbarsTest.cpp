@@ -260,7 +260,7 @@ TEST_F(OverlayToolbarsTest, OpenMenuHoldsTheBarUntilItCloses)
 
 TEST_F(OverlayToolbarsTest, StaffToolbarStaysInsideTheWindow)
 {
-    staff.setPlacement(QRectF(600, 10, 100, 200), true);
+    staff.setPlacement(QRectF(600, 10, 100, 200), true, nullptr);
     emit staff.pointerMoved();
     QQuickItem* bar = item("toolbar");
     EXPECT_TRUE(bar->isVisible());
@@ -291,7 +291,7 @@ TEST_F(OverlayToolbarsTest, PresetListOpensDownOrUpAndAPressOutsideOnlyClosesIt)
     };
     staff.setPresets(presets(30), 3, "Preset 3", 80, 120, 16);
     for (const Case& c : cases) {
-        staff.setPlacement(QRectF(20, c.viewY, 300, 100), true);
+        staff.setPlacement(QRectF(20, c.viewY, 300, 100), true, nullptr);
         emit staff.pointerMoved();
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf("combo"));
         QQuickItem* list = item("presetList");
@@ -318,7 +318,7 @@ TEST_F(OverlayToolbarsTest, PresetListOpensDownOrUpAndAPressOutsideOnlyClosesIt)
 TEST_F(OverlayToolbarsTest, ClickingAPresetSelectsItAndClosesTheList)
 {
     staff.setPresets(presets(5), 0, "Preset 0", 80, 120, 16);
-    staff.setPlacement(QRectF(20, 10, 300, 100), true);
+    staff.setPlacement(QRectF(20, 10, 300, 100), true, nullptr);
     emit staff.pointerMoved();
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, centreOf("combo"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return item("presetRow2") != nullptr; }));
