@@ -2,10 +2,11 @@
 // Adjust Track Offsets. A sound generated into the document (Edit > Open Sound Generator…,
 // Generate) goes at the document's end wherever the cursor stands, also in the take's lead-in:
 // after a take that ends before the recording does, it follows silence up to the recording's end.
-// A take recorded from the sound server's 660 Hz source follows the placed take. File > Export
-// Audio holds the document before the new audio sample for sample, then the new audio; Undo gives
-// the document before it back and Redo the one with it; the recording, the second track, keeps
-// every sample.
+// A take recorded from the sound server's 660 Hz source follows the placed take, or, when the
+// recording is longer, follows silence up to the recording's end, where its cursor ran.
+// File > Export Audio holds the document before the new audio sample for sample, then the new
+// audio; Undo gives the document before it back and Redo the one with it; the recording, the
+// second track, keeps every sample.
 #include "PlacedTakeProgramTest.h"
 
 #include "Polling.h"
@@ -92,6 +93,30 @@ protected:
 
     double durationSec() { return remote.result("session.get").value("durationSec").toDouble(-1.0); }
 
+    // Records from the sound server's source until the document has grown by that many seconds,
+    // then stops: the document's length once the take is committed.
+    double recordFor(double seconds)
+    {
+        const double start = durationSec();
+        EXPECT_TRUE(triggerAction("ID_TOOLS_STARTANALYZER"));
+        EXPECT_TRUE(waitUntil([&] { return durationSec() > start + seconds; }, Deadlines::reaction))
+            << "the take does not grow: " << remote.lastReply();
+        EXPECT_TRUE(triggerAction("ID_TOOLS_STOPANALYZER"));
+        // Stopped, the take is committed: the document's length settles.
+        double length = -1.0;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const bool running = remote.result("transport.status").value("playing").toBool(true);
+                const double now = durationSec();
+                const bool settled = !running && std::fabs(now - length) < 1e-9;
+                length = now;
+                return settled;
+            },
+            Deadlines::reaction))
+            << remote.lastReply();
+        return length;
+    }
+
     // Undo gives the document before the new audio back, Redo the one with it, sample for sample;
     // the second track keeps every sample.
     void expectUndoAndRedo(const std::vector<float>& before, const std::vector<float>& after)
@@ -140,25 +165,10 @@ TEST_P(PlacedTakeNewAudio, ARecordedTakeFollowsTheFirstTrack)
     // The first track is the longer one: the document ends with it.
     const std::vector<float> before = startWithPlacedTake(10.0);
     ASSERT_FALSE(HasFatalFailure());
-    const double start = durationSec();
-    ASSERT_NEAR(start, double(before.size()) / kRate, 1e-3) << remote.lastReply();
+    ASSERT_NEAR(durationSec(), double(before.size()) / kRate, 1e-3) << remote.lastReply();
 
-    ASSERT_TRUE(triggerAction("ID_TOOLS_STARTANALYZER"));
-    ASSERT_TRUE(waitUntil([&] { return durationSec() > start + 1.0; }, Deadlines::reaction))
-        << "the take does not grow: " << remote.lastReply();
-    ASSERT_TRUE(triggerAction("ID_TOOLS_STOPANALYZER"));
-    // Stopped, the take is committed: the document's length settles.
-    double length = -1.0;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const bool running = remote.result("transport.status").value("playing").toBool(true);
-            const double now = durationSec();
-            const bool settled = !running && std::fabs(now - length) < 1e-9;
-            length = now;
-            return settled;
-        },
-        Deadlines::reaction))
-        << remote.lastReply();
+    const double length = recordFor(1.0);
+    ASSERT_FALSE(HasFailure());
 
     const std::vector<float> recorded = exportedAudio("recorded.wav");
     ASSERT_EQ(recorded.size(), size_t(std::lround(length * kRate)));
@@ -170,6 +180,34 @@ TEST_P(PlacedTakeNewAudio, ARecordedTakeFollowsTheFirstTrack)
     EXPECT_GT(peakOf(recorded, from, recorded.size()), 0.05f) << "the take is silent";
     EXPECT_NEAR(crossingsPerSecond(recorded, from, recorded.size()), 1320.0, 15.0)
         << "the take does not hold the source's 660 Hz";
+    expectUndoAndRedo(before, recorded);
+}
+
+TEST_P(PlacedTakeNewAudio, ARecordedTakeBehindALongerRecordingGoesAtItsEnd)
+{
+    // The first track ends 2 s (or, moved later, 1.5 s) before the recording, the second track.
+    const std::vector<float> before = startWithPlacedTake(20.0);
+    ASSERT_FALSE(HasFatalFailure());
+    const size_t end = size_t(frameAt(20.0));
+    ASSERT_NEAR(durationSec(), 20.0, 1e-3) << remote.lastReply();
+
+    // About 1.7 s: shorter than the gap behind the take at 0, longer than behind the moved one.
+    const double length = recordFor(1.7);
+    ASSERT_FALSE(HasFailure());
+
+    const std::vector<float> recorded = exportedAudio("recorded.wav");
+    ASSERT_EQ(recorded.size(), size_t(std::lround(length * kRate)));
+    ASSERT_GT(recorded.size(), end + size_t(kRate));
+    // The take, silence up to the recording's end, then the new take.
+    std::vector<float> gapped = before;
+    gapped.resize(end, 0.0f);
+    EXPECT_EQ(difference({ recorded.begin(), recorded.begin() + std::ptrdiff_t(end) }, gapped), "")
+        << "the new take does not begin at the recording's end";
+    const size_t from = end + size_t(kRate / 10);
+    EXPECT_GT(peakOf(recorded, from, recorded.size()), 0.05f) << "the take is silent";
+    EXPECT_NEAR(crossingsPerSecond(recorded, from, recorded.size()), 1320.0, 15.0)
+        << "the take does not hold the source's 660 Hz";
+    // Undo removes the take and the silence before it, whole; redo brings both back.
     expectUndoAndRedo(before, recorded);
 }
 

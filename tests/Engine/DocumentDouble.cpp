@@ -75,13 +75,14 @@ bool DocumentDouble::prepareRecording()
     return !failPrepare && store->createRecordingFile();
 }
 
-void DocumentDouble::appendRecordedData(const char*, int, int32_t frames, int32_t)
+void DocumentDouble::appendRecordedData(const char*, int, int32_t frames, int32_t firstFrame)
 {
     appendedFrames += frames;
+    appendedAt.push_back(firstFrame);
     unsaved = true;
 }
 
-bool DocumentDouble::registerRecordedTake(int32_t startFrame)
+bool DocumentDouble::registerRecordedTake(int32_t startFrame, int32_t gap)
 {
     const int32_t length = store->getEndFrame() - startFrame;
     takes.push_back(startFrame);
@@ -90,7 +91,7 @@ bool DocumentDouble::registerRecordedTake(int32_t startFrame)
     const int32_t file = store->getRecordingFileNumber();
     const int32_t fileEnd = store->fileSize(file);
     history.execute(new FileManagerCommands::AudioFileRecordCommand(
-        *this, file, fileEnd - length, fileEnd, startFrame, static_cast<int>(takes.size()), true, -1));
+        *this, file, fileEnd - length, fileEnd, startFrame, static_cast<int>(takes.size()), true, gap, -1));
     return true;
 }
 

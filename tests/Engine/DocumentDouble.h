@@ -47,7 +47,7 @@ public:
     bool prepareRecording() override;
     void appendRecordedData(const char* bytes, int byteCount, int32_t frames, int32_t firstFrame) override;
     void dropRedoTail() override { history.dropRedoTail(); }
-    bool registerRecordedTake(int32_t startFrame) override;
+    bool registerRecordedTake(int32_t startFrame, int32_t gap) override;
     void deleteSelectedRange() override;
     void prepareClosingRecord() override { ++closingPrepared; }
     bool mayClose() override
@@ -104,6 +104,8 @@ public:
     int markerRefreshes = 0;
     int deletions = 0;
     int64_t appendedFrames = 0;
+    // The document frame of each block of frames the live analysis was given.
+    std::vector<int32_t> appendedAt;
     std::vector<int32_t> takes;
     bool refuseClose = false;
     LiveVideoView* liveView = nullptr;

@@ -390,6 +390,17 @@ void DataManager::appendFrames(int32_t file, int32_t count)
     m_table.endFrame += count;
 }
 
+void DataManager::appendNothing(int32_t count)
+{
+    if (count < 1)
+        return;
+    // Placed as an insertion places frames of nothing, from "frame 0" of no file.
+    const Block nothing { m_table.endFrame, -1, -m_table.endFrame };
+    if (m_table.blocks.empty() || !continues(m_table.blocks.back(), nothing))
+        m_table.blocks.push_back(nothing);
+    m_table.endFrame += count;
+}
+
 void DataManager::scaleFrames(double factor)
 {
     for (Block& block : m_table.blocks) {

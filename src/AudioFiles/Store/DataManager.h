@@ -96,6 +96,8 @@ public:
     void resetToFile(int32_t file, int32_t length);
     // The count frames just written at the end of the file follow the table's end.
     void appendFrames(int32_t file, int32_t count);
+    // count frames of nothing follow the table's end.
+    void appendNothing(int32_t count);
     void scaleFrames(double factor);
     // The table in document frames: the lead-in maps to no file.
     BlockIndexTable flattenedTable() const;

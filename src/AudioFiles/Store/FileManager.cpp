@@ -785,6 +785,7 @@ bool FileManager::appendInput(const void* input, uint32_t byteCount, AppendInfo*
         // whole frame, as the document does, and the next write starts there.
         if (!whole)
             m_recordingFile->main.truncate(m_recordingFile->main.info().frames);
+        const int32_t gap = padToDocumentEnd(written);
         m_dataManager.appendFrames(recordingFileNumber(), written);
         if (sync && m_recordingFile->main.isOpen())
             toSync = updateHeader(m_recordingFile->main);
@@ -794,6 +795,7 @@ bool FileManager::appendInput(const void* input, uint32_t byteCount, AppendInfo*
             report->fileEnd = before + written;
             report->fileStart = before;
             report->fileEndAgain = report->fileEnd;
+            report->gap = gap;
         }
     }
     syncToDisk(toSync);
@@ -813,6 +815,7 @@ int32_t FileManager::appendFloatFrames(const float* frames, int32_t count, bool 
         written = static_cast<int32_t>(
             std::max<sf_count_t>(m_recordingFile->main.writef_float(frames, count), 0));
         m_recordingFile->main.info().frames += written;
+        padToDocumentEnd(written);
         m_dataManager.appendFrames(recordingFileNumber(), written);
         if (sync)
             toSync = updateHeader(m_recordingFile->main);
@@ -836,12 +839,12 @@ void FileManager::syncToDisk(SNDFILE* handle)
         sf_write_sync(handle);
 }
 
-void FileManager::appendSilence(int32_t frames)
+int32_t FileManager::appendSilence(int32_t frames)
 {
     QMutexLocker lock(&m_mutex);
     const int channels = m_recordingFile->main.info().channels;
     if (frames < 1 || channels < 1 || !hasRecordingFile())
-        return;
+        return 0;
     const std::vector<short> zeros(static_cast<size_t>(channels) * kSilenceBlockFrames, 0);
     int32_t written = 0;
     while (written < frames) {
@@ -853,7 +856,21 @@ void FileManager::appendSilence(int32_t frames)
     }
     // Only what reached the file extends the document.
     m_recordingFile->main.info().frames += written;
+    const int32_t gap = padToDocumentEnd(written);
     m_dataManager.appendFrames(recordingFileNumber(), written);
+    return gap;
+}
+
+int32_t FileManager::padToDocumentEnd(int32_t written)
+{
+    const int64_t trackEnd = int64_t(m_dataManager.endFrame()) + m_dataManager.leadIn();
+    const int64_t end = std::max(m_extendedEndFrame, m_minimumEndFrame);
+    // Nothing is written, nothing is placed: a gap without frames behind it would lengthen the track.
+    if (written < 1 || end <= trackEnd)
+        return 0;
+    const auto gap = static_cast<int32_t>(end - trackEnd);
+    m_dataManager.appendNothing(gap);
+    return gap;
 }
 
 void FileManager::syncFiles(bool reopenPlayback, bool closePlayback)

@@ -55,6 +55,8 @@ public:
         int32_t fileEnd = 0;
         int32_t fileStart = 0;
         int32_t fileEndAgain = 0;
+        // Frames of nothing put before the appended frames (see the appends below).
+        int32_t gap = 0;
     };
 
     // A file of a saved session.
@@ -106,12 +108,16 @@ public:
     void inputToFloat(const void* input, float* output, int32_t frames) const;
     void inputAudioToFloat(const void* input, float* output, int32_t frames) const;
     void inputToFloatInterleaved(const void* input, float* output, int32_t frames) const;
-    // Writes the device bytes to the recording file; the document grows by the frames that reached
-    // it. False when the file could not take them all (a full disk, a file-size limit): the log
-    // names the file and the system's reason.
+    // The appends write to the recording file, and the document grows at its end by the frames
+    // that reached it: a track that ends before the document (a longer other track, an extended
+    // end) first gets frames of nothing up to the document's end, so that appended frames are
+    // heard where the end frame said they would go.
+    // Writes the device bytes; false when the file could not take them all (a full disk, a
+    // file-size limit): the log names the file and the system's reason.
     bool appendInput(const void* input, uint32_t byteCount, AppendInfo* report, bool sync);
     int32_t appendFloatFrames(const float* frames, int32_t count, bool sync) override;
-    void appendSilence(int32_t frames);
+    // Returns the frames of nothing put before the silence.
+    int32_t appendSilence(int32_t frames);
     bool createRecordingFile();
     // Copies the range of the source store's table into a new file of this store; its number, or -1.
     int32_t importFromStore(FileManager& source, const DataManager::BlockIndexTable& table,
@@ -280,6 +286,9 @@ private:
     static SNDFILE* updateHeader(SoundFile& file);
     static void syncToDisk(SNDFILE* handle);
     void createInitialRecords();
+    // Under the mutex, before written frames join the edit list: frames of nothing from the
+    // track's end up to the document's end; returns their count.
+    int32_t padToDocumentEnd(int32_t written);
     FileManagerPolicy& readPolicy(bool mono, bool otherChannel) const;
 
     FilePairListener* m_pairListener = nullptr;

@@ -81,6 +81,7 @@ bool Recording::enter()
     session->dropRedoTail();
     FileManager& store = session->fileManager();
     m_startFrame = store.getEndFrame();
+    m_gap = 0;
     const double clearSeconds = m_engine->options().clearRecordingTimeS;
     m_clearLength = clearSeconds > 0.0 && session->frameDuration() > 0.0 ? static_cast<int32_t>(
                         std::min(std::lround(clearSeconds / session->frameDuration()), long(maxFrames)))
@@ -167,7 +168,7 @@ void Recording::leave()
         m_session->fileManager().syncFiles(true, false);
         bool committed = true;
         if (AppEngineImplementation::isFileManagerCreatorInstalled())
-            committed = m_session->registerRecordedVideoTake(m_startFrame, cameraFile);
+            committed = m_session->registerRecordedVideoTake(m_startFrame, m_gap, cameraFile);
         if (!committed && cameraFile.empty())
             logErrorText("Recording: the take could not be committed");
         m_engine->notifyInputLevels(-1);
@@ -366,6 +367,7 @@ void Recording::appendTaken(int64_t elapsedNs, int32_t& endFrame, bool& full)
     FileManager::AppendInfo info;
     if (!store.appendInput(m_taken.data(), static_cast<uint32_t>(m_taken.size()), &info, flush))
         m_writeFailed = true;
+    m_gap += info.gap;
     if (m_engine->options().enableLevelMeter) {
         m_engine->inputLevelMeter().addBlock(m_taken.data(), m_taken.size(), m_inputFormat);
         m_engine->notifyInputLevels(elapsedNs);

@@ -22,7 +22,9 @@ namespace AppEngineStates {
 // a camera take beside the audio when video is recorded and starts the recorder; the engine tick
 // moves what arrived into the document, feeds the level meter and moves the recording cursor
 // smoothly; leaving it ends the camera take and commits the take, with the camera's file as its
-// video, as an undoable command. A recording file that cannot grow (a full disk) stops the take
+// video, as an undoable command. A take starts at the document's end, where the cursor shows it:
+// behind a first track that ends earlier (a longer track ends the document) it follows frames of
+// nothing, which its undo removes with it. A recording file that cannot grow (a full disk) stops the take
 // at once, keeping what reached the file; so does an input stream that fails or whose sound
 // server goes away, keeping every block that arrived; either way the user is told why.
 // Threads: onNewBuffer runs on the recorder's audio thread and only copies the bytes into storage
@@ -81,6 +83,9 @@ private:
     WaveFormat m_inputFormat;
     FileSession* m_session = nullptr;
     int32_t m_startFrame = 0;
+    // Frames of nothing the store put between the first track's end and the start frame, where
+    // the track ended before the document: they belong to the take.
+    int32_t m_gap = 0;
     int64_t m_lastSyncTime = 0;
     double m_frameRate = 60.0;
     double m_samplesPerDisplayFrame = 0.0;

@@ -8,12 +8,15 @@
 namespace FileManagerCommands {
 
 AudioFileRecordCommand::AudioFileRecordCommand(CommandDocument& document, int32_t file, int32_t firstFrame,
-    int32_t endFrame, int32_t position, int /*takeNumber*/, bool alreadyInserted, int32_t videoFile)
+    int32_t endFrame, int32_t position, int /*takeNumber*/, bool alreadyInserted, int32_t insertedGap,
+    int32_t videoFile)
     : DataInsertCommand(
         document.firstStore().getDataManager(), file, firstFrame, endFrame, position, Placement::AtPosition)
     , AudioFileCommandBase(document, 24)
     , m_alreadyInserted(alreadyInserted)
 {
+    if (alreadyInserted)
+        adoptGapBefore(insertedGap);
     DataManager* video = videoFile >= 0 ? document.videoEditList() : nullptr;
     if (video == nullptr)
         return;

@@ -2,6 +2,8 @@
 
 #include "Engine/Commands/DataCommand.h"
 
+#include <algorithm>
+
 namespace FileManagerCommands {
 
 // Inserts copied blocks at a document position of one track.
@@ -18,6 +20,10 @@ public:
     int32_t leadInChange() const override { return m_leadInDelta; }
 
 protected:
+    // The frames are in the edit list already, behind frames of nothing from where the track
+    // ended: the next undo removes both, as after a run that put them there.
+    void adoptGapBefore(int32_t frames) { m_gapBefore = std::max(frames, 0); }
+
     int32_t m_leadInDelta = 0;
 
 private:

@@ -105,14 +105,16 @@ public:
     // Drops the undo history's redoable commands: a take grows the edit list they were made for.
     virtual void dropRedoTail() = 0;
     // Makes the take's undoable record command for the frames from startFrame to the store's end;
-    // false when the take could not be committed.
-    virtual bool registerRecordedTake(int32_t startFrame) = 0;
+    // gap: the frames of nothing the store's appends put before startFrame, from where the first
+    // track ended (FileManager::AppendInfo::gap), which the command's undo removes with the take.
+    // False when the take could not be committed.
+    virtual bool registerRecordedTake(int32_t startFrame, int32_t gap) = 0;
     // Commits the take as registerRecordedTake does (with the silence asked for after a take) and,
     // given a camera file, adds it as the take's video; false only when that video could not be
     // opened for playback. The audio take is kept in every case.
-    virtual bool registerRecordedVideoTake(int32_t startFrame, const std::string& videoPath)
+    virtual bool registerRecordedVideoTake(int32_t startFrame, int32_t gap, const std::string& videoPath)
     {
-        return registerRecordedTake(startFrame) && videoPath.empty();
+        return registerRecordedTake(startFrame, gap) && videoPath.empty();
     }
     // The file of the document's next camera take; empty when the document keeps no video.
     virtual std::string newVideoTakePath() { return {}; }

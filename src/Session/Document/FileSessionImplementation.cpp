@@ -10,7 +10,6 @@
 #include "Engine/Commands/AudioFileCropToRangeCommand.h"
 #include "Engine/Commands/AudioFileDeleteCommand.h"
 #include "Engine/Commands/AudioFileMoveStreamsCommand.h"
-#include "Engine/Commands/AudioFileRecordCommand.h"
 #include "Analysis/Filters/SpectralFilter.h"
 #include "Audio/Playback/StreamFilterCache.h"
 #include "Engine/Facade/AppEngine.h"
@@ -657,20 +656,6 @@ bool FileSessionImplementation::recordsTake() const
 {
     return std::any_of(m_windows.begin(), m_windows.end(),
         [](const SessionHandle* window) { return window->isRecording(); });
-}
-
-bool FileSessionImplementation::registerRecordedTake(int32_t startFrame)
-{
-    const int32_t length = m_primary->getEndFrame() - startFrame;
-    if (length < 1)
-        return true;
-    const int32_t file = m_primary->getRecordingFileNumber();
-    const int32_t fileEnd = m_primary->fileSize(file);
-    if (file < 0 || fileEnd < length)
-        return false;
-    execute(new FileManagerCommands::AudioFileRecordCommand(
-        *this, file, fileEnd - length, fileEnd, startFrame, ++m_takeCounter, true, -1));
-    return true;
 }
 
 void FileSessionImplementation::deleteSelection(FileSessionViewData& window)

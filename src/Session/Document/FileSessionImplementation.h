@@ -354,9 +354,11 @@ public:
     // Recorded takes and video presence. The path of the next camera take in the store's temp
     // folder.
     std::string newVideoTakePath();
-    // The take recorded from startFrame on, with the silence "insertSilenceAfterTake" asks for,
-    // becomes one undoable command; false only when a video take was given and cannot be played.
-    bool registerRecordedVideoTake(FileSessionViewData& window, int32_t startFrame, const std::string& videoPath);
+    // The take recorded from startFrame on, behind gap frames of nothing from the first track's
+    // end and with the silence "insertSilenceAfterTake" asks for, becomes one undoable command;
+    // false only when a video take was given and cannot be played.
+    bool registerRecordedVideoTake(
+        FileSessionViewData& window, int32_t startFrame, int32_t gap, const std::string& videoPath);
     bool hasVideo() const;
     // True without audio files; else whether any video is held or expected.
     bool hasVideoOrNoAudio() const;
@@ -480,7 +482,9 @@ public:
     void showRecordedFrames();
     // A take records into one of the document's windows: the audio still grows at its end.
     bool recordsTake() const;
-    bool registerRecordedTake(int32_t startFrame);
+    // The record command of the take from startFrame to the end (FileSession::registerRecordedTake),
+    // with the video take's file or -1.
+    bool registerRecordedTake(int32_t startFrame, int32_t gap, int32_t videoFile = -1);
     void deleteSelection(FileSessionViewData& window);
     void clearAll();
     void cropToSelection(FileSessionViewData& window);

@@ -260,9 +260,9 @@ void SessionHandle::dropRedoTail()
     m_document->history().dropRedoTail();
 }
 
-bool SessionHandle::registerRecordedTake(int32_t startFrame)
+bool SessionHandle::registerRecordedTake(int32_t startFrame, int32_t gap)
 {
-    return m_document->registerRecordedTake(startFrame);
+    return m_document->registerRecordedTake(startFrame, gap);
 }
 
 void SessionHandle::deleteSelectedRange()
@@ -515,9 +515,9 @@ std::string SessionHandle::newVideoTakePath()
     return m_document->newVideoTakePath();
 }
 
-bool SessionHandle::registerRecordedVideoTake(int32_t startFrame, const std::string& videoPath)
+bool SessionHandle::registerRecordedVideoTake(int32_t startFrame, int32_t gap, const std::string& videoPath)
 {
-    return m_document->registerRecordedVideoTake(*m_viewData, startFrame, videoPath);
+    return m_document->registerRecordedVideoTake(*m_viewData, startFrame, gap, videoPath);
 }
 
 bool SessionHandle::hasVideoOrNoAudio() const

@@ -128,7 +128,7 @@ public:
     LagEstimate autoAlign(MediaProgressListener* listener);
     LagEstimate addTakeAndAlign(const std::string& path, MediaProgressListener* listener);
     std::string newVideoTakePath() override;
-    bool registerRecordedVideoTake(int32_t startFrame, const std::string& videoPath) override;
+    bool registerRecordedVideoTake(int32_t startFrame, int32_t gap, const std::string& videoPath) override;
     void applyDefaultVideoOrientation(double rotation, bool mirrored) override;
     bool hasVideoOrNoAudio() const;
     double videoDuration() const;
@@ -178,7 +178,7 @@ public:
     bool prepareRecording() override;
     void appendRecordedData(const char* bytes, int byteCount, int32_t frames, int32_t firstFrame) override;
     void dropRedoTail() override;
-    bool registerRecordedTake(int32_t startFrame) override;
+    bool registerRecordedTake(int32_t startFrame, int32_t gap) override;
     // The engine's clearing of a long take: the selection goes without stopping the recording.
     void deleteSelectedRange() override;
     void syncPlaybackCursor() override;

@@ -25,15 +25,35 @@ std::string FileSessionImplementation::newVideoTakePath()
     return folder + QStringLiteral("videoTake_%1.mp4").arg(m_videoFileCounter).toStdString();
 }
 
+bool FileSessionImplementation::registerRecordedTake(int32_t startFrame, int32_t gap, int32_t videoFile)
+{
+    const int32_t length = m_primary->getEndFrame() - startFrame;
+    if (length < 1)
+        return true;
+    const int32_t file = m_primary->getRecordingFileNumber();
+    const int32_t fileEnd = file < 0 ? 0 : m_primary->fileSize(file);
+    // The take's frames end the recording file; a take longer than the file is not registered.
+    if (file < 0 || fileEnd < length)
+        return false;
+    // The modification cycle waits for the update threads, which may wait for the store's
+    // mutex: it runs once the lock is released.
+    ModificationScope scope(*this);
+    QMutexLocker lock(&m_primary->mutex());
+    execute(new FileManagerCommands::AudioFileRecordCommand(
+        *this, file, fileEnd - length, fileEnd, startFrame, ++m_takeCounter, true, gap, videoFile));
+    return true;
+}
+
 bool FileSessionImplementation::registerRecordedVideoTake(
-    FileSessionViewData& window, int32_t startFrame, const std::string& videoPath)
+    FileSessionViewData& window, int32_t startFrame, int32_t gap, const std::string& videoPath)
 {
     const int32_t lengthBefore = m_primary->getEndFrame();
     const double silence = m_engine.getOptions().insertSilenceAfterTake;
     if (silence > 0.0 && window.timeLine().secondsPerFrame() > 0.0) {
         const double frames = std::round(silence / window.timeLine().secondsPerFrame());
         const auto n = static_cast<int32_t>(std::min(frames, 2147483647.0));
-        m_primary->appendSilence(n);
+        // After a take without frames the silence is what reaches past the first track's end.
+        gap += m_primary->appendSilence(n);
         const int32_t appended = m_primary->getEndFrame() - lengthBefore;
         appendRecordedData(lengthBefore, appended);
         const int32_t end = m_primary->getEndFrame();
@@ -41,10 +61,6 @@ bool FileSessionImplementation::registerRecordedVideoTake(
             window.timeLine().setViewRange(FrameRange(window.timeLine().viewRange().start, end));
         window.timeLine().setPlaybackCursor(lengthBefore, false);
     }
-    const int32_t length = m_primary->getEndFrame();
-    const int32_t file = m_primary->getRecordingFileNumber();
-    const int32_t fileFrames = file < 0 ? 0 : m_primary->fileSize(file);
-
     const bool hadVideo = hasVideo();
     bool result = true;
     int32_t videoFile = -1;
@@ -61,16 +77,8 @@ bool FileSessionImplementation::registerRecordedVideoTake(
                 videoPath.c_str(), info.width, info.height, info.duration, store->fileSize(videoFile));
         }
     }
-    // The take's frames end the recording file; a take longer than the file is not registered.
-    const int32_t takeFrames = length - startFrame;
-    if (takeFrames >= 1 && file >= 0 && fileFrames >= takeFrames) {
-        // The modification cycle waits for the update threads, which may wait for the store's
-        // mutex: it runs once the lock is released.
-        ModificationScope scope(*this);
-        QMutexLocker lock(&m_primary->mutex());
-        execute(new FileManagerCommands::AudioFileRecordCommand(*this, file, startFrame - length + fileFrames,
-            fileFrames, startFrame, ++m_takeCounter, true, videoFile));
-    }
+    // A take that could not be committed keeps its frames in the document; the video's result is told.
+    registerRecordedTake(startFrame, gap, videoFile);
     if (videoFile < 0)
         return result;
     QString streamPath;

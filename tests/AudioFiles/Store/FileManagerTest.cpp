@@ -9,9 +9,11 @@
 #include <QMutexLocker>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <thread>
 #include <vector>
 
@@ -257,6 +259,88 @@ TEST_F(RecordingTest, SilenceAndTempFilesOnlyCountWhatWasWritten)
     EXPECT_EQ(noFile.appendFloatFrames(frames, 2, false), 0);
     EXPECT_EQ(noFile.getEndFrame(), 0);
 }
+
+// A take of 200 frames appended to a first track of 1000 frames while the document is longer:
+// its frames follow the document's end, after frames of nothing from the track's end.
+struct AppendCase {
+    const char* name;
+    enum Kind { Input, Float, Silence } kind;
+    int32_t minimumEnd;
+    int32_t extendedEnd;
+    int32_t gap;
+};
+
+void PrintTo(const AppendCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class AppendBehindTheEnd : public RecordingTest, public testing::WithParamInterface<AppendCase> { };
+
+TEST_P(AppendBehindTheEnd, FollowsTheDocumentsEnd)
+{
+    const AppendCase& c = GetParam();
+    std::vector<short> track(2000, 7);
+    store.appendInput(track.data(), 4000, nullptr, false);
+    store.setMinimumEndFrame(c.minimumEnd);
+    store.setExtendedEndFrame(c.extendedEnd);
+    const int32_t end = store.getEndFrame();
+
+    // The take's frames count down from 200 on both channels.
+    std::vector<short> take;
+    for (short v = 200; v > 0; --v)
+        take.insert(take.end(), { v, v });
+    // The float append tells no gap: where its frames land shows it.
+    int32_t gap = c.gap;
+    switch (c.kind) {
+    case AppendCase::Input: {
+        FileManager::AppendInfo report;
+        EXPECT_TRUE(store.appendInput(take.data(), 800, &report, false));
+        EXPECT_EQ(report.frames, 200);
+        gap = report.gap;
+        break;
+    }
+    case AppendCase::Float: {
+        std::vector<float> samples;
+        for (short v : take)
+            samples.push_back(float(v) / 32768.0f);
+        EXPECT_EQ(store.appendFloatFrames(samples.data(), 200, false), 200);
+        break;
+    }
+    case AppendCase::Silence:
+        gap = store.appendSilence(200);
+        take.assign(take.size(), 0);
+        break;
+    }
+    EXPECT_EQ(gap, c.gap);
+    EXPECT_EQ(store.getEndFrame(), end + 200);
+    EXPECT_EQ(store.getDataManager().endFrame(), 1200 + c.gap);
+
+    store.syncFiles(true, false);
+    std::vector<float> read(size_t(store.getEndFrame()) * 2, 99.0f);
+    store.readFrames(read.data(), 0, store.getEndFrame(), false, false);
+    std::vector<short> heard;
+    for (float v : read)
+        heard.push_back(short(std::lround(v * 32768.0f)));
+    std::vector<short> expected(2000, 7);
+    expected.resize(size_t(1000 + c.gap) * 2, 0);
+    expected.insert(expected.end(), take.begin(), take.end());
+    EXPECT_EQ(heard, expected);
+
+    // The next append continues the take.
+    FileManager::AppendInfo report;
+    store.appendInput(take.data(), 8, &report, false);
+    EXPECT_EQ(report.gap, 0);
+    EXPECT_EQ(store.getEndFrame(), end + 202);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AppendBehindTheEnd,
+    testing::Values(AppendCase { "InputBehindALongerTrack", AppendCase::Input, 1500, 0, 500 },
+        AppendCase { "InputBehindAnExtendedEnd", AppendCase::Input, 0, 1300, 300 },
+        AppendCase { "FloatsBehindALongerTrack", AppendCase::Float, 1500, 0, 500 },
+        AppendCase { "SilenceBehindALongerTrack", AppendCase::Silence, 1500, 1300, 500 },
+        AppendCase { "InputAtTheTracksEnd", AppendCase::Input, 800, 0, 0 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordingTest, CopyFramesWritesOnlyWhatItRead)
 {

@@ -31,10 +31,10 @@ public:
     {
         return folder + "/videoTake_" + std::to_string(++videoFiles) + ".mp4";
     }
-    bool registerRecordedVideoTake(int32_t startFrame, const std::string& videoPath) override
+    bool registerRecordedVideoTake(int32_t startFrame, int32_t gap, const std::string& videoPath) override
     {
         registered.push_back({ startFrame, videoPath });
-        registerRecordedTake(startFrame);
+        registerRecordedTake(startFrame, gap);
         if (videoPath.empty())
             return true;
         const bool opened = videoOpens && std::filesystem::exists(videoPath);

@@ -407,7 +407,7 @@ TEST(DocumentCommandsTest, RecordCommandOfAnInsertedTakeAndItsVideo)
     const int32_t fileEnd = store.fileSize(store.getRecordingFileNumber());
     CommandProcessor history(50);
     auto* record = new AudioFileRecordCommand(
-        document, store.getRecordingFileNumber(), fileEnd - 200, fileEnd, 1000, 1, true, 5);
+        document, store.getRecordingFileNumber(), fileEnd - 200, fileEnd, 1000, 1, true, 0, 5);
     history.execute(record);
     EXPECT_EQ(store.getEndFrame(), 1200) << "the first run does not insert the take again";
     EXPECT_EQ(document.video.endFrame(), 1200) << "a gap file reaches the take, then the video take";

@@ -99,7 +99,7 @@ protected:
             const int32_t file = store.getRecordingFileNumber();
             const int32_t fileEnd = store.fileSize(file);
             return new AudioFileRecordCommand(
-                doc, file, fileEnd - kLength, fileEnd, placing.position, 1, false, kCameraFile);
+                doc, file, fileEnd - kLength, fileEnd, placing.position, 1, false, 0, kCameraFile);
         }
         case Kind::GeneratedSound:
             return new AudioFileInsertGeneratedSoundCommand(doc, kLength, placing.position, 1, true);

@@ -3,6 +3,7 @@
 #include "Engine/States/AppEngineState.h"
 #include "Engine/AppEngineStates/Recording.h"
 #include "Engine/States/InputByteQueue.h"
+#include "EditListState.h"
 #include "EngineFixture.h"
 
 #include <QCoreApplication>
@@ -117,6 +118,53 @@ TEST_F(EngineTest, TakeThatReachesTheFrameLimitStopsWithEveryFrameThatFits)
     EXPECT_EQ(doc->fileManager().fileSize(doc->fileManager().getRecordingFileNumber()), 100);
     EXPECT_EQ(doc->takes.size(), 1u);
 }
+
+// A take into a document whose first track ends at 18000 frames while a longer track makes it
+// 20000 long: the take goes at 20000, where the recording cursor runs, after frames of nothing,
+// also when it is shorter than that gap; undo removes the take and the gap, redo brings both back.
+class TakeBehindALongerTrack : public EngineTest, public ::testing::WithParamInterface<int> { };
+
+TEST_P(TakeBehindALongerTrack, FollowsTheDocumentsEndAndUndoesWhole)
+{
+    makeEngine();
+    engine.getDeviceOptions().inputSamplingRate2 = rate;
+    DocumentDouble* doc = newDocument();
+    doc->setEditListLength(18000);
+    doc->fileManager().setMinimumEndFrame(20000);
+    const DataManager& editList = doc->fileManager().getDataManager();
+    const EditListState before = stateOf(editList);
+
+    engine.startRecording();
+    ASSERT_TRUE(engine.isRecording());
+    const std::vector<char> take = toneBytes(Bits16, 1, GetParam());
+    audio->recorder->pushFromAudioThread(slice(take, 0, take.size() / 2), 960);
+    engine.tick(1000);
+    audio->recorder->pushFromAudioThread(slice(take, take.size() / 2, take.size()), 960);
+    engine.onRecordCommand();
+    ASSERT_TRUE(engine.isIdle());
+
+    // The first 18000 frames play no file: silence, as the gap.
+    std::vector<char> heard(size_t(20000) * sizeof(int16_t), 0);
+    heard.insert(heard.end(), take.begin(), take.end());
+    EXPECT_EQ(doc->storedBytes(Bits16), heard);
+    ASSERT_FALSE(doc->appendedAt.empty());
+    EXPECT_EQ(doc->appendedAt.front(), 20000) << "the live analysis gets the take where it is";
+    EXPECT_EQ(doc->takes, std::vector<int32_t> { 20000 });
+    ASSERT_EQ(doc->history.size(), 1) << "the take is one record command";
+    const EditListState after = stateOf(editList);
+
+    doc->history.undo();
+    EXPECT_EQ(stateOf(editList), before) << "undo leaves part of the take or its gap";
+    EXPECT_EQ(doc->endFrame(), 20000);
+    doc->history.redo();
+    EXPECT_EQ(stateOf(editList), after);
+    EXPECT_EQ(doc->storedBytes(Bits16), heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TakeBehindALongerTrack, ::testing::Values(1000, 5000),
+    [](const ::testing::TestParamInfo<int>& info) {
+        return std::string(info.param < 2000 ? "ShorterThanTheGap" : "LongerThanTheGap");
+    });
 
 TEST_F(EngineTest, TakeLongerThanTheClearTimeStartsAgainOnAnEmptyDocument)
 {

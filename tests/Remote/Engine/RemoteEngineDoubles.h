@@ -72,7 +72,7 @@ public:
     }
     void appendRecordedData(const char*, int, int32_t, int32_t) override { }
     void dropRedoTail() override { }
-    bool registerRecordedTake(int32_t) override { return false; }
+    bool registerRecordedTake(int32_t, int32_t) override { return false; }
     void deleteSelectedRange() override { }
 
 private:

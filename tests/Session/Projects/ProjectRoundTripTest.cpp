@@ -176,7 +176,7 @@ public:
         window->fileManager().appendFloatFrames(take.data(), frames, true);
         const std::string camera = window->newVideoTakePath();
         VideoStoreDouble::writeClip(camera, 640, 360, double(frames) / kRate);
-        EXPECT_TRUE(window->registerRecordedVideoTake(0, camera));
+        EXPECT_TRUE(window->registerRecordedVideoTake(0, 0, camera));
 
         const auto outside = temp.file("outside.mp4");
         VideoStoreDouble::writeClip(outside, 1280, 720, 1.0);

@@ -5,8 +5,14 @@
 #include "AudioFiles/Store/FileManager.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "TestSupport/SignalGenerators.h"
+#include "TestSupport/WavFixture.h"
 
 #include <QFileInfo>
+
+#include <cmath>
+#include <cstring>
+#include <ostream>
 
 namespace {
 
@@ -47,7 +53,7 @@ TEST_F(RecordedTakesTest, SilenceFollowsTheTakeAndTheCursorStaysAtItsEnd)
     const int32_t start = record(44100);
     EXPECT_FALSE(window->hasVideoOrNoAudio());
 
-    ASSERT_TRUE(window->registerRecordedVideoTake(start, {}));
+    ASSERT_TRUE(window->registerRecordedVideoTake(start, 0, {}));
     EXPECT_EQ(window->fileManager().getEndFrame(), 44100 + 22050);
     EXPECT_EQ(window->playbackCursor(), 44100);
     EXPECT_GE(window->viewRange().end, 44100 + 22050);
@@ -66,7 +72,7 @@ TEST_F(RecordedTakesTest, ACameraTakeThatCannotPlayStillKeepsTheAudio)
 {
     engine.getOptions().insertSilenceAfterTake = 0.0;
     const int32_t start = record(4410);
-    EXPECT_FALSE(window->registerRecordedVideoTake(start, temp.file("videoTake_1.mp4").string()));
+    EXPECT_FALSE(window->registerRecordedVideoTake(start, 0, temp.file("videoTake_1.mp4").string()));
     EXPECT_EQ(window->fileManager().getEndFrame(), 4410);
     EXPECT_EQ(window->document().history().size(), 1);
     EXPECT_FALSE(window->hasVideo());
@@ -84,3 +90,97 @@ TEST_F(RecordedTakesTest, CameraTakesAreNumberedInTheStoresTempFolder)
         << first.absolutePath().toStdString();
     EXPECT_TRUE(QFileInfo(first.absolutePath()).isDir());
 }
+
+namespace {
+
+constexpr int kRate = 48000;
+// The added take, the first track, ends this much before the opened recording, the second.
+constexpr int32_t kTakeEnd = 72000;
+constexpr int32_t kRecordingEnd = 96000;
+
+struct TakeBehind {
+    const char* name;
+    int32_t frames;
+    double silenceAfter;
+};
+
+void PrintTo(const TakeBehind& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// A take recorded into a document whose first track, an added take, ends 0.5 s before the
+// recording it was added to.
+class TakeBehindALongerTrack : public SessionTest, public testing::WithParamInterface<TakeBehind> {
+protected:
+    TakeBehindALongerTrack()
+    {
+        DeviceOptionsManager& options = engine.getDeviceOptions();
+        options.inputSamplingRate2 = kRate;
+        options.inputBitDepthType = Bits16;
+        options.inputChannelFormat3 = Mono;
+        TestSupport::writeWav(temp.file("recording.wav"), TestSupport::whiteNoise(kRecordingEnd, 0.3, 5), 1,
+            kRate, TestSupport::SampleFormat::Pcm16);
+        TestSupport::writeWav(temp.file("take.wav"), TestSupport::whiteNoise(kTakeEnd, 0.4, 9), 1, kRate,
+            TestSupport::SampleFormat::Pcm16);
+    }
+
+    // The first track's samples from frame 0 to the document's end.
+    static std::vector<float> firstTrack(SessionHandle& window)
+    {
+        FileManager& store = window.fileManager();
+        std::vector<float> samples(size_t(store.getEndFrame()));
+        store.readFrames(samples.data(), 0, store.getEndFrame(), true, false);
+        return samples;
+    }
+};
+
+} // namespace
+
+TEST_P(TakeBehindALongerTrack, FollowsItsGapAndUndoesWithIt)
+{
+    const TakeBehind& c = GetParam();
+    SessionHandle* window = open(temp.file("recording.wav"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->addTake(temp.file("take.wav").string(), nullptr));
+    ASSERT_EQ(window->endFrame(), kRecordingEnd);
+    const std::vector<float> before = firstTrack(*window);
+    const int historyBefore = window->document().history().size();
+
+    engine.getOptions().insertSilenceAfterTake = c.silenceAfter;
+    engine.startRecording();
+    ASSERT_EQ(active(), window) << "the take goes into another document";
+    const std::vector<char> take = deviceToneBytes(Bits16, 1, c.frames, kRate);
+    if (!take.empty()) {
+        audio->recorder->pushFromAudioThread(take, 960);
+        engine.tick(1'000'000'000LL);
+    }
+    engine.onRecordCommand();
+    ASSERT_TRUE(engine.isIdle());
+
+    // The opened take, silence up to the recording's end, the new take and the silence after it.
+    std::vector<float> expected = before;
+    for (size_t i = 0; i < take.size(); i += 2) {
+        int16_t sample = 0;
+        std::memcpy(&sample, take.data() + i, 2);
+        expected.push_back(sample / 32768.0f);
+    }
+    expected.resize(expected.size() + size_t(std::lround(c.silenceAfter * kRate)), 0.0f);
+    const std::vector<float> recorded = firstTrack(*window);
+    EXPECT_EQ(TestSupport::firstDifference(recorded, expected), -1);
+    EXPECT_EQ(window->document().history().size(), historyBefore + 1) << "the take is one command";
+
+    window->undo();
+    EXPECT_EQ(window->endFrame(), kRecordingEnd);
+    const DataManager& editList = window->fileManager().getDataManager();
+    EXPECT_EQ(editList.leadIn() + editList.endFrame(), kTakeEnd) << "undo leaves part of the take or its gap";
+    EXPECT_EQ(TestSupport::firstDifference(firstTrack(*window), before), -1);
+    window->redo();
+    EXPECT_EQ(TestSupport::firstDifference(firstTrack(*window), recorded), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TakeBehindALongerTrack,
+    testing::Values(TakeBehind { "ShorterThanTheGap", 4800, 0.0 },
+        TakeBehind { "LongerThanTheGapWithSilenceAfterIt", 36000, 0.25 },
+        TakeBehind { "SilenceAfterATakeWithoutFrames", 0, 0.25 }),
+    [](const testing::TestParamInfo<TakeBehind>& info) { return std::string(info.param.name); });

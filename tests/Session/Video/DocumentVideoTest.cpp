@@ -276,7 +276,7 @@ TEST_F(DocumentVideoTest, ACameraTakeJoinsTheVideoTrackWithUndo)
     auto window = newRecording(44100);
     const std::string take = cameraTake(*window, 1.0);
     EXPECT_FALSE(window->hasVideo());
-    ASSERT_TRUE(window->registerRecordedVideoTake(0, take));
+    ASSERT_TRUE(window->registerRecordedVideoTake(0, 0, take));
     EXPECT_TRUE(window->hasVideo());
     EXPECT_TRUE(window->document().hasVideoContent());
     const int file = videoBlocks(*window).at(0).filen;
@@ -286,7 +286,7 @@ TEST_F(DocumentVideoTest, ACameraTakeJoinsTheVideoTrackWithUndo)
     EXPECT_DOUBLE_EQ(window->videoDuration(), 1.0);
 
     const int32_t second = record(*window, 22050);
-    ASSERT_TRUE(window->registerRecordedVideoTake(second, cameraTake(*window, 0.5)));
+    ASSERT_TRUE(window->registerRecordedVideoTake(second, 0, cameraTake(*window, 0.5)));
     ASSERT_EQ(videoBlocks(*window).size(), 2u);
     EXPECT_EQ(videoBlocks(*window)[1].start, 44100);
     EXPECT_DOUBLE_EQ(window->videoDuration(), 1.5);
@@ -299,7 +299,7 @@ TEST_F(DocumentVideoTest, ACameraTakeJoinsTheVideoTrackWithUndo)
     // A take the store cannot play leaves the audio take and the video as they were.
     const int32_t third = record(*window, 100);
     std::ofstream(window->newVideoTakePath()) << "broken";
-    EXPECT_FALSE(window->registerRecordedVideoTake(third, tempFolder(*window) + "videoTake_3.mp4"));
+    EXPECT_FALSE(window->registerRecordedVideoTake(third, 0, tempFolder(*window) + "videoTake_3.mp4"));
     EXPECT_EQ(window->fileManager().getEndFrame(), 44100 + 22050 + 100);
     EXPECT_EQ(videoBlocks(*window).size(), 2u);
 }
@@ -310,7 +310,7 @@ TEST_F(DocumentVideoTest, TheWindowsHearOfATakeOnlyAfterTheStoreIsUnlocked)
     LockProbeView view;
     view.store = &window->fileManager();
     window->viewData().setViewListener(&view);
-    ASSERT_TRUE(window->registerRecordedVideoTake(0, cameraTake(*window, 0.1)));
+    ASSERT_TRUE(window->registerRecordedVideoTake(0, 0, cameraTake(*window, 0.1)));
     window->viewData().setViewListener(nullptr);
     EXPECT_GT(view.dataChanges, 0);
     EXPECT_TRUE(view.freeWhenNotified);
@@ -321,7 +321,7 @@ TEST_F(DocumentVideoTest, OpeningAnotherFileDropsTheVideoAndItsTemporaryFiles)
 {
     auto window = newRecording(44100);
     const std::string take = cameraTake(*window, 1.0);
-    ASSERT_TRUE(window->registerRecordedVideoTake(0, take));
+    ASSERT_TRUE(window->registerRecordedVideoTake(0, 0, take));
     writeTone(temp.file("other.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, 4410);
     ASSERT_TRUE(window->openFile(temp.file("other.wav").string(), nullptr));
     EXPECT_EQ(window->document().videoEditList(), nullptr);
@@ -334,7 +334,7 @@ TEST_F(DocumentVideoTest, APasteBringsTheVideoAlongAsAnOwnCopy)
 {
     auto source = newRecording(44100);
     const std::string take = cameraTake(*source, 1.0);
-    ASSERT_TRUE(source->registerRecordedVideoTake(0, take));
+    ASSERT_TRUE(source->registerRecordedVideoTake(0, 0, take));
     source->setSelection(FrameRange(11025, 33075));
     ASSERT_TRUE(source->copyFromFile(false, 0, 7));
 
@@ -366,7 +366,7 @@ TEST_F(DocumentVideoTest, AProjectKeepsItsVideoFilesAndEditList)
 {
     auto window = newRecording(44100);
     const std::string take = cameraTake(*window, 1.0);
-    ASSERT_TRUE(window->registerRecordedVideoTake(0, take));
+    ASSERT_TRUE(window->registerRecordedVideoTake(0, 0, take));
     VideoStoreDouble::writeClip(temp.file("outside.mp4"), 1280, 720, 1.0);
     const int outside = store(*window).addFile(QString::fromStdString(temp.file("outside.mp4").string()), false);
     DataManager::BlockIndexTable table(88200);
@@ -413,7 +413,7 @@ TEST_F(DocumentVideoTest, AProjectKeepsItsVideoFilesAndEditList)
 TEST_F(DocumentVideoTest, AnOwnedVideoThatCannotBeEmbeddedFailsTheSave)
 {
     auto window = newRecording(44100);
-    ASSERT_TRUE(window->registerRecordedVideoTake(0, cameraTake(*window, 1.0)));
+    ASSERT_TRUE(window->registerRecordedVideoTake(0, 0, cameraTake(*window, 1.0)));
     const fs::path first = temp.file("first.tqproj");
     ASSERT_TRUE(window->saveProject(first.string(), nullptr, false));
 
@@ -428,7 +428,7 @@ TEST_F(DocumentVideoTest, AnOwnedVideoThatCannotBeEmbeddedFailsTheSave)
 TEST_F(DocumentVideoTest, EmbeddedVideoEntriesOutsideTheProjectAreRefused)
 {
     auto window = newRecording(44100);
-    ASSERT_TRUE(window->registerRecordedVideoTake(0, cameraTake(*window, 1.0)));
+    ASSERT_TRUE(window->registerRecordedVideoTake(0, 0, cameraTake(*window, 1.0)));
     const fs::path folder = temp.file("p.tqproj");
     ASSERT_TRUE(window->saveProject(folder.string(), nullptr, false));
     window.reset();
@@ -450,7 +450,7 @@ TEST_F(DocumentVideoTest, EmbeddedVideoEntriesOutsideTheProjectAreRefused)
 TEST_F(DocumentVideoTest, AVideoLongerThanItsAudioAndFilesCanFillIsRefused)
 {
     auto window = newRecording(44100);
-    ASSERT_TRUE(window->registerRecordedVideoTake(0, cameraTake(*window, 1.0)));
+    ASSERT_TRUE(window->registerRecordedVideoTake(0, 0, cameraTake(*window, 1.0)));
     const fs::path folder = temp.file("p.tqproj");
     ASSERT_TRUE(window->saveProject(folder.string(), nullptr, false));
     window.reset();
@@ -471,7 +471,7 @@ TEST_F(DocumentVideoTest, AVideoLongerThanItsAudioAndFilesCanFillIsRefused)
 TEST_F(DocumentVideoTest, AVideoExportChoosesItsRangeAndAudioAndLeavesNoTemporaryFile)
 {
     auto window = newRecording(44100);
-    ASSERT_TRUE(window->registerRecordedVideoTake(0, cameraTake(*window, 1.0)));
+    ASSERT_TRUE(window->registerRecordedVideoTake(0, 0, cameraTake(*window, 1.0)));
     const std::string target = temp.file("out.mp4").string();
     // Files of the user's beside the target keep their content.
     for (const char* suffix : { ".audio.wav", ".audio.flac" })
