@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -31,6 +32,8 @@ public:
     bool isStartupFinished() const override { return startupFinished; }
     bool isOpeningFile() const override { return openingFile; }
     int waitCursorDepth() const override { return waitDepth; }
+    bool isClosing() const override { return closing; }
+    bool hasClosed() const override { return closed; }
     void settleCommandStates() override { ++settles; }
 
     QMainWindow window;
@@ -38,6 +41,8 @@ public:
     bool startupFinished = true;
     bool openingFile = false;
     int waitDepth = 0;
+    bool closing = false;
+    bool closed = false;
 };
 
 QMessageBox* openQuestion()
@@ -271,6 +276,7 @@ TEST_F(RemoteControlHostTest, RequestsWaitWhileTheApplicationIsBusy)
         { "start-up not finished", [&](bool on) { window.startupFinished = !on; } },
         { "opening a file", [&](bool on) { window.openingFile = on; } },
         { "wait cursor", [&](bool on) { window.waitDepth = on ? 1 : 0; } },
+        { "closing with a question", [&](bool on) { window.closing = on; } },
         { "progress dialog",
             [&](bool on) {
                 progress.setWindowModality(Qt::ApplicationModal);
@@ -289,6 +295,51 @@ TEST_F(RemoteControlHostTest, RequestsWaitWhileTheApplicationIsBusy)
         // Waited, not refused.
         EXPECT_TRUE(client->replies.last().contains("result")) << c.what;
     }
+}
+
+// Once the window has closed, the documents and the engine are gone: a request is answered instead
+// of run, but a dialog that still waits (a failed save of the settings) can be looked at and closed.
+TEST_F(RemoteControlHostTest, OnceTheWindowHasClosedOnlyAWaitingDialogIsServed)
+{
+    trustThisProcess();
+    host->dispatcher().addMethod("window.list", "", [](const QJsonObject&) { return QJsonValue(QJsonArray()); });
+    auto client = connect();
+    ASSERT_TRUE(client->call("t.work").contains("result"));
+    window.closing = true;
+    window.closed = true;
+    QMessageBox modal(QMessageBox::Critical, "Unhandled Exception", "Could not save the settings",
+        QMessageBox::Ok);
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &modal; }, 2000));
+    EXPECT_TRUE(client->call("window.list", {}, 2).contains("result"));
+    const QJsonObject refused = client->call("t.work", {}, 3);
+    EXPECT_EQ(refused.value("error").toObject(),
+        QJsonObject({ { "code", -32004 }, { "message", "the app is quitting: \"t.work\" was not run" },
+            { "data", QJsonObject { { "method", "t.work" } } } }));
+    modal.hide();
+    EXPECT_EQ(errorCode(client->call("window.list", {}, 4)), -32004);
+}
+
+// Destroyed with the window, the host answers what still waits before the connections close, and
+// the socket goes.
+TEST_F(RemoteControlHostTest, RequestsStillWaitingWhenTheHostGoesAreAnswered)
+{
+    trustThisProcess();
+    auto client = connect();
+    ASSERT_TRUE(client->call("t.work").contains("result"));
+    const QString socket = host->bundle().server.socketPath();
+    window.closing = true;
+    client->send(line(request("t.work", 2)) + line(request("t.work", 3)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->bundle().queue.pendingCount() == 2; }, 2000));
+    delete host;
+    host = nullptr;
+    ASSERT_TRUE(client->waitReplies(3));
+    EXPECT_EQ(client->replies.at(1).value("id").toInt(), 2);
+    EXPECT_EQ(errorCode(client->replies.at(1)), -32004);
+    EXPECT_EQ(client->replies.at(2).value("id").toInt(), 3);
+    EXPECT_TRUE(client->waitDisconnected());
+    EXPECT_FALSE(QFileInfo::exists(socket));
 }
 
 TEST_F(RemoteControlHostTest, ARequestThatOpensAModalDialogDoesNotBlockClosingIt)
