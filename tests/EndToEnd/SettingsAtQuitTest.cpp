@@ -1,12 +1,16 @@
 // The settings cannot be written at quit: the data folder has become read-only, or its disk is
 // full. The program says so in the "Unhandled Exception" box, which waits for its answer, writes it
 // to the standard error and, where the log can still be written, to the log, and ends with the
-// exit code of a run whose settings are lost; the file there before stays as it was.
-#include "ProgramTest.h"
+// exit code of a run whose settings are lost; the file there before stays as it was. A script that
+// quits the program sees the box among the windows and closes it.
+#include "RemoteProgramTest.h"
+
+#include <QJsonArray>
 
 #include "TestSupport/FullDisk.h"
 #include "TestSupport/TempDir.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <sys/mount.h>
@@ -20,6 +24,12 @@ namespace {
 constexpr int kExitSettingsNotSaved = 74;
 
 enum class Unwritable { ReadOnlyFolder, FullDisk };
+enum class QuitBy { TheFileMenu, AScript };
+
+struct Quitting {
+    Unwritable unwritable;
+    QuitBy by;
+};
 
 // A folder made read-only for this process and its children: by its mode where the mode binds
 // them, else (for root) by a read-only bind mount of it onto itself. Undone when it goes.
@@ -76,15 +86,29 @@ void fill(const fs::path& folder)
     while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) { }
 }
 
-class SettingsAtQuit : public ProgramTest, public testing::WithParamInterface<Unwritable> {
+class SettingsAtQuit : public RemoteProgramTest, public testing::WithParamInterface<Quitting> {
+protected:
+    // The script's view of the box: a modal window of that title, closed as Escape closes it.
+    void closeByScript()
+    {
+        const QJsonArray windows = remote.call("window.list").value("result").toArray();
+        const bool listed = std::any_of(windows.begin(), windows.end(), [](const QJsonValue& window) {
+            return window.toObject().value("kind").toString() == "modal"
+                && window.toObject().value("title").toString() == "Unhandled Exception";
+        });
+        EXPECT_TRUE(listed) << remote.lastReply();
+        EXPECT_TRUE(remote.call("window.closeModal").value("result").toObject().value("closed").toBool())
+            << remote.lastReply();
+    }
 };
 
 TEST_P(SettingsAtQuit, AFailedWriteIsSaidInTheBoxAndTheRunEndsWithItsCode)
 {
+    const Quitting quitting = GetParam();
     const fs::path data = world().dataFolder();
     const fs::path settings = data / "UserSettings.tsy";
     std::unique_ptr<TestSupport::SmallDisk> disk;
-    if (GetParam() == Unwritable::FullDisk) {
+    if (quitting.unwritable == Unwritable::FullDisk) {
         fs::remove_all(data);
         disk = std::make_unique<TestSupport::SmallDisk>(data.parent_path(), 16 * 1024 * 1024, data.filename());
         if (!disk->available())
@@ -93,11 +117,14 @@ TEST_P(SettingsAtQuit, AFailedWriteIsSaidInTheBoxAndTheRunEndsWithItsCode)
     // The settings of a former run, to be kept as they are.
     writeUserSettings("");
     const std::string before = TestSupport::readFile(settings);
-    ASSERT_NO_FATAL_FAILURE(startProgram());
+    if (quitting.by == QuitBy::AScript)
+        ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+    else
+        ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(waitForLog("completed initialization")) << runLog();
     std::unique_ptr<ReadOnlyFolder> readOnly;
     std::string reason = "No space left on device";
-    if (GetParam() == Unwritable::ReadOnlyFolder) {
+    if (quitting.unwritable == Unwritable::ReadOnlyFolder) {
         readOnly = std::make_unique<ReadOnlyFolder>(data);
         if (!readOnly->available())
             GTEST_SKIP() << "the data folder cannot be made read-only here";
@@ -106,7 +133,11 @@ TEST_P(SettingsAtQuit, AFailedWriteIsSaidInTheBoxAndTheRunEndsWithItsCode)
         fill(disk->path());
     }
 
-    ASSERT_TRUE(choose("File", "Exit")) << describeWindows();
+    if (quitting.by == QuitBy::AScript)
+        ASSERT_TRUE(remote.call("app.quit").value("result").toObject().value("quitting").toBool())
+            << remote.lastReply();
+    else
+        ASSERT_TRUE(choose("File", "Exit")) << describeWindows();
     const std::optional<MessageBox> box = waitForMessageBox();
     ASSERT_TRUE(box.has_value()) << "no box; the program: " << program().describeEnd() << "\n" << describeWindows();
     EXPECT_EQ(box->title, "Unhandled Exception");
@@ -118,23 +149,31 @@ TEST_P(SettingsAtQuit, AFailedWriteIsSaidInTheBoxAndTheRunEndsWithItsCode)
     // The box waits: the program runs until it is answered.
     EXPECT_TRUE(program().running());
     const std::optional<Accessible> ok = box->button("OK");
-    ASSERT_TRUE(ok && ok->doAction()) << box->buttonList();
+    ASSERT_TRUE(ok.has_value()) << box->buttonList();
+    if (quitting.by == QuitBy::AScript)
+        closeByScript();
+    else
+        ASSERT_TRUE(ok->doAction());
 
     ASSERT_TRUE(waitForExit()) << "the program did not end; its windows:\n" << describeWindows();
     EXPECT_TRUE(program().exitedNormally()) << program().describeEnd();
     EXPECT_EQ(program().exitCode(), kExitSettingsNotSaved) << program().describeEnd();
     EXPECT_NE(TestSupport::readFile(world().folder() / "program-1.out").find(said), std::string::npos)
         << "not on the standard error";
-    if (GetParam() == Unwritable::ReadOnlyFolder)
+    if (quitting.unwritable == Unwritable::ReadOnlyFolder)
         EXPECT_NE(runLog().find("(Error)   " + said), std::string::npos) << runLog();
     readOnly.reset();
     EXPECT_EQ(TestSupport::readFile(settings), before) << "the settings file changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(, SettingsAtQuit, testing::Values(Unwritable::ReadOnlyFolder, Unwritable::FullDisk),
-    [](const testing::TestParamInfo<Unwritable>& info) {
-        return info.param == Unwritable::ReadOnlyFolder ? std::string("InAReadOnlyDataFolder")
-                                                        : std::string("OnAFullDisk");
+INSTANTIATE_TEST_SUITE_P(, SettingsAtQuit,
+    testing::Values(Quitting { Unwritable::ReadOnlyFolder, QuitBy::TheFileMenu },
+        Quitting { Unwritable::FullDisk, QuitBy::TheFileMenu },
+        Quitting { Unwritable::ReadOnlyFolder, QuitBy::AScript }),
+    [](const testing::TestParamInfo<Quitting>& info) {
+        return std::string(info.param.unwritable == Unwritable::ReadOnlyFolder ? "InAReadOnlyDataFolder"
+                                                                               : "OnAFullDisk")
+            + (info.param.by == QuitBy::AScript ? "QuitByAScript" : "");
     });
 
 } // namespace
