@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 using RemoteTest::Client;
 using RemoteTest::line;
 using RemoteTest::request;
@@ -294,6 +297,49 @@ TEST_F(RemoteControlHostTest, RequestsWaitWhileTheApplicationIsBusy)
         ASSERT_TRUE(client->waitReplies(++expected)) << c.what;
         // Waited, not refused.
         EXPECT_TRUE(client->replies.last().contains("result")) << c.what;
+    }
+}
+
+// A dialog that shows while the window may take no requests can still be listed and closed by a
+// script; the other requests wait for the window.
+TEST_F(RemoteControlHostTest, ADialogShownWhileTheWindowIsBusyCanStillBeClosed)
+{
+    trustThisProcess();
+    host->dispatcher().addMethod("window.list", "", [](const QJsonObject&) { return QJsonValue(QJsonArray()); });
+    host->dispatcher().addMethod("window.closeModal", "", [this](const QJsonObject&) {
+        if (QWidget* dialog = host->activeModalDialog())
+            dialog->close();
+        return QJsonValue(QJsonObject());
+    });
+    auto client = connect();
+    struct Case {
+        const char* what;
+        std::function<void(bool)> busy;
+    };
+    const Case cases[] = {
+        { "opening a file", [&](bool on) { window.openingFile = on; } },
+        { "wait cursor", [&](bool on) { window.waitDepth = on ? 1 : 0; } },
+        { "closing with a question", [&](bool on) { window.closing = on; } },
+    };
+    int id = 0;
+    for (const Case& c : cases) {
+        c.busy(true);
+        QMessageBox modal(QMessageBox::Warning, "Open Error", "Could not open the file", QMessageBox::Ok);
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &modal; }, 2000)) << c.what;
+        const int waiting = ++id;
+        client->send(line(request("t.work", waiting)));
+        EXPECT_TRUE(client->call("window.list", {}, ++id).contains("result")) << c.what;
+        EXPECT_TRUE(client->call("window.closeModal", {}, ++id).contains("result")) << c.what;
+        EXPECT_FALSE(modal.isVisible()) << c.what;
+        const auto answered = [&] {
+            return std::any_of(client->replies.begin(), client->replies.end(),
+                [&](const QJsonObject& reply) { return reply.value("id").toInt() == waiting; });
+        };
+        EXPECT_FALSE(answered()) << c.what << ": the request did not wait for the window";
+        c.busy(false);
+        EXPECT_TRUE(QTest::qWaitFor(answered, 5000)) << c.what;
     }
 }
 
