@@ -150,6 +150,11 @@ void RemoteCommandQueue::drain()
         }
         Entry entry = std::move(*next);
         m_pending.erase(next);
+        // Those behind it get a drain of their own: should the request spin an event loop (a
+        // dialog's), what the dialog lets through runs inside it, although it came before the
+        // dialog and no later request would schedule a drain.
+        if (!m_pending.empty() && !m_scheduled)
+            schedule(0);
         if (!run(std::move(entry)))
             return;
     } while (slice.elapsed() < kSliceMs);

@@ -15,9 +15,10 @@ class JsonRpcDispatcher;
 // loop runs the requests that wait for a slice of at most kSliceMs. While a request
 // runs and spins an event loop, while work that a request left for after its reply
 // waits (the close of app.quit), or while canRun refuses, only requests that
-// mayRunNested accepts run (the methods a waiting modal dialog lets through); the
-// others wait. Once the program is ending (the ending predicate, or close), the
-// others are answered with an error instead of run.
+// mayRunNested accepts run (the methods a waiting modal dialog lets through), those
+// queued behind the running request before its loop began included; the others wait.
+// Once the program is ending (the ending predicate, or close), the others are
+// answered with an error instead of run.
 // Threads: GUI thread only.
 class RemoteCommandQueue : public QObject, public RemoteRequestSink {
 public:

@@ -388,24 +388,45 @@ TEST_F(RemoteControlHostTest, RequestsStillWaitingWhenTheHostGoesAreAnswered)
     EXPECT_FALSE(QFileInfo::exists(socket));
 }
 
-TEST_F(RemoteControlHostTest, ARequestThatOpensAModalDialogDoesNotBlockClosingIt)
-{
-    trustThisProcess();
+class RemoteControlHostDialogTest : public RemoteControlHostTest {
+protected:
+    void SetUp() override
+    {
+        RemoteControlHostTest::SetUp();
+        trustThisProcess();
+        host->dispatcher().addMethod("t.openModal", "", [this](const QJsonObject&) {
+            QDialog dialog(&window.window);
+            dialog.setWindowTitle("Export");
+            opened = &dialog;
+            // Without a way through the dialog, the test would hang instead of failing.
+            QTimer::singleShot(5000, &dialog, &QDialog::accept);
+            const int result = dialog.exec();
+            return QJsonValue(QJsonObject { { "result", result } });
+        });
+        host->dispatcher().addMethod("window.closeModal", "", [this](const QJsonObject&) {
+            if (auto* dialog = qobject_cast<QDialog*>(host->activeModalDialog()))
+                dialog->reject();
+            return QJsonValue(QJsonObject());
+        });
+    }
+
     QPointer<QDialog> opened;
-    host->dispatcher().addMethod("t.openModal", "", [&](const QJsonObject&) {
-        QDialog dialog(&window.window);
-        dialog.setWindowTitle("Export");
-        opened = &dialog;
-        // Without a way through the dialog, the test would hang instead of failing.
-        QTimer::singleShot(5000, &dialog, &QDialog::accept);
-        const int result = dialog.exec();
-        return QJsonValue(QJsonObject { { "result", result } });
-    });
-    host->dispatcher().addMethod("window.closeModal", "", [this](const QJsonObject&) {
-        if (auto* dialog = qobject_cast<QDialog*>(host->activeModalDialog()))
-            dialog->reject();
-        return QJsonValue(QJsonObject());
-    });
+};
+
+// A script that looks for the dialog while the request that opens it still waits in the queue
+// (a busy window): its look, queued behind, runs inside the dialog's loop and closes it.
+TEST_F(RemoteControlHostDialogTest, ACloseQueuedBeforeTheDialogOpensRunsInsideIt)
+{
+    auto client = connect();
+    client->send(line(request("t.openModal", 1)) + line(request("window.closeModal", 2)));
+    ASSERT_TRUE(client->waitReplies(2, 10000));
+    EXPECT_EQ(client->replies.at(0).value("id").toInt(), 2);
+    EXPECT_EQ(client->replies.at(1).value("result").toObject().value("result").toInt(), QDialog::Rejected);
+    EXPECT_TRUE(opened.isNull());
+}
+
+TEST_F(RemoteControlHostDialogTest, ARequestThatOpensAModalDialogDoesNotBlockClosingIt)
+{
     auto first = connect();
     auto second = connect();
     // The dialog's loop runs inside the first request: the second client speaks from a timer in it.
