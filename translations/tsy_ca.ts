@@ -10482,6 +10482,17 @@ un costat es queda com és i l&apos;altre s&apos;escurça.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsSaveFailure</name>
+    <message>
+        <source>Unhandled Exception</source>
+        <translation>Excepció no gestionada</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to &quot;%1&quot;: %2</source>
+        <translation>No s’han pogut desar els ajustos a «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>SliderFileCommands</name>
     <message>
         <source>Export MIDI File</source>

@@ -10482,6 +10482,17 @@ eine Seite bleibt, wie sie ist, die andere wird kürzer.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsSaveFailure</name>
+    <message>
+        <source>Unhandled Exception</source>
+        <translation>Unbehandelte Ausnahme</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to &quot;%1&quot;: %2</source>
+        <translation>Die Einstellungen konnten nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>SliderFileCommands</name>
     <message>
         <source>Export MIDI File</source>

@@ -10482,6 +10482,17 @@ un côté reste tel quel, l&apos;autre raccourcit.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsSaveFailure</name>
+    <message>
+        <source>Unhandled Exception</source>
+        <translation>Exception non gérée</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to &quot;%1&quot;: %2</source>
+        <translation>Impossible d’enregistrer les réglages dans « %1 » : %2</translation>
+    </message>
+</context>
+<context>
     <name>SliderFileCommands</name>
     <message>
         <source>Export MIDI File</source>

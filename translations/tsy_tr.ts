@@ -10481,6 +10481,17 @@ bir kenar olduğu gibi kalır, diğeri kısalır.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsSaveFailure</name>
+    <message>
+        <source>Unhandled Exception</source>
+        <translation>İşlenmeyen özel durum</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to &quot;%1&quot;: %2</source>
+        <translation>Ayarlar &quot;%1&quot; konumuna kaydedilemedi: %2</translation>
+    </message>
+</context>
+<context>
     <name>SliderFileCommands</name>
     <message>
         <source>Export MIDI File</source>

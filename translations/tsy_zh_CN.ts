@@ -10481,6 +10481,17 @@ one side stays as it is, the other gets shorter.</source>
     </message>
 </context>
 <context>
+    <name>SettingsSaveFailure</name>
+    <message>
+        <source>Unhandled Exception</source>
+        <translation>未处理的异常</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to &quot;%1&quot;: %2</source>
+        <translation>无法将设置保存到“%1”：%2</translation>
+    </message>
+</context>
+<context>
     <name>SliderFileCommands</name>
     <message>
         <source>Export MIDI File</source>

@@ -10481,6 +10481,17 @@ one side stays as it is, the other gets shorter.</source>
     </message>
 </context>
 <context>
+    <name>SettingsSaveFailure</name>
+    <message>
+        <source>Unhandled Exception</source>
+        <translation>未處理的例外</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to &quot;%1&quot;: %2</source>
+        <translation>無法將設定儲存到「%1」：%2</translation>
+    </message>
+</context>
+<context>
     <name>SliderFileCommands</name>
     <message>
         <source>Export MIDI File</source>

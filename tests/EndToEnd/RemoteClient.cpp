@@ -46,16 +46,20 @@ bool RemoteClient::connect(const std::filesystem::path& socket, std::chrono::mil
         deadline);
 }
 
-bool RemoteClient::send(const QString& method, const QJsonObject& params)
+std::string RemoteClient::requestLine(const QString& method, const QJsonObject& params)
 {
-    if (m_socket < 0)
-        return false;
     QJsonObject request { { "jsonrpc", "2.0" }, { "id", ++m_id }, { "method", method } };
     if (!params.isEmpty())
         request.insert("params", params);
-    const std::string line = QJsonDocument(request).toJson(QJsonDocument::Compact).toStdString() + "\n";
-    for (size_t sent = 0; sent < line.size();) {
-        const ssize_t n = ::send(m_socket, line.data() + sent, line.size() - sent, MSG_NOSIGNAL);
+    return QJsonDocument(request).toJson(QJsonDocument::Compact).toStdString() + "\n";
+}
+
+bool RemoteClient::sendBytes(const std::string& bytes)
+{
+    if (m_socket < 0)
+        return false;
+    for (size_t sent = 0; sent < bytes.size();) {
+        const ssize_t n = ::send(m_socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -63,6 +67,55 @@ bool RemoteClient::send(const QString& method, const QJsonObject& params)
         sent += static_cast<size_t>(n);
     }
     return true;
+}
+
+bool RemoteClient::send(const QString& method, const QJsonObject& params)
+{
+    return m_socket >= 0 && sendBytes(requestLine(method, params));
+}
+
+bool RemoteClient::sendTogether(const std::vector<std::pair<QString, QJsonObject>>& requests)
+{
+    if (m_socket < 0)
+        return false;
+    std::string bytes;
+    for (const auto& [method, params] : requests)
+        bytes += requestLine(method, params);
+    return sendBytes(bytes);
+}
+
+bool RemoteClient::receive()
+{
+    pollfd ready { m_socket, POLLIN, 0 };
+    if (::poll(&ready, 1, 200) <= 0)
+        return true;
+    char buffer[65536];
+    const ssize_t n = ::recv(m_socket, buffer, sizeof(buffer), 0);
+    if (n < 0 && errno == EINTR)
+        return true;
+    if (n <= 0)
+        return false;
+    m_pending.append(buffer, static_cast<size_t>(n));
+    return true;
+}
+
+std::optional<std::vector<QJsonObject>> RemoteClient::repliesUntilClosed(std::chrono::milliseconds deadline)
+{
+    if (m_socket < 0)
+        return std::nullopt;
+    const auto until = std::chrono::steady_clock::now() + deadline;
+    bool closed = false;
+    while (!closed && std::chrono::steady_clock::now() < until) {
+        closed = !receive();
+    }
+    if (!closed)
+        return std::nullopt;
+    std::vector<QJsonObject> replies;
+    for (size_t end; (end = m_pending.find('\n')) != std::string::npos;) {
+        replies.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(m_pending.substr(0, end))).object());
+        m_pending.erase(0, end + 1);
+    }
+    return replies;
 }
 
 QJsonObject RemoteClient::call(const QString& method, const QJsonObject& params, std::chrono::milliseconds deadline)
@@ -82,16 +135,8 @@ QJsonObject RemoteClient::call(const QString& method, const QJsonObject& params,
                 return reply;
             }
         }
-        pollfd ready { m_socket, POLLIN, 0 };
-        if (::poll(&ready, 1, 200) <= 0)
-            continue;
-        char buffer[65536];
-        const ssize_t n = ::recv(m_socket, buffer, sizeof(buffer), 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
+        if (!receive())
             return {};
-        m_pending.append(buffer, static_cast<size_t>(n));
     }
     return {};
 }

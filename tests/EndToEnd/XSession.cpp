@@ -33,6 +33,45 @@ KeySym keySym(const std::string& name)
     return sym;
 }
 
+// Catches the X errors of the requests made while it stands: a window of the program may go
+// between the test's look at it and a request to it (a progress window that closes itself), which
+// Xlib would otherwise answer by ending the test process.
+class ErrorTrap {
+public:
+    explicit ErrorTrap(Display* display)
+        : m_display(display)
+    {
+        XSync(display, False);
+        s_failed = false;
+        m_before = XSetErrorHandler(&ErrorTrap::handle);
+    }
+    ~ErrorTrap()
+    {
+        XSync(m_display, False);
+        XSetErrorHandler(m_before);
+    }
+    ErrorTrap(const ErrorTrap&) = delete;
+    ErrorTrap& operator=(const ErrorTrap&) = delete;
+
+    // Whether a request made so far failed.
+    bool failed() const
+    {
+        XSync(m_display, False);
+        return s_failed;
+    }
+
+private:
+    static int handle(Display*, XErrorEvent*)
+    {
+        s_failed = true;
+        return 0;
+    }
+
+    static inline bool s_failed = false;
+    Display* m_display;
+    XErrorHandler m_before = nullptr;
+};
+
 // A property of a window as text, or empty.
 std::string textProperty(Display* display, Window window, Atom property)
 {
@@ -225,17 +264,18 @@ unsigned long XSession::findWindow(pid_t pid, const std::string& title)
 
 bool XSession::focusWindow(pid_t pid, const std::string& title)
 {
+    const ErrorTrap trap(m_display);
     const Window window = findWindow(pid, title);
     if (!window)
         return false;
     XRaiseWindow(m_display, window);
     XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
-    XSync(m_display, False);
-    return true;
+    return !trap.failed();
 }
 
 bool XSession::closeWindow(pid_t pid, const std::string& title)
 {
+    const ErrorTrap trap(m_display);
     const Window window = findWindow(pid, title);
     if (!window)
         return false;
@@ -247,8 +287,7 @@ bool XSession::closeWindow(pid_t pid, const std::string& title)
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(m_display, window, False, NoEventMask, &event);
-    XSync(m_display, False);
-    return true;
+    return !trap.failed();
 }
 
 QImage XSession::grab(const QRect& area)

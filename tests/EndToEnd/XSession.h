@@ -36,10 +36,11 @@ public:
     // press, until the button is released.
     void dragHolding(const std::string& modifier, int fromX, int fromY, int toX, int toY);
     // Gives the keyboard focus to the mapped top-level window of the process whose title is the
-    // given one (any of its windows when the title is empty); false when there is none.
+    // given one (any of its windows when the title is empty); false when there is none, also when
+    // it goes meanwhile.
     bool focusWindow(pid_t pid, const std::string& title = {});
     // Asks the window to close, as a window manager does (WM_DELETE_WINDOW); false when there is
-    // no such window.
+    // no such window, also when it goes meanwhile.
     bool closeWindow(pid_t pid, const std::string& title);
 
     QImage grab(const QRect& area = {});

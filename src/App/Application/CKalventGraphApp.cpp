@@ -21,6 +21,7 @@
 #include "App/Profiles/AppFrequencyScalePart.h"
 #include "App/Settings/AppSettingsProfiles.h"
 #include "App/Settings/SettingsProfileParts.h"
+#include "App/Settings/SettingsSaveFailure.h"
 #include "App/Settings/SettingsSchemaApplication.h"
 #include "App/Settings/UserSettingsFile.h"
 #include "App/Startup/CommandLineOptions.h"
@@ -823,36 +824,48 @@ void CKalventGraphApp::loadUserSettings()
         showWarning(layoutError);
 }
 
-bool CKalventGraphApp::saveSettings()
+std::optional<QString> CKalventGraphApp::writeSettings()
 {
     if (m_languageManager)
         m_languageManager->saveSettings();
     if (!m_userSettings || m_userSettingsPath.isEmpty())
-        return false;
+        return std::nullopt;
     try {
         AppEngine* engine = AppEngine::current();
         if (engine && engine->implementation())
             engine->syncOptionsFromState();
         QString error;
         if (m_userSettings->save(&error))
-            return true;
-        showWarning(QStringLiteral("Could not save the settings to '%1': %2").arg(m_userSettingsPath, error));
+            return std::nullopt;
+        return error;
     } catch (const std::exception& exception) {
-        showWarning(QStringLiteral("Unhandled Exception: %1").arg(QString::fromUtf8(exception.what())));
+        return QString::fromUtf8(exception.what());
     }
-    return false;
 }
 
-void CKalventGraphApp::shutdown()
+bool CKalventGraphApp::saveSettings()
+{
+    if (!m_userSettings || m_userSettingsPath.isEmpty())
+        return false;
+    const std::optional<QString> failure = writeSettings();
+    if (failure)
+        SettingsSaveFailure::show(m_userSettingsPath, *failure, false);
+    return !failure;
+}
+
+bool CKalventGraphApp::shutdown()
 {
     m_soundFontStartup.reset();
     const QString later = LibraryReport::loadedAfterStartup(LibraryReport::loadedLibraries(), libraryPaths());
     if (!later.isEmpty())
         logMessageQString(later);
-    saveSettings();
+    const std::optional<QString> failure = writeSettings();
+    if (failure)
+        SettingsSaveFailure::show(m_userSettingsPath, *failure, true);
     closeInstanceRow();
     HttpClient::releaseSharedManager();
     RenameCleanup::atShutdown(RenameCleanup::formerBundleNames());
+    return !failure;
 }
 
 void CKalventGraphApp::closeInstanceRow()

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class AppEngine;
 class DeviceOptionsManager;
@@ -94,8 +95,9 @@ public slots:
 
 public:
     // After the event loop, while the main window still exists: saves the settings
-    // and closes this instance's row.
-    void shutdown();
+    // and closes this instance's row. False when the settings could not be written; the user
+    // has answered the box that says so.
+    bool shutdown();
     // Removes this instance's row from the marker database, so that the next
     // start does not take this run for one that ended abnormally.
     void closeInstanceRow();
@@ -103,7 +105,8 @@ public:
     // Reads the built-in defaults and the user's "UserSettings.tsy" into the
     // document whose parts registerUserSettingsParts registered.
     void loadUserSettings();
-    // Writes "UserSettings.tsy"; nothing when the settings were never read.
+    // Writes "UserSettings.tsy", or shows why it could not; nothing when the settings were
+    // never read.
     bool saveSettings();
     // Reads a compiled-in XML resource (":/res/...") into document, from its first child
     // elementName (null: the root); false, with a warning shown, when it cannot be read.
@@ -168,6 +171,9 @@ private:
     void initLogging(bool freshLog);
     void openMarkerDatabase();
     void registerUserSettingsParts();
+    // Writes "UserSettings.tsy"; the reason when it could not be written. Nothing is written,
+    // and no reason given, when the settings were never read.
+    std::optional<QString> writeSettings();
     // Puts the current entries of the lists in force: the voice-range set and the
     // colours and fonts.
     void applyCurrentSchemas();

@@ -190,6 +190,10 @@ private:
         bool isStartupFinished() const override { return m_window.isStartupFinished(); }
         bool isOpeningFile() const override { return m_window.isOpeningFile(); }
         int waitCursorDepth() const override { return ::waitCursorDepth(); }
+        bool isClosing() const override { return m_window.isClosing(); }
+        // A window that accepted its close is hidden and stays closing; a minimised one is
+        // still visible.
+        bool hasClosed() const override { return m_window.isClosing() && !m_window.isVisible(); }
         void settleCommandStates() override { m_window.settleActionStates(); }
 
     private:

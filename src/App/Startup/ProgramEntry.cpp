@@ -70,6 +70,8 @@ struct Run {
     CloseEndsRun closeEndsRun;
     bool initialized = false;
     bool shutDown = false;
+    // The settings could not be written at the end.
+    bool settingsLost = false;
     // The event loop runs; a termination signal that came before waits for it.
     bool looping = false;
     bool terminationPending = false;
@@ -96,10 +98,10 @@ struct Run {
         }
         logMessageText(unsaved ? "ending now: the unsaved documents are kept for the next start"
                                : "ending now: the main window cannot close while it opens or saves a file");
-        if (initialized)
-            app->saveSettings();
+        // Settings that cannot be written are said in the log and on the standard error.
+        const bool settingsSaved = !initialized || app->saveSettings();
         flushLog();
-        std::_Exit(0);
+        std::_Exit(settingsSaved ? 0 : kExitSettingsNotSaved);
     }
 
     // After an exception the settings are saved but the instance row stays, so
@@ -109,7 +111,7 @@ struct Run {
         if (initialized && !shutDown) {
             shutDown = true;
             if (orderly)
-                app->shutdown();
+                settingsLost = !app->shutdown();
             else
                 app->saveSettings();
         }
@@ -224,7 +226,7 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
 
     const int exitCode = app.exec();
     run.shutdown(true);
-    return exitCode;
+    return exitCode == 0 && run.settingsLost ? kExitSettingsNotSaved : exitCode;
 }
 
 } // namespace

@@ -94,8 +94,11 @@ void Logger::setLockFile(std::unique_ptr<QLockFile> lock)
     bool haveLock = lock != nullptr;
     {
         std::lock_guard<std::mutex> guard(m_mutex);
-        m_lockFile = std::move(lock);
+        std::swap(m_lockFile, lock);
     }
+    // Outside the mutex: a lock file that cannot be removed any more makes Qt warn, and the
+    // warning is logged.
+    lock.reset();
     if (haveLock && !exitHandlerRegistered) {
         exitHandlerRegistered = true;
         std::atexit(&Logger::releaseAtExit);
@@ -182,9 +185,14 @@ void Logger::releaseAtExit()
 
 void Logger::release()
 {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    m_stream.reset();
-    m_lockFile.reset();
+    std::unique_ptr<QLockFile> lock;
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_stream.reset();
+        lock = std::move(m_lockFile);
+    }
+    // Outside the mutex, as in setLockFile.
+    lock.reset();
 }
 
 void Logger::logf(int lineLevel, const char* format, ...)

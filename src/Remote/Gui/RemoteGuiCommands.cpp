@@ -154,10 +154,12 @@ void RemoteGuiCommands::registerApplication(JsonRpcDispatcher& dispatcher)
 QJsonValue RemoteGuiCommands::appQuit(const QJsonObject& params)
 {
     const bool discard = JsonRpcDispatcher::optionalBool(params, QStringLiteral("discardChanges"), false);
-    QMainWindow* window = m_ui.mainWindow();
+    QPointer<QMainWindow> window = m_ui.mainWindow();
     AppEngine* engine = m_engine;
     // After the reply: the close may ask questions and ends the event loop.
-    QTimer::singleShot(0, window, [window, engine, discard] {
+    auto close = [window, engine, discard] {
+        if (!window)
+            return;
         if (!discard || !engine) {
             window->close();
             return;
@@ -172,7 +174,11 @@ QJsonValue RemoteGuiCommands::appQuit(const QJsonObject& params)
             throw;
         }
         noQuestion = remembered;
-    });
+    };
+    if (m_afterReply)
+        m_afterReply(std::move(close));
+    else
+        QTimer::singleShot(0, window, std::move(close));
     return QJsonObject { { QStringLiteral("quitting"), true } };
 }
 

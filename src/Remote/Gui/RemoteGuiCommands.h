@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 class AppEngine;
 class JsonRpcDispatcher;
 class QAction;
@@ -21,6 +24,11 @@ class RemoteGuiCommands {
 public:
     // engine may be null (no option set: appearance and a quit without discarding still work).
     RemoteGuiCommands(RemoteUserInterface& ui, AppEngine* engine);
+
+    // Runs the work a method leaves for after its reply (the close of app.quit); without one it
+    // runs on the next pass of the event loop.
+    using AfterReply = std::function<void(std::function<void()>)>;
+    void setAfterReply(AfterReply afterReply) { m_afterReply = std::move(afterReply); }
 
     void registerInto(JsonRpcDispatcher& dispatcher);
 
@@ -88,4 +96,5 @@ private:
 
     RemoteUserInterface& m_ui;
     AppEngine* m_engine;
+    AfterReply m_afterReply;
 };

@@ -46,6 +46,9 @@ RemoteControlHost::RemoteControlHost(
     }
     if (extensions.userInterface) {
         m_guiCommands = std::make_unique<RemoteGuiCommands>(*extensions.userInterface, engine);
+        // The close of app.quit runs before any request behind it, and never inside one.
+        m_guiCommands->setAfterReply(
+            [queue = &m_bundle->queue](std::function<void()> task) { queue->runAfterRequest(std::move(task)); });
         m_guiCommands->registerInto(m_bundle->dispatcher);
     }
     m_bundle->dispatcher.setMethodGuard([this](const QString& method) { checkModalGuard(method); });
@@ -61,6 +64,7 @@ RemoteControlHost::RemoteControlHost(
         return modalAllowedMethods().contains(request.value(QStringLiteral("method")).toString())
             && activeModalDialog() != nullptr;
     });
+    m_bundle->queue.setEndingPredicate([this] { return m_window.hasClosed(); });
     m_bundle->server.setApprover(this);
     logMessageText("RemoteControl: clients other than the one that started the app need the user's approval");
 }
@@ -75,7 +79,9 @@ RemoteControlHost::~RemoteControlHost()
             delete box;
         }
     }
-    // The server goes first: no request may reach a method set that is gone.
+    // The server goes first: no request may reach a method set that is gone. What was read and
+    // not run is answered first.
+    m_bundle->shutDown();
     m_bundle.reset();
     m_guiCommands.reset();
     m_windowCommands.reset();
@@ -109,7 +115,8 @@ QWidget* RemoteControlHost::activeModalDialog() const
 
 bool RemoteControlHost::canRun() const
 {
-    if (!m_window.isStartupFinished() || m_window.isOpeningFile() || m_window.waitCursorDepth() > 0)
+    if (!m_window.isStartupFinished() || m_window.isOpeningFile() || m_window.waitCursorDepth() > 0
+        || m_window.isClosing())
         return false;
     // There is no native application-modal window on this platform beside Qt's own.
     return qobject_cast<QProgressDialog*>(activeModalDialog()) == nullptr;

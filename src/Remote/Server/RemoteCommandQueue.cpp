@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 RemoteCommandQueue::RemoteCommandQueue(JsonRpcDispatcher& dispatcher, Predicate canRun)
     : m_dispatcher(dispatcher)
     , m_canRun(std::move(canRun))
@@ -19,10 +22,68 @@ void RemoteCommandQueue::setNestedPredicate(NestedPredicate mayRunNested)
     m_mayRunNested = std::move(mayRunNested);
 }
 
+void RemoteCommandQueue::setEndingPredicate(Predicate ending)
+{
+    m_ending = std::move(ending);
+}
+
+QJsonObject RemoteCommandQueue::endingReply(const QJsonObject& request)
+{
+    const QString method = request.value(QStringLiteral("method")).toString();
+    return JsonRpcDispatcher::makeErrorReply(request.value(QStringLiteral("id")), kEndingCode,
+        QStringLiteral("the app is quitting: \"%1\" was not run").arg(method),
+        QJsonObject { { QStringLiteral("method"), method } });
+}
+
+void RemoteCommandQueue::answerEnding(const Entry& entry)
+{
+    // A notification gets no reply, as it would get none had it run.
+    if (entry.reply && entry.request.contains(QStringLiteral("id")))
+        entry.reply(endingReply(entry.request));
+    if (entry.done)
+        entry.done();
+}
+
 void RemoteCommandQueue::submit(const QJsonObject& request, ReplyCallback reply, DoneCallback done)
 {
-    m_pending.push_back(Entry { request, std::move(reply), std::move(done) });
+    Entry entry { request, std::move(reply), std::move(done) };
+    if (m_closed) {
+        answerEnding(entry);
+        return;
+    }
+    m_pending.push_back(std::move(entry));
     if (!m_scheduled)
+        schedule(0);
+}
+
+void RemoteCommandQueue::close()
+{
+    m_closed = true;
+    m_afterRequest.clear();
+    refuseWaiting(false);
+}
+
+void RemoteCommandQueue::runAfterRequest(Task task)
+{
+    m_afterRequest.push_back(std::move(task));
+    if (m_afterRequest.size() == 1)
+        QTimer::singleShot(0, this, [this] { runTasksAfterRequest(); });
+}
+
+void RemoteCommandQueue::runTasksAfterRequest()
+{
+    // Not inside the event loop of a request that a waiting dialog let through.
+    if (m_depth > 0) {
+        QTimer::singleShot(50, this, [this] { runTasksAfterRequest(); });
+        return;
+    }
+    QPointer<RemoteCommandQueue> self(this);
+    for (Task& task : std::exchange(m_afterRequest, {})) {
+        task();
+        if (!self)
+            return;
+    }
+    if (!m_pending.empty() && !m_scheduled)
         schedule(0);
 }
 
@@ -39,6 +100,26 @@ void RemoteCommandQueue::retryLater()
         schedule(50);
 }
 
+bool RemoteCommandQueue::mayRunNested(const Entry& entry) const
+{
+    return m_mayRunNested && m_mayRunNested(entry.request);
+}
+
+void RemoteCommandQueue::refuseWaiting(bool keepNested)
+{
+    std::deque<Entry> kept;
+    for (Entry& entry : std::exchange(m_pending, {})) {
+        if (keepNested && mayRunNested(entry))
+            kept.push_back(std::move(entry));
+        else
+            answerEnding(entry);
+    }
+    // Requests submitted by the answers' callbacks go after those kept.
+    for (Entry& entry : m_pending)
+        kept.push_back(std::move(entry));
+    m_pending = std::move(kept);
+}
+
 void RemoteCommandQueue::drain()
 {
     m_scheduled = false;
@@ -47,23 +128,21 @@ void RemoteCommandQueue::drain()
     // Several requests in one pass of the event loop, for a slice short enough not to hold up
     // what the window draws.
     do {
+        // The documents and the engine of an ending program are gone: a request is answered
+        // instead, but for a look at a dialog that still waits, or its closing.
+        if (m_ending && m_ending())
+            refuseWaiting(true);
         if (m_pending.empty())
             return;
         auto next = m_pending.begin();
-        // Reached from an event loop that the running request spins, or while the window may not
-        // take requests (a wait cursor, a file being opened): only what mayRunNested accepts runs.
-        // A dialog that waits must stay open to looking and closing even when the wait began
+        // Reached from an event loop that the running request spins, behind what a request left
+        // for after its reply, or while the window may not take requests (a wait cursor, a file
+        // being opened, a close asking its questions): only what mayRunNested accepts runs. A
+        // dialog that waits must stay open to looking and closing even when the wait began
         // before it showed, or a client could never answer it.
-        if (m_depth > 0 || (m_canRun && !m_canRun())) {
-            next = m_pending.end();
-            if (m_mayRunNested) {
-                for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
-                    if (m_mayRunNested(it->request)) {
-                        next = it;
-                        break;
-                    }
-                }
-            }
+        if (m_depth > 0 || !m_afterRequest.empty() || (m_canRun && !m_canRun())) {
+            next = std::find_if(
+                m_pending.begin(), m_pending.end(), [this](const Entry& entry) { return mayRunNested(entry); });
             if (next == m_pending.end()) {
                 retryLater();
                 return;
@@ -71,6 +150,11 @@ void RemoteCommandQueue::drain()
         }
         Entry entry = std::move(*next);
         m_pending.erase(next);
+        // Those behind it get a drain of their own: should the request spin an event loop (a
+        // dialog's), what the dialog lets through runs inside it, although it came before the
+        // dialog and no later request would schedule a drain.
+        if (!m_pending.empty() && !m_scheduled)
+            schedule(0);
         if (!run(std::move(entry)))
             return;
     } while (slice.elapsed() < kSliceMs);

@@ -24,3 +24,9 @@ bool RemoteControlBundle::listen(const QString& name)
         QStringLiteral("RemoteControl: cannot listen on \"%1\": %2").arg(name, server.errorString()));
     return false;
 }
+
+void RemoteControlBundle::shutDown()
+{
+    queue.close();
+    server.shutDown();
+}

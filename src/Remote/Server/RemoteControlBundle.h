@@ -21,6 +21,9 @@ public:
 
     // Listens and logs the outcome.
     bool listen(const QString& name);
+    // Serves no more: every request that was read and not run is answered with the error of a
+    // program that ends, and the socket goes.
+    void shutDown();
 
     JsonRpcDispatcher dispatcher;
     RemoteEngineCommands engineCommands;

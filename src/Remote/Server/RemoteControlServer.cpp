@@ -135,6 +135,29 @@ void RemoteControlServer::stop()
     m_acceptPaused = false;
 }
 
+void RemoteControlServer::shutDown()
+{
+    m_approver.store(nullptr);
+    if (m_loop) {
+        // The last pass of the socket thread reads every client once more.
+        m_loop->post([this] {
+            std::vector<uint64_t> serials;
+            for (const auto& entry : m_clients)
+                serials.push_back(entry.first);
+            for (const uint64_t serial : serials) {
+                touch(serial);
+                readClient(serial, false);
+            }
+            finishPass();
+        });
+        m_loop->stop();
+    }
+    // The thread has ended: the requests it handed over reach the sink, which answers them.
+    for (RemoteMailbox::Task& task : m_ownerMailbox.take())
+        task();
+    stop();
+}
+
 QString RemoteControlServer::errorString() const
 {
     return m_lastError;

@@ -63,6 +63,10 @@ public:
 
     bool listen(const QString& name);
     void stop();
+    // Stops for good: what the clients have sent so far is read and handed to the sink, whose
+    // answers are written, then every connection closes and the socket goes. No question is
+    // asked any more.
+    void shutDown();
     QString errorString() const;
     bool isListening() const;
     // The name given to listen, and the socket's path.

@@ -5,6 +5,7 @@
 #include "TestSupport/TempDir.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLockFile>
 
 #include <gtest/gtest.h>
@@ -258,6 +259,31 @@ TEST_F(GlobalLog, AfterReleaseNothingIsWritten)
     Logger::releaseAtExit();
     logError("late");
     EXPECT_EQ(written(), (std::vector<std::string> { "(Message) Program started" }));
+}
+
+// A lock file that was removed under the log (its folder made read-only, the home cleaned) makes Qt
+// warn when the lock goes; the warning, logged as the program logs Qt's messages, does not wait
+// for the log it is released by.
+TEST_F(GlobalLog, ALockFileGoneFromUnderTheLogIsReleasedAndItsWarningLogged)
+{
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { logWarningQString(text); });
+    for (const bool atExit : { false, true }) {
+        const QString name = qpath(m_dir.file(atExit ? "second.lock" : "first.lock"));
+        auto lock = std::make_unique<QLockFile>(name);
+        ASSERT_TRUE(lock->tryLock(0));
+        Logger::getInstance()->setLockFile(std::move(lock));
+        ASSERT_TRUE(QFile::remove(name));
+        if (atExit)
+            Logger::releaseAtExit();
+        else
+            Logger::getInstance()->setLockFile(nullptr);
+    }
+    qInstallMessageHandler(before);
+    const std::vector<std::string> lines = written();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("(Warning) Could not remove our own lock file"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("first.lock"), std::string::npos) << lines[1];
 }
 
 struct RecordingPresenter : WarningPresenter {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -18,6 +19,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using RemoteTest::Client;
 using RemoteTest::line;
@@ -31,6 +35,8 @@ public:
     bool isStartupFinished() const override { return startupFinished; }
     bool isOpeningFile() const override { return openingFile; }
     int waitCursorDepth() const override { return waitDepth; }
+    bool isClosing() const override { return closing; }
+    bool hasClosed() const override { return closed; }
     void settleCommandStates() override { ++settles; }
 
     QMainWindow window;
@@ -38,6 +44,8 @@ public:
     bool startupFinished = true;
     bool openingFile = false;
     int waitDepth = 0;
+    bool closing = false;
+    bool closed = false;
 };
 
 QMessageBox* openQuestion()
@@ -271,6 +279,7 @@ TEST_F(RemoteControlHostTest, RequestsWaitWhileTheApplicationIsBusy)
         { "start-up not finished", [&](bool on) { window.startupFinished = !on; } },
         { "opening a file", [&](bool on) { window.openingFile = on; } },
         { "wait cursor", [&](bool on) { window.waitDepth = on ? 1 : 0; } },
+        { "closing with a question", [&](bool on) { window.closing = on; } },
         { "progress dialog",
             [&](bool on) {
                 progress.setWindowModality(Qt::ApplicationModal);
@@ -291,24 +300,133 @@ TEST_F(RemoteControlHostTest, RequestsWaitWhileTheApplicationIsBusy)
     }
 }
 
-TEST_F(RemoteControlHostTest, ARequestThatOpensAModalDialogDoesNotBlockClosingIt)
+// A dialog that shows while the window may take no requests can still be listed and closed by a
+// script; the other requests wait for the window.
+TEST_F(RemoteControlHostTest, ADialogShownWhileTheWindowIsBusyCanStillBeClosed)
 {
     trustThisProcess();
-    QPointer<QDialog> opened;
-    host->dispatcher().addMethod("t.openModal", "", [&](const QJsonObject&) {
-        QDialog dialog(&window.window);
-        dialog.setWindowTitle("Export");
-        opened = &dialog;
-        // Without a way through the dialog, the test would hang instead of failing.
-        QTimer::singleShot(5000, &dialog, &QDialog::accept);
-        const int result = dialog.exec();
-        return QJsonValue(QJsonObject { { "result", result } });
-    });
+    host->dispatcher().addMethod("window.list", "", [](const QJsonObject&) { return QJsonValue(QJsonArray()); });
     host->dispatcher().addMethod("window.closeModal", "", [this](const QJsonObject&) {
-        if (auto* dialog = qobject_cast<QDialog*>(host->activeModalDialog()))
-            dialog->reject();
+        if (QWidget* dialog = host->activeModalDialog())
+            dialog->close();
         return QJsonValue(QJsonObject());
     });
+    auto client = connect();
+    struct Case {
+        const char* what;
+        std::function<void(bool)> busy;
+    };
+    const Case cases[] = {
+        { "opening a file", [&](bool on) { window.openingFile = on; } },
+        { "wait cursor", [&](bool on) { window.waitDepth = on ? 1 : 0; } },
+        { "closing with a question", [&](bool on) { window.closing = on; } },
+    };
+    int id = 0;
+    for (const Case& c : cases) {
+        c.busy(true);
+        QMessageBox modal(QMessageBox::Warning, "Open Error", "Could not open the file", QMessageBox::Ok);
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &modal; }, 2000)) << c.what;
+        const int waiting = ++id;
+        client->send(line(request("t.work", waiting)));
+        EXPECT_TRUE(client->call("window.list", {}, ++id).contains("result")) << c.what;
+        EXPECT_TRUE(client->call("window.closeModal", {}, ++id).contains("result")) << c.what;
+        EXPECT_FALSE(modal.isVisible()) << c.what;
+        const auto answered = [&] {
+            return std::any_of(client->replies.begin(), client->replies.end(),
+                [&](const QJsonObject& reply) { return reply.value("id").toInt() == waiting; });
+        };
+        EXPECT_FALSE(answered()) << c.what << ": the request did not wait for the window";
+        c.busy(false);
+        EXPECT_TRUE(QTest::qWaitFor(answered, 5000)) << c.what;
+    }
+}
+
+// Once the window has closed, the documents and the engine are gone: a request is answered instead
+// of run, but a dialog that still waits (a failed save of the settings) can be looked at and closed.
+TEST_F(RemoteControlHostTest, OnceTheWindowHasClosedOnlyAWaitingDialogIsServed)
+{
+    trustThisProcess();
+    host->dispatcher().addMethod("window.list", "", [](const QJsonObject&) { return QJsonValue(QJsonArray()); });
+    auto client = connect();
+    ASSERT_TRUE(client->call("t.work").contains("result"));
+    window.closing = true;
+    window.closed = true;
+    QMessageBox modal(QMessageBox::Critical, "Unhandled Exception", "Could not save the settings",
+        QMessageBox::Ok);
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &modal; }, 2000));
+    EXPECT_TRUE(client->call("window.list", {}, 2).contains("result"));
+    const QJsonObject refused = client->call("t.work", {}, 3);
+    EXPECT_EQ(refused.value("error").toObject(),
+        QJsonObject({ { "code", -32004 }, { "message", "the app is quitting: \"t.work\" was not run" },
+            { "data", QJsonObject { { "method", "t.work" } } } }));
+    modal.hide();
+    EXPECT_EQ(errorCode(client->call("window.list", {}, 4)), -32004);
+}
+
+// Destroyed with the window, the host answers what still waits before the connections close, and
+// the socket goes.
+TEST_F(RemoteControlHostTest, RequestsStillWaitingWhenTheHostGoesAreAnswered)
+{
+    trustThisProcess();
+    auto client = connect();
+    ASSERT_TRUE(client->call("t.work").contains("result"));
+    const QString socket = host->bundle().server.socketPath();
+    window.closing = true;
+    client->send(line(request("t.work", 2)) + line(request("t.work", 3)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->bundle().queue.pendingCount() == 2; }, 2000));
+    delete host;
+    host = nullptr;
+    ASSERT_TRUE(client->waitReplies(3));
+    EXPECT_EQ(client->replies.at(1).value("id").toInt(), 2);
+    EXPECT_EQ(errorCode(client->replies.at(1)), -32004);
+    EXPECT_EQ(client->replies.at(2).value("id").toInt(), 3);
+    EXPECT_TRUE(client->waitDisconnected());
+    EXPECT_FALSE(QFileInfo::exists(socket));
+}
+
+class RemoteControlHostDialogTest : public RemoteControlHostTest {
+protected:
+    void SetUp() override
+    {
+        RemoteControlHostTest::SetUp();
+        trustThisProcess();
+        host->dispatcher().addMethod("t.openModal", "", [this](const QJsonObject&) {
+            QDialog dialog(&window.window);
+            dialog.setWindowTitle("Export");
+            opened = &dialog;
+            // Without a way through the dialog, the test would hang instead of failing.
+            QTimer::singleShot(5000, &dialog, &QDialog::accept);
+            const int result = dialog.exec();
+            return QJsonValue(QJsonObject { { "result", result } });
+        });
+        host->dispatcher().addMethod("window.closeModal", "", [this](const QJsonObject&) {
+            if (auto* dialog = qobject_cast<QDialog*>(host->activeModalDialog()))
+                dialog->reject();
+            return QJsonValue(QJsonObject());
+        });
+    }
+
+    QPointer<QDialog> opened;
+};
+
+// A script that looks for the dialog while the request that opens it still waits in the queue
+// (a busy window): its look, queued behind, runs inside the dialog's loop and closes it.
+TEST_F(RemoteControlHostDialogTest, ACloseQueuedBeforeTheDialogOpensRunsInsideIt)
+{
+    auto client = connect();
+    client->send(line(request("t.openModal", 1)) + line(request("window.closeModal", 2)));
+    ASSERT_TRUE(client->waitReplies(2, 10000));
+    EXPECT_EQ(client->replies.at(0).value("id").toInt(), 2);
+    EXPECT_EQ(client->replies.at(1).value("result").toObject().value("result").toInt(), QDialog::Rejected);
+    EXPECT_TRUE(opened.isNull());
+}
+
+TEST_F(RemoteControlHostDialogTest, ARequestThatOpensAModalDialogDoesNotBlockClosingIt)
+{
     auto first = connect();
     auto second = connect();
     // The dialog's loop runs inside the first request: the second client speaks from a timer in it.

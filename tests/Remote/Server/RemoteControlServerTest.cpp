@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using RemoteTest::Client;
@@ -537,6 +538,84 @@ TEST_F(RemoteControlServerTest, WhatAWaitingDialogLetsThroughRunsWhileTheWindowI
     canRun = true;
     ASSERT_TRUE(client->waitReplies(2));
     EXPECT_EQ(client->replies.at(1).value("id").toInt(), 1);
+}
+
+// The close of app.quit is left for after its reply: a request behind it in the same write runs
+// only once that work has run, and the work runs outside any request.
+TEST_F(RemoteControlServerTest, WorkLeftForAfterAReplyRunsBeforeTheNextRequest)
+{
+    QStringList order;
+    dispatcher.addMethod(QStringLiteral("t.leave"), QString(), [&](const QJsonObject&) {
+        order.append("leave");
+        queue.runAfterRequest([&] { order.append(queue.isBusy() ? "work inside a request" : "work"); });
+        return QJsonValue(QJsonObject());
+    });
+    dispatcher.addMethod(QStringLiteral("t.note"), QString(), [&](const QJsonObject&) {
+        order.append("note");
+        return QJsonValue(QJsonObject());
+    });
+    auto client = connect();
+    client->send(line(request("t.leave", 1)) + line(request("t.note", 2)));
+    ASSERT_TRUE(client->waitReplies(2));
+    EXPECT_EQ(order, QStringList({ "leave", "work", "note" }));
+}
+
+// Once the program ends, what waits is answered with an error instead of run (a notification gets
+// nothing), but for what a waiting dialog lets through while it waits.
+TEST_F(RemoteControlServerTest, OnceTheProgramEndsWaitingRequestsAreAnswered)
+{
+    bool dialog = true;
+    bool ending = false;
+    queue.setNestedPredicate(
+        [&](const QJsonObject& r) { return dialog && r.value("method").toString() == "app.ping"; });
+    queue.setEndingPredicate([&] { return ending; });
+    canRun = false;
+    auto client = connect();
+    client->send(line(request("t.echo", 1)) + line(request("t.echo", QJsonValue::Undefined))
+        + line(request("app.ping", 3)));
+    ASSERT_TRUE(client->waitReplies(1));
+    EXPECT_EQ(client->replies.at(0).value("id").toInt(), 3);
+    ending = true;
+    ASSERT_TRUE(client->waitReplies(2));
+    EXPECT_EQ(client->replies.at(1),
+        JsonRpcDispatcher::makeErrorReply(1, -32004, "the app is quitting: \"t.echo\" was not run",
+            QJsonObject { { "method", "t.echo" } }));
+    client->send(line(request("t.echo", 4)) + line(request("app.ping", 5)));
+    ASSERT_TRUE(client->waitReplies(4));
+    EXPECT_EQ(errorCode(client->replies.at(2)), -32004);
+    EXPECT_EQ(client->replies.at(2).value("id").toInt(), 4);
+    EXPECT_TRUE(client->replies.at(3).contains("result"));
+    dialog = false;
+    EXPECT_EQ(errorCode(client->call("app.ping", {}, 6)), -32004);
+    settle();
+    EXPECT_EQ(client->replies.size(), 5) << "the notification got a reply";
+}
+
+// Shut down for good, the server reads what the clients sent, the queue answers it, then the
+// connections close and the socket goes; later requests are answered at once.
+TEST_F(RemoteControlServerTest, AtShutDownWhatWasSentIsAnsweredBeforeTheSocketGoes)
+{
+    canRun = false;
+    RawClient client(server.socketPath());
+    ASSERT_TRUE(client.connected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientCount() == 1; }, 2000));
+    client.send(line(request("t.echo", 1)) + line(request("t.echo", 2)));
+    const QString socket = server.socketPath();
+    queue.close();
+    server.shutDown();
+    ASSERT_TRUE(client.readToEnd());
+    const QList<QByteArray> lines = client.received.split('\n');
+    ASSERT_EQ(lines.size(), 3) << client.received.toStdString();
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject reply = QJsonDocument::fromJson(lines.at(i)).object();
+        EXPECT_EQ(reply.value("id").toInt(), i + 1);
+        EXPECT_EQ(errorCode(reply), -32004);
+    }
+    EXPECT_FALSE(QFileInfo::exists(socket));
+    std::optional<QJsonObject> late;
+    queue.submit(request("t.echo", 3), [&](const QJsonObject& reply) { late = reply; });
+    ASSERT_TRUE(late.has_value());
+    EXPECT_EQ(errorCode(*late), -32004);
 }
 
 TEST_F(RemoteControlServerTest, ASecondServerOnTheNameFails)
