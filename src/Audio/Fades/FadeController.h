@@ -101,6 +101,8 @@ public:
     int reportedPosition() const { return m_reportedPosition; }
     int readPosition() const { return m_readPosition; }
     int fadeLength() const { return m_fadeLength; }
+    // The curve of the full fade length.
+    const CrossfadeCurve& curve() const { return m_curve; }
     const FrameRange& rangeFadeZone() const { return m_rangeFadeZone; }
     bool hasJobs() const { return !m_jobs.empty(); }
 

@@ -250,11 +250,11 @@ void PlaybackFile::prepareStop()
     QMutexLocker locker(&m_engine->filePlayerMutex());
     m_stopRequested = true;
     if (m_rateMode && m_rateStage) {
-        // What the stage holds lies ahead of what is heard: it is dropped, and the fade-out starts
-        // where the listener is.
-        PlaybackRateProxy& proxy = m_rateStage->proxy();
-        m_fades.seek(static_cast<int32_t>(proxy.currentSourceFrame()), m_windowId, 0);
-        proxy.flush();
+        // What the stage made lies ahead of the controller's fades: the stage fades out what it
+        // plays from now on, over the fade length at any speed, and ends the stream.
+        m_rateStage->fadeOutAndEnd();
+        m_endFrame = static_cast<int32_t>(m_rateStage->proxy().currentSourceFrame());
+        return;
     }
     // The player goes on rendering the fade-out from the controller and then ends its stream.
     m_fades.fadeOutAndStop();

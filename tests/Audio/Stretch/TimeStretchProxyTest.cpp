@@ -107,8 +107,10 @@ TEST_F(TimeStretchProxyTest, KeepsThePitchAtHalfAndDoubleSpeed)
         TimeStretchProxy proxy(&source, 1, rate, speed);
         ASSERT_TRUE(proxy.isActive());
         const std::vector<float> out = pull(proxy, 1 << 22);
-        // Whole steps of 4096 output frames until the source has ended.
-        const double steps = std::ceil(rate * 2 / (speed * 4096.0));
+        // Whole steps of 4096 output frames until the source has ended, and until what the engine
+        // held back then (4320 output frames and 2880 input frames) has come out.
+        const double steps
+            = std::ceil(rate * 2 / (speed * 4096.0)) + std::ceil((4320.0 + std::ceil(2880.0 / speed)) / 4096.0);
         EXPECT_EQ(static_cast<double>(out.size()), steps * 4096.0) << speed;
         for (const double fraction : { 0.3, 0.5, 0.7 }) {
             const double f = pitchAt(out, static_cast<size_t>(fraction * out.size()));
