@@ -111,7 +111,8 @@ PlaybackFile::FadeSetup PlaybackFile::prepareFades(FileSession& session)
     const double fadeSeconds = m_engine->options().fadeInOutTimeMs2 / 1000.0;
     const double frameDuration = session.frameDuration();
     setup.curves = FadeController::Curves(
-        frameDuration > 0.0 ? static_cast<int>(std::lround(fadeSeconds / frameDuration)) : 0);
+        frameDuration > 0.0 ? static_cast<int>(std::lround(fadeSeconds / frameDuration)) : 0,
+        setup.format.channels);
     setup.streamLength = session.endFrame();
     setup.cursor = session.playbackCursor();
     setup.gain = gain();
@@ -275,6 +276,8 @@ void PlaybackFile::setPlaybackPosition(int32_t frame, bool restart)
         m_jumped = true;
         m_fit.reset();
         m_session = active;
+        // The old window's sound fades out from its own source before the new one is read.
+        m_fades.fadeOutAhead();
         applyFades(setup, false);
         m_fades.seek(frame, m_windowId, m_fades.fadeLength());
         rebaseRateStage(frame);
@@ -291,6 +294,15 @@ void PlaybackFile::setPlaybackPosition(int32_t frame, bool restart)
         if (restart)
             m_started = false;
     }
+}
+
+void PlaybackFile::onPlaybackSourceChanging(const FileManager& store)
+{
+    if (!m_session || &m_session->fileManager() != &store)
+        return;
+    QMutexLocker locker(&m_engine->filePlayerMutex());
+    m_fades.fadeOutAhead();
+    m_fades.holdSource();
 }
 
 void PlaybackFile::onPlaybackSourceChanged(const FileManager& store)
@@ -412,9 +424,10 @@ bool PlaybackFile::tick(int64_t elapsedNs)
             m_lastProxyPosition = p;
             sourceEnded = false;
         } else {
-            // The cursor shows what is heard: the frames the device still holds are behind it, but
-            // not before the frame this pass started from.
-            p = std::max(p - outputDelay, m_heardFrom);
+            // The cursor shows what is heard: the frames the device still holds, and those the
+            // controller faded out ahead, are behind it, but not before the frame this pass started
+            // from.
+            p = std::max(p - outputDelay - m_fades.pendingFrames(), m_heardFrom);
         }
         // Once the source has ended the device still plays what it holds: the cursor runs on to the
         // end of the sound and playback ends when the stream does.
