@@ -3,6 +3,7 @@
 #include "Audio/Fades/FadeJobTypes.h"
 #include "Audio/Playback/PlaybackControllerListener.h"
 #include "Audio/Playback/PlaybackDataSource.h"
+#include "Audio/Playback/PlayerReadScope.h"
 #include "Audio/Devices/Singleton.h"
 
 #include <algorithm>
@@ -265,6 +266,7 @@ bool FadeController::render(float* buffer, int floatCount, int /*frameCount*/)
 
 bool FadeController::renderNow(float* buffer, int floatCount)
 {
+    const PlayerReadScope playerReads;
     const int oldPosition = m_reportedPosition;
     const bool more = m_playing ? renderJobs(buffer, floatCount) : false;
     if (m_follow)

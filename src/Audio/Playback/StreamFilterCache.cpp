@@ -3,6 +3,7 @@
 #include "Analysis/Filters/SpectralFilter.h"
 #include "Audio/Devices/Singleton.h"
 #include "Audio/Playback/MergedChannelMode.h"
+#include "Audio/Playback/PlayerReadScope.h"
 #include "Audio/Playback/StereoChannelMode.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 
@@ -153,25 +154,28 @@ void StreamFilterCache::read(
     }
     if (count < 1)
         return;
-    const bool urgent = count <= kPieceFrames;
+    if (PlayerReadScope::active()) {
+        readPiece(mode, destination, start, count, true);
+        return;
+    }
     for (int32_t done = 0; done < count; done += kPieceFrames) {
-        // A read of one piece waiting for the mutex goes before the next piece of this one.
-        while (done > 0 && m_urgentReads.load() > 0)
+        // A player's read waiting for the mutex goes before each piece of this one.
+        while (m_waitingPlayerReads.load() > 0)
             std::this_thread::yield();
         readPiece(mode, destination + static_cast<std::ptrdiff_t>(done) * k, start + done,
-            std::min(count - done, kPieceFrames), urgent);
+            std::min(count - done, kPieceFrames), false);
     }
 }
 
 void StreamFilterCache::readPiece(
-    const ChannelMode& mode, float* destination, int32_t start, int32_t count, bool urgent) const
+    const ChannelMode& mode, float* destination, int32_t start, int32_t count, bool forPlayer) const
 {
     const int k = mode.getNumChannels();
-    if (urgent)
-        m_urgentReads.fetch_add(1);
+    if (forPlayer)
+        m_waitingPlayerReads.fetch_add(1);
     std::unique_lock lock(m_mutex);
-    if (urgent)
-        m_urgentReads.fetch_sub(1);
+    if (forPlayer)
+        m_waitingPlayerReads.fetch_sub(1);
     mode.attachCache(*this);
     const FrameRange request(start, start + count);
     if (m_filterRange.isEmpty()) {

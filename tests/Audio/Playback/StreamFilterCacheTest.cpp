@@ -2,6 +2,7 @@
 
 #include "Analysis/Filters/FrequencyFilterData.h"
 #include "Analysis/Filters/SpectralFilter.h"
+#include "Audio/Playback/PlayerReadScope.h"
 #include "SourceDoubles.h"
 #include "TestSupport/SignalGenerators.h"
 
@@ -316,13 +317,21 @@ TEST_F(StreamFilterCacheTest, ConcurrentReadersTakeTurns)
     int mismatchesA = 0;
     int mismatchesB = 0;
     int mismatchesLong = 0;
+    int mismatchesPlayer = 0;
     std::thread a(reader, 0, &mismatchesA);
     std::thread b(reader, 900, &mismatchesB);
     std::thread c(longReader, &mismatchesLong);
+    // A player's reads, which the others let go first.
+    std::thread player([&] {
+        const PlayerReadScope playerReads;
+        reader(450, &mismatchesPlayer);
+    });
     a.join();
     b.join();
     c.join();
+    player.join();
     EXPECT_EQ(mismatchesA, 0);
     EXPECT_EQ(mismatchesB, 0);
     EXPECT_EQ(mismatchesLong, 0);
+    EXPECT_EQ(mismatchesPlayer, 0);
 }
