@@ -2,15 +2,13 @@
 // converter holds back when the source ends.
 #include "Audio/Stretch/ResamplerProxy.h"
 #include "Audio/Stretch/TimeStretchProxy.h"
+#include "PulledProxy.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -40,25 +38,6 @@ public:
     StreamFormat format;
 };
 
-// Pulls until the proxy ends, keeping only the frames it delivered.
-std::vector<float> pullAll(PlaybackRateProxy& proxy)
-{
-    std::vector<float> out;
-    std::vector<float> buffer(512);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline) {
-        const uint64_t before = proxy.deliveredFrames();
-        const bool more = proxy.render(buffer.data(), 512, 512);
-        const auto delivered = static_cast<std::ptrdiff_t>(proxy.deliveredFrames() - before);
-        out.insert(out.end(), buffer.begin(), buffer.begin() + delivered);
-        if (!more)
-            break;
-        if (delivered < 512)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return out;
-}
-
 } // namespace
 
 TEST(PlaybackRateProxyTest, TheSourcesLastFramesAreHeardBeforeTheStreamEnds)
@@ -80,7 +59,7 @@ TEST(PlaybackRateProxyTest, TheSourcesLastFramesAreHeardBeforeTheStreamEnds)
         else
             proxy = std::make_unique<ResamplerProxy>(&source, 1, c.rate);
         ASSERT_TRUE(proxy->isActive()) << c.name;
-        const std::vector<float> out = pullAll(*proxy);
+        const std::vector<float> out = pullDelivered(*proxy, 1, 1 << 22);
         size_t loud = 0;
         size_t audible = 0;
         for (size_t i = 0; i < out.size(); ++i) {
