@@ -29,9 +29,10 @@ constexpr float audible = 0.01f;
 // Blocks of 10 ms at the monitor's rate.
 constexpr size_t blockFrames = monitorRate / 100;
 // How late after a stop the monitor may still carry sound, counted from the moment the stop is
-// pressed, as its user hears it: the fade-out (50 ms) and the output's latency (100 ms), with room
-// to spare. One fault sounded until the program quit, another for a second and a half.
-constexpr double stopSlackSeconds = 0.25;
+// pressed, as its user hears it: the whole fade-out (50 ms) and what the sound server holds (the
+// output's latency of 100 ms and about 30 ms more of its own, which the player lets play out), with
+// room to spare. One fault sounded until the program quit, another for a second and a half.
+constexpr double stopSlackSeconds = 0.3;
 // On top of that, what the test cannot shorten. Qt's accessible Press shows a push button pressed
 // for 100 ms before it clicks (a pointer's click comes with its release; a menu item's Press, a
 // remote call and a window's closing act at once).

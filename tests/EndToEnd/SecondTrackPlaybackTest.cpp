@@ -7,6 +7,7 @@
 #include "FileDialogsProgramTest.h"
 
 #include "Polling.h"
+#include "TrackLanes.h"
 
 #include "TestSupport/MonitorRecorder.h"
 #include "TestSupport/SignalGenerators.h"
@@ -76,34 +77,11 @@ protected:
             = remote.result("track.add", { { "path", QString::fromStdString(takePath) }, { "align", true } });
         ASSERT_EQ(tracks.value("tracks").toArray().size(), 2) << remote.lastReply();
         ASSERT_EQ(tracks.value("activeTrackBits").toInt(), 1) << remote.lastReply();
-        for (const QJsonValue& track : tracks.value("tracks").toArray())
-            firstLane[track.toObject().value("track").toInt()]
-                = track.toObject().value("lanes").toArray().first().toInt();
+        trackLanes.learn(tracks);
     }
 
-    // The lanes switched as a user switches them (a lane's enable or solo button) until the
-    // tracks of the mask are active.
-    testing::AssertionResult activate(uint32_t mask)
-    {
-        const auto toggle = [&](int track, bool solo) {
-            return remote.result("lane.toggle", { { "lane", firstLane[track] }, { "solo", solo } });
-        };
-        QJsonObject list = remote.result("track.list");
-        const auto current = uint32_t(list.value("activeTrackBits").toInt());
-        if (current != mask) {
-            if (mask == 3)
-                list = toggle(current == 1 ? 1 : 0, false);
-            else if (current == 3)
-                list = toggle(mask == 1 ? 1 : 0, false);
-            else
-                list = toggle(mask == 1 ? 0 : 1, true);
-        }
-        const int active = list.value("activeTrackBits").toInt(-1);
-        if (active != int(mask))
-            return testing::AssertionFailure()
-                << "active tracks " << active << " for " << mask << ": " << remote.lastReply();
-        return testing::AssertionSuccess();
-    }
+    // The lanes switched as a user switches them until the tracks of the mask are active.
+    testing::AssertionResult activate(uint32_t mask) { return trackLanes.activate(remote, mask); }
 
     // The document's mix of the tracks of the mask at a frame, with the recording at placement.
     float mixAt(uint32_t mask, int64_t frame) const
@@ -236,7 +214,7 @@ protected:
 
     std::vector<float> take;
     std::vector<float> reference;
-    int firstLane[2] = { 0, 1 };
+    TrackLanes trackLanes;
     int32_t placement = 0;
     std::unique_ptr<TestSupport::MonitorRecorder> monitor;
 };

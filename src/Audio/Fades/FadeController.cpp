@@ -3,6 +3,7 @@
 #include "Audio/Fades/FadeJobTypes.h"
 #include "Audio/Playback/PlaybackControllerListener.h"
 #include "Audio/Playback/PlaybackDataSource.h"
+#include "Audio/Playback/PlayerReadScope.h"
 #include "Audio/Devices/Singleton.h"
 
 #include <algorithm>
@@ -21,11 +22,12 @@ FadeController::FadeController(PlaybackControllerListener* listener)
 {
 }
 
-FadeController::Curves::Curves(int length)
+FadeController::Curves::Curves(int length, int channels)
     : frames(std::max(length, 0))
     , full(frames)
 {
     brief.reserve(frames);
+    handOver.reserve(2 * static_cast<std::size_t>(frames) * static_cast<std::size_t>(std::max(channels, 1)));
 }
 
 void FadeController::setFormat(const StreamFormat& format, int latencyMs, int framesPerBuffer)
@@ -41,6 +43,7 @@ void FadeController::setFadeLength(int frames)
     m_fadeLength = std::max(frames, 0);
     m_curve.setLength(m_fadeLength);
     m_shortCurve.reserve(m_fadeLength);
+    m_handOver.reserve(2 * static_cast<std::size_t>(m_fadeLength) * static_cast<std::size_t>(std::max(m_channels, 1)));
     setFadeZones();
 }
 
@@ -50,6 +53,11 @@ void FadeController::setFadeLength(Curves& curves)
     if (m_curve.halfLength() != curves.frames) {
         std::swap(m_curve, curves.full);
         std::swap(m_shortCurve, curves.brief);
+    }
+    if (m_handOver.capacity() < curves.handOver.capacity()) {
+        // What still waits to be played moves over, within the new room.
+        curves.handOver.assign(m_handOver.begin(), m_handOver.end());
+        std::swap(m_handOver, curves.handOver);
     }
     setFadeZones();
 }
@@ -133,15 +141,50 @@ void FadeController::seek(int frame, int sourceNumber, int fadeInLength)
 
 void FadeController::switchSource(PlaybackDataSource* source)
 {
-    if (source == m_source)
-        return;
+    if (!m_holding && source != m_source)
+        fadeOutAhead();
+    m_holding = false;
     m_source = source;
-    // Queued jobs already end in a fade; a silent controller has nothing to fade.
-    if (!m_playing || m_silent || !m_jobs.empty())
+}
+
+void FadeController::fadeOutAhead()
+{
+    if (!m_playing || m_silent || !m_source || m_channels < 1 || pendingFrames() > 0)
         return;
     const int m = activeFadeFrames();
-    push(type<FadeJobTypes::FadeOut>(), m_readPosition + m, m, 0);
-    appendFadeIn(m_readPosition + m, m_currentSource, true, m);
+    if (m_jobs.empty()) {
+        // A range or stream end just ahead fades out by itself; elsewhere the sound fades out and
+        // fades in again where the fade-out ended.
+        if (!boundaryCheck(m_rangeFadeZone, m_playRange, m_fadeAtRangeEnd, m)
+            && !boundaryCheck(m_streamFadeZone, m_streamRange, m_fadeAtStreamEnd, m)) {
+            push(type<FadeJobTypes::FadeOut>(), -1, m, 0);
+            appendFadeIn(-1, m_currentSource, true, m);
+        }
+    }
+    std::size_t fadeOut = 0;
+    while (fadeOut < m_jobs.size() && !m_jobs.at(fadeOut).type->isFadeOut())
+        ++fadeOut;
+    if (fadeOut == m_jobs.size()) {
+        // A fade-in runs: it ends, and then the sound fades out.
+        removeUnstartedJobs();
+        fadeOut = m_jobs.size();
+        push(type<FadeJobTypes::FadeOut>(), -1, m, 0);
+        appendFadeIn(-1, m_currentSource, true, m);
+    }
+    int frames = 0;
+    for (std::size_t i = 0; i <= fadeOut && i < m_jobs.size(); ++i)
+        frames += std::max(m_jobs.at(i).remaining, 0);
+    // The room holds two fades, the most that can run before a fade-out has ended.
+    frames = std::min(frames, static_cast<int>(m_handOver.capacity() / static_cast<std::size_t>(m_channels)));
+    m_handOver.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(m_channels));
+    m_handOverRead = 0;
+    renderNow(m_handOver.data(), static_cast<int>(m_handOver.size()));
+}
+
+int FadeController::pendingFrames() const
+{
+    return m_channels > 0 ? static_cast<int>((m_handOver.size() - m_handOverRead) / static_cast<std::size_t>(m_channels))
+                          : 0;
 }
 
 void FadeController::appendFadeIn(int target, int sourceNumber, bool applyCurve, int length)
@@ -164,13 +207,15 @@ void FadeController::appendFadeIn(int target, int sourceNumber, bool applyCurve,
 
 int FadeController::fadeOutAndStop()
 {
+    // Nothing more is read after a held source's fade-out: the stop ends there.
+    m_holding = false;
     removeUnstartedJobs();
     if (!m_jobs.empty() && m_jobs.back().type->isFadeOut())
         m_jobs.back().type = &type<FadeJobTypes::FadeOutAndStop>();
     else
         push(type<FadeJobTypes::StopPlaybackAndFadeOut>(), m_reportedPosition,
             m_silent ? 0 : activeFadeFrames(), 0);
-    int frames = 0;
+    int frames = pendingFrames();
     for (std::size_t i = 0; i < m_jobs.size(); ++i)
         frames += std::max(m_jobs.at(i).remaining, 0);
     return frames;
@@ -181,6 +226,9 @@ void FadeController::restart(bool resetPosition)
     if (resetPosition)
         m_reportedPosition = 0;
     m_jobs.clear();
+    m_handOver.clear();
+    m_handOverRead = 0;
+    m_holding = false;
     m_follow = true;
     m_silent = true;
     m_readPosition = m_reportedPosition;
@@ -197,6 +245,28 @@ void FadeController::onStreamFinished(int reason)
 
 bool FadeController::render(float* buffer, int floatCount, int /*frameCount*/)
 {
+    const std::size_t ahead = m_handOver.size() - m_handOverRead;
+    const auto handed = static_cast<int>(std::min(ahead, static_cast<std::size_t>(std::max(floatCount, 0))));
+    if (handed > 0) {
+        std::copy_n(m_handOver.data() + m_handOverRead, handed, buffer);
+        m_handOverRead += static_cast<std::size_t>(handed);
+        if (m_handOverRead == m_handOver.size()) {
+            m_handOver.clear();
+            m_handOverRead = 0;
+        }
+        if (handed == floatCount)
+            return true;
+    }
+    if (m_holding && m_playing) {
+        std::fill(buffer + handed, buffer + floatCount, 0.0f);
+        return true;
+    }
+    return renderNow(buffer + handed, floatCount - handed);
+}
+
+bool FadeController::renderNow(float* buffer, int floatCount)
+{
+    const PlayerReadScope playerReads;
     const int oldPosition = m_reportedPosition;
     const bool more = m_playing ? renderJobs(buffer, floatCount) : false;
     if (m_follow)

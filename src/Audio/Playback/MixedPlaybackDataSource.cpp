@@ -8,6 +8,7 @@
 MixedPlaybackDataSource::MixedPlaybackDataSource(RecordingDestination* primary)
     : m_primary(primary)
     , m_scratch(static_cast<size_t>(pieceFrames) * maxPieceChannels)
+    , m_streamScratch(m_scratch.size())
 {
 }
 
@@ -45,10 +46,16 @@ int MixedPlaybackDataSource::getSampleRate() const
 void MixedPlaybackDataSource::read(
     float* destination, int32_t start, int32_t count, bool singleChannel, bool otherChannel) const
 {
+    std::lock_guard lock(m_mutex);
+    mix(destination, start, count, singleChannel, otherChannel, m_scratch);
+}
+
+void MixedPlaybackDataSource::mix(float* destination, int32_t start, int32_t count, bool singleChannel,
+    bool otherChannel, std::vector<float>& scratch) const
+{
     const int channels = singleChannel ? 1 : getNumChannels();
     if (count <= 0 || channels <= 0)
         return;
-    std::lock_guard lock(m_mutex);
     std::fill_n(destination, static_cast<size_t>(channels) * static_cast<size_t>(count), 0.0f);
     for (PlaybackDataSource* source : m_sources) {
         const int32_t available = std::min(source->getReadableLength() - start, count);
@@ -56,22 +63,22 @@ void MixedPlaybackDataSource::read(
             = source->getNumChannels() == channels && audioChannelMask(source->getChannelFormat()) == 3;
         // In pieces that fit the scratch, which is sized at construction: a read for playback on
         // the output thread allocates nothing.
-        const auto room = static_cast<int32_t>(m_scratch.size() / static_cast<size_t>(channels));
+        const auto room = static_cast<int32_t>(scratch.size() / static_cast<size_t>(channels));
         for (int32_t done = 0; done < available; done += room) {
             const int32_t piece = std::min(available - done, room);
             const auto frames = static_cast<size_t>(piece);
             float* out = destination + static_cast<size_t>(done) * static_cast<size_t>(channels);
             if (channels == 1 || !sameLayout) {
-                source->read(m_scratch.data(), start + done, piece, true, channels == 1 && otherChannel);
+                source->read(scratch.data(), start + done, piece, true, channels == 1 && otherChannel);
                 for (size_t f = 0; f < frames; ++f) {
                     for (int c = 0; c < channels; ++c)
-                        out[f * static_cast<size_t>(channels) + static_cast<size_t>(c)] += m_scratch[f];
+                        out[f * static_cast<size_t>(channels) + static_cast<size_t>(c)] += scratch[f];
                 }
             } else {
-                source->read(m_scratch.data(), start + done, piece, false, otherChannel);
+                source->read(scratch.data(), start + done, piece, false, otherChannel);
                 const size_t floats = frames * static_cast<size_t>(channels);
                 for (size_t i = 0; i < floats; ++i)
-                    out[i] += m_scratch[i];
+                    out[i] += scratch[i];
             }
         }
     }
@@ -85,7 +92,10 @@ bool MixedPlaybackDataSource::readNext(float* destination, int floatCount, int32
     const int32_t frames = std::min(getLength() - position, floatCount / channels);
     if (frames < 1)
         return false;
-    read(destination, position, frames, false, false);
+    {
+        std::lock_guard lock(m_streamMutex);
+        mix(destination, position, frames, false, false, m_streamScratch);
+    }
     position += frames;
     std::fill(destination + frames * channels, destination + floatCount, 0.0f);
     return true;

@@ -9,9 +9,11 @@ class RecordingDestination;
 
 // Sums several sources (a document's tracks) into one stream, without scaling or clipping. The
 // primary answers for length, format and rate; it is summed only when it is also in the list.
-// Threads: whole reads are serialised on a mutex because the scratch buffer is shared; the scratch
-// is sized at construction and reads go in pieces of it, so a read allocates nothing. Sources are
-// added before first use and are not owned.
+// Threads: whole reads are serialised on a mutex because the scratch buffer is shared; the
+// player's stream (readNext) has a scratch and a mutex of its own, so that it never waits for a
+// view's long read of the mix. The scratches are sized at construction and reads go in pieces of
+// them, so a read allocates nothing. Sources are added before first use and are not owned; they
+// lock themselves.
 class MixedPlaybackDataSource : public PlaybackDataSource {
 public:
     explicit MixedPlaybackDataSource(RecordingDestination* primary);
@@ -32,6 +34,9 @@ public:
     bool isRandomAccessForPlayback() const override { return false; }
 
 private:
+    void mix(float* destination, int32_t start, int32_t count, bool singleChannel, bool otherChannel,
+        std::vector<float>& scratch) const;
+
     RecordingDestination* m_primary;
     std::vector<PlaybackDataSource*> m_sources;
     static constexpr int32_t pieceFrames = 4096;
@@ -39,4 +44,6 @@ private:
     static constexpr size_t maxPieceChannels = 2;
     mutable std::vector<float> m_scratch;
     mutable std::mutex m_mutex;
+    std::vector<float> m_streamScratch;
+    std::mutex m_streamMutex;
 };

@@ -234,8 +234,12 @@ int PortAudioPlayer::streamCallback(const void*, void* output, unsigned long fra
     }
     if (more)
         return paContinue;
-    player->m_drainFrames = player->m_latencyFrames;
-    return player->m_latencyFrames > 0 ? paContinue : paComplete;
+    // Ending the stream drops what the sound server still holds, which may be more than the
+    // latency the stream reported: the silence lasts for the delay measured now, and a buffer
+    // more, so that the source's last samples are heard whole.
+    const int drain = std::max(player->m_latencyFrames, player->m_delayFrames.load(std::memory_order_relaxed));
+    player->m_drainFrames = drain > 0 ? drain + frames : 0;
+    return drain > 0 ? paContinue : paComplete;
 }
 
 void PortAudioPlayer::streamFinished(void* userData)

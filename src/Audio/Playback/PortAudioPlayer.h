@@ -12,8 +12,9 @@
 // player mutex held, so that the callback never waits on a long call. The callback and the
 // stream-finished notification take the player mutex. A stream that ends by itself is handed to
 // the main thread, which closes it at the next start, stop or destruction.
-// When the source has no more, the stream plays silence for its output latency before it ends,
-// so that what the device still holds is heard rather than dropped with the stream.
+// When the source has no more, the stream plays silence for as long as the device still holds
+// sound (the delay it reports, at least the stream's output latency) before it ends, so that this
+// is heard rather than dropped with the stream.
 class PortAudioPlayer : public PlayerBase {
 public:
     PortAudioPlayer(

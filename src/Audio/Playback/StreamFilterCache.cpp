@@ -3,12 +3,14 @@
 #include "Analysis/Filters/SpectralFilter.h"
 #include "Audio/Devices/Singleton.h"
 #include "Audio/Playback/MergedChannelMode.h"
+#include "Audio/Playback/PlayerReadScope.h"
 #include "Audio/Playback/StereoChannelMode.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 namespace {
 
@@ -152,8 +154,28 @@ void StreamFilterCache::read(
     }
     if (count < 1)
         return;
+    if (PlayerReadScope::active()) {
+        readPiece(mode, destination, start, count, true);
+        return;
+    }
+    for (int32_t done = 0; done < count; done += kPieceFrames) {
+        // A player's read waiting for the mutex goes before each piece of this one.
+        while (m_waitingPlayerReads.load() > 0)
+            std::this_thread::yield();
+        readPiece(mode, destination + static_cast<std::ptrdiff_t>(done) * k, start + done,
+            std::min(count - done, kPieceFrames), false);
+    }
+}
 
-    std::lock_guard lock(m_mutex);
+void StreamFilterCache::readPiece(
+    const ChannelMode& mode, float* destination, int32_t start, int32_t count, bool forPlayer) const
+{
+    const int k = mode.getNumChannels();
+    if (forPlayer)
+        m_waitingPlayerReads.fetch_add(1);
+    std::unique_lock lock(m_mutex);
+    if (forPlayer)
+        m_waitingPlayerReads.fetch_sub(1);
     mode.attachCache(*this);
     const FrameRange request(start, start + count);
     if (m_filterRange.isEmpty()) {
@@ -209,6 +231,17 @@ void StreamFilterCache::readFiltered(
     const int32_t alignedStart = floorToHop(start, hop);
     const int32_t alignedEnd = floorToHop(end, hop) + (end % hop != 0 ? hop : 0);
     const int32_t chunk = floorToHop(m_cacheFrames - hop, hop);
+    if (m_computed.start <= start && start < m_computed.end) {
+        // A read that runs on from the stretch computed last (the player's next block, the next
+        // piece of a long read) carries the filter's overlap on instead of starting again.
+        copyComputed();
+        while (m_computed.end < alignedEnd) {
+            const int32_t from = m_computed.end;
+            mode.compute(*this, from, from + std::min(alignedEnd - from, chunk), true, m_computed.length());
+            copyComputed();
+        }
+        return;
+    }
     if (alignedEnd - alignedStart <= chunk) {
         mode.compute(*this, alignedStart, alignedEnd, false, 0);
         copyComputed();

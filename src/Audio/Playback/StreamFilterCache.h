@@ -3,6 +3,7 @@
 #include "Audio/Playback/PlaybackDataSource.h"
 #include "Core/Frames/FrameRange.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -21,10 +22,12 @@ class StereoChannelMode;
 // does not click. The output has one channel (merged mode) or, for a stereo source read with all
 // channels, two (stereo mode); each mode keeps its own computed stretch.
 //
-// Threads: every read, setter and invalidation runs under one mutex, held for the whole read
-// including the source reads and the filtering, so the output thread, views and pitch workers take
-// turns. The source and the filter are not owned and must outlive the cache; the filter is used
-// only under the mutex.
+// Threads: every read, setter and invalidation runs under one mutex, held while a read, or a piece
+// of it, is filtered with its source reads, so the output thread, views and pitch workers take
+// turns. The reads of others than players (PlayerReadScope) go piece by piece and let a player's
+// read that waits for the mutex go before each piece, so that the output thread never waits for
+// more than one piece of filtering. The source and the filter are not owned and must outlive the
+// cache; the filter is used only under the mutex.
 class StreamFilterCache : public PlaybackDataSource {
 public:
     // The layout strategy of one read; stateless, one shared instance per mode.
@@ -72,6 +75,9 @@ public:
 
     const FrameRange& filterRange() const { return m_filterRange; }
 
+    // Frames filtered under the mutex at a time for others than players.
+    static constexpr int32_t kPieceFrames = 4096;
+
 private:
     friend class StreamFilterCacheChannelModes::MergedChannelMode;
     friend class StreamFilterCacheChannelModes::StereoChannelMode;
@@ -81,6 +87,7 @@ private:
     const ChannelMode& modeFor(bool singleChannel) const;
     void forgetComputed() const;
     void allocateStereo() const;
+    void readPiece(const ChannelMode& mode, float* destination, int32_t start, int32_t count, bool forPlayer) const;
     void readFiltered(const ChannelMode& mode, float* destination, int32_t start, int32_t end) const;
     void readUnfiltered(float* destination, int32_t start, int32_t count, int channels) const;
 
@@ -91,6 +98,8 @@ private:
     int32_t m_cacheFrames;
 
     mutable std::mutex m_mutex;
+    // Players' reads that wait for the mutex.
+    mutable std::atomic<int> m_waitingPlayerReads { 0 };
     // Everything below is guarded by m_mutex; read() is const to its callers but fills the caches.
     mutable std::vector<float> m_input; // 2 hops of the left (or only) channel
     mutable std::vector<float> m_inputRight; // 2 hops of the right channel

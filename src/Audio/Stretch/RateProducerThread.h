@@ -101,7 +101,8 @@ private:
     std::atomic<unsigned> m_flushCounter { 0 };
     unsigned m_producerFlush = 0;
     unsigned m_consumerFlush = 0;
-    bool m_justFlushed = false;
+    // Set from the start too: before the first commit nothing is due yet.
+    bool m_justFlushed = true;
     std::atomic<int> m_underrunNeeded { 0 };
     std::atomic<int> m_underrunHad { 0 };
 };

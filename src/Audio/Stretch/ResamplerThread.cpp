@@ -84,15 +84,8 @@ bool ResamplerThread::productionStep()
     SRC_DATA data {};
     data.data_in = m_input.data();
     data.input_frames = inputFrames;
-    data.data_out = m_output.data();
-    data.output_frames = maxOutputFrames;
-    data.src_ratio = 1.0 / m_rate.load();
-    data.end_of_input = 0;
-    const int error = src_process(m_converter, &data);
-    if (error != 0) {
-        logError(std::string("ResamplerThread: Resampling error: ") + src_strerror(error));
+    if (!convert(data, false))
         return false;
-    }
     const auto used = static_cast<int>(data.input_frames_used);
     const auto generated = static_cast<int>(data.output_frames_gen);
     if (used == 0 && generated == 0) {
@@ -102,7 +95,33 @@ bool ResamplerThread::productionStep()
             m_input.begin() + static_cast<std::ptrdiff_t>(used) * m_channels, m_input.end(), m_input.begin());
         m_inputFill = inputFrames - used;
     }
-    appendProduced(m_output.data(), generated);
-    m_proxy->addProducedFrames(static_cast<uint64_t>(generated));
-    return more;
+    if (more)
+        return true;
+    // The source has ended: the input left over and what the converter's filter holds (the end
+    // of a fade-out) come out now, or they would never be heard.
+    data = SRC_DATA {};
+    data.data_in = m_input.data();
+    data.input_frames = m_inputFill;
+    while (convert(data, true) && (data.output_frames_gen > 0 || data.input_frames_used > 0)) {
+        data.data_in += data.input_frames_used * m_channels;
+        data.input_frames -= data.input_frames_used;
+    }
+    m_inputFill = 0;
+    return false;
+}
+
+bool ResamplerThread::convert(SRC_DATA& data, bool endOfInput)
+{
+    data.data_out = m_output.data();
+    data.output_frames = maxOutputFrames;
+    data.src_ratio = 1.0 / m_rate.load();
+    data.end_of_input = endOfInput ? 1 : 0;
+    const int error = src_process(m_converter, &data);
+    if (error != 0) {
+        logError(std::string("ResamplerThread: Resampling error: ") + src_strerror(error));
+        return false;
+    }
+    appendProduced(m_output.data(), static_cast<int>(data.output_frames_gen));
+    m_proxy->addProducedFrames(static_cast<uint64_t>(data.output_frames_gen));
+    return true;
 }

@@ -8,7 +8,8 @@
 #include <vector>
 
 // Changes speed and pitch together: converts the source with libsamplerate's best sinc
-// converter at the ratio 1 / rate, 4096 input frames at a time.
+// converter at the ratio 1 / rate, 4096 input frames at a time. When the source ends, the
+// converter gives out what it still holds, so that the source's last frames are heard.
 // Threads: as RateProducerThread; the converter and its buffers belong to the producer thread.
 class ResamplerThread : public RateProducerThread {
 public:
@@ -22,6 +23,9 @@ public:
 
 private:
     bool productionStep() override;
+    // One conversion into the producer's buffer, with the end of the input marked or not; false
+    // (logged) on an error.
+    bool convert(SRC_DATA& data, bool endOfInput);
 
     SRC_STATE* m_converter = nullptr;
     std::atomic<bool> m_rateChanged { false };

@@ -4,6 +4,7 @@
 #include "Audio/Playback/PlayerSource.h"
 #include "Core/Log/Logger.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -73,6 +74,7 @@ bool TimeStretchThread::productionStep()
         takeFlush();
         clearProducerBuffer();
         m_carry = 0.0;
+        m_drainSteps = -1;
         m_engine.reset();
         m_proxy->clearMarksAndRestartProduction();
     }
@@ -89,7 +91,17 @@ bool TimeStretchThread::productionStep()
     PlayerSource* source = m_source.load();
     if (!source)
         return false;
-    const bool more = source->render(m_interleavedInput.data(), frames * m_channels, frames);
+    if (m_drainSteps < 0) {
+        if (!source->render(m_interleavedInput.data(), frames * m_channels, frames)) {
+            // The engine holds back its latency: the source's last frames, the end of a fade-out,
+            // come out only after that much more output.
+            const double held = m_outputLatency + std::ceil(m_inputLatency / std::max(rate, 0.05));
+            m_drainSteps = static_cast<int>(std::ceil(held / outputChunk));
+        }
+    } else {
+        std::fill_n(m_interleavedInput.begin(), static_cast<size_t>(frames) * m_channels, 0.0f);
+        --m_drainSteps;
+    }
     for (int c = 0; c < m_channels; ++c) {
         float* input = m_channelInputs[static_cast<size_t>(c)].data();
         for (int f = 0; f < frames; ++f)
@@ -103,5 +115,6 @@ bool TimeStretchThread::productionStep()
     }
     appendProduced(m_interleavedOutput.data(), outputChunk);
     m_proxy->addProducedFrames(outputChunk);
-    return more;
+    // More comes while the source plays and until what the engine held back is out.
+    return m_drainSteps != 0;
 }

@@ -6,7 +6,8 @@
 #include <vector>
 
 // Changes speed but not pitch: each production step feeds rate x 4096 source frames (with the
-// fraction carried to the next step) through a TimeStretchEngine for 4096 output frames.
+// fraction carried to the next step) through a TimeStretchEngine for 4096 output frames. When the
+// source ends, steps of silence follow until what the engine holds back has come out.
 // Threads: as RateProducerThread; the engine and all stretch buffers belong to the producer
 // thread.
 class TimeStretchThread : public RateProducerThread {
@@ -27,6 +28,8 @@ private:
     int m_sampleRate;
     double m_markedRate = 1.0;
     double m_carry = 0.0;
+    // The steps of silence still to feed after the source ended; -1 while it plays.
+    int m_drainSteps = -1;
     int m_inputLatency = 0;
     int m_outputLatency = 0;
     TimeStretchEngine m_engine;

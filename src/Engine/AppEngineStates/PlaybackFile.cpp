@@ -111,7 +111,8 @@ PlaybackFile::FadeSetup PlaybackFile::prepareFades(FileSession& session)
     const double fadeSeconds = m_engine->options().fadeInOutTimeMs2 / 1000.0;
     const double frameDuration = session.frameDuration();
     setup.curves = FadeController::Curves(
-        frameDuration > 0.0 ? static_cast<int>(std::lround(fadeSeconds / frameDuration)) : 0);
+        frameDuration > 0.0 ? static_cast<int>(std::lround(fadeSeconds / frameDuration)) : 0,
+        setup.format.channels);
     setup.streamLength = session.endFrame();
     setup.cursor = session.playbackCursor();
     setup.gain = gain();
@@ -250,11 +251,11 @@ void PlaybackFile::prepareStop()
     QMutexLocker locker(&m_engine->filePlayerMutex());
     m_stopRequested = true;
     if (m_rateMode && m_rateStage) {
-        // What the stage holds lies ahead of what is heard: it is dropped, and the fade-out starts
-        // where the listener is.
-        PlaybackRateProxy& proxy = m_rateStage->proxy();
-        m_fades.seek(static_cast<int32_t>(proxy.currentSourceFrame()), m_windowId, 0);
-        proxy.flush();
+        // What the stage made lies ahead of the controller's fades: the stage fades out what it
+        // plays from now on, over the fade length at any speed, and ends the stream.
+        m_rateStage->fadeOutAndEnd();
+        m_endFrame = static_cast<int32_t>(m_rateStage->proxy().currentSourceFrame());
+        return;
     }
     // The player goes on rendering the fade-out from the controller and then ends its stream.
     m_fades.fadeOutAndStop();
@@ -275,6 +276,8 @@ void PlaybackFile::setPlaybackPosition(int32_t frame, bool restart)
         m_jumped = true;
         m_fit.reset();
         m_session = active;
+        // The old window's sound fades out from its own source before the new one is read.
+        m_fades.fadeOutAhead();
         applyFades(setup, false);
         m_fades.seek(frame, m_windowId, m_fades.fadeLength());
         rebaseRateStage(frame);
@@ -291,6 +294,15 @@ void PlaybackFile::setPlaybackPosition(int32_t frame, bool restart)
         if (restart)
             m_started = false;
     }
+}
+
+void PlaybackFile::onPlaybackSourceChanging(const FileManager& store)
+{
+    if (!m_session || &m_session->fileManager() != &store)
+        return;
+    QMutexLocker locker(&m_engine->filePlayerMutex());
+    m_fades.fadeOutAhead();
+    m_fades.holdSource();
 }
 
 void PlaybackFile::onPlaybackSourceChanged(const FileManager& store)
@@ -412,9 +424,10 @@ bool PlaybackFile::tick(int64_t elapsedNs)
             m_lastProxyPosition = p;
             sourceEnded = false;
         } else {
-            // The cursor shows what is heard: the frames the device still holds are behind it, but
-            // not before the frame this pass started from.
-            p = std::max(p - outputDelay, m_heardFrom);
+            // The cursor shows what is heard: the frames the device still holds, and those the
+            // controller faded out ahead, are behind it, but not before the frame this pass started
+            // from.
+            p = std::max(p - outputDelay - m_fades.pendingFrames(), m_heardFrom);
         }
         // Once the source has ended the device still plays what it holds: the cursor runs on to the
         // end of the sound and playback ends when the stream does.

@@ -60,6 +60,7 @@ public:
     void onOutputVolumeChanged() override;
     bool tick(int64_t elapsedNs) override;
     void onPlaybackSettingsChanged() override;
+    void onPlaybackSourceChanging(const FileManager& store) override;
     void onPlaybackSourceChanged(const FileManager& store) override;
 
     // A speed this close to 1 plays without a rate stage.

@@ -21,7 +21,9 @@ namespace AppEngineStates {
 // under that mutex and only copies what the producer made. The producer's wake mutex is never held
 // while the player mutex is taken (see RateProducerThread). The end of the player's stream goes to
 // the end handler (on the output thread, under the mutex); the producer is stopped by the
-// destructor, not from the output thread.
+// destructor, not from the output thread. A stop fades out what the stage plays (fadeOutAndEnd,
+// under the mutex) over the controller's fade length: the controller's own fades would be heard
+// only after what the producer made ahead of them.
 // The controller and the mutex are not owned and outlive this object.
 class PlaybackFileRateStage : public PlayerSource {
 public:
@@ -36,6 +38,9 @@ public:
     bool isActive() const;
     PlaybackRateProxy& proxy() { return *m_proxy; }
     bool keepsPitch() const { return m_keepPitch; }
+    // Under the player mutex: from the next frame played on, the sound fades out along the first
+    // half of the controller's curve, and the stream ends with the fade.
+    void fadeOutAndEnd();
 
     bool render(float* buffer, int floatCount, int frameCount) override;
     void onStreamFinished(int reason) override;
@@ -58,7 +63,10 @@ private:
 
     FadeController& m_fades;
     LockedInput m_input;
+    int m_channels;
     bool m_keepPitch;
+    // The frames of the stop's fade-out played so far; -1 while no stop was asked for.
+    int m_fadedFrames = -1;
     EndHandler m_onEnded;
     std::unique_ptr<PlaybackRateProxy> m_proxy;
 };

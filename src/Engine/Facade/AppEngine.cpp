@@ -192,6 +192,12 @@ void AppEngine::onPlaybackSettingsChanged()
 {
     m_implementation->currentState()->onPlaybackSettingsChanged();
 }
+void AppEngine::onPlaybackSourceChanging(const FileManager& store)
+{
+    AppEngineState* state = m_implementation ? m_implementation->currentState() : nullptr;
+    if (state)
+        state->onPlaybackSourceChanging(store);
+}
 void AppEngine::onPlaybackSourceChanged(const FileManager& store)
 {
     // Documents also drop their sources while they close after the engine.

@@ -101,8 +101,12 @@ public:
     void onStopCommand();
     void onInputSettingsChanged();
     void onPlaybackSettingsChanged();
-    // A document hands what is heard to another source; the old one stays readable until this
-    // returns. Main thread.
+    // A document is about to change what its source reads in place (a filter band, a placement):
+    // what is heard fades out first, and nothing more is read until onPlaybackSourceChanged.
+    // Main thread.
+    void onPlaybackSourceChanging(const FileManager& store);
+    // A document hands what is heard to another source, or has changed it in place; an old
+    // source stays readable until this returns. Main thread.
     void onPlaybackSourceChanged(const FileManager& store);
     void setOutputVolume();
     void updateViews();

@@ -47,8 +47,11 @@ public:
     virtual bool tick(int64_t elapsedNs) = 0;
     virtual void onViewRangeChanging() { }
     virtual void onPlaybackSettingsChanged() { }
-    // The document of this store reads what is heard through another source now; the old one
-    // stays readable until this returns.
+    // The document of this store is about to change what its source reads in place; the change
+    // ends with onPlaybackSourceChanged.
+    virtual void onPlaybackSourceChanging(const FileManager& /*store*/) { }
+    // The document of this store reads what is heard through another source now, or its source
+    // changed in place; an old source stays readable until this returns.
     virtual void onPlaybackSourceChanged(const FileManager& /*store*/) { }
 
 protected:

@@ -182,6 +182,9 @@ void MainWindow::closeView(DocumentView* view)
 {
     if (view) {
         SessionHandle& session = view->session();
+        // Playback fades out before the window goes; the view's destruction would stop it at once.
+        if (AppEngine* e = engine())
+            e->stopRecordingAndPlayback(true);
         dropView(view);
         if (AppEngine* e = engine())
             e->closeSession(&session);

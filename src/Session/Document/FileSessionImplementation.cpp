@@ -1024,7 +1024,10 @@ int32_t FileSessionImplementation::placementOf(int32_t streamId)
 
 void FileSessionImplementation::applyPlacements()
 {
+    // A track placed anew while playing is heard at its new place after a fade-out and a fade-in.
+    m_engine.onPlaybackSourceChanging(*m_primary);
     m_placements.apply(streams(), *m_primary);
+    m_engine.onPlaybackSourceChanged(*m_primary);
 }
 
 void FileSessionImplementation::setPlacement(int32_t streamId, int32_t frames)
@@ -1051,7 +1054,10 @@ bool FileSessionImplementation::executeMove(FileManagerCommands::AudioFileMoveSt
         delete command;
         return false;
     }
+    // The tracks are heard at their new places after a fade-out and a fade-in.
+    m_engine.onPlaybackSourceChanging(*m_primary);
     execute(command);
+    m_engine.onPlaybackSourceChanged(*m_primary);
     return true;
 }
 

@@ -690,6 +690,8 @@ private:
     // mix, which reads the filtered source.
     std::unique_ptr<SpectralFilter> m_spectralFilter;
     std::unique_ptr<StreamFilterCache> m_filtered;
+    // The bands and kind of filter the filtered source was given last (-1: none).
+    int m_heardFilterShape = -1;
     std::unique_ptr<FilteredStreamSource> m_filteredStream;
     std::unique_ptr<MixedPlaybackDataSource> m_mixed;
     // Made on first request, after the stores so that it goes first.

@@ -32,6 +32,15 @@ int32_t filterSize(int option)
     return size;
 }
 
+// What changes the sound at once: the bands that count and the kind of filter. A band's edges
+// moved change it gradually.
+int filterShape(const FrequencyFilterData& filters)
+{
+    const auto counting = std::count_if(filters.filters.begin(), filters.filters.end(),
+        [&](const FrequencyFilter& filter) { return filters.counts(filter); });
+    return static_cast<int>(counting) * 4 + (filters.inclusive ? 2 : 0) + (filters.useCurve ? 1 : 0);
+}
+
 } // namespace
 
 FrequencyFilterData* FileSessionImplementation::sliderFilters()
@@ -100,6 +109,9 @@ void FileSessionImplementation::installFrequencyFilter(SessionHandle& window)
     auto filtered = std::make_unique<StreamFilterCache>(&m_primarySource, filter.get(), kFilteredSeconds * rate, true);
     filtered->setCrossfadeLength(
         static_cast<int32_t>(std::lround(std::max(0, options.fadeInOutTimeMs2) / 1000.0 * rate)));
+    // Filtering from its first frame: playback may fade over to it as soon as it is the source.
+    filtered->setFilter(*sliderFilters(), window.selection());
+    m_heardFilterShape = filterShape(*sliderFilters());
     auto stream = std::make_unique<FilteredStreamSource>(*filtered, m_primarySource);
     // The old objects (none on a first install) go at the end of this scope, after the mix that
     // may read them was rebuilt: the stream first, the filter last.
@@ -121,6 +133,7 @@ void FileSessionImplementation::removeFrequencyFilter()
     std::unique_ptr<SpectralFilter> filter = std::move(m_spectralFilter);
     std::unique_ptr<StreamFilterCache> filtered = std::move(m_filtered);
     std::unique_ptr<FilteredStreamSource> stream = std::move(m_filteredStream);
+    m_heardFilterShape = -1;
     Logger::logf(3, "frequency filter off for '%s'", displayName().toUtf8().constData());
     rebuildAnalysisSource();
     recomputeWindowAnalysis();
@@ -136,7 +149,16 @@ void FileSessionImplementation::applyFrequencyFilterSettings(SessionHandle& wind
         return;
     // No worker result from the old bands may merge after the new ones are in place.
     m_pitch->abortAndWait();
+    // A band added or removed, or another kind of filter, changes what is heard at once: playback
+    // fades out before the change and in after it, as for a lane switched.
+    const int shape = filterShape(*filters);
+    const bool audible = shape != m_heardFilterShape;
+    if (audible)
+        m_engine.onPlaybackSourceChanging(*m_primary);
     m_filtered->setFilter(*filters, window.selection());
+    m_heardFilterShape = shape;
+    if (audible)
+        m_engine.onPlaybackSourceChanged(*m_primary);
     recomputeWindowAnalysis();
     recomputePitchOver(window.selection());
 }

@@ -49,6 +49,24 @@ float largestStep(const std::vector<float>& samples)
     return step;
 }
 
+// A source that reads through another one, which the test may replace: a source that changes in
+// place.
+class ForwardingSource : public PlaybackDataSource {
+public:
+    explicit ForwardingSource(PlaybackDataSource* to)
+        : source(to)
+    {
+    }
+    int32_t getLength() const override { return source->getLength(); }
+    int getSampleRate() const override { return source->getSampleRate(); }
+    bool readNext(float* destination, int floatCount, int32_t& position) override
+    {
+        return source->readNext(destination, floatCount, position);
+    }
+
+    PlaybackDataSource* source;
+};
+
 } // namespace
 
 class FadeControllerTest : public ::testing::Test {
@@ -259,30 +277,95 @@ TEST_F(FadeControllerTest, SourceSwitchAnsweredWithStopEndsPlayback)
     EXPECT_FALSE(controller.isPlaying());
 }
 
-TEST_F(FadeControllerTest, ASwitchedSourceFadesInWhereTheOldOneFadedOutWithoutAClick)
+TEST_F(FadeControllerTest, ASwitchFadesTheOldSourceOutAndTheNewOneInWithoutAStep)
 {
-    // The same stream read through another source: 200 Hz, then 330 Hz from the switch on.
+    // The same stream read through another source: 200 Hz, then 330 Hz from the switch on. A
+    // source that changes in place reads through `changing`, which is pointed at the new sound.
     const auto low = TestSupport::sine(200.0, sampleRate, 100000, 0.5);
     const auto high = TestSupport::sine(330.0, sampleRate, 100000, 0.5);
-    useSource(low, 480);
-    VectorSource other(high, 1, sampleRate, Mono);
-    controller.restart(true);
-    renderFrames(20 * bufferFrames);
-    const int before = controller.readPosition();
-    controller.switchSource(&other);
-    EXPECT_EQ(controller.source(), &other);
-    const auto out = renderFrames(20 * bufferFrames);
+    constexpr int fade = 480;
+    struct Scenario {
+        const char* name;
+        // Frames played before the switch.
+        int before;
+        bool inPlace;
+        // Buffers rendered while the source is held, before it has changed.
+        int held;
+    };
+    for (const Scenario& scenario : { Scenario { "while playing on", 20 * bufferFrames, false, 0 },
+             Scenario { "during the fade-in of the start", 100, false, 0 },
+             Scenario { "in place", 20 * bufferFrames, true, 0 },
+             Scenario { "in place, held for three buffers", 20 * bufferFrames, true, 3 } }) {
+        RecordingListener events;
+        FadeController fades(&events);
+        VectorSource old(low, 1, sampleRate, Mono);
+        VectorSource other(high, 1, sampleRate, Mono);
+        ForwardingSource changing(&old);
+        StreamFormat format;
+        format.set(1, sampleRate, 32);
+        fades.setFormat(format, 50, bufferFrames);
+        fades.setFadeLength(fade);
+        fades.setStreamLength(old.getLength());
+        fades.setSource(scenario.inPlace ? static_cast<PlaybackDataSource*>(&changing) : &old);
+        fades.restart(true);
+        std::vector<float> out(static_cast<size_t>(scenario.before));
+        fades.render(out.data(), scenario.before, scenario.before);
+        if (scenario.inPlace) {
+            fades.fadeOutAhead();
+            fades.holdSource();
+            for (int buffer = 0; buffer < scenario.held; ++buffer) {
+                std::vector<float> block(bufferFrames);
+                fades.render(block.data(), bufferFrames, bufferFrames);
+                out.insert(out.end(), block.begin(), block.end());
+            }
+            changing.source = &other;
+            fades.switchSource(&changing);
+        } else {
+            fades.switchSource(&other);
+        }
+        for (int buffer = 0; buffer < 20; ++buffer) {
+            std::vector<float> block(bufferFrames);
+            fades.render(block.data(), bufferFrames, bufferFrames);
+            out.insert(out.end(), block.begin(), block.end());
+        }
+        // A dip through silence instead of a click, and then the new source as it is, where the
+        // stream has got to: the fade-out of the old sound (after the rest of a fade-in) and the
+        // fade-in of the new one, and the silence while the source was held after the fade-out.
+        const float natural = largestStep(std::vector<float>(high.begin(), high.begin() + 1000));
+        EXPECT_LE(largestStep(out), natural + 0.01f) << scenario.name;
+        const int pause = std::max(scenario.held * bufferFrames - fade, 0);
+        const int rising = std::max(fade - scenario.before, 0);
+        size_t lastOld = static_cast<size_t>(scenario.before) - 1;
+        while (lastOld + 1 < out.size() && std::fabs(out[lastOld + 1] - low[lastOld + 1]) < 1e-6f)
+            ++lastOld;
+        size_t firstNew = out.size();
+        while (firstNew > 0 && std::fabs(out[firstNew - 1] - high[firstNew - 1 - size_t(pause)]) < 1e-6f)
+            --firstNew;
+        EXPECT_LE(firstNew - lastOld, size_t(rising + 2 * fade + pause + 1)) << scenario.name;
+        EXPECT_LT(std::fabs(*std::min_element(out.begin() + long(lastOld) + 1, out.begin() + long(firstNew),
+                      [](float a, float b) { return std::fabs(a) < std::fabs(b); })),
+            1e-3f)
+            << scenario.name << ": no silence between the sources";
+        EXPECT_EQ(fades.reportedPosition(), static_cast<int>(out.size()) - pause) << scenario.name;
+    }
+}
 
-    // No jump in time: the fade-out and the fade-in read on from where playback was.
-    EXPECT_EQ(controller.readPosition(), before + 20 * bufferFrames);
-    EXPECT_EQ(controller.reportedPosition(), controller.readPosition());
-    // A dip through silence instead of a click.
-    const float natural = largestStep(std::vector<float>(high.begin(), high.begin() + 1000));
-    EXPECT_LE(largestStep(out), natural + 0.01f);
-    EXPECT_LT(std::fabs(out[480]), 0.01f) << "no fade-out before the new source";
-    // After both fades the new source plays as it is, at the frames of the stream.
-    for (size_t i = 960; i < out.size(); ++i)
-        ASSERT_FLOAT_EQ(out[i], high[static_cast<size_t>(before) + i]) << i;
+TEST_F(FadeControllerTest, AStopWhileASwitchFadesOutEndsWhenTheFadeOutHasPlayed)
+{
+    useSource(std::vector<float>(50000, 1.0f), 100);
+    VectorSource halves(std::vector<float>(50000, 0.5f), 1, sampleRate, Mono);
+    controller.restart(true);
+    renderFrames(4 * bufferFrames);
+    controller.switchSource(&halves);
+    EXPECT_EQ(controller.pendingFrames(), 100);
+    EXPECT_EQ(controller.fadeOutAndStop(), 100);
+    bool more = true;
+    const auto out = renderFrames(2 * bufferFrames, &more);
+    EXPECT_FALSE(more);
+    EXPECT_EQ(listener.ended, 1);
+    EXPECT_GT(out[0], 0.99f);
+    EXPECT_LT(out[99], 0.001f);
+    EXPECT_TRUE(std::all_of(out.begin() + 100, out.end(), [](float v) { return v == 0.0f; }));
 }
 
 TEST_F(FadeControllerTest, ASwitchWhileSilentOrFadingAddsNoFade)

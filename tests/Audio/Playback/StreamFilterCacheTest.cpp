@@ -2,6 +2,7 @@
 
 #include "Analysis/Filters/FrequencyFilterData.h"
 #include "Analysis/Filters/SpectralFilter.h"
+#include "Audio/Playback/PlayerReadScope.h"
 #include "SourceDoubles.h"
 #include "TestSupport/SignalGenerators.h"
 
@@ -144,6 +145,9 @@ TEST_F(StreamFilterCacheTest, TheOutputDoesNotDependOnTheOrderOfReads)
         { { 1000, 500 }, { 780, 700 } },
         { { 3 * kHop + 10, 300 }, { 2 * kHop, 400 } },
         { { 5000, 2000 }, { 4000, 900 }, { 4100, 100 } },
+        // A read that runs on from the stretch computed last carries on from it, as the player's
+        // next block does.
+        { { 1000, 500 }, { 1400, 600 }, { 1990, 37 }, { 2027, 1500 } },
     };
     const std::vector<float> expected = filterWhole(bands, signal);
     const std::vector<float> stereoSignal = TestSupport::interleave({ signal, signal });
@@ -300,12 +304,34 @@ TEST_F(StreamFilterCacheTest, ConcurrentReadersTakeTurns)
                     ++*mismatches;
         }
     };
+    // A view's read of more than a piece, which lets the short reads in between its pieces.
+    auto longReader = [&](int* mismatches) {
+        std::vector<float> out(kFrames - 2 * kSize);
+        for (int pass = 0; pass < 3; ++pass) {
+            cache.read(out.data(), kSize, static_cast<int32_t>(out.size()), true, false);
+            for (std::size_t i = 0; i < out.size(); ++i)
+                if (std::abs(out[i] - expected[kSize + i]) > 1e-5f)
+                    ++*mismatches;
+        }
+    };
     int mismatchesA = 0;
     int mismatchesB = 0;
+    int mismatchesLong = 0;
+    int mismatchesPlayer = 0;
     std::thread a(reader, 0, &mismatchesA);
     std::thread b(reader, 900, &mismatchesB);
+    std::thread c(longReader, &mismatchesLong);
+    // A player's reads, which the others let go first.
+    std::thread player([&] {
+        const PlayerReadScope playerReads;
+        reader(450, &mismatchesPlayer);
+    });
     a.join();
     b.join();
+    c.join();
+    player.join();
     EXPECT_EQ(mismatchesA, 0);
     EXPECT_EQ(mismatchesB, 0);
+    EXPECT_EQ(mismatchesLong, 0);
+    EXPECT_EQ(mismatchesPlayer, 0);
 }

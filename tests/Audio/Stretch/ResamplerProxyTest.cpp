@@ -1,5 +1,6 @@
 #include "Audio/Stretch/ResamplerProxy.h"
 #include "Core/Log/Logger.h"
+#include "PulledProxy.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TempDir.h"
 
@@ -52,27 +53,6 @@ public:
     std::atomic<int> position { 0 };
     std::atomic<int> finished { -1 };
 };
-
-// Pulls until the proxy ends, keeping only frames it really delivered.
-std::vector<float> pullAll(ResamplerProxy& proxy, int channels, int maxFrames)
-{
-    std::vector<float> out;
-    std::vector<float> buffer(static_cast<size_t>(512 * channels));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (
-        std::chrono::steady_clock::now() < deadline && static_cast<int>(out.size()) / channels < maxFrames) {
-        const uint64_t before = proxy.deliveredFrames();
-        const bool more = proxy.render(buffer.data(), 512 * channels, 512);
-        const auto delivered = static_cast<size_t>(proxy.deliveredFrames() - before);
-        out.insert(
-            out.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(delivered * channels));
-        if (!more)
-            break;
-        if (delivered < 512)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return out;
-}
 
 // Frequency from the rising zero crossings of one channel between two frames.
 double crossingFrequency(const std::vector<float>& interleaved, int channels, int channel, int from, int to)
@@ -129,7 +109,7 @@ TEST_F(ResamplerProxyTest, PitchAndDurationFollowTheRateAndTheCursorFollowsTheSo
         EXPECT_EQ(proxy.getLatencyMs(), 42);
         proxy.resetPositionMap(0);
 
-        const std::vector<float> out = pullAll(proxy, c.channels, 1 << 20);
+        const std::vector<float> out = pullDelivered(proxy, c.channels, 1 << 20);
         const int frames = static_cast<int>(out.size()) / c.channels;
         EXPECT_NEAR(frames, rate / c.rate, 0.03 * rate / c.rate) << c.rate;
         const double frequency = crossingFrequency(out, c.channels, 0, frames / 4, frames * 3 / 4);
@@ -149,7 +129,7 @@ TEST_F(ResamplerProxyTest, EndOfStreamDeliversTheLastBufferBeforeEnding)
     // Shorter than one hand-over buffer: everything arrives in the final buffer.
     SineSource source(1000.0, 3000, 1);
     ResamplerProxy proxy(&source, 1, 1.5);
-    const std::vector<float> out = pullAll(proxy, 1, 1 << 20);
+    const std::vector<float> out = pullDelivered(proxy, 1, 1 << 20);
     // The last step converts a whole input block, padded by the source with zeros.
     EXPECT_GE(out.size(), 2000u);
     EXPECT_LE(out.size(), 4096u * 2 / 3 + 1);
@@ -209,7 +189,7 @@ TEST_F(ResamplerProxyTest, FlushRestartsProductionWithoutUnderrunWarnings)
 {
     SineSource source(500.0, rate * 20, 1);
     ResamplerProxy proxy(&source, 1, 1.0 / 1.5);
-    pullAll(proxy, 1, 20000);
+    pullDelivered(proxy, 1, 20000);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const int underrunsBefore = countInLog(log, "ResamplerThread: Buffer underrun");
 
@@ -222,7 +202,7 @@ TEST_F(ResamplerProxyTest, FlushRestartsProductionWithoutUnderrunWarnings)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(countInLog(log, "ResamplerThread: Buffer underrun"), underrunsBefore);
     EXPECT_GE(proxy.producedFrames(), proxy.deliveredFrames());
-    const std::vector<float> after = pullAll(proxy, 1, 8000);
+    const std::vector<float> after = pullDelivered(proxy, 1, 8000);
     ASSERT_GE(after.size(), 8000u);
     EXPECT_NEAR(crossingFrequency(after, 1, 0, 1000, 8000), 500.0 / 1.5, 2.0);
     EXPECT_GE(proxy.currentSourceFrame(), rate * 10.0);
@@ -234,12 +214,12 @@ TEST_F(ResamplerProxyTest, RateChangeAppliesWhereAudioAtTheNewRateStarts)
     SineSource source(500.0, rate * 20, 1);
     ResamplerProxy proxy(&source, 1, 2.0);
     proxy.resetPositionMap(0);
-    pullAll(proxy, 1, 4096);
+    pullDelivered(proxy, 1, 4096);
     const double delivered = static_cast<double>(proxy.deliveredFrames());
     proxy.setRate(0.5);
     // What was already produced at rate 2 still maps at rate 2.
     EXPECT_NEAR(proxy.currentSourceFrame(), delivered * 2.0, 1.0);
-    pullAll(proxy, 1, 60000);
+    pullDelivered(proxy, 1, 60000);
     const double total = static_cast<double>(proxy.deliveredFrames());
     const double position = proxy.currentSourceFrame();
     EXPECT_LT(position, total * 2.0 - 1000.0);

@@ -2,6 +2,7 @@
 #include "Analysis/Pitch/PitchRecord.h"
 #include "Analysis/Pitch/Tartini3.h"
 #include "Core/Log/Logger.h"
+#include "PulledProxy.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TempDir.h"
 
@@ -51,24 +52,6 @@ public:
     std::atomic<size_t> calls { 0 };
 };
 
-std::vector<float> pull(TimeStretchProxy& proxy, int frames)
-{
-    std::vector<float> out;
-    std::vector<float> buffer(512);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline && static_cast<int>(out.size()) < frames) {
-        const uint64_t before = proxy.deliveredFrames();
-        const bool more = proxy.render(buffer.data(), 512, 512);
-        const auto delivered = static_cast<std::ptrdiff_t>(proxy.deliveredFrames() - before);
-        out.insert(out.end(), buffer.begin(), buffer.begin() + delivered);
-        if (!more)
-            break;
-        if (delivered < 512)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return out;
-}
-
 double pitchAt(const std::vector<float>& samples, size_t at)
 {
     tartini::Tartini3 detector;
@@ -106,9 +89,11 @@ TEST_F(TimeStretchProxyTest, KeepsThePitchAtHalfAndDoubleSpeed)
         ToneSource source(rate * 2);
         TimeStretchProxy proxy(&source, 1, rate, speed);
         ASSERT_TRUE(proxy.isActive());
-        const std::vector<float> out = pull(proxy, 1 << 22);
-        // Whole steps of 4096 output frames until the source has ended.
-        const double steps = std::ceil(rate * 2 / (speed * 4096.0));
+        const std::vector<float> out = pullDelivered(proxy, 1, 1 << 22);
+        // Whole steps of 4096 output frames until the source has ended, and until what the engine
+        // held back then (4320 output frames and 2880 input frames) has come out.
+        const double steps
+            = std::ceil(rate * 2 / (speed * 4096.0)) + std::ceil((4320.0 + std::ceil(2880.0 / speed)) / 4096.0);
         EXPECT_EQ(static_cast<double>(out.size()), steps * 4096.0) << speed;
         for (const double fraction : { 0.3, 0.5, 0.7 }) {
             const double f = pitchAt(out, static_cast<size_t>(fraction * out.size()));
@@ -144,7 +129,7 @@ TEST_F(TimeStretchProxyTest, FlushLeavesNoTailOfTheAudioBeforeTheSeek)
 {
     ToneSource source(rate * 20, rate * 10);
     TimeStretchProxy proxy(&source, 1, rate, 0.8);
-    const std::vector<float> before = pull(proxy, 20000);
+    const std::vector<float> before = pullDelivered(proxy, 1, 20000);
     EXPECT_GT(TestSupport::rms(std::vector<float>(before.begin() + 10000, before.end())), 0.1);
 
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -160,7 +145,7 @@ TEST_F(TimeStretchProxyTest, FlushLeavesNoTailOfTheAudioBeforeTheSeek)
     EXPECT_EQ(countInLog(log, "TimeStretchThread: Buffer underrun"), underruns);
     EXPECT_EQ(proxy.producedFrames() - proxy.deliveredFrames() > 0, true);
 
-    const std::vector<float> after = pull(proxy, 12000);
+    const std::vector<float> after = pullDelivered(proxy, 1, 12000);
     ASSERT_GE(after.size(), 12000u);
     EXPECT_LT(TestSupport::rms(after), 1e-6);
 }
@@ -169,10 +154,10 @@ TEST_F(TimeStretchProxyTest, RateChangeIsMarkedWithoutAGap)
 {
     ToneSource source(rate * 20);
     TimeStretchProxy proxy(&source, 1, rate, 0.5);
-    std::vector<float> out = pull(proxy, 20000);
+    std::vector<float> out = pullDelivered(proxy, 1, 20000);
     proxy.setRate(1.5);
     EXPECT_EQ(countInLog(log, "TimeStretchThread: Rate changed from 0.5 to 1.5"), 1);
-    const std::vector<float> later = pull(proxy, 60000);
+    const std::vector<float> later = pullDelivered(proxy, 1, 60000);
     out.insert(out.end(), later.begin(), later.end());
     // A reset would leave a stretch of near silence while the engine fills again.
     int quietRun = 0;
@@ -193,7 +178,7 @@ TEST_F(TimeStretchProxyTest, PositionMapStartsAfterTheStretchLatency)
     EXPECT_EQ(proxy.getOutputLatency(), 4320);
     proxy.resetPositionMap(1000);
     EXPECT_DOUBLE_EQ(proxy.currentSourceFrame(), 1000.0);
-    const std::vector<float> out = pull(proxy, 8192);
+    const std::vector<float> out = pullDelivered(proxy, 1, 8192);
     ASSERT_EQ(out.size(), 8192u);
     // The anchor is 4320 + 2880 / 2 output frames on.
     EXPECT_DOUBLE_EQ(proxy.currentSourceFrame(), 1000.0 + (8192.0 - 5760.0) * 2.0);

@@ -12,6 +12,7 @@
 #include "TestSupport/WavFixture.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -147,4 +148,65 @@ TEST_F(HeardTracksTest, AFilterOnTheTakeWhileBothPlayFiltersTheTakeAlone)
         toneLevelDb(take, kTakeHz, kRate, first, count) - 40.0);
     EXPECT_NEAR(toneLevelDb(heard, kReferenceHz, kRate, first, count),
         toneLevelDb(reference, kReferenceHz, kRate, first, count), 1.0);
+}
+
+TEST_F(HeardTracksTest, AChangeInPlaceWhilePlayingFadesOutAndInWithoutAStep)
+{
+    // What the document changes in its sources while they are read: the old sound fades out to
+    // silence before the change and the new one in after it, as for a switched lane.
+    struct Case {
+        const char* name;
+        // Before playing, and while it plays.
+        std::function<void(SessionHandle&)> prepare;
+        std::function<void(SessionHandle&)> change;
+    };
+    const auto addBand = [this](SessionHandle& window, double hertz) {
+        filters(window).addFilter(float(hertz - 100.0), float(hertz + 100.0));
+        engine.notifyFiltersChanged();
+    };
+    const Case cases[] = {
+        { "the reference placed anew", [](SessionHandle&) {},
+            [](SessionHandle& window) {
+                ASSERT_TRUE(window.document().setStreamPlacements({ { 2, kPlacement + kRate / 7 } }));
+            } },
+        { "a band added to the filter", [&](SessionHandle& window) { addBand(window, kTakeHz); },
+            [&](SessionHandle& window) { addBand(window, kReferenceHz); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionHandle* window = openTwoTracks();
+        ASSERT_NE(window, nullptr);
+        window->document().setActiveTrackBits(3);
+        c.prepare(*window);
+        engine.setCursorPosition(0, false, false, false);
+        engine.startPlayback(false);
+        std::vector<float> heard = audio->player->pull(kRate / 2, 1);
+        const size_t changedAt = heard.size();
+        c.change(*window);
+        const std::vector<float> after = audio->player->pull(kRate / 2, 1);
+        heard.insert(heard.end(), after.begin(), after.end());
+        EXPECT_FALSE(engine.isIdle()) << "playback stopped";
+        engine.stopRecordingAndPlayback(false);
+        const auto largestStep = [&](size_t from, size_t to) {
+            float step = 0.0f;
+            for (size_t i = std::max<size_t>(from, 1); i < to; ++i)
+                step = std::max(step, std::fabs(heard[i] - heard[i - 1]));
+            return step;
+        };
+        EXPECT_LE(largestStep(changedAt - 10, heard.size()), 1.1f * largestStep(0, changedAt));
+        // The old sound fades out over the fade length from where it was, then the new one fades
+        // in: the one stretch of silence is where they meet.
+        size_t longest = 0;
+        size_t longestEnd = 0;
+        for (size_t i = changedAt, run = 0; i < changedAt + 2 * kFade; ++i) {
+            run = std::fabs(heard[i]) < 1e-3f ? run + 1 : 0;
+            if (run > longest) {
+                longest = run;
+                longestEnd = i + 1;
+            }
+        }
+        EXPECT_GE(longest, 10u);
+        EXPECT_LE(longestEnd - longest, size_t(changedAt + kFade)) << "no fade-out of 50 ms";
+        EXPECT_GE(longestEnd, size_t(changedAt + kFade)) << "no fade-out of 50 ms";
+    }
 }
