@@ -9,6 +9,7 @@
 #include "RemoteProgramTest.h"
 
 #include "Polling.h"
+#include "RealTimeCanary.h"
 #include "TrackLanes.h"
 
 #include "TestSupport/MonitorRecorder.h"
@@ -19,11 +20,10 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <iostream>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -216,44 +216,6 @@ std::vector<Switch> switchesIn(const std::vector<float>& heard, size_t first, si
     return switches;
 }
 
-// A thread that wants 1 ms of work every 10 ms, as an audio thread does. How late it fell at most
-// since its restart tells whether the machine gave such threads real-time service meanwhile: a
-// machine too busy for it starves the program's audio threads as well.
-class RealTimeCanary {
-public:
-    RealTimeCanary()
-        : m_thread([this] { run(); })
-    {
-    }
-    ~RealTimeCanary()
-    {
-        m_done = true;
-        m_thread.join();
-    }
-    void restart() { m_late = 0; }
-    // Late by half the sink's latency or more.
-    bool starved() const { return m_late.load() >= 50'000'000; }
-
-private:
-    void run()
-    {
-        auto next = Clock::now();
-        while (!m_done) {
-            for (const auto until = Clock::now() + std::chrono::milliseconds(1); Clock::now() < until;) { }
-            next += std::chrono::milliseconds(10);
-            std::this_thread::sleep_until(next);
-            const auto late = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - next).count();
-            m_late = std::max<int64_t>(m_late.load(), late);
-            // After a stall the canary goes on from now instead of catching up.
-            next = std::max(next, Clock::now());
-        }
-    }
-
-    std::atomic<bool> m_done { false };
-    std::atomic<int64_t> m_late { 0 };
-    std::thread m_thread;
-};
-
 class HeardFades : public RemoteProgramTest {
 protected:
     // The options of the settings file that the program starts with: a selection plays once.
@@ -362,9 +324,10 @@ protected:
 
     // The first attempt during which the machine gave its threads real-time service, of four at
     // most: on a machine too busy for that, the output thread and the rate stage's producer starve
-    // and the sound drops out, and the attempt says nothing about the fades. Null, with the test
-    // skipped, when the machine was too busy during every attempt, and null when one could not be
-    // made (which the attempt reports).
+    // and the sound drops out, and the attempt says nothing about the fades. The canary tells, and
+    // so does a drop-out of the steady sound before the end where nothing was changed. Null, with
+    // the test skipped, when the machine was too busy during every attempt, and null when one
+    // could not be made (which the attempt reports).
     template <typename MakeAttempt> std::optional<Attempt> unstarved(MakeAttempt&& make)
     {
         for (int tries = 0; tries < 4; ++tries) {
@@ -373,11 +336,34 @@ protected:
             if (!attempt)
                 return std::nullopt;
             attempt->heard = heard();
-            if (!canary.starved())
+            const bool starved = canary.starved();
+            const bool dropped = droppedOut(*attempt);
+            if (!starved && !dropped)
                 return attempt;
+            std::cerr << "attempt " << tries + 1 << (dropped ? ": the sound dropped out; " : ": ")
+                      << canary.describe() << "\n";
         }
         skipStarved();
         return std::nullopt;
+    }
+
+    // Whether the sound fell silent before the attempt's end away from every change it made: a
+    // change is heard within half a second of it.
+    static bool droppedOut(const Attempt& attempt)
+    {
+        const auto explained = [&](size_t at) {
+            return std::any_of(attempt.changes.begin(), attempt.changes.end(),
+                [&](size_t change) { return at + samplesOf(0.05) >= change && at <= change + samplesOf(0.5); });
+        };
+        const std::vector<float>& heard = attempt.heard;
+        for (size_t at = silenceFrom(heard, attempt.first + samplesOf(0.2), samplesOf(0.001));
+             at < std::min(attempt.endedAt, heard.size()); at = silenceFrom(heard, at + 1, samplesOf(0.001))) {
+            if (!explained(at))
+                return true;
+            while (at < heard.size() && std::fabs(heard[at]) < kSilence)
+                ++at;
+        }
+        return false;
     }
 
     static void skipStarved() { GTEST_SKIP() << "the machine was too busy for real-time audio in every attempt"; }

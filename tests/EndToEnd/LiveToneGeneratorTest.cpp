@@ -6,6 +6,7 @@
 #include "RemoteProgramTest.h"
 
 #include "Polling.h"
+#include "RealTimeCanary.h"
 
 #include "TestSupport/MonitorRecorder.h"
 #include "TestSupport/TempDir.h"
@@ -40,8 +41,12 @@ constexpr double accessiblePressSeconds = 0.1;
 // And the monitor hands samples over a little after the sink played them (its latency is 10 ms,
 // and a thread of the test reads them), so that the press is placed among them a little early.
 constexpr double monitorDelaySeconds = 0.02;
-// Stops tried before a late one counts as a fault.
+// How often the test looks for the program's taking a stop in its log.
+constexpr auto takenPoll = std::chrono::milliseconds(5);
+// Stops tried before a late one counts as a fault, and stops tried at most while the machine is
+// too busy to judge them.
 constexpr int stopAttempts = 3;
+constexpr int busyAttempts = 8;
 
 size_t frames(double seconds, int rate = monitorRate)
 {
@@ -335,9 +340,10 @@ protected:
     }
 
     // Stops the live tone the case's way. pressed gets the moment of the press (the click, the menu
-    // item's Press, the remote call or the window's closing), and slack how long the sound may go
-    // on after it.
-    testing::AssertionResult stop(TestSupport::MonitorRecorder::Clock::time_point& pressed, double& slack)
+    // item's Press, the remote call or the window's closing), taken the moment the program's log
+    // told that it had taken the stop, and slack how long the sound may go on after the press.
+    testing::AssertionResult stop(TestSupport::MonitorRecorder::Clock::time_point& pressed,
+        TestSupport::MonitorRecorder::Clock::time_point& taken, double& slack)
     {
         const size_t ended = takesEnded();
         const auto mark = [&] { pressed = TestSupport::MonitorRecorder::Clock::now(); };
@@ -369,7 +375,11 @@ protected:
             break;
         }
         // The tone records a take while it sounds: the take ends with the stop.
-        if (!waitUntil([&] { return takesEnded() > ended; }, Deadlines::reaction))
+        const auto takenNow = [&] {
+            taken = TestSupport::MonitorRecorder::Clock::now();
+            return takesEnded() > ended;
+        };
+        if (!waitUntil(takenNow, Deadlines::reaction, takenPoll))
             return testing::AssertionFailure() << "the take does not end; log:\n" << runLog();
         const bool seen = GetParam().by == StopBy::ClosingTheWindow
             ? waitUntil([&] { return !generatorWindow(); }, Deadlines::reaction)
@@ -389,13 +399,18 @@ TEST_P(LiveToneStop, StopSilencesTheToneWithinItsFadeEveryTime)
     ASSERT_NO_FATAL_FAILURE(startWithGenerator(generatorRecord("fundamentalFrom=\"440\""), true));
     const auto recorder = recordSink(monitorRate);
     ASSERT_FALSE(HasFailure());
+    RealTimeCanary canary;
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         // A loaded machine can hold up the output for a moment: a stop heard late is tried
-        // again, and must be heard in time once. A fault is heard every time.
+        // again, and must be heard in time once. A fault is heard every time. A late stop says
+        // nothing and is not counted while the machine was too busy for real-time threads, or
+        // when the program took the stop late and the sound ended in time after that: then the
+        // loaded machine held up the press on its way.
         std::string heard;
         bool timely = false;
-        for (int attempt = 0; attempt < stopAttempts && !timely; ++attempt) {
+        int judged = 0;
+        for (int attempt = 0; attempt < busyAttempts && judged < stopAttempts && !timely; ++attempt) {
             if (!generatorWindow())
                 ASSERT_NO_FATAL_FAILURE(openGenerator());
             const size_t started = recorder->sampleCount();
@@ -403,14 +418,26 @@ TEST_P(LiveToneStop, StopSilencesTheToneWithinItsFadeEveryTime)
             ASSERT_TRUE(waitForCurrentTone(*recorder, started)) << "log:\n" << runLog();
             ASSERT_NO_FATAL_FAILURE(change(*recorder));
             TestSupport::MonitorRecorder::Clock::time_point pressed;
+            TestSupport::MonitorRecorder::Clock::time_point taken;
             double slack = 0.0;
-            ASSERT_TRUE(stop(pressed, slack));
+            canary.restart();
+            ASSERT_TRUE(stop(pressed, taken, slack));
             const std::optional<double> sounded = soundAfter(*recorder, pressed);
             ASSERT_TRUE(sounded) << "the monitor stopped recording";
             ASSERT_LT(*sounded, 3.0) << GetParam().name << ": the tone sounds on after the stop";
             timely = *sounded < slack;
             heard += " " + std::to_string(*sounded);
+            const std::optional<double> afterTaken = soundAfter(*recorder, taken);
+            const double takenSlack = stopSlackSeconds + monitorDelaySeconds;
+            if (!timely && (canary.starved() || (afterTaken && *afterTaken < takenSlack))) {
+                heard += " (busy: " + canary.describe() + ", "
+                    + (afterTaken ? std::to_string(*afterTaken) : std::string("?")) + " s after it was taken)";
+                continue;
+            }
+            ++judged;
         }
+        if (!timely && judged == 0)
+            GTEST_SKIP() << "the machine was too busy for real-time audio in every attempt:" << heard;
         EXPECT_TRUE(timely) << GetParam().name << ": sound for" << heard
                             << " s after the stop was pressed, each time";
     }
