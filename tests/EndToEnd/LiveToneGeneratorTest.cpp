@@ -42,11 +42,12 @@ constexpr double accessiblePressSeconds = 0.1;
 // and a thread of the test reads them), so that the press is placed among them a little early.
 constexpr double monitorDelaySeconds = 0.02;
 // How often the test looks for the program's taking a stop in its log.
-constexpr auto takenPoll = std::chrono::milliseconds(5);
+constexpr auto takenPoll = std::chrono::milliseconds(20);
 // Stops tried before a late one counts as a fault, and stops tried at most while the machine is
-// too busy to judge them.
+// too busy to judge them, within a time for all of them.
 constexpr int stopAttempts = 3;
-constexpr int busyAttempts = 8;
+constexpr int busyAttempts = 5;
+constexpr auto attemptsTime = std::chrono::minutes(4);
 
 size_t frames(double seconds, int rate = monitorRate)
 {
@@ -375,9 +376,14 @@ protected:
             break;
         }
         // The tone records a take while it sounds: the take ends with the stop.
+        // The last moment at which the log did not tell it yet.
+        taken = pressed;
         const auto takenNow = [&] {
-            taken = TestSupport::MonitorRecorder::Clock::now();
-            return takesEnded() > ended;
+            const auto now = TestSupport::MonitorRecorder::Clock::now();
+            if (takesEnded() > ended)
+                return true;
+            taken = now;
+            return false;
         };
         if (!waitUntil(takenNow, Deadlines::reaction, takenPoll))
             return testing::AssertionFailure() << "the take does not end; log:\n" << runLog();
@@ -400,6 +406,8 @@ TEST_P(LiveToneStop, StopSilencesTheToneWithinItsFadeEveryTime)
     const auto recorder = recordSink(monitorRate);
     ASSERT_FALSE(HasFailure());
     RealTimeCanary canary;
+    const auto began = std::chrono::steady_clock::now();
+    const auto inTime = [&] { return std::chrono::steady_clock::now() - began < attemptsTime; };
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         // A loaded machine can hold up the output for a moment: a stop heard late is tried
@@ -410,7 +418,8 @@ TEST_P(LiveToneStop, StopSilencesTheToneWithinItsFadeEveryTime)
         std::string heard;
         bool timely = false;
         int judged = 0;
-        for (int attempt = 0; attempt < busyAttempts && judged < stopAttempts && !timely; ++attempt) {
+        for (int attempt = 0; attempt < busyAttempts && judged < stopAttempts && !timely && (attempt == 0 || inTime());
+             ++attempt) {
             if (!generatorWindow())
                 ASSERT_NO_FATAL_FAILURE(openGenerator());
             const size_t started = recorder->sampleCount();
