@@ -325,45 +325,67 @@ protected:
     // The first attempt during which the machine gave its threads real-time service, of four at
     // most: on a machine too busy for that, the output thread and the rate stage's producer starve
     // and the sound drops out, and the attempt says nothing about the fades. The canary tells, and
-    // so does a drop-out of the steady sound before the end where nothing was changed. Null, with
-    // the test skipped, when the machine was too busy during every attempt, and null when one
-    // could not be made (which the attempt reports).
+    // so does a drop-out of the steady sound before the end where nothing was changed, or a second
+    // one at a change. Null, with the test skipped, when the machine was too busy during every
+    // attempt, and null when one could not be made (which the attempt reports). When every
+    // attempt had a second drop-out at a change and nothing else told of a busy machine, that is
+    // how the changes sound: the last attempt is judged.
     template <typename MakeAttempt> std::optional<Attempt> unstarved(MakeAttempt&& make)
     {
+        bool busy = false;
+        std::optional<Attempt> attempt;
         for (int tries = 0; tries < 4; ++tries) {
             canary.restart();
-            std::optional<Attempt> attempt = make();
+            attempt = make();
             if (!attempt)
                 return std::nullopt;
             attempt->heard = heard();
             const bool starved = canary.starved();
-            const bool dropped = droppedOut(*attempt);
-            if (!starved && !dropped)
+            const DropOut dropped = dropOutIn(*attempt);
+            if (!starved && dropped == DropOut::None)
                 return attempt;
-            std::cerr << "attempt " << tries + 1 << (dropped ? ": the sound dropped out; " : ": ")
+            busy = busy || starved || dropped == DropOut::WhereNothingChanged;
+            std::cerr << "attempt " << tries + 1
+                      << (dropped == DropOut::WhereNothingChanged ? ": the sound dropped out; "
+                              : dropped == DropOut::AtAChange     ? ": the sound dropped out twice at a change; "
+                                                                  : ": ")
                       << canary.describe() << "\n";
         }
+        if (!busy)
+            return attempt;
         skipStarved();
         return std::nullopt;
     }
 
-    // Whether the sound fell silent before the attempt's end away from every change it made: a
-    // change is heard within half a second of it.
-    static bool droppedOut(const Attempt& attempt)
+    // Where the sound fell silent before the attempt's end: a change is heard as one dip within
+    // half a second of it; other moments of silence are drop-outs.
+    enum class DropOut { None, AtAChange, WhereNothingChanged };
+    static DropOut dropOutIn(const Attempt& attempt)
     {
-        const auto explained = [&](size_t at) {
-            return std::any_of(attempt.changes.begin(), attempt.changes.end(),
-                [&](size_t change) { return at + samplesOf(0.05) >= change && at <= change + samplesOf(0.5); });
+        std::vector<int> dipsAt(attempt.changes.size(), 0);
+        const auto changeOf = [&](size_t at) -> std::optional<size_t> {
+            for (size_t k = 0; k < attempt.changes.size(); ++k) {
+                if (at + samplesOf(0.05) >= attempt.changes[k] && at <= attempt.changes[k] + samplesOf(0.5))
+                    return k;
+            }
+            return std::nullopt;
         };
+        DropOut found = DropOut::None;
         const std::vector<float>& heard = attempt.heard;
         for (size_t at = silenceFrom(heard, attempt.first + samplesOf(0.2), samplesOf(0.001));
-             at < std::min(attempt.endedAt, heard.size()); at = silenceFrom(heard, at + 1, samplesOf(0.001))) {
-            if (!explained(at))
-                return true;
+             at < std::min(attempt.endedAt, heard.size()); at = silenceFrom(heard, at, samplesOf(0.001))) {
+            const std::optional<size_t> change = changeOf(at);
+            if (!change)
+                return DropOut::WhereNothingChanged;
+            if (++dipsAt[*change] > 1)
+                found = DropOut::AtAChange;
+            // The quiet ends of the fades around a dip belong to it.
             while (at < heard.size() && std::fabs(heard[at]) < kSilence)
                 ++at;
+            while (at < heard.size() && loudest(heard, at, at + samplesOf(0.002)) < 10.0f * kSilence)
+                ++at;
         }
-        return false;
+        return found;
     }
 
     static void skipStarved() { GTEST_SKIP() << "the machine was too busy for real-time audio in every attempt"; }

@@ -46,8 +46,8 @@ constexpr auto takenPoll = std::chrono::milliseconds(20);
 // Stops tried before a late one counts as a fault, and stops tried at most while the machine is
 // too busy to judge them, within a time for all of them.
 constexpr int stopAttempts = 3;
-constexpr int busyAttempts = 5;
-constexpr auto attemptsTime = std::chrono::minutes(4);
+constexpr int busyAttempts = 4;
+constexpr auto attemptsTime = std::chrono::seconds(150);
 
 size_t frames(double seconds, int rate = monitorRate)
 {
@@ -446,7 +446,7 @@ TEST_P(LiveToneStop, StopSilencesTheToneWithinItsFadeEveryTime)
             ++judged;
         }
         if (!timely && judged == 0)
-            GTEST_SKIP() << "the machine was too busy for real-time audio in every attempt:" << heard;
+            GTEST_SKIP() << "the machine was too busy in every attempt (its real-time threads starved, or the stop reached the program late):" << heard;
         EXPECT_TRUE(timely) << GetParam().name << ": sound for" << heard
                             << " s after the stop was pressed, each time";
     }
