@@ -3,6 +3,7 @@
 #include "Polling.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 int32_t PlacedTakeProgramTest::frameAt(double seconds)
@@ -30,6 +31,16 @@ std::string PlacedTakeProgramTest::difference(
 
 void PlacedTakeProgramTest::moveFirstTrackLater(int milliseconds)
 {
+    moveFirstTrack(milliseconds);
+}
+
+void PlacedTakeProgramTest::moveFirstTrackEarlier(int milliseconds)
+{
+    moveFirstTrack(-milliseconds);
+}
+
+void PlacedTakeProgramTest::moveFirstTrack(int milliseconds)
+{
     const std::string title = "Adjust Track Offsets";
     ASSERT_TRUE(triggerAction("ID_ALIGN_THIS_TRACK"));
     std::optional<Accessible> dialog;
@@ -54,14 +65,15 @@ void PlacedTakeProgramTest::moveFirstTrackLater(int milliseconds)
     ASSERT_TRUE(waitUntil([&] { return amount->has(ATSPI_STATE_FOCUSED); }, Deadlines::reaction))
         << "the amount takes no focus";
     screen().pressKeys("Ctrl+A");
-    for (char key : std::to_string(milliseconds))
+    for (char key : std::to_string(std::abs(milliseconds)))
         screen().pressKeys(std::string(1, key));
     screen().pressKeys("Tab");
     ASSERT_TRUE(waitUntil([&] { return !amount->has(ATSPI_STATE_FOCUSED); }, Deadlines::reaction))
         << "the amount keeps the focus";
-    ASSERT_TRUE(pressButton(title, "Later"));
+    ASSERT_TRUE(pressButton(title, milliseconds > 0 ? "Later" : "Earlier"));
     // The take's row shows where it now starts.
-    const std::string starts = "+" + std::to_string(milliseconds) + ".000 ms";
+    const std::string starts
+        = (milliseconds > 0 ? "+" : "-") + std::to_string(std::abs(milliseconds)) + ".000 ms";
     EXPECT_TRUE(waitUntil(
         [&] {
             return dialog

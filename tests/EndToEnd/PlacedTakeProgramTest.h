@@ -18,7 +18,12 @@ protected:
     // agree; a longer export holds silence past the model, to the document's end.
     static std::string difference(const std::vector<float>& exported, const std::vector<float>& model);
 
-    // Adjust Track Offsets: the first track, which the command checks, moved later by the
-    // milliseconds typed into Move By.
+    // Adjust Track Offsets: the first track, which the command checks, moved later (or earlier)
+    // by the milliseconds typed into Move By.
     void moveFirstTrackLater(int milliseconds);
+    void moveFirstTrackEarlier(int milliseconds);
+
+private:
+    // Moved later for a positive amount, earlier for a negative one.
+    void moveFirstTrack(int milliseconds);
 };

@@ -264,7 +264,9 @@ public:
     bool restoreSessionData(FileSessionViewData& window, int64_t sessionId);
 
     // Undoable edits of the audio, from the window's time line. Recording and playback stop first.
-    // The selection, else the whole document.
+    // What the in-place transforms of the first track (normalise, filter, fade, reverse) act on:
+    // the selection, else the whole document, cut to the frames the first track's own audio
+    // covers, since the transforms change that track alone and keep its length.
     FrameRange selectionOrDocumentRange(const FileSessionViewData& window) const;
     void cutSelection(FileSessionViewData& window);
     // The selection (with whole and none: the document) becomes the copy buffer, outside the
@@ -585,6 +587,8 @@ private:
     void writeSessionRow(bool modified);
     void dropSecondTrack();
     void applyPlacements();
+    // The part of the range that the first track's own audio covers.
+    FrameRange firstTrackPart(const FrameRange& range) const;
     // The filtered part of the document follows the window's selection.
     void followFilterRange(SessionHandle& window);
     // The audible mix over the range rendered into memory: frames returned, 0 when nothing was

@@ -47,10 +47,24 @@ std::vector<float> channelPeaks(FileManager& store, const FrameRange& range)
 
 } // namespace
 
+// The part of the range that the first track's audio covers: from the end of its lead-in to the
+// end of its edit list. A longer other track or an extended end lengthens the document, not the
+// track; a transform of more would move the track's audio out of it (reverse), ramp over frames
+// it does not hold (fades), or, from inside the lead-in, shift the audio by the lead-in.
+FrameRange FileSessionImplementation::firstTrackPart(const FrameRange& range) const
+{
+    const DataManager& editList = m_primary->getDataManager();
+    const int64_t first = editList.leadIn();
+    const int64_t end = std::min<int64_t>(first + editList.endFrame(), INT32_MAX);
+    const auto inside
+        = [&](int32_t frame) { return static_cast<int32_t>(std::clamp<int64_t>(frame, first, end)); };
+    return FrameRange(inside(range.start), inside(range.end));
+}
+
 FrameRange FileSessionImplementation::selectionOrDocumentRange(const FileSessionViewData& window) const
 {
     const FrameRange selection = window.timeLine().selection();
-    return selection.isEmpty() ? FrameRange(0, m_primary->getEndFrame()) : selection;
+    return firstTrackPart(selection.isEmpty() ? FrameRange(0, m_primary->getEndFrame()) : selection);
 }
 
 void FileSessionImplementation::cutSelection(FileSessionViewData& window)
@@ -149,12 +163,12 @@ void FileSessionImplementation::fadeSelection(FileSessionViewData& window, bool 
 
 void FileSessionImplementation::silenceSelection(FileSessionViewData& window)
 {
-    const FrameRange selection = window.timeLine().selection();
-    if (selection.isEmpty())
+    const FrameRange range = firstTrackPart(window.timeLine().selection());
+    if (range.isEmpty())
         return;
     m_engine.stopRecordingAndPlayback(true);
     execute(new FileManagerCommands::AudioFileReplaceWithSilenceCommand(
-        *m_transformTarget, selection.start, selection.end));
+        *m_transformTarget, range.start, range.end));
 }
 
 void FileSessionImplementation::reverseSelection(FileSessionViewData& window)

@@ -106,6 +106,8 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
     // whole project is in the folder, so that a failed step leaves it reading its own files while
     // the backup puts the earlier project back.
     MediaManifest media;
+    // A document without frames keeps its rate too: the project says it.
+    media.samplingRate = int32_t(primary.getSampleRate());
     // What the project records of the stores is read before any track is written: the steps
     // after a track's write run under that store's lock, and nothing there takes another's.
     const int32_t primaryPlacement = placementOf(1);
@@ -355,6 +357,9 @@ bool FileSessionImplementation::openProject(
     }
     if (!check.fileLengths("AudioData", primary))
         return false;
+    // Without frames the track has no file to take its rate from: the project gives it.
+    if (primary.getDataManager().endFrame() == 0 && project.media.samplingRate > 0)
+        primary.getWaveFormat().sampleRate = uint32_t(project.media.samplingRate);
 
     rebuildSecondTrackSources();
     if (project.tracksPresent) {

@@ -10,6 +10,7 @@
 
 #include <sndfile.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -145,6 +146,77 @@ TEST_F(ProjectFolderTest, AnEmptyDocumentSavesAManifestWithoutEntries)
     EXPECT_TRUE(saved.file.media.entries.empty());
     EXPECT_EQ(saved.file.media.loadedFile, 0);
     EXPECT_EQ(saved.file.media.recordedSize, 0);
+}
+
+// A document that holds no frames keeps its rate: its project says it, and the reopened document
+// inserts and saves at it. A project that names no rate opens at the rate of a new document.
+TEST_F(ProjectFolderTest, ADocumentWithoutFramesKeepsItsRateThroughItsProject)
+{
+    auto fresh = std::make_unique<SessionHandle>(engine, environment, nullptr);
+    fresh->createNewFile();
+    const int newRate = int(fresh->fileManager().getSampleRate());
+    ASSERT_NE(newRate, 48000);
+    const std::filesystem::path wav48 = temp.file("voice48.wav");
+    TestSupport::writeWav(wav48, TestSupport::sine(440.0, 48000, 48000, 0.5), 1, 48000, SampleFormat::Pcm16);
+
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<SessionHandle>()> make;
+        const char* writtenRate; // replaces the rate the save wrote, when given
+        int rate;
+    };
+    const Case cases[] = {
+        { "emptied 48 kHz document",
+            [&] {
+                auto emptied = std::make_unique<SessionHandle>(engine, environment, nullptr);
+                EXPECT_TRUE(emptied->openFile(wav48.string(), nullptr));
+                emptied->clearAll();
+                return emptied;
+            },
+            nullptr, 48000 },
+        { "new document",
+            [&] {
+                auto empty = std::make_unique<SessionHandle>(engine, environment, nullptr);
+                empty->createNewFile();
+                return empty;
+            },
+            nullptr, newRate },
+        { "project that names no rate",
+            [&] {
+                auto emptied = std::make_unique<SessionHandle>(engine, environment, nullptr);
+                EXPECT_TRUE(emptied->openFile(wav48.string(), nullptr));
+                emptied->clearAll();
+                return emptied;
+            },
+            "0", newRate },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<SessionHandle> document = c.make();
+        ASSERT_EQ(document->fileManager().getEndFrame(), 0);
+        const std::filesystem::path project = temp.file(std::string(c.name) + ".tqproj");
+        ASSERT_TRUE(document->saveProject(project.string(), nullptr, false));
+        if (c.writtenRate)
+            replaceOnce(project / "project.xml", "samplingRate=\"48000\"",
+                std::string("samplingRate=\"") + c.writtenRate + "\"");
+        SavedProject saved(project);
+        ASSERT_TRUE(saved.loaded);
+        EXPECT_TRUE(saved.file.media.entries.empty());
+        EXPECT_EQ(saved.file.media.samplingRate, c.writtenRate ? 0 : c.rate);
+
+        const std::unique_ptr<SessionHandle> other = reopen(project);
+        EXPECT_FALSE(other->document().isModified());
+        EXPECT_TRUE(warnings.texts.isEmpty()) << warnings.texts.join("\n").toStdString();
+        EXPECT_EQ(other->fileManager().getEndFrame(), 0);
+        EXPECT_EQ(int(other->fileManager().getSampleRate()), c.rate);
+        other->insertSilence(2.345);
+        EXPECT_EQ(other->fileManager().getEndFrame(), std::lround(2.345 * c.rate));
+        const std::filesystem::path wavPath = temp.file(std::string(c.name) + ".wav");
+        ASSERT_TRUE(other->saveFileAs(wavPath.string(), nullptr, nullptr, FrameRange()));
+        const TestSupport::WavContents written = TestSupport::readSound(wavPath);
+        EXPECT_EQ(written.sampleRate, c.rate);
+        EXPECT_EQ(written.samples.size(), size_t(std::lround(2.345 * c.rate)));
+    }
 }
 
 TEST_F(ProjectFolderTest, AnMp3DocumentKeepsItsFileAsAReference)
