@@ -77,6 +77,11 @@ std::string Accessible::name() const
     return readText(m_object, atspi_accessible_get_name);
 }
 
+std::string Accessible::description() const
+{
+    return readText(m_object, atspi_accessible_get_description);
+}
+
 AtspiRole Accessible::role() const
 {
     if (!m_object)
@@ -241,6 +246,21 @@ std::optional<Accessible::Rect> Accessible::extents() const
     const Rect result { rect->x, rect->y, rect->width, rect->height };
     g_free(rect);
     return result;
+}
+
+std::optional<double> Accessible::value() const
+{
+    AtspiValue* value = m_object ? atspi_accessible_get_value_iface(m_object) : nullptr;
+    if (!value)
+        return std::nullopt;
+    GError* error = nullptr;
+    const double current = atspi_value_get_current_value(value, &error);
+    g_object_unref(value);
+    if (error) {
+        g_error_free(error);
+        return std::nullopt;
+    }
+    return current;
 }
 
 std::string Accessible::describe(int depth) const

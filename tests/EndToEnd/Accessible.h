@@ -31,6 +31,8 @@ public:
     // The node's object path in its application, the same for as long as the node lives.
     std::string path() const;
     std::string name() const;
+    // What a tool tip of the widget says, as the program reports it.
+    std::string description() const;
     AtspiRole role() const;
     std::string roleName() const;
     unsigned processId() const;
@@ -57,6 +59,8 @@ public:
     // Replaces the content of an editable text field.
     bool setText(const std::string& text) const;
     std::optional<Rect> extents() const;
+    // The current value of a slider, a spin box or another control with a value.
+    std::optional<double> value() const;
 
     // The subtree as indented lines of role and name, for failure messages.
     std::string describe(int depth = 6) const;

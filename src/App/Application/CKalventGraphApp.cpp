@@ -655,8 +655,15 @@ bool CKalventGraphApp::event(QEvent* event)
 {
     if (event->type() == QEvent::ApplicationActivate) {
         // A popup menu that just took the focus stays above the window it belongs to.
-        if (mainWindow && !activePopupWidget())
+        if (mainWindow && !activePopupWidget()) {
             mainWindow->raise();
+            // So does a tip that the click which activated the program showed, such as a
+            // slider's value tip: raising the window would cover it.
+            for (QWidget* window : topLevelWidgets()) {
+                if (window->windowType() == Qt::ToolTip && window->isVisible())
+                    window->raise();
+            }
+        }
         if (QWidget* modal = activeModalWidget()) {
             modal->raise();
             modal->activateWindow();
