@@ -64,6 +64,9 @@ RemoteControlHost::RemoteControlHost(
         return modalAllowedMethods().contains(request.value(QStringLiteral("method")).toString())
             && activeModalDialog() != nullptr;
     });
+    m_bundle->queue.setRefusedPredicate([this](const QJsonObject& request) {
+        return refusesNow(request.value(QStringLiteral("method")).toString());
+    });
     m_bundle->queue.setEndingPredicate([this] { return m_window.hasClosed(); });
     m_bundle->server.setApprover(this);
     logMessageText("RemoteControl: clients other than the one that started the app need the user's approval");
@@ -125,6 +128,13 @@ bool RemoteControlHost::canRun() const
 bool RemoteControlHost::isIdle() const
 {
     return !m_window.isOpeningFile() && QApplication::activeModalWidget() == nullptr;
+}
+
+bool RemoteControlHost::refusesNow(const QString& method) const
+{
+    QWidget* dialog = activeModalDialog();
+    // A progress dialog's work is the window's own: what it would refuse waits for it to end.
+    return dialog && !qobject_cast<QProgressDialog*>(dialog) && !modalAllowedMethods().contains(method);
 }
 
 void RemoteControlHost::checkModalGuard(const QString& method) const

@@ -47,6 +47,9 @@ public:
 
     // The dispatcher's guard: throws -32008 for a method not allowed while a modal dialog waits.
     void checkModalGuard(const QString& method) const;
+    // Whether the guard refuses the method now, outside the work of a progress dialog: the queue
+    // then answers it at once instead of letting it wait.
+    bool refusesNow(const QString& method) const;
     // The modal dialog that waits for an answer (never one of the host's questions), or null.
     QWidget* activeModalDialog() const;
     // Whether a queued request may run now.

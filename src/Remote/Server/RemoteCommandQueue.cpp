@@ -22,6 +22,11 @@ void RemoteCommandQueue::setNestedPredicate(NestedPredicate mayRunNested)
     m_mayRunNested = std::move(mayRunNested);
 }
 
+void RemoteCommandQueue::setRefusedPredicate(NestedPredicate refusedNow)
+{
+    m_refusedNow = std::move(refusedNow);
+}
+
 void RemoteCommandQueue::setEndingPredicate(Predicate ending)
 {
     m_ending = std::move(ending);
@@ -105,6 +110,11 @@ bool RemoteCommandQueue::mayRunNested(const Entry& entry) const
     return m_mayRunNested && m_mayRunNested(entry.request);
 }
 
+bool RemoteCommandQueue::mayDispatchNow(const Entry& entry) const
+{
+    return mayRunNested(entry) || (m_refusedNow && m_refusedNow(entry.request));
+}
+
 void RemoteCommandQueue::refuseWaiting(bool keepNested)
 {
     std::deque<Entry> kept;
@@ -139,10 +149,12 @@ void RemoteCommandQueue::drain()
         // for after its reply, or while the window may not take requests (a wait cursor, a file
         // being opened, a close asking its questions): only what mayRunNested accepts runs. A
         // dialog that waits must stay open to looking and closing even when the wait began
-        // before it showed, or a client could never answer it.
+        // before it showed, or a client could never answer it. What the guard refuses while the
+        // dialog waits is answered at once, as it would be outside the wait: the client may be
+        // the one that is to answer the dialog.
         if (m_depth > 0 || !m_afterRequest.empty() || (m_canRun && !m_canRun())) {
             next = std::find_if(
-                m_pending.begin(), m_pending.end(), [this](const Entry& entry) { return mayRunNested(entry); });
+                m_pending.begin(), m_pending.end(), [this](const Entry& entry) { return mayDispatchNow(entry); });
             if (next == m_pending.end()) {
                 retryLater();
                 return;

@@ -16,7 +16,8 @@ class JsonRpcDispatcher;
 // runs and spins an event loop, while work that a request left for after its reply
 // waits (the close of app.quit), or while canRun refuses, only requests that
 // mayRunNested accepts run (the methods a waiting modal dialog lets through), those
-// queued behind the running request before its loop began included; the others wait.
+// queued behind the running request before its loop began included, and those that
+// the dispatcher's guard refuses at once are answered; the others wait.
 // Once the program is ending (the ending predicate, or close), the others are
 // answered with an error instead of run.
 // Threads: GUI thread only.
@@ -34,6 +35,10 @@ public:
 
     void submit(const QJsonObject& request, ReplyCallback reply, DoneCallback done = {}) override;
     void setNestedPredicate(NestedPredicate mayRunNested);
+    // Whether the dispatcher's guard would refuse the request now without running it (a method
+    // that a waiting modal dialog does not let through): such a request is answered even while
+    // the others wait, since waiting would keep it from an answer for as long as the dialog does.
+    void setRefusedPredicate(NestedPredicate refusedNow);
     // Whether the program is ending: asked before each request.
     void setEndingPredicate(Predicate ending);
     // Runs the task on a later pass of the event loop, outside any request; no other request
@@ -68,11 +73,15 @@ private:
     // keepNested is set.
     void refuseWaiting(bool keepNested);
     bool mayRunNested(const Entry& entry) const;
+    // Whether the request may be dispatched while the others wait: it runs nested, or the guard
+    // answers it.
+    bool mayDispatchNow(const Entry& entry) const;
     static void answerEnding(const Entry& entry);
 
     JsonRpcDispatcher& m_dispatcher;
     Predicate m_canRun;
     NestedPredicate m_mayRunNested;
+    NestedPredicate m_refusedNow;
     Predicate m_ending;
     std::deque<Entry> m_pending;
     std::vector<Task> m_afterRequest;

@@ -301,7 +301,8 @@ TEST_F(RemoteGuiCommandsTest, MenuEntriesAreFoundByTheirTextAndMenu)
 }
 
 // A trigger that opens a modal dialog keeps its request open; a second client still lists and
-// closes the dialog, and then the first request is answered.
+// closes the dialog, and then the first request is answered. What the dialog does not let through
+// is refused at once, not held behind the trigger.
 TEST_F(RemoteGuiCommandsTest, AModalOpenedByATriggerIsClosedFromAnotherClient)
 {
     auto first = connect();
@@ -316,18 +317,20 @@ TEST_F(RemoteGuiCommandsTest, AModalOpenedByATriggerIsClosedFromAnotherClient)
     EXPECT_EQ(first->replies.at(0).value("result").toObject().value("name"), "ID_EDIT_GENERATESOUND");
     EXPECT_EQ(ui.dialogsRun, 1);
     ASSERT_TRUE(second->waitReplies(3));
+    EXPECT_EQ(second->replies.at(0).value("id").toInt(), 2);
+    const QJsonObject refused = second->replies.at(0).value("error").toObject();
+    EXPECT_EQ(refused.value("code").toInt(), -32008);
+    EXPECT_EQ(refused.value("data").toObject().value("title"), "Question");
     bool listed = false;
-    for (const QJsonValue& window : second->replies.at(0).value("result").toArray())
+    for (const QJsonValue& window : second->replies.at(1).value("result").toArray())
         listed = listed
             || (window.toObject().value("kind") == "modal" && window.toObject().value("title") == "Question");
     EXPECT_TRUE(listed);
-    EXPECT_EQ(second->replies.at(1).value("result").toObject(),
+    EXPECT_EQ(second->replies.at(2).value("result").toObject(),
         QJsonObject({ { "closed", true }, { "className", "QDialog" } }));
-    // Held behind the running trigger, not refused.
-    EXPECT_EQ(second->replies.at(2).value("id").toInt(), 2);
-    EXPECT_TRUE(second->replies.at(2).value("result").isArray());
     EXPECT_EQ(second->call("window.closeModal", {}, 5).value("result").toObject(),
         QJsonObject({ { "closed", false } }));
+    EXPECT_TRUE(second->call("action.list", {}, 6).value("result").isArray());
 }
 
 TEST_F(RemoteGuiCommandsTest, AMessageBoxIsAnsweredWithItsEscapeButton)

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QMainWindow>
@@ -301,7 +302,8 @@ TEST_F(RemoteControlHostTest, RequestsWaitWhileTheApplicationIsBusy)
 }
 
 // A dialog that shows while the window may take no requests can still be listed and closed by a
-// script; the other requests wait for the window.
+// script, and what the dialog does not let through is refused at once, as it would be were the
+// window not busy; once the dialog has gone, the other requests wait for the window.
 TEST_F(RemoteControlHostTest, ADialogShownWhileTheWindowIsBusyCanStillBeClosed)
 {
     trustThisProcess();
@@ -328,11 +330,17 @@ TEST_F(RemoteControlHostTest, ADialogShownWhileTheWindowIsBusyCanStillBeClosed)
         modal.setWindowModality(Qt::ApplicationModal);
         modal.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &modal; }, 2000)) << c.what;
-        const int waiting = ++id;
-        client->send(line(request("t.work", waiting)));
+        const QJsonObject refused = client->call("t.work", {}, ++id);
+        EXPECT_EQ(errorCode(refused), -32008) << c.what;
+        EXPECT_EQ(refused.value("error").toObject().value("data").toObject().value("text").toString(),
+            "Could not open the file")
+            << c.what;
         EXPECT_TRUE(client->call("window.list", {}, ++id).contains("result")) << c.what;
         EXPECT_TRUE(client->call("window.closeModal", {}, ++id).contains("result")) << c.what;
         EXPECT_FALSE(modal.isVisible()) << c.what;
+        const int waiting = ++id;
+        client->send(line(request("t.work", waiting)));
+        QTest::qWait(150);
         const auto answered = [&] {
             return std::any_of(client->replies.begin(), client->replies.end(),
                 [&](const QJsonObject& reply) { return reply.value("id").toInt() == waiting; });
@@ -430,7 +438,8 @@ TEST_F(RemoteControlHostDialogTest, ARequestThatOpensAModalDialogDoesNotBlockClo
     auto first = connect();
     auto second = connect();
     // The dialog's loop runs inside the first request: the second client speaks from a timer in it.
-    // A method outside the allow-list waits behind the running request and is not refused.
+    // A method outside the allow-list is refused at once with the dialog's title, and the dialog
+    // stays for the requests that look and close.
     QTimer::singleShot(300, [&] {
         second->send(line(request("t.work", 10)) + line(request("app.ping", 11))
             + line(request("window.closeModal", 12)));
@@ -439,11 +448,61 @@ TEST_F(RemoteControlHostDialogTest, ARequestThatOpensAModalDialogDoesNotBlockClo
     ASSERT_TRUE(first->waitReplies(1, 10000));
     EXPECT_EQ(first->replies.at(0).value("result").toObject().value("result").toInt(), QDialog::Rejected);
     ASSERT_TRUE(second->waitReplies(3));
-    EXPECT_EQ(second->replies.at(0).value("id").toInt(), 11);
-    EXPECT_EQ(second->replies.at(1).value("id").toInt(), 12);
-    EXPECT_EQ(second->replies.at(2).value("id").toInt(), 10);
-    EXPECT_TRUE(second->replies.at(2).contains("result"));
+    EXPECT_EQ(second->replies.at(0).value("id").toInt(), 10);
+    EXPECT_EQ(second->replies.at(0).value("error").toObject(),
+        QJsonObject({ { "code", -32008 },
+            { "message",
+                "a dialog waits for an answer (\"Export\"): until it is closed, by hand or with "
+                "window.closeModal, only that and the commands that look at windows run" },
+            { "data", QJsonObject { { "method", "t.work" }, { "className", "QDialog" }, { "title", "Export" } } } }));
+    EXPECT_EQ(second->replies.at(1).value("id").toInt(), 11);
+    EXPECT_EQ(second->replies.at(2).value("id").toInt(), 12);
     EXPECT_TRUE(opened.isNull());
+    EXPECT_TRUE(second->call("t.work", {}, 13).contains("result"));
+}
+
+// A script that waits for each reply before it sends the next, while a request waits in a dialog
+// opened from another dialog: what the dialogs do not let through is answered as it comes, with the
+// title of the dialog on top, so that the script goes on to close one dialog after the other.
+TEST_F(RemoteControlHostDialogTest, InADialogOpenedFromAnotherEachRequestIsAnsweredInTurn)
+{
+    QPointer<QDialog> inner;
+    host->dispatcher().addMethod("t.openNested", "", [&](const QJsonObject&) {
+        QDialog outer(&window.window);
+        outer.setWindowTitle("Sample Library");
+        QTimer::singleShot(0, &outer, [&] {
+            QDialog generator(&outer);
+            generator.setWindowTitle("Clock Drift Reference");
+            inner = &generator;
+            QTimer::singleShot(6000, &generator, &QDialog::accept);
+            generator.exec();
+        });
+        QTimer::singleShot(8000, &outer, &QDialog::accept);
+        return QJsonValue(QJsonObject { { "result", outer.exec() } });
+    });
+    auto opener = connect();
+    auto script = connect();
+    // The script speaks from a timer in the inner dialog's loop, as another process would.
+    qint64 took = -1;
+    QTimer::singleShot(300, [&] {
+        ASSERT_TRUE(inner && inner->isVisible());
+        QElapsedTimer clock;
+        clock.start();
+        int id = 20;
+        for (const char* title : { "Clock Drift Reference", "Sample Library" }) {
+            const QJsonObject refused = script->call("t.work", {}, ++id, 3000);
+            EXPECT_EQ(errorCode(refused), -32008) << title;
+            EXPECT_EQ(refused.value("error").toObject().value("data").toObject().value("title").toString(), title);
+            EXPECT_TRUE(script->call("window.closeModal", {}, ++id, 3000).contains("result")) << title;
+        }
+        took = clock.elapsed();
+    });
+    opener->send(line(request("t.openNested", 1)));
+    ASSERT_TRUE(opener->waitReplies(1, 10000));
+    EXPECT_GE(took, 0);
+    EXPECT_LT(took, 3000) << "the refusals waited";
+    EXPECT_EQ(opener->replies.at(0).value("result").toObject().value("result").toInt(), QDialog::Rejected);
+    EXPECT_TRUE(script->call("t.work", {}, 30).contains("result"));
 }
 
 } // namespace
