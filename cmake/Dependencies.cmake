@@ -32,6 +32,7 @@ pkg_check_modules(SLEEF REQUIRED IMPORTED_TARGET sleef)
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(PULSE REQUIRED IMPORTED_TARGET libpulse libpulse-simple)
 pkg_check_modules(PSL REQUIRED IMPORTED_TARGET libpsl)
+pkg_check_modules(DBUS1 REQUIRED IMPORTED_TARGET dbus-1)
 
 # lame ships no .pc file on Debian
 if(NOT LAME_FOUND)

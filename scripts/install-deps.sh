@@ -23,6 +23,8 @@ packages=(
   libflac++-dev libogg-dev libsamplerate0-dev portaudio19-dev librtaudio-dev
   librtmidi-dev libkissfft-dev libboost-dev libpugixml-dev libfftw3-dev libsleef-dev
   libasound2-dev
+  # D-Bus addresses, for the check of the buses at start
+  libdbus-1-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libaubio-dev aubio-tools praat sox locales-all wget aria2
   xvfb xauth x11-apps mesa-vulkan-drivers libgl1-mesa-dri

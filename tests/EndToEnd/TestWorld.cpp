@@ -246,7 +246,12 @@ std::vector<std::string> TestWorld::programEnvironment() const
         "QT_ACCESSIBILITY=1",
         "QSG_RHI_BACKEND=" + environmentValue("QSG_RHI_BACKEND", "opengl"),
     });
-    environment.insert(environment.end(), m_programEnvironment.begin(), m_programEnvironment.end());
+    for (const std::string& variable : m_programEnvironment) {
+        const std::string name = variable.substr(0, variable.find('='));
+        std::erase_if(environment, [&](const std::string& entry) { return entry.rfind(name + "=", 0) == 0; });
+        if (variable.size() > name.size())
+            environment.push_back(variable);
+    }
     return environment;
 }
 

@@ -32,7 +32,8 @@ public:
         // The X screen, in device pixels.
         int screenWidth = 1920;
         int screenHeight = 1080;
-        // More of the program's environment ("NAME=value").
+        // More of the program's environment ("NAME=value"); a variable named here replaces the
+        // world's own, and "NAME" alone leaves it out.
         std::vector<std::string> programEnvironment;
     };
 
@@ -72,7 +73,8 @@ public:
     // The calls the screen saver has had, one a line: "Inhibit <cookie>" or "UnInhibit <cookie>".
     std::filesystem::path screenSaverLog() const { return m_folder / "screensaver.log"; }
 
-    // Variables ("NAME=value") that the programs started from now on get besides the world's own.
+    // Variables ("NAME=value") that the programs started from now on get besides the world's own,
+    // as Options::programEnvironment gives them.
     void setProgramEnvironment(const std::vector<std::string>& variables) { m_programEnvironment = variables; }
     // Starts the program with the arguments; its output goes to "<name>.out" in the folder.
     std::unique_ptr<ChildProcess> startProgram(const std::vector<std::string>& args, const std::string& name);

@@ -273,6 +273,28 @@ bool XSession::focusWindow(pid_t pid, const std::string& title)
     return !trap.failed();
 }
 
+std::vector<std::string> XSession::windowTitles(pid_t pid)
+{
+    const ErrorTrap trap(m_display);
+    const Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
+    const Atom nameAtom = XInternAtom(m_display, "_NET_WM_NAME", False);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    std::vector<std::string> titles;
+    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
+        return titles;
+    for (unsigned i = count; i-- > 0;) {
+        XWindowAttributes attributes {};
+        if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable
+            && cardinalProperty(m_display, children[i], pidAtom) == pid)
+            titles.push_back(textProperty(m_display, children[i], nameAtom));
+    }
+    if (children)
+        XFree(children);
+    return titles;
+}
+
 bool XSession::closeWindow(pid_t pid, const std::string& title)
 {
     const ErrorTrap trap(m_display);

@@ -4,6 +4,7 @@
 #include <QRect>
 
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -39,6 +40,8 @@ public:
     // given one (any of its windows when the title is empty); false when there is none, also when
     // it goes meanwhile.
     bool focusWindow(pid_t pid, const std::string& title = {});
+    // The titles of the process's mapped top-level windows, the topmost first.
+    std::vector<std::string> windowTitles(pid_t pid);
     // Asks the window to close, as a window manager does (WM_DELETE_WINDOW); false when there is
     // no such window, also when it goes meanwhile.
     bool closeWindow(pid_t pid, const std::string& title);

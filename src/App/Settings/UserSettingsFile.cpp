@@ -1,7 +1,8 @@
 #include "App/Settings/UserSettingsFile.h"
 
+#include "Core/Files/IOException.h"
+#include "Core/Files/TextFiles.h"
 #include "Core/Files/UniqueNames.h"
-#include "Core/Files/WholeFileWriter.h"
 #include "Core/Log/Logger.h"
 #include "Core/Log/NMException.h"
 #include "Core/Xml/CLocaleGuard.h"
@@ -89,10 +90,12 @@ bool UserSettingsFile::save(QString* error)
     m_document.saveToXMLString(text, true);
 
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QString reason;
-    if (IO::writeWholeFile(m_path, QByteArray::fromStdString(text), reason))
-        return true;
-    if (error)
-        *error = reason;
-    return false;
+    try {
+        IO::saveTextFile(m_path, QString::fromStdString(text));
+    } catch (const IOException& exception) {
+        if (error)
+            *error = exception.reason().isEmpty() ? QString::fromUtf8(exception.what()) : exception.reason();
+        return false;
+    }
+    return true;
 }

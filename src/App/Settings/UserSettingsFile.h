@@ -4,10 +4,11 @@
 // the built-in defaults at start-up and written back at shutdown.
 //
 // Writing goes through a temporary file that is flushed to disk and renamed
-// over the old one, so a crash or a full disk during the save leaves the old
-// file whole. A file that exists but cannot be read (bad XML, another root, a
-// newer release) is moved aside to "UserSettings.tsy.unreadable" before the
-// first save replaces it, so that nothing of it is lost.
+// over the old one (IO::saveTextFile: UTF-8 with the byte-order mark), so a
+// crash or a full disk during the save leaves the old file whole. A file that
+// exists but cannot be read (bad XML, another root, a newer release) is moved
+// aside to "UserSettings.tsy.unreadable" before the first save replaces it, so
+// that nothing of it is lost.
 //
 // While the user's file is read and its parts applied, the process-wide reading flag
 // (LoadableFromXML::s_mergeFlag) is set; it is cleared on every way out.

@@ -18,6 +18,7 @@
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Online/WebLink/WebLinkSwitch.h"
+#include "Platform/MessageBus/MessageBusCheck.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Widgets/Icons/ThemedIcons.h"
 #include "Widgets/Windows/FirstFrame.h"
@@ -36,6 +37,8 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ProgramEntry {
 
@@ -150,6 +153,9 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
     const bool rawUninstall = CommandLineHandler::rawUninstallRequested(argc, argv);
     // Before any thread and any sound server connection (see PulseClientConfig).
     const std::filesystem::path pulseSettings = PulseClientConfig::installForThisUser();
+    // Before any thread too, and before anything connects to a message bus: a bus that never
+    // answers is turned off instead of holding up the start (see MessageBusCheck).
+    const std::vector<std::string> busReport = MessageBusCheck::checkBuses(MessageBusCheck::kAnswerBound);
     // The audio device scan takes tens of milliseconds: it runs while the application starts.
     if (!hasOptions(argc, argv))
         DeviceEnumerator::startPortAudioAhead();
@@ -173,6 +179,8 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
         run.terminationSignals.get(), &TerminationSignals::received, &app, [&run] { run.terminate(); });
     logMessageQString(QStringLiteral("QTBUG-149612 workaround not applied: Qt %1 is not a version known to need it")
                           .arg(QString::fromLatin1(qVersion())));
+    for (const std::string& line : busReport)
+        logMessage(line);
     if (pulseSettings.empty())
         logMessageText("PulseAudio clients keep the user's settings: there is no runtime folder for ours");
     else

@@ -1,9 +1,12 @@
 #include "Platform/Appearance/SystemColorScheme.h"
 
+#include "Platform/MessageBus/MessageBusCheck.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QPointer>
 
 namespace {
@@ -13,7 +16,6 @@ const char* const kPath = "/org/freedesktop/portal/desktop";
 const char* const kInterface = "org.freedesktop.portal.Settings";
 const char* const kNamespace = "org.freedesktop.appearance";
 const char* const kKey = "color-scheme";
-constexpr int kTimeoutMs = 500;
 
 QVariant unwrap(QVariant value)
 {
@@ -60,19 +62,36 @@ SystemColorScheme* SystemColorScheme::instance()
 
 void SystemColorScheme::readPortal(const QDBusConnection& bus)
 {
+    const int timeoutMs = static_cast<int>(MessageBusCheck::kAnswerBound.count());
     for (const char* method : { "ReadOne", "Read" }) {
         QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kService),
             QString::fromLatin1(kPath), QString::fromLatin1(kInterface), QString::fromLatin1(method));
         call << QString::fromLatin1(kNamespace) << QString::fromLatin1(kKey);
         call.setAutoStartService(false);
-        const QDBusMessage reply = bus.call(call, QDBus::Block, kTimeoutMs);
+        const QDBusMessage reply = bus.call(call, QDBus::Block, timeoutMs);
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
             m_portal = fromPortalValue(reply.arguments().constFirst());
+            return;
+        }
+        if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")) {
+            // A slow portal does not hold up the start: its answer applies once it comes.
+            auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+            connect(watcher, &QDBusPendingCallWatcher::finished, this, &SystemColorScheme::onLateReply);
             return;
         }
         if (reply.errorName() != QLatin1String("org.freedesktop.DBus.Error.UnknownMethod"))
             return;
     }
+}
+
+void SystemColorScheme::onLateReply(QDBusPendingCallWatcher* watcher)
+{
+    watcher->deleteLater();
+    const QDBusMessage reply = watcher->reply();
+    // A change the portal signalled meanwhile is newer than this answer.
+    if (m_portalChanged || reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return;
+    takePortalValue(reply.arguments().constFirst());
 }
 
 ColorScheme SystemColorScheme::fromPortalValue(const QVariant& value)
@@ -143,8 +162,14 @@ void SystemColorScheme::onSettingChanged(const QString& nameSpace, const QString
 {
     if (nameSpace != QLatin1String(kNamespace) || key != QLatin1String(kKey))
         return;
+    m_portalChanged = true;
+    takePortalValue(value.variant());
+}
+
+void SystemColorScheme::takePortalValue(const QVariant& value)
+{
     const ColorScheme before = colorScheme();
-    m_portal = fromPortalValue(value.variant());
+    m_portal = fromPortalValue(value);
     applyPalette();
     emitIfChanged(before);
 }

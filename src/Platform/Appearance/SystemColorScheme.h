@@ -9,11 +9,15 @@
 
 #include <optional>
 
+class QDBusPendingCallWatcher;
+
 // The system's light or dark preference and a forced scheme for the
 // application. The system scheme comes from the desktop portal's Settings
 // ("org.freedesktop.appearance" / "color-scheme": 1 prefer dark, 2 prefer
 // light), followed through its SettingChanged signal; without a portal, or
 // with no preference, the lightness of the palette's Window colour decides.
+// The portal is read at construction, waited for within the program's bound
+// for a bus; a portal that answers later still decides once its answer comes.
 // Forcing a scheme swaps the application palette; Unknown follows the system
 // again: the palette the application had, or the other scheme's palette while
 // the portal prefers the scheme that palette is not.
@@ -24,7 +28,8 @@ class SystemColorScheme : public QObject {
     Q_OBJECT
 
 public:
-    // Reads the portal on the given bus (no service activation, short timeout).
+    // Reads the portal on the given bus (no service activation); waits for it within
+    // MessageBusCheck::kAnswerBound.
     explicit SystemColorScheme(const QDBusConnection& bus, QObject* parent = nullptr);
 
     // The application's instance on the session bus, made on first use; null
@@ -48,6 +53,7 @@ signals:
 
 private slots:
     void onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+    void onLateReply(QDBusPendingCallWatcher* watcher);
 
 private:
     static ColorScheme fromPortalValue(const QVariant& value);
@@ -55,11 +61,14 @@ private:
     static ColorScheme paletteScheme();
     static QPalette paletteFor(ColorScheme scheme);
     void readPortal(const QDBusConnection& bus);
+    void takePortalValue(const QVariant& value);
     // Puts on the palette of the forced scheme, or of the system's when following it.
     void applyPalette();
     void emitIfChanged(ColorScheme before);
 
     ColorScheme m_portal = ColorScheme::Unknown;
+    // The portal has signalled a change since the start.
+    bool m_portalChanged = false;
     ColorScheme m_forced = ColorScheme::Unknown;
     // The scheme whose palette is on (Unknown: the application's own, kept in m_originalPalette
     // while another is on).

@@ -5,7 +5,9 @@
 // Without a session bus, or without a screen saver on it, a call returns an error and changes
 // nothing. Header-only, so that users need no library of it beyond QtDBus.
 //
-// Threads: any thread; each call blocks until the bus answers (at most a few seconds).
+// Threads: any thread; each call blocks until the bus answers, at most MessageBusCheck::kAnswerBound.
+
+#include "Platform/MessageBus/MessageBusCheck.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -37,7 +39,7 @@ inline QDBusMessage screenSaverCall(const char* method)
         QString::fromLatin1(method));
 }
 
-inline constexpr int kCallTimeoutMs = 3000;
+inline constexpr int kCallTimeoutMs = static_cast<int>(MessageBusCheck::kAnswerBound.count());
 
 } // namespace Detail
 

@@ -4,6 +4,7 @@
 #include "TestSupport/TempDir.h"
 
 #include <QFile>
+#include <QStringEncoder>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -74,6 +75,40 @@ TEST_F(UserSettingsFileTest, ReadsTheUserFileOverTheDefaultsAndKeepsItsTag)
     EXPECT_EQ(file.tag(), "{t}");
 }
 
+TEST_F(UserSettingsFileTest, IsWrittenAsUtf8WithTheByteOrderMarkAndReadInEachEncoding)
+{
+    options.value = "S\xC3\xA4ngerin";
+    ASSERT_TRUE(file.save(nullptr));
+    const std::string saved = onDisk();
+    ASSERT_EQ(saved.rfind("\xEF\xBB\xBF<?xml", 0), 0u) << saved.substr(0, 40);
+    EXPECT_NE(saved.find("<Options v=\"S\xC3\xA4ngerin\" />"), std::string::npos) << saved;
+
+    const QString text = QStringLiteral(
+        "<?xml version=\"1.0\"?><TonalrixSurveyor releaseVersion=\"7\"><Options v=\"Tenor \u00e9t\u00e9\"/></TonalrixSurveyor>");
+    struct Encoding {
+        const char* name;
+        QByteArray bytes;
+    };
+    const auto utf16 = [&](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(text));
+    };
+    const Encoding encodings[] = {
+        { "UTF-8 with the mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8() },
+        { "UTF-8 without the mark", text.toUtf8() },
+        { "UTF-16 little-endian", utf16(QStringConverter::Utf16LE) },
+        { "UTF-16 big-endian", utf16(QStringConverter::Utf16BE) },
+    };
+    for (const Encoding& encoding : encodings) {
+        SCOPED_TRACE(encoding.name);
+        options.value.clear();
+        TestSupport::writeFile(file.path().toStdString(), encoding.bytes.toStdString());
+        QString error;
+        ASSERT_EQ(file.loadUserFile(&error), UserSettingsFile::ReadResult::Loaded) << error.toStdString();
+        EXPECT_EQ(options.value, "Tenor \xC3\xA9t\xC3\xA9");
+    }
+}
+
 TEST_F(UserSettingsFileTest, UnreadableFileIsKeptAsideBeforeTheFirstSave)
 {
     const std::string cases[] = {
@@ -119,7 +154,7 @@ TEST_F(UserSettingsFileTest, SaveCutShortByAFullDiskKeepsTheOldFile)
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(saved);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, QStringLiteral("File too large")) << "the system's reason, as the box at quit says it";
     EXPECT_EQ(onDisk(), before);
 }
 

@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-PrivatePortal::PrivatePortal(unsigned colorScheme)
+PrivatePortal::PrivatePortal(unsigned colorScheme, int answerDelayMs)
 {
     static int s_count = 0;
     m_connectionName = QStringLiteral("widgets-portal-%1").arg(++s_count);
@@ -15,7 +15,8 @@ PrivatePortal::PrivatePortal(unsigned colorScheme)
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
     m_portal.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_portal.start(QStringLiteral("/usr/bin/python3"),
-        { QStringLiteral(WIDGETS_TEST_DIR "/Appearance/fake_portal.py"), m_address, QString::number(colorScheme) });
+        { QStringLiteral(WIDGETS_TEST_DIR "/Appearance/fake_portal.py"), m_address, QString::number(colorScheme),
+            QString::number(answerDelayMs) });
     if (!m_portal.waitForStarted(5000))
         return;
     QDBusConnection bus = connection();

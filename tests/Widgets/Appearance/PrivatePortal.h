@@ -9,7 +9,8 @@
 // daemon or Python's D-Bus module is missing.
 class PrivatePortal {
 public:
-    explicit PrivatePortal(unsigned colorScheme);
+    // The portal answers a read after answerDelayMs.
+    explicit PrivatePortal(unsigned colorScheme, int answerDelayMs = 0);
     ~PrivatePortal();
     PrivatePortal(const PrivatePortal&) = delete;
     PrivatePortal& operator=(const PrivatePortal&) = delete;

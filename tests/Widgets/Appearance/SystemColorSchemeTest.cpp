@@ -1,8 +1,10 @@
 #include "Platform/Appearance/SystemColorScheme.h"
 
 #include "Appearance/PrivatePortal.h"
+#include "Platform/MessageBus/MessageBusCheck.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +27,22 @@ TEST(SystemColorScheme, ReadsAndFollowsThePortal)
     ASSERT_TRUE(changed.wait(5000));
     EXPECT_EQ(changed.first().first().value<ColorScheme>(), ColorScheme::Light);
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::Light);
+}
+
+TEST(SystemColorScheme, APortalThatAnswersLateDoesNotHoldUpTheStartAndStillDecides)
+{
+    constexpr int kDelayMs = 3000;
+    static_assert(kDelayMs > MessageBusCheck::kAnswerBound.count());
+    PrivatePortal portal(1, kDelayMs);
+    REQUIRE_PORTAL(portal);
+    QElapsedTimer waited;
+    waited.start();
+    SystemColorScheme scheme(portal.connection());
+    EXPECT_LT(waited.elapsed(), kDelayMs) << "the start waited for the answer";
+    EXPECT_EQ(scheme.portalScheme(), ColorScheme::Unknown);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scheme.portalScheme() == ColorScheme::Dark; }, 15000));
+    EXPECT_EQ(scheme.colorScheme(), ColorScheme::Dark);
 }
 
 TEST(SystemColorScheme, NoPreferenceFallsBackToPaletteLightness)
