@@ -111,6 +111,7 @@
 #include "Widgets/Texts/StringTableQt.h"
 #include "Widgets/Icons/IconTile.h"
 #include "Widgets/Icons/ThemedIcons.h"
+#include "Widgets/Windows/OwnedWindows.h"
 
 #include <QDockWidget>
 #include <QDir>
@@ -654,11 +655,11 @@ void CKalventGraphApp::requestViewLayoutUpdate(const char*)
 bool CKalventGraphApp::event(QEvent* event)
 {
     if (event->type() == QEvent::ApplicationActivate) {
-        // A popup menu that just took the focus stays above the window it belongs to.
+        // The window comes to the front with its dialogs and boxes above it, and a tip that the
+        // click which activated the program showed, such as a slider's value tip: raising the
+        // window alone would cover them. A popup menu that just took the focus stays on top.
         if (mainWindow && !activePopupWidget()) {
-            mainWindow->raise();
-            // So does a tip that the click which activated the program showed, such as a
-            // slider's value tip: raising the window would cover it.
+            raiseWithOwnedWindows(mainWindow);
             for (QWidget* window : topLevelWidgets()) {
                 if (window->windowType() == Qt::ToolTip && window->isVisible())
                     window->raise();

@@ -1,5 +1,6 @@
 #include "Widgets/Windows/ModelessDialog.h"
 
+#include "Widgets/Windows/OwnedWindows.h"
 #include "Widgets/Windows/WindowUtilities.h"
 
 #include <QEvent>
@@ -45,7 +46,8 @@ bool ModelessDialog::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
         bringToFront(this);
-        raise();
+        // A box or progress window this dialog opened stays above it.
+        raiseWithOwnedWindows(this);
     } else if (event->type() == QEvent::Show) {
         enableToolTipWrapping(this);
     }

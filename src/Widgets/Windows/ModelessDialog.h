@@ -21,6 +21,7 @@ public:
     static void bringToFront(ModelessDialog* dialog);
 
 protected:
-    // Activation moves the dialog to the front; showing wraps its tool tips.
+    // Activation moves the dialog to the front, with the windows it owns above it; showing wraps
+    // its tool tips.
     bool event(QEvent* event) override;
 };
