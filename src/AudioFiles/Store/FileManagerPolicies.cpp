@@ -56,12 +56,15 @@ int32_t POLICY_IMPL::readSegment(SoundFile& file, sf_count_t fileFrame, int32_t 
     }
     // What the file held of the run when last told: frames beyond were never there to read.
     const sf_count_t held = std::clamp<sf_count_t>(file.info().frames - fileFrame, 0, n);
+    // A file never written to reads as silence: the other tracks' files of an inserted silence
+    // get blocks and no samples.
+    const bool neverWritten = file.info().frames == 0;
     const sf_count_t position = file.seek(fileFrame, SEEK_SET | SFM_READ);
     if (position != fileFrame) {
         // Reading from wherever the position now is would deliver the wrong frames.
-        if (playback)
+        if (!neverWritten && playback)
             owner->countPlaybackReadFailure();
-        else
+        else if (!neverWritten)
             Logger::logf(1, "Soundfile seek returned %li instead of the requested %i.",
                 static_cast<long>(position), static_cast<int>(fileFrame));
         std::fill_n(destination, static_cast<size_t>(n) * perFrame, Sample(0));
@@ -81,9 +84,10 @@ int32_t POLICY_IMPL::readSegment(SoundFile& file, sf_count_t fileFrame, int32_t 
         }
     }
     if (got < n) {
-        if (playback)
+        const bool failed = !neverWritten || got > 0;
+        if (failed && playback)
             owner->countPlaybackReadFailure();
-        else
+        else if (failed)
             Logger::logf(1, "Reading from Soundfile returned %li frames instead of the requested %i.",
                 static_cast<long>(got), static_cast<int>(n));
         // The missing frames stay silent in place, so later segments keep their positions.

@@ -869,8 +869,10 @@ double FileSessionImplementation::frameDuration() const
 
 void FileSessionImplementation::addStreamOffsetChange(DataManager& editList, int32_t change)
 {
-    // The command has changed the lead-in itself; only the placement follows.
-    m_placements.adjustForEdit(streams(), &editList, change);
+    // The command has changed the lead-in itself; only the placement follows. That also holds
+    // for a track that the edit emptied, or that its undo fills again: its placement must move
+    // back by what the edit took from its lead-in.
+    m_placements.adjustForEdit(editedStreams(), &editList, change);
 }
 
 void FileSessionImplementation::onFramesInserted(const FrameRange& range)
@@ -1005,6 +1007,16 @@ std::vector<StreamPlacements::Stream> FileSessionImplementation::streams() const
     return list;
 }
 
+std::vector<StreamPlacements::Stream> FileSessionImplementation::editedStreams() const
+{
+    std::vector<StreamPlacements::Stream> list { { 1, &m_primary->getDataManager(), m_primary.get() } };
+    if (m_second)
+        list.push_back({ 2, &m_second->getDataManager(), m_second.get() });
+    if (m_videoStore)
+        list.push_back({ 65536, &m_videoStore->editList(), nullptr });
+    return list;
+}
+
 int32_t FileSessionImplementation::streamBits() const
 {
     int32_t bits = 0;
@@ -1020,6 +1032,16 @@ int32_t FileSessionImplementation::placementOf(int32_t streamId)
             return m_placements.placementOf(stream);
     }
     return 0;
+}
+
+std::map<int32_t, int32_t> FileSessionImplementation::placementsToStore()
+{
+    const std::vector<StreamPlacements::Stream> listed = streams();
+    const std::vector<int32_t> stored = m_placements.placementsToStore(listed);
+    std::map<int32_t, int32_t> byStream;
+    for (size_t i = 0; i < listed.size(); ++i)
+        byStream[listed[i].id] = stored[i];
+    return byStream;
 }
 
 void FileSessionImplementation::applyPlacements()

@@ -509,9 +509,13 @@ public:
 
     // Streams: 1 (track 0), then 2 (track 1 while it has frames).
     std::vector<StreamPlacements::Stream> streams() const;
+    // Every track's stream and the video's, also those without frames: the streams an edit moves.
+    std::vector<StreamPlacements::Stream> editedStreams() const;
     int32_t streamBits() const;
     // 0 for a stream that is not listed.
     int32_t placementOf(int32_t streamId);
+    // By listed stream: the placement a project stores, which opens with the streams where they play.
+    std::map<int32_t, int32_t> placementsToStore();
     // These apply the placements to the edit lists, except erase and clear.
     void setPlacement(int32_t streamId, int32_t frames);
     void addToPlacement(int32_t streamId, int32_t frames);

@@ -110,9 +110,14 @@ bool FileSessionImplementation::saveProject(const std::string& folder, MediaProg
     media.samplingRate = int32_t(primary.getSampleRate());
     // What the project records of the stores is read before any track is written: the steps
     // after a track's write run under that store's lock, and nothing there takes another's.
-    const int32_t primaryPlacement = placementOf(1);
-    const int32_t referencePlacement = placementOf(2);
-    const int32_t videoPlacement = placementOf(65536);
+    const std::map<int32_t, int32_t> placements = placementsToStore();
+    const auto storedPlacement = [&](int32_t stream) {
+        const auto found = placements.find(stream);
+        return found != placements.end() ? found->second : 0;
+    };
+    const int32_t primaryPlacement = storedPlacement(1);
+    const int32_t referencePlacement = storedPlacement(2);
+    const int32_t videoPlacement = storedPlacement(65536);
     uint32_t visible = m_visibleTracks & projectTrackMask();
     if (visible <= 1)
         visible = 1;

@@ -139,6 +139,33 @@ void StreamPlacements::apply(const std::vector<Stream>& streams, FileManager& pr
     primary.setMinimumEndFrame(documentLength(streams));
 }
 
+std::vector<int32_t> StreamPlacements::placementsToStore(const std::vector<Stream>& streams)
+{
+    std::vector<int32_t> targets;
+    for (const Stream& stream : streams)
+        targets.push_back(placementOf(stream));
+    const std::vector<int32_t> leadIns = leadInsFor(streams, targets);
+    std::vector<int32_t> stored;
+    bool asPlaced = leadIns.size() == streams.size();
+    {
+        std::lock_guard lock(m_mutex);
+        for (size_t i = 0; i < streams.size(); ++i) {
+            // A project opens with no bases: the part of a placement that the stream's own
+            // audio holds is left out.
+            stored.push_back(static_cast<int32_t>(
+                std::clamp<int64_t>(int64_t(targets[i]) - baseOf(streams[i].id), INT32_MIN, INT32_MAX)));
+            asPlaced = asPlaced && leadIns[i] == streams[i].editList->leadIn();
+        }
+    }
+    // An edit that emptied the earliest stream leaves the others behind their lead-ins, which the
+    // placements no longer give: those lead-ins are what plays.
+    if (!asPlaced) {
+        for (size_t i = 0; i < streams.size(); ++i)
+            stored[i] = streams[i].editList->leadIn();
+    }
+    return stored;
+}
+
 int32_t StreamPlacements::measureVideo(const DataManager& editList)
 {
     // The video starts with its first block that shows a file.

@@ -40,6 +40,9 @@ public:
     std::vector<int32_t> leadInsFor(const std::vector<Stream>& streams, const std::vector<int32_t>& targets);
     // Sets every stream's lead-in from the tables and the primary store's minimum end frame.
     void apply(const std::vector<Stream>& streams, FileManager& primary);
+    // The placements to store, one per stream, such that placing the streams from them, with no
+    // bases, gives the lead-ins they have now.
+    std::vector<int32_t> placementsToStore(const std::vector<Stream>& streams);
     // The largest end (length + lead-in) over the streams.
     static int32_t documentLength(const std::vector<Stream>& streams);
     // Leading exact zeros of an audio stream; for sound at frame 0 the negated file offset of a

@@ -82,6 +82,35 @@ TEST_F(PlaybackReadTest, FailedPlaybackReadsAreCountedForTheMainThread)
     EXPECT_EQ(store.takePlaybackReadFailures(), 0);
 }
 
+// A file of the store that was never written (another track's file of an inserted silence) plays
+// and reads as silence, also from a frame inside it, and no read of it counts as failed.
+TEST_F(PlaybackReadTest, AFileNeverWrittenReadsAsSilenceWithoutAFailure)
+{
+    const auto path = dir.file("short.wav");
+    const std::vector<float> source = ramp(100, 2);
+    TestSupport::writeWav(path, source, 2, 48000, TestSupport::SampleFormat::Float32);
+    ASSERT_TRUE(store.openFile(path.string(), true));
+    store.setTempFolder(dir.path().string());
+    const int32_t silence = store.createTempFile();
+    ASSERT_GE(silence, 0);
+    // The file's frames, then 50 frames of the empty file from its frame 0 and 50 from its frame 30.
+    DataManager::BlockIndexTable& table = store.getDataManager().table();
+    table.blocks = { { 0, store.getLoadedFileNumber(), 0 }, { 100, silence, -100 }, { 150, silence, -120 } };
+    table.endFrame = 200;
+    store.updatePlaybackPolicy();
+    store.syncFiles(true, false);
+    std::vector<float> played(2 * 200, 99.0f);
+    int32_t position = 0;
+    store.readPlaybackBlock(played.data(), static_cast<int32_t>(played.size()), position);
+    std::vector<float> read(2 * 200, 99.0f);
+    EXPECT_EQ(store.readFrames(read.data(), 0, 200, false, false), 200);
+    for (const std::vector<float>* samples : { &played, &read }) {
+        EXPECT_EQ(std::vector<float>(samples->begin(), samples->begin() + 200), source);
+        EXPECT_EQ(std::vector<float>(samples->begin() + 200, samples->end()), std::vector<float>(200, 0.0f));
+    }
+    EXPECT_EQ(store.takePlaybackReadFailures(), 0);
+}
+
 // The disk sync runs outside the store's mutex; the header it writes under the mutex still makes
 // the appended frames visible to a fresh reader of the file.
 TEST_F(PlaybackReadTest, SyncedAppendsAreOnDiskWithTheirHeader)
