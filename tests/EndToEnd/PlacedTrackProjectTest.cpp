@@ -136,9 +136,10 @@ protected:
     // The mix of both tracks as the model places them.
     std::vector<float> mix() const
     {
-        std::vector<float> sum(size_t(model.length()), 0.0f);
+        const int32_t length = model.length();
+        std::vector<float> sum(size_t(length), 0.0f);
         for (size_t t = 0; t < 2; ++t) {
-            for (int32_t f = 0; f < model.length(); ++f)
+            for (int32_t f = 0; f < length; ++f)
                 sum[size_t(f)] += model.sampleAt(t, f, files[t]);
         }
         return sum;
@@ -314,13 +315,31 @@ INSTANTIATE_TEST_SUITE_P(, PlacedTrackSequences,
             { { Edit::Crop, 50, 200 }, { Edit::Undo }, { Edit::Redo }, { Edit::Delete, 0, 60 } } }),
     [](const testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
 
-// Random edits, Undo and Redo, each order from its seed.
-class PlacedTrackRandomEdits : public PlacedTrackProject, public testing::WithParamInterface<uint32_t> { };
+// Random edits, Undo and Redo, each order from its seed, with the recording later or earlier than
+// the take (the take moved later first), and longer or shorter than it.
+struct RandomEdits {
+    const char* name;
+    uint32_t seed;
+    int recordingMs;
+    int takeMovedLaterMs;
+};
+
+void PrintTo(const RandomEdits& edits, std::ostream* out)
+{
+    *out << edits.name;
+}
+
+class PlacedTrackRandomEdits : public PlacedTrackProject, public testing::WithParamInterface<RandomEdits> { };
 
 TEST_P(PlacedTrackRandomEdits, EveryStepSoundsAsTheModelAndTheProjectKeepsIt)
 {
-    ASSERT_NO_FATAL_FAILURE(start());
-    std::mt19937 random(GetParam());
+    const RandomEdits& edits = GetParam();
+    ASSERT_NO_FATAL_FAILURE(start(1000, edits.recordingMs, 250));
+    if (edits.takeMovedLaterMs > 0) {
+        ASSERT_NO_FATAL_FAILURE(take({ Edit::MoveFirstLater, 0, 0, edits.takeMovedLaterMs }));
+        ASSERT_NO_FATAL_FAILURE(expectHeard("moved"));
+    }
+    std::mt19937 random(edits.seed);
     const auto between = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, std::max(low, high))(random);
     };
@@ -341,6 +360,9 @@ TEST_P(PlacedTrackRandomEdits, EveryStepSoundsAsTheModelAndTheProjectKeepsIt)
     ASSERT_NO_FATAL_FAILURE(expectProjectPlaysAsBefore("edited"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlacedTrackRandomEdits, testing::Values(7u, 1234u));
+INSTANTIATE_TEST_SUITE_P(, PlacedTrackRandomEdits,
+    testing::Values(RandomEdits { "LaterAndLonger", 7u, 1400, 0 }, RandomEdits { "LaterAndShorter", 1234u, 600, 0 },
+        RandomEdits { "EarlierAndLonger", 99u, 1400, 500 }, RandomEdits { "EarlierAndShorter", 2027u, 600, 500 }),
+    [](const testing::TestParamInfo<RandomEdits>& info) { return std::string(info.param.name); });
 
 } // namespace
