@@ -168,7 +168,8 @@ protected:
         from = int32_t(std::lround(selection.value("startSec").toDouble(-1) * PlacedTakeProgramTest::kRate));
         to = int32_t(std::lround(selection.value("endSec").toDouble(-1) * PlacedTakeProgramTest::kRate));
         if (from < 0 || to < from)
-            return testing::AssertionFailure() << "selected " << from << "-" << to << ": " << remote.lastReply();
+            return testing::AssertionFailure()
+                << "selected " << from << "-" << to << ": " << remote.lastReply();
         return testing::AssertionSuccess();
     }
     testing::AssertionResult cursorAt(int ms)
