@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -154,11 +155,21 @@ protected:
         ASSERT_EQ(difference(heard, mix()), "") << "after\n" << steps.str();
     }
 
-    testing::AssertionResult select(int a, int b)
+    // Selects [a, b) ms; `from` and `to` get the frames selected. The program makes a shorter
+    // selection 100 frames long and ends it at the document's end, so the model edits what the
+    // reply reports, not what was asked for.
+    testing::AssertionResult select(int a, int b, int32_t& from, int32_t& to)
     {
-        if (remote.result("selection.set", { { "startSec", a / 1000.0 }, { "endSec", b / 1000.0 } })
-                .isEmpty())
+        const QJsonObject reply
+            = remote.result("selection.set", { { "startSec", a / 1000.0 }, { "endSec", b / 1000.0 } });
+        if (reply.isEmpty())
             return testing::AssertionFailure() << remote.lastReply();
+        const QJsonObject selection = reply.value("selection").toObject();
+        from = int32_t(std::lround(selection.value("startSec").toDouble(-1) * PlacedTakeProgramTest::kRate));
+        to = int32_t(std::lround(selection.value("endSec").toDouble(-1) * PlacedTakeProgramTest::kRate));
+        if (from < 0 || to < from)
+            return testing::AssertionFailure()
+                << "selected " << from << "-" << to << ": " << remote.lastReply();
         return testing::AssertionSuccess();
     }
     testing::AssertionResult cursorAt(int ms)
@@ -172,10 +183,10 @@ protected:
     void take(const Step& step)
     {
         steps << step << "\n";
-        const int32_t a = step.a * kMs;
-        const int32_t b = step.b * kMs;
         const int32_t c = step.c * kMs;
-        const int32_t d = step.d * kMs;
+        int32_t a = 0;
+        int32_t b = 0;
+        int32_t d = 0;
         switch (step.edit) {
         case Edit::Undo:
             if (position == 0)
@@ -192,7 +203,7 @@ protected:
         case Edit::Delete:
         case Edit::Cut:
         case Edit::Crop:
-            ASSERT_TRUE(select(step.a, step.b));
+            ASSERT_TRUE(select(step.a, step.b, a, b));
             ASSERT_TRUE(triggerAction(step.edit == Edit::Delete ? "ID_EDIT_CLEAR"
                     : step.edit == Edit::Cut                    ? "ID_EDIT_CUT"
                                                                 : "ID_EDIT_CROPTOSELECTION"));
@@ -208,15 +219,16 @@ protected:
             break;
         case Edit::PasteAtCursor:
         case Edit::PasteOver:
-            ASSERT_TRUE(select(step.a, step.b));
+            ASSERT_TRUE(select(step.a, step.b, a, b));
             ASSERT_TRUE(triggerAction("ID_EDIT_COPY"));
             model.copy(a, b);
             if (step.edit == Edit::PasteAtCursor) {
                 ASSERT_TRUE(cursorAt(step.c));
                 model.paste(c, c, c);
             } else {
-                ASSERT_TRUE(select(step.c, step.d));
-                model.paste(c, d, c);
+                int32_t from = 0;
+                ASSERT_TRUE(select(step.c, step.d, from, d));
+                model.paste(from, d, c);
             }
             ASSERT_TRUE(triggerAction("ID_EDIT_PASTE"));
             break;

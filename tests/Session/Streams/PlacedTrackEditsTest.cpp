@@ -311,6 +311,21 @@ TEST_P(PlacedTrackEdits, ATrackLeftAloneByADeletePlaysWhereItStoodAlsoInTheProje
     ASSERT_NO_FATAL_FAILURE(checkSavedProject());
 }
 
+// The first track moved later, a crop inside both tracks, a paste at the cursor that makes the
+// first track the longer, then a paste over a selection that reaches past the document's end.
+TEST_P(PlacedTrackEdits, APasteOverASelectionPastTheEndReplacesOnlyTheFirstTracksFrames)
+{
+    FileSessionImplementation& document = window->document();
+    ASSERT_NO_FATAL_FAILURE(take(6, 0, 0, 4000, 0));
+    ASSERT_NO_FATAL_FAILURE(check(document));
+    ASSERT_NO_FATAL_FAILURE(take(2, 4096, 4504, 0, 0));
+    ASSERT_NO_FATAL_FAILURE(check(document));
+    ASSERT_NO_FATAL_FAILURE(take(4, 240, 328, 344, 0));
+    ASSERT_NO_FATAL_FAILURE(check(document));
+    ASSERT_NO_FATAL_FAILURE(take(5, 472, 488, 344, 1376));
+    ASSERT_NO_FATAL_FAILURE(check(document));
+}
+
 INSTANTIATE_TEST_SUITE_P(, PlacedTrackEdits,
     testing::Values(Layout { "SecondLaterAndLonger", kRate, kRate * 11 / 8, kRate / 10 * 7 / 2 },
         Layout { "SecondLaterAndShorter", kRate, kRate / 2, kRate / 4 },
