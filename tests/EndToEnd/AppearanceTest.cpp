@@ -1,7 +1,8 @@
 // The appearance as the user sees it, from the first frame of a fresh home on: the toolbar's icons
 // stand out from its background and a disabled button from an enabled one, the tab's close button
 // shows its cross and the status bar takes the palette of the rest. Each Appearance setting looks
-// at start-up as it does once chosen at run time, whatever the desktop's own scheme.
+// at start-up as it does once chosen at run time, whatever the desktop's own scheme; a desktop
+// that answers after the start has stopped waiting for it still sets the look of "system".
 #include "RemoteProgramTest.h"
 
 #include "Pictures.h"
@@ -30,6 +31,8 @@ struct Case {
     // toolkit's palette (light).
     unsigned desktopScheme;
     const char* theme; // as appearance.get names it
+    // The portal answers the read at start-up this late: after the start has stopped waiting for it.
+    int answerDelayMs = 0;
 };
 
 const Case cases[] = {
@@ -39,6 +42,7 @@ const Case cases[] = {
     { "DefaultIsDarkOnADarkDesktop", -1, 1, "dark" },
     { "LightOnADarkDesktop", 1, 1, "light" },
     { "FollowingADarkDesktop", 0, 1, "system" },
+    { "FollowingADarkDesktopThatAnswersLate", 0, 1, "system", 2500 },
 };
 
 double luminance(QRgb pixel)
@@ -144,6 +148,7 @@ protected:
     {
         TestWorld::Options options;
         options.desktopColorScheme = GetParam().desktopScheme;
+        options.desktopAnswerDelayMs = GetParam().answerDelayMs;
         return options;
     }
 
@@ -255,10 +260,17 @@ TEST_P(Appearance, LooksAtStartUpAsOnceChosenAndEveryChoiceCanBeSeen)
     if (c.iconTheme >= 0)
         writeSettings(world(), c.iconTheme);
     ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
-    const QJsonObject appearance = remote.result("appearance.get");
-    ASSERT_EQ(appearance.value("theme").toString().toStdString(), c.theme) << remote.lastReply();
     const bool dark = darkFor(c.theme, c.desktopScheme);
-    EXPECT_EQ(appearance.value("isDark").toBool(), dark) << remote.lastReply();
+    // A late answer of the desktop comes after the window: the look follows it then.
+    QJsonObject appearance;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            appearance = remote.result("appearance.get");
+            return appearance.value("isDark").toBool() == dark;
+        },
+        Deadlines::reaction))
+        << remote.lastReply();
+    ASSERT_EQ(appearance.value("theme").toString().toStdString(), c.theme) << remote.lastReply();
 
     std::optional<Look> atStart;
     EXPECT_TRUE(comesToLookRight(dark, "start", atStart)) << "at start-up";

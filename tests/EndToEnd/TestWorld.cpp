@@ -156,7 +156,7 @@ TestWorld::TestWorld(const Options& options)
     startDisplay(options.screenWidth, options.screenHeight);
     startBus();
     if (options.desktopColorScheme > 0)
-        startPortal(options.desktopColorScheme);
+        startPortal(options.desktopColorScheme, options.desktopAnswerDelayMs);
     if (options.screenSaver)
         startScreenSaver();
     m_sourceSineHz = options.sourceSineHz;
@@ -299,11 +299,12 @@ void TestWorld::startBus()
     m_busAddress = readLine(addresses.read, Deadlines::start, "dbus-daemon");
 }
 
-void TestWorld::startPortal(unsigned colorScheme)
+void TestWorld::startPortal(unsigned colorScheme, int answerDelayMs)
 {
     ChildProcess::Options options;
     // The system's Python, which has the D-Bus modules.
-    options.argv = { "/usr/bin/python3", TSV_FAKE_PORTAL_PATH, m_busAddress, std::to_string(colorScheme) };
+    options.argv = { "/usr/bin/python3", TSV_FAKE_PORTAL_PATH, m_busAddress, std::to_string(colorScheme),
+        std::to_string(answerDelayMs) };
     options.environment = baseEnvironment();
     options.output = m_folder / "portal.out";
     m_portal = std::make_unique<ChildProcess>(options);

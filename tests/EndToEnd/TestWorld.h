@@ -26,6 +26,8 @@ public:
         // Above 0: the desktop's settings portal is on the bus and answers this "color-scheme"
         // (1 prefer dark, 2 prefer light); 0: the desktop has no portal.
         unsigned desktopColorScheme = 0;
+        // How long the portal takes to answer a read of the scheme, as a slow desktop does.
+        int desktopAnswerDelayMs = 0;
         // The desktop's screen saver is on the bus: it answers Inhibit and UnInhibit and writes
         // each call to screenSaverLog().
         bool screenSaver = false;
@@ -84,7 +86,7 @@ private:
     std::vector<std::string> programEnvironment() const;
     void startDisplay(int width, int height);
     void startBus();
-    void startPortal(unsigned colorScheme);
+    void startPortal(unsigned colorScheme, int answerDelayMs);
     void startScreenSaver();
     void startSound();
 

@@ -71,11 +71,7 @@ TEST_P(ToolbarSliderTip, ShowsTheValueOverTheHandleWhileDragged)
     const double fraction = (*before - c.minimum) / double(c.maximum - c.minimum);
     const int x = place->x + int(std::lround((place->width - 15) * fraction)) + 7;
     const int y = place->y + place->height / 2;
-    screen().press(x, y);
-    for (int step = 1; step <= 10; ++step) {
-        screen().moveTo(x + 2 * step, y);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
+    screen().pressAndMove(x, y, x + 20, y);
 
     // Held: the tip says the value the slider has now, stands over the handle and is seen there.
     std::optional<Accessible> tip;

@@ -213,11 +213,27 @@ void XSession::drag(int fromX, int fromY, int toX, int toY)
     dragHolding({}, fromX, fromY, toX, toY);
 }
 
+void XSession::pressAndMove(int fromX, int fromY, int toX, int toY)
+{
+    pressAndMoveHolding(0, fromX, fromY, toX, toY);
+}
+
 void XSession::dragHolding(const std::string& modifier, int fromX, int fromY, int toX, int toY)
 {
     const KeyCode code = modifier.empty() ? 0 : XKeysymToKeycode(m_display, keySym(modifier));
     if (!modifier.empty() && code == 0)
         throw std::invalid_argument("no key code for " + modifier);
+    pressAndMoveHolding(code, fromX, fromY, toX, toY);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    release();
+    if (code != 0) {
+        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+        XSync(m_display, False);
+    }
+}
+
+void XSession::pressAndMoveHolding(unsigned code, int fromX, int fromY, int toX, int toY)
+{
     press(fromX, fromY);
     // At a hand's pace, so that the program sees the button held while the pointer moves.
     constexpr int steps = 10;
@@ -228,12 +244,6 @@ void XSession::dragHolding(const std::string& modifier, int fromX, int fromY, in
             XTestFakeKeyEvent(m_display, code, True, CurrentTime);
             XSync(m_display, False);
         }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    release();
-    if (code != 0) {
-        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
-        XSync(m_display, False);
     }
 }
 

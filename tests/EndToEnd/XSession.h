@@ -36,6 +36,9 @@ public:
     // The same drag with a modifier key such as "Ctrl" held from its first step on, after the
     // press, until the button is released.
     void dragHolding(const std::string& modifier, int fromX, int fromY, int toX, int toY);
+    // The first half of a drag: the button goes down at the one point and stays down while the
+    // pointer moves in steps to the other; release() ends it.
+    void pressAndMove(int fromX, int fromY, int toX, int toY);
     // Gives the keyboard focus to the mapped top-level window of the process whose title is the
     // given one (any of its windows when the title is empty); false when there is none, also when
     // it goes meanwhile.
@@ -53,6 +56,8 @@ public:
 
 private:
     unsigned long findWindow(pid_t pid, const std::string& title);
+    // The press and the steps of a drag, the key of the code (0: none) going down after the first.
+    void pressAndMoveHolding(unsigned code, int fromX, int fromY, int toX, int toY);
 
     Display* m_display = nullptr;
 };

@@ -340,7 +340,8 @@ TEST_F(RemoteControlHostTest, ADialogShownWhileTheWindowIsBusyCanStillBeClosed)
         EXPECT_FALSE(modal.isVisible()) << c.what;
         const int waiting = ++id;
         client->send(line(request("t.work", waiting)));
-        QTest::qWait(150);
+        // Taken in and held while the window is busy.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host->bundle().queue.pendingCount() == 1; }, 5000)) << c.what;
         const auto answered = [&] {
             return std::any_of(client->replies.begin(), client->replies.end(),
                 [&](const QJsonObject& reply) { return reply.value("id").toInt() == waiting; });
