@@ -1,7 +1,8 @@
 // What an export of the views leaves outside the program: Export View as Video keeps the display
 // awake while it runs and lets it sleep again when it ends (the desktop's screen saver hears an
 // inhibition and its release), and a screenshot profile written beside an exported picture
-// records the analysis tab of the settings, which applying the profile sets again.
+// records the analysis tab of the settings, which applying the profile sets again, and the display
+// records by the built-in presets they differ from.
 #include "RemoteProgramTest.h"
 
 #include "Polling.h"
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -144,6 +146,50 @@ TEST_F(ExportedViews, AScreenshotProfileRecordsTheAnalysisTabAndApplyingItSetsIt
     ASSERT_TRUE(waitForExit()) << describeWindows();
     const std::string settings = readText(world().dataFolder() / "UserSettings.tsy");
     EXPECT_EQ(attribute(settings, "activeAnalysisViewTab"), "1") << QJsonDocument(applied).toJson().toStdString();
+}
+
+// The element of that tag that stands directly below the root of a settings or profile file (its
+// opening tag on a line of its own, indented by two blanks), with its children; empty when there
+// is none.
+std::string topElement(const std::string& xml, const std::string& tag)
+{
+    const size_t start = xml.find("\n  <" + tag + " ");
+    if (start == std::string::npos)
+        return std::string();
+    const size_t lineEnd = std::min(xml.find('\n', start + 1), xml.size());
+    if (xml.compare(lineEnd - 2, 2, "/>") == 0)
+        return xml.substr(start + 1, lineEnd - start - 1);
+    const std::string closing = "</" + tag + ">";
+    const size_t closed = xml.find(closing, lineEnd);
+    return closed == std::string::npos ? std::string() : xml.substr(start + 1, closed + closing.size() - start - 1);
+}
+
+TEST_F(ExportedViews, AScreenshotProfileGivesTheSpectrumTypeAgainstTheBuiltInDisplayPreset)
+{
+    // The built-in "Standard" analyzer display type draws the spectrum as an outline only; the
+    // live one fills it, and the profile records that difference.
+    ASSERT_NO_FATAL_FAILURE(startWith("  <Options saveExportProfile=\"true\" />\n"));
+    const QJsonObject grabbed = remote.result("window.grab",
+        { { "target", "export" }, { "path", QString::fromStdString((exports() / "views.png").string()) } });
+    ASSERT_FALSE(grabbed.isEmpty()) << remote.lastReply();
+    const fs::path profile = grabbed.value("profilePath").toString().toStdString();
+    ASSERT_FALSE(profile.empty()) << "no profile beside the picture: " << remote.lastReply();
+    std::string shot = readText(profile);
+    const std::string reference = topElement(shot, "AnalyzerDisplayTypeTable");
+    EXPECT_EQ(attribute(reference, "current"), "Standard") << shot;
+    EXPECT_NE(reference.find("<Changes spectrumType2=\"2\""), std::string::npos) << reference;
+
+    // A profile that names the preset without changes gives its outline-only spectrum.
+    ASSERT_FALSE(reference.empty()) << shot;
+    shot.replace(shot.find(reference), reference.size(), "<AnalyzerDisplayTypeTable current=\"Standard\" />");
+    const fs::path bare = exports() / "bare.tqshot";
+    TestSupport::writeFile(bare, shot);
+    ASSERT_FALSE(remote.result("profile.apply", { { "path", QString::fromStdString(bare.string()) } }).isEmpty())
+        << remote.lastReply();
+    remote.call("app.quit", { { "discardChanges", true } });
+    ASSERT_TRUE(waitForExit()) << describeWindows();
+    const std::string live = topElement(readText(world().dataFolder() / "UserSettings.tsy"), "AnalyzerDisplayType");
+    EXPECT_EQ(attribute(live, "spectrumType2"), "0") << live;
 }
 
 TEST_F(ExportedViews, TheImageExportAnnouncesTheSizeOfThePictureOfTheSpectrogramAndTheVowelChart)

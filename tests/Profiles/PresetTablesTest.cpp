@@ -46,6 +46,19 @@ template <class T> void expectOnlyTheStandardPreset(const PresetTable<T>& table,
     EXPECT_EQ(written(preset.record), written(T()));
 }
 
+// A table after the defaults were read: only its built-in "Standard", holding the given record.
+template <class T> void expectStandardHolding(const PresetTable<T>& table, const T& record)
+{
+    SCOPED_TRACE(table.elementName());
+    ASSERT_EQ(table.schemas().size(), 1u);
+    const auto& [name, preset] = *table.schemas().begin();
+    EXPECT_EQ(name, "Standard");
+    EXPECT_EQ(table.currentName(), "Standard");
+    EXPECT_TRUE(preset.readOnly && preset.isDefault && preset.isVisible);
+    EXPECT_EQ(table.builtInNames(), (std::vector<std::string> { "Standard" }));
+    EXPECT_EQ(written(preset.record), written(record));
+}
+
 template <class Check> void forEachTable(PresetTables& tables, Check check)
 {
     check(tables.windowLayouts);
@@ -89,27 +102,41 @@ TEST_F(PresetTablesTest, LoadingTheDefaultSettingsGivesTheBuiltInPresets)
     tables.eggDisplaySettings.addPreset(name, Preset<Options::EggDisplaySettings>(), true);
     tables.registerParts(profile);
     loadDefaults();
-    forEachTable(tables, [](const auto& table) {
-        expectOnlyTheStandardPreset(table, true);
-        EXPECT_EQ(table.builtInNames(), (std::vector<std::string> { "Standard" }));
-    });
+    expectStandardHolding(tables.windowLayouts, Options::WindowLayout());
+    expectStandardHolding(tables.vibratoDisplaySettings, Options::VibratoDisplaySettings());
+    expectStandardHolding(tables.eggDisplaySettings, Options::EggDisplaySettings());
+    // The built-in analyzer display type names its spectrum type by an attribute that the record
+    // does not read: read outside a merge, the absent "spectrumType2" takes its fall-back 0.
+    Options::AnalyzerDisplayType outlineOnly;
+    outlineOnly.spectrumType2 = 0;
+    expectStandardHolding(tables.analyzerDisplayTypes, outlineOnly);
 }
 
-// The resource holds what the tables write of their built-in entries.
-TEST_F(PresetTablesTest, TheResourceHoldsWhatTheTablesWrite)
+// Each table of the resource holds one read-only built-in "Standard" and no record attributes but
+// the two of the analyzer display type and the two of the vibrato settings.
+TEST_F(PresetTablesTest, TheResourceHoldsOneBareStandardPerTable)
 {
     loadDefaults();
     const XmlElement root = profile.document()->root();
-    forEachTable(tables, [&](const auto& table) {
-        XmlDocument doc(table.elementName());
-        XmlElement expected = doc.root();
-        expected.setAttribute("current", table.currentName());
-        table.writeSelectedSchemas(expected,
-            table.builtInNames().empty() ? std::vector<std::string> { "Standard" } : table.builtInNames());
-        const XmlElement stored = root.firstChild(table.elementName());
-        ASSERT_FALSE(stored.isNull()) << expected.toText();
-        EXPECT_EQ(stored.toText(), expected.toText());
-    });
+    const struct {
+        const char* table;
+        const char* entry;
+    } expected[] = {
+        { "WindowLayoutTable", R"(<WindowLayout name="Standard" readOnly="true" isDefault="true" />)" },
+        { "AnalyzerDisplayTypeTable",
+            R"(<AnalyzerDisplayType name="Standard" readOnly="true" isDefault="true" spectrumType="3" spectrogramType="1" />)" },
+        { "VibratoSettingsTable",
+            R"(<VibratoSettings name="Standard" readOnly="true" isDefault="true" showRate="false" showExtent="false" />)" },
+        { "EggDisplaySettingsTable",
+            R"(<EggDisplaySettings name="Standard" readOnly="true" isDefault="true" />)" },
+    };
+    for (const auto& table : expected) {
+        const XmlElement stored = root.firstChild(table.table);
+        ASSERT_FALSE(stored.isNull()) << table.table;
+        EXPECT_EQ(stored.toText(),
+            std::string("<") + table.table + " current=\"Standard\">\n  " + table.entry + "\n</" + table.table
+                + ">\n");
+    }
 }
 
 TEST_F(PresetTablesTest, StoringAProfileNeverWritesTheTables)

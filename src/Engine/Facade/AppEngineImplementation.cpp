@@ -854,6 +854,8 @@ void AppEngineImplementation::updateLivePreview()
 
 void AppEngineImplementation::applyLoadedSettings()
 {
+    // The vibrato view's rate and extent curves start switched off in every run.
+    m_options.clearVibratoFlags();
     Logger::getInstance()->level = m_options.getLogLevel();
     FrequencyConverter::getInstance().drawAmbitus = m_options.drawAmbitus;
     m_devices->tuneMidiOutput();
