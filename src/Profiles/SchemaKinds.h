@@ -24,12 +24,12 @@ template <> struct SchemaKind<ColorGradientModel> : SchemaKindDefaults<ColorGrad
     static void translateTexts(ColorGradientModel&) { }
 };
 
-// Voice-range sets keep their hidden entries and are edited in place. They are grouped under
-// their shown category, the one the category order and the hidden categories name.
+// Voice-range sets are edited in place; a set read as not visible is dropped. They are grouped
+// under their shown category, the one the category order and the hidden categories name.
 template <> struct SchemaKind<Options::AmbitusData> : SchemaKindDefaults<Options::AmbitusData> {
     static constexpr const char* tableElement = "AmbitusDataTable";
     static constexpr const char* entryElement = "AmbitusData";
-    static constexpr bool dropsInvisible = false;
+    static constexpr bool dropsInvisible = true;
     static constexpr bool storesInCurrent = true;
     static void resetToDefaults(Options::AmbitusData& record) { record.resetToBuiltIn(); }
     static std::string category(const Options::AmbitusData& record) { return record.displayCategory; }

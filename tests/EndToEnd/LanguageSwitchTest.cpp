@@ -1,10 +1,15 @@
 // Switching the language keeps what the views show: the spectrogram of an open recording, or of an
-// open video clip, looks as it did before, only its texts change.
+// open video clip, looks as it did before, only its texts change. The note names follow the
+// language: German names in German, letters in English, while the user has chosen neither the
+// piano keys nor solfege.
 #include "RemoteProgramTest.h"
 
 #include "Pictures.h"
+#include "Polling.h"
 
 #include "TestSupport/SignalGenerators.h"
+
+#include <QJsonArray>
 
 #include <algorithm>
 #include <cstdlib>
@@ -59,6 +64,33 @@ protected:
         }
         return before;
     }
+
+    // The row that Settings > Frequency Scale shows chosen in its note-name box (0 German names,
+    // 1 letters, 2 piano keys, 3 solfege); -1 when the page does not show the box.
+    int shownNotation()
+    {
+        if (remote.result("options.show", { { "helpPageId", "ref-settings-scale" } }).isEmpty()) {
+            ADD_FAILURE() << remote.lastReply();
+            return -1;
+        }
+        int shown = -1;
+        waitUntil(
+            [&] {
+                for (const QJsonValue& selector :
+                    remote.call("window.listSelectors", { { "target", "options" } })
+                        .value("result")
+                        .toArray()) {
+                    const QJsonObject box = selector.toObject();
+                    if (box.value("control").toString() == QLatin1String("m_pitchNotationList")
+                        && box.value("visible").toBool() && box.value("items").toArray().size() == 4)
+                        shown = box.value("current").toInt(-1);
+                }
+                return shown >= 0;
+            },
+            Deadlines::reaction);
+        EXPECT_FALSE(remote.result("options.close").isEmpty()) << remote.lastReply();
+        return shown;
+    }
 };
 
 TEST_F(LanguageSwitch, TheSpectrogramOfARecordingStaysDrawn)
@@ -89,6 +121,26 @@ TEST_F(LanguageSwitch, TheSpectrogramOfAVideoClipStaysDrawn)
     ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+2"));
     ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+2"));
     EXPECT_TRUE(showsAgain(before, "toggled")) << "after Ctrl+2 twice";
+}
+
+TEST_F(LanguageSwitch, TheNoteNamesFollowTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+    EXPECT_EQ(shownNotation(), 1);
+    for (const auto& [code, notation] :
+        { std::pair { "de", 0 }, std::pair { "en", 1 }, std::pair { "de", 0 } }) {
+        ASSERT_FALSE(remote.result("language.set", { { "code", code } }).isEmpty()) << remote.lastReply();
+        EXPECT_EQ(shownNotation(), notation) << "after switching to \"" << code << "\"";
+    }
+}
+
+TEST_F(LanguageSwitch, AChosenPianoKeyNotationStays)
+{
+    writeUserSettings("  <Freq a1Freq=\"440.0\" notation=\"2\" />\n");
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+    EXPECT_EQ(shownNotation(), 2);
+    ASSERT_FALSE(remote.result("language.set", { { "code", "de" } }).isEmpty()) << remote.lastReply();
+    EXPECT_EQ(shownNotation(), 2);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The user settings file "UserSettings.tsy": a run writes it as UTF-8 with the byte-order mark, and
-// reads it back with the mark or without, or in UTF-16.
+// reads it back with the mark or without, or in UTF-16. It holds what the program's parts write, in
+// the byte order of their names: neither the preset tables of the analyzer display, the window
+// layout and the EGG and vibrato displays, which a quit passes by, nor what no part reads.
 #include "RemoteProgramTest.h"
 
 #include "TestSupport/TempDir.h"
@@ -7,8 +9,11 @@
 #include <QStringEncoder>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +46,23 @@ testing::AssertionResult isUtf8SettingsWithTheMark(const std::string& text)
     return testing::AssertionSuccess();
 }
 
+// The names of the root's children, in the order of the file.
+std::vector<std::string> partsOf(const std::string& text)
+{
+    std::vector<std::string> names;
+    QXmlStreamReader reader(
+        QByteArray::fromStdString(text.substr(text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0)));
+    int depth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && ++depth == 2)
+            names.push_back(reader.name().toString().toStdString());
+        else if (reader.isEndElement())
+            --depth;
+    }
+    return names;
+}
+
 using SettingsFile = RemoteProgramTest;
 
 TEST_F(SettingsFile, AFreshStartAndQuitWriteItAsUtf8WithTheByteOrderMark)
@@ -51,6 +73,28 @@ TEST_F(SettingsFile, AFreshStartAndQuitWriteItAsUtf8WithTheByteOrderMark)
     ASSERT_TRUE(waitForExit()) << describeWindows();
     EXPECT_TRUE(program().exitedNormally() && program().exitCode() == 0) << program().describeEnd();
     EXPECT_TRUE(isUtf8SettingsWithTheMark(TestSupport::readFile(settingsFile(world()))));
+}
+
+TEST_F(SettingsFile, AQuitWritesWhatThePartsHoldInTheOrderOfTheirNames)
+{
+    writeUserSettings("  <WindowLayoutTable current=\"Standard\" />\n  <LeftOver kept=\"no\" />\n"
+                      "  <Options iconTheme=\"1\" />\n");
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+    ASSERT_TRUE(choose("File", "Exit")) << describeWindows();
+    ASSERT_TRUE(waitForExit()) << describeWindows();
+    EXPECT_TRUE(program().exitedNormally() && program().exitCode() == 0) << program().describeEnd();
+
+    const std::string written = TestSupport::readFile(settingsFile(world()));
+    const std::vector<std::string> parts = partsOf(written);
+    EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end())) << testing::PrintToString(parts);
+    for (const char* passedBy : { "LeftOver", "WindowLayoutTable", "AnalyzerDisplayTypeTable",
+             "VibratoSettingsTable", "EggDisplaySettingsTable" })
+        EXPECT_EQ(std::count(parts.begin(), parts.end(), passedBy), 0)
+            << passedBy << " in " << testing::PrintToString(parts);
+    for (const char* part : { "Options", "SettingsSchemaTable", "WindowLayout" })
+        EXPECT_EQ(std::count(parts.begin(), parts.end(), part), 1)
+            << part << " in " << testing::PrintToString(parts);
+    EXPECT_NE(written.find("iconTheme=\"1\""), std::string::npos) << written.substr(0, 400);
 }
 
 struct Encoding {

@@ -234,7 +234,8 @@ TEST(InnerWindowLayout, DisplayModeOutOfRangeAndMissingMarkerTypesKeepTheCurrent
         uint32_t markerTypes;
     };
     const Case cases[] = {
-        { R"(<InnerWindowLayout analyzerDisplayMode="0" visibleMarkerTypes="2"/>)", 0, 2 },
+        // No analyzer pane at all goes through the pane rule: the spectrogram pane.
+        { R"(<InnerWindowLayout analyzerDisplayMode="0" visibleMarkerTypes="2"/>)", 2, 2 },
         { R"(<InnerWindowLayout analyzerDisplayMode="3"/>)", 3, 5 },
         { R"(<InnerWindowLayout analyzerDisplayMode="4"/>)", 1, 5 },
         { R"(<InnerWindowLayout analyzerDisplayMode="-1"/>)", 1, 5 },

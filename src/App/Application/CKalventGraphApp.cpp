@@ -615,8 +615,25 @@ void CKalventGraphApp::retranslateTexts()
         return;
     }
     m_stringTable->reloadStrings();
+    followLanguageWithNoteNames();
     ListRetranslation::apply();
     emit schemaListsRetranslated();
+}
+
+void CKalventGraphApp::followLanguageWithNoteNames()
+{
+    // German note names in German, letters in any other language; a piano-key or solfege
+    // notation that the user chose stays.
+    FrequencyConverter& notes = FrequencyConverter::getInstance();
+    if (notes.notation != 0 && notes.notation != 1)
+        return;
+    const int notation = m_languageManager && m_languageManager->isGerman() ? 0 : 1;
+    if (notes.notation == notation)
+        return;
+    notes.setNotationSystem(notation);
+    notes.recalculateAllTables();
+    if (AppEngine* engine = AppEngine::current(); engine && engine->implementation())
+        engine->requestUpdate(3, false);
 }
 
 void CKalventGraphApp::OnToggleLanguage()

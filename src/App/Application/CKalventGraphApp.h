@@ -187,9 +187,12 @@ private:
     bool registerAllSettingsParts(Profile& document);
     // The live parts that a profile includes, registered in document.
     void registerSchemaParts(const SettingsSchema& schema, Profile& document);
-    // After translators were installed: the string table, the axis titles and the lists in the
-    // new language, then schemaListsRetranslated.
+    // After translators were installed: the string table, the axis titles, the note names and the
+    // lists in the new language, then schemaListsRetranslated.
     void retranslateTexts();
+    // A switch of the language sets the note notation to the German names (0) in German and to
+    // letters (1) otherwise, while it is one of the two.
+    void followLanguageWithNoteNames();
     // The sound font's search has ended: the MIDI devices open, and without a good file the main
     // window downloads one.
     void onSoundFontLocated();

@@ -84,10 +84,13 @@ bool UserSettingsFile::save(QString* error)
         return false;
     if (m_tag.empty())
         m_tag = IO::makeUuidString();
-    m_document.setTag(m_tag);
-    m_document.saveObjectsToProfile(true, false);
+    // A copy without the document read: the parts go into a fresh one, so that what no part
+    // writes (the preset tables, a built-in colour map, elements no part claims) is not kept.
+    Profile written(m_document, false);
+    written.setTag(m_tag);
+    written.saveObjectsToProfile(true, true);
     std::string text;
-    m_document.saveToXMLString(text, true);
+    written.saveToXMLString(text, true);
 
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     try {

@@ -17,8 +17,9 @@ void InnerWindowLayout::readFromElement(const XmlElement& element)
     m_bound->windowLayout.readFromElement(element.firstChild("Layout"));
     int mode = -1;
     getAttributeInt(mode, element.attribute("analyzerDisplayMode"));
-    if (mode >= 0 && mode <= 3)
-        m_bound->analyzerDisplayMode = static_cast<unsigned>(mode);
+    const unsigned kept = m_bound->analyzerDisplayMode;
+    // A kept mode goes through the pane rule too, so that a window never shows no analyzer pane.
+    m_bound->setAnalyzerDisplayMode(mode >= 0 && mode <= 3 ? static_cast<unsigned>(mode) : kept);
     getAttributeUInt(m_bound->searchTerms().types, element.attribute("visibleMarkerTypes"));
 }
 
