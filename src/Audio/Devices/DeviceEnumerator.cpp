@@ -248,7 +248,6 @@ void DeviceEnumerator::enumerateMidiOutDevices()
         for (unsigned i = 0; i < ports; ++i)
             names.push_back(out->getPortName(i));
     }
-    m_midiOutNames = names;
     m_options.setMidiOutNames(std::move(names));
     logMessageQString(
         QStringLiteral("enumerateMidiOutDevices took %1 ms (ports: %2)").arg(timer.elapsed()).arg(ports));
@@ -265,7 +264,6 @@ void DeviceEnumerator::enumerateMidiInDevices()
         for (unsigned i = 0; i < ports; ++i)
             names.push_back(in->getPortName(i));
     }
-    m_midiInNames = names;
     m_options.setMidiInNames(std::move(names));
     logMessageQString(
         QStringLiteral("enumerateMidiInDevices took %1 ms (ports: %2)").arg(timer.elapsed()).arg(ports));
@@ -282,10 +280,10 @@ void DeviceEnumerator::logDevices()
     for (const auto& device : m_options.outputDevices())
         stream << "   " << device->name << "\n";
     stream << "Midiout Devices:\n";
-    for (const std::string& name : m_midiOutNames)
+    for (const std::string& name : m_options.midiOutNames())
         stream << "   " << QString::fromStdString(name) << "\n";
     stream << "Midiin Devices:\n";
-    for (const std::string& name : m_midiInNames)
+    for (const std::string& name : m_options.midiInNames())
         stream << "   " << QString::fromStdString(name) << "\n";
     for (int api : rtAudioInterfaces()) {
         if (api == asioInterface && !(m_options.audioRecordingAPI == 1 && m_options.enableASIO))

@@ -33,7 +33,7 @@ public:
 
     void enumerateDevices(bool forcePortAudioRestart);
     void reenumerateAndReselect();
-    // The input, output and MIDI lists and the RtAudio details, as one message.
+    // The input, output and MIDI lists of the options and the RtAudio details, as one message.
     void logDevices();
 
     // The RtAudio interfaces that are listed.
@@ -52,7 +52,4 @@ private:
 
     DeviceOptionsManager& m_options;
     std::map<int, std::shared_ptr<RtAudio>> m_rtAudio;
-    // The MIDI names of the last enumeration, for the report.
-    std::vector<std::string> m_midiOutNames;
-    std::vector<std::string> m_midiInNames;
 };

@@ -4,7 +4,6 @@
 
 #include <RtAudio.h>
 
-#include <string>
 
 // An RtAudio device of one RtAudio interface, with the record RtAudio gave for it.
 class DeviceInfoRtAudio : public DeviceInfo {
@@ -15,7 +14,6 @@ public:
         , deviceId(id)
         , record(info)
     {
-        identifier = std::to_wstring(id);
     }
 
     unsigned deviceId;

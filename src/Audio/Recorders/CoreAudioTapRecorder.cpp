@@ -16,10 +16,11 @@
 #include <cstddef>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int maxSourceChannels = 16;
-constexpr int tapChannels = 2;
 
 // About 10 ms per block.
 int blockFramesFor(int rate)
@@ -124,8 +125,12 @@ bool CoreAudioTapRecorder::setUp(const QString& target, bool systemWide)
         logErrorText("CoreAudioTapRecorder: no default output device");
         return false;
     }
-    const int error
-        = m_capture.start(state.monitorSource, m_recordingRate, tapChannels, m_capacityFrames, this);
+    PulseTapCapture::Selection selection;
+    if (systemWide)
+        selection.excludedPid = static_cast<int>(getpid());
+    else
+        selection.binary = target.toStdString();
+    const int error = m_capture.start(state.monitorSource, m_recordingRate, m_capacityFrames, selection, this);
     if (error != 0) {
         logErrorQString(QStringLiteral("CoreAudioTapRecorder: capture of '%1' failed (%2)")
                             .arg(QString::fromStdString(state.monitorSource))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Audio/Recorders/AudioRecorderBase.h"
-#include "Audio/Recorders/PulseMonitorCapture.h"
+#include "Audio/Recorders/PulseTapCapture.h"
 
 #include <QString>
 
@@ -11,9 +11,10 @@
 
 struct WaveFormat;
 
-// Records what the system plays (recording interface kind 3), all of it or, when the selected
-// input names an application, while that application plays. On Linux both capture the monitor
-// of the PulseAudio default sink: the mix of every application, this program included.
+// Records what the system plays (recording interface kind 3): every application but this
+// program, or, when the selected input names an application, that application alone. On Linux
+// the streams those applications play into the PulseAudio server are recorded one by one and
+// summed (PulseTapCapture), timed by the default sink's monitor.
 // The captured float frames are converted to the client's recording format and handed on.
 // Threads: start, stop and the destructor run on the main thread under the recorder mutex. The
 // capture thread calls onCapturedFrames; it touches only the counters, the scratch buffers (sized
@@ -43,7 +44,7 @@ private:
     void tearDown();
     void convert(const float* interleaved, int sourceChannels, int frames, double sampleTime);
 
-    PulseMonitorCapture m_capture;
+    PulseTapCapture m_capture;
     bool m_running = false;
     int m_recordingRate = 0;
     int m_channels = 0;

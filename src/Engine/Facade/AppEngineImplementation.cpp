@@ -866,6 +866,9 @@ void AppEngineImplementation::applyLoadedSettings()
     // again for the interface read, the saved devices are chosen by name, and the recorder
     // follows the chosen input.
     enumerateDevices();
+    // The start-up's device report: the lists as this run uses them.
+    if (m_audioFactory)
+        m_audioFactory->logDevices(m_deviceOptions);
     const int api = static_cast<int>(m_deviceOptions.audioRecordingAPI);
     if (api != m_playerApi) {
         // No output callback may pull from a player that is replaced.

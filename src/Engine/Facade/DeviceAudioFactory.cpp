@@ -24,6 +24,11 @@ void DeviceAudioFactory::enumerateDevices(DeviceOptionsManager& options, bool fo
     DeviceEnumerator(options).enumerateDevices(force);
 }
 
+void DeviceAudioFactory::logDevices(DeviceOptionsManager& options)
+{
+    DeviceEnumerator(options).logDevices();
+}
+
 void DeviceAudioFactory::enumerateValidSettings(DeviceOptionsManager& options, RecorderBase* recorder)
 {
     if (!recorder)

@@ -11,5 +11,6 @@ public:
     std::unique_ptr<PlayerBase> createPlayer(
         DeviceOptionsManager& options, QBasicMutex* mutex, int kind) override;
     void enumerateDevices(DeviceOptionsManager& options, bool force) override;
+    void logDevices(DeviceOptionsManager& options) override;
     void enumerateValidSettings(DeviceOptionsManager& options, RecorderBase* recorder) override;
 };

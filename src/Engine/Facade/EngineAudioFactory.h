@@ -25,6 +25,8 @@ public:
         = 0;
     // Fills the device options' lists; force restarts PortAudio (every stream must be closed).
     virtual void enumerateDevices(DeviceOptionsManager& /*options*/, bool /*force*/) { }
+    // Writes the device report of the lists last enumerated into the log.
+    virtual void logDevices(DeviceOptionsManager& /*options*/) { }
     // The formats the selected input can record with the recorder, then a valid selection.
     virtual void enumerateValidSettings(DeviceOptionsManager& /*options*/, RecorderBase* /*recorder*/) { }
 };

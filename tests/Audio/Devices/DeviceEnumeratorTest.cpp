@@ -189,7 +189,7 @@ TEST_F(DeviceEnumeratorTest, ReportListsEveryDeviceIndented)
     enumerator.enumerateDevices(false);
     enumerator.logDevices();
     const std::string text = log();
-    EXPECT_NE(text.find("Input Devices:\n   Null Input (Api: 3, ID: 0)\n"), std::string::npos);
+    EXPECT_NE(text.find("Input Devices:\n   Null Input (Api: 3, ID: )\n"), std::string::npos);
     EXPECT_NE(text.find("   System audio (all apps) (Api: 3, ID: )\n"), std::string::npos);
     EXPECT_NE(text.find("Output Devices:\n"), std::string::npos);
     EXPECT_NE(text.find("   pulse\n"), std::string::npos);

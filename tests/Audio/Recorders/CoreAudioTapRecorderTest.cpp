@@ -8,11 +8,15 @@
 #include "Audio/Recorders/RecorderClient.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Formats/WaveFormat.h"
+#include "Audio/Devices/PulseAudioServer.h"
 #include "TestSupport/PrivateNullSink.h"
+#include "TestSupport/TempDir.h"
 #include "TestSupport/SignalGenerators.h"
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <cstdlib>
 #include <portaudio.h>
@@ -23,7 +27,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
+#include <numbers>
 #include <thread>
 #include <vector>
 
@@ -182,10 +188,98 @@ TEST_F(CoreAudioTapLiveTest, AppThatIsNotRunningLeavesNothingBehind)
     EXPECT_FALSE(CoreAudioTap::isOwnTapRecent()) << "no tap was counted or made";
 }
 
-TEST_F(CoreAudioTapLiveTest, SystemTapRecordsWhatThePlayerPlays)
+namespace {
+
+// A player in a process of its own: a copy of pacat under the given name, which the sound server
+// reports as the executable of its stream, playing a sine into this test's sink.
+class OutsidePlayer {
+public:
+    OutsidePlayer(const TestSupport::TempDir& folder, const std::string& binary, double frequency)
+        : m_binary(binary)
+    {
+        const QString pacat = QStandardPaths::findExecutable(QStringLiteral("pacat"));
+        if (pacat.isEmpty())
+            return;
+        const std::filesystem::path program = folder.file(binary);
+        std::filesystem::copy_file(pacat.toStdString(), program, std::filesystem::copy_options::overwrite_existing);
+        const std::vector<float> tone = TestSupport::sine(frequency, 48000.0, 48000 * 30, 0.4);
+        const std::filesystem::path raw = folder.file(binary + ".raw");
+        TestSupport::writeFile(raw,
+            std::string(reinterpret_cast<const char*>(tone.data()), tone.size() * sizeof(float)));
+        m_process.start(QString::fromStdString(program.string()),
+            { QStringLiteral("--playback"), QStringLiteral("--raw"), QStringLiteral("--format=float32le"),
+                QStringLiteral("--channels=1"), QStringLiteral("--rate=48000"), QStringLiteral("--latency-msec=100"),
+                QString::fromStdString(raw.string()) });
+    }
+    ~OutsidePlayer()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    // Whether the sound server lists the player's stream (within a loaded machine's while).
+    bool plays() const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        do {
+            PulseAudioServer::State state;
+            PulseAudioServer::query(state);
+            for (const PulseAudioServer::PlayingApp& app : state.apps) {
+                if (app.binary == m_binary)
+                    return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
+    }
+
+private:
+    std::string m_binary;
+    QProcess m_process;
+};
+
+// The level in dB of one frequency over the recorded samples from the given second on.
+double levelFrom(const std::vector<float>& samples, double frequency, double seconds)
 {
-    TestSupport::PrivateNullSink sink("tsv_tap_");
-    ASSERT_TRUE(sink.ok()) << "pactl could not make a sink";
+    const auto first = static_cast<size_t>(seconds * 48000);
+    if (samples.size() <= first)
+        return -200.0;
+    return TestSupport::toneLevelDb(samples, frequency, 48000.0, first, samples.size() - first);
+}
+
+// Waits until the client holds that many samples (a loaded machine may take a while).
+bool waitForSamples(ByteClient& client, size_t count)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (client.floats().size() < count && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return client.floats().size() >= count;
+}
+
+// The level a sine of amplitude 0.4 is heard at (20 log10(0.2)), and what counts as not heard.
+constexpr double heardDb = -14.0;
+constexpr double goneDb = -50.0;
+
+} // namespace
+
+class CoreAudioTapStreamsTest : public CoreAudioTapLiveTest {
+protected:
+    void SetUp() override
+    {
+        CoreAudioTapLiveTest::SetUp();
+        if (IsSkipped())
+            return;
+        if (QStandardPaths::findExecutable(QStringLiteral("pacat")).isEmpty())
+            GTEST_SKIP() << "no pacat";
+        ASSERT_TRUE(sink.ok()) << "pactl could not make a sink";
+    }
+    TestSupport::PrivateNullSink sink { "tsv_tap_" };
+    TestSupport::TempDir folder;
+};
+
+TEST_F(CoreAudioTapStreamsTest, SystemTapRecordsWhatOtherProgramsPlayButNotThisOne)
+{
+    OutsidePlayer other(folder, "tsv-tap-other", 700.0);
+    ASSERT_TRUE(other.plays());
     ASSERT_EQ(Pa_Initialize(), paNoError);
     DeviceOptionsManager::DeviceList outputs;
     for (PaDeviceIndex i = 0; i < Pa_GetDeviceCount(); ++i) {
@@ -198,10 +292,11 @@ TEST_F(CoreAudioTapLiveTest, SystemTapRecordsWhatThePlayerPlays)
     options.setOutputDevices(std::move(outputs));
     selectTap(QString());
 
+    // This process plays too, into the same sink: its own stream is what the tap leaves out.
     class Tone : public PlayerSource {
     public:
         Tone()
-            : samples(TestSupport::sine(1000.0, 48000.0, 48000 * 4, 0.5))
+            : samples(TestSupport::sine(1000.0, 48000.0, 48000 * 30, 0.4))
         {
             format.set(1, 48000, 32);
         }
@@ -219,10 +314,8 @@ TEST_F(CoreAudioTapLiveTest, SystemTapRecordsWhatThePlayerPlays)
     QBasicMutex mutex;
     auto player = createDevicePlayer(&options, &mutex, 0, 0);
     player->setSource(&tone);
-
-    // The test daemon's null sink hands its monitor data late while nothing plays: play first.
     player->start(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
     CoreAudioTapRecorder recorder(&options);
     ByteClient client(1, Float32);
     recorder.setClient(&client);
@@ -230,10 +323,7 @@ TEST_F(CoreAudioTapLiveTest, SystemTapRecordsWhatThePlayerPlays)
     EXPECT_TRUE(recorder.isRunning());
     EXPECT_TRUE(CoreAudioTap::isOwnTapRecent());
     EXPECT_TRUE(recorder.start()) << "a running tap starts again as a no-op";
-    // Half a second of what the sink plays; a loaded machine may take a while to deliver it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (client.floats().size() < 24000u && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool recorded = waitForSamples(client, 48000);
     player->stop(true);
     recorder.stop(false);
     player.reset();
@@ -241,10 +331,56 @@ TEST_F(CoreAudioTapLiveTest, SystemTapRecordsWhatThePlayerPlays)
 
     EXPECT_FALSE(recorder.isRunning());
     EXPECT_TRUE(CoreAudioTap::isOwnTapRecent()) << "a stop within 3000 ms counts as self-caused";
-    const auto samples = client.floats();
-    ASSERT_GT(samples.size(), 9600u);
-    float peak = 0.0f;
-    for (float s : samples)
-        peak = std::max(peak, std::abs(s));
-    EXPECT_GT(peak, 0.3f) << "the tone played to the sink is heard in its monitor";
+    ASSERT_TRUE(recorded) << client.floats().size() << " samples";
+    const std::vector<float> samples = client.floats();
+    EXPECT_GT(levelFrom(samples, 700.0, 0.2), heardDb) << "the other program is heard";
+    EXPECT_LT(levelFrom(samples, 1000.0, 0.2), goneDb) << "this program's own sound is left out";
+}
+
+TEST_F(CoreAudioTapStreamsTest, AppTapRecordsThatApplicationAlone)
+{
+    OutsidePlayer chosen(folder, "tsv-tap-chosen", 500.0);
+    OutsidePlayer other(folder, "tsv-tap-other", 700.0);
+    ASSERT_TRUE(chosen.plays());
+    ASSERT_TRUE(other.plays());
+    selectTap(QStringLiteral("tsv-tap-chosen"));
+    CoreAudioTapRecorder recorder(&options);
+    ByteClient client(1, Float32);
+    recorder.setClient(&client);
+    ASSERT_TRUE(recorder.start());
+    const bool recorded = waitForSamples(client, 48000);
+    recorder.stop(false);
+    ASSERT_TRUE(recorded) << client.floats().size() << " samples";
+    const std::vector<float> samples = client.floats();
+    EXPECT_GT(levelFrom(samples, 500.0, 0.2), heardDb);
+    EXPECT_LT(levelFrom(samples, 700.0, 0.2), goneDb) << "another application's sound is left out";
+}
+
+TEST_F(CoreAudioTapStreamsTest, SystemTapTakesAStreamThatStartsWhileItRecords)
+{
+    OutsidePlayer first(folder, "tsv-tap-first", 700.0);
+    ASSERT_TRUE(first.plays());
+    selectTap(QString());
+    CoreAudioTapRecorder recorder(&options);
+    ByteClient client(1, Float32);
+    recorder.setClient(&client);
+    ASSERT_TRUE(recorder.start());
+    ASSERT_TRUE(waitForSamples(client, 24000));
+    OutsidePlayer later(folder, "tsv-tap-later", 500.0);
+    ASSERT_TRUE(later.plays());
+    const size_t from = client.floats().size();
+    const bool recorded = waitForSamples(client, from + 96000);
+    recorder.stop(false);
+    ASSERT_TRUE(recorded) << client.floats().size() << " samples";
+    const std::vector<float> samples = client.floats();
+    // It comes in once the server has its first fragment and the tap is told of it.
+    const double seconds = static_cast<double>(from) / 48000 + 0.8;
+    EXPECT_GT(levelFrom(samples, 500.0, seconds), heardDb) << "the stream that started later is heard";
+    EXPECT_GT(levelFrom(samples, 700.0, seconds), heardDb);
+    // Nothing is lost or repeated where it came in: the first stream's sine goes on smoothly.
+    float largestStep = 0.0f;
+    for (size_t i = 1; i < samples.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+    const double sineSteps = 2.0 * std::numbers::pi * (500.0 + 700.0) / 48000.0 * 0.4;
+    EXPECT_LT(largestStep, 0.4f + sineSteps) << "a stream enters at most as a sine starts";
 }
