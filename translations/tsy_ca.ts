@@ -9067,6 +9067,10 @@ Trieu una altra carpeta.</translation>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>On comença aquest flux a la línia de temps. Els valors negatius en tallen el començament.</translation>
     </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

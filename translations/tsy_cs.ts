@@ -9067,6 +9067,10 @@ Zvolte jinou složku.</translation>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Kde tento proud začíná na časové ose. Záporné hodnoty odříznou jeho začátek.</translation>
     </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

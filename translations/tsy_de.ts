@@ -9067,6 +9067,10 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Wo dieser Strom auf der Zeitleiste beginnt. Negative Werte schneiden seinen Anfang ab.</translation>
     </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -9067,6 +9067,10 @@ Elija otra carpeta.</translation>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Dónde empieza este flujo en la línea de tiempo. Los valores negativos cortan su comienzo.</translation>
     </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -9067,6 +9067,10 @@ Veuillez choisir un autre dossier.</translation>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Où ce flux commence sur la ligne temporelle. Les valeurs négatives coupent son début.</translation>
     </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 i/s</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -9067,6 +9067,10 @@ Scegliere un&apos;altra cartella.</translation>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Dove inizia questo flusso sulla timeline. I valori negativi ne tagliano l&apos;inizio.</translation>
     </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

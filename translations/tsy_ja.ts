@@ -9067,6 +9067,10 @@ Please choose a different folder.</source>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>このストリームがタイムライン上で始まる位置。負の値では先頭が切り取られます。</translation>
     </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -9067,6 +9067,10 @@ Please choose a different folder.</source>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>이 스트림이 타임라인에서 시작하는 위치입니다. 음수 값은 시작 부분을 잘라냅니다.</translation>
     </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -9067,6 +9067,10 @@ Wybierz inny folder.</translation>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Miejsce, w którym ten strumień zaczyna się na osi czasu. Wartości ujemne obcinają jego początek.</translation>
     </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 kl./s</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -9067,6 +9067,10 @@ Escolha outra pasta.</translation>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Onde este fluxo começa na linha do tempo. Valores negativos cortam o início.</translation>
     </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

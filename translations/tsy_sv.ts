@@ -9067,6 +9067,10 @@ Välj en annan mapp.</translation>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Var denna ström börjar på tidslinjen. Negativa värden klipper bort dess början.</translation>
     </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 bps</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

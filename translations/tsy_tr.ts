@@ -9067,6 +9067,10 @@ Lütfen farklı bir klasör seçin.</translation>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Bu akışın zaman çizelgesinde başladığı yer. Negatif değerler başlangıcını keser.</translation>
     </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -9067,6 +9067,10 @@ Please choose a different folder.</source>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>此流在时间轴上的开始位置。负值会截去其开头。</translation>
     </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

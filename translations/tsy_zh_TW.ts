@@ -9067,6 +9067,10 @@ Please choose a different folder.</source>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>此流在時間軸上的開始位置。負值會截去其開頭。</translation>
     </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
