@@ -3366,6 +3366,10 @@ Definiu-ne una a Configuració &gt; Dreceres de teclat &gt; %1.</translation>
         <source>Audio only - it will not carry over %1.</source>
         <translation>Només àudio: no conservarà %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>els lliscadors de nota</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

@@ -3366,6 +3366,10 @@ Nastavte ji v Nastavení &gt; Klávesové zkratky &gt; %1.</translation>
         <source>Audio only - it will not carry over %1.</source>
         <translation>Jen zvuk – nepřenese: %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>posuvníky not</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

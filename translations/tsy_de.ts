@@ -3366,6 +3366,10 @@ Legen Sie eines unter Einstellungen &gt; Tastenkürzel &gt; %1 fest.</translatio
         <source>Audio only - it will not carry over %1.</source>
         <translation>Nur Audio – %1 wird nicht übernommen.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>die Notenregler</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

@@ -3366,6 +3366,10 @@ Defina uno en Ajustes &gt; Atajos de teclado &gt; %1.</translation>
         <source>Audio only - it will not carry over %1.</source>
         <translation>Solo audio: no conservará %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>los deslizadores de nota</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

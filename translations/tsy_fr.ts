@@ -3366,6 +3366,10 @@ Définissez-en un sous Réglages &gt; Raccourcis clavier &gt; %1.</translation>
         <source>Audio only - it will not carry over %1.</source>
         <translation>Audio seulement - sans reprendre %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>les curseurs de notes</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

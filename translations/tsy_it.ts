@@ -3366,6 +3366,10 @@ Impostarne una in Impostazioni &gt; Scorciatoie da tastiera &gt; %1.</translatio
         <source>Audio only - it will not carry over %1.</source>
         <translation>Solo audio: non conserverà %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>gli slider di nota</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

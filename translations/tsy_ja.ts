@@ -3366,6 +3366,10 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
         <source>Audio only - it will not carry over %1.</source>
         <translation>オーディオのみ - %1 は引き継がれません。</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>音スライダー</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

@@ -3366,6 +3366,10 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
         <source>Audio only - it will not carry over %1.</source>
         <translation>오디오만 - %1은(는) 가져가지 않습니다.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>음 슬라이더</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

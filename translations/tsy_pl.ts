@@ -3366,6 +3366,10 @@ Ustaw go w Ustawienia &gt; Skróty klawiszowe &gt; %1.</translation>
         <source>Audio only - it will not carry over %1.</source>
         <translation>Tylko dźwięk – bez przeniesienia: %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>suwaków nut</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

@@ -3366,6 +3366,10 @@ Defina um em Configurações &gt; Atalhos de teclado &gt; %1.</translation>
         <source>Audio only - it will not carry over %1.</source>
         <translation>Somente áudio: não levará %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>os sliders de nota</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

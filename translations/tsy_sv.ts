@@ -3366,6 +3366,10 @@ Ange ett under Inställningar &gt; Kortkommandon &gt; %1.</translation>
         <source>Audio only - it will not carry over %1.</source>
         <translation>Endast ljud – följande tas inte med: %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>notreglagen</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

@@ -3366,6 +3366,10 @@ Ayarlar &gt; Klavye Kısayolları &gt; %1 altında bir tane ayarlayın.</transla
         <source>Audio only - it will not carry over %1.</source>
         <translation>Yalnızca ses - şunlar aktarılmaz: %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>nota kaydırıcıları</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

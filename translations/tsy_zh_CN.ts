@@ -3366,6 +3366,10 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
         <source>Audio only - it will not carry over %1.</source>
         <translation>仅音频 - 不会带上%1。</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>音符滑块</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
