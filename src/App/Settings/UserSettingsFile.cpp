@@ -85,7 +85,10 @@ bool UserSettingsFile::save(QString* error)
     if (m_tag.empty())
         m_tag = IO::makeUuidString();
     m_document.setTag(m_tag);
-    m_document.saveObjectsToProfile(true, false);
+    // Without a user file read, the document still holds the built-in defaults: the file then
+    // gets only what the parts write, so that a part that is never written (a preset table)
+    // stays out of it. A user file's own elements of such parts are kept as they were.
+    m_document.saveObjectsToProfile(true, !m_loaded);
     std::string text;
     m_document.saveToXMLString(text, true);
 

@@ -41,8 +41,9 @@ public:
     // Reads the user's file into the document and applies the parts it holds.
     // error gets the reason when the result is Unreadable or applying failed.
     ReadResult loadUserFile(QString* error);
-    // Stores every part and writes the file. False with error on failure; the
-    // file on disk is then the previous one.
+    // Stores every writable part and writes the file: over the user's file as read, or, when
+    // none was read, into a fresh document. False with error on failure; the file on disk is
+    // then the previous one.
     bool save(QString* error);
 
 private:

@@ -141,9 +141,9 @@ TEST(ProgramRun, SettingsAfterANormalExitHaveTheirPartsInOrder)
     EXPECT_NE(text.find("<TonalrixSurveyor releaseVersion=\"7\" build=\"10487\""), std::string::npos)
         << text.substr(0, 300);
     const std::vector<std::string> names = rootChildren(text);
-    // The program's parts are written in the byte order of their names, after the
-    // children that no part of this build claims or writes back (the display preset
-    // tables), which are kept as they were.
+    // A fresh file holds what the program's parts write, in the byte order of their names: not
+    // the display preset tables, which no profile writes, nor the colour gradient, which is a
+    // built-in one.
     const std::vector<std::string> parts { "AmbitusDataTable", "AnalyzerData", "AnalyzerDataTable", "AnalyzerDisplayType",
         "AudioExport", "ColorGradientTable", "DataExport", "DeviceOptions", "EggDisplaySettings", "EggOptions",
         "ExpansionState2", "FontAndColorTable", "Freq", "HotkeySchemaTable", "IPAChartTable", "ImageExport", "LinLog",
@@ -151,12 +151,7 @@ TEST(ProgramRun, SettingsAfterANormalExitHaveTheirPartsInOrder)
         "ToneGeneratorOptions",
         "ToneGeneratorOptionsTable", "ToolbarSchemaTable", "VibratoSettings", "VideoExport", "VideoOptions",
         "WindowLayout" };
-    ASSERT_GE(names.size(), parts.size());
-    EXPECT_EQ(std::vector<std::string>(names.end() - static_cast<long>(parts.size()), names.end()), parts);
-    QFile defaults(QStringLiteral(":/res/DefaultSettings.tsy"));
-    ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
-    for (const std::string& name : rootChildren(defaults.readAll().toStdString()))
-        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    EXPECT_EQ(names, parts);
     EXPECT_NE(text.find("tag=\"{"), std::string::npos);
 }
 
