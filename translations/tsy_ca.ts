@@ -3366,6 +3366,10 @@ Definiu-ne una a Configuració &gt; Dreceres de teclat &gt; %1.</translation>
         <source>Audio only - it will not carry over %1.</source>
         <translation>Només àudio: no conservarà %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>els lliscadors de nota</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
@@ -9066,6 +9070,10 @@ Trieu una altra carpeta.</translation>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>On comença aquest flux a la línia de temps. Els valors negatius en tallen el començament.</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>

@@ -3366,6 +3366,10 @@ Nastavte ji v Nastavení &gt; Klávesové zkratky &gt; %1.</translation>
         <source>Audio only - it will not carry over %1.</source>
         <translation>Jen zvuk – nepřenese: %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>posuvníky not</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
@@ -9066,6 +9070,10 @@ Zvolte jinou složku.</translation>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Kde tento proud začíná na časové ose. Záporné hodnoty odříznou jeho začátek.</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>

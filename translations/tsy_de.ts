@@ -3366,6 +3366,10 @@ Legen Sie eines unter Einstellungen &gt; Tastenkürzel &gt; %1 fest.</translatio
         <source>Audio only - it will not carry over %1.</source>
         <translation>Nur Audio – %1 wird nicht übernommen.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>die Notenregler</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
@@ -9066,6 +9070,10 @@ Bitte wählen Sie einen anderen Ordner.</translation>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Wo dieser Strom auf der Zeitleiste beginnt. Negative Werte schneiden seinen Anfang ab.</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>

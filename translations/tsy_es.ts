@@ -3366,6 +3366,10 @@ Defina uno en Ajustes &gt; Atajos de teclado &gt; %1.</translation>
         <source>Audio only - it will not carry over %1.</source>
         <translation>Solo audio: no conservará %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>los deslizadores de nota</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
@@ -9066,6 +9070,10 @@ Elija otra carpeta.</translation>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Dónde empieza este flujo en la línea de tiempo. Los valores negativos cortan su comienzo.</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>

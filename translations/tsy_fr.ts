@@ -3366,6 +3366,10 @@ Définissez-en un sous Réglages &gt; Raccourcis clavier &gt; %1.</translation>
         <source>Audio only - it will not carry over %1.</source>
         <translation>Audio seulement - sans reprendre %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>les curseurs de notes</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
@@ -9066,6 +9070,10 @@ Veuillez choisir un autre dossier.</translation>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Où ce flux commence sur la ligne temporelle. Les valeurs négatives coupent son début.</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 i/s</translation>
     </message>
 </context>
 <context>

@@ -3366,6 +3366,10 @@ Impostarne una in Impostazioni &gt; Scorciatoie da tastiera &gt; %1.</translatio
         <source>Audio only - it will not carry over %1.</source>
         <translation>Solo audio: non conserverà %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>gli slider di nota</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
@@ -9066,6 +9070,10 @@ Scegliere un&apos;altra cartella.</translation>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Dove inizia questo flusso sulla timeline. I valori negativi ne tagliano l&apos;inizio.</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>

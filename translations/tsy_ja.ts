@@ -3366,6 +3366,10 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
         <source>Audio only - it will not carry over %1.</source>
         <translation>オーディオのみ - %1 は引き継がれません。</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>音スライダー</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
@@ -9066,6 +9070,10 @@ Please choose a different folder.</source>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>このストリームがタイムライン上で始まる位置。負の値では先頭が切り取られます。</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>

@@ -3366,6 +3366,10 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
         <source>Audio only - it will not carry over %1.</source>
         <translation>오디오만 - %1은(는) 가져가지 않습니다.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>음 슬라이더</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
@@ -9066,6 +9070,10 @@ Please choose a different folder.</source>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>이 스트림이 타임라인에서 시작하는 위치입니다. 음수 값은 시작 부분을 잘라냅니다.</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>

@@ -3366,6 +3366,10 @@ Ustaw go w Ustawienia &gt; Skróty klawiszowe &gt; %1.</translation>
         <source>Audio only - it will not carry over %1.</source>
         <translation>Tylko dźwięk – bez przeniesienia: %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>suwaków nut</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
@@ -9066,6 +9070,10 @@ Wybierz inny folder.</translation>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Miejsce, w którym ten strumień zaczyna się na osi czasu. Wartości ujemne obcinają jego początek.</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 kl./s</translation>
     </message>
 </context>
 <context>

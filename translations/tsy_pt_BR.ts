@@ -3366,6 +3366,10 @@ Defina um em Configurações &gt; Atalhos de teclado &gt; %1.</translation>
         <source>Audio only - it will not carry over %1.</source>
         <translation>Somente áudio: não levará %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>os sliders de nota</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
@@ -9066,6 +9070,10 @@ Escolha outra pasta.</translation>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Onde este fluxo começa na linha do tempo. Valores negativos cortam o início.</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>

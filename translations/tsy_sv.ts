@@ -3366,6 +3366,10 @@ Ange ett under Inställningar &gt; Kortkommandon &gt; %1.</translation>
         <source>Audio only - it will not carry over %1.</source>
         <translation>Endast ljud – följande tas inte med: %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>notreglagen</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
@@ -9066,6 +9070,10 @@ Välj en annan mapp.</translation>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Var denna ström börjar på tidslinjen. Negativa värden klipper bort dess början.</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 bps</translation>
     </message>
 </context>
 <context>

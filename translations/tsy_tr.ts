@@ -3366,6 +3366,10 @@ Ayarlar &gt; Klavye Kısayolları &gt; %1 altında bir tane ayarlayın.</transla
         <source>Audio only - it will not carry over %1.</source>
         <translation>Yalnızca ses - şunlar aktarılmaz: %1.</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>nota kaydırıcıları</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
@@ -9066,6 +9070,10 @@ Lütfen farklı bir klasör seçin.</translation>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>Bu akışın zaman çizelgesinde başladığı yer. Negatif değerler başlangıcını keser.</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>

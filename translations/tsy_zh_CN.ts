@@ -3366,6 +3366,10 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
         <source>Audio only - it will not carry over %1.</source>
         <translation>仅音频 - 不会带上%1。</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>音符滑块</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
@@ -9066,6 +9070,10 @@ Please choose a different folder.</source>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>此流在时间轴上的开始位置。负值会截去其开头。</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>

@@ -3366,6 +3366,10 @@ Set one under Settings &gt; Keyboard Shortcuts &gt; %1.</source>
         <source>Audio only - it will not carry over %1.</source>
         <translation>僅音訊 - 不會帶上%1。</translation>
     </message>
+    <message>
+        <source>the note sliders</source>
+        <translation>音符滑桿</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
@@ -9066,6 +9070,10 @@ Please choose a different folder.</source>
     <message>
         <source>Where this stream starts on the timeline. Negative values cut off its beginning.</source>
         <translation>此流在時間軸上的開始位置。負值會截去其開頭。</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,10 @@
 #include "Pictures.h"
 #include "RichDocuments.h"
 
+#include <QColor>
 #include <QJsonArray>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -65,6 +67,67 @@ TEST_F(Tiling, DocumentsSideBySideAreSideBySideAgainWhenTheNextRunReopensThem)
         [&] { return (after = panesOf(remote.call("session.list").value("result").toArray())) == before; },
         Deadlines::start))
         << "reopened as " << remote.lastReply();
+}
+
+TEST_F(Tiling, SideBySideTheTabRowCarriesTheDividerBetweenThePanes)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithDocuments(
+        { RichDocuments::writeMono(world().folder()), RichDocuments::writeStereo(world().folder()) }));
+    ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_WINDOW_TILEVERTICALLY" } }).isEmpty())
+        << remote.lastReply();
+
+    // The two tab bars side by side under the panes, and the gap between them.
+    std::vector<Accessible::Rect> bars;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            bars.clear();
+            const auto window = mainWindow();
+            if (!window)
+                return false;
+            for (const Accessible& bar : window->findAll(
+                     [](const Accessible& n) { return n.role() == ATSPI_ROLE_PAGE_TAB_LIST && n.showing(); }))
+                if (const auto extents = bar.extents())
+                    bars.push_back(*extents);
+            std::sort(bars.begin(), bars.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+            return bars.size() == 2 && bars[0].y == bars[1].y && bars[0].x + bars[0].width < bars[1].x;
+        },
+        Deadlines::reaction))
+        << describeWindows();
+    const int gapStart = bars[0].x + bars[0].width;
+    const int gapEnd = bars[1].x;
+    ASSERT_GE(gapEnd - gapStart, 3) << "the divider's edges and middle";
+
+    // A settled picture of the row and of the panes above it: each column of the gap is, all
+    // the way down the row, the colour the divider has above it.
+    const int above = 24;
+    const QRect area(gapStart - 4, bars[0].y - above, gapEnd - gapStart + 8, above + bars[0].height);
+    const int rowTop = above;
+    QImage picture;
+    const auto divided = [&](const QImage& grab) {
+        for (int x = 4; x < 4 + gapEnd - gapStart; ++x) {
+            const QRgb divider = grab.pixel(x, rowTop / 2);
+            for (int y = rowTop; y < grab.height(); ++y)
+                if (grab.pixel(x, y) != divider)
+                    return false;
+        }
+        return true;
+    };
+    const bool settled = Pictures::waitForSettled(
+        [&] {
+            const QImage grab = screen().grab(area);
+            grab.save(QString::fromStdString((world().folder() / "tab-row-gap.png").string()));
+            return grab;
+        },
+        divided, picture);
+    ASSERT_FALSE(picture.isNull());
+    std::string columns;
+    for (int x = 4; x < 4 + gapEnd - gapStart; ++x)
+        columns += " " + QColor(picture.pixel(x, rowTop / 2)).name().toStdString() + "/"
+            + QColor(picture.pixel(x, rowTop + 2)).name().toStdString();
+    EXPECT_TRUE(settled) << "divider above / tab row, column by column:" << columns
+                         << "; see tab-row-gap.png";
+    // The divider has its edges and its middle: not one plain colour.
+    EXPECT_NE(picture.pixel(4, rowTop / 2), picture.pixel(5, rowTop / 2)) << columns;
 }
 
 TEST_F(Tiling, TilingAndMovingTabsWithAVideoOpenKeepsTheProgramRunning)

@@ -2,6 +2,7 @@
 
 #include "App/Application/AppVersion.h"
 #include "AudioFiles/Cache/PrivateFolder.h"
+#include "Core/Files/GivenEnvironment.h"
 #include "Core/Files/WholeFileWriter.h"
 #include "Core/Log/Logger.h"
 #include "Platform/CrashReporter/CrashReporter.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -67,9 +67,9 @@ void offerReport(const QString& reportPath)
     box.addButton(QMessageBox::Close);
     box.exec();
     if (box.clickedButton() == restart)
-        QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+        GivenEnvironment::startDetached(QCoreApplication::applicationFilePath(), {});
     else if (box.clickedButton() == safeMode)
-        QProcess::startDetached(QCoreApplication::applicationFilePath(), { QStringLiteral("-s") });
+        GivenEnvironment::startDetached(QCoreApplication::applicationFilePath(), { QStringLiteral("-s") });
 }
 
 } // namespace
@@ -97,6 +97,7 @@ bool enableCrashReporter(bool crashMode)
     setup.executable = QCoreApplication::applicationFilePath();
     setup.logPath = Logger::getInstance()->fileName();
     setup.pendingReportPath = pending;
+    setup.environment = GivenEnvironment::entries();
     if (!CrashReporter::enable(setup, &error)) {
         std::fprintf(stderr, "Warning: Could not enable crash reporter: %s\n", error.toLocal8Bit().constData());
         return false;

@@ -6,12 +6,12 @@
 #include "App/Languages/LanguageManager.h"
 #include "App/Startup/CommandLineOptions.h"
 #include "Core/Files/StandardFolders.h"
+#include "Core/Files/UrlOpener.h"
 #include "Core/Log/Logger.h"
 #include "Widgets/Browsers/AutoscrollTextBrowser.h"
 #include "Widgets/Icons/ThemedIcons.h"
 
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -146,6 +146,6 @@ void AboutDlg::paintEvent(QPaintEvent* event)
 void openLicensesFolder()
 {
     const QString folder = QDir::cleanPath(findResourceFile(QStringLiteral("Licenses")));
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+    if (!UrlOpener::open(QUrl::fromLocalFile(folder)))
         logErrorQString(QStringLiteral("Could not open the licenses folder '%1'").arg(folder));
 }

@@ -2,9 +2,9 @@
 
 #include "App/Application/AppVersion.h"
 #include "App/Startup/CommandLineOptions.h"
+#include "Core/Files/UrlOpener.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QNetworkInformation>
 
@@ -51,7 +51,7 @@ bool networkDisconnected()
 
 bool show(const QUrl& url, QWidget* parent)
 {
-    if (!networkDisconnected() && QDesktopServices::openUrl(url))
+    if (!networkDisconnected() && UrlOpener::open(url))
         return true;
     const QString support = serverBase(CommandLineOptions::Production) + QStringLiteral("support/");
     QMessageBox::information(parent, QCoreApplication::translate("CKalventGraphApp", "Help"),

@@ -13,6 +13,8 @@
 #include "App/Types/TypeRegistration.h"
 #include "Audio/Devices/DeviceEnumerator.h"
 #include "Audio/Devices/PulseClientConfig.h"
+#include "Core/Files/GivenEnvironment.h"
+#include "Core/Files/UrlOpener.h"
 #include "Core/Log/Logger.h"
 #include "Core/Threads/CryptoAtExit.h"
 #include "Engine/Facade/AppEngine.h"
@@ -151,6 +153,9 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
     // every writer answers as it answers a full disk, instead of ending the process unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
     const bool rawUninstall = CommandLineHandler::rawUninstallRequested(argc, argv);
+    // The programs this one starts get the environment as it is now, before the program changes
+    // its own below.
+    GivenEnvironment::keep();
     // Before any thread and any sound server connection (see PulseClientConfig).
     const std::filesystem::path pulseSettings = PulseClientConfig::installForThisUser();
     // Before any thread too, and before anything connects to a message bus: a bus that never
@@ -173,6 +178,8 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
     auto* style = new ProxyStyle;
     style->setParent(&app);
     QApplication::setStyle(style);
+    // Links that Qt opens (a label's link) start the desktop's opener as the program's own do.
+    (new UrlOpener(&app))->install();
     // A signal that comes during start-up ends the run as soon as the event loop runs.
     run.terminationSignals = std::make_unique<TerminationSignals>();
     QObject::connect(

@@ -3,6 +3,7 @@
 #include "App/Application/AppVersion.h"
 #include "App/Application/CKalventGraphApp.h"
 #include "App/Dialogs/TextViewer.h"
+#include "Core/Files/GivenEnvironment.h"
 #include "Core/Log/Logger.h"
 #include "Diagnostics/Ui/RecordingTimingCheck.h"
 #include "Diagnostics/Ui/SystemCheckDialog.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QProcess>
 
 namespace {
 
@@ -80,7 +80,7 @@ void AppSupportRequestHost::restartProgram(bool safeMode)
     QStringList arguments;
     if (safeMode)
         arguments << QStringLiteral("-s");
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+    GivenEnvironment::startDetached(QCoreApplication::applicationFilePath(), arguments);
 }
 
 void AppSupportRequestHost::installProgramHost()

@@ -62,7 +62,7 @@ fs::path install(const fs::path& folder)
     if (folder.empty())
         return {};
     const fs::path file = folder / "tonaspect-video-pulse-client.conf";
-    // A process this program started inherits the settings already made.
+    // An instance started with the variable already naming ours reuses the settings made.
     std::error_code ec;
     if (environmentPath(configVariable) == file && fs::is_regular_file(file, ec))
         return file;

@@ -1,9 +1,10 @@
 #include "AudioFiles/FFmpeg/FFmpegCommandLine.h"
 
 #include "AudioFiles/FFmpeg/FFmpegProcessConverter.h"
-#include "AudioFiles/Formats/FrameNumberFormatter.h"
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
+#include "AudioFiles/Formats/FrameNumberFormatter.h"
 #include "Core/Files/FileOperations.h"
+#include "Core/Files/GivenEnvironment.h"
 #include "Core/Log/Logger.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ QString getFfmpegVersionText()
         return QStringLiteral("ERROR: could not find ffmpeg exe");
     QString text = QStringLiteral("\"") + path + QStringLiteral("\"\n");
     QProcess process;
+    GivenEnvironment::applyTo(process);
     process.start(path, QStringList(), QIODevice::ReadWrite);
     if (process.waitForFinished(30000)) {
         const QString banner = QString::fromUtf8(process.readAllStandardError());
@@ -75,6 +77,7 @@ QString getFfmpegVersionText()
 bool runFfprobe(const QString& program, const QStringList& arguments, QByteArray& output, int timeoutMs)
 {
     QProcess process;
+    GivenEnvironment::applyTo(process);
     process.start(program, arguments, QIODevice::ReadWrite);
     bool finished = process.waitForStarted(timeoutMs);
     if (finished) {

@@ -1,6 +1,7 @@
 #include "AudioFiles/FFmpeg/FFmpegCropDetect.h"
 
 #include "AudioFiles/FFmpeg/FFmpegCommandLine.h"
+#include "Core/Files/GivenEnvironment.h"
 #include "Core/Log/Logger.h"
 
 #include <QFileInfo>
@@ -60,6 +61,7 @@ void detectCropAsync(const QString& path, CropCallback callback, int32_t limit, 
         return;
     }
     auto* process = new QProcess();
+    GivenEnvironment::applyTo(*process);
     QObject::connect(
         process, &QProcess::errorOccurred, process, [process, callback](QProcess::ProcessError error) {
             if (error != QProcess::FailedToStart)

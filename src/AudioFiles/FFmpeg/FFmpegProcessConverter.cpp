@@ -1,6 +1,7 @@
 #include "AudioFiles/FFmpeg/FFmpegProcessConverter.h"
 
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
+#include "Core/Files/GivenEnvironment.h"
 
 #include <QProcess>
 #include <QString>
@@ -13,6 +14,7 @@ FFmpegProcessConverter::FFmpegProcessConverter(MediaProgressListener* listener, 
     , m_listener(listener)
     , m_totalSeconds(totalSeconds)
 {
+    GivenEnvironment::applyTo(*m_process);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &FFmpegProcessConverter::onStandardOutput);
 }
 

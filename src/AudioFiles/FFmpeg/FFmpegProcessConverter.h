@@ -6,7 +6,8 @@ class MediaProgressListener;
 class QProcess;
 
 // Owns the ffmpeg child of one conversion or join and turns its "-progress -" output into
-// percentages for the listener. Lives on the stack of that operation on the calling thread;
+// percentages for the listener; the child starts with the environment the program was given.
+// Lives on the stack of that operation on the calling thread;
 // destroying it kills a child that still runs. The listener is not owned.
 class FFmpegProcessConverter : public QObject {
 public:

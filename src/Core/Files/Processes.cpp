@@ -1,8 +1,9 @@
 #include "Core/Files/Processes.h"
 
+#include "Core/Files/GivenEnvironment.h"
+
 #include <QDateTime>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace IO {
 
@@ -19,7 +20,7 @@ void revealInFinder(const QString& path)
 {
     const QString folder = revealFolder(path);
     if (!folder.isEmpty())
-        QProcess::execute(QStringLiteral("xdg-open"), { folder });
+        GivenEnvironment::execute(QStringLiteral("xdg-open"), { folder });
 }
 
 void revealInFinder(const char* path)
@@ -36,8 +37,8 @@ int runCommand(const std::string& program, bool wait)
 {
     const QString name = QString::fromStdString(program);
     if (wait)
-        return QProcess::execute(name, {});
-    return QProcess::startDetached(name, {}, QString()) ? 1 : 0;
+        return GivenEnvironment::execute(name, {});
+    return GivenEnvironment::startDetached(name, {}) ? 1 : 0;
 }
 
 int64_t currentTimeMs()

@@ -2,7 +2,8 @@
 
 // Reaching outside the program: showing a file or folder in the desktop's
 // file manager, running a program, reading the wall clock. Programs are
-// started with argument lists, never through a shell.
+// started with argument lists, never through a shell, and with the
+// environment the program was given (GivenEnvironment).
 //
 // Threads: revealInFinder and the waiting runCommand block the caller until
 // the child ends; the main thread in practice.

@@ -1,6 +1,7 @@
 #include "Diagnostics/System/SystemInfoQt.h"
 
 #include "Core/Files/ApplicationFolders.h"
+#include "Core/Files/GivenEnvironment.h"
 #include "Core/Files/StandardFolders.h"
 #include "Core/Log/Logger.h"
 #include "Platform/MemoryPressure/MemoryStatus.h"
@@ -131,6 +132,7 @@ bool SystemInfoQt::runProcess(const QString& program, const QStringList& argumen
 {
     output.clear();
     QProcess process;
+    GivenEnvironment::applyTo(process);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(program, arguments, QIODevice::ReadWrite);
     if (!process.waitForStarted(timeoutMs))

@@ -3,6 +3,7 @@
 // items, moving between document windows, the support page, the support request and the update
 // check.
 #include "Audio/Devices/DeviceOptionsManager.h"
+#include "Core/Files/UrlOpener.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Documents/DocumentPanes.h"
 #include "MainWindow/Documents/DocumentView.h"
@@ -16,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QFont>
 #include <QLabel>
 #include <QMenu>
@@ -238,7 +238,7 @@ void MainWindow::onHelpSupportWebsite()
 {
     const QUrl url = m_services.supportPageUrl();
     if (url.isValid())
-        QDesktopServices::openUrl(url);
+        UrlOpener::open(url);
 }
 
 void MainWindow::createMenuHeader(QMenu* menu, QPointer<QLabel>& header)

@@ -1,5 +1,6 @@
 #include "Online/Http/HttpClient.h"
 
+#include "Core/Files/GivenEnvironment.h"
 #include "Core/Log/Logger.h"
 #include "Core/Threads/HangWatchdogAllowance.h"
 
@@ -226,6 +227,7 @@ bool runCurl(const QString& url, const Parameters& parameters, QJsonObject& repl
 
     logMessageQString(QStringLiteral("Running curl:\n%1").arg(curlProgram()));
     QProcess process;
+    GivenEnvironment::applyTo(process);
     process.start(curlProgram(), args, QIODevice::ReadWrite);
     if (!process.waitForStarted(kCurlStartMs)) {
         logErrorText("curl failed to start");

@@ -1,5 +1,6 @@
 #include "Online/Http/MultipartUpload.h"
 
+#include "Core/Files/GivenEnvironment.h"
 #include "Core/Log/Logger.h"
 #include "Online/Http/HttpClient.h"
 
@@ -202,6 +203,7 @@ bool postMultipartCurl(
     const QByteArray config = curlFormConfig(uploads, copies, fields);
 
     QProcess process;
+    GivenEnvironment::applyTo(process);
     process.setWorkingDirectory(folder.path());
     const QStringList args { QStringLiteral("--silent"), QStringLiteral("--show-error"),
         QStringLiteral("--fail"), QStringLiteral("--proto"), QStringLiteral("=https"),

@@ -1,7 +1,7 @@
 #include "Online/Updates/BundleEnvironment.h"
+#include "Core/Files/UrlOpener.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +50,7 @@ public:
     }
     void revealInFileManager(const QString& path) override
     {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+        UrlOpener::open(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
     }
     // No defaults domains to remove: the settings are the platform store's and the settings file.
     bool removeDefaults(const QString&) override { return false; }

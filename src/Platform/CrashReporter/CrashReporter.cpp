@@ -28,6 +28,7 @@ char s_pendingPath[kPathBytes];
 char s_crashArg[] = "--crash";
 char s_crashLogArg[] = "--crashLog";
 char* s_argv[5];
+char* const* s_environment = nullptr;
 volatile sig_atomic_t s_inHandler = 0;
 bool s_enabled = false;
 alignas(16) char s_altStack[kAltStackBytes];
@@ -95,7 +96,8 @@ void onFatalSignal(int signalNumber, siginfo_t* info, void*)
         writeReport(signalNumber, info);
         if (s_executable[0] != '\0') {
             pid_t child = 0;
-            ::posix_spawn(&child, s_executable, nullptr, nullptr, s_argv, environ);
+            ::posix_spawn(
+                &child, s_executable, nullptr, nullptr, s_argv, s_environment ? s_environment : environ);
         }
     }
     // Pending until the handler returns; then the default action ends the process.
@@ -125,6 +127,7 @@ bool enable(const Setup& setup, QString* errorOut)
         s_argv[at++] = s_logPath;
     }
     s_argv[at] = nullptr;
+    s_environment = setup.environment;
 
     // backtrace loads its unwinder on first use; do that here, not in the handler.
     void* warmUp[1];

@@ -23,6 +23,9 @@ struct Setup {
     QString logPath;
     // Where the handler writes the raw report (in a folder of this user's own).
     QString pendingReportPath;
+    // The environment the program starts with ("NAME=value" texts, a null pointer after the
+    // last), living until the process ends; null: the process's own at the time of the crash.
+    char* const* environment = nullptr;
 };
 
 // Installs the handlers. False when the handlers could not be installed; the

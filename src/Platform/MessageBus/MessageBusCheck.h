@@ -11,9 +11,10 @@
 //
 // checkBuses() asks the session and the system bus at once for their authentication mechanisms,
 // the first step of every connection, and gives each the bound to answer. A bus that stays silent,
-// and a session bus that is not named, is turned off for the process and the programs it starts:
-// its address variable becomes one that libdbus refuses at once, so that every connection to it
-// fails at once and the program goes on as without that bus. A bus that answers, refuses the
+// and a session bus that is not named, is turned off for the process: its address variable
+// becomes one that libdbus refuses at once, so that every connection to it fails at once and the
+// program goes on as without that bus. The programs it starts get the variables as they were
+// given (the program keeps its environment before the check). A bus that answers, refuses the
 // connection or has no socket is left alone (libdbus fails at once where it refuses).
 //
 // Threads: checkBuses() changes the environment: it runs on the main thread before any other

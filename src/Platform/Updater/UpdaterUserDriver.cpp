@@ -1,9 +1,9 @@
 #include "Platform/Updater/UpdaterUserDriver.h"
 
+#include "Core/Files/UrlOpener.h"
 #include "Platform/Updater/Appcast.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -31,7 +31,7 @@ public:
     void showDownloaded(const QString& path) override
     {
         // The system's own handler installs it (this program installs nothing).
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        UrlOpener::open(QUrl::fromLocalFile(path));
     }
     void showError(const QString& text) override
     {

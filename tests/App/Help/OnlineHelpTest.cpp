@@ -2,11 +2,15 @@
 
 #include "App/Startup/CommandLineOptions.h"
 
-#include <QDesktopServices>
-#include <QObject>
+#include "TestSupport/TempDir.h"
+
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -30,29 +34,24 @@ TEST(OnlineHelp, PageAddressesPutTheSlashBeforeTheFirstHash)
     }
 }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl& url) { opened.push_back(url); }
-
-public:
-    std::vector<QUrl> opened;
-};
-
-TEST(OnlineHelp, OpensThePageThroughTheDesktop)
+TEST(OnlineHelp, OpensThePageWithTheDesktopsOpener)
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    // The opener of this test's PATH writes the link it is given.
+    TestSupport::TempDir dir;
+    const std::filesystem::path opened = dir.file("opened.txt");
+    TestSupport::writeFile(dir.file("xdg-open"),
+        "#!/bin/sh\nprintf '%s' \"$1\" > '" + opened.string() + ".part' && mv '" + opened.string()
+            + ".part' '" + opened.string() + "'\n");
+    std::filesystem::permissions(dir.file("xdg-open"), std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (dir.path().string() + ":" + path).c_str(), 1);
     const QUrl url = OnlineHelp::pageUrl(CommandLineOptions::Production, QStringLiteral("en"), QStringLiteral("a#b"));
     const bool shown = OnlineHelp::show(url, nullptr);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ::setenv("PATH", path.c_str(), 1);
     if (!shown)
         GTEST_SKIP() << "the network is reported as disconnected here";
-    ASSERT_EQ(catcher.opened.size(), 1u);
-    EXPECT_EQ(catcher.opened.front(), url);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(opened); }, 30000));
+    EXPECT_EQ(TestSupport::readFile(opened), url.toString(QUrl::FullyEncoded).toStdString());
 }
 
 } // namespace
-
-#include "OnlineHelpTest.moc"

@@ -3,6 +3,7 @@
 // next, and the analysis preset that an export profile refers to.
 #include "App/Export/AppExportHost.h"
 #include "App/Profiles/AppExportProfileApplyHost.h"
+#include "App/Profiles/AppProfileProxies.h"
 #include "App/Settings/SettingsProfileParts.h"
 #include "App/Settings/UserSettingsFile.h"
 #include "Core/Xml/XmlElement.h"
@@ -11,8 +12,10 @@
 #include "Dialogs/Export/Profiles/ExportProfileWriter.h"
 #include "MainWindow/Documents/DocumentView.h"
 #include "Profiles/AnalyzerDataTable.h"
+#include "Profiles/PresetTables.h"
 #include "Profiles/Profile.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "TestSupport/TempDir.h"
 #include "Window/ProgramWindowFixture.h"
 
 #include <QFile>
@@ -118,6 +121,48 @@ TEST_F(SettingsDocumentsTest, TheExportChoicesOfARunAreReadAgainAfterARestart)
     EXPECT_EQ(data.chartSize, 2);
     EXPECT_DOUBLE_EQ(data.eggHistoryStepsPerSecond, 50.0);
     EXPECT_EQ(AppExportHost::current()->audioExportOptions().format, 6);
+}
+
+TEST_F(SettingsDocumentsTest, TheUserSettingsFileHoldsNoPresetTableAndOneThatHoldsThemStillReads)
+{
+    const char* const tables[] = { "WindowLayoutTable", "AnalyzerDisplayTypeTable", "VibratoSettingsTable",
+        "EggDisplaySettingsTable" };
+    QFile defaults(QStringLiteral(":/res/DefaultSettings.tsy"));
+    ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
+    const QByteArray builtIn = defaults.readAll();
+    for (const char* table : tables)
+        ASSERT_TRUE(builtIn.contains(QByteArray("<") + table)) << table << " is among the built-in settings";
+    {
+        UserSettingsFile file(dataFolder());
+        ASSERT_TRUE(SettingsProfileParts::registerUserSettings(file.document()));
+        file.loadDefaults(builtIn);
+        ASSERT_EQ(file.loadUserFile(nullptr), UserSettingsFile::ReadResult::Missing);
+        ASSERT_TRUE(file.save(nullptr));
+        QFile written(file.path());
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray text = written.readAll();
+        for (const char* table : tables)
+            EXPECT_FALSE(text.contains(QByteArray("<") + table)) << table;
+        EXPECT_TRUE(text.contains("<WindowLayout ")) << "the live records are written";
+    }
+
+    // A file written with the tables, a layout of the user's among them, reads as before.
+    PresetTables& presets = AppProfileProxies::instance().presetTables();
+    ASSERT_EQ(presets.windowLayouts.schemas().count("Mine"), 0u);
+    TestSupport::writeFile(temp.file("UserSettings.tsy"),
+        "<TonalrixSurveyor releaseVersion=\"7\"><WindowLayoutTable current=\"Mine\">"
+        "<WindowLayout name=\"Standard\" readOnly=\"true\" isDefault=\"true\" />"
+        "<WindowLayout name=\"Mine\" /></WindowLayoutTable>"
+        "<EggDisplaySettingsTable current=\"Standard\"><EggDisplaySettings name=\"Standard\" "
+        "readOnly=\"true\" "
+        "isDefault=\"true\" /></EggDisplaySettingsTable></TonalrixSurveyor>");
+    UserSettingsFile next(dataFolder());
+    ASSERT_TRUE(SettingsProfileParts::registerUserSettings(next.document()));
+    next.loadDefaults(builtIn);
+    ASSERT_EQ(next.loadUserFile(nullptr), UserSettingsFile::ReadResult::Loaded);
+    EXPECT_EQ(presets.windowLayouts.schemas().count("Mine"), 1u);
+    EXPECT_EQ(presets.windowLayouts.currentName(), "Mine");
+    EXPECT_EQ(presets.eggDisplaySettings.schemas().size(), 1u);
 }
 
 class ExportProfileAnalysisPreset : public SettingsDocumentsTest {

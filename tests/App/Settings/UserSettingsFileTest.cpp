@@ -30,7 +30,15 @@ private:
     std::string m_name;
 };
 
-constexpr const char* kDefaults = R"(<TonalrixSurveyor releaseVersion="7"><Options v="default"/><Freq v="f"/></TonalrixSurveyor>)";
+// Read from the settings but never stored, as a preset table is.
+class ReadOnlyPart : public Part {
+public:
+    using Part::Part;
+    bool isWritable() const override { return false; }
+};
+
+constexpr const char* kDefaults
+    = R"(<TonalrixSurveyor releaseVersion="7"><Options v="default"/><Freq v="f"/><Table v="built-in"/></TonalrixSurveyor>)";
 
 class UserSettingsFileTest : public testing::Test {
 protected:
@@ -39,6 +47,7 @@ protected:
     {
         file.document().addElement(&options);
         file.document().addElement(&freq);
+        file.document().addElement(&table);
         file.loadDefaults(QByteArray(kDefaults));
     }
 
@@ -47,6 +56,7 @@ protected:
     TestSupport::TempDir temp;
     Part options { "Options" };
     Part freq { "Freq" };
+    ReadOnlyPart table { "Table" };
     UserSettingsFile file;
 };
 
@@ -62,6 +72,25 @@ TEST_F(UserSettingsFileTest, MissingFileKeepsDefaultsAndFirstSaveMakesATag)
     EXPECT_LT(text.find("<Freq"), text.find("<Options")) << "parts in the byte order of their names";
     EXPECT_FALSE(file.tag().empty());
     EXPECT_NE(text.find(file.tag()), std::string::npos);
+}
+
+TEST_F(UserSettingsFileTest, APartThatIsNotWrittenStaysOutOfTheFileAndAFileThatHoldsItStillReads)
+{
+    EXPECT_EQ(table.value, "built-in");
+    ASSERT_EQ(file.loadUserFile(nullptr), UserSettingsFile::ReadResult::Missing);
+    ASSERT_TRUE(file.save(nullptr));
+    EXPECT_EQ(onDisk().find("<Table"), std::string::npos) << onDisk();
+    EXPECT_NE(onDisk().find(R"(<Options v="default" />)"), std::string::npos) << onDisk();
+
+    // A file that holds the part (one written before) still reads; the next save leaves it out.
+    TestSupport::writeFile(file.path().toStdString(),
+        R"(<TonalrixSurveyor releaseVersion="7"><Options v="mine"/><Table v="written"/></TonalrixSurveyor>)");
+    ASSERT_EQ(file.loadUserFile(nullptr), UserSettingsFile::ReadResult::Loaded);
+    EXPECT_EQ(table.value, "written");
+    table.value = "changed";
+    ASSERT_TRUE(file.save(nullptr));
+    EXPECT_EQ(onDisk().find("<Table"), std::string::npos) << onDisk();
+    EXPECT_NE(onDisk().find(R"(<Options v="mine" />)"), std::string::npos) << onDisk();
 }
 
 TEST_F(UserSettingsFileTest, ReadsTheUserFileOverTheDefaultsAndKeepsItsTag)

@@ -5,6 +5,7 @@
 #include "Core/Log/Logger.h"
 #include "Dialogs/Export/Base/NamedWidget.h"
 #include "Dialogs/Export/Help/DialogHelpButton.h"
+#include "Engine/Commands/SliderDataAccess.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
@@ -44,8 +45,9 @@ FileFormatDialog::FileFormatDialog(QWidget* parent, SessionHandle* document)
             tr("Converting from the decoded audio, not from %1 itself.").arg(QFileInfo(source).fileName()));
         m_sourceNote->show();
     }
-    Logger::logf(2, "Convert Format on '%s': %d Hz, %s, %s", m_document->windowTitle().toUtf8().constData(),
-        current.rate, sampleSizeName(current.bitDepth).toUtf8().constData(),
+    Logger::logf(Logger::Message, "Convert Format on '%s': %d Hz, %s, %s",
+        m_document->windowTitle().toUtf8().constData(), current.rate,
+        sampleSizeName(current.bitDepth).toUtf8().constData(),
         channelName(current.channels).toUtf8().constData());
 
     fillChoices(current);
@@ -207,6 +209,9 @@ void FileFormatDialog::accept()
         losses << tr("the video");
     if (m_document->secondTrackHasAudio())
         losses << tr("the second audio track");
+    if (const SliderDataAccess* sliders = m_document->document().sliderData();
+        sliders && sliders->lineCount() > 0)
+        losses << tr("the note sliders");
     if (m_document->document().history().cursor() > 0)
         losses << tr("the edit history");
     if (!losses.isEmpty())

@@ -12,6 +12,7 @@
 #include "Engine/Facade/AppEngine.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
+#include "Session/Video/DocumentVideoStore.h"
 #include "Widgets/Windows/WindowUtilities.h"
 
 #include <sndfile.h>
@@ -34,10 +35,13 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <mutex>
 
 namespace {
 
 constexpr int kEntryRole = Qt::UserRole + 1;
+// The stream bit of the document's video.
+constexpr uint32_t kVideoStream = 65536;
 
 QString formatCodeName(int code)
 {
@@ -369,6 +373,7 @@ void ProjectMediaBrowser::collectMedia()
     QMutexLocker lock(&m_document->fileManager().mutex());
     collectFirstTrack();
     collectSecondTrack();
+    collectVideo();
     collectSessionFile();
 }
 
@@ -429,6 +434,39 @@ void ProjectMediaBrowser::collectSecondTrack()
             continue;
         MediaEntry entry = entryFor(path, 2);
         entry.formatText = format;
+        m_entries << entry;
+    }
+}
+
+void ProjectMediaBrowser::collectVideo()
+{
+    if (!m_document->hasVideo())
+        return;
+    DocumentVideoStore* store = m_document->videoMedia();
+    if (!store)
+        return;
+    const std::lock_guard<FileManagerBase::Mutex> lock(store->mutex());
+    std::map<int32_t, int32_t> lengths;
+    uint32_t next = 0;
+    store->fileSizes(lengths, next);
+    for (const auto& [number, length] : lengths) {
+        if (!store->hasFile(number) || !editListUsesFile(store->editList(), number))
+            continue;
+        const QString path = normalizedPath(store->filePathOf(number));
+        if (path.isEmpty())
+            continue;
+        const DocumentVideoStore::StreamInfo info = store->streamInfo(number);
+        MediaEntry entry = entryFor(path, kVideoStream);
+        entry.isVideo = true;
+        // Video is never read through the conversion cache: no working copies here.
+        entry.group = !QFileInfo::exists(path) ? MissingFiles
+            : store->isTemporaryFile(number)   ? TemporaryFiles
+            : store->isOwnedFile(number)       ? ProjectFiles
+                                               : ExternalFiles;
+        entry.formatText = joinParts(
+            { info.width >= 1 ? QStringLiteral("%1\u00D7%2").arg(info.width).arg(info.height) : QString(),
+                info.frameRate > 0.0 ? tr("%1 fps").arg(info.frameRate, 0, 'f', 2) : QString(),
+                formatDuration(info.duration) });
         m_entries << entry;
     }
 }

@@ -75,6 +75,7 @@ private:
     void collectMedia();
     void collectFirstTrack();
     void collectSecondTrack();
+    void collectVideo();
     void collectSessionFile();
     void fillSessionInfo();
     void buildMediaTree();

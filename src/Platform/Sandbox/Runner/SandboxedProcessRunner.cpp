@@ -1,5 +1,6 @@
 #include "Platform/Sandbox/Runner/SandboxedProcessRunner.h"
 
+#include "Core/Files/GivenEnvironment.h"
 #include "Core/Threads/HangWatchdogAllowance.h"
 #include "Platform/Sandbox/Profile/SandboxProfile.h"
 #include "Platform/Sandbox/Runner/BubblewrapCommand.h"
@@ -134,6 +135,7 @@ bool SandboxedProcessRunner::sandboxAvailable(QString* reason)
     static QString failure;
     std::call_once(once, [] {
         QProcess probe;
+        GivenEnvironment::applyTo(probe);
         probe.start(BubblewrapCommand::program(),
             { QStringLiteral("--ro-bind"), QStringLiteral("/"), QStringLiteral("/"), QStringLiteral("--unshare-pid"),
                 QStringLiteral("--die-with-parent"), QStringLiteral("/bin/true") });

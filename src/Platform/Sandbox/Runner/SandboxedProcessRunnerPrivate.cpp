@@ -1,5 +1,6 @@
 #include "Platform/Sandbox/Runner/SandboxedProcessRunnerPrivate.h"
 
+#include "Core/Files/GivenEnvironment.h"
 #include "Core/Log/Logger.h"
 #include "Platform/Sandbox/Exec/ExecAllowList.h"
 #include "Platform/Sandbox/Exec/Landlock.h"
@@ -183,6 +184,7 @@ bool SandboxedProcessRunnerPrivate::launch()
         return false;
 
     process->setWorkingDirectory(workingDirectory);
+    GivenEnvironment::applyTo(*process);
     process->setProgram(bwrap);
     process->setArguments(bwrapArguments);
     process->setProcessChannelMode(QProcess::SeparateChannels);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTabBar>
 
+#include <array>
 #include <cmath>
 
 PaneTabBarRow::PaneTabBarRow(MdiPaneTilingManager* panes, QTabBar* bar0, QTabBar* bar1)
@@ -40,15 +41,16 @@ void PaneTabBarRow::placeBars()
 {
     if (!m_active)
         return;
-    double firstWidth = width() / 2.0;
-    double secondX = firstWidth;
-    double secondWidth = width() - firstWidth;
-    if (m_panes)
-        m_panes->sideBySideGeometry(width(), devicePixelRatioF(), &firstWidth, &secondX, &secondWidth);
+    m_leftEnd = 0.0;
+    m_rightStart = 0.0;
+    m_rightWidth = 0.0;
+    if (!m_panes
+        || !m_panes->sideBySideGeometry(
+            width(), devicePixelRatioF(), &m_leftEnd, &m_rightStart, &m_rightWidth))
+        return;
     const int h = height();
-    m_bars[0]->setGeometry(0, 0, int(std::lround(firstWidth)), h);
-    m_bars[1]->setGeometry(int(std::lround(secondX)), 0, int(std::lround(secondWidth)), h);
-    m_divider = int(std::lround((firstWidth + secondX) / 2.0));
+    m_bars[0]->setGeometry(0, 0, int(std::floor(m_leftEnd)), h);
+    m_bars[1]->setGeometry(int(std::ceil(m_rightStart)), 0, int(std::lround(m_rightWidth)), h);
     for (QTabBar* bar : m_bars)
         bar->show();
     update();
@@ -62,9 +64,17 @@ void PaneTabBarRow::resizeEvent(QResizeEvent* event)
 
 void PaneTabBarRow::paintEvent(QPaintEvent*)
 {
-    if (!m_active || m_divider < 0)
+    const double gap = m_rightStart - m_leftEnd;
+    if (!m_active || !m_panes || m_leftEnd <= 0.0 || m_rightWidth <= 0.0 || gap <= 0.0)
         return;
+    // The divider between the panes above, continued: its edge lines one device pixel wide
+    // (the two coincide when the gap is a single device pixel) and its middle between them.
+    const std::array<uint32_t, 3> colours = m_panes->borderColors();
+    const double pixel = 1.0 / devicePixelRatioF();
+    const double h = height();
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(m_divider, 0, m_divider, height());
+    painter.fillRect(QRectF(m_leftEnd, 0.0, pixel, h), QColor::fromRgb(colours[0]));
+    if (gap - 2.0 * pixel > 0.0)
+        painter.fillRect(QRectF(m_leftEnd + pixel, 0.0, gap - 2.0 * pixel, h), QColor::fromRgb(colours[1]));
+    painter.fillRect(QRectF(m_rightStart - pixel, 0.0, pixel, h), QColor::fromRgb(colours[2]));
 }

@@ -5,6 +5,9 @@
 #include "SessionFixture.h"
 #include "Support/QStringPrinter.h"
 
+#include "Core/Xml/XmlElement.h"
+#include "Engine/Commands/SliderDataAccess.h"
+
 #include <sndfile.h>
 
 #include <QComboBox>
@@ -13,6 +16,27 @@
 #include <QPushButton>
 
 namespace {
+
+// Embedded sliders with as many lines as their element's "lines" attribute says.
+class CountedSliders : public SliderPartDouble, public SliderDataAccess {
+public:
+    void readFromElement(const XmlElement& element) override
+    {
+        SliderPartDouble::readFromElement(element);
+        lines = std::atoi(element.attribute("lines").valueCStr());
+    }
+    std::unique_ptr<SliderSnapshot> takeSnapshot() const override { return nullptr; }
+    void restoreSnapshot(const SliderSnapshot&) override { }
+    int lineCount() const override { return lines; }
+    float lineBegin(int) const override { return 0.0f; }
+    float lineEnd(int) const override { return 0.0f; }
+    void setLineRange(int, float, float) override { }
+    void removeLine(int) override { }
+    void insertLineCopy(int) override { }
+    void linesChanged() override { }
+
+    int lines = 0;
+};
 
 class FileFormatDialogTest : public SessionTest {
 protected:
@@ -108,6 +132,65 @@ TEST_F(FileFormatDialogTest, TheQuestionSummarisesTheChangeAndWhatIsLost)
         EXPECT_EQ(dialog.newSampleRate(), c.rate < 0 ? 44100 : c.rate);
         EXPECT_EQ(dialog.newBitDepth(), c.bits < 0 ? 0 : c.bits);
         EXPECT_EQ(dialog.newChannelCount(), c.channels < 0 ? 1 : c.channels);
+    }
+}
+
+TEST_F(FileFormatDialogTest, TheQuestionNamesEveryLossInItsOrder)
+{
+    environment.makeSliderPart = [] { return std::make_unique<CountedSliders>(); };
+    const auto take = temp.file("take.wav");
+    writeTone(take, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, 22050);
+    struct Case {
+        bool video;
+        bool secondTrack;
+        int sliders; // -1: the file embeds none
+        bool edited;
+        const char* losses; // empty: no line of losses
+    } cases[] = {
+        { false, false, -1, false, "" },
+        { false, false, 0, false, "" },
+        { false, false, 2, false, "the note sliders" },
+        { false, false, -1, true, "the edit history" },
+        { true, false, -1, false, "the video" },
+        // Adding the take is an edit of its own.
+        { false, true, 2, false, "the second audio track, the note sliders, the edit history" },
+        { false, false, 1, true, "the note sliders, the edit history" },
+        { true, true, 2, true, "the video, the second audio track, the note sliders, the edit history" },
+    };
+    int file = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.losses);
+        const auto path = temp.file("voice" + std::to_string(++file) + ".wav");
+        writeTone(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, 44100,
+            c.sliders < 0 ? std::string()
+                          : "<TonalrixSurveyor><SliderData lines=\"" + std::to_string(c.sliders)
+                    + "\"/></TonalrixSurveyor>");
+        SessionHandle document(engine, environment, nullptr);
+        ASSERT_TRUE(document.openFile(path.string(), nullptr));
+        if (c.secondTrack)
+            ASSERT_TRUE(document.addTake(take.string(), nullptr));
+        if (c.video)
+            document.markUnsavedContent(); // holds pasted video
+        if (c.edited) {
+            document.setSelection({ 0, 4410 });
+            document.silenceSelection();
+        }
+        ASSERT_EQ(document.hasVideo(), c.video);
+        ASSERT_EQ(document.secondTrackHasAudio(), c.secondTrack);
+
+        FileFormatDialog dialog(nullptr, &document);
+        choose(dialog, "m_newSamplingRate", 48000);
+        MessageBoxAnswerer answerer;
+        answerer.queue(QMessageBox::Cancel);
+        ok(dialog)->click();
+        ASSERT_EQ(answerer.texts.size(), 1);
+        const QString summary
+            = QStringLiteral("Convert into a new document:<br/><br/>Sampling Rate: 44100 Hz &rarr; 48000 Hz");
+        EXPECT_EQ(answerer.texts[0],
+            *c.losses ? summary
+                    + QStringLiteral("<br/><br/>Audio only - it will not carry over %1.")
+                          .arg(QLatin1String(c.losses))
+                      : summary);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -362,6 +363,41 @@ TEST_F(DocumentTabsTest, TheFirstTabLeavesThePlaceholderItsHeight)
     QCoreApplication::processEvents();
     ASSERT_EQ(empty.tabCount(0), 1);
     EXPECT_EQ(empty.content().height(), before);
+}
+
+TEST_F(DocumentTabsTest, SideBySideTheTabRowContinuesTheDividerBetweenThePanes)
+{
+    tabs.setTilingMode(2);
+    tabs.layout()->activate();
+    QCoreApplication::processEvents();
+    QWidget* row = tabs.tabBar(0)->parentWidget();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(tabs.tabBar(1)->parentWidget(), row);
+    double leftEnd = 0.0;
+    double rightStart = 0.0;
+    double rightWidth = 0.0;
+    ASSERT_TRUE(
+        panes.sideBySideGeometry(row->width(), row->devicePixelRatioF(), &leftEnd, &rightStart, &rightWidth));
+    ASSERT_EQ(row->devicePixelRatioF(), 1.0);
+    // Each bar exactly under its pane.
+    EXPECT_EQ(tabs.tabBar(0)->geometry().left(), 0);
+    EXPECT_EQ(tabs.tabBar(0)->width(), int(leftEnd));
+    EXPECT_EQ(tabs.tabBar(1)->x(), int(rightStart));
+    EXPECT_EQ(tabs.tabBar(1)->width(), int(rightWidth));
+    const int gap = int(rightStart - leftEnd);
+    ASSERT_GE(gap, 3);
+
+    // The gap's columns, top to bottom: the left edge, the middle and the right edge colours of
+    // the divider above.
+    const QImage picture = row->grab().toImage();
+    const std::array<uint32_t, 3> colours = panes.borderColors();
+    for (int column = 0; column < gap; ++column) {
+        const uint32_t expected = column == 0 ? colours[0] : column == gap - 1 ? colours[2] : colours[1];
+        for (int y = 0; y < picture.height(); ++y)
+            ASSERT_EQ(picture.pixel(int(leftEnd) + column, y) & 0xFFFFFFu, expected & 0xFFFFFFu)
+                << "column " << column << " of the gap, row " << y;
+    }
+    EXPECT_NE(colours[0] & 0xFFFFFFu, colours[1] & 0xFFFFFFu) << "edges and middle differ";
 }
 
 } // namespace
