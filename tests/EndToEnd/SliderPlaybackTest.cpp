@@ -93,7 +93,8 @@ TEST_F(SliderPlayback, EachSliderSoundsAtItsFrequencyWhileTheCursorPassesIt)
     // give late.
     EXPECT_GT(apart, 1.2) << "the sliders begin 1.5 s apart";
     EXPECT_LT(apart, 2.2) << "the sliders begin 1.5 s apart";
-    // The first 0.3 s of each.
+    // The first 0.3 s of each, at the slider's own frequency: 550 Hz lies 14 cents below C#5
+    // (554.37 Hz), which the tone's bend makes up.
     const double expected[] = { 330.0, 550.0 };
     for (size_t i = 0; i < 2; ++i) {
         const size_t from = runs[i].first;
@@ -101,7 +102,7 @@ TEST_F(SliderPlayback, EachSliderSoundsAtItsFrequencyWhileTheCursorPassesIt)
         const std::vector<float> start(
             samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(to));
         EXPECT_NEAR(
-            TestSupport::fundamentalOf(start, monitorRate, 50.0, 4000.0), expected[i], expected[i] * 0.02)
+            TestSupport::fundamentalOf(start, monitorRate, 50.0, 4000.0), expected[i], expected[i] * 0.003)
             << "slider " << i;
     }
 }

@@ -1,13 +1,17 @@
 // The staff view's readout in the status bar: with the built-in set "Earth Tones" chosen in the
 // settings, the pointer over a tone band shows the band's frequency and note (the Sideric Year,
 // 272.19 Hz, and its octave above, as the set repeats its tones in every octave), and between the
-// bands the readout is empty again.
+// bands the readout is empty again. The button held on a band sounds the band's own tone, off the
+// equal-tempered notes as it is (the Synodic Day, 194.18 Hz, 16 cents below G3).
 #include "GuideProgramTest.h"
 
 #include "Pictures.h"
 #include "Polling.h"
 
+#include "TestSupport/MonitorRecorder.h"
+
 #include <QJsonArray>
+#include <QString>
 
 #include <cmath>
 #include <map>
@@ -16,10 +20,14 @@
 
 namespace {
 
-// The Sideric Year of the set "Earth Tones", its fourth of eight ranges.
+// The Sideric Year of the set "Earth Tones", its fourth of eight ranges, and the Synodic Day, its
+// first (2^24 / 86400 s).
 constexpr double siderealYearHz = 272.1939;
 constexpr int siderealYearColumn = 3;
+constexpr double synodicDayHz = 194.1807;
+constexpr int synodicDayColumn = 0;
 constexpr int earthTonesRanges = 8;
+constexpr int monitorRate = 48000;
 
 class StaffReadout : public GuideProgramTest {
 protected:
@@ -163,6 +171,58 @@ TEST_F(StaffReadout, TheToneBandUnderThePointerIsReadOutInTheStatusBar)
     const auto between
         = readoutAt(QPoint(x, int(std::lround(rows.rowOf(std::sqrt(2.0) * siderealYearHz)))), empty);
     EXPECT_TRUE(empty(between)) << "between the bands the status bar shows " << describe(between);
+}
+
+TEST_F(StaffReadout, TheButtonHeldOnABandSoundsTheBandsOwnFrequency)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithGuides());
+    // The tones sound through the synthesizer, once it has its sound font.
+    ASSERT_TRUE(waitForLog("Opened midiOutDevice")) << runLog();
+    ASSERT_NO_FATAL_FAILURE(chooseRangeSet("Earth Tones"));
+    ASSERT_FALSE(remote.result("view.setFrequencyRange", { { "minHz", 150 }, { "maxHz", 300 } }).isEmpty())
+        << remote.lastReply();
+    remote.result("app.waitIdle");
+    const FrequencyRows rows = measureFrequencyRows();
+    ASSERT_TRUE(rows.valid());
+    const QImage window = settledWindow("earth-tones");
+    const QRect strip = guideStrip();
+    const int keyboard = Pictures::pianoKeyboardLeft(window.copy(strip), 10);
+    ASSERT_GT(keyboard, 2 * earthTonesRanges) << "no keyboard beside the staff view; see earth-tones.png";
+    const int columnWidth = keyboard / earthTonesRanges;
+    const QPoint band(strip.left() + synodicDayColumn * columnWidth + columnWidth / 2,
+        int(std::lround(rows.rowOf(synodicDayHz))));
+
+    // The readout names the band's frequency and how far it lies from its note.
+    const auto shows = [](const std::map<std::string, std::string>& fields) {
+        const auto frequency = fields.find("Frequency:");
+        const auto note = fields.find("Note:");
+        return frequency != fields.end() && frequency->second == "194 Hz" && note != fields.end()
+            && QString::fromStdString(note->second).trimmed() == "G3-16ct";
+    };
+    const auto fields = readoutAt(band, shows);
+    ASSERT_TRUE(shows(fields)) << "over the band the status bar shows " << describe(fields)
+                               << "; see earth-tones.png";
+
+    const auto recorder = recordSink(monitorRate);
+    ASSERT_FALSE(HasFailure());
+    const QPoint at = toScreen(band);
+    screen().press(at.x(), at.y());
+    std::vector<float> second;
+    waitUntil(
+        [&] {
+            const std::vector<float> samples = recorder->samples();
+            const TestSupport::HeardSound heard = TestSupport::analyseHeard(samples, monitorRate);
+            if (heard.peak < 0.01f || samples.size() < heard.begin + monitorRate)
+                return false;
+            second.assign(samples.begin() + std::ptrdiff_t(heard.begin),
+                samples.begin() + std::ptrdiff_t(heard.begin + monitorRate));
+            return true;
+        },
+        Deadlines::reaction);
+    screen().release();
+    ASSERT_FALSE(second.empty()) << "nothing reached the sink while the button was held; log:\n" << runLog();
+    const double heard = TestSupport::fundamentalOf(second, monitorRate, 25.0, 4200.0);
+    EXPECT_NEAR(heard, synodicDayHz, 0.4) << "G3 is 196.0 Hz";
 }
 
 } // namespace

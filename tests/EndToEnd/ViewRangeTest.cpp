@@ -73,16 +73,29 @@ TEST_F(ViewRange, TheSpectrogramsRangeFollowsOpeningZoomAndTheRememberedView)
     EXPECT_GT(span(opened, "spectrogram"), length - leftOver(opened)) << text(opened);
     EXPECT_EQ(remote.result("session.get").value("view").toObject(), opened) << "session.get's view differs";
 
-    // Zoom In (key 1) halves the time shown.
+    // Zoom In (key 1) zooms at the pointer as a wheel notch does: one step of 1.1 in the frames
+    // of a pixel.
     ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("1"));
     QJsonObject zoomed;
     EXPECT_TRUE(waitUntil([&] {
         zoomed = remote.result("view.get");
-        return span(zoomed, "spectrogram") < 0.75 * span(opened, "spectrogram");
+        return span(zoomed, "spectrogram") < 0.95 * span(opened, "spectrogram");
     }, Deadlines::reaction)) << "the range did not narrow: " << text(zoomed);
     expectConsistent(zoomed);
-    EXPECT_NEAR(span(zoomed, "spectrogram"), span(opened, "spectrogram") / 2, leftOver(zoomed)) << text(zoomed);
-    EXPECT_NEAR(zoomed.value("framesPerPixel").toInt(), opened.value("framesPerPixel").toInt() / 2, 1)
+    EXPECT_EQ(zoomed.value("framesPerPixel").toInt(),
+        std::lround(opened.value("framesPerPixel").toInt() * 0.9090909090909091))
+        << text(zoomed);
+    // Six more steps show about half of the recording.
+    for (int step = 0; step < 6; ++step) {
+        const int before = zoomed.value("framesPerPixel").toInt();
+        ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("1"));
+        EXPECT_TRUE(waitUntil([&] {
+            zoomed = remote.result("view.get");
+            return zoomed.value("framesPerPixel").toInt() < before;
+        }, Deadlines::reaction)) << "step " << step << " did not narrow: " << text(zoomed);
+    }
+    expectConsistent(zoomed);
+    EXPECT_NEAR(span(zoomed, "spectrogram"), span(opened, "spectrogram") / std::pow(1.1, 7), 2 * leftOver(zoomed))
         << text(zoomed);
 
     // A scroll by view.set moves the spectrogram, fitted to its columns.

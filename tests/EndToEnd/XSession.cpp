@@ -182,6 +182,17 @@ void XSession::wheel(int x, int y, int notches)
     XSync(m_display, False);
 }
 
+void XSession::wheelWith(const std::string& modifier, int x, int y, int notches)
+{
+    const KeyCode code = XKeysymToKeycode(m_display, keySym(modifier));
+    if (code == 0)
+        throw std::invalid_argument("no key code for " + modifier);
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    wheel(x, y, notches);
+    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    XSync(m_display, False);
+}
+
 void XSession::clickWith(const std::string& modifier, int x, int y)
 {
     const KeyCode code = XKeysymToKeycode(m_display, keySym(modifier));

@@ -28,6 +28,8 @@ public:
     void moveTo(int x, int y);
     // Turns the wheel at the point by the notches: up (away from the user) when positive.
     void wheel(int x, int y, int notches);
+    // The same with a modifier key such as "Ctrl" held while the wheel turns.
+    void wheelWith(const std::string& modifier, int x, int y, int notches);
     // The left button goes down at the point, and up again at release.
     void press(int x, int y);
     void release();

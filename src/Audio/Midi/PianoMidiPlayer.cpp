@@ -31,15 +31,17 @@ void PianoMidiPlayer::setTones(const std::vector<ToneSelection>& tones)
         if (wanted == tones.size() || (held < m_tones.size() && m_tones[held].id < tones[wanted].id)) {
             m_device->noteOff(0, m_tones[held++].midiNote());
         } else if (held == m_tones.size() || tones[wanted].id < m_tones[held].id) {
-            m_device->noteOn(0, tones[wanted].midiNote(), velocity);
+            strike(tones[wanted], velocity);
             keep(tones[wanted++]);
         } else {
             // A tone moved to another note would otherwise leave its old note hanging.
-            const int oldNote = m_tones[held++].midiNote();
-            const int newNote = tones[wanted].midiNote();
-            if (oldNote != newNote) {
-                m_device->noteOff(0, oldNote);
-                m_device->noteOn(0, newNote, velocity);
+            const ToneSelection& before = m_tones[held++];
+            const ToneSelection& after = tones[wanted];
+            if (before.midiNote() != after.midiNote()) {
+                m_device->noteOff(0, before.midiNote());
+                strike(after, velocity);
+            } else if (before.pitchBend() != after.pitchBend()) {
+                m_device->pitchBend(0, after.pitchBend());
             }
             keep(tones[wanted++]);
         }
@@ -60,5 +62,11 @@ void PianoMidiPlayer::retrigger(const ToneSelection& tone)
     if (!m_device)
         return;
     m_device->noteOff(0, tone.midiNote());
-    m_device->noteOn(0, tone.midiNote(), velocityOf(m_velocity));
+    strike(tone, velocityOf(m_velocity));
+}
+
+void PianoMidiPlayer::strike(const ToneSelection& tone, int velocity)
+{
+    m_device->pitchBend(0, tone.pitchBend());
+    m_device->noteOn(0, tone.midiNote(), velocity);
 }

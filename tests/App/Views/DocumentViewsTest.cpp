@@ -478,14 +478,29 @@ TEST_F(DocumentViewsRender, ScalesZoomTheWindowsFrequencyAxes)
     WindowViewSession* session = windowSession();
     WindowScaleSession& scales = session->scaleSession();
     const LinLogConverter before = session->frequencyAxis(0);
-    EXPECT_NEAR(scales.linLogConverter(0)->maximumFrequency(), 4000.0, 1.0);
-    // A notch up around the bottom zooms in on the low frequencies: both axes follow, each with
-    // its own pixels.
-    scales.zoomFrequency(*scales.linLogConverter(0), 0.0, 0.0, 120.0);
-    EXPECT_LT(session->frequencyAxis(0).maximumFrequency(), before.maximumFrequency() - 500.0);
+    // What one step narrows: the octaves of a logarithmic axis, the hertz of a linear one.
+    const auto octaves = [](const LinLogConverter& axis) {
+        return axis.isLogarithmic() ? std::log2(axis.maximumFrequency() / axis.minimumFrequency())
+                                    : axis.maximumFrequency() - axis.minimumFrequency();
+    };
+    // The scale keeps the copy it was given and zooms with it, notch by notch, before it repaints.
+    LinLogConverter* axis = scales.linLogConverter(0);
+    EXPECT_NEAR(axis->maximumFrequency(), 4000.0, 1.0);
+    // A notch up around the bottom zooms in on the low frequencies by one step: both axes follow,
+    // each with its own pixels.
+    scales.zoomFrequency(*axis, 0.0, 0.0, 120.0);
+    EXPECT_NEAR(octaves(before) / octaves(session->frequencyAxis(0)), 1.1, 1e-9);
+    EXPECT_NEAR(session->frequencyAxis(0).minimumFrequency(), before.minimumFrequency(), 1e-6);
     EXPECT_NEAR(
         session->frequencyAxis(1).maximumFrequency(), session->frequencyAxis(0).maximumFrequency(), 1.0);
     EXPECT_EQ(session->frequencyAxis(0).pixelLength(), before.pixelLength());
+    // The next notches go on from the gesture's start, and as many out come back to it.
+    scales.zoomFrequency(*axis, 0.0, 0.0, 120.0);
+    EXPECT_NEAR(octaves(before) / octaves(session->frequencyAxis(0)), 1.21, 1e-9);
+    scales.zoomFrequency(*axis, 0.0, 0.0, -120.0);
+    scales.zoomFrequency(*axis, 0.0, 0.0, -120.0);
+    EXPECT_NEAR(session->frequencyAxis(0).minimumFrequency(), before.minimumFrequency(), 1e-9);
+    EXPECT_NEAR(session->frequencyAxis(0).maximumFrequency(), before.maximumFrequency(), 1e-9);
 }
 
 }

@@ -67,14 +67,14 @@ TEST(PianoMidiPlayer, MergesListsIntoNoteOnsAndOffs)
     PianoMidiPlayer piano(&midi);
     piano.setVelocity(0.5f);
     piano.setTones({ tone(1, 440.0f), tone(3, 261.6256f) });
-    EXPECT_EQ(midi.take(), (Messages { "on 0 69 64", "on 0 60 64" }));
+    EXPECT_EQ(midi.take(), (Messages { "bend 0 0", "on 0 69 64", "bend 0 0", "on 0 60 64" }));
     // The same list again sends nothing.
     piano.setTones({ tone(1, 440.0f), tone(3, 261.6256f) });
     EXPECT_TRUE(midi.take().empty());
     piano.setTones({ tone(2, 220.0f), tone(3, 261.6256f) });
-    EXPECT_EQ(midi.take(), (Messages { "off 0 69", "on 0 57 64" }));
+    EXPECT_EQ(midi.take(), (Messages { "off 0 69", "bend 0 0", "on 0 57 64" }));
     piano.retrigger(tone(2, 220.0f));
-    EXPECT_EQ(midi.take(), (Messages { "off 0 57", "on 0 57 64" }));
+    EXPECT_EQ(midi.take(), (Messages { "off 0 57", "bend 0 0", "on 0 57 64" }));
     piano.stopAll(false);
     EXPECT_EQ(midi.take(), (Messages { "allOff 0" }));
     EXPECT_TRUE(piano.currentTones().empty());
@@ -87,12 +87,38 @@ TEST(PianoMidiPlayer, ToneMovedToAnotherNoteLeavesNoNoteHanging)
     RecordingMidi midi;
     PianoMidiPlayer piano(&midi);
     piano.setTones({ tone(1, 440.0f) });
+    // Within its note a held tone only bends.
     piano.setTones({ tone(1, 445.0f) });
-    EXPECT_EQ(midi.take(), (Messages { "on 0 69 127" }));
+    EXPECT_EQ(midi.take(), (Messages { "bend 0 0", "on 0 69 127", "bend 0 801" }));
     piano.setTones({ tone(1, 494.0f) });
-    EXPECT_EQ(midi.take(), (Messages { "off 0 69", "on 0 71 127" }));
+    EXPECT_EQ(midi.take(), (Messages { "off 0 69", "bend 0 17", "on 0 71 127" }));
     piano.setTones({});
     EXPECT_EQ(midi.take(), (Messages { "off 0 71" }));
+}
+
+TEST(PianoMidiPlayer, ANoteSoundsAtItsTonesFrequency)
+{
+    // A tone off the equal-tempered notes (194.18 Hz lies 16 cents below G3) is struck after its
+    // bend, and so is a note of a tuning other than A4 = 440 Hz (A4 = 442 Hz: 7.85 cents up).
+    struct Case {
+        float frequency;
+        Messages sent;
+    };
+    const Case cases[] = {
+        { 194.18f, { "bend 0 -661", "on 0 55 127" } },
+        { 442.0f, { "bend 0 322", "on 0 69 127" } },
+        { 392.0f, { "bend 0 1", "on 0 67 127" } },
+    };
+    for (const Case& c : cases) {
+        RecordingMidi midi;
+        PianoMidiPlayer piano(&midi);
+        piano.setTones({ tone(0, c.frequency) });
+        EXPECT_EQ(midi.take(), c.sent) << c.frequency;
+        piano.retrigger(tone(0, c.frequency));
+        Messages again { "off 0 " + c.sent[1].substr(5, 2) };
+        again.insert(again.end(), c.sent.begin(), c.sent.end());
+        EXPECT_EQ(midi.take(), again) << c.frequency;
+    }
 }
 
 TEST(PianoMidiPlayer, WithoutDeviceDoesNothing)

@@ -3,6 +3,7 @@
 #include "App/Views/Rulers/AppFreqViewRulerEditor.h"
 #include "App/Views/Rulers/RulerEditCommand.h"
 #include "App/Views/Session/WindowViewSession.h"
+#include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/MainApp.h"
 #include "Guides/Sliders/Data/SliderData.h"
 #include "Rhi/Panes/RhiChildWindow.h"
@@ -11,7 +12,6 @@
 #include "Views/Frequency/Atlas/StatusbarSource.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 WindowScaleSession::WindowScaleSession(WindowViewSession& window)
@@ -84,15 +84,23 @@ LinLogConverter* WindowScaleSession::linLogConverter(int axisIndex)
 void WindowScaleSession::commitFrequencyRange(const LinLogConverter& converter)
 {
     m_window.setFrequencyRange(converter);
+    refreshAxes();
 }
 
 void WindowScaleSession::zoomFrequency(
     const LinLogConverter& converter, double pixel, double pointer, double delta)
 {
-    LinLogConverter zoomed(converter);
-    // A notch up zooms in by a factor of the square root of two.
-    if (zoomed.zoomAroundPixel(true, pixel, pointer, std::pow(2.0, delta / 120.0 * 0.5)))
-        m_window.setFrequencyRange(zoomed);
+    // The engine zooms every window's axis from where its wheel gesture began, 1.1 per notch.
+    m_window.engine().zoomFrequencyRange(converter, pixel, pointer, delta);
+    refreshAxes();
+}
+
+void WindowScaleSession::refreshAxes()
+{
+    // The scales hold these copies: the next wheel step of a gesture starts from the range the
+    // last one left, also before the scales are repainted.
+    for (int index = 0; index < 2; ++index)
+        m_axes[index] = m_window.frequencyAxis(index);
 }
 
 void WindowScaleSession::setHoverFrequency(double frequency)

@@ -44,6 +44,8 @@ public:
 
 private:
     RulerData* rulers(bool amplitude);
+    // The copies handed out take the window's axes again.
+    void refreshAxes();
     // Records the drag begun by rulerDragStarted(amplitude) as one undoable command.
     void endRulerDrag(bool amplitude);
 

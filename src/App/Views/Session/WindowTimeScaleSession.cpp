@@ -131,14 +131,9 @@ void WindowTimeScaleSession::scrollTime(int pixels)
     m_window.scrollTime(pixels);
 }
 
-void WindowTimeScaleSession::zoomTime(int delta, int, bool aroundTime, double seconds)
+void WindowTimeScaleSession::zoomTime(int delta, int pixel, bool wheelFlag, double seconds)
 {
-    // Without a time to zoom around, the middle of the visible frames is the pivot.
-    if (!aroundTime) {
-        const FrameRange frames = m_window.freqViewModelInput().visibleFrames();
-        seconds = (frames.start + frames.end) / 2.0 * laneSecondsPerFrame();
-    }
-    m_window.zoomTime(seconds, delta, false);
+    m_window.zoomTime(delta, pixel, wheelFlag, seconds);
 }
 
 void WindowTimeScaleSession::updateViews()

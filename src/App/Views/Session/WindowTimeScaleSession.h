@@ -47,7 +47,7 @@ public:
     void setHoverFrame(int32_t frame) override;
     bool synchronizesReticule() override;
     void scrollTime(int pixels) override;
-    void zoomTime(int delta, int pixel, bool aroundTime, double seconds) override;
+    void zoomTime(int delta, int pixel, bool wheelFlag, double seconds) override;
     void updateViews() override;
     FrameRange waveColumns() override;
     int32_t waveFramesPerColumn() override;

@@ -640,18 +640,41 @@ bool WindowViewSession::hasViewListener() const
     return m_handle.viewListener() != nullptr;
 }
 
-void WindowViewSession::zoomTime(double seconds, int delta, bool fine)
+void WindowViewSession::zoomTime(int delta, double anchorPosition, bool wheelFlag, double seconds)
 {
     const int rate = sampleRate();
-    if (rate <= 0 || delta == 0)
+    const int32_t length = documentLength();
+    if (rate <= 0 || length <= 0 || delta == 0 || !std::isfinite(seconds))
         return;
-    // A notch halves or doubles the span (fine: a quarter of that step), around the pivot.
-    const double factor = std::pow(2.0, -(delta / 120.0) * (fine ? 0.25 : 1.0));
+    const auto frame = static_cast<int32_t>(std::clamp(std::round(seconds * rate), 0.0, double(length)));
+    if (wheelFlag) {
+        zoomTimeAround(frame, std::pow(1.1, delta / -120.0));
+        return;
+    }
+    TimeZoomGesture::View view;
+    view.frames = visibleFrames();
+    view.columns = std::max(1, m_columns);
+    view.framesPerColumn = std::max<int32_t>(1, view.frames.length() / view.columns);
+    view.documentFrames = length;
+    FrameRange next;
+    if (!m_timeZoom.step(view, anchorPosition, frame, delta, next))
+        return;
+    setVisibleFrames(next);
+    m_timeZoom.shown(visibleFrames());
+}
+
+void WindowViewSession::zoomTimeAround(int32_t frame, double factor)
+{
+    const int32_t length = documentLength();
     const FrameRange frames = visibleFrames();
-    const double pivot = seconds * rate;
-    const double start = pivot - (pivot - frames.start) * factor;
-    const double span = frames.length() * factor;
-    setVisibleFrames(FrameRange(int32_t(std::lround(start)), int32_t(std::lround(start + span))));
+    if (length < 1 || frames.isEmpty())
+        return;
+    const double visible = frames.length();
+    const int64_t span = std::min<int64_t>(std::max<int64_t>(std::llround(factor * visible), 100), length);
+    const int64_t start = std::clamp<int64_t>(
+        int64_t(frame) - std::llround(double(int64_t(frame) - frames.start) / visible * double(span)), 0,
+        length - span);
+    setVisibleFrames(FrameRange(static_cast<int32_t>(start), static_cast<int32_t>(start + span)));
 }
 
 void WindowViewSession::zoomTimeAt(int32_t frame, int delta)
@@ -660,7 +683,7 @@ void WindowViewSession::zoomTimeAt(int32_t frame, int delta)
     if (rate <= 0 || documentLength() <= 0)
         return;
     if (delta != 0 && std::abs(delta) != 120) {
-        zoomTime(double(frame) / rate, delta, false);
+        zoomTimeAround(frame, std::pow(1.1, delta / -120.0));
         return;
     }
     // The record starts from the range shown now.
@@ -703,11 +726,8 @@ void WindowViewSession::setFrequencyRange(const LinLogConverter& axis)
 
 void WindowViewSession::zoomFrequency(int axisIndex, double pivotPixel, int delta)
 {
-    LinLogConverter axis = frequencyAxis(axisIndex);
-    // A notch up zooms in by a factor of the square root of two.
-    const double factor = std::pow(2.0, (delta / 120.0) * 0.5);
-    if (axis.zoomAroundPixel(true, pivotPixel, pivotPixel, factor))
-        setFrequencyRange(axis);
+    // The engine zooms every window's axis from where its wheel gesture began, 1.1 per notch.
+    engine().zoomFrequencyRange(frequencyAxis(axisIndex), pivotPixel, pivotPixel, delta);
 }
 
 void WindowViewSession::scrollFrequency(int axisIndex, double pixels)
@@ -717,11 +737,10 @@ void WindowViewSession::scrollFrequency(int axisIndex, double pixels)
         setFrequencyRange(axis);
 }
 
-void WindowViewSession::zoomIntensity(bool normalized, double pivotDb, int delta)
+void WindowViewSession::zoomIntensity(bool normalized, double pivotDb, double pixel, double extent, int delta)
 {
     const Options::AnalyzerData& analysis = options().analyzerData;
-    const double extent = normalized ? analysis.normalizedSpectrumRange : analysis.colorMapRange;
-    engine().zoomIntensityRange(normalized, pivotDb, pivotDb, delta, extent);
+    engine().zoomIntensityRange(normalized, pivotDb, pixel, delta, extent);
     m_record.setColorMapRange(analysis.colorMapTop, analysis.colorMapRange);
     updateViews();
 }

@@ -12,6 +12,7 @@
 #include "App/Views/Session/WindowSpectrumPainterSource.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
 #include "Views/Frequency/Request/FreqViewRequestTimeLine.h"
+#include "Views/Frequency/Request/TimeZoomGesture.h"
 #include "Views/Frequency/View/FrequencyViewSession.h"
 
 #include <memory>
@@ -174,10 +175,10 @@ public:
     void removeFileMarkerListener(FileMarkerListener* listener) override;
     void tellAllUICursorListeners(int flags, double value, int row, double level) override;
     bool hasViewListener() const override;
-    void zoomTime(double seconds, int delta, bool fine) override;
+    void zoomTime(int delta, double anchorPosition, bool wheelFlag, double seconds) override;
     void zoomFrequency(int axisIndex, double pivotPixel, int delta) override;
     void scrollFrequency(int axisIndex, double pixels) override;
-    void zoomIntensity(bool normalized, double pivotDb, int delta) override;
+    void zoomIntensity(bool normalized, double pivotDb, double pixel, double extent, int delta) override;
     void setHoverFrame(int32_t frame) override { m_hoverFrame = frame; }
     // The engine keeps it too, for the commands at the pointer.
     void setHoverFrequency(double frequency) override;
@@ -212,12 +213,16 @@ private:
     // (which stops at its limits) keeping frame at its place in the view, 0 centres the view on
     // frame by the record's columns, other deltas zoom by their factor.
     void zoomTimeAt(int32_t frame, int delta);
+    // The visible length times factor (at least 100 frames, at most the document), frame keeping
+    // its place in the view.
+    void zoomTimeAround(int32_t frame, double factor);
     void repaintViews();
 
     SessionHandle& m_handle;
     FreqViewRequestRecord m_record;
     // How the handle's time line drives the record.
     FreqViewRequestTimeLine m_timeLineInput { m_record };
+    TimeZoomGesture m_timeZoom;
     std::vector<RhiChildWindow*> m_views;
     int m_columns = 0;
     int32_t m_analysisCursor = -1;

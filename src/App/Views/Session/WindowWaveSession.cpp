@@ -453,15 +453,16 @@ void WindowWaveSession::setHoverFrame(int32_t frame)
     m_window.setHoverFrame(frame);
 }
 
-void WindowWaveSession::zoomTime(int delta, int, bool control, double seconds)
+void WindowWaveSession::zoomTime(int delta, int x, bool control, double seconds)
 {
-    m_window.zoomTime(seconds, delta, control);
+    m_window.zoomTime(delta, x, control, seconds);
 }
 
 void WindowWaveSession::zoomTimeByWheel(int delta)
 {
     const FrameRange frames = m_window.freqViewModelInput().visibleFrames();
-    m_window.zoomTime((frames.start + frames.end) / 2.0 * secondsPerFrame(), delta, false);
+    // Around the middle of the view; no pointer position tells one gesture from the next.
+    m_window.zoomTime(delta, -1.0, false, (frames.start + frames.end) / 2.0 * secondsPerFrame());
 }
 
 void WindowWaveSession::notifyCustomUIChanged()

@@ -285,8 +285,8 @@ bool FreqViewWaitState::onMouseRelease(int modifiers, QPoint p)
 bool FreqViewWaitState::onWheel(int modifiers, int delta, QPoint p)
 {
     if (modifiers & Qt::ShiftModifier) {
-        const double seconds = view().timeMapping().pixelToValue(timeCoordinate(p));
-        session().zoomTime(seconds, delta, false);
+        const int along = timeCoordinate(p);
+        session().zoomTime(delta, along, false, view().timeMapping().pixelToValue(along));
         return true;
     }
     QEvent* event = controller().currentEvent();

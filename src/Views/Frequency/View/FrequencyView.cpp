@@ -350,7 +350,7 @@ void FrequencyView::wheel(QWheelEvent* event, bool zoomFrequencyOnly)
         const int timeDelta = isFrequencyVertical() ? angle.x() : angle.y();
         const int frequencyDelta = isFrequencyVertical() ? angle.y() : angle.x();
         if (timeDelta != 0)
-            s.zoomTime(seconds, timeDelta, false);
+            s.zoomTime(timeDelta, along, false, seconds);
         zoomFrequency(frequencyDelta);
         return;
     }
@@ -360,10 +360,10 @@ void FrequencyView::wheel(QWheelEvent* event, bool zoomFrequencyOnly)
     if (zoomFrequencyOnly || (alt && !shift)) {
         zoomFrequency(angle.x() != 0 ? angle.x() : angle.y());
     } else if (alt && shift) {
-        s.zoomTime(seconds, angle.y(), false);
+        s.zoomTime(angle.y(), along, false, seconds);
         zoomFrequency(angle.y());
     } else {
-        s.zoomTime(seconds, angle.y(), (modifiers & Qt::ControlModifier) != 0);
+        s.zoomTime(angle.y(), along, (modifiers & Qt::ControlModifier) != 0, seconds);
     }
 }
 

@@ -87,14 +87,18 @@ public:
     virtual HoverCursorInfo* hoverReadout() { return nullptr; }
 
     // Engine operations.
-    // Zooms time around seconds by a wheel delta (120 a notch); fine zooms in smaller steps.
-    virtual void zoomTime(double seconds, int delta, bool fine) = 0;
+    // Zooms time around seconds by a wheel delta (120 a notch, 1.1 each) with the pointer at
+    // anchorPosition along the time axis: with the wheel flag each event by itself, else as one
+    // gesture with the events before it at that position.
+    virtual void zoomTime(int delta, double anchorPosition, bool wheelFlag, double seconds) = 0;
     // Zooms frequency axis index around the pixel by a wheel delta and commits the new range.
     virtual void zoomFrequency(int axisIndex, double pivotPixel, int delta) = 0;
     // Moves frequency axis index by pixels and commits the new range when it changed.
     virtual void scrollFrequency(int axisIndex, double pixels) = 0;
-    // Zooms the colour map (or, normalized, the normalised spectrum range) around pivotDb.
-    virtual void zoomIntensity(bool normalized, double pivotDb, int delta) = 0;
+    // Zooms the colour map (or, normalized, the normalised spectrum range) around pivotDb by a
+    // wheel delta; the pointer's pixel along the intensity axis and the axis length in pixels
+    // tell one wheel gesture from the next.
+    virtual void zoomIntensity(bool normalized, double pivotDb, double pixel, double extent, int delta) = 0;
     virtual void setHoverFrame(int32_t frame) = 0;
     virtual void setHoverFrequency(double frequency) = 0;
     // Bumps the engine's update generation; the caller holds the render lock.

@@ -50,9 +50,10 @@ void FrequencyViewSpectrum::wheel(QWheelEvent* event)
     FrequencyViewSession& s = *frequencySession();
     // The intensity axis runs along x when the frequency axis is vertical.
     if (horizontal == isFrequencyVertical()) {
-        const double pivot = intensityMapping().pixelToValue(isFrequencyVertical() ? p.x() : p.y());
+        const int pixel = isFrequencyVertical() ? p.x() : p.y();
+        const double pivot = intensityMapping().pixelToValue(pixel);
         const bool normalized = drawsSpectrum() && s.options().analyzerDisplayType().getNormalizeSpectrum();
-        s.zoomIntensity(normalized, pivot, delta);
+        s.zoomIntensity(normalized, pivot, pixel, isFrequencyVertical() ? viewWidth() : viewHeight(), delta);
         return;
     }
     s.zoomFrequency(axisIndex(), frequencyZoomPivot(p), delta);

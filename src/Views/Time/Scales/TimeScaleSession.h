@@ -45,7 +45,9 @@ public:
     // The engine is in its synchronised-reticule state.
     virtual bool synchronizesReticule() = 0;
     virtual void scrollTime(int pixels) = 0;
-    virtual void zoomTime(int delta, int pixel, bool aroundTime, double seconds) = 0;
+    // Zooms time around seconds by delta (1.1 a notch of 120): with the wheel flag each event by
+    // itself, else as one gesture with the steps before it at the same pixel.
+    virtual void zoomTime(int delta, int pixel, bool wheelFlag, double seconds) = 0;
     virtual void updateViews() = 0;
 
     // The wave view output.

@@ -155,7 +155,7 @@ TEST_F(RecordingViews, AViewMovedAwayFromTheTakeStaysUntilGoToEnd)
     };
     const Move moves[] = {
         { "zoomed in at the start", [&] { session->setVisibleFrames(FrameRange(0, kRate / 4)); } },
-        { "zoomed in at the start with the wheel", [&] { session->zoomTime(0.0, 360, false); } },
+        { "zoomed in at the start with the wheel", [&] { session->zoomTime(20 * 120, 0.0, false, 0.0); } },
     };
     for (const Move& move : moves) {
         SCOPED_TRACE(move.name);

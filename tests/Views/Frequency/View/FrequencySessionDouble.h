@@ -113,16 +113,16 @@ public:
             listener->uiCursorChanged(flags, value, row, level);
     }
 
-    void zoomTime(double seconds, int delta, bool fine) override
+    void zoomTime(int delta, double, bool wheelFlag, double seconds) override
     {
-        zooms.push_back({ 't', seconds, delta, fine });
+        zooms.push_back({ 't', seconds, delta, wheelFlag });
     }
     void zoomFrequency(int axis, double pivot, int delta) override
     {
         zooms.push_back({ 'f', pivot, delta, axis == 1 });
     }
     void scrollFrequency(int axis, double pixels) override { frequencyScrolls.push_back({ axis, pixels }); }
-    void zoomIntensity(bool normalized, double pivot, int delta) override
+    void zoomIntensity(bool normalized, double pivot, double, double, int delta) override
     {
         zooms.push_back({ 'i', pivot, delta, normalized });
     }

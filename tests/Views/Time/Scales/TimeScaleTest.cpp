@@ -51,9 +51,9 @@ public:
     void setHoverFrame(int32_t frame) override { hoverFrames.push_back(frame); }
     bool synchronizesReticule() override { return false; }
     void scrollTime(int pixels) override { scrolls.push_back(pixels); }
-    void zoomTime(int delta, int pixel, bool aroundTime, double seconds) override
+    void zoomTime(int delta, int pixel, bool wheelFlag, double seconds) override
     {
-        zooms.push_back({ delta, pixel, aroundTime, seconds });
+        zooms.push_back({ delta, pixel, wheelFlag, seconds });
     }
     void updateViews() override { ++viewUpdates; }
     FrameRange waveColumns() override { return FrameRange(0, 400); }
@@ -70,7 +70,7 @@ public:
     struct Zoom {
         int delta;
         int pixel;
-        bool aroundTime;
+        bool wheelFlag;
         double seconds;
     };
 
@@ -265,9 +265,9 @@ TEST_F(TimeScales, TimeRulerScaleDragsTheRulerAndInvertsTheWheelFlag)
     wave->leadingInset = 0;
     wave->wheelZoom(Qt::ControlModifier, 120, 100);
     ASSERT_EQ(session.zooms.size(), 3u);
-    EXPECT_TRUE(session.zooms[0].aroundTime);
-    EXPECT_FALSE(session.zooms[1].aroundTime);
-    EXPECT_TRUE(session.zooms[2].aroundTime);
+    EXPECT_TRUE(session.zooms[0].wheelFlag);
+    EXPECT_FALSE(session.zooms[1].wheelFlag);
+    EXPECT_TRUE(session.zooms[2].wheelFlag);
     EXPECT_NEAR(session.zooms[2].seconds, 2.5, 1e-9);
 }
 
