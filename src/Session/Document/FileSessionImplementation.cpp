@@ -969,7 +969,9 @@ int32_t FileSessionImplementation::streamOffset(int32_t stream) const
 
 std::vector<int32_t> FileSessionImplementation::leadInsForTargets(const std::vector<int32_t>& targets)
 {
-    return m_placements.leadInsFor(streams(), targets);
+    bool allFit = true;
+    std::vector<int32_t> leadIns = m_placements.leadInsFor(streams(), targets, &allFit);
+    return allFit ? leadIns : std::vector<int32_t>();
 }
 
 void FileSessionImplementation::applyStreamPlacements(
@@ -1086,8 +1088,14 @@ bool FileSessionImplementation::executeMove(FileManagerCommands::AudioFileMoveSt
 bool FileSessionImplementation::setStreamPlacements(const std::map<int32_t, int32_t>& targets)
 {
     std::map<int32_t, int32_t> deltas;
-    for (const auto& [stream, target] : targets)
-        deltas[stream] = target - placementOf(stream);
+    for (const auto& [stream, target] : targets) {
+        const int64_t delta = int64_t(target) - placementOf(stream);
+        if (delta < INT32_MIN || delta > INT32_MAX) {
+            Logger::logf(1, "Cannot move stream %d by %lld frames", stream, static_cast<long long>(delta));
+            return false;
+        }
+        deltas[stream] = static_cast<int32_t>(delta);
+    }
     return executeMove(new FileManagerCommands::AudioFileMoveStreamsCommand(*this, deltas));
 }
 
