@@ -83,6 +83,13 @@ double normalizedCrossCorrelation(const float* a, const float* b, int lag, int s
     return (sab - n * ma * mb) / std::sqrt(va * vb);
 }
 
+// A signal that is silent, or constant, is all zeros once its mean is removed: it correlates with
+// nothing, and every lag would score alike.
+bool carriesSignal(const std::vector<float>& centred)
+{
+    return std::any_of(centred.begin(), centred.end(), [](float v) { return v != 0.0f; });
+}
+
 } // namespace
 
 AudioTrackSyncResult AudioTrackSynchronizer::synchronize(const float* a, int aLength, const float* b,
@@ -101,7 +108,7 @@ AudioTrackSyncResult AudioTrackSynchronizer::synchronize(const float* a, int aLe
     }
     const int nA = static_cast<int>(m_decimatedA.size());
     const int nB = static_cast<int>(m_decimatedB.size());
-    if (nA < 2 || nB < 2)
+    if (nA < 2 || nB < 2 || !carriesSignal(m_decimatedA) || !carriesSignal(m_decimatedB))
         return result;
 
     bool going = true;

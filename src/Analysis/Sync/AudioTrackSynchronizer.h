@@ -12,7 +12,9 @@ class ProgressStatusListener;
 // Measures the offset of a recording b against a reference a of the same
 // event: a coarse cross-correlation of both decimated to the analysis rate,
 // then a normalized correlation at the full rate around the coarse lag with a
-// sub-sample parabolic refinement. A reusable workspace: its vectors keep
+// sub-sample parabolic refinement. Nothing is found when either signal, once
+// decimated and its mean removed, holds only zeros (silence or a constant): no
+// lag lines it up better than another. A reusable workspace: its vectors keep
 // their storage between calls.
 //
 // Threads: one thread at a time; each aligning thread uses its own object.

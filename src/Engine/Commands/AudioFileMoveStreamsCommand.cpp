@@ -3,9 +3,11 @@
 #include "AudioFiles/Store/DataManager.h"
 #include "AudioFiles/Store/FileManagerBase.h"
 #include "AudioFiles/Store/StoreTexts.h"
+#include "Core/Log/Logger.h"
 #include "Engine/Documents/EditDocument.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace FileManagerCommands {
 
@@ -58,14 +60,31 @@ void AudioFileMoveStreamsCommand::place(const std::map<int32_t, int32_t>& change
     for (const auto& [stream, editList] : streams) {
         const auto found = changes.find(stream);
         requested.push_back(found != changes.end() ? found->second : 0);
-        targets.push_back(requested.back() + m_editDocument->streamOffset(stream));
+        const int64_t target = int64_t(requested.back()) + m_editDocument->streamOffset(stream);
+        if (target < INT32_MIN || target > INT32_MAX) {
+            Logger::logf(1, "Cannot place stream %d at frame %lld", stream, static_cast<long long>(target));
+            return;
+        }
+        targets.push_back(static_cast<int32_t>(target));
     }
     if (std::all_of(
             requested.begin(), requested.end(), [&](int32_t change) { return change == requested.front(); }))
         return;
     const std::vector<int32_t> leadIns = m_editDocument->leadInsForTargets(targets);
-    if (leadIns.size() != streams.size())
+    if (leadIns.size() != streams.size()) {
+        Logger::logf(1, "Cannot place the streams so far apart: the document would pass its last frame, %d",
+            INT32_MAX);
         return;
+    }
+    for (size_t i = 0; i < streams.size(); ++i) {
+        const int64_t end = int64_t(leadIns[i]) + streams[i].second->endFrame();
+        if (end > INT32_MAX) {
+            Logger::logf(1,
+                "Cannot place stream %d there: it would end at frame %lld, past the last frame, %d",
+                streams[i].first, static_cast<long long>(end), INT32_MAX);
+            return;
+        }
+    }
     bool changesSomething = false;
     for (size_t i = 0; i < streams.size(); ++i) {
         Placement placement;

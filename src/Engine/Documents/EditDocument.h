@@ -44,7 +44,7 @@ public:
     virtual std::vector<std::pair<int32_t, DataManager*>> streamPlacements() = 0;
     virtual int32_t streamOffset(int32_t stream) const = 0;
     // The lead-ins that put the streams at the target offsets, all raised alike so that none is
-    // negative; one per stream of streamPlacements.
+    // negative; one per stream of streamPlacements, none when a lead-in would pass the last frame.
     virtual std::vector<int32_t> leadInsForTargets(const std::vector<int32_t>& targets) = 0;
     virtual void applyStreamPlacements(
         const FileManagerCommands::AudioFileMoveStreamsCommand& command, bool undo)

@@ -10,9 +10,10 @@ class CacheGeneratorBase;
 class FileManager;
 class WaveViewLoadListener;
 
-// The wave summary (peak cache) of a document's primary store, one summary per stored channel.
-// The document owns it, loads it from its peak cache file when it opens a file and saves it with
-// its cache files; the views of its windows draw from it. The program's views implement it.
+// The wave summary (peak cache) of a document's audio store, one summary per stored channel.
+// The document owns one over its primary store, loads it from its peak cache file when it opens a
+// file and saves it with its cache files, and one over its second track's store, built from the
+// audio; the views of its windows draw from them. The program's views implement it.
 // Threads: main thread; the views read it on the render thread while the main thread is blocked.
 // The store is not owned and must outlive the summary or be replaced first.
 class DocumentWaveSummary {
@@ -24,7 +25,8 @@ public:
     virtual void reset(int channels) = 0;
     // Reads the whole store; false when the listener cancelled.
     virtual bool initialize(WaveViewLoadListener* listener) = 0;
-    // The document's primary store was replaced by another.
+    // The summarised store was replaced by another: the summary reads that one and is empty until
+    // it is built (initialize).
     virtual void setStore(FileManager& store) = 0;
 
     // The store was edited; the summary of the frames concerned is computed again from it. Each

@@ -588,7 +588,38 @@ void FileSessionImplementation::rebuildSecondTrackSources()
         m_secondSource = std::make_unique<StoreDestination>(m_second.get());
         m_secondCache = std::make_unique<RecordingDestCache>(m_secondSource.get());
     }
+    followSecondTrack(true);
     rebuildAnalysisSource();
+}
+
+void FileSessionImplementation::followSecondTrack(bool force)
+{
+    if (!m_second) {
+        if (m_secondWaveSummary && m_summarisedSecond.store) {
+            m_secondWaveSummary->reset(1);
+            m_summarisedSecond = {};
+        }
+        return;
+    }
+    if (!m_secondWaveSummary) {
+        if (!m_environment.makeWaveSummary
+            || !(m_secondWaveSummary = m_environment.makeWaveSummary(*m_second)))
+            return;
+        force = true;
+    }
+    SummarisedTrack now;
+    {
+        QMutexLocker lock(&m_second->mutex());
+        const DataManager& editList = m_second->getDataManager();
+        now = { m_second.get(), editList.table().blocks, editList.endFrame(), editList.leadIn(),
+            std::max(1, m_second->getChannelCount()) };
+    }
+    if (!force && now == m_summarisedSecond)
+        return;
+    m_secondWaveSummary->setStore(*m_second);
+    m_secondWaveSummary->reset(now.channels);
+    m_secondWaveSummary->initialize(nullptr);
+    m_summarisedSecond = std::move(now);
 }
 
 void FileSessionImplementation::refreshAfterTrackChange()
@@ -602,6 +633,8 @@ void FileSessionImplementation::refreshAfterTrackChange()
     if (filtering)
         removeFrequencyFilter();
     rebindPrimarySources();
+    // Also for the same store: its track may have been placed anew.
+    loadWaveSummary(false, nullptr);
     rebuildSecondTrackSources();
     rebindPitchSource();
     startPitchTrack(false);
@@ -751,6 +784,8 @@ void FileSessionImplementation::onModifyDataThroughCommand()
     if (!m_dataModified)
         return;
     m_primary->setMinimumEndFrame(documentLength());
+    // An edit or a move may have changed the second track too.
+    followSecondTrack(false);
     const FrameRange pending = m_pendingRange;
     const bool selectRange = m_selectRange;
     const bool resetView = m_resetView;
@@ -969,7 +1004,9 @@ int32_t FileSessionImplementation::streamOffset(int32_t stream) const
 
 std::vector<int32_t> FileSessionImplementation::leadInsForTargets(const std::vector<int32_t>& targets)
 {
-    return m_placements.leadInsFor(streams(), targets);
+    bool allFit = true;
+    std::vector<int32_t> leadIns = m_placements.leadInsFor(streams(), targets, &allFit);
+    return allFit ? leadIns : std::vector<int32_t>();
 }
 
 void FileSessionImplementation::applyStreamPlacements(
@@ -1086,8 +1123,14 @@ bool FileSessionImplementation::executeMove(FileManagerCommands::AudioFileMoveSt
 bool FileSessionImplementation::setStreamPlacements(const std::map<int32_t, int32_t>& targets)
 {
     std::map<int32_t, int32_t> deltas;
-    for (const auto& [stream, target] : targets)
-        deltas[stream] = target - placementOf(stream);
+    for (const auto& [stream, target] : targets) {
+        const int64_t delta = int64_t(target) - placementOf(stream);
+        if (delta < INT32_MIN || delta > INT32_MAX) {
+            Logger::logf(1, "Cannot move stream %d by %lld frames", stream, static_cast<long long>(delta));
+            return false;
+        }
+        deltas[stream] = static_cast<int32_t>(delta);
+    }
     return executeMove(new FileManagerCommands::AudioFileMoveStreamsCommand(*this, deltas));
 }
 
@@ -1228,6 +1271,7 @@ void FileSessionImplementation::dropSecondTrack()
     m_secondSource.reset();
     m_second->getDataManager().setClosing(true);
     m_second.reset();
+    followSecondTrack(false);
     m_secondSourcePath.clear();
 }
 

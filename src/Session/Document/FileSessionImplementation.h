@@ -450,6 +450,11 @@ public:
 
     // The wave summary of the primary store; null when the program installed no maker.
     DocumentWaveSummary* waveSummary() { return m_waveSummary.get(); }
+    // The wave summary of the second track's store, built from its audio (never from a cache
+    // file) when the track comes and again whenever its edit list changed; null before a second
+    // track first came or when the program installed no maker. Once made it stays, empty while
+    // there is no second track, so that what the windows' lanes hold of it is never freed.
+    DocumentWaveSummary* secondWaveSummary() { return m_secondWaveSummary.get(); }
     void savePitchCacheFile() { saveCacheFiles(false, true); }
     // The pitch track of track 0, read from the primary store (through the frequency filter while
     // one is on); the windows follow its updates.
@@ -636,8 +641,11 @@ private:
     // The window's wave views and analysis compute again from the changed audio, and its view
     // container draws them.
     void showChangedData(SessionHandle& window);
-    // The primary store changed: the sources read the new one.
+    // The primary store changed: the sources read the new one (the wave summary is empty until
+    // it is loaded again).
     void rebindPrimarySources();
+    // The second track's wave summary follows its store and edit list; forced, it is built anew.
+    void followSecondTrack(bool force);
     // Empties the wave summary and builds it for the primary store: from the opened file's peak
     // cache file when allowed (the file is written when it had to be computed), else from the
     // audio, with the listener's progress. False (the summary left empty) when it cancelled.
@@ -746,6 +754,17 @@ private:
     FileViewState m_closingView;
     // Made over the primary store and rebound to each store that replaces it.
     std::unique_ptr<DocumentWaveSummary> m_waveSummary;
+    // What the second track's summary was built from.
+    struct SummarisedTrack {
+        const FileManager* store = nullptr;
+        std::vector<Block> blocks;
+        int32_t end = 0;
+        int32_t leadIn = 0;
+        int channels = 0;
+        friend bool operator==(const SummarisedTrack&, const SummarisedTrack&) = default;
+    };
+    std::unique_ptr<DocumentWaveSummary> m_secondWaveSummary;
+    SummarisedTrack m_summarisedSecond;
     CacheGeneratorBase* m_waveSummaryCache = nullptr;
     CacheGeneratorBase* m_pitchCache = nullptr;
     double m_videoRotation = 1000.0;

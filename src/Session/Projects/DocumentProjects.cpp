@@ -288,6 +288,11 @@ bool FileSessionImplementation::openProject(
                 return false;
             ChannelSetup::apply(project.referenceFormat, *m_second, true);
             referenceLoaded = true;
+            // The second track is named after the file that holds it now.
+            for (const FileManager::SavedFile& file : files) {
+                if (file.number == project.referenceMedia.loadedFile)
+                    m_secondSourcePath = file.path;
+            }
         }
     }
     if (!referenceLoaded)

@@ -105,8 +105,10 @@ int32_t StreamPlacements::baseOf(int32_t id) const
 }
 
 std::vector<int32_t> StreamPlacements::leadInsFor(
-    const std::vector<Stream>& streams, const std::vector<int32_t>& targets)
+    const std::vector<Stream>& streams, const std::vector<int32_t>& targets, bool* allFit)
 {
+    if (allFit)
+        *allFit = true;
     if (targets.size() != streams.size() || targets.empty())
         return {};
     std::vector<int64_t> shifts;
@@ -117,8 +119,11 @@ std::vector<int32_t> StreamPlacements::leadInsFor(
     }
     const int64_t lowest = std::min<int64_t>(0, *std::min_element(shifts.begin(), shifts.end()));
     std::vector<int32_t> leadIns;
-    for (int64_t shift : shifts)
+    for (int64_t shift : shifts) {
+        if (allFit && shift - lowest > INT32_MAX)
+            *allFit = false;
         leadIns.push_back(static_cast<int32_t>(std::clamp<int64_t>(shift - lowest, 0, INT32_MAX)));
+    }
     return leadIns;
 }
 

@@ -36,8 +36,10 @@ public:
     // An edit changed the start of the stream with that edit list by frames.
     void adjustForEdit(const std::vector<Stream>& streams, const DataManager* editList, int32_t frames);
 
-    // The lead-ins that put the streams at the target placements, one per stream.
-    std::vector<int32_t> leadInsFor(const std::vector<Stream>& streams, const std::vector<int32_t>& targets);
+    // The lead-ins that put the streams at the target placements, one per stream; a lead-in past
+    // the last frame is held there and clears allFit when given.
+    std::vector<int32_t> leadInsFor(
+        const std::vector<Stream>& streams, const std::vector<int32_t>& targets, bool* allFit = nullptr);
     // Sets every stream's lead-in from the tables and the primary store's minimum end frame.
     void apply(const std::vector<Stream>& streams, FileManager& primary);
     // The placements to store, one per stream, such that placing the streams from them, with no

@@ -168,6 +168,8 @@ TEST(AudioTrackSynchronizer, NotFound)
 {
     const std::vector<float> noise = TestSupport::whiteNoise(1000, 0.5, 2);
     const std::vector<float> short23(23, 0.5f); // below 2 x factor 12
+    const std::vector<float> silence(1000, 0.0f);
+    const std::vector<float> constant(1000, 0.25f);
     const AudioTrackSyncParams params = takeAlignment();
     AudioTrackSynchronizer synchronizer;
     struct Case {
@@ -184,6 +186,10 @@ TEST(AudioTrackSynchronizer, NotFound)
         { "empty b", noise.data(), 1000, noise.data(), 0, 48000 },
         { "a too short", short23.data(), 23, noise.data(), 1000, 48000 },
         { "b too short", noise.data(), 1000, short23.data(), 23, 48000 },
+        // No lag lines up a signal without energy better than any other.
+        { "silent b", noise.data(), 1000, silence.data(), 1000, 48000 },
+        { "silent a", silence.data(), 1000, noise.data(), 1000, 48000 },
+        { "constant b", noise.data(), 1000, constant.data(), 1000, 48000 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,11 +8,13 @@
 #include "App/Views/Factory/DocumentTimeRulerView.h"
 #include "App/Views/Factory/DocumentWaveView.h"
 #include "App/Views/Factory/WindowViewFactory.h"
+#include "App/Views/Session/StoreWaveSummary.h"
 #include "App/Views/Session/WindowGuideSession.h"
 #include "App/Views/Session/WindowScaleSession.h"
 #include "App/Views/Session/WindowViewSession.h"
 #include "App/Views/Session/WindowWaveSession.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
+#include "AudioFiles/Store/FileManager.h"
 #include "Core/Listeners/CustomUIListener.h"
 #include "Core/Listeners/CustomUIListenerList.h"
 #include "Engine/Facade/AppEngine.h"
@@ -33,9 +35,9 @@
 #include "TestSupport/Documents/MainViewStub.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TempDir.h"
-#include "Window/SettledGrab.h"
 #include "TestSupport/WavFixture.h"
 #include "Views/Frequency/Spectrum/CursorSpectrumModel.h"
+#include "Window/SettledGrab.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -140,6 +142,8 @@ protected:
         RhiRenderLock::install(&renderLock);
         graphEngine.setActiveSession(true);
         RhiGraphEngine::install(&graphEngine);
+        // The documents keep their wave summaries, as in the program.
+        environment.makeWaveSummary = &StoreWaveSummary::make;
         TestSupport::createDocumentEngine(
             engine, environment, cacheFolder, temp, std::make_unique<FakeAudioFactory>(false));
         GraphViewFactory::install(&factory);
@@ -423,6 +427,49 @@ TEST_F(DocumentViewsRender, TheWaveViewAndTimeRulerDrawTheDocumentsWave)
         EXPECT_GT(waveRows(x * scale(), half, deviceHeight() - half), (deviceHeight() - half) / 5)
             << "time ruler column " << x;
     }
+}
+
+TEST_F(DocumentViewsRender, EachLaneDrawsTheSummaryOfItsOwnTrack)
+{
+    // A silent take added beside the tone: the take is the first track, the tone the second.
+    const auto silent = temp.file("silent.wav");
+    TestSupport::writeWav(
+        silent, std::vector<float>(size_t(kRate) * 2, 0.0f), 1, kRate, TestSupport::SampleFormat::Pcm16);
+    ASSERT_TRUE(handle->addTake(silent.string(), nullptr));
+    FileSessionImplementation& document = handle->document();
+    ASSERT_EQ(document.trackCount(), 2);
+    RhiChildWindow* wave = factory.createWaveView(*handle, pane.get(), 52);
+    ASSERT_NE(wave, nullptr);
+    WindowWaveSession& session = windowSession()->waveSession();
+    session.prepare(true);
+    ASSERT_EQ(session.laneCount(), 2);
+    auto* second = dynamic_cast<StoreWaveSummary*>(document.secondWaveSummary());
+    ASSERT_NE(second, nullptr);
+    const struct {
+        int lane;
+        const WaveViewData* summary;
+    } lanes[] = { { 0, &session.summary() }, { 1, &second->data() } };
+    for (const auto& lane : lanes) {
+        SCOPED_TRACE(lane.lane);
+        ASSERT_NE(session.laneOutputModel(lane.lane), nullptr);
+        EXPECT_EQ(session.laneOutputModel(lane.lane)->summary(), lane.summary);
+        EXPECT_EQ(session.timeRulerOutputModel(lane.lane)->summary(), lane.summary);
+    }
+    // The second track's summary holds the tone over its own frames; the first track's is silent.
+    EXPECT_EQ(second->data().frameCount(), uint32_t(document.secondStore()->getEndFrame()));
+    EXPECT_GT(second->data().channel(0).levels[0].maximum[10], 0.4f);
+    EXPECT_EQ(session.summary().channel(0).levels[0].maximum[10], 0.0f);
+
+    // Without the second track every lane is the first track's again.
+    ASSERT_TRUE(document.removeSecondTrack());
+    session.prepare(true);
+    ASSERT_EQ(session.laneCount(), 1);
+    EXPECT_EQ(session.timeRulerOutputModel(0)->summary(), &session.summary());
+    EXPECT_EQ(session.waveViewModelOutput().summary(), &session.summary());
+    EXPECT_EQ(second->data().frameCount(), 0u);
+    QMutexLocker locker(&renderLock.updateMutex());
+    renderLock.bumpGeneration();
+    delete wave;
 }
 
 TEST_F(DocumentViewsRender, TheWaveSummaryHasTheStoresChannels)

@@ -298,6 +298,9 @@ TEST_F(ProjectFolderTest, AnAddedTakeStaysOutsideAndTheOriginalBecomesTheReferen
     EXPECT_EQ(other->document().primaryStore().getEndFrame(), kFrames);
     ASSERT_NE(other->document().secondStore(), nullptr);
     EXPECT_EQ(other->document().secondStore()->getEndFrame(), kFrames);
+    // Each track is named after the file that holds it, not after the project.
+    EXPECT_EQ(other->document().trackDisplayName(0), QStringLiteral("take.wav"));
+    EXPECT_EQ(other->document().trackDisplayName(1), QStringLiteral("reference.wav"));
 
     // Without the take's source the reference track opens alone.
     std::filesystem::remove(take);

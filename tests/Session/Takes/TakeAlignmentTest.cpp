@@ -2,6 +2,7 @@
 
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
 #include "AudioFiles/Store/FileManager.h"
+#include "Core/Log/Logger.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/WavFixture.h"
@@ -250,4 +251,42 @@ TEST_F(TakeAlignmentTest, EveryChannelOfAStereoTakeWithoutRolesIsTriedAndTheBest
     ASSERT_TRUE(e.valid);
     EXPECT_LE(std::abs(e.lag - 700), 2) << e.lag;
     EXPECT_GT(e.confidence, 0.9f);
+}
+
+TEST_F(TakeAlignmentTest, ATakeOrAReferenceWithoutSignalMovesNothing)
+{
+    const std::filesystem::path logPath = temp.file("align.log");
+    Logger::getInstance()->open(QString::fromStdString(logPath.string()), Logger::Message, true);
+    const std::vector<float> silence(static_cast<size_t>(kFrames), 0.0f);
+    struct Case {
+        const char* what;
+        bool silentTake;
+    };
+    for (const Case c : { Case { "silent take", true }, Case { "silent reference", false } }) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path silent = temp.file(std::string(c.what) + ".wav");
+        TestSupport::writeWav(silent, silence, 1, kRate, SampleFormat::Pcm16);
+        window = std::make_unique<SessionHandle>(engine, environment, nullptr);
+        ASSERT_TRUE(window->openFile(c.silentTake ? reference.string() : silent.string(), nullptr));
+        const LagEstimate e
+            = window->addTakeAndAlign(c.silentTake ? silent.string() : writeTake("take.wav", 1000), nullptr);
+        EXPECT_FALSE(e.valid);
+        EXPECT_FALSE(e.cancelled);
+        EXPECT_EQ(doc().trackCount(), 2);
+        EXPECT_EQ(doc().placementOf(1), 0);
+        EXPECT_EQ(doc().placementOf(2), 0);
+        EXPECT_EQ(doc().documentLength(), kFrames);
+        // Auto-align finds nothing to apply either.
+        const int done = doc().history().cursor();
+        EXPECT_FALSE(window->autoAlign(nullptr).valid);
+        EXPECT_EQ(doc().history().cursor(), done);
+        EXPECT_EQ(doc().placementOf(1), 0);
+    }
+    Logger::getInstance()->flush();
+    const std::string log = TestSupport::readFile(logPath);
+    Logger::getInstance()->open(QString(), Logger::NoLogging, false);
+    EXPECT_NE(log.find("Align: reference ch 1 x added ch 1: no result"), std::string::npos) << log;
+    EXPECT_NE(log.find("Align: nothing applied"), std::string::npos) << log;
+    EXPECT_NE(log.find("Auto-align: nothing changed"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Align: placed the added take"), std::string::npos) << log;
 }

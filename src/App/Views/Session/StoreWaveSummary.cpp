@@ -37,7 +37,6 @@ void StoreWaveSummary::setStore(FileManager& store)
     m_store = &store;
     m_source.setStore(store);
     reset(std::max(1, store.getChannelCount()));
-    m_data.initialize(nullptr);
 }
 
 void StoreWaveSummary::framesInserted(const FrameRange& range)

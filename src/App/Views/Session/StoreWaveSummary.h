@@ -23,7 +23,7 @@ public:
     CacheGeneratorBase& cacheGenerator() override { return m_data; }
     void reset(int channels) override;
     bool initialize(WaveViewLoadListener* listener) override;
-    // The summary is built anew for another store.
+    // The summary reads another store; it is empty until it is built.
     void setStore(FileManager& store) override;
     void framesInserted(const FrameRange& range) override;
     void framesRemoved(const FrameRange& range) override;

@@ -64,6 +64,15 @@ void WindowWaveSession::matchSummaryToStore()
     StoreWaveSummary::matchStore(*m_summary, m_window.handle().document().primaryStore());
 }
 
+WaveViewData* WindowWaveSession::summaryOfLane(int lane)
+{
+    if (trackOfLane(lane) == 1) {
+        if (auto* second = dynamic_cast<StoreWaveSummary*>(m_window.handle().document().secondWaveSummary()))
+            return &second->data();
+    }
+    return m_summary;
+}
+
 void WindowWaveSession::rebuildLaneOutputs()
 {
     // The views keep the outputs they were made with: outputs are added for new lanes and never
@@ -74,9 +83,15 @@ void WindowWaveSession::rebuildLaneOutputs()
         m_laneOutputs.push_back(std::make_unique<WaveViewModelOutput>(m_summary));
     m_laneModels.rebuildLanes(this);
     m_laneCount = lanes;
+    // Each lane draws its own track: the second track's lanes its summary, over the second
+    // track's place on the document's time line.
+    m_output.setSummary(summaryOfLane(0));
+    m_output.setChannel(std::max(0, channelOfLane(0)));
     for (int lane = 0; lane < lanes; ++lane) {
-        m_laneOutputs[size_t(lane)]->setChannel(std::max(0, channelOfLane(lane)));
-        rulerLaneOutput(lane)->setChannel(std::max(0, channelOfLane(lane)));
+        for (WaveViewModelOutput* output : { m_laneOutputs[size_t(lane)].get(), rulerLaneOutput(lane) }) {
+            output->setSummary(summaryOfLane(lane));
+            output->setChannel(std::max(0, channelOfLane(lane)));
+        }
     }
 }
 

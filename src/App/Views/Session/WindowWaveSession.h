@@ -19,8 +19,9 @@ class WindowViewSession;
 
 // The wave views' and the time ruler's side of one document window: the wave summary of the
 // document's primary store (the document's own, shared by its windows, or one of the window's
-// when the document keeps none; sized by the store's channel count before it starts), the window's
-// wave request and outputs (one per lane while there are several), the time ruler's request (over
+// when the document keeps none; sized by the store's channel count before it starts) and the
+// document's summary of its second track, the window's wave request and outputs (one per lane
+// while there are several, each over its track's summary), the time ruler's request (over
 // the whole document until the user or the spectrogram's box moves it, and again whenever the
 // document's length changes) and its lane view models over the lanes of the document. The
 // window's time-line event manager computes the outputs and tells the listeners of range changes
@@ -166,6 +167,9 @@ private:
     // The summary is built anew when it no longer matches the store's length or channels.
     void matchSummaryToStore();
     void rebuildLaneOutputs();
+    // The summary of the lane's track: the document's second-track summary for the second
+    // track's lanes, else the primary store's.
+    WaveViewData* summaryOfLane(int lane);
     // The time ruler's output of a lane (lane < m_laneCount).
     WaveViewModelOutput* rulerLaneOutput(int lane) const;
 

@@ -1,7 +1,6 @@
 #include "Dialogs/Export/Media/EditTrackOffsetDialog.h"
 
 #include "AudioFiles/Store/FileManager.h"
-#include "Core/Log/Logger.h"
 #include "Core/Text/LocaleNumberText.h"
 #include "Dialogs/Export/Base/NamedWidget.h"
 #include "Dialogs/Export/Base/ShowRaised.h"
@@ -480,21 +479,9 @@ void EditTrackOffsetDialog::autoAlign()
         RhiRenderPause pause;
         FileProgressDialog progress(FileProgressDialog::AutoAlign, this);
         progress.setFileName(document.trackDisplayName(0));
-        result = m_document->measureTakeLag(&progress);
+        // Any lag it measures is applied, as one edit.
+        result = m_document->autoAlign(&progress);
         progress.finished(result.valid);
-    }
-    // A weak or ambiguous peak is what two unrelated takes give: moving by it would misalign.
-    const bool reliable
-        = result.valid && result.confidence >= MinimumConfidence && result.peakRatio >= MinimumPeakRatio;
-    if (result.valid && !reliable) {
-        Logger::logf(1,
-            "EditTrackOffsetDialog: auto-align refused a lag of %d frames (confidence %.3f, peak ratio %.3f)",
-            int(result.lag), double(result.confidence), double(result.peakRatio));
-        result.valid = false;
-    } else if (reliable && result.lag != 0
-        && !document.setStreamPlacements(
-            { { int32_t(FirstTrack), document.streamOffset(int32_t(FirstTrack)) + result.lag } })) {
-        result.valid = false;
     }
     refreshStarts();
     showAlignResult(result);

@@ -35,9 +35,6 @@ public:
     static constexpr uint32_t VideoStream = 65536;
     // Units, the item data of the unit combo.
     enum Unit { Milliseconds = 0, Samples = 1, VideoFrames = 2 };
-    // Below these an auto-align measurement is taken for unrelated tracks and not applied.
-    static constexpr float MinimumConfidence = 0.2f;
-    static constexpr float MinimumPeakRatio = 1.2f;
 
     // Raises the open instance (the mask is then ignored), or opens one with the streams of the
     // mask checked.

@@ -28,6 +28,14 @@ WaveViewModelOutput::WaveViewModelOutput(WaveViewData* summary)
 {
 }
 
+void WaveViewModelOutput::setSummary(WaveViewData* summary)
+{
+    if (summary == m_summary)
+        return;
+    m_summary = summary;
+    clearColumns();
+}
+
 void WaveViewModelOutput::clearColumns()
 {
     std::fill(m_ring.begin(), m_ring.end(), WaveColumn::cleared());

@@ -31,6 +31,9 @@ public:
     void compute();
     void clearColumns();
 
+    // The lane shows another track: every column is computed anew from its summary.
+    void setSummary(WaveViewData* summary);
+    WaveViewData* summary() const { return m_summary; }
     void setChannel(int channel) { m_channel = channel; }
     int channel() const { return m_channel; }
     bool isColumnMode() const { return m_columnMode; }

@@ -19,9 +19,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QTreeView>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -206,15 +208,70 @@ TEST_F(EditTrackOffsetDialogTest, AutoAlignFindsAKnownLagAndUndoes)
     EXPECT_EQ(doc().streamOffset(1), 0);
 }
 
-TEST_F(EditTrackOffsetDialogTest, UnrelatedTakesAreNotMoved)
+TEST_F(EditTrackOffsetDialogTest, AnyMeasuredLagIsAppliedAndOnlyNoLagChangesNothing)
 {
+    // Unrelated takes still give a lag: it is applied, as one edit.
     addTake(1000, 99);
     openDialog(EditTrackOffsetDialog::FirstTrack);
     const int before = doc().history().cursor();
+    const LagEstimate measured = window->measureTakeLag(nullptr);
+    ASSERT_TRUE(measured.valid);
+    ASSERT_NE(measured.lag, 0);
+    click("m_autoAlignButton");
+    EXPECT_EQ(doc().streamOffset(1), measured.lag);
+    EXPECT_EQ(doc().history().cursor(), before + 1);
+    EXPECT_TRUE(hint().startsWith(QStringLiteral("Auto-aligned: take.wav now starts ")))
+        << hint().toStdString();
+
+    // A silent take gives none.
+    const auto silent = temp.file("silent.wav");
+    TestSupport::writeWav(silent, std::vector<float>(size_t(kFrames), 0.0f), 1, kRate, SampleFormat::Pcm16);
+    ASSERT_TRUE(window->addTake(silent.string(), nullptr));
+    dialog->dataModified(window);
+    const int added = doc().history().cursor();
     click("m_autoAlignButton");
     EXPECT_EQ(hint(), QStringLiteral("The two audio tracks do not appear to correlate. Nothing changed."));
     EXPECT_EQ(doc().streamOffset(1), 0);
-    EXPECT_EQ(doc().history().cursor(), before);
+    EXPECT_EQ(doc().history().cursor(), added);
+}
+
+TEST_F(EditTrackOffsetDialogTest, ATypedStartIsTakenWhenTheDocumentCanHoldIt)
+{
+    addTake(0);
+    openDialog(EditTrackOffsetDialog::FirstTrack);
+    // The editor keeps what is typed within a billion milliseconds either way.
+    auto* delegate
+        = qobject_cast<NumericItemDelegate*>(child<QTreeView>("m_streamList")->itemDelegateForColumn(1));
+    ASSERT_TRUE(delegate);
+    std::unique_ptr<QWidget> editor(
+        delegate->createEditor(nullptr, QStyleOptionViewItem(), startCell(0)->index()));
+    auto* numeric = qobject_cast<NumericEditWidget*>(editor.get());
+    ASSERT_TRUE(numeric);
+    EXPECT_EQ(numeric->spinBox()->minimum(), -1e9);
+    EXPECT_EQ(numeric->spinBox()->maximum(), 1e9);
+    editor.reset();
+
+    // A negative start puts the take first: the reference follows it by as much.
+    startCell(0)->setData(-300.0, NumericValueRole); // ms: -2400 frames
+    EXPECT_EQ(doc().streamOffset(1), -2400);
+    EXPECT_EQ(doc().streamOffset(2), 0);
+    EXPECT_EQ(doc().primaryStore().getDataManager().leadIn(), 0);
+    EXPECT_EQ(doc().secondStore()->getDataManager().leadIn(), 2400);
+    EXPECT_EQ(doc().documentLength(), kFrames + 2400);
+    EXPECT_EQ(startCell(0)->text(), QStringLiteral("-300.000 ms"));
+    EXPECT_TRUE(hint().isEmpty()) << hint().toStdString();
+
+    // Starts that would put the document past its last frame: nothing changes.
+    const int before = doc().history().cursor();
+    for (const double ms : { 1e9, 268435000.0, -1e9 }) {
+        SCOPED_TRACE(ms);
+        startCell(0)->setData(ms, NumericValueRole);
+        EXPECT_EQ(hint(), QStringLiteral("Could not adjust the offset. See the log for details."));
+        EXPECT_EQ(doc().streamOffset(1), -2400);
+        EXPECT_EQ(doc().documentLength(), kFrames + 2400);
+        EXPECT_EQ(doc().history().cursor(), before);
+        EXPECT_EQ(startCell(0)->text(), QStringLiteral("-300.000 ms"));
+    }
 }
 
 TEST_F(EditTrackOffsetDialogTest, FollowsTheDocumentAndItsClosing)
