@@ -361,8 +361,9 @@ void AppEngineImplementation::openInputVolumeControl()
 {
     if (!m_mainApp)
         return;
-    auto control = createInputVolumeControl(&m_deviceOptions, true, nullptr);
-    m_inputVolume = std::move(control);
+    // The old control closes before the new one opens the same device.
+    m_inputVolume.reset();
+    m_inputVolume = createInputVolumeControl(&m_deviceOptions, true, m_mainApp->volumeControlListener());
     if (m_inputVolume)
         m_inputVolume->open();
 }
