@@ -3,6 +3,7 @@
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
 #include "AudioFiles/Mp3/Mp3Writer.h"
 #include "AudioFiles/Store/FileManagerReader.h"
+#include "AudioFiles/Store/StoreTexts.h"
 #include "Core/Log/Logger.h"
 
 #include <QElapsedTimer>
@@ -95,7 +96,7 @@ bool encodeMp3Frames(Mp3Writer& writer, FileManagerReader& reader, int64_t frame
     std::vector<float> floats(static_cast<size_t>(kMp3BlockFrames) * static_cast<size_t>(channels));
     std::vector<int16_t> shorts(floats.size());
     if (listener != nullptr)
-        listener->startProgress(QStringLiteral("Encoding compressed file"), true);
+        listener->startProgress(StoreTexts::text(66), true);
     reader.rewind();
     int64_t remaining = frames;
     while (remaining > 0) {

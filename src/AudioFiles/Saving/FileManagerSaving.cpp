@@ -9,6 +9,7 @@
 #include "AudioFiles/Saving/SoundFileReader.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "AudioFiles/Store/FileManagerReader.h"
+#include "AudioFiles/Store/StoreTexts.h"
 #include "Core/Files/Paths.h"
 #include "Core/Log/Logger.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -96,7 +97,7 @@ bool writeThroughSoundFile(const std::string& path, FileManagerReader& reader, i
     }
     std::vector<float> buffer(static_cast<size_t>(kWriteBlockFrames) * static_cast<size_t>(channels));
     if (listener != nullptr)
-        listener->startProgress(QStringLiteral("Encoding compressed file"), true);
+        listener->startProgress(StoreTexts::text(66), true);
     if (comment != nullptr && sf_set_string(file.handle(), SF_STR_COMMENT, comment->c_str()) != 0)
         logErrorText(texts.metadataFailed);
     reader.rewind();
