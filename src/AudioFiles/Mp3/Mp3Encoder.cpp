@@ -1,6 +1,7 @@
 #include "AudioFiles/Mp3/Mp3Encoder.h"
 
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
+#include "AudioFiles/Formats/FrameNumberFormatter.h"
 #include "AudioFiles/Mp3/Mp3Writer.h"
 #include "AudioFiles/Store/FileManagerReader.h"
 #include "AudioFiles/Store/StoreTexts.h"
@@ -118,6 +119,8 @@ bool encodeMp3Frames(Mp3Writer& writer, FileManagerReader& reader, int64_t frame
         }
     }
     const double seconds = double(timer.nsecsElapsed()) * 1e-9;
-    Logger::logf(3, "Mp3 encoding completed after %.2f seconds (%.2f s).", seconds, seconds);
+    const FrameNumberFormatter formatter(false, false, seconds);
+    Logger::logf(3, "Mp3 encoding completed after %.2f seconds (%s).", seconds,
+        formatter.formatStdString(2, true, seconds).c_str());
     return true;
 }
