@@ -304,6 +304,27 @@ TEST_F(SavingTest, WavWriterReportsProgressAndDepth)
 }
 
 // Writers that fail (short input, a cancel, a full disk) leave an existing target as it was.
+// Opus codes 8, 12, 16, 24 and 48 kHz only: a 44.1 kHz or 22.05 kHz source is written at 48 kHz,
+// as long as the source, with the sine in its place.
+TEST_F(SavingTest, OpusOfAnotherRateIsWrittenAt48kHz)
+{
+    for (const int rate : { 44100, 22050 }) {
+        SCOPED_TRACE(rate);
+        SineReader reader(2, 40000);
+        reader.rate = rate;
+        const std::string target = dir.file("sine" + std::to_string(rate) + ".opus").string();
+        ASSERT_TRUE(FileManager::writeEncodedFile(target, reader, 40000, true, nullptr, nullptr, true, 0.5));
+        const TestSupport::WavContents written = TestSupport::readSound(target);
+        EXPECT_EQ(written.sampleRate, 48000);
+        EXPECT_EQ(written.channels, 2);
+        EXPECT_EQ(int64_t(written.samples.size()) / 2, std::llround(40000.0 * 48000 / rate));
+        double power = 0.0;
+        for (float v : written.samples)
+            power += double(v) * v;
+        EXPECT_NEAR(std::sqrt(power / double(written.samples.size())), 0.3536, 0.03);
+    }
+}
+
 // The installed (translated) string table's texts 66 "Encoding compressed file", 70 "Writing file
 // contents to disk" and 71 "Decoding compressed file" name the work in the progress display.
 class TableTexts : public UiTextProvider {
