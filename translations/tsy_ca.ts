@@ -9079,14 +9079,6 @@ Trieu una altra carpeta.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Encoding compressed file</source>
-        <translation>S&apos;està codificant el fitxer comprimit</translation>
-    </message>
-    <message>
-        <source>Decoding compressed file</source>
-        <translation>S&apos;està descodificant el fitxer comprimit</translation>
-    </message>
-    <message>
         <source>Converting audio format…</source>
         <translation>S&apos;està convertint el format d&apos;àudio…</translation>
     </message>

@@ -9079,14 +9079,6 @@ Zvolte jinou složku.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Encoding compressed file</source>
-        <translation>Kódování komprimovaného souboru</translation>
-    </message>
-    <message>
-        <source>Decoding compressed file</source>
-        <translation>Dekódování komprimovaného souboru</translation>
-    </message>
-    <message>
         <source>Converting audio format…</source>
         <translation>Převod formátu zvuku…</translation>
     </message>

@@ -9079,14 +9079,6 @@ Bitte wählen Sie einen anderen Ordner.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Encoding compressed file</source>
-        <translation>Komprimierte Datei wird kodiert</translation>
-    </message>
-    <message>
-        <source>Decoding compressed file</source>
-        <translation>Komprimierte Datei wird dekodiert</translation>
-    </message>
-    <message>
         <source>Converting audio format…</source>
         <translation>Audioformat wird umgewandelt…</translation>
     </message>

@@ -9079,14 +9079,6 @@ Elija otra carpeta.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Encoding compressed file</source>
-        <translation>Codificando archivo comprimido</translation>
-    </message>
-    <message>
-        <source>Decoding compressed file</source>
-        <translation>Decodificando archivo comprimido</translation>
-    </message>
-    <message>
         <source>Converting audio format…</source>
         <translation>Convirtiendo formato de audio…</translation>
     </message>

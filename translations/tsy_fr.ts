@@ -9079,14 +9079,6 @@ Veuillez choisir un autre dossier.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Encoding compressed file</source>
-        <translation>Encodage du fichier compressé</translation>
-    </message>
-    <message>
-        <source>Decoding compressed file</source>
-        <translation>Décodage du fichier compressé</translation>
-    </message>
-    <message>
         <source>Converting audio format…</source>
         <translation>Conversion du format audio…</translation>
     </message>

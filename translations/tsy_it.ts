@@ -9079,14 +9079,6 @@ Scegliere un&apos;altra cartella.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Encoding compressed file</source>
-        <translation>Codifica del file compresso</translation>
-    </message>
-    <message>
-        <source>Decoding compressed file</source>
-        <translation>Decodifica del file compresso</translation>
-    </message>
-    <message>
         <source>Converting audio format…</source>
         <translation>Conversione del formato audio…</translation>
     </message>

@@ -9079,14 +9079,6 @@ Please choose a different folder.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>Encoding compressed file</source>
-        <translation>圧縮ファイルをエンコード中</translation>
-    </message>
-    <message>
-        <source>Decoding compressed file</source>
-        <translation>圧縮ファイルをデコード中</translation>
-    </message>
-    <message>
         <source>Converting audio format…</source>
         <translation>オーディオ形式を変換中…</translation>
     </message>

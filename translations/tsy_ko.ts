@@ -9079,14 +9079,6 @@ Please choose a different folder.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>Encoding compressed file</source>
-        <translation>압축 파일 인코딩 중</translation>
-    </message>
-    <message>
-        <source>Decoding compressed file</source>
-        <translation>압축 파일 디코딩 중</translation>
-    </message>
-    <message>
         <source>Converting audio format…</source>
         <translation>오디오 형식 변환 중…</translation>
     </message>

@@ -9079,14 +9079,6 @@ Wybierz inny folder.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Encoding compressed file</source>
-        <translation>Kodowanie pliku skompresowanego</translation>
-    </message>
-    <message>
-        <source>Decoding compressed file</source>
-        <translation>Dekodowanie pliku skompresowanego</translation>
-    </message>
-    <message>
         <source>Converting audio format…</source>
         <translation>Konwersja formatu dźwięku…</translation>
     </message>

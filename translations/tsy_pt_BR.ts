@@ -9079,14 +9079,6 @@ Escolha outra pasta.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Encoding compressed file</source>
-        <translation>Codificando arquivo compactado</translation>
-    </message>
-    <message>
-        <source>Decoding compressed file</source>
-        <translation>Decodificando arquivo compactado</translation>
-    </message>
-    <message>
         <source>Converting audio format…</source>
         <translation>Convertendo formato de áudio…</translation>
     </message>

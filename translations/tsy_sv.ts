@@ -9079,14 +9079,6 @@ Välj en annan mapp.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Encoding compressed file</source>
-        <translation>Kodar komprimerad fil</translation>
-    </message>
-    <message>
-        <source>Decoding compressed file</source>
-        <translation>Avkodar komprimerad fil</translation>
-    </message>
-    <message>
         <source>Converting audio format…</source>
         <translation>Konverterar ljudformat…</translation>
     </message>

@@ -9079,14 +9079,6 @@ Lütfen farklı bir klasör seçin.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>Encoding compressed file</source>
-        <translation>Sıkıştırılmış dosya kodlanıyor</translation>
-    </message>
-    <message>
-        <source>Decoding compressed file</source>
-        <translation>Sıkıştırılmış dosya çözülüyor</translation>
-    </message>
-    <message>
         <source>Converting audio format…</source>
         <translation>Ses biçimi dönüştürülüyor…</translation>
     </message>

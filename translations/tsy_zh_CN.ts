@@ -9079,14 +9079,6 @@ Please choose a different folder.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>Encoding compressed file</source>
-        <translation>正在编码压缩文件</translation>
-    </message>
-    <message>
-        <source>Decoding compressed file</source>
-        <translation>正在解码压缩文件</translation>
-    </message>
-    <message>
         <source>Converting audio format…</source>
         <translation>正在转换音频格式…</translation>
     </message>

@@ -9079,14 +9079,6 @@ Please choose a different folder.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>Encoding compressed file</source>
-        <translation>正在編碼壓縮檔案</translation>
-    </message>
-    <message>
-        <source>Decoding compressed file</source>
-        <translation>正在解碼壓縮檔案</translation>
-    </message>
-    <message>
         <source>Converting audio format…</source>
         <translation>正在轉換音訊格式…</translation>
     </message>

@@ -27,8 +27,10 @@ TEST_P(Quit, EndsWithStatusZeroAndLogsItsStartAndShutdown)
     const size_t firstLineEnd = log.find('\n');
     EXPECT_NE(log.substr(0, firstLineEnd).find("Program started"), std::string::npos) << log.substr(0, 200);
     size_t at = 0;
-    for (const char* line : { "completed initialization", "start shutdown", "finished shutdown",
-             "AppEngine: begin shutdown", "AppEngine: finished shutdown" }) {
+    for (const char* line : { "completed initialization", "start shutdown", "prune cache", "finished shutdown",
+             "AppEngine: begin shutdown", "AppEngine: stopped recording and playback",
+             "AppEngine: stopped tone generator\n", "AppEngine: stopped tone generator player\n",
+             "AppEngine: stopped midi", "AppEngine: finished shutdown" }) {
         const size_t found = log.find(line, at);
         EXPECT_NE(found, std::string::npos) << "no \"" << line << "\" after the lines before it in:\n" << log;
         if (found != std::string::npos)

@@ -90,7 +90,7 @@ protected:
     // selected range at 30 frames per second; exported images from the image source given), and
     // waits until its view shows a frame of it.
     void openClip(const fs::path& clip, const std::string& moreSettings = {},
-        const std::string& imageSource = "sourceMode=\"0\"")
+        const std::string& imageSource = "sourceMode=\"0\"", const std::string& videoExportAttributes = {})
     {
         fs::create_directories(world().dataFolder());
         fs::create_directories(exports());
@@ -101,7 +101,8 @@ protected:
             "  <VideoExport exportPath=\""
                 + folder
                 + "\" baseName=\"edited.mp4\" makeNamesUnique=\"false\" useRecordingFilename=\"false\" "
-                  "useRecordingFolder=\"false\" contentMode=\"0\" range=\"2\" includeAudio=\"true\" />\n"
+                  "useRecordingFolder=\"false\" contentMode=\"0\" range=\"2\" includeAudio=\"true\" "
+                + videoExportAttributes + " />\n"
                   "  <ImageExport "
                 + imageSource
                 + " videoFrameRate=\"30\" videoRange=\"0\" "
@@ -338,6 +339,78 @@ TEST_P(VideoInStepClips, ExportVideoWritesEachBeepOnItsFlashFrame)
             << " s sounds over frame " << *shown;
     }
 }
+
+// The sound of File > Export Video in each of its audio codecs, decoded by ffmpeg, holds the
+// document's sound sample for sample: exactly with ALAC, within AAC's error with AAC, each
+// sample in its place (no shift matches better) and as long (AAC may pad its last frame).
+struct ExportedSound {
+    const char* name;
+    int audioCodec;
+    // Least signal-to-error ratio in dB; 0 for exact.
+    double leastSignalToError;
+};
+
+class VideoExportSound : public VideoInStep, public testing::WithParamInterface<ExportedSound> {
+};
+
+double signalToError(const std::vector<float>& document, const std::vector<float>& exported, int lag)
+{
+    double signal = 0.0;
+    double error = 0.0;
+    const int frames = int(std::min(document.size(), exported.size()));
+    for (int i = std::max(0, -lag); i < frames && i + lag < frames; ++i) {
+        const double d = document[size_t(i)];
+        const double e = exported[size_t(i + lag)];
+        signal += d * d;
+        error += (e - d) * (e - d);
+    }
+    return 10.0 * std::log10(signal / std::max(error, 1e-30));
+}
+
+TEST_P(VideoExportSound, TheExportedSoundIsTheDocumentsSound)
+{
+    const std::string clip = MarkedClips::writeLongClip(world().folder(), "clip.mp4", MarkedClips::seconds, 25);
+    ASSERT_FALSE(clip.empty()) << "ffmpeg made no clip";
+    ASSERT_NO_FATAL_FAILURE(
+        openClip(clip, {}, "sourceMode=\"0\"", "audioCodec=\"" + std::to_string(GetParam().audioCodec) + "\""));
+    const fs::path file = exports() / "edited.mp4";
+    ASSERT_TRUE(exportThrough("ID_FILE_EXPORTVIDEO", "Export Video", "Export Now", file));
+
+    const fs::path project = world().folder() / "saved.tqproj";
+    ASSERT_FALSE(
+        remote.result("file.saveProject", { { "path", QString::fromStdString(project.string()) } }).isEmpty())
+        << remote.lastReply();
+    std::string error;
+    const std::vector<float> document = MarkedClips::decodedSound(project / "media/audio.wav", error);
+    ASSERT_FALSE(document.empty()) << error;
+    std::vector<float> exported = MarkedClips::decodedSound(file, error);
+    ASSERT_FALSE(exported.empty()) << error;
+    const std::optional<double> start = MarkedClips::firstSoundTime(file, error);
+    ASSERT_TRUE(start.has_value()) << error;
+    EXPECT_NEAR(*start, 0.0, 0.5 / MarkedClips::sampleRate) << "the exported sound starts late or early";
+    ASSERT_GE(exported.size(), document.size()) << "the exported sound is shorter than the document's";
+    EXPECT_LE(exported.size(), document.size() + 1024) << "the exported sound is longer than the document's";
+    exported.resize(document.size());
+
+    if (GetParam().leastSignalToError == 0.0) {
+        size_t wrong = 0;
+        size_t first = 0;
+        for (size_t i = 0; i < document.size(); ++i)
+            if (exported[i] != document[i] && wrong++ == 0)
+                first = i;
+        EXPECT_EQ(wrong, 0u) << "the first differing sample is " << first << ": " << exported[first] << " for "
+                             << document[first];
+    } else {
+        const double aligned = signalToError(document, exported, 0);
+        EXPECT_GE(aligned, GetParam().leastSignalToError);
+        for (int lag : { -64, -8, -1, 1, 8, 64 })
+            EXPECT_LT(signalToError(document, exported, lag), aligned) << "shifted by " << lag << " frames";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codecs, VideoExportSound,
+    testing::Values(ExportedSound { "Aac", 0, 20.0 }, ExportedSound { "Alac", 1, 0.0 }),
+    [](const testing::TestParamInfo<ExportedSound>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Clips, VideoInStepClips,
     testing::Values(Clip { "SoundStartsHalfASecondLater", "late.mp4", 0.5 },

@@ -943,6 +943,11 @@ void CKalventGraphApp::clearStatusReadouts(bool all)
         host->clearStatus(all);
 }
 
+VolumeControlListener* CKalventGraphApp::volumeControlListener() const
+{
+    return qobject_cast<MainWindow*>(mainWindow);
+}
+
 double CKalventGraphApp::refreshRate() const
 {
     const auto* window = qobject_cast<const MainWindow*>(mainWindow);

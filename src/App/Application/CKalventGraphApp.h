@@ -135,6 +135,7 @@ public:
     void startLevelMeterTimer() override;
     void stopLevelMeterTimer() override;
     void clearStatusReadouts(bool all) override;
+    VolumeControlListener* volumeControlListener() const override;
     void popupContextMenu(int menuId, QPoint globalPos, QObject* source, int flag) override;
     // The object on which the last context menu opened; null when none or when it is gone.
     QObject* lastContextMenuSource() const { return m_lastContextMenuSource; }

@@ -228,6 +228,10 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
 
     run.mainWindow = windows.createMainWindow();
     app.mainWindow = run.mainWindow.get();
+    // The input volume control needs the main window; the toolbar's slider reads it once the
+    // event loop runs.
+    if (run.engine->implementation())
+        run.engine->openInputVolumeControl();
     run.mainWindow->installEventFilter(&run.closeEndsRun);
     run.mainWindow->show();
     run.startupWarnings.release(run.warnings);

@@ -11,6 +11,7 @@
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
 #include "Core/Files/PartialFile.h"
 #include "AudioFiles/Store/FileManager.h"
+#include "AudioFiles/Store/StoreTexts.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Files/Paths.h"
 #include "Core/Files/UniqueNames.h"
@@ -430,7 +431,7 @@ bool AudioCacheFolder::decodeWithSoundFile(const QString& source, const QString&
     if (!output.open(QFile::encodeName(destination).constData(), SFM_WRITE))
         return false;
     if (listener != nullptr)
-        listener->startProgress(QStringLiteral("Decoding compressed file"), true);
+        listener->startProgress(StoreTexts::text(71), true);
 
     const sf_count_t total = input.info().frames;
     std::vector<float> floats;

@@ -1,6 +1,7 @@
 #include "AudioFiles/Codecs/FlacCodec.h"
 
 #include "AudioFiles/Store/FileManagerReader.h"
+#include "AudioFiles/Store/StoreTexts.h"
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
 #include "AudioFiles/Codecs/SampleConversion.h"
 #include "AudioFiles/Codecs/SoundFile.h"
@@ -12,7 +13,6 @@
 #include <FLAC++/encoder.h>
 #include <FLAC++/metadata.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -267,7 +267,7 @@ bool encodeFlacFile(const std::string& destinationPath, FileManagerReader& reade
     std::vector<float> floats(static_cast<size_t>(kBlockFrames) * static_cast<size_t>(channels));
     std::vector<FLAC__int32> ints(floats.size());
     if (listener)
-        listener->startProgress(QCoreApplication::translate("QObject", "Encoding compressed file"), true);
+        listener->startProgress(StoreTexts::text(66), true);
     reader.rewind();
 
     bool ok = true;
@@ -332,7 +332,7 @@ bool decodeFlacToWav(const std::string& sourcePath, const std::string& destinati
     }
     decoder.setDestination(partPath);
     if (listener)
-        listener->startProgress(QCoreApplication::translate("QObject", "Decoding compressed file"), true);
+        listener->startProgress(StoreTexts::text(71), true);
 
     const bool reachedEnd
         = decoder.process_until_end_of_stream() && decoder.get_state() == FLAC__STREAM_DECODER_END_OF_STREAM;

@@ -5,6 +5,7 @@
 #include "AudioFiles/Formats/FrameNumberFormatter.h"
 #include "Core/Files/FileOperations.h"
 #include "Core/Files/GivenEnvironment.h"
+#include "Core/Files/PartialFile.h"
 #include "Core/Log/Logger.h"
 
 #include <QCoreApplication>
@@ -143,12 +144,13 @@ bool convertFile(const QString& inputPath, const QString& outputPath, MediaProgr
     const QString program = getExecutablePath(false);
     if (program.isEmpty())
         return false;
-    IO::removeFile(outputPath);
-    if (QFileInfo::exists(outputPath))
+    // A folder at the output path can never be replaced by the converted file.
+    if (QFileInfo(outputPath).isDir())
         return false;
     const double length = lengthSeconds > 0 ? lengthSeconds : 1.0;
     // ffmpeg writes beside the output under a name with the same suffix (it picks the container
-    // from it); the file is renamed only after success, so a failed run leaves nothing half-written.
+    // from it); the file is renamed over the output only after success, so a failed run leaves
+    // nothing half-written and an old file at the output path as it was.
     const QFileInfo outputInfo(outputPath);
     const QString partPath = outputInfo.absolutePath() + QStringLiteral("/.part-") + outputInfo.fileName();
     IO::removeFile(partPath);
@@ -183,7 +185,7 @@ bool convertFile(const QString& inputPath, const QString& outputPath, MediaProgr
     converter.handleProgressText(process->readAllStandardOutput());
     const double seconds = static_cast<double>(timer.elapsed()) / 1000.0;
     if (started && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0
-        && QFile::rename(partPath, outputPath)) {
+        && PartialFile::moveOver(QFile::encodeName(partPath).toStdString(), QFile::encodeName(outputPath).toStdString())) {
         Logger::logf(Logger::Message, "Audio file conversion completed after %.2f seconds (%s).", seconds,
             formatter.formatStdString(2, true, seconds).c_str());
         flushLog();

@@ -5,6 +5,7 @@
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
 #include "AudioFiles/Formats/FrameNumberFormatter.h"
 #include "Core/Files/FileOperations.h"
+#include "Core/Files/PartialFile.h"
 #include "Core/Log/Logger.h"
 
 #include <QCoreApplication>
@@ -63,15 +64,17 @@ bool muxVideoAndAudio(const QString& videoPath, const QString& audioPath, const 
     const QString program = getExecutablePath(false);
     if (program.isEmpty())
         return false;
-    IO::removeFile(outputPath);
-    if (QFileInfo::exists(outputPath)) {
+    const auto cannotReplace = [&] {
         logErrorQString(
             QStringLiteral("ffmpeg mux: cannot replace the existing output file '%1'. It is most "
                            "likely still open - in this application's video player, or in another "
                            "program - so it can be neither deleted nor overwritten.")
                 .arg(outputPath));
         return false;
-    }
+    };
+    // A folder at the output path can never be replaced by the joined file: nothing is started.
+    if (QFileInfo(outputPath).isDir())
+        return cannotReplace();
     const QString partPath = partialPath(outputPath);
     IO::removeFile(partPath);
     const QStringList arguments = muxArguments(videoPath, audioPath, audioCodec, partPath, bitRateKbps);
@@ -127,14 +130,18 @@ bool muxVideoAndAudio(const QString& videoPath, const QString& audioPath, const 
     }
     takeProgress();
     const double seconds = static_cast<double>(timer.elapsed()) / 1000.0;
-    if (started && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0
-        && QFile::rename(partPath, outputPath)) {
+    const bool succeeded = started && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    // The old output stays until the joined file is whole; then it is replaced in one step.
+    if (succeeded
+        && PartialFile::moveOver(QFile::encodeName(partPath).toStdString(), QFile::encodeName(outputPath).toStdString())) {
         Logger::logf(Logger::Message, "ffmpeg mux completed after %.2f seconds (%s).", seconds,
             formatter.formatStdString(2, true, seconds).c_str());
         flushLog();
         return true;
     }
     IO::removeFile(partPath);
+    if (succeeded)
+        return cannotReplace();
     Logger::logf(Logger::Error, "ffmpeg mux returned error %i (%s) after %.2f seconds (exit code %i).",
         static_cast<int>(process->error()), process->errorString().toUtf8().constData(), seconds,
         started ? process->exitCode() : -1);

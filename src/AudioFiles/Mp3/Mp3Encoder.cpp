@@ -1,8 +1,10 @@
 #include "AudioFiles/Mp3/Mp3Encoder.h"
 
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
+#include "AudioFiles/Formats/FrameNumberFormatter.h"
 #include "AudioFiles/Mp3/Mp3Writer.h"
 #include "AudioFiles/Store/FileManagerReader.h"
+#include "AudioFiles/Store/StoreTexts.h"
 #include "Core/Log/Logger.h"
 
 #include <QElapsedTimer>
@@ -95,7 +97,7 @@ bool encodeMp3Frames(Mp3Writer& writer, FileManagerReader& reader, int64_t frame
     std::vector<float> floats(static_cast<size_t>(kMp3BlockFrames) * static_cast<size_t>(channels));
     std::vector<int16_t> shorts(floats.size());
     if (listener != nullptr)
-        listener->startProgress(QStringLiteral("Encoding compressed file"), true);
+        listener->startProgress(StoreTexts::text(66), true);
     reader.rewind();
     int64_t remaining = frames;
     while (remaining > 0) {
@@ -117,6 +119,8 @@ bool encodeMp3Frames(Mp3Writer& writer, FileManagerReader& reader, int64_t frame
         }
     }
     const double seconds = double(timer.nsecsElapsed()) * 1e-9;
-    Logger::logf(3, "Mp3 encoding completed after %.2f seconds (%.2f s).", seconds, seconds);
+    const FrameNumberFormatter formatter(false, false, seconds);
+    Logger::logf(3, "Mp3 encoding completed after %.2f seconds (%s).", seconds,
+        formatter.formatStdString(2, true, seconds).c_str());
     return true;
 }

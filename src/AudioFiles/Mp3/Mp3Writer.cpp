@@ -63,6 +63,22 @@ bool resolve(QLibrary& library, const char* name, Function& out)
     return out != nullptr;
 }
 
+// The rest of the encoder interface this writer is built against: a library that lacks one of
+// these is not taken, although the writer calls none of them.
+bool resolvesTheRest(QLibrary& library)
+{
+    static const char* const names[] = { "lame_set_copyright", "lame_set_original", "lame_set_extension",
+        "lame_set_error_protection", "lame_set_strict_ISO", "lame_set_compression_ratio", "lame_set_quality",
+        "lame_set_lowpassfreq", "lame_set_highpassfreq", "lame_set_lowpasswidth", "lame_set_highpasswidth",
+        "lame_set_mode", "lame_set_force_ms", "lame_set_VBR_mean_bitrate_kbps", "lame_set_VBR_min_bitrate_kbps",
+        "lame_set_VBR_max_bitrate_kbps", "lame_set_noATH", "lame_set_ATHtype", "lame_set_useTemporal" };
+    for (const char* name : names) {
+        if (library.resolve(name) == nullptr)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool Mp3Writer::ensureLoaded()
@@ -86,7 +102,8 @@ bool Mp3Writer::ensureLoaded()
         && resolve(library, "get_lame_short_version", api.shortVersion)
         && resolve(library, "lame_get_lametag_frame", api.lametagFrame)
         && resolve(library, "lame_set_bWriteVbrTag", api.setWriteVbrTag)
-        && resolve(library, "lame_set_errorf", api.setErrorf) && resolve(library, "lame_close", api.close);
+        && resolve(library, "lame_set_errorf", api.setErrorf) && resolve(library, "lame_close", api.close)
+        && resolvesTheRest(library);
     if (!all) {
         logErrorText("Could not locate lame");
         return false;
@@ -155,7 +172,8 @@ bool Mp3Writer::initialise()
     const std::string partial = PartialFile::reserve(m_target.toStdString());
     m_file.setFileName(QString::fromStdString(partial));
     if (partial.empty() || !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        m_error = QStringLiteral("Can't create MP3 file.");
+        // The file's error has no text of its own in the log: "Unknown error" stands for it.
+        m_error.clear();
         m_systemReason = partial.empty() ? QString::fromLocal8Bit(std::strerror(errno)) : m_file.errorString();
         if (!partial.empty())
             QFile::remove(QString::fromStdString(partial));

@@ -5,10 +5,12 @@
 #include "AudioFiles/Mp3/Mp3Encoder.h"
 #include "AudioFiles/Saving/FileConsolidator.h"
 #include "AudioFiles/Saving/ListenerTransferProgress.h"
+#include "AudioFiles/Saving/ResamplingReader.h"
 #include "Core/Files/PartialFile.h"
 #include "AudioFiles/Saving/SoundFileReader.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "AudioFiles/Store/FileManagerReader.h"
+#include "AudioFiles/Store/StoreTexts.h"
 #include "Core/Files/Paths.h"
 #include "Core/Log/Logger.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -96,7 +98,7 @@ bool writeThroughSoundFile(const std::string& path, FileManagerReader& reader, i
     }
     std::vector<float> buffer(static_cast<size_t>(kWriteBlockFrames) * static_cast<size_t>(channels));
     if (listener != nullptr)
-        listener->startProgress(QStringLiteral("Encoding compressed file"), true);
+        listener->startProgress(StoreTexts::text(66), true);
     if (comment != nullptr && sf_set_string(file.handle(), SF_STR_COMMENT, comment->c_str()) != 0)
         logErrorText(texts.metadataFailed);
     reader.rewind();
@@ -187,6 +189,11 @@ int bytesPerSample(int format)
     }
 }
 
+bool isOpusRate(int rate)
+{
+    return rate == 8000 || rate == 12000 || rate == 16000 || rate == 24000 || rate == 48000;
+}
+
 std::string lowerSuffix(const std::string& path)
 {
     return QFileInfo(QString::fromStdString(path)).suffix().toLower().toStdString();
@@ -207,6 +214,16 @@ bool FileManager::writeEncodedFile(const std::string& path, FileManagerReader& r
     const int format = !ogg ? (SF_FORMAT_FLAC | SF_FORMAT_PCM_16)
         : opus              ? (SF_FORMAT_OGG | SF_FORMAT_OPUS)
                             : (SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+    if (ogg && opus && !isOpusRate(reader.sampleRate()) && reader.sampleRate() > 0) {
+        // Opus codes only some rates (and always decodes at 48 kHz): another rate is resampled.
+        ResamplingReader resampled(reader, frames, 48000);
+        if (!resampled.isValid()) {
+            logErrorText("Could not initialize sample rate converter");
+            return false;
+        }
+        return writeThroughSoundFile(
+            path, resampled, resampled.frames(), format, &quality, listener, comment, kEncodedTexts);
+    }
     return writeThroughSoundFile(path, reader, frames, format, ogg ? &quality : nullptr, listener, comment, kEncodedTexts);
 }
 

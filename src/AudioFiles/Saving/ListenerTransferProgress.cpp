@@ -1,6 +1,7 @@
 #include "AudioFiles/Saving/ListenerTransferProgress.h"
 
 #include "AudioFiles/FFmpeg/MediaProgressListener.h"
+#include "AudioFiles/Store/StoreTexts.h"
 
 ListenerTransferProgress::ListenerTransferProgress(MediaProgressListener* listener, int64_t total)
     : m_listener(listener)
@@ -11,7 +12,7 @@ ListenerTransferProgress::ListenerTransferProgress(MediaProgressListener* listen
 void ListenerTransferProgress::start()
 {
     if (m_listener != nullptr)
-        m_listener->startProgress(QStringLiteral("Writing file contents to disk"), true);
+        m_listener->startProgress(StoreTexts::text(70), true);
 }
 
 bool ListenerTransferProgress::addFrames(int64_t frames)

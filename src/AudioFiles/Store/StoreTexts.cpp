@@ -46,6 +46,9 @@ QString text(int id)
         { 57, "Cannot paste between files with different channel counts or sampling rates." },
         { 61, "Cannot open file because it is too large." },
         { 62, "Files with more than two channels cannot be opened. Only mono and stereo are supported." },
+        { 66, "Encoding compressed file" },
+        { 70, "Writing file contents to disk" },
+        { 71, "Decoding compressed file" },
     };
     const auto found = builtIn.find(id);
     return found == builtIn.end() ? QString() : QString::fromUtf8(found->second);

@@ -218,9 +218,13 @@ void AppEngineImplementation::shutdown(bool verbose)
     // and tone players end here.
     m_toneGenerator->stop();
     m_devices->stopAllTones();
+    if (verbose)
+        logMessageText("AppEngine: stopped tone generator");
+    m_devices->stopTonePlayers();
+    if (verbose)
+        logMessageText("AppEngine: stopped tone generator player");
     m_devices->attachRecorder(nullptr);
     m_devices->closeMidi();
-    m_devices->stopTonePlayers();
     m_inputVolume.reset();
     if (m_recorder) {
         m_recorder->setClient(nullptr);
@@ -229,8 +233,10 @@ void AppEngineImplementation::shutdown(bool verbose)
     }
     // The last stream is gone; the null player opens none.
     m_portAudio.reset();
-    if (verbose)
+    if (verbose) {
+        logMessageText("AppEngine: stopped midi");
         logMessageText("AppEngine: finished shutdown");
+    }
     m_shutDown = true;
 }
 
@@ -361,8 +367,9 @@ void AppEngineImplementation::openInputVolumeControl()
 {
     if (!m_mainApp)
         return;
-    auto control = createInputVolumeControl(&m_deviceOptions, true, nullptr);
-    m_inputVolume = std::move(control);
+    // The old control closes before the new one opens the same device.
+    m_inputVolume.reset();
+    m_inputVolume = createInputVolumeControl(&m_deviceOptions, true, m_mainApp->volumeControlListener());
     if (m_inputVolume)
         m_inputVolume->open();
 }
@@ -862,6 +869,11 @@ void AppEngineImplementation::applyLoadedSettings()
     setCacheFolder(m_deviceOptions.recordingTempFolder);
     // The temp folder is not emptied here: it holds the recordings of runs that ended
     // unexpectedly, which the main window rescues after start-up.
+    Options::EggDisplaySettings& egg = m_options.eggDisplaySettings;
+    if (egg.EggColorMap2.empty())
+        egg.EggColorMap2 = "Blue-Dark Orange";
+    if (egg.DEggColorMap.empty())
+        egg.DEggColorMap = "Cherry";
     // The lists were made before the settings were read and the texts translated: they are made
     // again for the interface read, the saved devices are chosen by name, and the recorder
     // follows the chosen input.

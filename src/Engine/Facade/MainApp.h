@@ -3,6 +3,7 @@
 #include <QPoint>
 
 class QObject;
+class VolumeControlListener;
 
 // How the engine calls back into the application object.
 // Threads: main thread only.
@@ -23,6 +24,8 @@ public:
     virtual void stopLevelMeterTimer() = 0;
     // Empties the status bar's read-outs; with all the time too.
     virtual void clearStatusReadouts(bool all) = 0;
+    // Told when the input device's volume changes (the main window); none without a main window.
+    virtual VolumeControlListener* volumeControlListener() const { return nullptr; }
     // Shows the main window's context menu of kind menuId (1 spectrum view, 2 spectrogram view,
     // 10 and 11 a slider handle, ...) at globalPos for the view source; flag 0 for a view's own menu.
     virtual void popupContextMenu(int menuId, QPoint globalPos, QObject* source, int flag)

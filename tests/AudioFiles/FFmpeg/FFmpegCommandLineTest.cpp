@@ -131,15 +131,16 @@ TEST_F(FFmpegCommandLineTest, ConvertsOggToWavWithProgress)
     EXPECT_FALSE(fs::exists(dir.file(".part-tone.wav")));
 }
 
-TEST_F(FFmpegCommandLineTest, FailedConversionRemovesOldAndPartialOutput)
+TEST_F(FFmpegCommandLineTest, FailedConversionKeepsTheOldOutputAndLeavesNoPartial)
 {
     const fs::path input = dir.file("garbage.mp3");
     TestSupport::writeFile(input, std::string(4000, 'x'));
     const fs::path output = dir.file("out.wav");
     TestSupport::writeFile(output, "old contents");
     EXPECT_FALSE(FFmpegCommandLine::convertFile(q(input), q(output), nullptr, {}, 0));
-    EXPECT_FALSE(fs::exists(output));
+    EXPECT_EQ(TestSupport::readFile(output), "old contents");
     EXPECT_FALSE(fs::exists(dir.file(".part-out.wav")));
+    fs::remove(output);
 
     // A truncated file fails the same way, never leaving half an output behind.
     const fs::path whole = dir.file("whole.flac");

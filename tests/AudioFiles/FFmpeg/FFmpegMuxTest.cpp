@@ -129,6 +129,14 @@ TEST_F(FFmpegMuxTest, FailuresAndCancellationLeaveNoOutput)
     EXPECT_NE(log().find("ffmpeg mux returned error"), std::string::npos);
     EXPECT_FALSE(fs::exists(output));
 
+    // A file the failed join was to replace stays as it was.
+    TestSupport::writeFile(output, "old contents");
+    EXPECT_FALSE(
+        FFmpegCommandLine::muxWithAac(q(dir.file("missing.mp4")), q(audio), q(output), nullptr, 0, 2.0));
+    EXPECT_EQ(TestSupport::readFile(output), "old contents");
+    EXPECT_FALSE(fs::exists(dir.file(".part-joined.mp4")));
+    fs::remove(output);
+
     RecordingListener listener;
     listener.cancelled = true;
     EXPECT_FALSE(FFmpegCommandLine::muxWithAac(q(video), q(audio), q(output), &listener, 0, 2.0));

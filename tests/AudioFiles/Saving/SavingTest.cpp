@@ -6,6 +6,8 @@
 #include "AudioFiles/Mp3/Mp3Encoder.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "AudioFiles/Store/FileManagerReader.h"
+#include "AudioFiles/Codecs/FlacCodec.h"
+#include "Core/Text/UiTextProvider.h"
 #include "Cache/MemoryCacheDB.h"
 #include "MediaTestSupport.h"
 #include "TestSupport/TempDir.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -265,7 +268,7 @@ public:
         , left(available)
     {
     }
-    int sampleRate() const override { return 44100; }
+    int sampleRate() const override { return rate; }
     int channelCount() const override { return channels; }
     int bitsPerSample() const override { return bits; }
     void rewind() override { position = 0; }
@@ -273,12 +276,13 @@ public:
     {
         const int32_t n = int32_t(std::min<int64_t>(frames, left - position));
         for (int32_t i = 0; i < n * channels; ++i)
-            buffer[i] = 0.5f * float(std::sin(2.0 * M_PI * 440.0 * double(position + i / channels) / 44100.0));
+            buffer[i] = 0.5f * float(std::sin(2.0 * M_PI * 440.0 * double(position + i / channels) / rate));
         position += n;
         return std::max(n, 0);
     }
 
     int channels;
+    int rate = 44100;
     int bits = 16;
     int64_t left;
     int64_t position = 0;
@@ -300,6 +304,73 @@ TEST_F(SavingTest, WavWriterReportsProgressAndDepth)
 }
 
 // Writers that fail (short input, a cancel, a full disk) leave an existing target as it was.
+// Opus codes 8, 12, 16, 24 and 48 kHz only: a 44.1 kHz or 22.05 kHz source is written at 48 kHz,
+// as long as the source, with the sine in its place.
+TEST_F(SavingTest, OpusOfAnotherRateIsWrittenAt48kHz)
+{
+    for (const int rate : { 44100, 22050 }) {
+        SCOPED_TRACE(rate);
+        SineReader reader(2, 40000);
+        reader.rate = rate;
+        const std::string target = dir.file("sine" + std::to_string(rate) + ".opus").string();
+        ASSERT_TRUE(FileManager::writeEncodedFile(target, reader, 40000, true, nullptr, nullptr, true, 0.5));
+        const TestSupport::WavContents written = TestSupport::readSound(target);
+        EXPECT_EQ(written.sampleRate, 48000);
+        EXPECT_EQ(written.channels, 2);
+        EXPECT_EQ(int64_t(written.samples.size()) / 2, std::llround(40000.0 * 48000 / rate));
+        double power = 0.0;
+        for (float v : written.samples)
+            power += double(v) * v;
+        EXPECT_NEAR(std::sqrt(power / double(written.samples.size())), 0.3536, 0.03);
+    }
+}
+
+// The installed (translated) string table's texts 66 "Encoding compressed file", 70 "Writing file
+// contents to disk" and 71 "Decoding compressed file" name the work in the progress display.
+class TableTexts : public UiTextProvider {
+public:
+    QString getString(int id) const override { return texts.count(id) ? texts.at(id) : QString(); }
+    std::string translateContentName(const std::string& text) const override { return text; }
+    std::map<int, QString> texts { { 66, "kodiert" }, { 70, "geschrieben" }, { 71, "dekodiert" } };
+};
+
+TEST_F(SavingTest, ProgressTellsTheInstalledTexts)
+{
+    TableTexts texts;
+    UiTextProvider::install(&texts);
+    const auto labels = [](const MediaTest::RecordingListener& listener) {
+        QStringList all;
+        for (const QString& label : listener.labels)
+            all += label;
+        return all.join(QLatin1Char('|')).toStdString();
+    };
+    SineReader reader(1, 20000);
+    MediaTest::RecordingListener wav;
+    EXPECT_TRUE(FileManager::writeWavFile(dir.file("a.wav").string(), reader, 20000, &wav, nullptr, 16));
+    MediaTest::RecordingListener ogg;
+    EXPECT_TRUE(FileManager::writeEncodedFile(dir.file("a.ogg").string(), reader, 20000, true, &ogg, nullptr, false, 0.4));
+    MediaTest::RecordingListener mp3;
+    EXPECT_TRUE(encodeMp3WithPreset(dir.file("a.mp3").string(), reader, 20000, 3, &mp3));
+    MediaTest::RecordingListener flac;
+    EXPECT_TRUE(encodeFlacFile(dir.file("a.flac").string(), reader, 20000, &flac, nullptr, 0, -1));
+    for (const auto* listener : { &wav, &ogg, &mp3, &flac })
+        EXPECT_EQ(labels(*listener), "kodiert");
+
+    // A document saved into a new file tells the copying of its audio.
+    ASSERT_NO_FATAL_FAILURE(openEditedDocument());
+    MediaTest::RecordingListener save;
+    ASSERT_TRUE(store.saveToFile(dir.file("saved.wav").string(), nullptr, &save, nullptr));
+    EXPECT_EQ(labels(save), "geschrieben");
+
+    // An Ogg source is decoded into the cache.
+    CacheFileEntry entry(QString::fromStdString(dir.file("a.ogg").string()), &folder, &db);
+    FileManager opened(&device, nullptr);
+    MediaTest::RecordingListener decode;
+    ASSERT_TRUE(opened.openFile(dir.file("a.ogg").string(), true, &entry, &decode));
+    EXPECT_EQ(labels(decode), "dekodiert");
+    UiTextProvider::install(nullptr);
+}
+
 TEST_F(SavingTest, FailedWritersKeepTheOldTarget)
 {
     struct Case {

@@ -71,4 +71,20 @@ TEST_F(EngineSettingsTest, LoadAppliesLoggingAmbitusAndAnalyzers)
     Logger::getInstance()->level = savedLevel;
 }
 
+TEST_F(EngineSettingsTest, LoadNamesTheEggGradientsThatAreEmpty)
+{
+    Options::EggDisplaySettings& egg = engine.getOptions().eggDisplaySettings;
+    egg.EggColorMap2.clear();
+    egg.DEggColorMap.clear();
+    engine.applyLoadedSettings();
+    EXPECT_EQ(egg.EggColorMap2, "Blue-Dark Orange");
+    EXPECT_EQ(egg.DEggColorMap, "Cherry");
+
+    egg.EggColorMap2 = "Fire";
+    egg.DEggColorMap = "Jet";
+    engine.applyLoadedSettings();
+    EXPECT_EQ(egg.EggColorMap2, "Fire");
+    EXPECT_EQ(egg.DEggColorMap, "Jet");
+}
+
 } // namespace
