@@ -599,8 +599,10 @@ private:
     // rendered or the listener cancelled.
     int32_t renderAudibleMix(const FrameRange& range, std::vector<float>& samples, int& channels, int& rate,
         MediaProgressListener* listener);
-    // Canonical (or clean absolute) and lower case, for comparing a target with the own file.
-    static QString canonicalLowerCase(const std::string& path);
+    // Whether a target path names the document's own file: both exist and are one file (the same
+    // device and inode, so that a link or another spelling of the path counts, and a name that
+    // differs only in letter case from the own file's names another file).
+    static bool isSameExistingFile(const std::string& path, const std::string& other);
     // A file of the file system (not a folder) at a path that is not empty.
     static bool isExistingFile(const std::string& path);
     // A project needs the slider record; false (logged) when none can be made.
