@@ -49,6 +49,8 @@ QString SessionHandle::displayName() const
 QString SessionHandle::windowTitle() const
 {
     QString title = displayName();
+    if (title.isEmpty())
+        return title;
     if (m_viewData->windowNumber() != 0)
         title = QStringLiteral("%1:%2").arg(title).arg(m_viewData->windowNumber());
     if (isModified())
