@@ -488,6 +488,9 @@ public:
     // with the video take's file or -1.
     bool registerRecordedTake(int32_t startFrame, int32_t gap, int32_t videoFile = -1);
     void deleteSelection(FileSessionViewData& window);
+    // Deletes [range) with undo; a recording that clears itself every few seconds (the option
+    // "clearRecordingTimeS") deletes again and again, so its history keeps the last five steps.
+    void deleteRange(const FrameRange& range);
     void clearAll();
     void cropToSelection(FileSessionViewData& window);
     // Releases the content when all files close: the second track goes without undo and the

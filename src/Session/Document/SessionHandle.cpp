@@ -2,7 +2,6 @@
 
 #include "AudioFiles/Store/FileManager.h"
 #include "Core/Files/FileOperations.h"
-#include "Engine/Commands/AudioFileDeleteCommand.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Session/Document/FileSessionImplementation.h"
@@ -272,9 +271,7 @@ void SessionHandle::deleteSelectedRange()
     FileManager& store = m_document->primaryStore();
     const FrameRange range = selection().intersection(FrameRange(0, store.getEndFrame()));
     setSelection(FrameRange());
-    if (!range.isEmpty())
-        m_document->execute(
-            new FileManagerCommands::AudioFileDeleteCommand(*m_document, range.start, range.end));
+    m_document->deleteRange(range);
 }
 
 void SessionHandle::syncPlaybackCursor()

@@ -4,6 +4,7 @@
 #include "Engine/Commands/AudioFileCopyCommand.h"
 #include "Engine/Commands/CommandProcessor.h"
 #include "Session/Document/FileSessionImplementation.h"
+#include "Settings/Options/KalventGraphOptions.h"
 
 #include <sndfile.h>
 
@@ -157,6 +158,30 @@ TEST_F(DocumentEditingTest, NormalisingSkipsRangesAtTheLevelAndGivesChannelsThei
         EXPECT_NEAR(right, c.right, 1e-3f);
         stereo.normalizeSelection(true, c.levelDb);
         EXPECT_EQ(stereo.document().history().size(), 1) << "both channels at the level";
+    }
+}
+
+// A recording that clears itself after some seconds deletes again and again: with the option on,
+// a delete keeps the history at five steps.
+TEST_F(DocumentEditingTest, DeletingWhileRecordingsClearThemselvesKeepsFiveSteps)
+{
+    struct Case {
+        int clearSeconds;
+        int steps;
+    };
+    const Case cases[] = { { 0, 8 }, { 2, 5 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clearSeconds);
+        const int before = engine.getOptions().clearRecordingTimeS;
+        engine.getOptions().clearRecordingTimeS = c.clearSeconds;
+        auto window = openTone();
+        for (int i = 0; i < 8; ++i) {
+            window->setSelection(FrameRange(0, 100));
+            window->deleteSelection();
+        }
+        engine.getOptions().clearRecordingTimeS = before;
+        EXPECT_EQ(window->document().history().size(), c.steps);
+        EXPECT_EQ(window->fileManager().getEndFrame(), 8000 - 800);
     }
 }
 
