@@ -20,7 +20,9 @@ SessionHandle::SessionHandle(AppEngine& engine, const SessionEnvironment& enviro
     m_document->attachWindow(*this);
     if (other) {
         m_document->takeOverTimeLine(*m_viewData, *other->m_viewData);
+        // A window that the document's remembered view names shows the view it had.
         m_document->takeFurtherWindowView(*this);
+        m_document->applyPendingWindowView(*this);
     } else if (const AppEngineImplementation* shared = engine.implementation()) {
         // A new window shows the frequency range and scale mode that every window shows.
         m_viewData->drawTables.setFrequencyAxis(shared->frequencyScale());
