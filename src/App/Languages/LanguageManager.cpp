@@ -2,6 +2,7 @@
 
 #include "Core/Files/StandardFolders.h"
 #include "Core/Log/Logger.h"
+#include "Diagnostics/System/SystemInfoQt.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -208,6 +209,8 @@ bool LanguageManager::installTranslators(bool reload)
     if (loadShipped(m_programTranslator, QStringLiteral("tsy_") + code, &loaded)
         && QCoreApplication::installTranslator(&m_programTranslator)) {
         logMessageQString(QStringLiteral("Installed translation '%1'").arg(loaded.replace(QLatin1Char('\\'), QLatin1Char('/'))));
+        // Support requests and the system report name the language the texts are in now.
+        SystemInfoQt::getInstance().setUILanguage(code);
     }
     m_installed = m_chosen;
     m_installedOnce = true;

@@ -7,6 +7,7 @@
 #include "App/Startup/HeldWarnings.h"
 #include "App/Startup/MainWindowFactory.h"
 #include "App/Startup/MessageBoxWarningPresenter.h"
+#include "App/Startup/PluginFolder.h"
 #include "App/Startup/QtMessageForwarding.h"
 #include "App/Startup/TerminationSignals.h"
 #include "App/Style/ProxyStyle.h"
@@ -170,6 +171,7 @@ int start(Run& run, int& argc, char** argv, MainWindowFactory& windows)
         qputenv("QML_DISABLE_DISK_CACHE", "1");
     CKalventGraphApp::setApplicationNames();
     qInstallMessageHandler(qtMessageHandler);
+    QCoreApplication::addLibraryPath(PluginFolder::forProgram(argc >= 1 ? argv[0] : nullptr));
 
     // What the application object warns of while it is made shows with the main window.
     WarningPresenter::install(&run.startupWarnings);

@@ -23,16 +23,27 @@ CommandProcessor::~CommandProcessor()
     clear();
 }
 
+void CommandProcessor::setLimit(int limit)
+{
+    m_limit = std::max(limit, 1);
+    trimToLimit();
+}
+
+void CommandProcessor::trimToLimit()
+{
+    while (m_cursor > m_limit) {
+        m_commands.pop_front();
+        --m_cursor;
+    }
+}
+
 void CommandProcessor::execute(Command* command, bool alreadyDone)
 {
     std::unique_ptr<Command> owned(command);
     dropRedoTail();
     m_commands.push_back(std::move(owned));
     m_cursor = size();
-    while (m_cursor > m_limit) {
-        m_commands.pop_front();
-        --m_cursor;
-    }
+    trimToLimit();
     logCommand("Executing", *command);
     if (alreadyDone)
         return;

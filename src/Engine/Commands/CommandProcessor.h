@@ -34,8 +34,12 @@ public:
     int cursor() const { return m_cursor; }
     int size() const { return static_cast<int>(m_commands.size()); }
     int limit() const { return m_limit; }
+    // A new limit (below 1 taken as 1); the oldest done commands beyond it go at once.
+    void setLimit(int limit);
 
 private:
+    void trimToLimit();
+
     std::deque<std::unique_ptr<Command>> m_commands;
     int m_cursor = 0;
     int m_limit;

@@ -697,7 +697,16 @@ void FileSessionImplementation::deleteSelection(FileSessionViewData& window)
     if (selection.isEmpty())
         return;
     m_engine.stopRecordingAndPlayback(true);
-    execute(new FileManagerCommands::AudioFileDeleteCommand(*this, selection.start, selection.end));
+    deleteRange(selection);
+}
+
+void FileSessionImplementation::deleteRange(const FrameRange& range)
+{
+    if (range.isEmpty())
+        return;
+    if (m_engine.getOptions().clearRecordingTimeS >= 1)
+        m_history.setLimit(5);
+    execute(new FileManagerCommands::AudioFileDeleteCommand(*this, range.start, range.end));
 }
 
 void FileSessionImplementation::clearAll()

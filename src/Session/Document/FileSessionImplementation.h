@@ -493,6 +493,9 @@ public:
     // with the video take's file or -1.
     bool registerRecordedTake(int32_t startFrame, int32_t gap, int32_t videoFile = -1);
     void deleteSelection(FileSessionViewData& window);
+    // Deletes [range) with undo; a recording that clears itself every few seconds (the option
+    // "clearRecordingTimeS") deletes again and again, so its history keeps the last five steps.
+    void deleteRange(const FrameRange& range);
     void clearAll();
     void cropToSelection(FileSessionViewData& window);
     // Releases the content when all files close: the second track goes without undo and the
@@ -604,8 +607,10 @@ private:
     // rendered or the listener cancelled.
     int32_t renderAudibleMix(const FrameRange& range, std::vector<float>& samples, int& channels, int& rate,
         MediaProgressListener* listener);
-    // Canonical (or clean absolute) and lower case, for comparing a target with the own file.
-    static QString canonicalLowerCase(const std::string& path);
+    // Whether a target path names the document's own file: both exist and are one file (the same
+    // device and inode, so that a link or another spelling of the path counts, and a name that
+    // differs only in letter case from the own file's names another file).
+    static bool isSameExistingFile(const std::string& path, const std::string& other);
     // A file of the file system (not a folder) at a path that is not empty.
     static bool isExistingFile(const std::string& path);
     // A project needs the slider record; false (logged) when none can be made.

@@ -2,7 +2,6 @@
 
 #include "AudioFiles/Store/FileManager.h"
 #include "Core/Files/FileOperations.h"
-#include "Engine/Commands/AudioFileDeleteCommand.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Session/Document/FileSessionImplementation.h"
@@ -21,7 +20,9 @@ SessionHandle::SessionHandle(AppEngine& engine, const SessionEnvironment& enviro
     m_document->attachWindow(*this);
     if (other) {
         m_document->takeOverTimeLine(*m_viewData, *other->m_viewData);
+        // A window that the document's remembered view names shows the view it had.
         m_document->takeFurtherWindowView(*this);
+        m_document->applyPendingWindowView(*this);
     } else if (const AppEngineImplementation* shared = engine.implementation()) {
         // A new window shows the frequency range and scale mode that every window shows.
         m_viewData->drawTables.setFrequencyAxis(shared->frequencyScale());
@@ -49,6 +50,8 @@ QString SessionHandle::displayName() const
 QString SessionHandle::windowTitle() const
 {
     QString title = displayName();
+    if (title.isEmpty())
+        return title;
     if (m_viewData->windowNumber() != 0)
         title = QStringLiteral("%1:%2").arg(title).arg(m_viewData->windowNumber());
     if (isModified())
@@ -270,9 +273,7 @@ void SessionHandle::deleteSelectedRange()
     FileManager& store = m_document->primaryStore();
     const FrameRange range = selection().intersection(FrameRange(0, store.getEndFrame()));
     setSelection(FrameRange());
-    if (!range.isEmpty())
-        m_document->execute(
-            new FileManagerCommands::AudioFileDeleteCommand(*m_document, range.start, range.end));
+    m_document->deleteRange(range);
 }
 
 void SessionHandle::syncPlaybackCursor()

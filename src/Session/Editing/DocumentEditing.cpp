@@ -133,8 +133,13 @@ void FileSessionImplementation::normalizeSelection(
     } else {
         perChannel = false;
     }
-    // Silence, or a range already at the level, is left alone.
-    if (overall <= 0.0 || std::fabs(target - overall) < 1e-6)
+    // Silence, or a range already at the level, is left alone; channels normalised on their own
+    // are done only when each is at the level or silent (the louder one at the level leaves the
+    // other to raise).
+    const auto atLevel = [target](double peak) { return std::fabs(target - peak) < 1e-6; };
+    const auto settled = [&](double peak) { return peak <= 0.0 || atLevel(peak); };
+    const bool done = perChannel ? settled(peaks[0]) && settled(peaks[1]) : atLevel(overall);
+    if (overall <= 0.0 || done)
         return;
     m_engine.stopRecordingAndPlayback(true);
     execute(new FileManagerCommands::AudioFileNormalizeCommand(

@@ -106,7 +106,7 @@ bool FileSessionImplementation::renderWhatYouHearWav(
 bool FileSessionImplementation::exportAudio(const std::string& path, MediaProgressListener* listener,
     const Options::AudioExportOptions* options, FrameRange range)
 {
-    if (canonicalLowerCase(m_primary->getDocumentPath()) == canonicalLowerCase(path))
+    if (isSameExistingFile(m_primary->getDocumentPath(), path))
         return false;
     const int32_t length = m_primary->getEndFrame();
     if (length < 1)

@@ -24,6 +24,8 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -35,11 +37,16 @@ double qualityForBitrate(int kbps)
 
 } // namespace
 
-QString FileSessionImplementation::canonicalLowerCase(const std::string& path)
+bool FileSessionImplementation::isSameExistingFile(const std::string& path, const std::string& other)
 {
-    const QFileInfo info(QString::fromStdString(path));
-    const QString canonical = info.canonicalFilePath();
-    return (canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical).toLower();
+    if (path.empty() || other.empty())
+        return false;
+    std::error_code error;
+    const std::filesystem::path a = std::filesystem::u8path(path);
+    const std::filesystem::path b = std::filesystem::u8path(other);
+    if (!std::filesystem::exists(a, error) || !std::filesystem::exists(b, error))
+        return false;
+    return std::filesystem::equivalent(a, b, error) && !error;
 }
 
 bool FileSessionImplementation::saveDocument(
@@ -92,7 +99,7 @@ bool FileSessionImplementation::saveCopy(SessionHandle& window, const std::strin
     range = range.isEmpty() ? FrameRange(0, length)
                             : FrameRange(std::clamp(range.start, 0, length), std::clamp(range.end, 0, length));
     const bool partial = range.start > 0 || range.end < length;
-    if (canonicalLowerCase(m_primary->getDocumentPath()) == canonicalLowerCase(path))
+    if (isSameExistingFile(m_primary->getDocumentPath(), path))
         return partial ? false : saveDocument(window, path, listener, true);
     m_engine.stopRecordingAndPlayback(true);
     // The copy is written over its target as it goes: what another program changed under the

@@ -1,7 +1,10 @@
 #include "App/Languages/LanguageManager.h"
+#include "Diagnostics/System/SystemInfoQt.h"
 
 #include <QCoreApplication>
 #include <QSettings>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,20 @@ TEST(LanguageManager, InstallsOncePerChoiceUnlessAReloadIsAsked)
     EXPECT_FALSE(languages.needsInstall(false));
     EXPECT_EQ(languages.translate("LanguageManager", "German"), QStringLiteral("Deutsch"))
         << "the catalogue built beside the suite";
+}
+
+// The system report and the support request name the language whose texts are installed, also
+// after a change of language.
+TEST(LanguageManager, TheSystemRecordFollowsTheInstalledLanguage)
+{
+    LanguageManager languages;
+    for (const auto& [index, code] :
+        { std::pair { 2, "de" }, std::pair { 5, "fr" }, std::pair { 12, "zh_TW" } }) {
+        languages.setLanguage(index);
+        ASSERT_TRUE(languages.installTranslators(false));
+        EXPECT_EQ(SystemInfoQt::getInstance().runtimeRecord().value(QStringLiteral("ui_lang")).toString(),
+            QLatin1String(code));
+    }
 }
 
 } // namespace

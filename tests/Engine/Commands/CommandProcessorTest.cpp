@@ -51,6 +51,24 @@ TEST(CommandProcessorTest, TrimsTheOldestBeyondTheLimit)
     EXPECT_EQ(names, (std::vector<std::string> { "3", "2", "1" }));
 }
 
+TEST(CommandProcessorTest, ALowerLimitDropsTheOldestDoneCommandsAtOnce)
+{
+    std::vector<std::string> journal;
+    CommandProcessor history(50);
+    for (int i = 0; i < 8; ++i)
+        history.execute(new CountingCommand(std::to_string(i), journal));
+    history.undo();
+    history.setLimit(5);
+    EXPECT_EQ(history.limit(), 5);
+    EXPECT_EQ(history.cursor(), 5);
+    EXPECT_EQ(history.size(), 6) << "the redoable command stays";
+    std::vector<std::string> names;
+    history.undoNames(names);
+    EXPECT_EQ(names, (std::vector<std::string> { "6", "5", "4", "3", "2" }));
+    history.execute(new CountingCommand("8", journal));
+    EXPECT_EQ(history.size(), 5);
+}
+
 TEST(CommandProcessorTest, LimitBelowOneKeepsTheNewestCommand)
 {
     std::vector<std::string> journal;

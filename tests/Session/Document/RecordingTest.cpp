@@ -40,7 +40,8 @@ TEST_F(SessionTest, RecordsThreeSecondsIntoANewDocument)
     EXPECT_EQ(window->sampleRate(), rate);
     EXPECT_EQ(window->document().history().size(), 1) << "the take is one record command";
     EXPECT_TRUE(window->isModified());
-    EXPECT_TRUE(window->windowTitle().endsWith(" *")) << window->windowTitle().toStdString();
+    window->setSessionName(QStringLiteral("take"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("take *"));
     EXPECT_EQ(view.modifiedChanges, 1);
     std::vector<float> frames(2 * 100);
     window->fileManager().readFrames(frames.data(), rate, 100, false, false);

@@ -61,6 +61,19 @@ TEST_F(WindowsTest, SecondWindowSharesTheDocumentAndNumbersBoth)
     EXPECT_EQ(third->windowTitle(), "x.wav:2 *");
 }
 
+TEST_F(WindowsTest, ADocumentWithoutANameHasAnEmptyTitle)
+{
+    SessionHandle unnamed(engine, environment, nullptr);
+    unnamed.createNewFile();
+    SessionHandle other(engine, environment, &unnamed);
+    unnamed.setModified();
+    EXPECT_EQ(unnamed.windowTitle(), QString()) << "not \":1 *\"";
+    EXPECT_EQ(other.windowTitle(), QString());
+    unnamed.setSessionName(QStringLiteral("take"));
+    EXPECT_EQ(unnamed.windowTitle(), "take:1 *");
+    EXPECT_EQ(other.windowTitle(), "take:2 *");
+}
+
 TEST_F(WindowsTest, SecondWindowShowsTheSelectionViewAndCursorOfTheFirst)
 {
     SessionHandle* first = openTone("long.wav", 80000);

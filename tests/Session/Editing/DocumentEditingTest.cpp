@@ -4,6 +4,7 @@
 #include "Engine/Commands/AudioFileCopyCommand.h"
 #include "Engine/Commands/CommandProcessor.h"
 #include "Session/Document/FileSessionImplementation.h"
+#include "Settings/Options/KalventGraphOptions.h"
 
 #include <sndfile.h>
 
@@ -128,20 +129,60 @@ TEST_F(DocumentEditingTest, NormalisingSkipsRangesAtTheLevelAndGivesChannelsThei
         frames[2 * i] = 0.5f * std::sin(i * 0.3f);
         frames[2 * i + 1] = 0.25f * std::sin(i * 0.3f);
     }
+    // The peaks exactly: the left channel is at -6.02 dB.
+    frames[200] = 0.5f;
+    frames[201] = 0.25f;
     sf_writef_float(file, frames.data(), 8000);
     sf_close(file);
-    SessionHandle stereo(engine, environment, nullptr);
-    ASSERT_TRUE(stereo.openFile(path.string(), nullptr));
-    stereo.normalizeSelection(true, 0.0f);
-    const std::vector<float> after = samples(stereo, 0, 8000);
-    float left = 0.0f;
-    float right = 0.0f;
-    for (int i = 0; i < 8000; ++i) {
-        left = std::max(left, std::fabs(after[2 * i]));
-        right = std::max(right, std::fabs(after[2 * i + 1]));
+    // Each channel reaches the level on its own, also when the louder one is at it already.
+    struct Case {
+        float levelDb;
+        float left;
+        float right;
+    };
+    const Case cases[] = { { 0.0f, 1.0f, 1.0f }, { 20.0f * std::log10(0.5f), 0.5f, 0.5f } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levelDb);
+        SessionHandle stereo(engine, environment, nullptr);
+        ASSERT_TRUE(stereo.openFile(path.string(), nullptr));
+        stereo.normalizeSelection(true, c.levelDb);
+        EXPECT_EQ(stereo.document().history().size(), 1);
+        const std::vector<float> after = samples(stereo, 0, 8000);
+        float left = 0.0f;
+        float right = 0.0f;
+        for (int i = 0; i < 8000; ++i) {
+            left = std::max(left, std::fabs(after[2 * i]));
+            right = std::max(right, std::fabs(after[2 * i + 1]));
+        }
+        EXPECT_NEAR(left, c.left, 1e-3f);
+        EXPECT_NEAR(right, c.right, 1e-3f);
+        stereo.normalizeSelection(true, c.levelDb);
+        EXPECT_EQ(stereo.document().history().size(), 1) << "both channels at the level";
     }
-    EXPECT_NEAR(left, 1.0f, 1e-3f);
-    EXPECT_NEAR(right, 1.0f, 1e-3f);
+}
+
+// A recording that clears itself after some seconds deletes again and again: with the option on,
+// a delete keeps the history at five steps.
+TEST_F(DocumentEditingTest, DeletingWhileRecordingsClearThemselvesKeepsFiveSteps)
+{
+    struct Case {
+        int clearSeconds;
+        int steps;
+    };
+    const Case cases[] = { { 0, 8 }, { 2, 5 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clearSeconds);
+        const int before = engine.getOptions().clearRecordingTimeS;
+        engine.getOptions().clearRecordingTimeS = c.clearSeconds;
+        auto window = openTone();
+        for (int i = 0; i < 8; ++i) {
+            window->setSelection(FrameRange(0, 100));
+            window->deleteSelection();
+        }
+        engine.getOptions().clearRecordingTimeS = before;
+        EXPECT_EQ(window->document().history().size(), c.steps);
+        EXPECT_EQ(window->fileManager().getEndFrame(), 8000 - 800);
+    }
 }
 
 TEST_F(DocumentEditingTest, SilenceIsInsertedAtTheCursorEvenIntoANewDocument)

@@ -138,13 +138,21 @@ TEST_F(AudibleMixTest, ExportWritesTheMixInTheTargetsFormatButNeverOverTheOwnFil
     EXPECT_NEAR(double(written.samples.size()), 2.0 * kFrames, kFrames * 0.02) << "at half speed";
 
     const auto before = std::filesystem::last_write_time(source);
+    const auto link = temp.file("link.wav");
+    std::filesystem::create_symlink(source, link);
+    EXPECT_FALSE(window->exportAudio(source.string(), nullptr, nullptr, FrameRange()));
+    EXPECT_FALSE(window->exportAudio(link.string(), nullptr, nullptr, FrameRange()))
+        << "a link to the own file";
+    EXPECT_EQ(std::filesystem::last_write_time(source), before);
+    // A name that differs from the own file's in letter case only is another file here.
     std::string upper = source.string();
     upper.replace(upper.size() - 9, 5, "VOICE");
-    if (std::filesystem::exists(upper)) // a case-insensitive file system names the same file
-        GTEST_SKIP() << "file names are not case-sensitive here";
-    EXPECT_FALSE(window->exportAudio(source.string(), nullptr, nullptr, FrameRange()));
-    EXPECT_FALSE(window->exportAudio(upper, nullptr, nullptr, FrameRange())) << "the own file in other letter case";
-    EXPECT_EQ(std::filesystem::last_write_time(source), before);
+    if (!std::filesystem::exists(upper)) {
+        EXPECT_TRUE(window->exportAudio(upper, nullptr, nullptr, FrameRange()))
+            << "a file beside the own file";
+        EXPECT_NEAR(double(readBack(upper).samples.size()), 2.0 * kFrames, kFrames * 0.02);
+        EXPECT_EQ(std::filesystem::last_write_time(source), before);
+    }
 
     auto empty = std::make_unique<SessionHandle>(engine, environment, nullptr);
     empty->createNewFile();

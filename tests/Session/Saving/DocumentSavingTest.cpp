@@ -127,10 +127,26 @@ TEST_F(DocumentSavingTest, ACopyOverTheOwnFileSavesTheDocumentOrIsRefused)
     window->setSelection(FrameRange(0, 8000));
     window->deleteSelection();
     ASSERT_TRUE(window->isModified());
+    // The own file under another name: a link to it.
+    const auto link = temp.file("link.wav");
+    std::filesystem::create_symlink(source, link);
+    EXPECT_FALSE(window->saveFileAs(link.string(), nullptr, nullptr, FrameRange(0, 8000)))
+        << "a part over the own file";
+    EXPECT_TRUE(window->isModified());
+    EXPECT_EQ(factsOf(source).frames, 80000);
+
+    // A name that differs from the own file's in letter case only is another file here.
     std::string upper = source.string();
     upper.replace(upper.size() - 9, 9, "VOICE.WAV");
-    EXPECT_FALSE(window->saveFileAs(upper, nullptr, nullptr, FrameRange(0, 8000))) << "a part over the own file";
-    EXPECT_TRUE(window->isModified());
+    if (!std::filesystem::exists(upper)) {
+        ASSERT_TRUE(window->saveFileAs(upper, nullptr, nullptr, FrameRange(0, 8000)))
+            << "a copy beside the own file";
+        EXPECT_EQ(factsOf(upper).frames, 8000);
+        EXPECT_TRUE(window->isModified()) << "a copy leaves the document as it was";
+        EXPECT_EQ(window->fileManager().getDocumentPath(), source.string());
+        EXPECT_EQ(factsOf(source).frames, 80000);
+    }
+
     ASSERT_TRUE(window->saveFileAs(source.string(), nullptr, nullptr, FrameRange()));
     EXPECT_TRUE(window->isClean());
     EXPECT_EQ(factsOf(source).frames, 72000);

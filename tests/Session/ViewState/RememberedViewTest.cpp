@@ -278,10 +278,9 @@ TEST_F(RememberedViewTest, FurtherWindowsTakeThePendingEntries)
     view.views.push_back(captured(0.5, 0.75, 100, 0.0).asChildView());
     first->document().chooseRememberedView(*first, view, path.string());
     ASSERT_EQ(first->document().pendingView().views.size(), 1u);
+    // The new window shows its entry at once, not the first window's view.
     SessionHandle second(engine, environment, first.get());
     EXPECT_TRUE(first->document().pendingView().views.empty());
-    ASSERT_TRUE(second.viewData().viewState.isCaptured());
-    first->document().applyPendingWindowView(second);
     EXPECT_EQ(second.viewData().timeLine().viewRange(), FrameRange(4000, 6000));
     EXPECT_FALSE(second.viewData().viewState.isCaptured());
 }

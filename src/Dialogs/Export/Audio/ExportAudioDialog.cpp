@@ -9,7 +9,6 @@
 #include "Dialogs/Export/Base/NamedWidget.h"
 #include "Dialogs/Export/Base/ShowRaised.h"
 #include "Dialogs/Export/Progress/FileProgressDialog.h"
-#include "Platform/AppLocations/AppLocations.h"
 #include "Widgets/Controls/SettingsCheckBox.h"
 
 #include <QComboBox>
@@ -25,12 +24,21 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
-// One file under two spellings: links resolved, letter case ignored.
+// One file under two spellings (a link, another path to it): both exist and are the same file.
+// Names that differ in letter case only are two files on this system's file systems.
 bool isSameFile(const QString& a, const QString& b)
 {
-    return AppLocations::comparablePath(a) == AppLocations::comparablePath(b);
+    std::error_code error;
+    const std::filesystem::path first = std::filesystem::u8path(a.toStdString());
+    const std::filesystem::path second = std::filesystem::u8path(b.toStdString());
+    return !a.isEmpty() && !b.isEmpty() && std::filesystem::exists(first, error)
+        && std::filesystem::exists(second, error) && std::filesystem::equivalent(first, second, error)
+        && !error;
 }
 
 } // namespace
