@@ -3,7 +3,9 @@
 // image of the video alone; a placement chosen in its "Video placement" list moves the video
 // there; and Fit Frame to Video shrinks the frame around the picture, cutting off the black bars
 // of a letter-boxed clip. A right click anywhere on the picture, also low on it where its
-// playback controls show, opens that menu at the pointer.
+// playback controls show, opens that menu at the pointer. A button of those controls shows its
+// tip also when the pointer comes to it straight from the next button, and the controls stay
+// while the pointer rests on a button.
 #include "RemoteProgramTest.h"
 
 #include "Pictures.h"
@@ -15,10 +17,12 @@
 #include <QProcess>
 #include <QRect>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -46,6 +50,9 @@ const std::string halves
 // A green 320 x 160 picture between black bars of 40 rows above and below.
 const std::string letterBoxed = "color=c=0x00C000:s=320x160:r=25:d=4,pad=320:240:0:40:black";
 
+// A plain navy blue 16:9 picture, which fills the floating frame.
+const std::string navy = "color=c=0x000080:s=320x180:r=25:d=4";
+
 bool red(QRgb p)
 {
     return qRed(p) > 235 && qGreen(p) < 24 && qBlue(p) < 24;
@@ -59,6 +66,11 @@ bool blue(QRgb p)
 bool green(QRgb p)
 {
     return qGreen(p) > 150 && qRed(p) < 40 && qBlue(p) < 40;
+}
+
+bool navyBlue(QRgb p)
+{
+    return qBlue(p) > 100 && qBlue(p) < 160 && qRed(p) < 30 && qGreen(p) < 30;
 }
 
 // The light frame line around the floating video.
@@ -159,8 +171,9 @@ protected:
         const auto frame = mainWindow() ? mainWindow()->extents() : std::nullopt;
         if (!frame)
             return {};
-        // Over the waveform, low in the window.
-        screen().moveTo(frame->x + frame->width / 3, frame->y + frame->height * 85 / 100);
+        // Over the status bar at the foot of the window, off every placement of the video and of
+        // its controls, which stay while the pointer rests on them.
+        screen().moveTo(frame->x + frame->width / 3, frame->y + frame->height - 6);
         QImage last;
         return Pictures::waitForSettled([&] { return grabMainWindow(name); }, condition, last) ? last
                                                                                                : QImage();
@@ -286,6 +299,88 @@ TEST_F(VideoContextMenu, FitFrameToVideoShrinksTheFrameAroundThePictureWithoutIt
         << Pictures::shape(picture) << ", before " << Pictures::shape(pictureBefore);
     EXPECT_LE(std::abs(picture.height() - pictureBefore.height()), 4)
         << Pictures::shape(picture) << ", before " << Pictures::shape(pictureBefore);
+}
+
+// The tips of the playback controls over the blue picture: the controls' right-hand buttons
+// are 30 pixels square, 2 apart, 12 from the right and the bottom of the frame's outer edge
+// (its line 2 wide), and a tip stands above the row of buttons, in near black.
+TEST_F(VideoContextMenu, AButtonShowsItsTipAlsoWhenThePointerComesFromTheNextButton)
+{
+    ASSERT_NO_FATAL_FAILURE(openClip(navy, navyBlue));
+    QRect frame;
+    const QImage before = shown("before", [&](const QImage& w) {
+        frame = frameAround(w, areaOf(w, navyBlue));
+        return !frame.isEmpty();
+    });
+    ASSERT_FALSE(before.isNull()) << "no frame around the picture (see before.png)";
+    const auto window = mainWindow() ? mainWindow()->extents() : std::nullopt;
+    ASSERT_TRUE(window);
+
+    const int right = frame.right() + 3; // past the frame's line
+    const int bottom = frame.bottom() + 3;
+    const int rowY = bottom - 12 - 15;
+    const QPoint menuButton(right - 12 - 15, rowY);
+    const QPoint maximizeButton(right - 12 - 30 - 2 - 15, rowY);
+    const QRect tipArea(QPoint(frame.left(), rowY - 15 - 45), QPoint(frame.right(), rowY - 15 - 4));
+    const auto tipIn = [&](const QImage& w) {
+        const QImage area = w.copy(tipArea);
+        int dark = 0;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+                const QRgb p = area.pixel(x, y);
+                dark += std::max({ qRed(p), qGreen(p), qBlue(p) }) < 40 ? 1 : 0;
+            }
+        return dark >= 600;
+    };
+    const auto moveTo = [&](QPoint p) { screen().moveTo(window->x + p.x(), window->y + p.y()); };
+    // The settled grab of the window for which the condition holds, kept as "<name>.png".
+    const auto settled = [&](const std::string& name, const std::function<bool(const QImage&)>& condition) {
+        QImage last;
+        return Pictures::waitForSettled([&] { return grabMainWindow(name); }, condition, last) ? last
+                                                                                             : QImage();
+    };
+    // The tip of a button that the pointer reaches from the picture above the controls.
+    int step = 0;
+    const auto tipFromAbove = [&](QPoint button, const std::string& name) {
+        moveTo(frame.center() + QPoint(0, ++step));
+        if (settled(name + "-off", [&](const QImage& w) { return !tipIn(w); }).isNull())
+            return QImage();
+        moveTo(button);
+        const QImage shownTip = settled(name, tipIn);
+        return shownTip.isNull() ? QImage() : shownTip.copy(tipArea);
+    };
+    const QImage menuTip = tipFromAbove(menuButton, "menu-tip");
+    ASSERT_FALSE(menuTip.isNull()) << "the menu button shows no tip (see menu-tip.png)";
+    const QImage maximizeTip = tipFromAbove(maximizeButton, "maximize-tip");
+    ASSERT_FALSE(maximizeTip.isNull()) << "the maximize button shows no tip (see maximize-tip.png)";
+    ASSERT_GT(Pictures::differingFraction(menuTip, maximizeTip, 48), 0.01) << "the two tips differ";
+
+    struct Jump {
+        const char* name;
+        QPoint from;
+        QPoint to;
+        const QImage& tip;
+    };
+    for (const Jump& jump : { Jump { "to-menu", maximizeButton, menuButton, menuTip },
+             Jump { "to-maximize", menuButton, maximizeButton, maximizeTip } }) {
+        SCOPED_TRACE(jump.name);
+        moveTo(frame.center() + QPoint(0, ++step));
+        moveTo(jump.from);
+        ASSERT_FALSE(settled(std::string(jump.name) + "-from", [&](const QImage& w) {
+            return tipIn(w) && Pictures::differingFraction(w.copy(tipArea), jump.tip, 48) > 0.01;
+        }).isNull()) << "the first button's tip does not show";
+        // In one step onto the next button, without passing the gap between them.
+        moveTo(jump.to);
+        const auto itsTip = [&](const QImage& w) {
+            return tipIn(w) && Pictures::differingFraction(w.copy(tipArea), jump.tip, 48) < 0.01;
+        };
+        ASSERT_FALSE(settled(jump.name, itsTip).isNull())
+            << "the button the pointer came to does not show its tip (see " << jump.name << ".png)";
+        // Resting there past the controls' 2.5 s hide delay, the controls and the tip stay.
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        EXPECT_TRUE(itsTip(grabMainWindow(std::string(jump.name) + "-resting")))
+            << "the controls hide while the pointer rests on a button (see " << jump.name << "-resting.png)";
+    }
 }
 
 struct Placement {

@@ -12,6 +12,8 @@ Item {
     property bool shown: false
     property bool scrubbing: false
     property string tooltipText: ""
+    // The button under the pointer, whose tooltip is pending or showing.
+    property var hoveredButton: null
     property real tooltipCenterX: 0
     property real tooltipTop: 0
 
@@ -40,13 +42,22 @@ Item {
 
     function buttonHover(button, on) {
         if (!on) {
+            // A pointer that jumps from one button onto the next may enter the next one before
+            // it leaves the first: that leave ends only the first button's tooltip.
+            if (button !== hoveredButton)
+                return
+            tooltipTimer.stop()
+            tooltipText = ""
+            hoveredButton = null
+            return
+        }
+        hoveredButton = button
+        const text = model ? model.tooltipFor(button.tooltipKey) : ""
+        if (text === "") {
             tooltipTimer.stop()
             tooltipText = ""
             return
         }
-        const text = model ? model.tooltipFor(button.tooltipKey) : ""
-        if (text === "")
-            return
         const top = button.mapToItem(bar, button.width / 2, 0)
         tooltipText = text
         tooltipCenterX = top.x
@@ -70,7 +81,9 @@ Item {
         objectName: "hideTimer"
         interval: 2500
         onTriggered: {
-            if (!sentinel.containsMouse && !bar.scrubbing && !(bar.model && bar.model.menuOpen))
+            // The buttons and the seek row take the hover from the sentinel beneath them.
+            const onControls = sentinel.containsMouse || seekArea.containsMouse || !!bar.hoveredButton
+            if (!onControls && !bar.scrubbing && !(bar.model && bar.model.menuOpen))
                 bar.shown = false
         }
     }
