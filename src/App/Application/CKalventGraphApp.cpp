@@ -63,6 +63,7 @@
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Facade/DeviceAudioFactory.h"
+#include "Engine/Logging/EngineLogLevel.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
 #include "Guides/Sliders/Commands/SliderDataCommandTarget.h"
 #include "App/Views/Filters/AppFreqViewFilterEditor.h"
@@ -414,8 +415,10 @@ bool CKalventGraphApp::initialize()
     // The sliders' pixel sizes follow every measurement of the screen.
     CDPI::setScaledSizes(&SliderMetrics::instance());
     if (engine && engine->implementation()) {
-        // The active document's video decoder, and FFmpeg's messages in the log.
+        // The active document's video decoder, and FFmpeg's messages in the log, whose verbosity
+        // follows the log level each time the engine applies it.
         installFFmpegLogForwarding();
+        EngineLogLevel::setFollower(&installFFmpegLogForwarding);
         m_videoDecoders = new VideoDecoderManager(this);
         WindowVideoViews::installDecoderManager(m_videoDecoders);
         static EngineVideoHost videoOverlayHost(*engine);

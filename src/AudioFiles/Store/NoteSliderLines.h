@@ -22,4 +22,10 @@ public:
     virtual int32_t selectedHarmonic(int line) const = 0;
     // Nothing when the slider does not have that harmonic.
     virtual std::optional<SliderHarmonicNote> harmonic(int line, int32_t harmonicNumber) const = 0;
+    // The number of the slider's highest overtone (0 without overtones).
+    virtual int32_t overtoneCount(int line) const
+    {
+        (void)line;
+        return 0;
+    }
 };

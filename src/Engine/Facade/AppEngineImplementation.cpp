@@ -32,6 +32,7 @@
 #include "Engine/Facade/FileMarkerListener.h"
 #include "Engine/Facade/MainApp.h"
 #include "Engine/Facade/PortAudioSession.h"
+#include "Engine/Logging/EngineLogLevel.h"
 #include "Engine/States/AppEngineState.h"
 #include "Engine/States/AppEngineStates.h"
 #include "Engine/States/NullFilePlayer.h"
@@ -863,7 +864,7 @@ void AppEngineImplementation::applyLoadedSettings()
 {
     // The vibrato view's rate and extent curves start switched off in every run.
     m_options.clearVibratoFlags();
-    Logger::getInstance()->level = m_options.getLogLevel();
+    EngineLogLevel::apply(m_options.getLogLevel());
     FrequencyConverter::getInstance().drawAmbitus = m_options.drawAmbitus;
     m_devices->tuneMidiOutput();
     setCacheFolder(m_deviceOptions.recordingTempFolder);

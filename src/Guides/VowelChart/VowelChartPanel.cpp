@@ -45,6 +45,8 @@ void VowelChartPanel::createToolBar()
 {
     VowelChartHost& host = *VowelChartHost::installed();
     auto* holder = new QMainWindow(this);
+    // A main window is made a window of its own; the tool bar's holder stands in the panel.
+    holder->setWindowFlags(Qt::Widget);
     holder->setContextMenuPolicy(Qt::NoContextMenu);
     m_toolBar = new QToolBar(holder);
     m_toolBar->setMovable(false);

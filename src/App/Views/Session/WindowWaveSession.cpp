@@ -191,7 +191,10 @@ int WindowWaveSession::minSelectionSizePx() const
 
 const NoteSliderLines* WindowWaveSession::noteSliderLines() const
 {
-    return dynamic_cast<const NoteSliderLines*>(m_window.handle().document().sliders());
+    const NoteSliderPart* sliders = m_window.handle().document().sliders();
+    if (!sliders || !sliders->hasNoteSequence())
+        return nullptr;
+    return dynamic_cast<const NoteSliderLines*>(sliders);
 }
 
 LinLogConverter WindowWaveSession::noteFrequencyAxis() const

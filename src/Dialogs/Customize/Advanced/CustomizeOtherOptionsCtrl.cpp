@@ -6,6 +6,7 @@
 #include "Core/Log/Logger.h"
 #include "Dialogs/Customize/Advanced/AdvancedSettingsHost.h"
 #include "Engine/Facade/AppEngine.h"
+#include "Engine/Logging/EngineLogLevel.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Widgets/Icons/ThemedIcons.h"
 
@@ -481,7 +482,7 @@ void CustomizeOtherOptionsCtrl::applyToOptions()
     writeInt(m_peakHistory, options.levelPeakHistorySecs);
 
     if (changed(m_logLevel))
-        Logger::getInstance()->level = std::clamp(m_logLevel->value().toInt(), 0, 8);
+        EngineLogLevel::apply(m_logLevel->value().toInt());
     writeBool(m_showPlaybackCursor, options.showPlaybackCursor);
     writeInt(m_initialTimeRange, options.initialTimeRangeSeconds);
     writeBool(m_reopenAtLastTimeRange, options.reopenAtLastTimeRange);

@@ -554,6 +554,11 @@ int32_t SliderData::selectedHarmonic(int line) const
     return sliders[size_t(line)].selectedHarmonics.front();
 }
 
+int32_t SliderData::overtoneCount(int line) const
+{
+    return line >= 0 && line < lineCount() ? sliders[size_t(line)].numOvertones : 0;
+}
+
 std::optional<SliderHarmonicNote> SliderData::harmonic(int line, int32_t n) const
 {
     if (line < 0 || line >= lineCount())

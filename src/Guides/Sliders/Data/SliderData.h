@@ -242,6 +242,7 @@ public:
     // NoteSliderLines.
     int32_t selectedHarmonic(int line) const override;
     std::optional<SliderHarmonicNote> harmonic(int line, int32_t harmonicNumber) const override;
+    int32_t overtoneCount(int line) const override;
 
     bool temporal = false;
     std::pair<int, int> pixelRange { 0, 0 };

@@ -301,9 +301,16 @@ void WaveViewPainter::drawNotes(RhiRenderContext& ctx, const WavePaintFrame& fra
     if (frame.notes.empty())
         return;
     for (const WaveNoteBar& note : frame.notes) {
-        // At least one pixel wide, four high, as the note boxes are drawn elsewhere.
-        const float right = std::max(note.right, note.left + 1.0f);
-        m_sliderSink.addRectF(note.left, note.y - 2.0, right - note.left, 4.0, kNoteColour);
+        // A rectangle 4 pixels high around the note's row, outlined as a one-pixel pen outlines
+        // it: the frame on its edges, the fill inside.
+        const double left = note.left;
+        const double length = std::max(double(note.right) - left, 1.0);
+        const double top = note.y - 2.0;
+        m_sliderSink.addRectF(left + 1.0, top + 1.0, std::max(length - 1.0, 1.0), 3.0, kNoteFill);
+        m_sliderSink.addRectF(left, top, length + 1.0, 1.0, kNoteFrame);
+        m_sliderSink.addRectF(left, top + 4.0, length + 1.0, 1.0, kNoteFrame);
+        m_sliderSink.addRectF(left, top + 1.0, 1.0, 3.0, kNoteFrame);
+        m_sliderSink.addRectF(left + length, top + 1.0, 1.0, 3.0, kNoteFrame);
     }
     if (m_sliderSink.isInitialized())
         m_sliderSink.enqueue(*ctx.renderer);

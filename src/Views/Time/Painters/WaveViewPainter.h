@@ -42,8 +42,9 @@ public:
     void setTimeRulerMode(bool on) { m_timeRulerMode = on; }
     bool timeRulerMode() const { return m_timeRulerMode; }
 
-    // The note sliders' bars (ARGB), translucent over the waveform.
-    static constexpr uint32_t kNoteColour = 0xA0D2C8C8u;
+    // The note sliders' bars (ARGB): an almost opaque near-white fill in a lighter frame.
+    static constexpr uint32_t kNoteFill = 0xFAFAFAFFu;
+    static constexpr uint32_t kNoteFrame = 0xA0FAFAFFu;
 
     // For tests and diagnostics.
     const WaveViewAggregateSink* aggregateSink() const { return m_aggregateSink.get(); }

@@ -93,17 +93,22 @@ void TimeRulerView::drawNotes(std::vector<WaveNoteBar>& notes)
     axis.setPixelSize(height);
     const AxisMapping& time = timeMapping();
     for (int line = 0; line < lines->lineCount(); ++line) {
-        const float begin = lines->lineBegin(line);
-        const float end = lines->lineEnd(line);
-        const std::optional<SliderHarmonicNote> note = lines->harmonic(line, 0);
-        // Sliders without a time span are not notes on the time line.
-        if (!note || !(end > begin))
-            continue;
-        const double hertz = kC0Hertz * std::exp2((note->noteIndex + note->cents / 100.0) / 12.0);
-        const double y = axis.firstPixel() + axis.pixelLength() - 1.0 - axis.frequencyToPixel(hertz);
-        if (!(y >= 0.0 && y < height))
-            continue;
-        notes.push_back({ float(time.valueToPixel(begin)), float(time.valueToPixel(end)), float(y) });
+        const float start = float(time.valueToPixel(lines->lineBegin(line)));
+        const float end = float(time.valueToPixel(lines->lineEnd(line)));
+        // A note that does not reach beyond its start is half a pixel long.
+        const float right = end > start ? end : start + 0.5f;
+        // A bar at the fundamental, and one at the highest overtone of a slider that has overtones.
+        const int32_t top = lines->overtoneCount(line);
+        const int32_t harmonics[2] = { 0, top };
+        for (int k = 0; k < (top > 0 ? 2 : 1); ++k) {
+            const std::optional<SliderHarmonicNote> note = lines->harmonic(line, harmonics[k]);
+            if (!note)
+                continue;
+            const double hertz = kC0Hertz * std::exp2((note->noteIndex + note->cents / 100.0) / 12.0);
+            const double y = axis.firstPixel() + axis.pixelLength() - 1.0 - axis.frequencyToPixel(hertz);
+            if (y >= 0.0 && y < height)
+                notes.push_back({ start, right, float(y) });
+        }
     }
 }
 

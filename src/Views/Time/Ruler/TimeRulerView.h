@@ -49,8 +49,8 @@ public:
     // The main window's context menu of the time ruler.
     int contextMenuId() override { return 17; }
     AxisMapping sourceMapping() const override;
-    // The note sliders with times, each at its fundamental on the window's first frequency axis
-    // laid over the view's height.
+    // The note sliders on the timeline, each as a bar at its fundamental and one at its highest
+    // overtone, on the window's first frequency axis laid over the view's height.
     void drawNotes(std::vector<WaveNoteBar>& notes) override;
 
     // TimeRulerListener

@@ -64,8 +64,9 @@ public:
     // The selection anchor of the active window's time line.
     virtual int32_t selectionAnchor() const = 0;
     virtual double secondsPerFrame() const = 0;
-    // The document's note sliders (null without any) and the window's first frequency axis, for
-    // the notes the time ruler draws.
+    // The document's note sliders while they are placed on the timeline (null otherwise: pinned
+    // sliders are no notes in time) and the window's first frequency axis, for the notes the time
+    // ruler draws.
     virtual const NoteSliderLines* noteSliderLines() const = 0;
     virtual LinLogConverter noteFrequencyAxis() const = 0;
 

@@ -67,6 +67,7 @@ void drag(QObject* target, QPoint from, QPoint to)
 }
 
 // Note sliders given as (begin, end) seconds, each at A4.
+// Sliders at A4 (440 Hz); the first has one overtone, A5.
 class NoteLinesDouble : public NoteSliderLines {
 public:
     std::vector<std::pair<float, float>> spans;
@@ -74,12 +75,13 @@ public:
     float lineBegin(int line) const override { return spans[size_t(line)].first; }
     float lineEnd(int line) const override { return spans[size_t(line)].second; }
     int32_t selectedHarmonic(int) const override { return 0; }
-    std::optional<SliderHarmonicNote> harmonic(int, int32_t number) const override
+    std::optional<SliderHarmonicNote> harmonic(int line, int32_t number) const override
     {
-        if (number != 0)
+        if (number < 0 || number > overtoneCount(line))
             return std::nullopt;
-        return SliderHarmonicNote { 57, 0.0f };
+        return SliderHarmonicNote { number == 0 ? 57 : 69, 0.0f };
     }
+    int32_t overtoneCount(int line) const override { return line == 0 ? 1 : 0; }
 };
 
 class WaveViewRender : public ::testing::Test {
@@ -411,8 +413,9 @@ TEST_F(WaveViewRender, TimeRulerDrawsTheNoteSlidersAtTheirPitch)
 {
     open(1, kLaneHeight);
     NoteLinesDouble notes;
-    // One note over the silence from 1.0 s to 1.5 s, one without a time span.
-    notes.spans = { { 1.0f, 1.5f }, { 0.5f, 0.5f } };
+    // One note with an overtone over the silence from 1.0 s to 1.5 s, one without a time span at
+    // 1.75 s.
+    notes.spans = { { 1.0f, 1.5f }, { 1.75f, 1.75f } };
     session->notes = &notes;
     session->noteAxis.setScaleMode(LinLogConverter::kLinear, false);
     session->noteAxis.setRange(false, 50.0, 1000.0);
@@ -424,19 +427,30 @@ TEST_F(WaveViewRender, TimeRulerDrawsTheNoteSlidersAtTheirPitch)
 
     LinLogConverter axis(session->noteAxis);
     axis.setPixelSize(kLaneHeight);
-    const int y = int(std::lround(kLaneHeight - 1 - axis.frequencyToPixel(440.0)));
-    ASSERT_GT(y, 5);
+    const auto rowOf = [&](double hz) { return int(std::lround(kLaneHeight - 1 - axis.frequencyToPixel(hz))); };
+    const int y = rowOf(440.0);
+    const int top = rowOf(880.0);
+    ASSERT_GT(top, 5);
     ASSERT_LT(y, kLaneHeight - 5);
-    // The bar is the note colour over the background.
+    // The bars are the notes' near-white fill over the background.
     const QColor background = colour(ColorTable::TimeRulerBackground);
-    const QColor note = QColor::fromRgba(WaveViewPainter::kNoteColour);
-    const double a = note.alphaF();
-    const QColor blended(int(std::lround(note.red() * a + background.red() * (1 - a))),
-        int(std::lround(note.green() * a + background.green() * (1 - a))),
-        int(std::lround(note.blue() * a + background.blue() * (1 - a))));
-    for (int x : { 205, 250, 295 })
-        EXPECT_TRUE(near(image.pixelColor(x, y), blended, 16)) << "on the note at " << x;
-    EXPECT_TRUE(near(image.pixelColor(250, y - 8), background, 12)) << "above the note";
-    EXPECT_TRUE(near(image.pixelColor(330, y), background, 12)) << "after its end";
-    EXPECT_EQ(ruler->painter().noteSink().recordCount(), 1) << "a slider without a time span is no note";
+    const QColor fill = QColor::fromRgba(WaveViewPainter::kNoteFill);
+    const double a = fill.alphaF();
+    const QColor blended(int(std::lround(fill.red() * a + background.red() * (1 - a))),
+        int(std::lround(fill.green() * a + background.green() * (1 - a))),
+        int(std::lround(fill.blue() * a + background.blue() * (1 - a))));
+    for (int x : { 205, 250, 295 }) {
+        EXPECT_TRUE(near(image.pixelColor(x, y), blended, 16)) << "on the fundamental at " << x;
+        EXPECT_TRUE(near(image.pixelColor(x, top), blended, 16)) << "on the overtone at " << x;
+    }
+    EXPECT_TRUE(near(image.pixelColor(250, y - 8), background, 12)) << "above the fundamental";
+    EXPECT_TRUE(near(image.pixelColor(250, (y + top) / 2), background, 12)) << "between the bars";
+    EXPECT_TRUE(near(image.pixelColor(320, y), background, 12)) << "after its end";
+    // The note without a time span is a bar of a pixel or two at 1.75 s, without an overtone.
+    int lit = 0;
+    for (int x = 345; x <= 355; ++x)
+        lit += near(image.pixelColor(x, y), background, 12) ? 0 : 1;
+    EXPECT_GE(lit, 1) << "no bar for the note without a time span";
+    EXPECT_LE(lit, 3) << "the note without a time span is wider than a pixel or two";
+    EXPECT_TRUE(near(image.pixelColor(350, top), background, 12)) << "an overtone bar for a note without one";
 }
