@@ -2,6 +2,7 @@
 
 #include "Engine/Facade/MainApp.h"
 #include "Rhi/Base/RhiRenderLock.h"
+#include "Rhi/Overlay/OverlayRecords.h"
 #include "Rhi/Panes/MultiRhiWindow.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Settings/Analyzer/AnalyzerDisplayMode.h"
@@ -20,6 +21,8 @@
 #include "Views/Frequency/View/PainterRetireJob.h"
 
 #include <QContextMenuEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QThread>
@@ -299,6 +302,27 @@ void FrequencyView::ensurePainter()
     m_painter->resize(viewWidth(), viewHeight(), 1.0);
     m_painter->setBackgroundLinePositions(backgroundLinePositions());
     m_painter->updateColors();
+}
+
+void FrequencyView::drawReadoutText(QPoint point, const QString& text)
+{
+    MultiRhiWindow* owner = pane();
+    RhiMdiParentWindow* window = owner ? owner->window() : nullptr;
+    if (window)
+        window->addTextRecord(0, geometry().topLeft() + point, text, this, false, owner->paneIndex(), QRect());
+}
+
+int FrequencyView::readoutLineHeight() const
+{
+    MultiRhiWindow* owner = pane();
+    RhiMdiParentWindow* window = owner ? owner->window() : nullptr;
+    if (!window)
+        return 0;
+    const OverlayTextStyle style = window->overlayRecords().textStyle(0);
+    QFont font(style.fontFace);
+    font.setPointSizeF(style.fontSize);
+    font.setBold(style.bold);
+    return QFontMetrics(font).height();
 }
 
 void FrequencyView::scrollFrequency(double pixels)

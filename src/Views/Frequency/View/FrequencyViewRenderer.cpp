@@ -43,6 +43,28 @@ int nearInt(double v)
     return static_cast<int>(std::round(v));
 }
 
+bool anyReadoutOption(const Options::AnalyzerDisplayType& type)
+{
+    return type.trackPitchOn2ndSpectrum || type.showFreqOn2ndSpectrum || type.showIntensityOn2ndSpectrum;
+}
+
+// The lines of a readout: its title, note and cents, frequency and intensity, as the options ask.
+QStringList readoutLines(const Options::KalventGraphOptions& options, int titleText, double frequency,
+    const QString& intensity)
+{
+    const Options::AnalyzerDisplayType& type = options.analyzerDisplayType();
+    QStringList lines;
+    if (type.pitchCursorLabel)
+        lines << UiTextProvider::text(titleText);
+    if (type.trackPitchOn2ndSpectrum && frequency > 0.0)
+        lines << FrequencyViewRenderer::noteAndCents(frequency);
+    if (type.showFreqOn2ndSpectrum && frequency > 0.0)
+        lines << QString::asprintf("%.*f Hz", options.analyzerData.freqDisplayDigits, frequency);
+    if (type.showIntensityOn2ndSpectrum)
+        lines << intensity;
+    return lines;
+}
+
 }
 
 FrequencyViewRenderer::FrequencyViewRenderer(
@@ -434,27 +456,36 @@ QStringList FrequencyViewRenderer::hoverLinesAndText(bool withPlaybackCursor) co
 {
     (void)withPlaybackCursor;
     const Options::KalventGraphOptions& options = m_session->options();
-    const Options::AnalyzerDisplayType& type = options.analyzerDisplayType();
-    QStringList lines;
-    if (!type.trackPitchOn2ndSpectrum && !type.showFreqOn2ndSpectrum && !type.showIntensityOn2ndSpectrum)
-        return lines;
-    const int digits = options.analyzerData.freqDisplayDigits;
-    const double f = m_hoverFrequency;
-    if (type.pitchCursorLabel)
-        lines << UiTextProvider::text(m_pointerInside ? kReadoutTitleText : kGivenReadoutTitleText);
-    if (type.trackPitchOn2ndSpectrum && f > 0.0)
-        lines << noteAndCents(f);
-    if (type.showFreqOn2ndSpectrum && f > 0.0)
-        lines << QString::asprintf("%.*f Hz", digits, f);
-    if (type.showIntensityOn2ndSpectrum)
-        lines << QString::asprintf("%.*f dB", digits, double(m_hoverIntensity));
-    return lines;
+    if (!anyReadoutOption(options.analyzerDisplayType()))
+        return {};
+    return readoutLines(options, m_pointerInside ? kReadoutTitleText : kGivenReadoutTitleText, m_hoverFrequency,
+        QString::asprintf("%.*f dB", options.analyzerData.freqDisplayDigits, double(m_hoverIntensity)));
+}
+
+QStringList FrequencyViewRenderer::givenReadoutLines(double frequency, double intensity) const
+{
+    const Options::KalventGraphOptions& options = m_session->options();
+    if (!anyReadoutOption(options.analyzerDisplayType()) || !(frequency > 0.0 || intensity > 0.0))
+        return {};
+    return readoutLines(options, kGivenReadoutTitleText, frequency, QString::asprintf("%.3f dB", intensity));
+}
+
+void FrequencyViewRenderer::drawReadoutLines(const QStringList& lines)
+{
+    const Options::AnalyzerDisplayType& type = m_session->options().analyzerDisplayType();
+    const int lineHeight = readoutLineHeight();
+    const int count = int(type.trackPitchOn2ndSpectrum) + int(type.showFreqOn2ndSpectrum)
+        + int(type.showIntensityOn2ndSpectrum) + int(type.pitchCursorLabel);
+    QPoint at(lineHeight / 2, m_height - lineHeight * count + lineHeight / 2);
+    for (const QString& line : lines) {
+        drawReadoutText(at, line);
+        at.ry() += lineHeight;
+    }
 }
 
 void FrequencyViewRenderer::addCursorLines(
     LineSinkPen& pen, bool withReadout, double frequency, double intensity)
 {
-    (void)intensity;
     if (!isDrawingAllowed())
         return;
     const Options::KalventGraphOptions& options = m_session->options();
@@ -512,6 +543,19 @@ void FrequencyViewRenderer::addCursorLines(
         else
             pen.verticalBar(pixel, -1.0f, -0.8f, m_pitch.width);
     }
+    const Options::AnalyzerDisplayType& type = options.analyzerDisplayType();
+    QStringList readout;
+    if (withReadout && type.writeCursorInfo && anyReadoutOption(type)) {
+        // The pointer's own readout while it is over the view, else the one of the given values.
+        const bool own = m_session->freqViewModelInput().cursorShown && m_pointerInside;
+        readout = own ? hoverLinesAndText(false) : givenReadoutLines(frequency, intensity);
+    }
+    // A view without a readout says so with an empty line, so that its pane does not keep the
+    // readout of a frame before (or of a view that is gone).
+    if (readout.isEmpty())
+        drawReadoutText(QPoint(), QString());
+    else
+        drawReadoutLines(readout);
 }
 
 void FrequencyViewRenderer::addTimeRangeTicks(LineSinkPen& pen)

@@ -86,6 +86,14 @@ public:
     virtual void colourChanged();
     virtual void ensurePainter() = 0;
     virtual bool isDrawingAllowed() const { return true; }
+    // One line of the readout text at a point of the view, and the height of a line; the
+    // interactive view draws them through its pane (nothing here).
+    virtual void drawReadoutText(QPoint point, const QString& text)
+    {
+        (void)point;
+        (void)text;
+    }
+    virtual int readoutLineHeight() const { return 0; }
 
     // Main-thread operations of the views and input states.
     // Ignored while width or height is 0; recreates the backing image only when its pixel size changes.
@@ -102,6 +110,9 @@ public:
     void fillHoverCursorInfo(HoverCursorInfo& info) override;
     // The readout lines for the hover (empty when no readout option is set).
     QStringList hoverLinesAndText(bool withPlaybackCursor) const;
+    // The readout lines of a given frequency and intensity, drawn while the pointer is elsewhere
+    // (empty unless one of them is positive or no readout option is set).
+    QStringList givenReadoutLines(double frequency, double intensity) const;
     // The frequency at a point of the view and the pixel of a frequency along the frequency axis.
     double frequencyAt(QPoint p) const;
     double pixelOfFrequency(double frequency) const;
@@ -153,6 +164,8 @@ protected:
 private:
     // The ends of the analysis windows under the crosshair, as ticks on its frequency line.
     void addTimeRangeTicks(LineSinkPen& pen);
+    // The readout lines from the view's lower left corner upwards, one line height apart.
+    void drawReadoutLines(const QStringList& lines);
     void rebuildIntensityMapping(double top, double range);
     // The intensity in dB of the window's spectrum at frequency; false without a spectrum.
     bool spectrumLevelAt(double frequency, float& level) const;
