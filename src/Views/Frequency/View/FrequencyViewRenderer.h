@@ -104,7 +104,8 @@ public:
     // The hover at a pointer position: frequency, its pixel and the time pixel from the point.
     void hoverAt(QPoint p, bool notify, bool refreshStatusBar);
     // The status bar's hover time: the time under the hover's time pixel (in the spectrum-only
-    // mode the playback cursor's), as text with two decimals; nothing while no hover is shown.
+    // mode the playback cursor's), as text with two decimals; with a hover frequency its hertz
+    // and note, and the level the readout found; nothing while no hover is shown.
     // StatusbarSource: the window's readout; the hover time goes into it.
     HoverCursorInfo* hoverCursorInfo() override;
     void fillHoverCursorInfo(HoverCursorInfo& info) override;
@@ -169,6 +170,11 @@ private:
     void rebuildIntensityMapping(double top, double range);
     // The intensity in dB of the window's spectrum at frequency; false without a spectrum.
     bool spectrumLevelAt(double frequency, float& level) const;
+    // The display mode's readout of the window's spectrum at a frequency and an intensity pixel:
+    // the level of the peak it finds in the frequency's display row (the level under the
+    // frequency where it finds none), and whether the readout snaps to the spectrum curve; false
+    // without a spectrum or a readout of the mode.
+    bool readSpectrumAt(double frequency, double intensityPixel, float& level, bool& snaps) const;
 
     FrequencyViewSession* m_session;
     std::unique_ptr<DeviceContext> m_drawingContext;
@@ -198,6 +204,8 @@ private:
     bool m_pointerInside = false;
     bool m_readoutValid = false;
     bool m_snapsToCurve = false;
+    // The readout found a level of the spectrum at the hover frequency.
+    bool m_hasHoverLevel = false;
 
     Overlay m_playback;
     Overlay m_timeCursor;
