@@ -401,7 +401,10 @@ void FrequencyView::contextMenuEvent(QContextMenuEvent* event)
     pointerTarget().clear();
     m_contextSlider.clear();
     FreqViewSliderEditor* sliders = FreqViewSliderEditor::current();
-    const bool onSlider = sliders && sliders->hitTest(*this, p, m_contextSlider);
+    // The slider's menu over its body and handles; over its lateral edges the view's own.
+    const bool onSlider = sliders && sliders->hitTest(*this, p, m_contextSlider)
+        && m_contextSlider.kind != PointerTarget::kSliderStartEdge
+        && m_contextSlider.kind != PointerTarget::kSliderEndEdge;
     if (!onSlider)
         m_contextSlider.clear();
     const int kind = onSlider ? (drawsSpectrum() ? kSpectrumSliderMenu : kSliderMenu)
