@@ -71,8 +71,9 @@ QVariantList OverlayRecords::textOverlayEntries(const Frame& frame)
     if (!readOuts.empty()) {
         for (int pane = 0; pane < 2; ++pane) {
             QStringList texts;
+            // An empty read-out is a view's word that it shows none this frame.
             for (const OverlayTextRecord& record : readOuts)
-                if (record.paneIndex == pane)
+                if (record.paneIndex == pane && !record.text.isEmpty())
                     texts << record.text;
             m_paneTexts[size_t(pane)] = texts.join(QLatin1Char('\n'));
         }

@@ -252,12 +252,13 @@ TEST_F(MainWindowViews, TheStatusBarShowsTheReadoutOfTheViewUnderThePointer)
     const QRect spectrogram = container.view(TrevalonGraphView::PrimaryFrequencyItem)->geometry();
     const QRect scale = container.view(TrevalonGraphView::FrequencyScaleItem)->geometry();
 
-    // Over the spectrogram: the time under the pointer, nothing else.
+    // Over the spectrogram: the time and the frequency under the pointer.
     QTest::mouseMove(graph, spectrogram.center() + QPoint(3, 0));
     QTest::mouseMove(graph, spectrogram.center());
     EXPECT_TRUE(waitFor([&] { return !window->statusValueLabel(0)->text().isEmpty(); }, 5000));
     EXPECT_EQ(window->statusCaptionLabel(0)->text(), QStringLiteral("Time:"));
-    EXPECT_TRUE(window->statusValueLabel(1)->text().isEmpty());
+    EXPECT_TRUE(window->statusValueLabel(1)->text().endsWith(QStringLiteral(" Hz")))
+        << window->statusValueLabel(1)->text().toStdString();
 
     // Over the frequency scale: its frequency and note join the time.
     QTest::mouseMove(graph, scale.center() + QPoint(0, 3));

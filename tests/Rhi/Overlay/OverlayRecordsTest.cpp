@@ -109,6 +109,15 @@ TEST_F(Records, ReadOutsJoinPerPaneAndPersist)
     items = records.textOverlayEntries(frame);
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0].toMap().value("text").toString(), "D");
+
+    // An empty read-out is a view's word that it shows none: it ends the kept text and adds no line.
+    records.clear();
+    records.addTextRecord(0, QPoint(), QString(), nullptr, false, 1, kNoClip);
+    records.addTextRecord(0, QPoint(), QStringLiteral("E"), nullptr, false, 0, kNoClip);
+    records.addTextRecord(0, QPoint(), QString(), nullptr, false, 0, kNoClip);
+    items = records.textOverlayEntries(frame);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].toMap().value("text").toString(), "E");
 }
 
 TEST_F(Records, ReadOutsNeedTheOptionThePaneAndNoMaximizedVideo)

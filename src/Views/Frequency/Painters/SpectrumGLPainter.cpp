@@ -270,6 +270,13 @@ void SpectrumGLPainter::placeHarmonicLabels(const std::vector<float>& levels, do
     }
 }
 
+double SpectrumGLPainter::levelAt(const SpectrumRecord& record, double frequency)
+{
+    const std::vector<float>& levels = record.spectrum();
+    const long bin = std::lround(frequency * m_source.binsPerHz());
+    return bin >= 0 && bin < long(levels.size()) ? double(levels[size_t(bin)]) : 0.0;
+}
+
 void SpectrumGLPainter::renderOverlays(RhiRenderContext& ctx)
 {
     initialize(ctx);
@@ -313,7 +320,8 @@ void SpectrumGLPainter::renderOverlays(RhiRenderContext& ctx)
     {
         LineSinkPen pen(m_cursorSink, true);
         const double pitch = type.isPitchInSpectrum() && record && record->fundamental > 0.0 ? record->fundamental : 0.0;
-        m_parent.addCursorLines(pen, false, pitch, 0.0);
+        // The pitch is marked and, while the pointer is elsewhere, read out with its level.
+        m_parent.addCursorLines(pen, true, pitch, pitch > 0.0 ? levelAt(*record, pitch) : 0.0);
     }
     if (ctx.renderer)
         m_cursorSink.enqueue(*ctx.renderer);

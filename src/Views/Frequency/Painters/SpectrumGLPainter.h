@@ -27,6 +27,7 @@
 
 class GLPainterParent;
 class SpectrumPainterSource;
+struct SpectrumRecord;
 
 class SpectrumGLPainter : public FreqViewGLPainterBase {
 public:
@@ -68,6 +69,8 @@ private:
     void drawFill(const std::vector<float>& levels, RhiRenderContext& ctx);
     void drawResonance(RhiRenderContext& ctx);
     void placeHarmonicLabels(const std::vector<float>& levels, double f0);
+    // The spectrum's level in dB at a frequency: its nearest bin, 0 outside the spectrum.
+    double levelAt(const SpectrumRecord& record, double frequency);
 
     GLPainterParent& m_parent;
     SpectrumPainterSource& m_source;

@@ -1,6 +1,7 @@
 #include "Views/Frequency/Spectrum/SpectrumRecordPeaks.h"
 
 #include "Analysis/Spectrum/SpectrumPeakPicking.h"
+#include "Analysis/Display/LinLogConverter.h"
 #include "Views/Frequency/Spectrum/SpectrumRecord.h"
 
 #include <cmath>
@@ -11,7 +12,12 @@ SpectrumRecordPeaks::SpectrumRecordPeaks(
     , m_axis(axis)
 {
     // A record holds one value per bin, half the transform's points.
-    m_bins.initializeFrequencyTable(sampleRate, static_cast<int32_t>(2 * record.spectrum().size()));
+    const auto bins = static_cast<int32_t>(record.spectrum().size());
+    m_bins.initializeFrequencyTable(sampleRate, 2 * bins);
+    if (m_axis) {
+        const auto rows = static_cast<int32_t>(std::lround(m_axis->endPixel() - m_axis->firstPixel()));
+        m_rows.setUp(bins, rows, m_bins.binWidth, *m_axis);
+    }
 }
 
 const std::vector<float>& SpectrumRecordPeaks::values(Curve curve) const
@@ -39,6 +45,12 @@ bool SpectrumRecordPeaks::findPeak(
     if (scaled >= static_cast<double>(data.size()))
         return false;
     const SpectrumView view { data.data(), static_cast<int32_t>(data.size()), &m_bins, m_axis };
+    if (m_axis && m_rows.displayRowCount() > 0) {
+        float value = 0.0f;
+        position = snapHoverToPeak(view, m_rows, frequency, interpolate, value);
+        amplitude = value;
+        return true;
+    }
     int32_t peakBin = 0;
     double binFrequency = 0.0;
     float peakFrequency = 0.0f;

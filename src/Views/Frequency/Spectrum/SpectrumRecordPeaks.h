@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Analysis/Fft/FFTPointsBase.h"
+#include "Analysis/Spectrum/FrequencyBinMapping.h"
 #include "Settings/Analyzer/AnalyzerSpectrumModel.h"
 
 #include <vector>
@@ -9,9 +10,11 @@ class LinLogConverter;
 struct SpectrumRecord;
 
 // One computed spectrum as the display modes search it for peaks: the spectrum and the smoothed
-// curve of a record over the bins of its transform. With a frequency axis, the nearer of the two
-// peaks beside a frequency is the nearer on that axis, and positions are axis pixels; without one
-// the stronger peak is taken and positions are bins.
+// curve of a record over the bins of its transform. With a frequency axis the peak map is the
+// display-row table of the bins on that axis: a search takes the strongest bin of the row the
+// frequency falls into and, interpolating, the peak nearest to it on the axis; positions are axis
+// pixels. Without an axis the search starts from the frequency's own bin, takes the stronger of
+// the two peaks beside it, and positions are bins.
 // Threads: the caller's; the record and the axis are not owned and must not change while it is
 // asked.
 class SpectrumRecordPeaks : public AnalyzerSpectrumModel {
@@ -33,4 +36,6 @@ private:
     const SpectrumRecord& m_record;
     FFTPointsBase m_bins;
     const LinLogConverter* m_axis;
+    // The display row of each bin on the axis; empty without an axis.
+    FrequencyBinMapping m_rows;
 };

@@ -2,6 +2,7 @@
 
 #include "Engine/Facade/MainApp.h"
 #include "Rhi/Base/RhiRenderLock.h"
+#include "Rhi/Overlay/OverlayRecords.h"
 #include "Rhi/Panes/MultiRhiWindow.h"
 #include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Settings/Analyzer/AnalyzerDisplayMode.h"
@@ -20,6 +21,8 @@
 #include "Views/Frequency/View/PainterRetireJob.h"
 
 #include <QContextMenuEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QThread>
@@ -301,6 +304,27 @@ void FrequencyView::ensurePainter()
     m_painter->updateColors();
 }
 
+void FrequencyView::drawReadoutText(QPoint point, const QString& text)
+{
+    MultiRhiWindow* owner = pane();
+    RhiMdiParentWindow* window = owner ? owner->window() : nullptr;
+    if (window)
+        window->addTextRecord(0, geometry().topLeft() + point, text, this, false, owner->paneIndex(), QRect());
+}
+
+int FrequencyView::readoutLineHeight() const
+{
+    MultiRhiWindow* owner = pane();
+    RhiMdiParentWindow* window = owner ? owner->window() : nullptr;
+    if (!window)
+        return 0;
+    const OverlayTextStyle style = window->overlayRecords().textStyle(0);
+    QFont font(style.fontFace);
+    font.setPointSizeF(style.fontSize);
+    font.setBold(style.bold);
+    return QFontMetrics(font).height();
+}
+
 void FrequencyView::scrollFrequency(double pixels)
 {
     if (pixels != 0.0)
@@ -377,7 +401,10 @@ void FrequencyView::contextMenuEvent(QContextMenuEvent* event)
     pointerTarget().clear();
     m_contextSlider.clear();
     FreqViewSliderEditor* sliders = FreqViewSliderEditor::current();
-    const bool onSlider = sliders && sliders->hitTest(*this, p, m_contextSlider);
+    // The slider's menu over its body and handles; over its lateral edges the view's own.
+    const bool onSlider = sliders && sliders->hitTest(*this, p, m_contextSlider)
+        && m_contextSlider.kind != PointerTarget::kSliderStartEdge
+        && m_contextSlider.kind != PointerTarget::kSliderEndEdge;
     if (!onSlider)
         m_contextSlider.clear();
     const int kind = onSlider ? (drawsSpectrum() ? kSpectrumSliderMenu : kSliderMenu)

@@ -54,6 +54,10 @@ public:
 
     // FrequencyViewRenderer
     void ensurePainter() override;
+    // A readout line goes into the cursor read-outs of the view's pane (the graph window's text
+    // overlay, list 0); the line height is that of the read-outs' font.
+    void drawReadoutText(QPoint point, const QString& text) override;
+    int readoutLineHeight() const override;
     // The view's rectangle in the pane: its geometry.
     QRect viewRect() override { return geometry(); }
 

@@ -8,15 +8,19 @@
 #include "Core/Ui/CDPI.h"
 #include "Rhi/Base/RhiRenderLock.h"
 #include "Rhi/Sinks/LineSinkPen.h"
+#include "Analysis/Spectrum/SpectrumPeakPicking.h"
 #include "Settings/Analyzer/AnalyzerDisplayMode.h"
+#include "Settings/Analyzer/AnalyzerHoverRecord.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Colors/ColorTable.h"
+#include "Settings/Guides/Line.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Frequency/Atlas/HandleAtlas.h"
 #include "Views/Frequency/Atlas/HoverCursorInfo.h"
 #include "Views/Frequency/Painters/NoteSliderSource.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
 #include "Views/Frequency/Spectrum/CursorSpectrumModel.h"
+#include "Views/Frequency/Spectrum/SpectrumRecordPeaks.h"
 #include "Views/Frequency/View/FrequencyViewSession.h"
 
 #include <QMutexLocker>
@@ -41,6 +45,28 @@ constexpr double kTimeRangeTickLength = 10.0;
 int nearInt(double v)
 {
     return static_cast<int>(std::round(v));
+}
+
+bool anyReadoutOption(const Options::AnalyzerDisplayType& type)
+{
+    return type.trackPitchOn2ndSpectrum || type.showFreqOn2ndSpectrum || type.showIntensityOn2ndSpectrum;
+}
+
+// The lines of a readout: its title, note and cents, frequency and intensity, as the options ask.
+QStringList readoutLines(const Options::KalventGraphOptions& options, int titleText, double frequency,
+    const QString& intensity)
+{
+    const Options::AnalyzerDisplayType& type = options.analyzerDisplayType();
+    QStringList lines;
+    if (type.pitchCursorLabel)
+        lines << UiTextProvider::text(titleText);
+    if (type.trackPitchOn2ndSpectrum && frequency > 0.0)
+        lines << FrequencyViewRenderer::noteAndCents(frequency);
+    if (type.showFreqOn2ndSpectrum && frequency > 0.0)
+        lines << QString::asprintf("%.*f Hz", options.analyzerData.freqDisplayDigits, frequency);
+    if (type.showIntensityOn2ndSpectrum)
+        lines << intensity;
+    return lines;
 }
 
 }
@@ -250,6 +276,35 @@ bool FrequencyViewRenderer::spectrumLevelAt(double frequency, float& level) cons
     return true;
 }
 
+bool FrequencyViewRenderer::readSpectrumAt(double frequency, double intensityPixel, float& level, bool& snaps) const
+{
+    CursorSpectrumModel* model = m_session->spectrumModel();
+    const int rate = m_session->sampleRate();
+    float levelUnder = 0.0f;
+    if (!model || rate <= 0 || !spectrumLevelAt(frequency, levelUnder))
+        return false;
+    const LinLogConverter& axis = frequencyAxis();
+    const SpectrumRecordPeaks peaks(model->currentRecord(), rate, &axis);
+    AnalyzerHoverRecord record;
+    record.model = &peaks;
+    record.amplitudeOffset = m_intensityMapping.centreValue;
+    record.amplitudeScale = m_intensityMapping.pixelsPerValue;
+    record.pixelOffset = m_intensityMapping.centrePixel;
+    record.interpolate = true;
+    record.displayType = &m_session->options().analyzerDisplayType();
+    record.frequency = frequency;
+    record.position = axisPosition(axis, frequency);
+    record.pixel = intensityPixel;
+    // The level under the pointer stays where the search finds no peak.
+    record.amplitude = levelUnder;
+    displayMode().probeHover(record);
+    if (!record.active || !record.hasValue)
+        return false;
+    level = float(record.amplitude);
+    snaps = record.spectrumHover;
+    return true;
+}
+
 void FrequencyViewRenderer::setHoverPosition(QPoint p, bool showTime, bool showFrequency, bool notify)
 {
     // (-1, -1) is no position (clearHover): the hover ends instead of reading the pixel beyond the
@@ -258,6 +313,7 @@ void FrequencyViewRenderer::setHoverPosition(QPoint p, bool showTime, bool showF
         m_timeLineShown = m_frequencyLineShown = false;
         m_timePixel = m_frequencyPixel = m_hoverFrequency = -1.0;
         m_hoverIntensity = 0.0f;
+        m_hasHoverLevel = false;
         m_session->setHoverFrequency(-1.0);
         m_session->freqViewModelInput().requestUpdate(FreqViewRequestRecord::kCursorMoved);
         update();
@@ -293,11 +349,14 @@ void FrequencyViewRenderer::hoverAt(QPoint p, bool notify, bool refreshStatusBar
     m_timePixel = m_frequencyVertical ? p.x() : p.y();
     m_hoverIntensity = 0.0f;
     float level = 0.0f;
-    m_snapsToCurve = m_drawsSpectrum && spectrumLevelAt(m_hoverFrequency, level);
-    if (m_snapsToCurve) {
+    bool snaps = false;
+    const bool read = readSpectrumAt(m_hoverFrequency, m_timePixel, level, snaps);
+    m_hasHoverLevel = read;
+    m_snapsToCurve = read && snaps;
+    if (read)
         m_hoverIntensity = level;
+    if (m_snapsToCurve)
         m_timePixel = m_intensityMapping.valueToPixel(level);
-    }
     FreqViewRequestRecord& record = m_session->freqViewModelInput();
     if (record.cursorShown) {
         if (!isSpectrumOnlyMode())
@@ -317,10 +376,12 @@ void FrequencyViewRenderer::refreshHover(bool notify)
     m_hoverIntensity = 0.0f;
     m_readoutValid = true;
     float level = 0.0f;
+    bool snaps = false;
     m_snapsToCurve = false;
-    if (m_hoverFrequency > 0.0 && spectrumLevelAt(m_hoverFrequency, level)) {
+    m_hasHoverLevel = m_hoverFrequency > 0.0 && readSpectrumAt(m_hoverFrequency, m_timePixel, level, snaps);
+    if (m_hasHoverLevel) {
         m_hoverIntensity = level;
-        m_snapsToCurve = m_drawsSpectrum;
+        m_snapsToCurve = snaps;
     }
     if (m_hoverFrequency > 0.0 && m_frequencyLineShown)
         m_frequencyPixel = pixelOfFrequency(m_hoverFrequency);
@@ -349,6 +410,7 @@ void FrequencyViewRenderer::resetHoverReadout(bool notify)
         m_frequencyPixel = -1.0;
         m_readoutValid = false;
         m_hoverIntensity = 0.0f;
+        m_hasHoverLevel = false;
         record.setCursorColumn(-1);
         if (record.cursorShown) {
             StatusbarHost::showStatusOf(*this);
@@ -404,19 +466,32 @@ HoverCursorInfo* FrequencyViewRenderer::hoverCursorInfo()
 
 void FrequencyViewRenderer::fillHoverCursorInfo(HoverCursorInfo& info)
 {
-    if (!m_readoutValid || m_timePixel < 0.0)
+    if (!m_readoutValid)
         return;
-    const double seconds = isSpectrumOnlyMode()
-        ? m_session->playbackCursorFrame() * m_session->freqViewModelInput().secondsPerFrame
-        : m_timeMapping.pixelToValue(m_timePixel);
-    if (const FrameNumberFormatter* formatter = m_session->timeFormatter()) {
-        char buffer[256];
-        formatter->format(buffer, int(sizeof buffer), 2, true, seconds);
-        info.timeText = QString::fromUtf8(buffer);
-    } else {
-        info.timeText = QString::asprintf("%.2f s", seconds);
+    if (m_timePixel >= 0.0) {
+        const double seconds = isSpectrumOnlyMode()
+            ? m_session->playbackCursorFrame() * m_session->freqViewModelInput().secondsPerFrame
+            : m_timeMapping.pixelToValue(m_timePixel);
+        if (const FrameNumberFormatter* formatter = m_session->timeFormatter()) {
+            char buffer[256];
+            formatter->format(buffer, int(sizeof buffer), 2, true, seconds);
+            info.timeText = QString::fromUtf8(buffer);
+        } else {
+            info.timeText = QString::asprintf("%.2f s", seconds);
+        }
+        info.time = seconds;
     }
-    info.time = seconds;
+    // The frequency under the pointer with its note, as the frequency scale reads them out, and
+    // the level the readout found there.
+    if (m_hoverFrequency > 0.0) {
+        formatHertzLabel(info, m_session->options().analyzerData.freqDisplayDigits, m_hoverFrequency);
+        info.frequency = m_hoverFrequency;
+        char note[Line::kLabelBufferSize] = {};
+        Line::formatLabel(false, true, false, 0, note, false, -1, float(m_hoverFrequency), 0.0f);
+        info.noteText = QString::fromUtf8(note);
+    }
+    if (m_hasHoverLevel)
+        formatDecibelLabel(info, m_hoverIntensity);
 }
 
 QString FrequencyViewRenderer::noteAndCents(double frequency)
@@ -434,27 +509,36 @@ QStringList FrequencyViewRenderer::hoverLinesAndText(bool withPlaybackCursor) co
 {
     (void)withPlaybackCursor;
     const Options::KalventGraphOptions& options = m_session->options();
-    const Options::AnalyzerDisplayType& type = options.analyzerDisplayType();
-    QStringList lines;
-    if (!type.trackPitchOn2ndSpectrum && !type.showFreqOn2ndSpectrum && !type.showIntensityOn2ndSpectrum)
-        return lines;
-    const int digits = options.analyzerData.freqDisplayDigits;
-    const double f = m_hoverFrequency;
-    if (type.pitchCursorLabel)
-        lines << UiTextProvider::text(m_pointerInside ? kReadoutTitleText : kGivenReadoutTitleText);
-    if (type.trackPitchOn2ndSpectrum && f > 0.0)
-        lines << noteAndCents(f);
-    if (type.showFreqOn2ndSpectrum && f > 0.0)
-        lines << QString::asprintf("%.*f Hz", digits, f);
-    if (type.showIntensityOn2ndSpectrum)
-        lines << QString::asprintf("%.*f dB", digits, double(m_hoverIntensity));
-    return lines;
+    if (!anyReadoutOption(options.analyzerDisplayType()))
+        return {};
+    return readoutLines(options, m_pointerInside ? kReadoutTitleText : kGivenReadoutTitleText, m_hoverFrequency,
+        QString::asprintf("%.*f dB", options.analyzerData.freqDisplayDigits, double(m_hoverIntensity)));
+}
+
+QStringList FrequencyViewRenderer::givenReadoutLines(double frequency, double intensity) const
+{
+    const Options::KalventGraphOptions& options = m_session->options();
+    if (!anyReadoutOption(options.analyzerDisplayType()) || !(frequency > 0.0 || intensity > 0.0))
+        return {};
+    return readoutLines(options, kGivenReadoutTitleText, frequency, QString::asprintf("%.3f dB", intensity));
+}
+
+void FrequencyViewRenderer::drawReadoutLines(const QStringList& lines)
+{
+    const Options::AnalyzerDisplayType& type = m_session->options().analyzerDisplayType();
+    const int lineHeight = readoutLineHeight();
+    const int count = int(type.trackPitchOn2ndSpectrum) + int(type.showFreqOn2ndSpectrum)
+        + int(type.showIntensityOn2ndSpectrum) + int(type.pitchCursorLabel);
+    QPoint at(lineHeight / 2, m_height - lineHeight * count + lineHeight / 2);
+    for (const QString& line : lines) {
+        drawReadoutText(at, line);
+        at.ry() += lineHeight;
+    }
 }
 
 void FrequencyViewRenderer::addCursorLines(
     LineSinkPen& pen, bool withReadout, double frequency, double intensity)
 {
-    (void)intensity;
     if (!isDrawingAllowed())
         return;
     const Options::KalventGraphOptions& options = m_session->options();
@@ -512,6 +596,19 @@ void FrequencyViewRenderer::addCursorLines(
         else
             pen.verticalBar(pixel, -1.0f, -0.8f, m_pitch.width);
     }
+    const Options::AnalyzerDisplayType& type = options.analyzerDisplayType();
+    QStringList readout;
+    if (withReadout && type.writeCursorInfo && anyReadoutOption(type)) {
+        // The pointer's own readout while it is over the view, else the one of the given values.
+        const bool own = m_session->freqViewModelInput().cursorShown && m_pointerInside;
+        readout = own ? hoverLinesAndText(false) : givenReadoutLines(frequency, intensity);
+    }
+    // A view without a readout says so with an empty line, so that its pane does not keep the
+    // readout of a frame before (or of a view that is gone).
+    if (readout.isEmpty())
+        drawReadoutText(QPoint(), QString());
+    else
+        drawReadoutLines(readout);
 }
 
 void FrequencyViewRenderer::addTimeRangeTicks(LineSinkPen& pen)

@@ -86,6 +86,14 @@ public:
     virtual void colourChanged();
     virtual void ensurePainter() = 0;
     virtual bool isDrawingAllowed() const { return true; }
+    // One line of the readout text at a point of the view, and the height of a line; the
+    // interactive view draws them through its pane (nothing here).
+    virtual void drawReadoutText(QPoint point, const QString& text)
+    {
+        (void)point;
+        (void)text;
+    }
+    virtual int readoutLineHeight() const { return 0; }
 
     // Main-thread operations of the views and input states.
     // Ignored while width or height is 0; recreates the backing image only when its pixel size changes.
@@ -96,12 +104,16 @@ public:
     // The hover at a pointer position: frequency, its pixel and the time pixel from the point.
     void hoverAt(QPoint p, bool notify, bool refreshStatusBar);
     // The status bar's hover time: the time under the hover's time pixel (in the spectrum-only
-    // mode the playback cursor's), as text with two decimals; nothing while no hover is shown.
+    // mode the playback cursor's), as text with two decimals; with a hover frequency its hertz
+    // and note, and the level the readout found; nothing while no hover is shown.
     // StatusbarSource: the window's readout; the hover time goes into it.
     HoverCursorInfo* hoverCursorInfo() override;
     void fillHoverCursorInfo(HoverCursorInfo& info) override;
     // The readout lines for the hover (empty when no readout option is set).
     QStringList hoverLinesAndText(bool withPlaybackCursor) const;
+    // The readout lines of a given frequency and intensity, drawn while the pointer is elsewhere
+    // (empty unless one of them is positive or no readout option is set).
+    QStringList givenReadoutLines(double frequency, double intensity) const;
     // The frequency at a point of the view and the pixel of a frequency along the frequency axis.
     double frequencyAt(QPoint p) const;
     double pixelOfFrequency(double frequency) const;
@@ -153,9 +165,16 @@ protected:
 private:
     // The ends of the analysis windows under the crosshair, as ticks on its frequency line.
     void addTimeRangeTicks(LineSinkPen& pen);
+    // The readout lines from the view's lower left corner upwards, one line height apart.
+    void drawReadoutLines(const QStringList& lines);
     void rebuildIntensityMapping(double top, double range);
     // The intensity in dB of the window's spectrum at frequency; false without a spectrum.
     bool spectrumLevelAt(double frequency, float& level) const;
+    // The display mode's readout of the window's spectrum at a frequency and an intensity pixel:
+    // the level of the peak it finds in the frequency's display row (the level under the
+    // frequency where it finds none), and whether the readout snaps to the spectrum curve; false
+    // without a spectrum or a readout of the mode.
+    bool readSpectrumAt(double frequency, double intensityPixel, float& level, bool& snaps) const;
 
     FrequencyViewSession* m_session;
     std::unique_ptr<DeviceContext> m_drawingContext;
@@ -185,6 +204,8 @@ private:
     bool m_pointerInside = false;
     bool m_readoutValid = false;
     bool m_snapsToCurve = false;
+    // The readout found a level of the spectrum at the hover frequency.
+    bool m_hasHoverLevel = false;
 
     Overlay m_playback;
     Overlay m_timeCursor;

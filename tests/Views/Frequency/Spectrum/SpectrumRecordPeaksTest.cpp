@@ -79,12 +79,53 @@ TEST(SpectrumRecordPeaks, BetweenTwoPeaksTheNearerOnTheAxisWins)
     double frequency = 260.0;
     double amplitude = 0.0;
     double position = 0.0;
+    ASSERT_TRUE(onAxis.findPeak(AnalyzerSpectrumModel::Spectrum, true, frequency, amplitude, position));
+    EXPECT_NEAR(frequency, 300.0 + 60.0 / 28.0, 1e-3) << "the weaker peak is nearer";
+    frequency = 260.0;
     ASSERT_TRUE(onAxis.findPeak(AnalyzerSpectrumModel::Spectrum, false, frequency, amplitude, position));
-    EXPECT_EQ(frequency, 300.0) << "the weaker peak is nearer";
+    EXPECT_EQ(frequency, 260.0) << "without interpolation the strongest bin of the row, its own";
+    EXPECT_EQ(amplitude, -80.0);
     frequency = 260.0;
     ASSERT_TRUE(withoutAxis.findPeak(AnalyzerSpectrumModel::Spectrum, false, frequency, amplitude, position));
     EXPECT_EQ(frequency, 100.0) << "without an axis the stronger peak";
     EXPECT_EQ(position, 10.0) << "positions are bins";
+}
+
+TEST(SpectrumRecordPeaks, OnACoarseAxisTheStrongestBinOfTheRowLeadsTheSearch)
+{
+    // 16 rows of 40 Hz: the bins 8 to 11 (80 to 110 Hz) share a row, which holds a small peak at
+    // bin 8 beside the strong one at bin 10.
+    SpectrumRecord record = twoPeaks();
+    record.buffer.values[8] = -30.0f;
+    record.buffer.values[9] = -35.0f;
+    LinLogConverter axis(1.0);
+    axis.setScaleMode(LinLogConverter::kLinear, false);
+    axis.setPixelSize(16);
+    axis.setRange(false, 0.0, 640.0);
+    const SpectrumRecordPeaks peaks(record, kRate, &axis);
+    struct Case {
+        bool interpolate;
+        double peak;
+        double level;
+    };
+    // Interpolated, the strong peak's top leans towards bin 11: 100 + 10 * 5 / 50 Hz.
+    for (const Case c : { Case { false, 100.0, -20.0 }, Case { true, 101.0, -20.0 + 25.0 / 200.0 } }) {
+        SCOPED_TRACE(c.interpolate);
+        double frequency = 80.0;
+        double amplitude = 0.0;
+        double position = 0.0;
+        ASSERT_TRUE(peaks.findPeak(AnalyzerSpectrumModel::Spectrum, c.interpolate, frequency, amplitude, position));
+        EXPECT_NEAR(frequency, c.peak, 1e-3) << "the row's strong peak, not the small one the frequency lies on";
+        EXPECT_NEAR(amplitude, c.level, 1e-3);
+        EXPECT_NEAR(position, axisPosition(axis, frequency), 1e-9);
+    }
+    // Without an axis there are no rows: the search starts at the frequency's own bin.
+    double frequency = 80.0;
+    double amplitude = 0.0;
+    double position = 0.0;
+    ASSERT_TRUE(SpectrumRecordPeaks(record, kRate, nullptr)
+                    .findPeak(AnalyzerSpectrumModel::Spectrum, false, frequency, amplitude, position));
+    EXPECT_EQ(frequency, 80.0);
 }
 
 TEST(SpectrumRecordPeaks, NothingIsFoundOutsideTheSpectrumOrWithoutOne)

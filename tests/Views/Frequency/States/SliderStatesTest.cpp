@@ -10,6 +10,7 @@
 #include "Views/Frequency/View/FrequencyViewInput.h"
 #include "Views/Frequency/View/FrequencyViewSpectrogram.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -226,6 +228,25 @@ TEST_F(SliderStatesTest, PressOnASliderPartEntersItsState)
         EXPECT_EQ(current(), state(c.state)) << c.kind << " " << int(c.modifiers);
         view.resetInput();
     }
+}
+
+TEST_F(SliderStatesTest, TheContextMenuOverASliderIsTheSlidersButNotOverItsLateralEdges)
+{
+    const std::vector<std::pair<int, int>> menus = { { PointerTarget::kSliderBody, 10 },
+        { PointerTarget::kSliderLine, 10 }, { PointerTarget::kSliderStartEdge, 2 },
+        { PointerTarget::kSliderEndEdge, 2 }, { PointerTarget::kSliderGrip, 10 },
+        { PointerTarget::kSliderOvertoneHandle, 10 }, { PointerTarget::kSliderUndertoneHandle, 10 } };
+    for (const auto& [kind, menu] : menus) {
+        SCOPED_TRACE(kind);
+        editor.forcedKind = kind;
+        session.app.menus.clear();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 50), QPoint(500, 300));
+        QCoreApplication::sendEvent(&view, &event);
+        ASSERT_EQ(session.app.menus.size(), 1u);
+        EXPECT_EQ(session.app.menus[0], menu);
+        EXPECT_EQ(view.contextSlider().kind, menu == 10 ? kind : PointerTarget::kNothing);
+    }
+    editor.forcedKind = 0;
 }
 
 TEST_F(SliderStatesTest, FrequencyDragIsOneUndoableEdit)

@@ -287,17 +287,25 @@ TEST_F(FrequencyViewRenderAtAnyScale, SpectrumReadoutPeaksAtTheTone)
     spectrum->setGeometry(QRect(0, 0, deviceWidth(), deviceHeight()));
     show();
     window->grabOpaqueImage();
-    // Trace the spectrum along the frequency axis (above 0 Hz): the level is highest at 1 kHz.
-    double peakHz = 0.0;
+    // Trace the spectrum along the frequency axis (above 0 Hz): the readout takes the level of the
+    // peak in each row, so the rows around 1 kHz all read the tone's level, the highest.
+    double lowestPeakHz = 1e9;
+    double highestPeakHz = 0.0;
     float peak = -1e9f;
     for (int y = 0; y < deviceHeight() - 1; ++y) {
         spectrum->hoverAt(QPoint(deviceWidth() / 2, y), false, false);
+        const double hz = spectrum->hoverFrequency();
         if (spectrum->hoverIntensity() > peak) {
             peak = spectrum->hoverIntensity();
-            peakHz = spectrum->hoverFrequency();
+            lowestPeakHz = highestPeakHz = hz;
+        } else if (spectrum->hoverIntensity() == peak) {
+            lowestPeakHz = std::min(lowestPeakHz, hz);
+            highestPeakHz = std::max(highestPeakHz, hz);
         }
     }
-    EXPECT_NEAR(peakHz, 1000.0, 20.0);
+    EXPECT_LE(lowestPeakHz, 1000.0);
+    EXPECT_GE(highestPeakHz, 1000.0);
+    EXPECT_LT(lowestPeakHz, highestPeakHz) << "the rows beside the peak read its level";
     spectrum->hoverAt(QPoint(deviceWidth() / 2, rowOf(1000.0)), false, false);
     EXPECT_TRUE(spectrum->hoverLinesAndText(false).contains("1000 Hz"));
     EXPECT_NEAR(spectrum->hoverIntensity(), -6.0, 1.0); // a sine of amplitude 0.5
