@@ -43,6 +43,7 @@
 #include "App/Views/Video/WindowVideoViews.h"
 #include "App/Window/MainWindowPaneLayout.h"
 #include "App/VowelChart/AppVowelChartHost.h"
+#include "Audio/Devices/DeviceEnumerator.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "AudioFiles/Cache/PrivateFolder.h"
@@ -563,7 +564,6 @@ void CKalventGraphApp::onFirstFrame()
     QThreadPool::globalInstance()->start(
         [loaded = LibraryReport::loadedLibraries(), folders = libraryPaths()] {
             logMessageQString(LibraryReport::build(loaded, folders));
-            logMessageText("no device list in the log in this build");
         });
     // The hardware profiler may take a while: the report is logged when it has ended.
     SystemInfoQt::getInstance().logSystemInfo();
@@ -617,7 +617,29 @@ void CKalventGraphApp::retranslateTexts()
     m_stringTable->reloadStrings();
     followLanguageWithNoteNames();
     ListRetranslation::apply();
+    retranslateDeviceNames();
     emit schemaListsRetranslated();
+}
+
+void CKalventGraphApp::retranslateDeviceNames()
+{
+    AppEngine* engine = AppEngine::current();
+    if (!engine || !engine->implementation())
+        return;
+    // The built-in entries (the sound generator, no MIDI port, the software synthesizer) are
+    // named in the language: listed again, and a choice of one of them stays made.
+    DeviceOptionsManager& devices = engine->getDeviceOptions();
+    const int generator = devices.indexOfSoundGeneratorInput();
+    const bool generatorChosen = generator >= 0 && devices.getSelectedInputIndex() == generator;
+    const int midiOut = devices.getSelectedMidiOutIndex();
+    const int midiIn = devices.getSelectedMidiInIndex();
+    DeviceEnumerator(devices).enumerateDevices(false);
+    if (generatorChosen && devices.indexOfSoundGeneratorInput() >= 0)
+        devices.setSelectedInputIndex(devices.indexOfSoundGeneratorInput());
+    if (midiOut >= 0 && midiOut < DeviceEnumerator::kBuiltInMidiOutputs)
+        devices.setMidiOutIndex(midiOut);
+    if (midiIn >= 0 && midiIn < DeviceEnumerator::kBuiltInMidiInputs)
+        devices.setMidiInIndex(midiIn);
 }
 
 void CKalventGraphApp::followLanguageWithNoteNames()
