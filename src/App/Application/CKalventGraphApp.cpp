@@ -607,6 +607,10 @@ void CKalventGraphApp::applyLanguage(bool reload)
 
 void CKalventGraphApp::retranslateTexts()
 {
+    const QString helpFile = OnlineHelp::compiledHelpFile(QString::fromUtf8(m_appFolder),
+        m_languageManager && m_languageManager->getLanguageCode() == QLatin1String("en"));
+    if (!helpFile.isEmpty())
+        Logger::logf(Logger::Message, "Helpfile was set to %s", helpFile.toUtf8().constData());
     // The axis painters made before the first installation read the titles untranslated.
     axisTitleTable(true);
     if (!m_stringTable) {
