@@ -1,8 +1,9 @@
 // The views' context menus offer what the view and the document have: the staff's menu one "Hide
 // Staff View"; the time ruler's menu of a document with one track and no video none of the track
 // entries (hide, align, show hidden, remove the added track, the channel roles, the filmstrip), and
-// of a document with an added take those that act on its two tracks. Read as a screen reader
-// reads the menus that show.
+// of a document with an added take those that act on its two tracks. An entry that a menu hides
+// stays on a toolbar that holds it once the menu has closed. Read as a screen reader reads the
+// menus and the toolbar that show.
 #include "RemoteProgramTest.h"
 #include "WaveLanes.h"
 
@@ -82,13 +83,32 @@ TEST_F(ViewMenuEntries, TheStaffMenuHidesTheStaffOnce)
 
 TEST_F(ViewMenuEntries, OneTrackOffersNoTrackEntries)
 {
+    // A toolbar of the user's own with the track commands on it.
+    writeUserSettings("  <ToolbarSchemaTable current=\"Tracks\">\n"
+                      "    <ToolbarSchema name=\"Tracks\">\n"
+                      "      <Toolbars><Toolbar><Row0><Tool id=\"ID_FILE_OPEN\" /><Tool id=\"ID_ALIGN_THIS_TRACK\" />"
+                      "<Tool id=\"ID_SHOW_ALL_HIDDEN_TRACKS\" /></Row0></Toolbar></Toolbars>\n"
+                      "    </ToolbarSchema>\n"
+                      "  </ToolbarSchemaTable>\n");
     ASSERT_NO_FATAL_FAILURE(startWithQuietTone());
+    const auto toolButton = [&](const std::string& name) {
+        const auto window = mainWindow();
+        return window ? window->find([&](const Accessible& n) {
+            return n.role() == ATSPI_ROLE_PUSH_BUTTON && n.name() == name && n.showing();
+        })
+                      : std::nullopt;
+    };
+    ASSERT_TRUE(waitUntil([&] { return toolButton("Adjust Track Offsets").has_value(); }, Deadlines::reaction))
+        << mainWindow()->describe(8);
     const std::vector<QPoint> ruler = rulerLaneCentres(1);
     ASSERT_EQ(ruler.size(), 1u);
     const std::vector<std::string> names = shownEntriesAt(ruler[0].x(), ruler[0].y());
     ASSERT_EQ(count(names, "Hide Timeline"), 1u) << "not the time ruler's menu";
     for (const std::string& entry : trackEntries)
         EXPECT_EQ(count(names, entry), 0u) << entry;
+    for (const char* button : { "Adjust Track Offsets", "Show All Hidden Tracks" })
+        EXPECT_TRUE(waitUntil([&] { return toolButton(button).has_value(); }, Deadlines::reaction))
+            << button << " left the toolbar with the menu";
 }
 
 TEST_F(ViewMenuEntries, AnAddedTakeOffersTheEntriesOfTwoTracks)
