@@ -1,5 +1,7 @@
 // The device report in the log: a start writes once the devices it lists for the run, after the
-// settings are read and the texts translated, with every entry on its own indented line.
+// settings are read and the texts translated, with every entry on its own indented line. A device
+// that comes while the program runs makes the render window probe for a graphics device
+// transition, which the RHI's debug log says.
 #include "RemoteProgramTest.h"
 
 #include <string>
@@ -44,4 +46,19 @@ TEST_F(DeviceReport, AStartLogsTheDevicesItListsOnce)
     EXPECT_NE(text.find("Midiin Devices:\n   no MIDI input\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\n\nDevices for RtAudio \n\nDevice Name = Null Input\n"), std::string::npos) << text;
     EXPECT_LT(report, log.find("completed initialization")) << "the report comes with the start";
+}
+
+TEST_F(DeviceReport, ANewDeviceStartsTheDisplayChangeProbe)
+{
+    writeUserSettings("  <Options logLevel3=\"4\" />\n");
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+    // The device watcher runs from the first picture on.
+    ASSERT_TRUE(waitForLog("*** QRhi Context Information ***")) << runLog();
+    ASSERT_TRUE(waitUntil([&] { return !remote.result("app.waitIdle").isEmpty(); }, Deadlines::reaction));
+    const std::string probe
+        = "RHI: display change probe - continuous updates for 12 x 250 ms to detect a device transition";
+    EXPECT_EQ(runLog().find(probe), std::string::npos) << "probed before any device came";
+    ASSERT_TRUE(world().pactl({ "load-module", "module-null-sink", "sink_name=tsv_second_sink" }));
+    EXPECT_TRUE(waitForLog("starting device change timer")) << runLog();
+    EXPECT_TRUE(waitForLog(probe)) << runLog();
 }

@@ -1,7 +1,8 @@
 // Switching the language keeps what the views show: the spectrogram of an open recording, or of an
 // open video clip, looks as it did before, only its texts change. The note names follow the
 // language: German names in German, letters in English, while the user has chosen neither the
-// piano keys nor solfege.
+// piano keys nor solfege. The device lists' own entries ("no MIDI output", the software
+// synthesizer) are named in the new language, and the one chosen stays chosen.
 #include "RemoteProgramTest.h"
 
 #include "Pictures.h"
@@ -13,7 +14,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,6 +94,38 @@ protected:
         EXPECT_FALSE(remote.result("options.close").isEmpty()) << remote.lastReply();
         return shown;
     }
+
+    // The MIDI output list of Settings > Playback, as it shows: its rows, and the chosen one.
+    struct Rows {
+        std::vector<std::string> names;
+        int current = -1;
+    };
+    Rows shownMidiOutputs()
+    {
+        Rows rows;
+        if (remote.result("options.show", { { "helpPageId", "ref-settings-playback" } }).isEmpty()) {
+            ADD_FAILURE() << remote.lastReply();
+            return rows;
+        }
+        waitUntil(
+            [&] {
+                for (const QJsonValue& selector :
+                    remote.call("window.listSelectors", { { "target", "options" } })
+                        .value("result")
+                        .toArray()) {
+                    const QJsonObject box = selector.toObject();
+                    if (box.value("control").toString() != QLatin1String("m_midiOutputDevice"))
+                        continue;
+                    rows.current = box.value("current").toInt(-1);
+                    rows.names.clear();
+                    for (const QJsonValue& item : box.value("items").toArray())
+                        rows.names.push_back(item.toObject().value("text").toString().toStdString());
+                }
+                return rows.current >= 0;
+            },
+            Deadlines::reaction);
+        return rows;
+    }
 };
 
 TEST_F(LanguageSwitch, TheSpectrogramOfARecordingStaysDrawn)
@@ -132,6 +167,33 @@ TEST_F(LanguageSwitch, TheNoteNamesFollowTheLanguage)
         ASSERT_FALSE(remote.result("language.set", { { "code", code } }).isEmpty()) << remote.lastReply();
         EXPECT_EQ(shownNotation(), notation) << "after switching to \"" << code << "\"";
     }
+}
+
+TEST_F(LanguageSwitch, TheMidiOutputListFollowsTheLanguageAndKeepsItsChoice)
+{
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+    const std::vector<std::string> english { "no MIDI output", "Internal software synthesizer" };
+    const std::vector<std::string> german { "kein MIDI-Ausgang", "Eingebauter Software-Synthesizer" };
+    Rows rows = shownMidiOutputs();
+    ASSERT_EQ(rows.names, english);
+    EXPECT_EQ(rows.current, 1);
+    ASSERT_FALSE(remote.result("options.close").isEmpty()) << remote.lastReply();
+
+    ASSERT_FALSE(remote.result("language.set", { { "code", "de" } }).isEmpty()) << remote.lastReply();
+    rows = shownMidiOutputs();
+    EXPECT_EQ(rows.names, german);
+    EXPECT_EQ(rows.current, 1) << "the synthesizer stays chosen";
+    // "No MIDI output" chosen, in German, stays chosen in English.
+    ASSERT_FALSE(remote.result("window.select", { { "target", "options" }, { "control", "m_midiOutputDevice" },
+                                                    { "item", 0 } })
+                     .isEmpty())
+        << remote.lastReply();
+    ASSERT_FALSE(remote.result("options.close").isEmpty()) << remote.lastReply();
+    ASSERT_FALSE(remote.result("language.set", { { "code", "en" } }).isEmpty()) << remote.lastReply();
+    rows = shownMidiOutputs();
+    EXPECT_EQ(rows.names, english);
+    EXPECT_EQ(rows.current, 0) << "no MIDI output stays chosen";
+    ASSERT_FALSE(remote.result("options.close").isEmpty()) << remote.lastReply();
 }
 
 TEST_F(LanguageSwitch, AChosenPianoKeyNotationStays)

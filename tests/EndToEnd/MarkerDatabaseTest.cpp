@@ -1,7 +1,7 @@
 // The marker database as the program leaves it, read with Python's sqlite3 module: the whole-file
 // marker of a file spans the file after every save that changed its length, a database of an old
-// version is set aside with a box that says so, and Help > Clean Up Marker History removes the
-// entries of files that are gone from disk.
+// version is set aside with a box that says so, and Help > Clean Up Marker History, which opens over
+// the main window, removes the entries of files that are gone from disk.
 #include "RemoteProgramTest.h"
 
 #include "DatabaseRows.h"
@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -205,6 +206,19 @@ TEST_F(MarkerHistoryCleanUp, RemovesTheEntriesOfFilesThatAreGoneFromDisk)
         << describeWindows();
     EXPECT_TRUE(startsAny(labelTexts(*dialog), "The marker history holds 2 files (0 with markers or notes)"))
         << dialog->describe(8);
+    {
+        // Opened for the first time, it stands over the main window, not in the screen's corner.
+        const auto main = mainWindow();
+        ASSERT_TRUE(main && main->extents() && dialog->extents());
+        const Accessible::Rect outer = *main->extents();
+        const Accessible::Rect inner = *dialog->extents();
+        EXPECT_LE(std::abs((inner.x + inner.width / 2) - (outer.x + outer.width / 2)), 40)
+            << "the dialog at " << inner.x << "," << inner.y << ", the window at " << outer.x << "," << outer.y
+            << " " << outer.width << "x" << outer.height;
+        EXPECT_LE(std::abs((inner.y + inner.height / 2) - (outer.y + outer.height / 2)), 40)
+            << "the dialog at " << inner.x << "," << inner.y << ", the window at " << outer.x << "," << outer.y
+            << " " << outer.width << "x" << outer.height;
+    }
 
     ASSERT_TRUE(pressButton(title, "Calculate"));
     EXPECT_TRUE(waitUntil(

@@ -79,6 +79,11 @@ std::vector<Accessible> ProgramTest::windows() const
     return m_program ? m_client->windows(m_program->pid()) : std::vector<Accessible> {};
 }
 
+std::vector<Accessible> ProgramTest::windowsOf(pid_t pid) const
+{
+    return m_client->windows(pid);
+}
+
 std::optional<Accessible> ProgramTest::shownPopupMenu() const
 {
     if (!m_program)

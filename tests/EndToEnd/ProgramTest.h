@@ -56,6 +56,9 @@ protected:
     bool waitForTitle(const std::string& title);
     // The program's top-level windows on the screen, and its message boxes among them.
     std::vector<Accessible> windows() const;
+    // The top-level windows on the screen of another process of the program, such as the one a
+    // crash starts.
+    std::vector<Accessible> windowsOf(pid_t pid) const;
     // The program's popup menu (a context menu) that shows now, the one shown last when several do.
     std::optional<Accessible> shownPopupMenu() const;
     // A popup menu as it showed: its items and where it stood, in logical pixels.

@@ -116,7 +116,7 @@ public:
         return true;
     }
     HoverCursorInfo* hoverCursorInfo() override { return &readout; }
-    void showContextMenu(int kind, QPoint) override { menus.push_back(kind); }
+    void showContextMenu(int kind, QPoint, QObject*) override { menus.push_back(kind); }
     void setUICursor(int id) override { cursors.push_back(id); }
     StaffToolbarModel* staffToolbarModel() override { return toolbar; }
     void hideStaffToolbar() override { ++toolbarHides; }

@@ -43,6 +43,7 @@
 #include "App/Views/Video/WindowVideoViews.h"
 #include "App/Window/MainWindowPaneLayout.h"
 #include "App/VowelChart/AppVowelChartHost.h"
+#include "Audio/Devices/DeviceEnumerator.h"
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "AudioFiles/Cache/PrivateFolder.h"
@@ -566,7 +567,6 @@ void CKalventGraphApp::onFirstFrame()
     QThreadPool::globalInstance()->start(
         [loaded = LibraryReport::loadedLibraries(), folders = libraryPaths()] {
             logMessageQString(LibraryReport::build(loaded, folders));
-            logMessageText("no device list in the log in this build");
         });
     // The hardware profiler may take a while: the report is logged when it has ended.
     SystemInfoQt::getInstance().logSystemInfo();
@@ -610,6 +610,10 @@ void CKalventGraphApp::applyLanguage(bool reload)
 
 void CKalventGraphApp::retranslateTexts()
 {
+    const QString helpFile = OnlineHelp::compiledHelpFile(QString::fromUtf8(m_appFolder),
+        m_languageManager && m_languageManager->getLanguageCode() == QLatin1String("en"));
+    if (!helpFile.isEmpty())
+        Logger::logf(Logger::Message, "Helpfile was set to %s", helpFile.toUtf8().constData());
     // The axis painters made before the first installation read the titles untranslated.
     axisTitleTable(true);
     if (!m_stringTable) {
@@ -620,7 +624,29 @@ void CKalventGraphApp::retranslateTexts()
     m_stringTable->reloadStrings();
     followLanguageWithNoteNames();
     ListRetranslation::apply();
+    retranslateDeviceNames();
     emit schemaListsRetranslated();
+}
+
+void CKalventGraphApp::retranslateDeviceNames()
+{
+    AppEngine* engine = AppEngine::current();
+    if (!engine || !engine->implementation())
+        return;
+    // The built-in entries (the sound generator, no MIDI port, the software synthesizer) are
+    // named in the language: listed again, and a choice of one of them stays made.
+    DeviceOptionsManager& devices = engine->getDeviceOptions();
+    const int generator = devices.indexOfSoundGeneratorInput();
+    const bool generatorChosen = generator >= 0 && devices.getSelectedInputIndex() == generator;
+    const int midiOut = devices.getSelectedMidiOutIndex();
+    const int midiIn = devices.getSelectedMidiInIndex();
+    DeviceEnumerator(devices).enumerateDevices(false);
+    if (generatorChosen && devices.indexOfSoundGeneratorInput() >= 0)
+        devices.setSelectedInputIndex(devices.indexOfSoundGeneratorInput());
+    if (midiOut >= 0 && midiOut < DeviceEnumerator::kBuiltInMidiOutputs)
+        devices.setMidiOutIndex(midiOut);
+    if (midiIn >= 0 && midiIn < DeviceEnumerator::kBuiltInMidiInputs)
+        devices.setMidiInIndex(midiIn);
 }
 
 void CKalventGraphApp::followLanguageWithNoteNames()

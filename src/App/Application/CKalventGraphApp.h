@@ -194,6 +194,8 @@ private:
     // A switch of the language sets the note notation to the German names (0) in German and to
     // letters (1) otherwise, while it is one of the two.
     void followLanguageWithNoteNames();
+    // The audio and MIDI device lists again, so that their built-in names are in the new language.
+    void retranslateDeviceNames();
     // The sound font's search has ended: the MIDI devices open, and without a good file the main
     // window downloads one.
     void onSoundFontLocated();

@@ -1,16 +1,16 @@
 #include "App/Crash/CrashReporting.h"
 
 #include "App/Application/AppVersion.h"
+#include "App/Support/AppSupportRequestHost.h"
 #include "AudioFiles/Cache/PrivateFolder.h"
 #include "Core/Files/GivenEnvironment.h"
 #include "Core/Files/WholeFileWriter.h"
 #include "Core/Log/Logger.h"
+#include "Online/Support/CrashReportOffer.h"
 #include "Platform/CrashReporter/CrashReporter.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -59,17 +59,10 @@ namespace {
 void offerReport(const QString& reportPath)
 {
     logMessageQString(QStringLiteral("crash report saved as '%1'").arg(reportPath));
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(AppVersion::applicationName),
-        QStringLiteral("%1 quit unexpectedly. A crash report was saved as\n'%2'.")
-            .arg(QString::fromUtf8(AppVersion::applicationName), reportPath));
-    QPushButton* restart = box.addButton(QStringLiteral("Restart"), QMessageBox::AcceptRole);
-    QPushButton* safeMode = box.addButton(QStringLiteral("Restart in Safe Mode"), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Close);
-    box.exec();
-    if (box.clickedButton() == restart)
-        GivenEnvironment::startDetached(QCoreApplication::applicationFilePath(), {});
-    else if (box.clickedButton() == safeMode)
-        GivenEnvironment::startDetached(QCoreApplication::applicationFilePath(), { QStringLiteral("-s") });
+    // The support request form in crash-report mode sends the report with the log; its restart
+    // choices go through the program's host.
+    AppSupportRequestHost::installProgramHost();
+    CrashReportOffer::run(reportPath);
 }
 
 } // namespace

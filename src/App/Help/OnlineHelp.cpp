@@ -5,6 +5,7 @@
 #include "Core/Files/UrlOpener.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QNetworkInformation>
 
@@ -60,6 +61,13 @@ bool show(const QUrl& url, QWidget* parent)
                 .arg(QString::fromLatin1(AppVersion::applicationName))
             + QStringLiteral("<a href=\"%1\">%1</a>.").arg(support));
     return false;
+}
+
+QString compiledHelpFile(const QString& appFolder, bool english)
+{
+    const QString path = appFolder
+        + (english ? QStringLiteral("/TonalrixSurveyorEN.chm") : QStringLiteral("/TonalrixSurveyorDE.chm"));
+    return QFileInfo::exists(path) ? path : QString();
 }
 
 } // namespace OnlineHelp

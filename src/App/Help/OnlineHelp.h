@@ -20,5 +20,8 @@ QString serverBase(int helpServer);
 QUrl pageUrl(int helpServer, const QString& webLanguageCode, const QString& anchor);
 // Opens the page; false (after the box over parent) when it could not be opened.
 bool show(const QUrl& url, QWidget* parent);
+// A compiled help file beside the program, "TonalrixSurveyorEN.chm" for English and
+// "TonalrixSurveyorDE.chm" for any other language; empty when it is not there.
+QString compiledHelpFile(const QString& appFolder, bool english);
 
 } // namespace OnlineHelp

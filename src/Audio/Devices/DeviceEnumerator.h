@@ -19,6 +19,11 @@ class RtAudio;
 // Ownership: the options are not owned; the RtAudio instances are shared with their table.
 class DeviceEnumerator {
 public:
+    // The MIDI lists begin with entries of their own, named in the user's language: "no MIDI
+    // output" and the software synthesizer, and "no MIDI input"; the ports follow.
+    static constexpr int kBuiltInMidiOutputs = 2;
+    static constexpr int kBuiltInMidiInputs = 1;
+
     explicit DeviceEnumerator(DeviceOptionsManager& options);
     ~DeviceEnumerator();
 

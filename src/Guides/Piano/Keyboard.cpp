@@ -65,7 +65,7 @@ RhiChildWindowInput* Keyboard::createInput()
 
 void Keyboard::contextMenuEvent(QContextMenuEvent* event)
 {
-    m_session->showContextMenu(kContextMenuKind, event->globalPos());
+    m_session->showContextMenu(kContextMenuKind, event->globalPos(), this);
 }
 
 void Keyboard::customUIChanged()

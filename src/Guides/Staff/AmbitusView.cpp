@@ -128,7 +128,7 @@ RhiChildWindowInput* AmbitusView::createInput()
 
 void AmbitusView::contextMenuEvent(QContextMenuEvent* event)
 {
-    m_session->showContextMenu(kContextMenuKind, event->globalPos());
+    m_session->showContextMenu(kContextMenuKind, event->globalPos(), this);
 }
 
 bool AmbitusView::paintBitmap()

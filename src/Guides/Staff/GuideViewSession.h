@@ -36,8 +36,8 @@ public:
     virtual bool showSourceStatus(QObject* source) = 0;
     // The window's status readout record, which the views fill; null without one.
     virtual HoverCursorInfo* hoverCursorInfo() = 0;
-    // The view context menu of a kind at a position in global coordinates.
-    virtual void showContextMenu(int kind, QPoint globalPosition) = 0;
+    // The view context menu of a kind at a position in global coordinates, for the view that asks.
+    virtual void showContextMenu(int kind, QPoint globalPosition, QObject* view) = 0;
     // 0 restores the normal cursor; the other ids as the widget library numbers them.
     virtual void setUICursor(int id) = 0;
     // The window's staff toolbar model, or null.

@@ -1,10 +1,12 @@
-// Device-list changes and power events from the system monitor: device changes wait for the
-// device-change timer (longer right after a wake, while devices settle), power events go to the
-// engine. The answer to a microphone access request starts the recording it held back.
+// Device-list changes and power events from the system monitor: device changes probe the render
+// windows for a graphics device transition and wait for the device-change timer (longer right
+// after a wake, while devices settle), power events go to the engine. The answer to a microphone
+// access request starts the recording it held back.
 #include "Core/Log/Logger.h"
 #include "Engine/Facade/AppEngine.h"
 #include "MainWindow/Notifier/PowerAndDeviceNotifier.h"
 #include "MainWindow/Window/MainWindow.h"
+#include "Rhi/Viewport/RhiViewport.h"
 
 #include <QString>
 #include <QTimer>
@@ -19,6 +21,9 @@ constexpr qint64 kSettlingPeriodMs = 30000;
 
 void MainWindow::onDeviceListChanged()
 {
+    // A device that came or went may have taken the graphics device with it: the render windows
+    // keep their frames coming for a while, so that such a transition shows in their next frames.
+    RhiViewport::probeAllViewports();
     if (m_resumeClock.isValid() && m_resumeClock.elapsed() < kSettlingPeriodMs) {
         m_deviceChangeTimer.setInterval(kSettlingDelayMs);
         logMessageQString(QStringLiteral(" starting device change timer (settling after resume, %1 ms)")

@@ -13,11 +13,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <set>
 
 namespace {
@@ -111,18 +109,11 @@ MarkerDbCleanupDialog::MarkerDbCleanupDialog(
 
     QSettings settings;
     settings.beginGroup(objectName());
-    if (!settings.contains(kGeometryKey) || !restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
+    // Without a stored geometry the dialog takes the size of its contents; where it opens is left
+    // to the dialog's own placement when it shows, over its parent and inside the screen's
+    // available area (moving it here would pin it to the screen's corner).
+    if (!settings.contains(kGeometryKey) || !restoreGeometry(settings.value(kGeometryKey).toByteArray()))
         adjustSize();
-        if (const QScreen* screen = this->screen()) {
-            const QRect area = screen->availableGeometry();
-            QRect frame = frameGeometry();
-            frame.moveLeft(
-                std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
-            frame.moveTop(
-                std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
-            move(frame.topLeft());
-        }
-    }
 }
 
 int MarkerDbCleanupDialog::ageDays(int index)

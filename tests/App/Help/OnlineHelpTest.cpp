@@ -4,6 +4,8 @@
 
 #include "TestSupport/TempDir.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -32,6 +34,23 @@ TEST(OnlineHelp, PageAddressesPutTheSlashBeforeTheFirstHash)
         EXPECT_EQ(OnlineHelp::pageUrl(c.server, QString::fromLatin1(c.code), QString::fromLatin1(c.anchor)).toString(),
             QString::fromLatin1(c.url));
     }
+}
+
+TEST(OnlineHelp, ACompiledHelpFileBesideTheProgramIsFoundForItsLanguage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_TRUE(OnlineHelp::compiledHelpFile(folder.path(), true).isEmpty());
+    QFile english(folder.filePath(QStringLiteral("TonalrixSurveyorEN.chm")));
+    ASSERT_TRUE(english.open(QIODevice::WriteOnly));
+    english.close();
+    EXPECT_EQ(OnlineHelp::compiledHelpFile(folder.path(), true), folder.path() + QStringLiteral("/TonalrixSurveyorEN.chm"));
+    // Any other language looks for the German file.
+    EXPECT_TRUE(OnlineHelp::compiledHelpFile(folder.path(), false).isEmpty());
+    QFile german(folder.filePath(QStringLiteral("TonalrixSurveyorDE.chm")));
+    ASSERT_TRUE(german.open(QIODevice::WriteOnly));
+    german.close();
+    EXPECT_EQ(OnlineHelp::compiledHelpFile(folder.path(), false), folder.path() + QStringLiteral("/TonalrixSurveyorDE.chm"));
 }
 
 TEST(OnlineHelp, OpensThePageWithTheDesktopsOpener)

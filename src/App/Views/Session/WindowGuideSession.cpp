@@ -77,10 +77,10 @@ HoverCursorInfo* WindowGuideSession::hoverCursorInfo()
     return m_window.hoverReadout();
 }
 
-void WindowGuideSession::showContextMenu(int kind, QPoint globalPosition)
+void WindowGuideSession::showContextMenu(int kind, QPoint globalPosition, QObject* view)
 {
     if (MainApp* app = m_window.mainApp())
-        app->popupContextMenu(kind, globalPosition, nullptr, 0);
+        app->popupContextMenu(kind, globalPosition, view, 0);
 }
 
 void WindowGuideSession::setUICursor(int id)

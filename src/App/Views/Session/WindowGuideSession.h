@@ -30,7 +30,7 @@ public:
     void notifyPitchNoteChanged();
     bool showSourceStatus(QObject* source) override;
     HoverCursorInfo* hoverCursorInfo() override;
-    void showContextMenu(int kind, QPoint globalPosition) override;
+    void showContextMenu(int kind, QPoint globalPosition, QObject* view) override;
     void setUICursor(int id) override;
     // The graph window's staff toolbar; null while there is no graph window.
     StaffToolbarModel* staffToolbarModel() override;
