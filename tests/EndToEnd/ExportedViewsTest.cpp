@@ -2,7 +2,8 @@
 // awake while it runs and lets it sleep again when it ends (the desktop's screen saver hears an
 // inhibition and its release), and a screenshot profile written beside an exported picture
 // records the analysis tab of the settings, which applying the profile sets again, and the display
-// records by the built-in presets they differ from.
+// records by the built-in presets they differ from. The screenshot key saves a picture of the
+// window and the log names the file on the line after its heading.
 #include "RemoteProgramTest.h"
 
 #include "Polling.h"
@@ -190,6 +191,25 @@ TEST_F(ExportedViews, AScreenshotProfileGivesTheSpectrumTypeAgainstTheBuiltInDis
     ASSERT_TRUE(waitForExit()) << describeWindows();
     const std::string live = topElement(readText(world().dataFolder() / "UserSettings.tsy"), "AnalyzerDisplayType");
     EXPECT_EQ(attribute(live, "spectrumType2"), "0") << live;
+}
+
+TEST_F(ExportedViews, TheScreenshotKeySavesThePictureAndTheLogNamesItOnTheNextLine)
+{
+    ASSERT_NO_FATAL_FAILURE(startWith(""));
+    // Without export options of their own, pictures are named after the recording, beside it.
+    const fs::path picture = fs::path(world().folder()) / "tone.png";
+    ASSERT_FALSE(fs::exists(picture));
+    ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("F12"));
+    const std::string expected = "Image Export created the following file:\n" + picture.string() + "\n";
+    EXPECT_TRUE(waitUntil(
+        [&] { return fs::exists(picture) && world().readLog().find(expected) != std::string::npos; },
+        Deadlines::reaction))
+        << "picture " << (fs::exists(picture) ? "written" : "missing") << "; the log's export lines: "
+        << [&] {
+               const std::string log = world().readLog();
+               const size_t at = log.find("Image Export");
+               return at == std::string::npos ? std::string("none") : log.substr(at, 200);
+           }();
 }
 
 TEST_F(ExportedViews, TheImageExportAnnouncesTheSizeOfThePictureOfTheSpectrogramAndTheVowelChart)

@@ -77,15 +77,17 @@ void MainWindow::exportImage(bool fromHotkey)
             host->showImageExportDialog(false);
             return;
         }
-        QString text = tr("Image Export created the following file:") + QStringLiteral("\n");
+        QString report;
         QString reason;
-        if (host->captureImage(this, fromHotkey, text, reason)) {
-            logMessageQString(text);
+        if (host->captureImage(this, fromHotkey, report, reason)) {
+            // The capture's report starts with its own line break: the file is named on the line
+            // right after the heading.
+            logMessageQString(tr("Image Export created the following file:") + QStringLiteral("\n")
+                + (report.startsWith(QLatin1Char('\n')) ? report.mid(1) : report));
             return;
         }
         // A capture or write that failed is never reported as an export.
-        logErrorQString(
-            QStringLiteral("MainWindow::exportImage: no image was written") + text.mid(text.indexOf('\n')));
+        logErrorQString(QStringLiteral("MainWindow::exportImage: no image was written") + report);
         QMessageBox::warning(this, tr("Export Image"), IO::withReason(tr("The image could not be exported."), reason));
     } catch (const std::exception& error) {
         QMessageBox::warning(this, tr("Export Image"), exceptionText(error));

@@ -6,6 +6,8 @@
 #include "Guides/VowelChart/VowelChartHost.h"
 #include "MainWindow/Window/MainWindow.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "Widgets/Icons/IconTile.h"
+#include "Widgets/Icons/ThemedIcons.h"
 
 IPAChartViewFrame* MainWindow::vowelChart() const
 {
@@ -104,14 +106,24 @@ void MainWindow::onUpdateVowelchartAddnodes(QAction* action)
 void MainWindow::onVowelchartDeletenode()
 {
     if (IPAChartViewFrame* chart = shownVowelChart()) {
+        // The selected node goes, or the last one when none is selected.
         chart->view()->onDeleteItem();
         chart->view()->updateGraphicsScene();
+        if (AppEngine* e = engine())
+            e->refreshToneGenerator();
     }
-    scheduleActionUpdate();
+    refreshVowelChartActions();
 }
 
 void MainWindow::onUpdateVowelchartDeletenode(QAction* action)
 {
     IPAChartViewFrame* chart = shownVowelChart();
-    action->setEnabled(chart && chart->view()->selectedNode());
+    action->setEnabled(chart != nullptr);
+    // The icon tells whether the chart has path nodes to delete.
+    const bool hasNodes = chart && chart->view()->resonanceNodeCount() > 0;
+    if (hasNodes == m_deleteNodeIconState)
+        return;
+    m_deleteNodeIconState = hasNodes;
+    if (IconTile* tile = getIconTile(13))
+        action->setIcon(getThemedIcon(tile, hasNodes ? 5 : 4));
 }

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -78,13 +77,12 @@ bool prepareTargetFile(QWidget* parent, const QString& path)
         refuseTarget(parent, Texts::tr("Folder is not writable:\n%1").arg(folder));
         return false;
     }
-    if (!target.exists())
+    // A file already there stays until a finished download is moved over it: a cancelled or
+    // failed download leaves it as it was. Only something that no file can replace is refused.
+    if (!target.isDir())
         return true;
-    if (!QFile::remove(path)) {
-        refuseTarget(parent, Texts::tr("The file already exists and cannot be removed:\n%1").arg(path));
-        return false;
-    }
-    return true;
+    refuseTarget(parent, Texts::tr("The file already exists and cannot be removed:\n%1").arg(path));
+    return false;
 }
 
 bool placeFile(const QString& from, const QString& to)

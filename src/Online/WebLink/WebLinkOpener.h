@@ -18,8 +18,9 @@ namespace WebLinkOpener {
 
 // True when a downloaded file was opened.
 bool openWebLink(QWidget* parent, WebLinkRunner& runner, WebLinkHost& host);
-// Makes the output path's folder (with its parents) and removes a file in the
-// way; false after telling the user why the file cannot be written there.
+// Makes the output path's folder (with its parents) and checks that nothing but a file stands at
+// the path, which the finished download then replaces; false after telling the user why the
+// file cannot be written there.
 bool prepareTargetFile(QWidget* parent, const QString& path);
 // Moves the file over the target, also across file systems; false when it could not.
 bool placeFile(const QString& from, const QString& to);

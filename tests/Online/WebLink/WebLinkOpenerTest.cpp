@@ -148,6 +148,22 @@ TEST_F(WebLinkOpenerTest, AFailedDownloadShowsTheFullTextAndOpensNothing)
     EXPECT_TRUE(host.opened.isEmpty());
 }
 
+TEST_F(WebLinkOpenerTest, AFileAtTheTargetStaysUntilAFinishedDownloadReplacesIt)
+{
+    const QString video = folder() + QStringLiteral("/Some Title [abc].mp4");
+    TestSupport::writeFile(video.toStdString(), "old");
+    runner.downloadErrors = { 3 };
+    acceptDialog();
+    answerModal<QMessageBox>([](QMessageBox* box) { box->accept(); });
+    EXPECT_FALSE(WebLinkOpener::openWebLink(nullptr, runner, host));
+    EXPECT_EQ(TestSupport::readFile(video.toStdString()), "old");
+
+    runner.downloadErrors.clear();
+    acceptDialog();
+    EXPECT_TRUE(WebLinkOpener::openWebLink(nullptr, runner, host));
+    EXPECT_EQ(TestSupport::readFile(video.toStdString()), "mp4");
+}
+
 TEST_F(WebLinkOpenerTest, AScriptChallengeInstallsTheRuntimeAndDownloadsOnceMore)
 {
     runner.downloadErrors = { 8, 0 };
@@ -214,13 +230,13 @@ protected:
     TestSupport::TempDir dir;
 };
 
-TEST_F(PrepareTargetFileTest, MissingFoldersAreMadeAndAnOldFileIsRemoved)
+TEST_F(PrepareTargetFileTest, MissingFoldersAreMadeAndAnOldFileIsKept)
 {
     EXPECT_EQ(prepare(path("new/deeper/clip.mp4"), true), QString());
     EXPECT_TRUE(QFileInfo(path("new/deeper")).isDir());
     TestSupport::writeFile(dir.file("old.mp4"), "old");
     EXPECT_EQ(prepare(path("old.mp4"), true), QString());
-    EXPECT_FALSE(QFile::exists(path("old.mp4")));
+    EXPECT_EQ(TestSupport::readFile(dir.file("old.mp4")), "old");
 }
 
 TEST_F(PrepareTargetFileTest, AFolderThatCannotBeMadeIsRefused)
