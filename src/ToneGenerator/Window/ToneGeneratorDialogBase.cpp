@@ -284,6 +284,8 @@ void ToneGeneratorDialogBase::buildForm()
 void ToneGeneratorDialogBase::buildTransportBar(QHBoxLayout* row)
 {
     auto* holder = new QMainWindow(this);
+    // A main window is a window of its own: this one is a part of the row.
+    holder->setWindowFlags(Qt::Widget);
     holder->setContextMenuPolicy(Qt::NoContextMenu);
     auto* bar = new QToolBar(holder);
     bar->setMovable(false);
