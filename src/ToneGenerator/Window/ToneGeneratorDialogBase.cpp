@@ -578,6 +578,8 @@ void ToneGeneratorDialogBase::applySchema(const Options::ToneGeneratorOptions& p
         if (box.clickedButton() == keep) {
             withResonances = false;
         } else if (box.clickedButton() != load) {
+            // The choice is undone: no profile stays chosen, so that Reload does not bring it.
+            manager().clearCurrent();
             const bool wasBlocked = m_schemeListCombo->blockSignals(true);
             m_schemeListCombo->setCurrentIndex(0);
             m_schemeListCombo->blockSignals(wasBlocked);
