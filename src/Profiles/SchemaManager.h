@@ -112,6 +112,13 @@ public:
     const T* current() const { return m_current; }
     T* current() { return m_current; }
 
+    // No entry is current any more, as in a list that was never chosen from.
+    void clearCurrent()
+    {
+        m_current = nullptr;
+        m_currentName.clear();
+    }
+
     // True when the current entry changed, by name or by object; false when
     // the list lacks the name or it was current already.
     bool setCurrentName(const std::string& name)

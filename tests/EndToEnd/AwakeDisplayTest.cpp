@@ -1,6 +1,7 @@
 // The display stays awake while the program records, as the desktop's screen saver hears it: an
 // inhibition when the take starts and its release when the take ends, and none at all with
-// "Disable sleep for recording and playback" off.
+// "Disable sleep for recording and playback" off. The screen saver going active and inactive is
+// no sleep or wake of the computer: the program takes no power event from it.
 #include "RemoteProgramTest.h"
 
 #include "Polling.h"
@@ -70,6 +71,31 @@ TEST_P(AwakeDisplay, ARecordingKeepsTheDisplayAwakeUntilItEndsAsTheSettingSays)
     if (GetParam().keepAwake)
         EXPECT_TRUE(waitUntil([&] { return screenSaverCalls().size() >= 2; }, Deadlines::reaction));
     EXPECT_EQ(screenSaverCalls(), expected);
+}
+
+class ScreenSaverActivity : public AwakeDisplay { };
+
+TEST_F(ScreenSaverActivity, IsNoPowerEvent)
+{
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({}));
+    // The power and device events are watched from the first frame on.
+    ASSERT_TRUE(waitForLog("Power events:")) << runLog();
+
+    ASSERT_TRUE(world().setScreenSaverActive(true));
+    ASSERT_TRUE(world().setScreenSaverActive(false));
+    // A take afterwards: what the program heard from the bus before it has been handled by the
+    // time the take's own calls have reached the screen saver.
+    ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_TOOLS_STARTANALYZER" } }).isEmpty())
+        << remote.lastReply();
+    ASSERT_TRUE(waitUntil([&] { return recording(); }, Deadlines::reaction))
+        << remote.lastReply() << runLog();
+    ASSERT_FALSE(remote.result("transport.stop").isEmpty()) << remote.lastReply();
+    ASSERT_TRUE(waitUntil([&] { return screenSaverCalls().size() >= 2; }, Deadlines::reaction))
+        << "the screen saver heard " << screenSaverCalls().size() << " calls";
+
+    const std::string log = world().readLog();
+    EXPECT_EQ(log.find("Received power event"), std::string::npos) << log;
+    EXPECT_EQ(log.find("display-off"), std::string::npos) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, AwakeDisplay,

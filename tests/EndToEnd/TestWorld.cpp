@@ -315,6 +315,32 @@ void TestWorld::startPortal(unsigned colorScheme, int answerDelayMs)
             + m_portal->describeEnd());
 }
 
+bool TestWorld::setScreenSaverActive(bool active)
+{
+    DBusError error;
+    dbus_error_init(&error);
+    DBusConnection* connection = dbus_connection_open_private(m_busAddress.c_str(), &error);
+    bool answered = false;
+    if (connection && dbus_bus_register(connection, &error)) {
+        DBusMessage* call = dbus_message_new_method_call("org.freedesktop.ScreenSaver",
+            "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "SetActive");
+        dbus_bool_t value = active ? TRUE : FALSE;
+        dbus_message_append_args(call, DBUS_TYPE_BOOLEAN, &value, DBUS_TYPE_INVALID);
+        const int timeoutMs = static_cast<int>(std::chrono::milliseconds(Deadlines::start).count());
+        DBusMessage* reply = dbus_connection_send_with_reply_and_block(connection, call, timeoutMs, &error);
+        answered = reply != nullptr;
+        if (reply)
+            dbus_message_unref(reply);
+        dbus_message_unref(call);
+    }
+    dbus_error_free(&error);
+    if (connection) {
+        dbus_connection_close(connection);
+        dbus_connection_unref(connection);
+    }
+    return answered;
+}
+
 void TestWorld::startScreenSaver()
 {
     ChildProcess::Options options;

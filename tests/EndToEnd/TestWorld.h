@@ -74,6 +74,9 @@ public:
     std::filesystem::path runtimeFolder() const { return m_folder / "runtime"; }
     // The calls the screen saver has had, one a line: "Inhibit <cookie>" or "UnInhibit <cookie>".
     std::filesystem::path screenSaverLog() const { return m_folder / "screensaver.log"; }
+    // Makes the screen saver go active (the screen blanked) or inactive; it announces the change
+    // with its ActiveChanged signal before the call returns. False when the call failed.
+    bool setScreenSaverActive(bool active);
 
     // Variables ("NAME=value") that the programs started from now on get besides the world's own,
     // as Options::programEnvironment gives them.

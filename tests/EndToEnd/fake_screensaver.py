@@ -4,7 +4,9 @@
 Usage: fake_screensaver.py BUS_ADDRESS LOG_PATH
 It answers Inhibit(ss) with a new cookie and UnInhibit(u), as the freedesktop
 screen saver does, and appends a line per call to LOG_PATH: "Inhibit <cookie>"
-or "UnInhibit <cookie>"."""
+or "UnInhibit <cookie>". SetActive(b) makes it go active or inactive, which it
+announces with the ActiveChanged(b) signal, as a screen saver that blanks the
+screen does."""
 
 import sys
 
@@ -36,6 +38,14 @@ class ScreenSaver(dbus.service.Object):
     @dbus.service.method(INTERFACE, in_signature="u", out_signature="")
     def UnInhibit(self, cookie):
         self.write("UnInhibit %d" % cookie)
+
+    @dbus.service.method(INTERFACE, in_signature="b", out_signature="")
+    def SetActive(self, active):
+        self.ActiveChanged(active)
+
+    @dbus.service.signal(INTERFACE, signature="b")
+    def ActiveChanged(self, active):
+        pass
 
 
 def main():

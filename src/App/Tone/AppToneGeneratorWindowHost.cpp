@@ -11,6 +11,7 @@
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "Core/Files/Processes.h"
 #include "Core/Listeners/AppEngineListener.h"
+#include "Dialogs/Export/Base/ExportFileNamesController.h"
 #include "Engine/Devices/EngineDevices.h"
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/AppEngine.h"
@@ -210,12 +211,19 @@ void AppToneGeneratorWindowHost::revealFile(const QString& path)
     IO::revealInFinder(path);
 }
 
+QString AppToneGeneratorWindowHost::exportFileName(
+    QWidget* parent, const QString& caption, const QString& startFolder, const QString& filter)
+{
+    return ExportFileNamesController::getSaveFileName(parent, caption, startFolder, filter, nullptr, {});
+}
+
 QList<QAction*> AppToneGeneratorWindowHost::transportActions()
 {
     QList<QAction*> actions;
     if (!m_window)
         return actions;
-    for (int id : { ActionID::ID_TOOLS_REWIND, ActionID::ID_TOOLS_PLAY, ActionID::ID_TOOLS_STOPANALYZER })
+    for (int id :
+        { ActionID::ID_TOOLS_REWIND_TO_START, ActionID::ID_TOOLS_PLAY, ActionID::ID_TOOLS_STOPANALYZER })
         if (QAction* action = m_window->getAction(id))
             actions.append(action);
     return actions;

@@ -45,6 +45,8 @@ public:
     void connectListsRetranslated(QObject* receiver, std::function<void()> handler) override;
     void showHelp(const QString& helpId) override;
     void revealFile(const QString& path) override;
+    QString exportFileName(
+        QWidget* parent, const QString& caption, const QString& startFolder, const QString& filter) override;
     QList<QAction*> transportActions() override;
     QSize mainToolBarIconSize() const override;
     bool resonanceCurveShown() const override;

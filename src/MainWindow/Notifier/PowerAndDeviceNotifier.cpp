@@ -1,7 +1,6 @@
 #include "MainWindow/Notifier/PowerAndDeviceNotifier.h"
 
 #include "MainWindow/Notifier/PulseDeviceWatcher.h"
-#include "MainWindow/Notifier/ScreenSaverWatcher.h"
 #include "MainWindow/Notifier/SystemMonitor.h"
 #include "Platform/AppKit/PowerEventNotifier.h"
 
@@ -54,8 +53,6 @@ public:
                 &m_settle, [this] { onDevicesChanged(); }, Qt::QueuedConnection);
         })
         , m_power(this)
-        , m_display(QDBusConnection::sessionBus(),
-              [](bool displayOff) { notifyPowerEvent(displayOff ? DisplayOff : DisplayOn); })
     {
         m_settle.setSingleShot(true);
         m_settle.setInterval(kDeviceSettleMs);
@@ -64,7 +61,7 @@ public:
 
     void onPowerEvent(AppKit::PowerEvent event) override
     {
-        // Only sleep and wake come from logind; display events come from the screen saver.
+        // Sleep and wake only: display sleep and wake are not reported.
         if (event == AppKit::SystemWillSleep)
             notifyPowerEvent(Suspend);
         else if (event == AppKit::SystemDidWake)
@@ -81,7 +78,6 @@ private:
     QTimer m_settle;
     PulseDeviceWatcher m_devices;
     AppKit::PowerEventNotifier m_power;
-    ScreenSaverWatcher m_display;
 };
 
 PowerAndDeviceNotifier::PowerAndDeviceNotifier() = default;

@@ -3,7 +3,7 @@
 #include <memory>
 
 // The power event codes the clients of SystemMonitor accept. This notifier
-// sends Suspend, Resume, DisplayOff and DisplayOn.
+// sends Suspend and Resume only.
 enum PowerEventCode : int {
     PowerState = 0,
     Suspend = 1,
@@ -15,9 +15,8 @@ enum PowerEventCode : int {
 // "POWER_STATE", "SUSPEND", "RESUME", "DISPLAY_OFF", "DISPLAY_ON"; "unknown" otherwise.
 const char* powerEventName(int code);
 
-// Watches the audio device lists (PulseAudio's sinks and sources), sleep and
-// wake (logind's PrepareForSleep on the system bus) and display sleep and wake
-// (the screen saver's ActiveChanged on the session bus) and passes each event to
+// Watches the audio device lists (PulseAudio's sinks and sources) and sleep and
+// wake (logind's PrepareForSleep on the system bus) and passes each event to
 // the registered SystemMonitor::Client. Device changes that arrive together
 // (a new sink brings its monitor source) are reported once.
 //

@@ -284,6 +284,8 @@ void ToneGeneratorDialogBase::buildForm()
 void ToneGeneratorDialogBase::buildTransportBar(QHBoxLayout* row)
 {
     auto* holder = new QMainWindow(this);
+    // A main window is a window of its own: this one is a part of the row.
+    holder->setWindowFlags(Qt::Widget);
     holder->setContextMenuPolicy(Qt::NoContextMenu);
     auto* bar = new QToolBar(holder);
     bar->setMovable(false);
@@ -576,6 +578,8 @@ void ToneGeneratorDialogBase::applySchema(const Options::ToneGeneratorOptions& p
         if (box.clickedButton() == keep) {
             withResonances = false;
         } else if (box.clickedButton() != load) {
+            // The choice is undone: no profile stays chosen, so that Reload does not bring it.
+            manager().clearCurrent();
             const bool wasBlocked = m_schemeListCombo->blockSignals(true);
             m_schemeListCombo->setCurrentIndex(0);
             m_schemeListCombo->blockSignals(wasBlocked);

@@ -113,7 +113,12 @@ public:
     virtual void showHelp(const QString& helpId) = 0;
     // Shows an exported file in the file manager (IO::revealInFinder).
     virtual void revealFile(const QString& path) = 0;
-    // The main window's Rewind, Play and Stop actions, in that order.
+    // Asks for the file to export to, as the export dialogs ask (a protected or program folder is
+    // refused and asked again); empty when the user cancelled.
+    virtual QString exportFileName(
+        QWidget* parent, const QString& caption, const QString& startFolder, const QString& filter)
+        = 0;
+    // The main window's Rewind to Start, Play and Stop actions, in that order.
     virtual QList<QAction*> transportActions() = 0;
     virtual QSize mainToolBarIconSize() const = 0;
 };

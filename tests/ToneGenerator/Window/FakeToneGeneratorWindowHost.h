@@ -110,6 +110,12 @@ public:
     }
     void showHelp(const QString& helpId) override { calls << QStringLiteral("help:") + helpId; }
     void revealFile(const QString& path) override { calls << QStringLiteral("reveal:") + path; }
+    QString exportFileName(
+        QWidget*, const QString& caption, const QString& startFolder, const QString&) override
+    {
+        calls << QStringLiteral("exportFileName:") + caption + QLatin1Char('|') + startFolder;
+        return exportPath;
+    }
     QList<QAction*> transportActions() override { return { &rewind, &play, &stopAction }; }
     QSize mainToolBarIconSize() const override { return { 20, 20 }; }
 
@@ -122,6 +128,8 @@ public:
     QAction stopAction { QStringLiteral("Stop") };
 
     QStringList calls;
+    // What the export's file question answers; empty: cancelled.
+    QString exportPath;
     TestSupport::LanguageChangeHandlers languageChange;
     std::uintptr_t documentToPrepare = 1;
     std::uintptr_t document = 0;

@@ -301,6 +301,41 @@ TEST_F(ToneGeneratorDialogBaseTest, ResonanceQuestionDecidesWhatALoadTakes)
     }
 }
 
+// Cancelling the question undoes the choice: Reload brings back the profile loaded before, or
+// nothing, never the one whose loading was cancelled.
+TEST_F(ToneGeneratorDialogBaseTest, ACancelledLoadIsNotReloaded)
+{
+    Options::ToneGeneratorOptions first;
+    first.applyFormantFilter = true;
+    first.fundamentalFrom = 220.0;
+    addProfile("First formants", first);
+    Options::ToneGeneratorOptions second = first;
+    second.fundamentalFrom = 440.0;
+    addProfile("Second formants", second);
+    host.preset.applyFormantFilter = false;
+    open();
+    choose("First formants");
+    ASSERT_EQ(host.preset.fundamentalFrom, 220.0);
+    host.preset.fundamentalFrom = 110.0;
+
+    answerNextQuestion("Cancel");
+    choose("Second formants");
+    EXPECT_EQ(host.preset.fundamentalFrom, 110.0);
+    EXPECT_EQ(window->reloadAction()->text(), "Reload \"First formants\"");
+    // Reload asks nothing and loads nothing.
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            box->reject();
+        }
+    });
+    window->reloadAction()->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(host.preset.fundamentalFrom, 110.0);
+}
+
 TEST_F(ToneGeneratorDialogBaseTest, ReadOnlyProfilesCannotBeDeleted)
 {
     addProfile("Mine", Options::ToneGeneratorOptions());

@@ -323,7 +323,7 @@ void ToneGeneratorProfiles::onExport()
     const QList<QByteArray> selected = m_treeLoader->selectedSchemaNames();
     if (selected.isEmpty())
         return;
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export File"), lastFolder(), fileFilter());
+    const QString path = m_host.exportFileName(this, tr("Export File"), lastFolder(), fileFilter());
     if (path.isEmpty())
         return;
     try {
