@@ -2,8 +2,9 @@
 // awake while it runs and lets it sleep again when it ends (the desktop's screen saver hears an
 // inhibition and its release), and a screenshot profile written beside an exported picture
 // records the analysis tab of the settings, which applying the profile sets again, and the display
-// records by the built-in presets they differ from. The screenshot key saves a picture of the
-// window and the log names the file on the line after its heading.
+// records by the built-in presets they differ from; applied to its open files, the profile lays
+// them out as they were without a warning. The screenshot key saves a picture of the window and
+// the log names the file on the line after its heading.
 #include "RemoteProgramTest.h"
 
 #include "Polling.h"
@@ -11,6 +12,7 @@
 #include "TestSupport/SignalGenerators.h"
 #include "TestSupport/TempDir.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -19,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -147,6 +150,62 @@ TEST_F(ExportedViews, AScreenshotProfileRecordsTheAnalysisTabAndApplyingItSetsIt
     ASSERT_TRUE(waitForExit()) << describeWindows();
     const std::string settings = readText(world().dataFolder() / "UserSettings.tsy");
     EXPECT_EQ(attribute(settings, "activeAnalysisViewTab"), "1") << QJsonDocument(applied).toJson().toStdString();
+}
+
+TEST_F(ExportedViews, AScreenshotProfileOfTheOpenFilesAppliesWithoutAWarning)
+{
+    // Two files side by side; the profile of their picture, applied after the tiling was turned
+    // off, puts them side by side again at the frames per pixel they showed, and says nothing
+    // will differ: the views get their layout in the panes before their ranges are applied.
+    ASSERT_NO_FATAL_FAILURE(startWith("  <Options saveExportProfile=\"true\" />\n"));
+    const int first = remote.result("session.get").value("session").toInt();
+    const int firstAlone = laidOutView().value("framesPerPixel").toInt();
+    const std::string secondPath
+        = writeRecording("second.wav", TestSupport::harmonics(330.0, 48000.0, 3 * 48000, { 0.4, 0.2 }));
+    const QJsonObject opened = remote.result("file.open", { { "path", QString::fromStdString(secondPath) } });
+    ASSERT_FALSE(opened.isEmpty()) << remote.lastReply();
+    const int second = opened.value("session").toInt();
+    ASSERT_TRUE(waitForTitle("second.wav - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
+    const int secondAlone = laidOutView().value("framesPerPixel").toInt();
+    ASSERT_GT(secondAlone, 0) << remote.lastReply();
+    ASSERT_TRUE(triggerAction("ID_WINDOW_TILEVERTICALLY"));
+    // Side by side, each pane is narrower than the window was: more frames per pixel, the same
+    // at two reads in a row once the panes are laid out.
+    const auto framesPerPixel = [&](int session) {
+        return remote.result("view.get", { { "session", session } }).value("framesPerPixel").toInt();
+    };
+    std::pair<int, int> shown { 0, 0 };
+    const bool sideBySide = waitUntil(
+        [&] {
+            const std::pair<int, int> now { framesPerPixel(first), framesPerPixel(second) };
+            const bool settled = now == shown && now.first > firstAlone && now.second > secondAlone;
+            shown = now;
+            return settled;
+        },
+        Deadlines::reaction);
+    ASSERT_TRUE(sideBySide) << "not side by side: " << shown.first << " and " << shown.second;
+    const QJsonObject grabbed = remote.result("window.grab",
+        { { "target", "main" }, { "path", QString::fromStdString((exports() / "tiled.png").string()) } });
+    ASSERT_FALSE(grabbed.isEmpty()) << remote.lastReply();
+    const fs::path profile = grabbed.value("profilePath").toString().toStdString();
+    ASSERT_FALSE(profile.empty()) << "no profile beside the picture: " << remote.lastReply();
+    const std::string shot = readText(profile);
+    ASSERT_EQ(attribute(shot, "tiling"), "vertical") << shot;
+
+    ASSERT_TRUE(triggerAction("ID_WINDOW_TILING_OFF"));
+    const QJsonObject applied
+        = remote.result("profile.apply", { { "path", QString::fromStdString(profile.string()) } });
+    ASSERT_FALSE(applied.isEmpty()) << remote.lastReply();
+    const std::string report = QJsonDocument(applied).toJson().toStdString();
+    EXPECT_TRUE(applied.value("warnings").toArray().isEmpty()) << report;
+    EXPECT_TRUE(applied.value("skipped").toArray().isEmpty()) << report;
+    const QJsonArray views = applied.value("views").toArray();
+    ASSERT_EQ(views.size(), 2) << report;
+    for (const QJsonValue& view : views) {
+        const QJsonObject framesPerPixel = view.toObject().value("framesPerPixel").toObject();
+        EXPECT_GT(framesPerPixel.value("recorded").toInt(), 0) << report;
+        EXPECT_EQ(framesPerPixel.value("actual").toInt(), framesPerPixel.value("recorded").toInt()) << report;
+    }
 }
 
 // The element of that tag that stands directly below the root of a settings or profile file (its

@@ -1,6 +1,7 @@
 // File > Project Media lists the video of a document beside its audio: of an opened video, of a
 // project that refers to the video where it lies, after that video was moved away, and of a
-// project that holds its own copy. The window's tree is read through AT-SPI.
+// project that holds its own copy; Adjust Track Offsets, opened from there, names the video stream
+// after its file. The windows' trees are read through AT-SPI.
 #include "RemoteProgramTest.h"
 
 #include "RichDocuments.h"
@@ -27,12 +28,18 @@ protected:
             ADD_FAILURE() << "no File > Project Media…: " << describeWindows();
             return {};
         }
+        return treeRows("Project Media", waitFor);
+    }
+    // The rows of the tree in the program's window of that title, once one of them begins with
+    // the name; empty when the window does not show it.
+    std::vector<Row> treeRows(const std::string& title, const std::string& waitFor)
+    {
         std::vector<Row> rows;
         std::optional<Accessible> dialog;
         waitUntil(
             [&] {
                 rows.clear();
-                if (!(dialog = window("Project Media")))
+                if (!(dialog = window(title)))
                     return false;
                 const std::optional<Accessible> tree = dialog->find([](const Accessible& n) {
                     return n.role() == ATSPI_ROLE_TREE_TABLE || n.role() == ATSPI_ROLE_TREE;
@@ -61,7 +68,7 @@ protected:
             },
             Deadlines::reaction);
         if (rows.empty())
-            ADD_FAILURE() << "no media rows: " << (dialog ? dialog->describe(10) : describeWindows());
+            ADD_FAILURE() << "no rows in " << title << ": " << (dialog ? dialog->describe(10) : describeWindows());
         return rows;
     }
     testing::AssertionResult closeMedia()
@@ -180,6 +187,22 @@ TEST_F(ProjectMediaVideo, TheVideoOfAnOpenedFileAndOfAProjectIsListedAlsoWhenMov
     EXPECT_EQ(own->group, "Files in the project") << describe(rows);
     EXPECT_EQ(own->row[1], format);
     ASSERT_TRUE(closeMedia());
+}
+
+TEST_F(ProjectMediaVideo, AdjustTrackOffsetsNamesTheVideoStreamAfterItsFile)
+{
+    const std::string clip = RichDocuments::writeVideo(world().folder(), "mi-clip.mp4");
+    ASSERT_FALSE(clip.empty()) << "ffmpeg made no clip";
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ clip }));
+    ASSERT_TRUE(waitForTitle("mi-clip.mp4 - Tonaspect Video"))
+        << "the title is \"" << mainWindowTitle() << "\"";
+    ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
+    ASSERT_FALSE(mediaRows("Video").empty());
+    ASSERT_TRUE(pressButton("Project Media", "Adjust Track Offsets…"));
+    const std::vector<Row> rows = treeRows("Adjust Track Offsets", "Video");
+    const std::vector<Row> expected { { "Audio", "", "", "" }, { "mi-clip.mp4", "0.000 ms", "", "" },
+        { "Video", "", "", "" }, { "mi-clip.mp4", "0.000 ms", "", "" } };
+    EXPECT_EQ(rows, expected) << describe(rows);
 }
 
 } // namespace

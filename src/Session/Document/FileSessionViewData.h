@@ -65,6 +65,7 @@ public:
     bool activationFlag = false;
     // The document's start was shown in this window.
     bool initialViewShown = false;
+    // The window's frequency views were given their size in its pane (set by the window's views).
     bool laidOut = false;
 
     // The view waiting for the window's views to be laid out; capturedAt 0 while none waits.

@@ -362,6 +362,7 @@ void WindowViewSession::layoutSpectrogram(int width, int height)
         m_record.requestUpdate(FreqViewRequestRecord::kFullRecompute);
     }
     m_columns = width;
+    data.laidOut = true;
     layoutRecord();
     updateViews();
 }
@@ -371,6 +372,7 @@ void WindowViewSession::layoutSpectrum(int length, bool frequencyVertical)
     if (length <= 0)
         return;
     m_handle.viewData().drawTables.setFrequencyAxisPixels(length, frequencyVertical, 1);
+    m_handle.viewData().laidOut = true;
     updateViews();
 }
 

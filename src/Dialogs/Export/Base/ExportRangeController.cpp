@@ -1,5 +1,6 @@
 #include "Dialogs/Export/Base/ExportRangeController.h"
 
+#include "AudioFiles/Formats/FrameNumberFormatter.h"
 #include "Dialogs/Export/Base/ExportTarget.h"
 
 #include <QAbstractButton>
@@ -9,24 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include <cmath>
 #include <cstdlib>
-
-namespace {
-
-QString formatTime(double seconds)
-{
-    const long long millis = std::llround(std::max(0.0, seconds) * 1000.0);
-    const long long hours = millis / 3600000;
-    const long long minutes = millis / 60000 % 60;
-    const double rest = double(millis % 60000) / 1000.0;
-    const QString secondsText = QStringLiteral("%1").arg(rest, 6, 'f', 3, QLatin1Char('0'));
-    if (hours > 0)
-        return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(secondsText);
-    return QStringLiteral("%1:%2").arg(minutes).arg(secondsText);
-}
-
-} // namespace
 
 ExportRangeController::ExportRangeController(QObject* parent, const Widgets& widgets)
     : QObject(parent)
@@ -58,12 +42,16 @@ int ExportRangeController::currentRange() const
     return m_widgets.buttonGroup ? m_widgets.buttonGroup->checkedId() : -1;
 }
 
-QString ExportRangeController::formatFrameRangeText(const FrameRange& range, double secondsPerFrame)
+QString ExportRangeController::formatFrameRangeText(
+    const FrameRange& range, double secondsPerFrame, const FrameNumberFormatter& formatter)
 {
-    const QString start = formatTime(range.start * secondsPerFrame);
+    // The formatter pads its seconds for columns of times; a label shows them as they read.
+    const auto time
+        = [&](int32_t frame) { return formatter.formatText(3, false, frame * secondsPerFrame).trimmed(); };
+    const QString start = time(range.start);
     if (range.end == range.start)
         return start;
-    return start + QStringLiteral(" - ") + formatTime(range.end * secondsPerFrame);
+    return start + QStringLiteral(" - ") + time(range.end);
 }
 
 void ExportRangeController::update(const ExportTarget* document, int choice)
@@ -71,6 +59,7 @@ void ExportRangeController::update(const ExportTarget* document, int choice)
     if (!document)
         return;
     const double perFrame = document->secondsPerFrame();
+    const FrameNumberFormatter& formatter = document->frameNumberFormatter();
     const FrameRange selection = document->timeSelection();
     if (m_widgets.selectedLabel) {
         QFont font = m_widgets.selectedLabel->font();
@@ -80,7 +69,7 @@ void ExportRangeController::update(const ExportTarget* document, int choice)
             if (choice == 0)
                 choice = 1;
         } else {
-            m_widgets.selectedLabel->setText(formatFrameRangeText(selection, perFrame));
+            m_widgets.selectedLabel->setText(formatFrameRangeText(selection, perFrame, formatter));
         }
         font.setItalic(empty);
         m_widgets.selectedLabel->setFont(font);
@@ -92,9 +81,10 @@ void ExportRangeController::update(const ExportTarget* document, int choice)
     const int perColumn = document->framesPerColumn();
     if (m_widgets.visibleLabel)
         m_widgets.visibleLabel->setText(formatFrameRangeText(
-            { document->firstVisibleColumn() * perColumn, document->endVisibleColumn() * perColumn }, perFrame));
+            { document->firstVisibleColumn() * perColumn, document->endVisibleColumn() * perColumn }, perFrame,
+            formatter));
     if (m_widgets.entireLabel)
-        m_widgets.entireLabel->setText(formatFrameRangeText({ 0, document->audioLength() }, perFrame));
+        m_widgets.entireLabel->setText(formatFrameRangeText({ 0, document->audioLength() }, perFrame, formatter));
     QAbstractButton* radios[] = { m_widgets.selectedRadio, m_widgets.visibleRadio, m_widgets.entireRadio };
     if (choice >= 0 && choice <= 2 && radios[choice])
         radios[choice]->setChecked(true);

@@ -8,6 +8,7 @@
 #include <array>
 
 class ExportTarget;
+class FrameNumberFormatter;
 class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
@@ -40,8 +41,9 @@ public:
     // selection turns 0 into 1) without emitting rangeChanged.
     void update(const ExportTarget* document, int choice);
 
-    // "m:ss.mmm" (with hours when needed); one time when both ends are equal.
-    static QString formatFrameRangeText(const FrameRange& range, double secondsPerFrame);
+    // "start - end" in the formatter's style with milliseconds; one time when both ends are equal.
+    static QString formatFrameRangeText(
+        const FrameRange& range, double secondsPerFrame, const FrameNumberFormatter& formatter);
     // "Low", "Medium", "High", "Very High" carrying the values as data.
     static void fillQualityCombo(QComboBox* combo, const std::array<int, 4>& values);
     // The item with the nearest integer data; the earlier one on ties.

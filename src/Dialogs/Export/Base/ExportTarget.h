@@ -5,6 +5,7 @@
 
 #include <string>
 
+class FrameNumberFormatter;
 class FreqViewRangeListener;
 class MediaProgressListener;
 namespace Options {
@@ -17,6 +18,8 @@ class AudioExportOptions;
 class ExportTarget : public ExportDocument {
 public:
     virtual double secondsPerFrame() const = 0;
+    // The document's time texts, of the style that suits its length.
+    virtual const FrameNumberFormatter& frameNumberFormatter() const = 0;
     // The edited recording over the range (empty: all) as Save writes it, in the format of the
     // path's extension. Over the document's own file with an empty range this is Save itself.
     virtual bool exportEdited(const std::string& path, MediaProgressListener* listener,

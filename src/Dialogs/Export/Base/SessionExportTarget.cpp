@@ -34,6 +34,11 @@ int32_t SessionExportTarget::audioLength() const { return m_window.constFileMana
 
 double SessionExportTarget::secondsPerFrame() const { return m_window.frameDuration(); }
 
+const FrameNumberFormatter& SessionExportTarget::frameNumberFormatter() const
+{
+    return m_window.document().frameNumberFormatter();
+}
+
 bool SessionExportTarget::exportEdited(const std::string& path, MediaProgressListener* listener,
     const Options::AudioExportOptions& options, FrameRange range)
 {

@@ -27,6 +27,7 @@ public:
     int endVisibleColumn() const override;
     int32_t audioLength() const override;
     double secondsPerFrame() const override;
+    const FrameNumberFormatter& frameNumberFormatter() const override;
     // Save-like: the edit list of the document (SessionHandle::saveFileAs).
     bool exportEdited(const std::string& path, MediaProgressListener* listener,
         const Options::AudioExportOptions& options, FrameRange range) override;

@@ -11,6 +11,7 @@
 #include "Rhi/Window/RhiRenderPause.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
+#include "Session/Video/DocumentVideoStore.h"
 #include "Widgets/Cursors/UICursor.h"
 #include "Widgets/Editors/NumericEditSpinBox.h"
 #include "Widgets/Editors/NumericEditWidget.h"
@@ -21,6 +22,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,6 +34,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace {
 
@@ -272,9 +276,32 @@ void EditTrackOffsetDialog::rebuildStreams()
         StreamEntry entry;
         entry.kindBit = VideoStream;
         entry.isVideo = true;
-        entry.name = tr("Video");
+        entry.name = videoStreamName();
         m_entries.push_back(entry);
     }
+}
+
+QString EditTrackOffsetDialog::videoStreamName() const
+{
+    DocumentVideoStore* store = m_document && m_document->hasVideo() ? m_document->videoMedia() : nullptr;
+    if (!store)
+        return tr("Video");
+    const std::lock_guard<FileManagerBase::Mutex> lock(store->mutex());
+    std::map<int32_t, int32_t> lengths;
+    uint32_t next = 0;
+    store->fileSizes(lengths, next);
+    QString path;
+    int withPath = 0;
+    for (const auto& entry : lengths) {
+        if (!store->hasFile(entry.first))
+            continue;
+        const QString candidate = store->filePathOf(entry.first);
+        if (candidate.isEmpty())
+            continue;
+        ++withPath;
+        path = candidate;
+    }
+    return withPath == 1 ? QFileInfo(path).fileName() : tr("Video");
 }
 
 void EditTrackOffsetDialog::fillStreamList(uint32_t checkMask)

@@ -74,6 +74,8 @@ private:
 
     void buildForm();
     void rebuildStreams();
+    // The file name of the document's one video file with a path, else "Video".
+    QString videoStreamName() const;
     void fillStreamList(uint32_t checkMask);
     void updateVideoUnit();
     void refreshStarts();

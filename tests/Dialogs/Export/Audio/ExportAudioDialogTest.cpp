@@ -288,7 +288,7 @@ TEST_F(ExportAudioDialogTest, FollowsAnotherDocumentAndItsRanges)
     other.length = 96000;
     dialog->setTarget(&other);
     EXPECT_EQ(child<QLineEdit>("m_fileNameCtrl")->text(), QStringLiteral("second.wav"));
-    EXPECT_EQ(child<QLabel>("m_selectedRangeLabel")->text(), QStringLiteral("0:01.000 - 0:02.000"));
+    EXPECT_EQ(child<QLabel>("m_selectedRangeLabel")->text(), QStringLiteral("1.000 - 2.000"));
     EXPECT_TRUE(document.listeners.empty());
     EXPECT_EQ(other.listeners.count(dialog.data()), 1u);
     dialog->targetClosing(&other);
@@ -306,9 +306,9 @@ TEST_F(ExportAudioDialogTest, VisibleRangeBurstRefreshesLabelsOnceAfterQuietTime
     document.endColumn = 480;
     for (int i = 0; i < 5; ++i)
         dialog->freqViewRangeChanged({}, {});
-    EXPECT_EQ(visible->text(), QStringLiteral("0:00.000 - 0:00.500"));
+    EXPECT_EQ(visible->text(), QStringLiteral("0.000 - 0.500"));
     // After the quiet time (its timer fires late on a loaded machine).
-    EXPECT_TRUE(QTest::qWaitFor([visible] { return visible->text() == QStringLiteral("0:00.000 - 0:01.000"); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([visible] { return visible->text() == QStringLiteral("0.000 - 1.000"); }, 5000))
         << visible->text().toStdString();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Analysis/Updates/FreqViewRangeListener.h"
+#include "AudioFiles/Formats/FrameNumberFormatter.h"
 #include "Dialogs/Export/Base/ExportHost.h"
 #include "Dialogs/Export/Base/ExportTarget.h"
 #include "Dialogs/Export/Video/VideoExportTarget.h"
@@ -39,6 +40,12 @@ public:
     int endVisibleColumn() const override { return endColumn; }
     int32_t audioLength() const override { return length; }
     double secondsPerFrame() const override { return 1.0 / rate; }
+    // The style a document of this length takes.
+    const FrameNumberFormatter& frameNumberFormatter() const override
+    {
+        formatter.chooseTypeForDuration(true, double(length) / rate);
+        return formatter;
+    }
     bool exportEdited(const std::string& file, MediaProgressListener* listener,
         const Options::AudioExportOptions& options, FrameRange range) override
     {
@@ -66,6 +73,7 @@ public:
     Outcome outcome = Outcome::Write;
     std::vector<Call> calls;
     std::set<FreqViewRangeListener*> listeners;
+    mutable FrameNumberFormatter formatter { true, true, 0.0 };
 };
 
 // A document's video whose export writes a small stand-in file, or fails (its reason "No space left

@@ -1,5 +1,6 @@
 #include "Dialogs/Export/Base/ExportRangeController.h"
 
+#include "AudioFiles/Formats/FrameNumberFormatter.h"
 #include "Base/ExportDoubles.h"
 #include "Support/QStringPrinter.h"
 #include "TestSupport/ProgramCatalogue.h"
@@ -66,11 +67,22 @@ TEST_F(ExportRangeControllerTest, EmptySelectionFallsBackToVisibleUntilASelectio
     EXPECT_TRUE(entire->isChecked());
 }
 
-TEST_F(ExportRangeControllerTest, TimesOfOneHourAndEqualEnds)
+// The times take the style of the document's time texts, chosen by its length.
+TEST_F(ExportRangeControllerTest, TimesInTheDocumentsStyleAndEqualEnds)
 {
-    EXPECT_EQ(ExportRangeController::formatFrameRangeText({ 3600000, 3600000 }, 0.001), QStringLiteral("1:00:00.000"));
-    EXPECT_EQ(ExportRangeController::formatFrameRangeText({ 0, 3661234 }, 0.001),
-        QStringLiteral("0:00.000 - 1:01:01.234"));
+    struct Case {
+        double lengthSeconds;
+        FrameRange range;
+        const char* text;
+    };
+    for (const Case& c : { Case { 30.0, { 1500, 2250 }, "1.500 - 2.250" }, Case { 30.0, { 1500, 1500 }, "1.500" },
+             Case { 65.5, { 0, 61234 }, "0:00.000 - 1:01.234" },
+             Case { 3661.234, { 0, 3661234 }, "0:00:00.000 - 1:01:01.234" },
+             Case { 3661.234, { 3600000, 3600000 }, "1:00:00.000" } }) {
+        const FrameNumberFormatter formatter(true, true, c.lengthSeconds);
+        EXPECT_EQ(ExportRangeController::formatFrameRangeText(c.range, 0.001, formatter), QString::fromUtf8(c.text))
+            << c.lengthSeconds;
+    }
 }
 
 TEST(ExportRangeSelectNearest, PicksNearestAndEarlierOnTies)
