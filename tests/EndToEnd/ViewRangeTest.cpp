@@ -136,3 +136,39 @@ TEST_F(ViewRange, TheSpectrogramsRangeFollowsOpeningZoomAndTheRememberedView)
 }
 
 } // namespace
+
+namespace {
+
+// A view change is no change of the document: the video's framing and orientation set by view.set
+// leave it unmodified, the close asks nothing, and the file opens again with that view.
+TEST_F(ViewRange, AViewChangeLeavesTheDocumentUnmodifiedAndIsRememberedAtClose)
+{
+    const std::string path = writeRecording(
+        "voice.wav", TestSupport::harmonics(220.0, rate, int(length * rate), { 0.4, 0.25, 0.15, 0.1 }));
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ path }));
+    ASSERT_TRUE(waitForTitle("voice.wav - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
+    ASSERT_FALSE(laidOutView().isEmpty()) << remote.lastReply();
+
+    const QJsonObject changed = remote.result("view.set",
+        { { "videoZoom", 2.0 }, { "videoCenterX", 0.25 }, { "videoRotation", 90.0 }, { "videoMirror", true },
+            { "playbackSec", 1.5 } });
+    ASSERT_FALSE(changed.isEmpty()) << remote.lastReply();
+    const QJsonObject video = changed.value("video").toObject();
+    EXPECT_EQ(video.value("zoom").toDouble(), 2.0) << text(changed);
+    EXPECT_EQ(video.value("rotation").toDouble(), 90.0) << text(changed);
+    EXPECT_TRUE(video.value("mirrored").toBool()) << text(changed);
+    EXPECT_FALSE(remote.result("session.get").value("isModified").toBool()) << remote.lastReply();
+    // The title gains no " *".
+    EXPECT_EQ(mainWindowTitle(), "voice.wav - Tonaspect Video");
+
+    const int session = remote.result("session.get").value("session").toInt();
+    ASSERT_FALSE(remote.result("session.close", { { "session", session } }).isEmpty()) << remote.lastReply();
+    const QJsonObject reopened = remote.result("file.open", { { "path", QString::fromStdString(path) } });
+    ASSERT_FALSE(reopened.isEmpty()) << remote.lastReply();
+    const QJsonObject again = reopened.value("view").toObject().value("video").toObject();
+    EXPECT_EQ(again.value("zoom").toDouble(), 2.0) << text(reopened);
+    EXPECT_EQ(again.value("centerX").toDouble(), 0.25) << text(reopened);
+    EXPECT_FALSE(reopened.value("isModified").toBool()) << text(reopened);
+}
+
+} // namespace

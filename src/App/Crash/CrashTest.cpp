@@ -22,6 +22,13 @@ namespace {
     overflow(depth + buffer[depth % sizeof buffer]);
 }
 
+// An exception may not leave a noexcept function: the run time terminates the process with it,
+// before anything that catches exceptions further up (the program's entry point) sees it.
+[[noreturn]] void throwUncaught() noexcept
+{
+    throw std::runtime_error("an exception nobody catches, thrown to test the crash handler");
+}
+
 } // namespace
 
 QStringList crashTestKinds()
@@ -43,7 +50,7 @@ void crashForTest(const QString& kind)
     if (kind == QLatin1String("abort"))
         std::abort();
     if (kind == QLatin1String("terminate"))
-        throw std::runtime_error("an exception nobody catches, thrown to test the crash handler");
+        throwUncaught();
     if (kind == QLatin1String("qfatal"))
         qFatal("a fatal message, sent to test the crash handler");
     if (kind == QLatin1String("hang"))

@@ -121,8 +121,10 @@ void Waiting::startLevelMeter()
 
 void Waiting::onNewBuffer(const void* data, unsigned byteCount, double)
 {
-    if (m_metering.load(std::memory_order_relaxed))
-        m_queue.append(data, byteCount);
+    if (!m_metering.load(std::memory_order_relaxed))
+        return;
+    m_bufferBytes.store(byteCount, std::memory_order_relaxed);
+    m_queue.append(data, byteCount);
 }
 
 const WaveFormat* Waiting::getRecordingFormat()
@@ -136,8 +138,17 @@ void Waiting::takeLevels(int64_t elapsedNs)
     m_queue.takeDropped();
     if (m_taken.empty() || !m_engine->options().enableLevelMeter)
         return;
-    m_engine->inputLevelMeter().addBlock(m_taken.data(), m_taken.size(), m_inputFormat);
-    m_engine->notifyInputLevels(elapsedNs);
+    // One update per buffer the recorder handed over, as the meter's 60 and 6 count buffers; the
+    // buffers of one stream have one size, the newest one's.
+    const size_t frameBytes = static_cast<size_t>(std::max(1, DeviceSampleFormat::bytesPerFrame(m_inputFormat)));
+    size_t chunk = m_bufferBytes.load(std::memory_order_relaxed) / frameBytes * frameBytes;
+    if (chunk == 0)
+        chunk = m_taken.size();
+    for (size_t start = 0; start < m_taken.size(); start += chunk) {
+        m_engine->inputLevelMeter().addBlock(
+            m_taken.data() + start, std::min(chunk, m_taken.size() - start), m_inputFormat);
+        m_engine->notifyInputLevels(elapsedNs);
+    }
 }
 
 void Waiting::onViewRangeChanging()

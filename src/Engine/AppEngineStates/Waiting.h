@@ -14,7 +14,7 @@ namespace AppEngineStates {
 // level meter, answers Play and Record by switching state and ticks the time-range animations.
 // Threads: onNewBuffer runs on the recorder's audio thread and only queues the bytes into storage
 // reserved on the main thread; the levels are computed and told to the level listeners on the
-// engine tick and on the main window's meter timer (both main thread); onInputFailed runs on the
+// engine tick and on the main window's meter timer (both main thread), one update per buffer; onInputFailed runs on the
 // recorder's stream thread and only sets a flag, on which the tick closes the failed stream.
 // getRecordingFormat and every state operation run on the main thread.
 class Waiting : public AppEngineState, public RecorderClient {
@@ -46,6 +46,8 @@ private:
     std::vector<char> m_taken;
     WaveFormat m_inputFormat;
     std::atomic<bool> m_metering{false};
+    // The size of the recorder's newest buffer, set on its audio thread.
+    std::atomic<size_t> m_bufferBytes{0};
     std::atomic<bool> m_inputFailed{false};
 };
 

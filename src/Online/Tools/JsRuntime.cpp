@@ -37,7 +37,7 @@ bool isInstalled()
     return QFileInfo::exists(executablePath());
 }
 
-QString runtimeArgument()
+QString runtimeSpec()
 {
     if (!isInstalled())
         return {};

@@ -8,7 +8,7 @@
 //
 // Threads: needsCheck, installedVersion, currentRelease and check on the
 // main thread only (the release is cached without a lock);
-// executablePath, isInstalled and runtimeArgument keep no state and serve any
+// executablePath, isInstalled and runtimeSpec keep no state and serve any
 // thread.
 
 #include "Online/Tools/ToolInstaller.h"
@@ -20,7 +20,7 @@ namespace JsRuntime {
 QString executablePath();
 bool isInstalled();
 // "deno:<native path>", or empty when the runtime is not installed.
-QString runtimeArgument();
+QString runtimeSpec();
 bool needsCheck();
 QString installedVersion();
 const ToolInstaller::ToolRelease& currentRelease();

@@ -85,7 +85,17 @@ void SessionHandleAccess::applyView(FileSession& session, const View& view, int 
         stateFlags |= FileViewState::ApplyTimes;
     if (flags & ApplyVideo)
         stateFlags |= FileViewState::ApplyVideo;
+    // A view is restored as a reopened file's is: the framing and orientation setters mark the
+    // document modified, which a view change must not.
+    FileSessionImplementation& document = handle->document();
+    const bool wasClean = document.isClean();
+    const bool wasTouched = document.isTouched();
     state.applyToWindow(*handle, stateFlags);
+    if (wasClean && !document.isClean()) {
+        document.setClean();
+        if (wasTouched)
+            document.touch();
+    }
 }
 
 RemoteSessionAccess::CloseOutcome SessionHandleAccess::closeWindow(FileSession& session)

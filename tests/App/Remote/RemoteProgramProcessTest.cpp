@@ -92,7 +92,11 @@ TEST_F(RemoteProgramProcess, FileNewAfterTheLastSessionClosedMakesANewActiveSess
     EXPECT_EQ(sessions.at(0).toObject().value("session"), session.value("session"));
 }
 
-TEST_F(RemoteProgramProcess, CrashRepliesBeforeTheProcessGoesDown)
+class CrashKind : public RemoteProgramProcess, public ::testing::WithParamInterface<const char*> { };
+
+// Each kind ends the process as a crash after its reply: an exception nobody catches reaches the
+// run time's termination, not the entry point's orderly end.
+TEST_P(CrashKind, RepliesBeforeTheProcessGoesDown)
 {
     // Without a folder for its reports the crash reporter is not armed: the crash ends the
     // process and starts nothing after it.
@@ -103,13 +107,16 @@ TEST_F(RemoteProgramProcess, CrashRepliesBeforeTheProcessGoesDown)
     home.environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("handle_abort=0:detect_leaks=0"));
     ASSERT_TRUE(start({ QStringLiteral("--debugMode") }));
 
-    const QJsonObject reply = call("app.crash", { { "kind", "abort" }, { "delayMs", 0 } });
+    const QString kind = QString::fromLatin1(GetParam());
+    const QJsonObject reply = call("app.crash", { { "kind", kind }, { "delayMs", 0 } });
     EXPECT_EQ(reply.value("result").toObject(),
-        QJsonObject({ { "crashing", true }, { "delayMs", 0 }, { "kind", "abort" } }))
+        QJsonObject({ { "crashing", true }, { "delayMs", 0 }, { "kind", kind } }))
         << text(reply);
     ASSERT_TRUE(program->waitForFinished(60000));
-    EXPECT_EQ(program->exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(program->exitStatus(), QProcess::CrashExit) << "exit code " << program->exitCode();
 }
+
+INSTANTIATE_TEST_SUITE_P(RemoteProgramProcess, CrashKind, ::testing::Values("abort", "terminate"));
 
 // Under remote control the warning of a failed open goes to the log, not to a message box that
 // would keep the window from closing: app.quit still ends the process.

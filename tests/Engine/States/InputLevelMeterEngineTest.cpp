@@ -147,3 +147,34 @@ TEST_F(EngineTest, TheMeterTimerBringsTheLevelsWithoutTicks)
 }
 
 } // namespace
+
+namespace {
+
+// Buffers that arrive between two ticks count one update each: the peak of a loud buffer holds
+// for 60 buffers, however many of them one tick takes.
+TEST_F(EngineTest, WaitingStateUpdatesOncePerBufferAlsoWhenATickTakesSeveral)
+{
+    makeEngine();
+    useOneInputDevice(kRate);
+    engine.getOptions().enableLevelMeter = true;
+    engine.startLevelMeter();
+    ASSERT_EQ(audio->recorder->starts, 1);
+
+    audio->recorder->pushFromAudioThread(monoBytes(0.5f, 480), 960);
+    for (int buffer = 0; buffer < 59; ++buffer)
+        audio->recorder->pushFromAudioThread(monoBytes(0.0f, 480), 960);
+    engine.tick(1);
+    ASSERT_EQ(events->levels.size(), 60u);
+    EXPECT_NEAR(events->levels[0].peak, 0.5f, 0.01f);
+    EXPECT_NEAR(events->levels[0].level, 0.5f, 0.01f);
+    EXPECT_NEAR(events->levels[1].level, 0.25f, 0.01f) << "the mean of the loud and the first silent buffer";
+    EXPECT_EQ(events->levels[6].level, 0.0f) << "six silent buffers";
+    EXPECT_NEAR(events->levels[59].peak, 0.5f, 0.01f) << "held for 60 buffers";
+
+    audio->recorder->pushFromAudioThread(monoBytes(0.0f, 480), 960);
+    engine.tick(2);
+    ASSERT_EQ(events->levels.size(), 61u);
+    EXPECT_EQ(events->levels[60].peak, 0.0f) << "pushed out by the 61st buffer";
+}
+
+} // namespace

@@ -254,10 +254,11 @@ TEST_F(EngineTest, WaitingStateMetersOnTheTickAndOnlyWhenAsked)
     audio->recorder->pushFromAudioThread(toneBytes(Bits16, 1, 4800), 960);
     EXPECT_TRUE(events->levels.empty());
     engine.tick(5);
-    ASSERT_EQ(events->levels.size(), 1u);
+    // One update, and one notification, per buffer of 960 bytes.
+    ASSERT_EQ(events->levels.size(), 10u);
     EXPECT_EQ(events->offMainThread, 0);
-    EXPECT_EQ(events->levels[0].timeNs, 5);
-    EXPECT_NEAR(events->levels[0].peak, 0.5f, 0.01f);
+    EXPECT_EQ(events->levels[9].timeNs, 5);
+    EXPECT_NEAR(events->levels[9].peak, 0.5f, 0.01f);
 }
 
 TEST_F(EngineTest, TakeOnTheLevelMetersRunningStreamHoldsTheBlockThatCameAsItAttached)

@@ -46,13 +46,13 @@ TEST(JsRuntime, ChecksTheInstalledRuntimeAgainstTheRelease)
     const QString tools = dir.filePath("Downloader");
     ToolInstaller::setToolsFolder(tools);
     EXPECT_FALSE(JsRuntime::isInstalled());
-    EXPECT_TRUE(JsRuntime::runtimeArgument().isEmpty());
+    EXPECT_TRUE(JsRuntime::runtimeSpec().isEmpty());
     EXPECT_TRUE(JsRuntime::needsCheck());
     EXPECT_FALSE(JsRuntime::check());
 
     writeFakeRuntime(tools);
     writeText(tools + "/deno-version.txt", "deno 2.1.4 (stable, release, x86_64-unknown-linux-gnu)\nv8 13.0.245.12\n");
-    EXPECT_EQ(JsRuntime::runtimeArgument(), "deno:" + tools + "/deno");
+    EXPECT_EQ(JsRuntime::runtimeSpec(), "deno:" + tools + "/deno");
     {
         LogCapture log;
         EXPECT_EQ(JsRuntime::installedVersion(), "deno 2.1.4 (stable, release, x86_64-unknown-linux-gnu)\nv8 13.0.245.12");
