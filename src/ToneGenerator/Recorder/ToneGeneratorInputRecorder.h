@@ -48,6 +48,9 @@ public:
     void stop(bool restart) override;
     void setClient(RecorderClient* client) override { m_client.store(client); }
     void setQuiet(bool quiet) override { m_quiet = quiet; }
+    // Running while it forwards blocks, so that the waiting state's level meter does not start it
+    // again and again.
+    bool isRunning() const override { return m_started.load(); }
 
     // ToneGeneratorRecorder and PlayerListener.
     void setSource(PlayerBase* source) override;

@@ -327,9 +327,21 @@ void FilterParamEditor::configureColumns(bool five)
         sections->setSectionResizeMode(GainColumn, QHeaderView::Fixed);
     }
     sections->setSectionResizeMode(m_table->columnCount() - 1, QHeaderView::Stretch);
-    m_table->setColumnWidth(0, kEnabledColumnWidth);
+    m_table->setColumnWidth(0, enabledColumnWidth());
     if (m_autoMinimumWidth)
         m_table->setMinimumWidth(std::max(minimumTableWidth(), m_minimumWidth));
+}
+
+// 45 pixels, or as wide as a row's check box cell needs where the style's font is wider, so that
+// the drawn label "fR12" shows whole.
+int FilterParamEditor::enabledColumnWidth() const
+{
+    int width = kEnabledColumnWidth;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        if (proxyOfRow(row) >= 0)
+            if (const QWidget* cell = m_table->cellWidget(row, EnabledColumn))
+                width = std::max(width, cell->sizeHint().width());
+    return width;
 }
 
 int FilterParamEditor::minimumTableWidth() const

@@ -91,6 +91,7 @@ private:
     void setupColumns(bool five);
     void updateHeaderLabels();
     void configureColumns(bool five);
+    int enabledColumnWidth() const;
     void populateTable();
     void addNumericItem(int row, int column, double (*getter)(const FilterParamProxy&),
         void (*setter)(const FilterParamProxy&, double), int unit, int decimals, bool readOnly, double value,

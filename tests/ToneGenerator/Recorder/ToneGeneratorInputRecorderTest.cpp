@@ -155,12 +155,14 @@ TEST_F(ToneGeneratorInputRecorderTest, OnlyTheSourceWhileStartedReachesTheClient
     EXPECT_FALSE(recorder.isListening());
     ASSERT_TRUE(recorder.start());
     EXPECT_TRUE(recorder.isListening());
+    EXPECT_TRUE(recorder.isRunning()); // the level meter does not start it again
     recorder.onPlayerOutput(&other, block.data(), 64, 64);
     recorder.onPlayerOutput(&source, block.data(), 64, 64);
     EXPECT_EQ(client.blocks, 1);
 
     recorder.stop(false);
     EXPECT_FALSE(recorder.isStarted());
+    EXPECT_FALSE(recorder.isRunning());
     recorder.onPlayerOutput(&source, block.data(), 64, 64);
     EXPECT_EQ(client.blocks, 1);
 

@@ -127,6 +127,19 @@ TEST_F(FilterParamEditorTest, ProxyZeroIsTheBottomRowAndTheModelRowSpansBelowIt)
     EXPECT_EQ(header->sectionTitle(4), QStringLiteral("Intensity"));
 }
 
+// The check box column is 45 pixels wide, or wider where a row's check box with its reserved
+// label needs more, so that the drawn labels show whole.
+TEST_F(FilterParamEditorTest, TheCheckBoxColumnHoldsEachRowsCheckBox)
+{
+    const int width = table.columnWidth(FilterParamEditor::EnabledColumn);
+    EXPECT_GE(width, 45);
+    for (int proxy = 0; proxy < 3; ++proxy) {
+        const QWidget* cell = table.cellWidget(editor->rowOfProxy(proxy), FilterParamEditor::EnabledColumn);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_GE(width, cell->sizeHint().width()) << proxy;
+    }
+}
+
 TEST_F(FilterParamEditorTest, ValuesRefreshInPlaceWhileTheRowsStay)
 {
     QWidget* cell = table.cellWidget(editor->rowOfProxy(1), 0);

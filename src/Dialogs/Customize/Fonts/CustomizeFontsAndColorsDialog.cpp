@@ -15,7 +15,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <string>
+
 namespace {
+
+bool sameValues(const FontAndColorSchema* a, const FontAndColorSchema* b)
+{
+    if (!a || !b)
+        return a == b;
+    std::string first;
+    std::string second;
+    a->saveToText(first, false);
+    b->saveToText(second, false);
+    return first == second;
+}
 
 AppEngine* runningEngine()
 {
@@ -225,9 +238,14 @@ void CustomizeFontsAndColorsDialog::OnCbnSelchangeScheme()
 
 void CustomizeFontsAndColorsDialog::readOptions()
 {
-    if (manager().currentName() == FontAndColorSchema::globalManager().currentName())
+    // The colour swatches of the other pages change the current scheme in place; the page takes
+    // their edits over, unless an edit of its own waits to be applied, so that its grid shows them
+    // and its next edit keeps them.
+    const FontAndColorSchemaManager& global = FontAndColorSchema::globalManager();
+    if (manager().currentName() == global.currentName()
+        && (isModified() || sameValues(manager().current(), global.current())))
         return;
-    manager() = FontAndColorSchema::globalManager();
+    manager() = global;
     reload(true);
 }
 

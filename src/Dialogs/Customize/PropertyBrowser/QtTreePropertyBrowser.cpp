@@ -2,6 +2,7 @@
 
 #include "Dialogs/Customize/PropertyBrowser/QtBrowserItem.h"
 #include "Dialogs/Customize/PropertyBrowser/QtProperty.h"
+#include "Widgets/Windows/WindowUtilities.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -188,11 +189,13 @@ void QtTreePropertyBrowser::updateItem(QTreeWidgetItem* treeItem, QtBrowserItem*
         flags |= Qt::ItemIsEditable;
     treeItem->setFlags(flags);
     treeItem->setText(0, property->propertyName());
-    treeItem->setToolTip(0, property->toolTip());
+    // Plain tips go out as rich text, which tool tips wrap, as the other tips of the Settings window.
+    treeItem->setToolTip(0, wrapToolTipText(property->toolTip()));
     treeItem->setStatusTip(0, property->statusTip());
     treeItem->setText(1, hasValue ? property->valueText() : QString());
     treeItem->setIcon(1, hasValue ? property->valueIcon() : QIcon());
-    treeItem->setToolTip(1, property->toolTip().isEmpty() ? property->valueText() : property->toolTip());
+    treeItem->setToolTip(
+        1, wrapToolTipText(property->toolTip().isEmpty() ? property->valueText() : property->toolTip()));
     if (m_markPropertiesWithoutValue && !hasValue) {
         const QBrush shade = palette().brush(QPalette::Midlight);
         treeItem->setBackground(0, shade);

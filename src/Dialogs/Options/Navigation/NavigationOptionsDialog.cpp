@@ -1,8 +1,10 @@
 #include "Dialogs/Options/Navigation/NavigationOptionsDialog.h"
 
+#include "Dialogs/Options/Display/DisplayPagesHost.h"
 #include "Dialogs/Options/Help/OSXHelpButton.h"
 #include "Dialogs/Options/Help/OptionsHost.h"
 #include "Engine/Facade/AppEngine.h"
+#include "Settings/Colors/ColorTable.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
 #include <QCheckBox>
@@ -103,6 +105,18 @@ NavigationOptionsDialog::NavigationOptionsDialog(QWidget* parent)
     grid->addWidget(m_showFrequencyCursorLine, 3, 1);
     grid->addWidget(m_showIntensityCursorLine, 4, 1);
     grid->addWidget(m_showTimeRangeOnCrosshair, 5, 1);
+    // The crosshair draws its lines in the time cursor line's colour, which all three swatches edit.
+    auto swatch = [pointer, grid](const char* name, int row) {
+        QWidget* widget = DisplayPagesHost::current().makeColourSwatch(pointer, ColorTable::TimeCursorLine);
+        if (widget) {
+            widget->setObjectName(QString::fromLatin1(name));
+            grid->addWidget(widget, row, 2);
+        }
+        return widget;
+    };
+    m_timeCursorLineColor = swatch("m_timeCursorLineColor", 2);
+    m_frequencyCursorLineColor = swatch("m_frequencyCursorLineColor", 3);
+    m_intensityCursorLineColor = swatch("m_intensityCursorLineColor", 4);
     m_enableHover = box(Texts::tr("Enable Hover Spectrum"), "m_enableHover", pointer);
     grid->addWidget(m_enableHover, 6, 0, 1, 2);
     grid->addWidget(

@@ -33,6 +33,10 @@ public:
     QCheckBox* m_showFrequencyCursorLine;
     QCheckBox* m_showIntensityCursorLine;
     QCheckBox* m_showTimeRangeOnCrosshair;
+    // The colour swatches beside the three cursor lines; null without a swatch maker.
+    QWidget* m_timeCursorLineColor;
+    QWidget* m_frequencyCursorLineColor;
+    QWidget* m_intensityCursorLineColor;
     QCheckBox* m_enableHover;
     QCheckBox* m_syncLTASwithSelection;
     QGroupBox* m_LTASgroupBox;

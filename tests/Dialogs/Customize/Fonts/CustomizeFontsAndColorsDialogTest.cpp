@@ -156,6 +156,23 @@ TEST_F(FontsPageTest, ReadOptionsKeepsEditsWhileTheProgramsSchemeIsTheSame)
     EXPECT_EQ(working().schemas().at("Mine").colors.color(ColorTable::PitchLine), 0x00FF00u);
 }
 
+// A colour swatch of another page changes the program's current scheme in place: the page's next
+// read takes the change over, in its copy and in its grid, without becoming modified.
+TEST_F(FontsPageTest, ReadOptionsTakesOverTheCurrentSchemeChangedInPlace)
+{
+    FontAndColorSchema::globalManager().setCurrentName("Mine");
+    makePage();
+    FontAndColorSchema::globalManager().current()->colors.setColor(ColorTable::PitchLine, 0x123456u);
+    // As the settings window reads its pages.
+    page->setLiveApply(false);
+    page->readOptions();
+    page->setLiveApply(true);
+    EXPECT_EQ(working().current()->colors.color(ColorTable::PitchLine), 0x123456u);
+    EXPECT_EQ(page->propertyControl()->colorProperty(ColorTable::PitchLine)->value().value<QColor>(),
+        QColor(0x56, 0x34, 0x12));
+    EXPECT_FALSE(page->isModified());
+}
+
 // Runs Rename / Copy with the dialog answered by typing a name and choosing an action.
 struct RenameCase {
     const char* current;

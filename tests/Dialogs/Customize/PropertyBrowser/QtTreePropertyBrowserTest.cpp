@@ -66,6 +66,26 @@ TEST_F(TreeBrowserTest, RowsFollowSubPropertiesAndValues)
     EXPECT_TRUE(browser->topLevelItems().isEmpty());
 }
 
+// A plain tip of a row, and the value shown as the tip of a row without one, go out as rich text,
+// which tool tips wrap; a tip with tags stays as it is.
+TEST_F(TreeBrowserTest, PlainTipsAreWrapped)
+{
+    QtVariantProperty* plain = manager->addProperty(QMetaType::Int, "Plain");
+    plain->setToolTip("Unchecked: files open at the initial time range.");
+    QtVariantProperty* rich = manager->addProperty(QMetaType::Int, "Rich");
+    rich->setToolTip("<b>Bold</b> tip");
+    QtVariantProperty* none = manager->addProperty(QMetaType::Int, "None");
+    none->setValue(7);
+    for (QtVariantProperty* property : { plain, rich, none })
+        browser->addProperty(property);
+    ASSERT_EQ(tree()->topLevelItemCount(), 3);
+    EXPECT_EQ(tree()->topLevelItem(0)->toolTip(0), "<span>Unchecked: files open at the initial time range.</span>");
+    EXPECT_EQ(tree()->topLevelItem(0)->toolTip(1), "<span>Unchecked: files open at the initial time range.</span>");
+    EXPECT_EQ(tree()->topLevelItem(1)->toolTip(0), "<b>Bold</b> tip");
+    EXPECT_EQ(tree()->topLevelItem(2)->toolTip(0), "");
+    EXPECT_EQ(tree()->topLevelItem(2)->toolTip(1), "<span>7</span>");
+}
+
 TEST_F(TreeBrowserTest, AlphaRowAppearsUnderEveryItemOfTheColour)
 {
     QtVariantProperty* color = manager->addProperty(QMetaType::QColor, "Line");
