@@ -57,9 +57,11 @@ TEST_F(AboutLicenses, TheThirdPartyLinkShowsTheFolderOfLicenceTexts)
         Deadlines::reaction))
         << "the desktop was asked to open nothing";
     ASSERT_EQ(std::count(asked.begin(), asked.end(), '\n'), 1) << asked;
-    const QUrl url(QString::fromStdString(asked.substr(0, asked.find('\n'))));
-    ASSERT_TRUE(url.isLocalFile()) << asked;
-    const fs::path folder = url.toLocalFile().toStdString();
+    // The opener gets the folder as a path or as a file link.
+    const QString target = QString::fromStdString(asked.substr(0, asked.find('\n')));
+    const QUrl url(target);
+    ASSERT_TRUE(target.startsWith(QLatin1Char('/')) || url.isLocalFile()) << asked;
+    const fs::path folder = (url.isLocalFile() ? url.toLocalFile() : target).toStdString();
     EXPECT_EQ(folder.filename(), "Licenses");
     ASSERT_TRUE(fs::is_directory(folder)) << folder;
     for (const char* text : { "README.txt", "Qt.txt", "FFmpeg.txt", "PortAudio.txt", "FluidSynth.txt",

@@ -95,7 +95,9 @@ TEST_F(OutputTap, AnApplicationsInputRecordsThatApplicationAlone)
     const std::vector<float> samples = take("chosen");
     EXPECT_GT(levelDb(samples, 500.0), heardDb) << "the chosen application is not in the take; log:\n" << runLog();
     EXPECT_LT(levelDb(samples, 700.0), absentDb) << "another application is in the take";
-    EXPECT_GT(TestSupport::toneLevelDb(m_monitor->samples(), 700.0, rate, 0, m_monitor->samples().size()), heardDb)
+    // One copy: the monitor records on while the test reads it.
+    const std::vector<float> heard = m_monitor->samples();
+    EXPECT_GT(TestSupport::toneLevelDb(heard, 700.0, rate, 0, heard.size()), heardDb)
         << "the other application plays into the same sink";
 }
 

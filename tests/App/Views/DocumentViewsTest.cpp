@@ -309,16 +309,26 @@ TEST_F(DocumentViewsRender, TheSpectrumPeaksAtTheToneAtTheCursor)
     EXPECT_TRUE(toneLit);
     EXPECT_FALSE(lit(deviceWidth() * 3 / 4 + 3 * scale(), rowOf(3000.0)));
 
-    double peakHz = 0.0;
+    // The hover reads the level of the peak under the pointer, so every row across the tone's
+    // peak reads its level: those rows surround the tone.
+    std::vector<std::pair<double, float>> rows;
     float peak = -1e9f;
     for (int y = 0; y < deviceHeight() - 1; ++y) {
         spectrum->hoverAt(QPoint(deviceWidth() / 2, y), false, false);
-        if (spectrum->hoverIntensity() > peak) {
-            peak = spectrum->hoverIntensity();
-            peakHz = spectrum->hoverFrequency();
+        rows.emplace_back(spectrum->hoverFrequency(), spectrum->hoverIntensity());
+        peak = std::max(peak, spectrum->hoverIntensity());
+    }
+    double lowest = 1e9;
+    double highest = 0.0;
+    for (const auto& [hz, level] : rows) {
+        if (level >= peak - 0.01f) {
+            lowest = std::min(lowest, hz);
+            highest = std::max(highest, hz);
         }
     }
-    EXPECT_NEAR(peakHz, 1000.0, 20.0);
+    EXPECT_LE(lowest, 1000.0 + 20.0);
+    EXPECT_GE(highest, 1000.0 - 20.0);
+    EXPECT_LT(highest - lowest, 200.0) << "the rows at the peak's level stretch from " << lowest << " to " << highest;
     EXPECT_NEAR(peak, -6.0, 1.5); // a sine of amplitude 0.5
 }
 
