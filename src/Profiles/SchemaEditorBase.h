@@ -215,15 +215,20 @@ public:
     }
 
     // Renames the current entry or stores a copy of it under the name the user
-    // gives; built-in and read-only entries can only be copied.
-    void renameOrCopy()
+    // gives; built-in and read-only entries can only be copied. Without details
+    // the dialog asks for the name alone and the entry keeps its description and
+    // category.
+    void renameOrCopy(bool showDetails = true)
     {
         const T* current = m_manager.current();
         if (!current)
             return;
         SaveSchemaDialogRunner::Request request = dialogRequest(m_manager.currentName());
-        request.description = descriptionOf(*current);
-        request.category = categoryOf(*current);
+        request.detailsShown = showDetails;
+        if (showDetails) {
+            request.description = descriptionOf(*current);
+            request.category = categoryOf(*current);
+        }
         request.renaming = !Kind::isReadOnly(*current) && !Kind::isBuiltIn(*current);
         request.title = QCoreApplication::translate("SaveSchemaDialog", "Rename / Copy Profile");
         const SaveSchemaDialogRunner::Result answer = SaveSchemaDialogRunner::ask(request);
@@ -238,7 +243,8 @@ public:
             || !m_manager.renameCurrent(answer.name)) {
             return;
         }
-        setTexts(*m_manager.current(), answer);
+        if (showDetails)
+            setTexts(*m_manager.current(), answer);
         m_pendingApply = true;
         reload(true);
     }

@@ -524,7 +524,8 @@ void CustomizeToolbarsDialog::OnCbnSelchangeScheme()
 void CustomizeToolbarsDialog::OnBnClickedSaveScheme()
 {
     flushPendingEdit();
-    renameOrCopy();
+    // Entries of this kind have no description or category to edit.
+    renameOrCopy(false);
 }
 
 void CustomizeToolbarsDialog::OnBnClickedDeleteScheme()
