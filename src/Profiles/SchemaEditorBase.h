@@ -193,8 +193,13 @@ public:
         request.category = categoryTextOf(record);
         request.overwriteAllowed = overwritable;
         request.vowelChartOption = offerVowelChartDefault;
-        request.writeSchema = [this, record](XmlElement& table, const std::string& name) {
-            m_manager.writeSchema(table, name, record);
+        // The export writes a copy that takes the texts typed into the dialog.
+        const auto exported = std::make_shared<T>(record);
+        request.writeSchema = [this, exported](XmlElement& table, const std::string& name) {
+            m_manager.writeSchema(table, name, *exported);
+        };
+        request.setTexts = [exported](const std::string& description, const std::string& category) {
+            setTexts(*exported, description, category);
         };
         request.title = title;
         const SaveSchemaDialogRunner::Result answer = SaveSchemaDialogRunner::ask(request);
@@ -445,16 +450,20 @@ private:
     }
     static void setTexts(T& record, const SaveSchemaDialogRunner::Result& answer)
     {
+        setTexts(record, answer.description, answer.category);
+    }
+    static void setTexts(T& record, const std::string& description, const std::string& category)
+    {
         if constexpr (std::is_base_of_v<SchemaBase, T>) {
-            record.description = answer.description;
-            record.sourceDescription = answer.description;
-            record.category = answer.category;
-            record.sourceCategory = answer.category;
+            record.description = description;
+            record.sourceDescription = description;
+            record.category = category;
+            record.sourceCategory = category;
         } else if constexpr (hasOwnTexts) {
-            record.description = answer.description;
-            record.untranslatedDescription = answer.description;
-            record.category = answer.category;
-            record.untranslatedCategory = answer.category;
+            record.description = description;
+            record.untranslatedDescription = description;
+            record.category = category;
+            record.untranslatedCategory = category;
         }
     }
 
