@@ -35,6 +35,9 @@ public:
         // Writes the record as one entry under the given name into a table
         // element, for "Export to File"; empty when there is no record to export.
         std::function<void(XmlElement& table, const std::string& name)> writeSchema;
+        // Takes the dialog's description and category into the record that writeSchema writes,
+        // before an export; empty when there is none.
+        std::function<void(const std::string& description, const std::string& category)> setTexts;
         std::vector<std::string> categories;
         // Empty: the dialog's own title.
         QString title;

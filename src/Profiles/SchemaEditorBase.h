@@ -193,8 +193,13 @@ public:
         request.category = categoryTextOf(record);
         request.overwriteAllowed = overwritable;
         request.vowelChartOption = offerVowelChartDefault;
-        request.writeSchema = [this, record](XmlElement& table, const std::string& name) {
-            m_manager.writeSchema(table, name, record);
+        // The export writes a copy that takes the texts typed into the dialog.
+        const auto exported = std::make_shared<T>(record);
+        request.writeSchema = [this, exported](XmlElement& table, const std::string& name) {
+            m_manager.writeSchema(table, name, *exported);
+        };
+        request.setTexts = [exported](const std::string& description, const std::string& category) {
+            setTexts(*exported, description, category);
         };
         request.title = title;
         const SaveSchemaDialogRunner::Result answer = SaveSchemaDialogRunner::ask(request);
@@ -215,15 +220,20 @@ public:
     }
 
     // Renames the current entry or stores a copy of it under the name the user
-    // gives; built-in and read-only entries can only be copied.
-    void renameOrCopy()
+    // gives; built-in and read-only entries can only be copied. Without details
+    // the dialog asks for the name alone and the entry keeps its description and
+    // category.
+    void renameOrCopy(bool showDetails = true)
     {
         const T* current = m_manager.current();
         if (!current)
             return;
         SaveSchemaDialogRunner::Request request = dialogRequest(m_manager.currentName());
-        request.description = descriptionOf(*current);
-        request.category = categoryOf(*current);
+        request.detailsShown = showDetails;
+        if (showDetails) {
+            request.description = descriptionOf(*current);
+            request.category = categoryOf(*current);
+        }
         request.renaming = !Kind::isReadOnly(*current) && !Kind::isBuiltIn(*current);
         request.title = QCoreApplication::translate("SaveSchemaDialog", "Rename / Copy Profile");
         const SaveSchemaDialogRunner::Result answer = SaveSchemaDialogRunner::ask(request);
@@ -238,7 +248,8 @@ public:
             || !m_manager.renameCurrent(answer.name)) {
             return;
         }
-        setTexts(*m_manager.current(), answer);
+        if (showDetails)
+            setTexts(*m_manager.current(), answer);
         m_pendingApply = true;
         reload(true);
     }
@@ -439,16 +450,20 @@ private:
     }
     static void setTexts(T& record, const SaveSchemaDialogRunner::Result& answer)
     {
+        setTexts(record, answer.description, answer.category);
+    }
+    static void setTexts(T& record, const std::string& description, const std::string& category)
+    {
         if constexpr (std::is_base_of_v<SchemaBase, T>) {
-            record.description = answer.description;
-            record.sourceDescription = answer.description;
-            record.category = answer.category;
-            record.sourceCategory = answer.category;
+            record.description = description;
+            record.sourceDescription = description;
+            record.category = category;
+            record.sourceCategory = category;
         } else if constexpr (hasOwnTexts) {
-            record.description = answer.description;
-            record.untranslatedDescription = answer.description;
-            record.category = answer.category;
-            record.untranslatedCategory = answer.category;
+            record.description = description;
+            record.untranslatedDescription = description;
+            record.category = category;
+            record.untranslatedCategory = category;
         }
     }
 

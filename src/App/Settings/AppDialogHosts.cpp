@@ -3,6 +3,7 @@
 #include "App/Application/CKalventGraphApp.h"
 #include "App/Export/AppExportHost.h"
 #include "Core/Files/Processes.h"
+#include "Dialogs/Export/Base/ExportFileNamesController.h"
 #include "Dialogs/Export/Base/SessionExportTarget.h"
 #include "Dialogs/Export/Edits/InsertSilenceDialog.h"
 #include "Dialogs/Export/Media/EditTrackOffsetDialog.h"
@@ -24,6 +25,7 @@ void AppDialogHosts::installFor(MainWindow& window)
     OptionsHost::install(&hosts);
     MediaDialogHost::install(&hosts);
     ViewCommandsHost::install(&hosts);
+    SchemaExportFileChooser::install(&hosts);
 }
 
 void AppDialogHosts::updateShortcuts()
@@ -152,4 +154,11 @@ QObject* AppDialogHosts::lastContextMenuSource()
 {
     CKalventGraphApp* app = CKalventGraphApp::instance();
     return app ? app->lastContextMenuSource() : nullptr;
+}
+
+QString AppDialogHosts::getSaveFileName(
+    QWidget* parent, const QString& caption, const QString& proposedPath, const QString& filter)
+{
+    // The export dialogs' chooser refuses the program's own and other protected folders.
+    return ExportFileNamesController::getSaveFileName(parent, caption, proposedPath, filter, nullptr, {});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialogs/Customize/Profiles/ProfileHost.h"
+#include "Dialogs/Customize/Schemas/SchemaExportFileChooser.h"
 #include "Dialogs/Customize/Shortcuts/ShortcutHost.h"
 #include "Dialogs/Export/Media/MediaDialogHost.h"
 #include "Dialogs/Options/Help/OptionsHost.h"
@@ -14,14 +15,16 @@ class MainWindow;
 // commands: shortcuts applied to the main window's actions, settings profiles applied, stored and
 // saved through the application object (the Settings window saves through it when it goes), the
 // settings pages' help, the project-export choices (the export host's, stored with the user
-// settings), the main window as the dialogs' parent, the insert-silence and project-media dialogs.
+// settings), the main window as the dialogs' parent, the insert-silence and project-media dialogs,
+// and the export dialogs' file chooser for schema and profile exports.
 //
 // Threads: main thread only. One object for the run; installed once the main window exists.
 class AppDialogHosts : public ShortcutHost,
                        public ProfileHost,
                        public OptionsHost,
                        public MediaDialogHost,
-                       public ViewCommandsHost {
+                       public ViewCommandsHost,
+                       public SchemaExportFileChooser {
 public:
     // Installs the program's hosts over window.
     static void installFor(MainWindow& window);
@@ -48,6 +51,8 @@ public:
         SessionHandle& session, int slider, int harmonic, float& frequency) override;
     bool isMenuOpen() override;
     QObject* lastContextMenuSource() override;
+    QString getSaveFileName(
+        QWidget* parent, const QString& caption, const QString& proposedPath, const QString& filter) override;
 
 private:
     QPointer<MainWindow> m_window;

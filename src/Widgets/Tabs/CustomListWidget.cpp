@@ -9,14 +9,34 @@ CustomListWidget::CustomListWidget(QWidget* parent)
 {
 }
 
-QListWidgetItem* CustomListWidget::itemWithCommand(int id) const
+QListWidgetItem* CustomListWidget::elementItem(int id) const
 {
+    // Only commands are unique in a list: headings, separators and spacers never match.
     for (int i = 0; i < count(); ++i) {
-        const QVariant data = item(i)->data(Qt::UserRole);
-        if (data.isValid() && data.toInt() == id)
+        const unsigned stored = static_cast<unsigned>(item(i)->data(Qt::UserRole).toInt());
+        if (stored < unsigned(kFirstNonCommand) && int(stored) == id)
             return item(i);
     }
     return nullptr;
+}
+
+void CustomListWidget::restoreIcons()
+{
+    if (!partnerList)
+        return;
+    for (int i = 0; i < count(); ++i) {
+        QListWidgetItem* own = item(i);
+        const int id = own->data(Qt::UserRole).toInt();
+        if (!own->icon().isNull() || id == kHeadingId)
+            continue;
+        for (int k = 0; k < partnerList->count(); ++k) {
+            const QListWidgetItem* other = partnerList->item(k);
+            if (other->data(Qt::UserRole).toInt() == id && !other->icon().isNull()) {
+                own->setIcon(other->icon());
+                break;
+            }
+        }
+    }
 }
 
 void CustomListWidget::dropEvent(QDropEvent* event)
@@ -27,43 +47,22 @@ void CustomListWidget::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
+    // Only a drag from the partner list names an element; a move within this list leaves the
+    // current item as the drop left it.
     int draggedId = -1;
-    if (partnerList && event->source() == partnerList && partnerList->currentItem()) {
-        const QVariant data = partnerList->currentItem()->data(Qt::UserRole);
-        if (data.isValid()) {
-            draggedId = data.toInt();
-            if (draggedId >= 0 && draggedId <= 386) {
-                if (QListWidgetItem* existing = itemWithCommand(draggedId)) {
-                    setCurrentItem(existing);
-                    event->ignore();
-                    return;
-                }
-            }
+    if (partnerList && event->source() == partnerList) {
+        if (const QListWidgetItem* dragged = partnerList->currentItem())
+            draggedId = dragged->data(Qt::UserRole).toInt();
+        if (QListWidgetItem* existing = draggedId >= 0 ? elementItem(draggedId) : nullptr) {
+            setCurrentItem(existing);
+            event->ignore();
+            return;
         }
-    } else if (event->source() == this && currentItem()) {
-        draggedId = currentItem()->data(Qt::UserRole).toInt();
     }
 
     QListWidget::dropEvent(event);
-
-    if (partnerList) {
-        for (int i = 0; i < count(); ++i) {
-            QListWidgetItem* own = item(i);
-            if (!own->icon().isNull())
-                continue;
-            const int id = own->data(Qt::UserRole).toInt();
-            if (id == kSeparatorId)
-                continue;
-            for (int k = 0; k < partnerList->count(); ++k) {
-                QListWidgetItem* other = partnerList->item(k);
-                if (other->data(Qt::UserRole).toInt() == id) {
-                    own->setIcon(other->icon());
-                    break;
-                }
-            }
-        }
-    }
-    if (QListWidgetItem* dragged = draggedId >= 0 ? itemWithCommand(draggedId) : nullptr)
-        setCurrentItem(dragged);
+    restoreIcons();
+    if (QListWidgetItem* dropped = draggedId >= 0 ? elementItem(draggedId) : nullptr)
+        setCurrentItem(dropped);
     emit handledDropEvent();
 }

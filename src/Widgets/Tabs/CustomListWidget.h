@@ -14,7 +14,10 @@ public:
     // The other list, where drags between the two come from; not owned.
     QListWidget* partnerList = nullptr;
 
-    static constexpr int kSeparatorId = 1001;
+    // The id of a heading row; ids from kFirstNonCommand on are no commands (387 an unknown
+    // name, 388 a separator, 389 a spacer).
+    static constexpr int kHeadingId = 1001;
+    static constexpr int kFirstNonCommand = 387;
 
 signals:
     void handledDropEvent();
@@ -23,5 +26,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    QListWidgetItem* itemWithCommand(int id) const;
+    // The first item of the command with that id; null for any other id.
+    QListWidgetItem* elementItem(int id) const;
+    // Items without an icon take the icon of the partner list's item with the same id.
+    void restoreIcons();
 };

@@ -370,7 +370,8 @@ void ColorSchemeDialog::OnCbnSelchangeColorScheme()
 
 void ColorSchemeDialog::OnBnClickedColorSaveScheme()
 {
-    renameOrCopy();
+    // Entries of this kind have no description or category to edit.
+    renameOrCopy(false);
 }
 
 void ColorSchemeDialog::OnBnClickedDeleteColorScheme()

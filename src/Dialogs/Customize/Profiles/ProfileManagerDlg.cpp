@@ -17,6 +17,7 @@
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Widgets/Controls/CheckableItemDelegate.h"
 #include "Widgets/Controls/ClickableLabel.h"
+#include "Widgets/Windows/WindowUtilities.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,6 +82,7 @@ ProfileManagerDlg::ProfileManagerDlg(QWidget* parent)
     controls.readOnlyCheckBox = isReadOnlyCheckbox;
     controls.categoryComboBox = m_categoryCtrl;
     setControls(controls);
+    enableToolTipWrapping(this);
     m_newNameLabel->hide();
     m_newProfileCombo->hide();
     setComboBox(schemeList);

@@ -89,6 +89,8 @@ SaveSchemaDialog::SaveSchemaDialog(const std::string& name, const std::string& d
     if (!m_exportSchema)
         m_exportToFileButton->hide();
 
+    // The hidden rows leave the layout only once it is activated again.
+    layout()->activate();
     resize(minimumSizeHint());
 
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -6,6 +6,7 @@ SaveSchemaDialogRunner::Result SaveSchemaDialogRunnerQt::run(const Request& requ
 {
     SaveSchemaDialog::ExportTarget target;
     target.writeSchema = request.writeSchema;
+    target.setTexts = request.setTexts;
     const bool exporting = bool(request.writeSchema);
     SaveSchemaDialog dialog(request.name, request.description, request.category, request.overwriteAllowed,
         request.renaming, request.detailsShown, request.vowelChartOption, request.parent, request.manager,

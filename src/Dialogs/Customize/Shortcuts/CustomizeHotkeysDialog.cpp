@@ -239,7 +239,8 @@ void CustomizeHotkeysDialog::OnBnClickedReadOnly()
 
 void CustomizeHotkeysDialog::OnBnClickedSaveScheme()
 {
-    renameOrCopy();
+    // Entries of this kind have no description or category to edit.
+    renameOrCopy(false);
 }
 
 void CustomizeHotkeysDialog::OnBnClickedDeleteScheme()

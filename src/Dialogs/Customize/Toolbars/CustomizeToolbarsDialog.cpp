@@ -11,6 +11,7 @@
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Widgets/Editors/NumericEditWidget.h"
 #include "Widgets/Tabs/CustomListWidget.h"
+#include "Widgets/Windows/WindowUtilities.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -99,6 +100,7 @@ CustomizeToolbarsDialog::CustomizeToolbarsDialog(ToolbarEditorHost& host, QWidge
     , m_host(host)
 {
     buildForm();
+    enableToolTipWrapping(this);
     initElementIds();
     setComboBox(schemeListCombo);
     Controls controls;
@@ -524,7 +526,8 @@ void CustomizeToolbarsDialog::OnCbnSelchangeScheme()
 void CustomizeToolbarsDialog::OnBnClickedSaveScheme()
 {
     flushPendingEdit();
-    renameOrCopy();
+    // Entries of this kind have no description or category to edit.
+    renameOrCopy(false);
 }
 
 void CustomizeToolbarsDialog::OnBnClickedDeleteScheme()
