@@ -19,53 +19,6 @@ namespace {
 class VowelChartRulers : public GuideProgramTest {
 protected:
     void openChart() { ASSERT_TRUE(openVowelChart()) << describeWindows(); }
-
-    // The chart's plot once it settles in a picture for which the condition holds.
-    template <typename Condition> QImage chart(const std::string& name, Condition&& condition)
-    {
-        const QRect plot = vowelChartPlot().value_or(QRect());
-        QImage last;
-        const bool settled = Pictures::waitForSettled(
-            [&] { return grabMainWindow(name).copy(plot); }, condition, last);
-        return settled ? last : QImage();
-    }
-
-    // The column and the row across which two pictures of the chart differ over most of its height
-    // and width: the lines a ruler pair adds.
-    static std::optional<QPoint> crossing(const QImage& without, const QImage& with)
-    {
-        if (without.size() != with.size())
-            return std::nullopt;
-        int bestColumn = -1;
-        int bestRow = -1;
-        int columnCount = 0;
-        int rowCount = 0;
-        for (int x = 0; x < with.width(); ++x) {
-            int n = 0;
-            for (int y = 0; y < with.height(); ++y)
-                n += without.pixel(x, y) != with.pixel(x, y) ? 1 : 0;
-            if (n > columnCount)
-                columnCount = n, bestColumn = x;
-        }
-        for (int y = 0; y < with.height(); ++y) {
-            int n = 0;
-            for (int x = 0; x < with.width(); ++x)
-                n += without.pixel(x, y) != with.pixel(x, y) ? 1 : 0;
-            if (n > rowCount)
-                rowCount = n, bestRow = y;
-        }
-        if (columnCount < with.height() * 6 / 10 || rowCount < with.width() * 6 / 10)
-            return std::nullopt;
-        return QPoint(bestColumn, bestRow);
-    }
-
-    void leaveThePointerAside()
-    {
-        const auto window = mainWindow();
-        const auto area = window ? window->extents() : std::nullopt;
-        if (area)
-            screen().moveTo(area->x + area->width + 50, area->y + area->height + 50);
-    }
 };
 
 TEST_F(VowelChartRulers, ThePairUnderTheRulerLinesIsThePairOfTheRulers)
@@ -75,24 +28,19 @@ TEST_F(VowelChartRulers, ThePairUnderTheRulerLinesIsThePairOfTheRulers)
     const FrequencyRows rows = measureFrequencyRows();
     ASSERT_TRUE(rows.valid());
     leaveThePointerAside();
-    const QImage without = chart("chart-without-rulers", [](const QImage& image) { return !image.isNull(); });
+    const QImage without
+        = settledVowelChart("chart-without-rulers", [](const QImage& image) { return !image.isNull(); });
     ASSERT_FALSE(without.isNull());
 
     // Two rulers placed in the spectrogram: a first resonance and a second one, away from the
     // chart's vowels.
-    for (const double hz : { 420.0, 1250.0 }) {
-        const QPoint at = toScreen({ spectrogramColumn(), int(std::lround(rows.rowOf(hz))) });
-        screen().moveTo(at.x(), at.y());
-        remote.call("app.waitIdle");
-        remote.result("action.trigger", { { "name", "ID_FREQSCALE_NEWRULER" } });
-    }
+    placeRulers(rows, { 420.0, 1250.0 });
     const std::vector<double> rulers = savedSliders().freeRulers;
     ASSERT_EQ(rulers.size(), 2u);
     leaveThePointerAside();
     std::optional<QPoint> lines;
-    const QImage with = chart("chart-with-rulers", [&](const QImage& image) {
-        return (lines = crossing(without, image)).has_value();
-    });
+    const QImage with = settledVowelChart("chart-with-rulers",
+        [&](const QImage& image) { return (lines = rulerCrossing(without, image)).has_value(); });
     ASSERT_TRUE(lines) << "no ruler lines across the chart; see chart-with-rulers.png";
 
     // A press where the lines cross gives the generator the pair there.
