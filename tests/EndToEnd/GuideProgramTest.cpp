@@ -13,8 +13,6 @@
 
 namespace {
 
-const std::string projectName = "guides.tqproj";
-
 bool bright(QRgb pixel)
 {
     return qGray(pixel) >= 200;
@@ -44,7 +42,6 @@ double GuideProgramTest::FrequencyRows::hzAt(double row) const
 
 void GuideProgramTest::startWithGuides(const std::vector<std::string>& environment)
 {
-    m_projectPath = (world().folder() / projectName).string();
     ASSERT_NO_FATAL_FAILURE(startWithVoice(environment));
     ASSERT_TRUE(windowExtents()) << describeWindows();
     // The pointer rests outside the window, where it shows no hover.
@@ -107,15 +104,16 @@ void GuideProgramTest::setChecked(const std::string& action, bool on)
         << action << " stays " << (on ? "unchecked" : "checked");
 }
 
-GuideProgramTest::SavedSliders GuideProgramTest::savedSliders()
+GuideProgramTest::SavedSliders GuideProgramTest::savedSliders(const std::string& projectName)
 {
     SavedSliders saved;
+    const std::string projectPath = (world().folder() / projectName).string();
     const QJsonObject session
-        = remote.result("file.saveProject", { { "path", QString::fromStdString(m_projectPath) } });
+        = remote.result("file.saveProject", { { "path", QString::fromStdString(projectPath) } });
     EXPECT_FALSE(session.isEmpty()) << remote.lastReply();
-    QFile file(QString::fromStdString(m_projectPath + "/project.xml"));
+    QFile file(QString::fromStdString(projectPath + "/project.xml"));
     if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "no project.xml in " << m_projectPath;
+        ADD_FAILURE() << "no project.xml in " << projectPath;
         return saved;
     }
     // TonaspectProject > Sliders (temporal) > Notes or Sliders > Note, and > Rulers > Ruler.
@@ -270,6 +268,50 @@ std::optional<QRect> GuideProgramTest::openVowelChart()
         },
         last);
     return plot;
+}
+
+std::optional<QPoint> GuideProgramTest::rulerCrossing(const QImage& without, const QImage& with)
+{
+    if (without.size() != with.size())
+        return std::nullopt;
+    int bestColumn = -1;
+    int bestRow = -1;
+    int columnCount = 0;
+    int rowCount = 0;
+    for (int x = 0; x < with.width(); ++x) {
+        int n = 0;
+        for (int y = 0; y < with.height(); ++y)
+            n += without.pixel(x, y) != with.pixel(x, y) ? 1 : 0;
+        if (n > columnCount)
+            columnCount = n, bestColumn = x;
+    }
+    for (int y = 0; y < with.height(); ++y) {
+        int n = 0;
+        for (int x = 0; x < with.width(); ++x)
+            n += without.pixel(x, y) != with.pixel(x, y) ? 1 : 0;
+        if (n > rowCount)
+            rowCount = n, bestRow = y;
+    }
+    if (columnCount < with.height() * 6 / 10 || rowCount < with.width() * 6 / 10)
+        return std::nullopt;
+    return QPoint(bestColumn, bestRow);
+}
+
+void GuideProgramTest::leaveThePointerAside()
+{
+    const auto area = windowExtents();
+    if (area)
+        screen().moveTo(area->x + area->width + 50, area->y + area->height + 50);
+}
+
+void GuideProgramTest::placeRulers(const FrequencyRows& rows, const std::vector<double>& frequencies)
+{
+    for (const double hz : frequencies) {
+        const QPoint at = toScreen({ spectrogramColumn(), int(std::lround(rows.rowOf(hz))) });
+        screen().moveTo(at.x(), at.y());
+        remote.call("app.waitIdle");
+        remote.result("action.trigger", { { "name", "ID_FREQSCALE_NEWRULER" } });
+    }
 }
 
 GuideProgramTest::StripColumns GuideProgramTest::stripColumns(const QImage& window) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pictures.h"
 #include "RemoteProgramTest.h"
 
 #include <QImage>
@@ -47,8 +48,9 @@ protected:
     bool isChecked(const std::string& action);
     void setChecked(const std::string& action, bool on);
 
-    // Saves the session as a project (again at the same place) and reads it.
-    SavedSliders savedSliders();
+    // Saves the active session as a project (again at the same place; another document of the
+    // session under a name of its own) and reads it.
+    SavedSliders savedSliders(const std::string& projectName = "guides.tqproj");
 
     // The resonance filters of the tone generator's current node in the settings file that the
     // program left when it ended, in their order (the table's presets, deeper in the file, are not
@@ -80,6 +82,16 @@ protected:
     std::optional<QRect> vowelChartPlot() const;
     // Shows the vowel chart and waits until the window has laid it out; its plot.
     std::optional<QRect> openVowelChart();
+    // The vowel chart's plot (cut from grabs of the main window, saved as "<name>.png") once it
+    // settles in a picture for which the condition holds; a null image when it does not.
+    template <typename Condition> QImage settledVowelChart(const std::string& name, Condition&& condition);
+    // The column and the row across which two pictures of the chart differ over most of its
+    // height and width: the lines a ruler pair adds.
+    static std::optional<QPoint> rulerCrossing(const QImage& without, const QImage& with);
+    // The pointer goes beside the main window, where it shows no hover.
+    void leaveThePointerAside();
+    // Places free rulers with the pointer in the spectrogram at the frequencies, in their order.
+    void placeRulers(const FrequencyRows& rows, const std::vector<double>& frequencies);
 
     // In a grab of the window: the staff view, the keyboard and the frequency scale up to its axis
     // line (an empty rectangle when the picture shows no keyboard beside a scale).
@@ -99,5 +111,14 @@ private:
     StripColumns stripColumns(const QImage& window) const;
 
     std::optional<Accessible::Rect> windowExtents() const;
-    std::string m_projectPath;
 };
+
+template <typename Condition>
+QImage GuideProgramTest::settledVowelChart(const std::string& name, Condition&& condition)
+{
+    const QRect plot = vowelChartPlot().value_or(QRect());
+    QImage last;
+    const bool settled
+        = Pictures::waitForSettled([&] { return grabMainWindow(name).copy(plot); }, condition, last);
+    return settled ? last : QImage();
+}

@@ -3,7 +3,8 @@
 // sliders at 0.2-0.8, 1.2-1.8 and 2.2-2.8 s, a selection over all three or over the middle one,
 // then Space Evenly, Sort by Pitch or Delete, read back from the saved project, then Undo. A
 // selection that covers sliders only in part selects none of them. Sliders pinned to the screen
-// are selected by the part of the view the selection covers.
+// are selected by the part of the view the selection covers. Select All Note Sliders selects every
+// one of them for the commands.
 #include "NoteSliderProgramTest.h"
 
 #include "Polling.h"
@@ -209,6 +210,15 @@ INSTANTIATE_TEST_SUITE_P(NotesMenu, SliderCommands,
                 return std::vector<Slider> { threeSliders[0], threeSliders[2] };
             } }),
     [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+
+TEST_F(SliderSelection, SelectAllNoteSlidersSelectsEveryOneForTheCommands)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithThreeSliders());
+    ASSERT_TRUE(choose("Notes", "Select All Note Sliders")) << describeWindows();
+    const std::vector<Slider> now = afterCommand("Delete Selected Note Sliders", threeSliders);
+    EXPECT_TRUE(now.empty()) << "Delete after Select All left" << describe(now);
+    ASSERT_NO_FATAL_FAILURE(expectUndoRestores());
+}
 
 TEST_F(SliderSelection, ASelectionOverPartsOfSlidersSelectsNone)
 {

@@ -1,8 +1,10 @@
 // The resonance path nodes of the vowel chart: with nodes on the chart and none of them selected,
 // Delete Resonance Path Node is offered and deletes the last node, as the tone generator keeps
-// them in the settings that the quit writes.
+// them in the settings that the quit writes; Delete All Resonance Path Nodes takes them all off
+// the chart.
 #include "RemoteProgramTest.h"
 
+#include "Pictures.h"
 #include "Polling.h"
 
 #include <QJsonArray>
@@ -18,6 +20,48 @@ namespace {
 
 class VowelChartNodes : public RemoteProgramTest {
 protected:
+    // Shows the chart and waits until its dock has kept its size; its extents on the screen.
+    std::optional<Accessible::Rect> openChart()
+    {
+        if (!triggerAction("ID_VIEW_VOWELCHART"))
+            return std::nullopt;
+        // The dock takes its size in steps after it shows: the clicks wait until it has kept it.
+        std::optional<Accessible::Rect> chart;
+        int unchanged = 0;
+        const bool kept = waitUntil(
+            [&] {
+                const auto dock = vowelChartDock("tone.wav");
+                const auto extents = dock ? dock->extents() : std::nullopt;
+                const bool same
+                    = extents && chart && extents->width == chart->width && extents->height == chart->height;
+                unchanged = same ? unchanged + 1 : 0;
+                chart = extents;
+                return unchanged >= 3 && chart->width > 100 && chart->height > 200;
+            },
+            Deadlines::reaction, std::chrono::milliseconds(300));
+        return kept ? chart : std::nullopt;
+    }
+
+    // The chart's place at fractions of its width and height, on the screen.
+    static QPoint at(const Accessible::Rect& chart, double x, double y)
+    {
+        return { chart.x + int(x * chart.width), chart.y + int(y * chart.height) };
+    }
+
+    // The settled picture of the chart (the main window's grab, saved as "<name>.png").
+    QImage chartPicture(const Accessible::Rect& chart, const std::string& name)
+    {
+        const auto window = mainWindow();
+        const auto origin = window ? window->extents() : std::nullopt;
+        if (!origin)
+            return {};
+        const QRect area(chart.x - origin->x, chart.y - origin->y, chart.width, chart.height);
+        QImage last;
+        Pictures::waitForSettled([&] { return grabMainWindow(name).copy(area); },
+            [](const QImage& image) { return !image.isNull(); }, last);
+        return last;
+    }
+
     // Whether action.list shows the command enabled.
     bool enabled(const QString& name)
     {
@@ -49,32 +93,16 @@ protected:
 TEST_F(VowelChartNodes, DeleteNodeWithNoneSelectedDeletesTheLastNode)
 {
     ASSERT_NO_FATAL_FAILURE(startWithQuietTone());
-    ASSERT_TRUE(triggerAction("ID_VIEW_VOWELCHART"));
-    // The dock takes its size in steps after it shows: the clicks wait until it has kept it.
-    std::optional<Accessible::Rect> chart;
-    int unchanged = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const auto dock = vowelChartDock("tone.wav");
-            const auto extents = dock ? dock->extents() : std::nullopt;
-            const bool same = extents && chart && extents->width == chart->width && extents->height == chart->height;
-            unchanged = same ? unchanged + 1 : 0;
-            chart = extents;
-            return unchanged >= 3 && chart->width > 100 && chart->height > 200;
-        },
-        Deadlines::reaction, std::chrono::milliseconds(300)))
-        << describeWindows();
-    const auto at = [&](double x, double y) {
-        return std::pair { chart->x + int(x * chart->width), chart->y + int(y * chart->height) };
-    };
+    const std::optional<Accessible::Rect> chart = openChart();
+    ASSERT_TRUE(chart) << describeWindows();
 
     ASSERT_TRUE(triggerAction("ID_VOWELCHART_ADDNODES"));
-    for (const auto& [x, y] : { at(0.4, 0.3), at(0.6, 0.45), at(0.5, 0.6) })
-        screen().click(x, y);
+    for (const QPoint point : { at(*chart, 0.4, 0.3), at(*chart, 0.6, 0.45), at(*chart, 0.5, 0.6) })
+        screen().click(point.x(), point.y());
     ASSERT_TRUE(triggerAction("ID_VOWELCHART_ADDNODES"));
     // A press on the chart's empty bottom edge selects no node.
-    const auto [emptyX, emptyY] = at(0.1, 0.96);
-    screen().click(emptyX, emptyY);
+    const QPoint empty = at(*chart, 0.1, 0.96);
+    screen().click(empty.x(), empty.y());
 
     EXPECT_TRUE(waitUntil([&] { return enabled("ID_VOWELCHART_DELETENODE"); }, Deadlines::reaction))
         << "Delete Resonance Path Node stays disabled with three nodes and none selected";
@@ -83,6 +111,51 @@ TEST_F(VowelChartNodes, DeleteNodeWithNoneSelectedDeletesTheLastNode)
     remote.call("app.quit", { { "discardChanges", true } });
     ASSERT_TRUE(waitForExit()) << describeWindows();
     EXPECT_EQ(savedNodes(), 2);
+}
+
+TEST_F(VowelChartNodes, DeleteAllPathNodesTakesEveryNodeOffTheChart)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithQuietTone());
+    const std::optional<Accessible::Rect> chart = openChart();
+    ASSERT_TRUE(chart) << describeWindows();
+    const std::vector<QPoint> nodes { at(*chart, 0.4, 0.3), at(*chart, 0.6, 0.45) };
+    // A patch around each node's place, in the chart's picture.
+    const auto patches = [&](const QImage& picture) {
+        std::vector<QImage> out;
+        for (const QPoint node : nodes)
+            out.push_back(picture.copy(node.x() - chart->x - 12, node.y() - chart->y - 12, 25, 25));
+        return out;
+    };
+    // The pointer stays off the chart, where it draws its cursor lines.
+    const auto leaveTheChart = [&] { screen().moveTo(chart->x - 50, chart->y + chart->height / 2); };
+    leaveTheChart();
+    const std::vector<QImage> before = patches(chartPicture(*chart, "chart-before"));
+
+    ASSERT_TRUE(triggerAction("ID_VOWELCHART_ADDNODES"));
+    for (const QPoint node : nodes)
+        screen().click(node.x(), node.y());
+    ASSERT_TRUE(triggerAction("ID_VOWELCHART_ADDNODES"));
+    // A press on the chart's empty bottom edge selects no node; the lines of the pressed pair of
+    // resonances go there, away from the nodes.
+    const QPoint empty = at(*chart, 0.1, 0.96);
+    screen().click(empty.x(), empty.y());
+    leaveTheChart();
+    const std::vector<QImage> shown = patches(chartPicture(*chart, "chart-with-nodes"));
+    for (size_t i = 0; i < nodes.size(); ++i)
+        ASSERT_NE(shown[i], before[i]) << "node " << i + 1 << " is not drawn; see chart-with-nodes.png";
+
+    ASSERT_TRUE(triggerAction("ID_VOWELCHARTCONTEXT_DELETE_ALL_PATHNODES"));
+    std::vector<QImage> after;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            after = patches(chartPicture(*chart, "chart-after"));
+            return after == before;
+        },
+        Deadlines::reaction))
+        << "the nodes stay on the chart; see chart-after.png";
+    remote.call("app.quit", { { "discardChanges", true } });
+    ASSERT_TRUE(waitForExit()) << describeWindows();
+    EXPECT_EQ(savedNodes(), 0);
 }
 
 } // namespace

@@ -3,13 +3,15 @@
 // one's, so that a press where the two lines cross gives the tone generator exactly that pair of
 // resonances (read from the settings file the program leaves); and Add Resonance Path Nodes is
 // checked while the chart is in add-nodes mode, whether the command or the chart itself (a
-// double-click) changed the mode.
+// double-click) changed the mode. The lines of a ruler pair also find the row of 2000 Hz, where the
+// chart's F2 axis shows its label, flat under the title stacked at the axis's top.
 #include "GuideProgramTest.h"
 
 #include "Pictures.h"
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -19,53 +21,6 @@ namespace {
 class VowelChartRulers : public GuideProgramTest {
 protected:
     void openChart() { ASSERT_TRUE(openVowelChart()) << describeWindows(); }
-
-    // The chart's plot once it settles in a picture for which the condition holds.
-    template <typename Condition> QImage chart(const std::string& name, Condition&& condition)
-    {
-        const QRect plot = vowelChartPlot().value_or(QRect());
-        QImage last;
-        const bool settled = Pictures::waitForSettled(
-            [&] { return grabMainWindow(name).copy(plot); }, condition, last);
-        return settled ? last : QImage();
-    }
-
-    // The column and the row across which two pictures of the chart differ over most of its height
-    // and width: the lines a ruler pair adds.
-    static std::optional<QPoint> crossing(const QImage& without, const QImage& with)
-    {
-        if (without.size() != with.size())
-            return std::nullopt;
-        int bestColumn = -1;
-        int bestRow = -1;
-        int columnCount = 0;
-        int rowCount = 0;
-        for (int x = 0; x < with.width(); ++x) {
-            int n = 0;
-            for (int y = 0; y < with.height(); ++y)
-                n += without.pixel(x, y) != with.pixel(x, y) ? 1 : 0;
-            if (n > columnCount)
-                columnCount = n, bestColumn = x;
-        }
-        for (int y = 0; y < with.height(); ++y) {
-            int n = 0;
-            for (int x = 0; x < with.width(); ++x)
-                n += without.pixel(x, y) != with.pixel(x, y) ? 1 : 0;
-            if (n > rowCount)
-                rowCount = n, bestRow = y;
-        }
-        if (columnCount < with.height() * 6 / 10 || rowCount < with.width() * 6 / 10)
-            return std::nullopt;
-        return QPoint(bestColumn, bestRow);
-    }
-
-    void leaveThePointerAside()
-    {
-        const auto window = mainWindow();
-        const auto area = window ? window->extents() : std::nullopt;
-        if (area)
-            screen().moveTo(area->x + area->width + 50, area->y + area->height + 50);
-    }
 };
 
 TEST_F(VowelChartRulers, ThePairUnderTheRulerLinesIsThePairOfTheRulers)
@@ -75,24 +30,19 @@ TEST_F(VowelChartRulers, ThePairUnderTheRulerLinesIsThePairOfTheRulers)
     const FrequencyRows rows = measureFrequencyRows();
     ASSERT_TRUE(rows.valid());
     leaveThePointerAside();
-    const QImage without = chart("chart-without-rulers", [](const QImage& image) { return !image.isNull(); });
+    const QImage without
+        = settledVowelChart("chart-without-rulers", [](const QImage& image) { return !image.isNull(); });
     ASSERT_FALSE(without.isNull());
 
     // Two rulers placed in the spectrogram: a first resonance and a second one, away from the
     // chart's vowels.
-    for (const double hz : { 420.0, 1250.0 }) {
-        const QPoint at = toScreen({ spectrogramColumn(), int(std::lround(rows.rowOf(hz))) });
-        screen().moveTo(at.x(), at.y());
-        remote.call("app.waitIdle");
-        remote.result("action.trigger", { { "name", "ID_FREQSCALE_NEWRULER" } });
-    }
+    placeRulers(rows, { 420.0, 1250.0 });
     const std::vector<double> rulers = savedSliders().freeRulers;
     ASSERT_EQ(rulers.size(), 2u);
     leaveThePointerAside();
     std::optional<QPoint> lines;
-    const QImage with = chart("chart-with-rulers", [&](const QImage& image) {
-        return (lines = crossing(without, image)).has_value();
-    });
+    const QImage with = settledVowelChart("chart-with-rulers",
+        [&](const QImage& image) { return (lines = rulerCrossing(without, image)).has_value(); });
     ASSERT_TRUE(lines) << "no ruler lines across the chart; see chart-with-rulers.png";
 
     // A press where the lines cross gives the generator the pair there.
@@ -144,6 +94,78 @@ TEST_F(VowelChartRulers, AddResonancePathNodesIsCheckedWhileItsModeIsOn)
     EXPECT_TRUE(checkedBecomes(true));
     remote.result("action.trigger", { { "name", "ID_VOWELCHART_ADDNODES" } });
     EXPECT_TRUE(checkedBecomes(false)) << "the command leaves the mode again";
+}
+
+// The label of 2000 Hz stands flat at its row, under the title stacked at the axis's top; a title
+// turned along the axis covered every label above 1000 Hz.
+TEST_F(VowelChartRulers, TheSecondResonanceAxisLabels2000HzFlatAtItsRow)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithGuides());
+    ASSERT_NO_FATAL_FAILURE(openChart());
+    const FrequencyRows rows = measureFrequencyRows();
+    ASSERT_TRUE(rows.valid());
+    leaveThePointerAside();
+    const QImage without
+        = settledVowelChart("chart-without-rulers", [](const QImage& image) { return !image.isNull(); });
+    ASSERT_FALSE(without.isNull());
+    placeRulers(rows, { 420.0, 2000.0 });
+    leaveThePointerAside();
+    std::optional<QPoint> lines;
+    settledVowelChart("chart-with-rulers",
+        [&](const QImage& image) { return (lines = rulerCrossing(without, image)).has_value(); });
+    ASSERT_TRUE(lines) << "no ruler lines across the chart; see chart-with-rulers.png";
+    const int row2000 = lines->y();
+
+    // The axis line: the first column, left of the ruler at 420 Hz, that differs from the chart's
+    // background over most of its height.
+    const QRgb background = without.pixel(lines->x() / 2, without.height() / 2);
+    const auto ink = [&](int x, int y) { return without.pixel(x, y) != background; };
+    int axis = -1;
+    for (int x = 0; x < lines->x() && axis < 0; ++x) {
+        int n = 0;
+        for (int y = 0; y < without.height(); ++y)
+            n += ink(x, y) ? 1 : 0;
+        if (n > without.height() / 2)
+            axis = x;
+    }
+    ASSERT_GT(axis, 10) << "no axis line; see chart-without-rulers.png";
+    // The runs of rows with ink left of the ticks, and the one at the row of 2000 Hz.
+    int top = -1;
+    int bottom = -1;
+    int left = axis;
+    int right = -1;
+    for (int y = 0; y < without.height(); ++y) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < axis - 4; ++x) {
+            if (ink(x, y)) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        if (first < 0) {
+            if (top >= 0 && bottom >= row2000)
+                break;
+            top = -1;
+            continue;
+        }
+        if (top < 0) {
+            top = y;
+            left = first;
+            right = last;
+        }
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    ASSERT_GE(top, 0) << "no ink beside the axis; see chart-without-rulers.png";
+    EXPECT_LE(top, row2000) << "nothing beside the axis at the row of 2000 Hz; see chart-without-rulers.png";
+    EXPECT_GE(bottom, row2000)
+        << "nothing beside the axis at the row of 2000 Hz; see chart-without-rulers.png";
+    EXPECT_LT(bottom - top, 20)
+        << "more than a line of text at the row of 2000 Hz; see chart-without-rulers.png";
+    EXPECT_GT(right - left, bottom - top)
+        << "the text at the row of 2000 Hz does not run across; see chart-without-rulers.png";
 }
 
 } // namespace

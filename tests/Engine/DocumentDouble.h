@@ -7,6 +7,7 @@
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Documents/FileSessionFactory.h"
 #include "Engine/States/SoundRenderer.h"
+#include "Settings/Guides/RulerData.h"
 #include "TestSupport/TempDir.h"
 
 #include <memory>
@@ -59,6 +60,9 @@ public:
     LiveVideoView* videoView() override { return liveView; }
     double videoRotation() const override { return rotation; }
     int videoMirroring() const override { return mirroring; }
+    float activeSliderFrequency() const override { return sliderFrequency; }
+    void selectAllSliders() override { ++sliderSelections; }
+    RulerData* frequencyRulers() override { return &rulers; }
 
     // CommandDocument.
     FileManager& firstStore() override { return *store; }
@@ -113,6 +117,9 @@ public:
     int mirroring = -1;
     int closeAsks = 0;
     int closingPrepared = 0;
+    float sliderFrequency = 0.0f;
+    int sliderSelections = 0;
+    RulerData rulers;
 };
 
 class DocumentFactoryDouble : public FileSessionFactory {

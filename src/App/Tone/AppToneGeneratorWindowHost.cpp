@@ -100,14 +100,13 @@ void AppToneGeneratorWindowHost::updateToneGenerator(bool frequencyChanged, bool
 {
     // The player builds its tone from the preset when told: a restart starts it over in its
     // mode, new frequencies glide, any other change starts the pass over with a crossfade.
-    ToneGeneratorControl& tone = m_engine.implementation()->toneGenerator();
-    if (restart && tone.mode() != 0) {
-        const int mode = tone.mode();
+    const int mode = m_engine.implementation()->toneGenerator().mode();
+    if (restart && mode != 0) {
         m_engine.stopToneGenerator();
         m_engine.startToneGenerator(mode);
         return;
     }
-    tone.applySettingsChange(frequencyChanged);
+    m_engine.updateToneGeneratorPlayer(frequencyChanged, false);
 }
 
 void AppToneGeneratorWindowHost::applyToneGeneratorOptions()
@@ -118,10 +117,8 @@ void AppToneGeneratorWindowHost::applyToneGeneratorOptions()
 
 void AppToneGeneratorWindowHost::applyToneGeneratorOptionsFrom(const AppEngineListener* originator)
 {
-    AppEngineImplementation* implementation = m_engine.implementation();
-    if (!implementation)
+    if (!m_engine.implementation())
         return;
-    implementation->toneGenerator().updateResonances();
     m_engine.reapplyToneGenerator(originator, 0);
     m_engine.updateViews();
 }
@@ -258,7 +255,7 @@ ResonancePathTimeline* AppToneGeneratorWindowHost::createPathTimeline(QWidget* p
     // The scrub preview rewrites the default resonances at every move: a sounding generator
     // glides to them (a restart would begin the tone again each time) and the listeners follow.
     return new AppFormantPathTimeline(parent, &toneGeneratorOptions(), [this] {
-        m_engine.implementation()->toneGenerator().updateResonances();
+        m_engine.updateToneGeneratorPlayer(false, true);
         toneGeneratorOptionsChanged();
     });
 }

@@ -12,7 +12,6 @@
 #include "Profiles/ActionString.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
-#include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Guides/RulerData.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Widgets/Combos/FontStyleComboBox.h"
@@ -82,30 +81,9 @@ const RulerData* AppVowelChartHost::rulerData()
 
 void AppVowelChartHost::setVowelResonances(const void* originator, double f1, double f2)
 {
-    AppEngineImplementation* engine = engineImplementation();
-    if (!engine)
-        return;
-    std::vector<Options::FilterParam>& filters = toneGeneratorOptions().currentFilters();
-    // A vowel is its first two resonances: a node with fewer gets them.
-    if (filters.size() < 2)
-        filters.resize(2);
-    if (f1 > 0.0) {
-        filters[0].setFrequency(f1);
-        filters[0].enabled = true;
-    }
-    if (f2 > 0.0) {
-        filters[1].setFrequency(f2);
-        filters[1].enabled = true;
-    }
-    // A vowel shows at least its two resonances as rulers.
-    Options::AnalyzerDisplayType& display = options().analyzerDisplayType();
-    if (display.resonanceLoadType <= 1)
-        display.resonanceLoadType = 2;
-    if (AppEngine* facade = AppEngine::current()) {
-        facade->requestUpdate(2, false);
-        // The originator is the chart, an engine listener.
-        facade->reapplyToneGenerator(static_cast<const AppEngineListener*>(originator), 0);
-    }
+    // The originator is the chart, an engine listener.
+    if (AppEngine* engine = AppEngine::current(); engine && engine->implementation())
+        engine->setVowelResonances(static_cast<const AppEngineListener*>(originator), f1, f2);
 }
 
 bool AppVowelChartHost::startToneGenerator(int mode)
@@ -122,10 +100,8 @@ void AppVowelChartHost::stopToneGenerator()
 
 double AppVowelChartHost::toneFundamental() const
 {
-    AppEngineImplementation* engine = engineImplementation();
-    if (!engine || engine->toneGenerator().mode() != ToneGeneratorControl::Live)
-        return 0.0;
-    return engine->toneGenerator().settings().fundamentalFrom;
+    AppEngine* engine = AppEngine::current();
+    return engine && engine->implementation() ? engine->getToneFundamental() : 0.0;
 }
 
 float AppVowelChartHost::vowelChartVolume() const

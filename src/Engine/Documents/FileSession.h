@@ -155,6 +155,11 @@ public:
     virtual bool attachToneSelection(ToneSelectionOwner& /*owner*/) { return false; }
     // The frequency rulers of the window's document; null when it has none.
     virtual RulerData* frequencyRulers() { return nullptr; }
+    // The frequency (Hz) of the focused note slider of the window's document, else of its first
+    // slider in use; 0 when it has none.
+    virtual float activeSliderFrequency() const { return 0.0f; }
+    // Every note slider of the window's document becomes selected.
+    virtual void selectAllSliders() { }
 
     // Copy and paste of audio, as the engine's copy, cut and paste drive them; a window without a
     // document of audio copies and pastes nothing. The document keeps one copy, outside its undo

@@ -226,11 +226,28 @@ public:
     void onDeviceChange(bool requested = false);
     void onAudioEndpointChange();
 
-    // The tone generator (mode 1 a named preset, 2 the live settings).
+    // The tone generator (mode 1 a named preset, the vowel chart's; 2 the live settings).
     bool startToneGenerator(int mode);
     void stopToneGenerator();
     void recordToneGenerator(bool stopIfRecording);
     void setToneGeneratorRecorderSource(int kind);
+    // The frequency (Hz) of the active document's focused note slider, else of its first slider;
+    // 0 without an active document or without sliders. Mode 1 sounds at it.
+    float getSelectedSliderFrequency() const;
+    // The fundamental (Hz) of the tone sounding in mode 1; 0 when none sounds.
+    double getToneFundamental() const;
+    // The first two resonances of the tone generator's current node become f1 and f2 (each where
+    // above 0), the rulers show at least these two, and then as applyToneGeneratorOptions
+    // (sender, false, 0).
+    void setVowelResonances(const AppEngineListener* sender, double f1, double f2);
+    // The current node's resonances changed: with sort they are put in order first (all of them
+    // while the resonance curve is shown, else from the third on); then as reapplyToneGenerator.
+    void applyToneGeneratorOptions(const AppEngineListener* sender, bool sort, int value);
+    // applyToneGeneratorOptions (sender, false, 1).
+    void toneGeneratorOptionsChanged(const AppEngineListener* sender);
+    // A sounding tone generator takes the changed settings: their start and end frequencies
+    // (fromOptions), their current node's resonances (nodeOnly), or all of them.
+    void updateToneGeneratorPlayer(bool fromOptions, bool nodeOnly);
     // The tones selected on the keyboard and the selected harmonics of the active document's note
     // sliders start to sound (every window shows its selected harmonics as sounding), and a take
     // from the tone-generator input records them.
@@ -240,13 +257,19 @@ public:
     // As stopSelectedFrequencyPlayback, and the tone selection forgets its tones.
     void deselectAllTones();
     // The resonances of the tone generator's current node changed, or how many of them are shown:
-    // the resonance rulers follow them, then every engine listener but the sender hears that the
-    // tone generator changed (with the value).
+    // the resonance rulers follow them, a sounding tone generator glides to them, then every
+    // engine listener but the sender hears that the tone generator changed (with the value).
     void reapplyToneGenerator(const AppEngineListener* sender, int value);
     // reapplyToneGenerator without a sender, with the value 0.
     void refreshToneGenerator();
     // Shows or hides the generator's resonances over the spectrum; their rulers follow.
     void setResonanceCurve(bool on);
+    // Keeps the rulers in step across windows ("syncRulersAcrossWindows") or not; nothing when
+    // that does not change. Switched on, the active document's rulers become the shared ones;
+    // either way every document takes the shared rulers, and the engine listeners hear of it.
+    void setSharedRulers(bool on);
+    // Every note slider of the active document becomes selected; the views draw them again.
+    void selectAllSliders();
 
     // The camera's live preview.
     void toggleLivePreview(int unused = 0);

@@ -70,6 +70,8 @@ public:
     ~AppEngineImplementation() override;
     AppEngineImplementation(const AppEngineImplementation&) = delete;
     AppEngineImplementation& operator=(const AppEngineImplementation&) = delete;
+    // The facade that made this implementation.
+    AppEngine& facade() const { return *m_facade; }
 
     // Installs the process-wide audio-store factory (once); the documents make their stores with
     // createFileManager over the option set and deviceFormatSource.

@@ -7,11 +7,14 @@
 #include "Core/Log/Logger.h"
 #include "Engine/Devices/EngineDevices.h"
 #include "Engine/Devices/ToneGeneratorRecorder.h"
+#include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Tone/ToneGeneratorPlayer.h"
+#include "Profiles/ToneGeneratorPresetTable.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -63,15 +66,39 @@ bool ToneGeneratorControl::start(int mode)
     output->setListener(dynamic_cast<PlayerListener*>(m_engine.recorder()));
     const float v = options.playbackVolume;
     const float vowel = options.vowelChartVolume;
-    takePlayingCopy();
+    loadPlayingCopy(mode);
     m_player->start(v * v * vowel * vowel);
     return true;
 }
 
-void ToneGeneratorControl::takePlayingCopy()
+void ToneGeneratorControl::loadPlayingCopy(int mode)
 {
-    m_playing = m_settings;
+    const Options::KalventGraphOptions& options = m_engine.options();
+    const Options::ToneGeneratorOptions* preset = nullptr;
+    if (mode == Preset) {
+        const auto& presets = ToneGeneratorPresetTable::instance().schemas();
+        const auto named = presets.find(options.vowelChartProfile);
+        if (named != presets.end())
+            preset = &named->second;
+    }
+    m_playing = preset ? *preset : m_settings;
+    if (mode == Preset) {
+        const float slider = m_engine.facade().getSelectedSliderFrequency();
+        m_playing.setFundamentalFrom(
+            std::isfinite(slider) && slider > 0.0f ? double(slider) : options.vowelChartPlayFundamental);
+    }
+    m_playing.currentNode().assignFilters(m_settings.currentNode());
+    takeEngineFade();
+}
+
+void ToneGeneratorControl::takeEngineFade()
+{
     m_playing.crossfadeDuration = std::max(m_engine.options().fadeInOutTimeMs2, 0) / 1000.0;
+}
+
+bool ToneGeneratorControl::isSounding()
+{
+    return m_mode != Off && m_player && m_player->outputPlayer()->isPlaying(true);
 }
 
 void ToneGeneratorControl::stop()
@@ -81,23 +108,27 @@ void ToneGeneratorControl::stop()
         m_player->stop(true);
 }
 
-void ToneGeneratorControl::updateResonances()
+void ToneGeneratorControl::update(bool fromOptions, bool nodeOnly)
 {
-    if (m_mode == Off || !m_player)
+    if (!isSounding())
         return;
-    takePlayingCopy();
-    m_player->updateResonances();
+    if (fromOptions) {
+        m_playing.setFundamentalFrom(m_settings.fundamentalFrom);
+        m_playing.setFundamentalTo(m_settings.fundamentalTo);
+        m_player->changeFundamental();
+    } else if (nodeOnly) {
+        m_playing.currentNode().assignFilters(m_settings.currentNode());
+        m_player->updateResonances();
+    } else {
+        m_playing = m_settings;
+        takeEngineFade();
+        m_player->restartWithFade();
+    }
 }
 
-void ToneGeneratorControl::applySettingsChange(bool frequenciesOnly)
+double ToneGeneratorControl::vowelFundamental()
 {
-    if (m_mode == Off || !m_player || !m_player->outputPlayer()->isPlaying(true))
-        return;
-    takePlayingCopy();
-    if (frequenciesOnly)
-        m_player->changeFundamental();
-    else
-        m_player->restartWithFade();
+    return m_mode == Preset && isSounding() ? m_playing.fundamentalFrom : 0.0;
 }
 
 void ToneGeneratorControl::record(bool stopIfRecording)

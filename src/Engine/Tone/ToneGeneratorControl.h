@@ -28,15 +28,19 @@ public:
     void setPlayerMaker(PlayerMaker maker) { m_maker = std::move(maker); }
 
     // False while the generator still sounds in the other mode, or when it has no player.
+    // Mode 2 plays a copy of the current settings; mode 1 (the vowel chart's) plays the preset
+    // that "vowelChartProfile" names (a copy of the current settings when no preset has that
+    // name), at the frequency of the active document's focused note slider, or at
+    // "vowelChartPlayFundamental" without one. Either copy takes the current node's resonances.
     bool start(int mode);
     void stop();
-    // The current node's resonances changed: a sounding generator glides to them; nothing
-    // happens while it is off.
-    void updateResonances();
-    // The settings changed while the generator sounds: new start and end frequencies glide
-    // (frequenciesOnly), anything else starts the tone over with a crossfade. Nothing happens
-    // while it is off.
-    void applySettingsChange(bool frequenciesOnly);
+    // The current settings changed while the generator sounds: the copy it plays takes their
+    // start and end frequencies, which it glides to (fromOptions), or their current node's
+    // resonances, which it glides to (nodeOnly), or becomes a copy of them, which it crossfades
+    // to. Nothing happens while it does not sound.
+    void update(bool fromOptions, bool nodeOnly);
+    // The fundamental of the tone sounding in mode 1; 0 when none sounds.
+    double vowelFundamental();
     void record(bool stopIfRecording);
     void setRecorderSource(int kind);
     // The generator's gain for the output volume v.
@@ -47,15 +51,18 @@ public:
 
     // The current generator settings (the profile part "ToneGeneratorOptions").
     Options::ToneGeneratorOptions& settings() { return m_settings; }
-    // What the player plays: a copy of the current settings taken at each start and each change
-    // while it sounds, faded by the engine's fade time ("fadeInOutTimeMs2").
+    // What the player plays, faded by the engine's fade time ("fadeInOutTimeMs2"): made at each
+    // start (see start) and changed by update. Kept apart from the current settings, which the
+    // windows edit.
     const Options::ToneGeneratorOptions& playingSettings() const { return m_playing; }
 
     int mode() const { return m_mode; }
     ToneGeneratorPlayer* player() const { return m_player.get(); }
 
 private:
-    void takePlayingCopy();
+    void loadPlayingCopy(int mode);
+    void takeEngineFade();
+    bool isSounding();
 
     AppEngineImplementation& m_engine;
     PlayerMaker m_maker;

@@ -147,12 +147,16 @@ void IPAChartView::paintChartLayer(QPainter& painter)
     }
     const int w = int(sceneRect().width());
     const int h = int(sceneRect().height());
+    // The F2 axis has flat labels under its title stacked at the top, as wide as the axis width
+    // (the painter's required size) allows.
     if (m_f1Axis.isLogarithmic()) {
         m_horizontalPainter.drawLogAxis(painter, m_axisWidth, w, h - 1, m_f1Min, m_f1Max);
-        m_verticalPainter.drawLogAxisInRect(painter, 0, m_axisWidth, 0, m_plotHeight, true, m_f2Min, m_f2Max);
+        m_verticalPainter.drawLogAxisInRect(
+            painter, 0, m_axisWidth, 0, m_plotHeight, false, m_f2Min, m_f2Max);
     } else {
         m_horizontalPainter.drawAxis(painter, m_axisWidth, w, h - 1, true, m_f1Min, m_f1Max);
-        m_verticalPainter.drawAxisInRect(painter, 0, m_axisWidth, 0, m_plotHeight, false, true, true, m_f2Min, m_f2Max);
+        m_verticalPainter.drawAxisInRect(
+            painter, 0, m_axisWidth, 0, m_plotHeight, false, false, false, m_f2Min, m_f2Max);
     }
 }
 

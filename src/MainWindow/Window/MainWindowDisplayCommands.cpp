@@ -459,8 +459,8 @@ void MainWindow::onUpdateSlidersPianoSetsSlider(QAction* a)
 }
 void MainWindow::onRulersSyncAllWindows()
 {
-    changeOptions(
-        0, [](Options::KalventGraphOptions& o) { o.setSyncRulersAcrossWindows(!o.syncRulersAcrossWindows); });
+    if (AppEngine* e = liveEngine())
+        e->setSharedRulers(!e->getOptions().syncRulersAcrossWindows);
 }
 void MainWindow::onUpdateRulersSyncAllWindows(QAction* a)
 {

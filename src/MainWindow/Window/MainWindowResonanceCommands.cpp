@@ -50,5 +50,7 @@ void MainWindow::onVowelchartcontextDeleteAllPathnodes()
         return;
     settings->nodes.clear();
     settings->currentNodeIndex = -1;
-    applyResonances(*engine);
+    // The vowel chart builds its nodes again.
+    engine->toneGeneratorOptionsChanged(nullptr);
+    engine->updateViews();
 }

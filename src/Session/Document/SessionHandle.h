@@ -187,6 +187,8 @@ public:
     RulerData* frequencyRulers() override;
     void setPlaySelectedFrequencies(bool play) override;
     bool attachToneSelection(ToneSelectionOwner& owner) override;
+    float activeSliderFrequency() const override;
+    void selectAllSliders() override;
     // The document's frequency filter follows a changed filter size.
     void commitChangesAndUpdateViews() override;
     // The window's analysis and the document's pitch track take the committed analysis and display

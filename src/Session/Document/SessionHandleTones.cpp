@@ -1,4 +1,4 @@
-// The window's note slider tones for the tone selection.
+// The window's note slider tones for the tone selection and the tone generator.
 #include "Session/Document/SessionHandle.h"
 
 #include "Engine/Tone/ToneSelectionOwner.h"
@@ -21,4 +21,16 @@ bool SessionHandle::attachToneSelection(ToneSelectionOwner& owner)
         tones.clear();
     owner.setSelectedTones(1, tones);
     return !tones.empty();
+}
+
+float SessionHandle::activeSliderFrequency() const
+{
+    const NoteSliderPart* sliders = document().sliders();
+    return sliders ? sliders->activeSliderFrequency() : 0.0f;
+}
+
+void SessionHandle::selectAllSliders()
+{
+    if (NoteSliderPart* sliders = document().sliders())
+        sliders->selectAll();
 }

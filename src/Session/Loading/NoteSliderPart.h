@@ -26,6 +26,10 @@ public:
     virtual FrequencyFilterData* frequencyFilters() { return nullptr; }
     // The rulers of the frequency axis; null for sliders without them.
     virtual RulerData* frequencyRulers() { return nullptr; }
+    // The frequency (Hz) of the focused slider, else of the first slider in use; 0 without one.
+    virtual float activeSliderFrequency() const { return 0.0f; }
+    // Every slider becomes selected.
+    virtual void selectAll() { }
     // Whether the selected harmonics sound (and show as sounding).
     virtual void setPlaySelected(bool /*on*/) { }
     // The tones the sliders sound on a channel; false for a channel they do not sound on.

@@ -62,9 +62,8 @@ TEST(VowelChartSettingsReset, TheVowelChartAttributesTakeTheCompiledInDefaultsAn
     EXPECT_FALSE(options.vowelChartControlFilters);
     EXPECT_TRUE(options.vowelChartPlayVowels);
     EXPECT_EQ(options.vowelChartPlayFundamental, 75.0);
-    // The defaults name no profile, and an empty attribute leaves a text as it is: the chosen
-    // profile stays.
-    EXPECT_EQ(options.vowelChartProfile, "de - male");
+    // The generator preset that the chart's tone plays.
+    EXPECT_EQ(options.vowelChartProfile, "Steady tone");
     EXPECT_EQ(options.toolbarIconSize, 4);
 }
 

@@ -64,9 +64,12 @@ bool AppFreqViewRulerEditor::moveToneFilter(
 
 void AppFreqViewRulerEditor::finishToneFilterMove(WindowViewSession& session)
 {
-    if (AppEngineImplementation* implementation = session.engine().implementation())
+    AppEngine& engine = session.engine();
+    if (AppEngineImplementation* implementation = engine.implementation())
         implementation->toneGenerator().settings().selectedFilterIndex = -1;
-    session.engine().requestUpdate(2, false);
+    engine.requestUpdate(2, false);
+    // A sounding generator takes the moved resonance, and every listener hears of it.
+    engine.applyToneGeneratorOptions(nullptr, false, 1);
 }
 
 void AppFreqViewRulerEditor::endEdit(FrequencyView& view)

@@ -180,7 +180,8 @@ public:
     void collectMatchingLines(std::vector<Line*>& out);
 
     // Selection, focus, hover and placement mode.
-    void selectAll();
+    // Every slider becomes selected and is drawn again.
+    void selectAll() override;
     void deselectAll();
     void selectInRange(int px0, int px1, double t0, double t1);
     void clearHarmonicSelection();
@@ -189,6 +190,7 @@ public:
     std::pair<Line*, int> focusAdjacentHarmonic(bool forward);
     Line* wrapFocusedHarmonic();
     SliderLine* focusedSlider();
+    float activeSliderFrequency() const override;
     Line* focusedLine();
     void clearFocusMark();
     void setHovered(SliderLine* slider, uint32_t handle);

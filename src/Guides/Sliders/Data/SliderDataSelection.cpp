@@ -21,6 +21,7 @@ void SliderData::selectAll()
     for (SliderLine& s : sliders)
         s.isSelected = true;
     updateSelectionRatios();
+    changed = true;
 }
 
 void SliderData::deselectAll()
@@ -137,6 +138,12 @@ Line* SliderData::wrapFocusedHarmonic()
 SliderLine* SliderData::focusedSlider()
 {
     return inUse(currentSlider) ? &sliders[size_t(currentSlider)] : nullptr;
+}
+
+float SliderData::activeSliderFrequency() const
+{
+    const int index = inUse(currentSlider) ? currentSlider : 0;
+    return inUse(index) ? sliders[size_t(index)].frequency : 0.0f;
 }
 
 Line* SliderData::focusedLine()
