@@ -9077,6 +9077,15 @@ Veuillez choisir un autre dossier.</translation>
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà
+Voulez-vous l'écraser ?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Converting audio format…</source>

@@ -9077,6 +9077,15 @@ Please choose a different folder.</source>
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Converting audio format…</source>

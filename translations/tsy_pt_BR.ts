@@ -9077,6 +9077,15 @@ Escolha outra pasta.</translation>
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-la?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Converting audio format…</source>

@@ -9077,6 +9077,15 @@ Välj en annan mapp.</translation>
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 finns redan.
+Vill du ersätta den?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Converting audio format…</source>
