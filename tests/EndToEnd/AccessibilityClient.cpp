@@ -40,6 +40,7 @@ AccessibilityClient::~AccessibilityClient()
     g_object_unref(m_listener);
     drainEvents();
     m_popupMenus.clear();
+    m_lists.clear();
     atspi_exit();
 }
 
@@ -56,18 +57,23 @@ std::optional<Accessible> AccessibilityClient::application(pid_t pid) const
 
 void AccessibilityClient::heard(AtspiEvent* event, void* client)
 {
-    // A menu that shows tells it; the role is asked of the program only for such events.
+    // A menu or a list that shows tells it; the role is asked of the program only for such events.
     if (!event || !event->source || !event->type
-        || std::strcmp(event->type, "object:state-changed:showing") != 0 || event->detail1 != 1
-        || atspi_accessible_get_role(event->source, nullptr) != ATSPI_ROLE_POPUP_MENU)
+        || std::strcmp(event->type, "object:state-changed:showing") != 0 || event->detail1 != 1)
         return;
-    auto& menus = static_cast<AccessibilityClient*>(client)->m_popupMenus;
-    Accessible menu(static_cast<AtspiAccessible*>(g_object_ref(event->source)));
-    for (const Accessible& known : menus) {
-        if (known.path() == menu.path() && known.processId() == menu.processId())
+    auto* self = static_cast<AccessibilityClient*>(client);
+    const AtspiRole role = atspi_accessible_get_role(event->source, nullptr);
+    std::vector<Accessible>* known = role == ATSPI_ROLE_POPUP_MENU ? &self->m_popupMenus
+        : role == ATSPI_ROLE_LIST                                  ? &self->m_lists
+                                                                   : nullptr;
+    if (!known)
+        return;
+    Accessible shown(static_cast<AtspiAccessible*>(g_object_ref(event->source)));
+    for (const Accessible& node : *known) {
+        if (node.path() == shown.path() && node.processId() == shown.processId())
             return;
     }
-    menus.push_back(menu);
+    known->push_back(shown);
 }
 
 std::vector<Accessible> AccessibilityClient::popupMenus(pid_t pid) const
@@ -77,6 +83,17 @@ std::vector<Accessible> AccessibilityClient::popupMenus(pid_t pid) const
     for (const Accessible& menu : m_popupMenus) {
         if (menu.processId() == static_cast<unsigned>(pid))
             result.push_back(menu);
+    }
+    return result;
+}
+
+std::vector<Accessible> AccessibilityClient::shownLists(pid_t pid) const
+{
+    drainEvents();
+    std::vector<Accessible> result;
+    for (const Accessible& list : m_lists) {
+        if (list.processId() == static_cast<unsigned>(pid))
+            result.push_back(list);
     }
     return result;
 }

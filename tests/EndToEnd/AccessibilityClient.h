@@ -27,6 +27,9 @@ public:
     // the registry lists no popup among an application's windows, so they are known by the events
     // they send as they show.
     std::vector<Accessible> popupMenus(pid_t pid) const;
+    // Its lists that showed since the connection was made, oldest first: among them the open
+    // lists of drop-downs, popups that the registry lists under no window either.
+    std::vector<Accessible> shownLists(pid_t pid) const;
 
 private:
     static void heard(AtspiEvent* event, void* client);
@@ -34,4 +37,5 @@ private:
     AtspiEventListener* m_listener = nullptr;
     // Filled while the queued events are handled.
     std::vector<Accessible> m_popupMenus;
+    std::vector<Accessible> m_lists;
 };

@@ -96,6 +96,25 @@ std::optional<Accessible> ProgramTest::shownPopupMenu() const
     return std::nullopt;
 }
 
+std::optional<Accessible> ProgramTest::shownListRow(const std::string& row) const
+{
+    if (!m_program)
+        return std::nullopt;
+    const std::vector<Accessible> lists = m_client->shownLists(m_program->pid());
+    for (auto list = lists.rbegin(); list != lists.rend(); ++list) {
+        if (!list->showing())
+            continue;
+        const auto item = list->find(
+            [&](const Accessible& n) {
+                return n.role() == ATSPI_ROLE_LIST_ITEM && n.name() == row && n.showing();
+            },
+            1);
+        if (item)
+            return item;
+    }
+    return std::nullopt;
+}
+
 ProgramTest::PoppedMenu ProgramTest::rightClickMenu(QPoint pointer)
 {
     screen().rightClick(pointer.x(), pointer.y());

@@ -75,6 +75,9 @@ protected:
     static testing::AssertionResult standsAt(const QRect& menu, QPointF point);
     // Waits until no popup menu shows.
     testing::AssertionResult menuCloses();
+    // The row of that name in a list that shows now, the open list of a drop-down among them (the
+    // list shown last when several hold such a row).
+    std::optional<Accessible> shownListRow(const std::string& row) const;
     std::optional<Accessible> window(const std::string& title) const;
     // The names of a combo box's rows, in order.
     static std::vector<std::string> comboRows(const Accessible& combo);

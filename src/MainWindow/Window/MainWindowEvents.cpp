@@ -29,6 +29,14 @@ bool outside(const QWidget* widget, const QPointF& globalPosition)
     return !global.contains(globalPosition.toPoint());
 }
 
+// Whether the press falls on the combo box's own open list: the pick is made on the release
+// there, so the press must leave the list open.
+bool onOpenList(const QComboBox* combo, const QPointF& globalPosition)
+{
+    const QWidget* list = combo->view() ? combo->view()->window() : nullptr;
+    return list && list != combo->window() && list->isVisible() && !outside(list, globalPosition);
+}
+
 // The floating dialog activated last, when it is the active window.
 ModelessDialog* activeModelessDialog()
 {
@@ -67,7 +75,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         QWidget* focus = QApplication::focusWidget();
         if (focus && focus->isVisible() && outside(focus, global))
             focus->clearFocus();
-        if (m_lastShownCombo && outside(m_lastShownCombo, global))
+        if (m_lastShownCombo && outside(m_lastShownCombo, global) && !onOpenList(m_lastShownCombo, global))
             m_lastShownCombo->hidePopup();
         break;
     }

@@ -80,6 +80,9 @@ LineColorDialog::LineColorDialog(
     buttons->addStretch();
     m_resetButton = new QPushButton(tr("Reset to Default"), this);
     buttons->addWidget(m_resetButton);
+    // Return commits a typed width; as the dialog's default button either would also act.
+    m_pickButton->setAutoDefault(false);
+    m_resetButton->setAutoDefault(false);
     outer->addLayout(buttons);
 
     m_debounce.setSingleShot(true);
