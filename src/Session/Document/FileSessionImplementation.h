@@ -130,8 +130,10 @@ public:
     void renumberWindows();
     const std::vector<SessionHandle*>& windows() const { return m_windows; }
     SessionHandle* activeWindow() const { return m_activeWindow; }
-    // Shows the document's start in the window.
+    // Shows the document's start in the window: the option "initialTimeRangeSeconds", at most
+    // the document's length when it holds audio (initialViewRange).
     void showInitialView(FileSessionViewData& window);
+    FrameRange initialViewRange(const FileSessionViewData& window) const;
     // A further window takes over the time line of the window it was opened from.
     void takeOverTimeLine(FileSessionViewData& window, const FileSessionViewData& from);
     // Every window takes the time line of the one with the smallest id.
