@@ -263,14 +263,6 @@ void FileSessionImplementation::refreshTitles()
     }
 }
 
-void FileSessionImplementation::setVideoFraming(const VideoFraming& framing)
-{
-    if (framing == m_videoFraming)
-        return;
-    m_videoFraming = framing;
-    setModified();
-}
-
 void FileSessionImplementation::setVideoOrientation(
     bool setRotation, double rotation, bool setMirror, bool mirror)
 {
