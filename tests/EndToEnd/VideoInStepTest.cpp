@@ -579,6 +579,13 @@ TEST_F(VideoInStep, DraggingTheCursorShowsTheKeyframesAtOnceAndTheExactFrameOnce
     const std::string clip = MarkedClips::writeLongClip(world().folder(), "long.mp4", 80.0, keyframeInterval);
     ASSERT_FALSE(clip.empty()) << "ffmpeg made no clip";
     ASSERT_NO_FATAL_FAILURE(openClip(clip));
+    // The spectrogram shows the whole clip (it opens at its first seconds).
+    ASSERT_FALSE(remote
+                     .result("view.set",
+                         { { "spectrogramStartSec", 0.0 }, { "spectrogramEndSec", 80.0 },
+                             { "timelineStartSec", 0.0 }, { "timelineEndSec", 80.0 } })
+                     .isEmpty())
+        << remote.lastReply();
     const auto area = viewsArea();
     ASSERT_TRUE(area);
     const auto cursorSeconds

@@ -86,6 +86,8 @@ bool Animation::tickAt(double elapsedSeconds)
 
 void Animation::finish()
 {
+    if (!isRunning())
+        return;
     if (targetLength != 0) {
         window.fitFrameRange({ targetStart, targetStart + targetLength });
         if (engine.cursorMayMove() && moveCursor)
@@ -93,7 +95,15 @@ void Animation::finish()
     }
     engine.setCursorPosition(targetCursor);
     targetCursor = -1;
+    speedFactor = 1.0;
     engine.notifyCursorMoved();
+}
+
+double Animation::speedUp()
+{
+    if (isRunning())
+        speedFactor = std::min(kMaxSpeed, speedFactor * kSpeedUp);
+    return speedFactor;
 }
 
 int32_t Animation::currentCursor() const

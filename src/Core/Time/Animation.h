@@ -17,6 +17,10 @@ class AnimationWindow;
 class Animation : public Tickable {
 public:
     static constexpr double kDurationSeconds = 0.65;
+    // A step asked for while one still moves comes faster: the speed grows by this factor per
+    // step, up to kMaxSpeed, and is 1 again once the animation has finished.
+    static constexpr double kSpeedUp = 1.025;
+    static constexpr double kMaxSpeed = 25.0;
 
     Animation(AnimationEngine& engine, AnimationWindow& window);
 
@@ -26,10 +30,13 @@ public:
     bool tick() override;
     // One step as if elapsedSeconds had passed since start.
     bool tickAt(double elapsedSeconds);
+    // Ends a running animation at its target; nothing while idle.
     void finish();
     // targetCursor while running, else the window's playback cursor.
     int32_t currentCursor() const;
     bool isRunning() const { return targetCursor != -1; }
+    // 1 while idle; while running, each call raises it by kSpeedUp up to kMaxSpeed. Returns it.
+    double speedUp();
 
 private:
     AnimationEngine& engine;
@@ -41,6 +48,7 @@ private:
     int32_t cursorDelta = 0;
     int32_t startDelta = 0;
     int32_t lengthDelta = 0;
+    double speedFactor = 1.0;
     QElapsedTimer clock;
     CubicBezier easing { 0.25, 0.1, 0.25, 1.0 };
 };

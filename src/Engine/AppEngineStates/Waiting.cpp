@@ -49,6 +49,10 @@ bool Waiting::enter()
 
 void Waiting::leave()
 {
+    // Only this state moves the views' time-range animations: a recording or a playback starts
+    // from where they were going.
+    for (const auto& session : m_engine->sessions())
+        session->finishTimeAnimation();
     m_metering = false;
     if (MainApp* app = m_engine->mainApp())
         app->setContinuousUpdates(false);
@@ -171,7 +175,7 @@ bool Waiting::tick(int64_t elapsedNs)
         return false;
     bool more = false;
     for (const auto& session : m_engine->sessions())
-        more = session->tickTimeAnimation(elapsedNs) || more;
+        more = session->tickTimeAnimation() || more;
     if (more)
         return true;
     if (MainApp* app = m_engine->mainApp())

@@ -1,6 +1,7 @@
 #include "Engine/Documents/FileSession.h"
 
 #include "AudioFiles/Store/FileManager.h"
+#include "Core/Time/Animation.h"
 #include "Settings/Video/VideoOptions.h"
 
 int32_t FileSession::endFrame() const
@@ -26,4 +27,16 @@ void FileSession::videoOrientation(
         rotation = rotationSet ? ownRotation : 0.0;
         mirrored = ownMirroring > 0;
     }
+}
+
+bool FileSession::tickTimeAnimation()
+{
+    Animation* animation = timeAnimation();
+    return animation && animation->isRunning() && animation->tick();
+}
+
+void FileSession::finishTimeAnimation()
+{
+    if (Animation* animation = timeAnimation())
+        animation->finish();
 }

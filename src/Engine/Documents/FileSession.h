@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class Animation;
 class FileManager;
 class LinLogConverter;
 class LiveVideoView;
@@ -69,8 +70,13 @@ public:
     virtual void setUseHoverCursor(bool /*use*/) { }
     // Lets the window's analysis hand out pending requests; true when it found work.
     virtual bool updateAnalysis() { return false; }
+    // The window's time-range animation, which moves its visible range over 0.65 s; null for a
+    // window that has none.
+    virtual Animation* timeAnimation() { return nullptr; }
     // Advances a running time-range animation; false when none runs or it has ended.
-    virtual bool tickTimeAnimation(int64_t /*timeNs*/) { return false; }
+    bool tickTimeAnimation();
+    // A running time-range animation ends at once, at its target.
+    void finishTimeAnimation();
 
     // Time line.
     virtual int32_t playbackCursor() const = 0;

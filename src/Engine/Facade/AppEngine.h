@@ -202,8 +202,9 @@ public:
     void zoomOut(int32_t centreFrame);
     void setZoomCentre(int32_t frame) { m_zoomCentre = frame; }
     // Scrolling the active window's time axis by steps of a tenth of its visible length (pages of
-    // 9.5 steps), clamped to the document. A command repeated within 0.65 s of the last one (while
-    // that step would still be moving) is 1.025 times faster, up to 25 times.
+    // 9.5 steps), clamped to the document. While the engine waits the view moves there over
+    // 0.65 s (the window's time-range animation), and a step asked for while one still moves goes
+    // 1.025 times further, up to 25 times; while recording or playing it moves at once.
     void scrollForward();
     void scrollBack();
     void scrollPageForward();
@@ -358,8 +359,4 @@ private:
     std::unique_ptr<RulerData> m_defaultRulers;
     int32_t m_zoomCentre = -1;
     double m_hoverFrequency = -1.0;
-    // The speed of repeated scroll commands and when the last one came (steady clock, ns).
-    double m_scrollSpeed = 1.0;
-    int64_t m_lastScrollNs = 0;
-    bool m_scrolled = false;
 };

@@ -1,26 +1,16 @@
 // Scrolling and centring the active window's time axis.
 #include "Engine/Facade/AppEngine.h"
 
+#include "Core/Time/Animation.h"
 #include "Engine/Documents/FileSession.h"
+#include "Engine/Facade/AppEngineImplementation.h"
+#include "Engine/States/AppEngineState.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 
 namespace {
-
-// A command within this time of the last one continues its move: it comes faster.
-constexpr int64_t kRepeatWindowNs = 650'000'000;
-constexpr double kRepeatSpeedUp = 1.025;
-constexpr double kMaxSpeed = 25.0;
-
-int64_t steadyNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 double kindFactor(int kind)
 {
@@ -63,18 +53,18 @@ void AppEngine::scrollTimeStep(int kind)
     FileSession* session = getActiveSession();
     if (!session)
         return;
-    const int64_t now = steadyNs();
-    const bool repeated = m_scrolled && now - m_lastScrollNs < kRepeatWindowNs;
-    m_scrollSpeed = repeated ? std::min(kMaxSpeed, m_scrollSpeed * kRepeatSpeedUp) : 1.0;
-    m_lastScrollNs = now;
-    m_scrolled = true;
+    // Only the waiting state moves the animations; a playback or a take shows the step at once,
+    // and so does a window without a playback cursor, which the animation keeps in place.
+    const int32_t cursor = session->playbackCursor();
+    Animation* animation = isIdle() && cursor >= 0 ? session->timeAnimation() : nullptr;
+    const double speed = animation ? animation->speedUp() : 1.0;
 
     const FrameRange shown = session->viewRange();
     const int64_t length = shown.length();
     if (length < 1)
         return;
     const double step = std::max(1.0, std::round(0.1 * double(length)));
-    const auto moved = static_cast<int64_t>(std::trunc(kindFactor(kind) * m_scrollSpeed * step));
+    const auto moved = static_cast<int64_t>(std::trunc(kindFactor(kind) * speed * step));
     int64_t start = int64_t(shown.start) + moved;
     if (moved > 0) {
         // Forward never passes the document's end, nor moves a view that already shows it back.
@@ -84,8 +74,16 @@ void AppEngine::scrollTimeStep(int kind)
     start = std::max<int64_t>(start, 0);
     if (start == shown.start)
         return;
-    session->setViewRange(FrameRange(static_cast<int32_t>(start), static_cast<int32_t>(start + length)));
-    updateViews();
+    if (!animation) {
+        session->setViewRange(FrameRange(static_cast<int32_t>(start), static_cast<int32_t>(start + length)));
+        updateViews();
+        return;
+    }
+    animation->start(static_cast<int32_t>(start), static_cast<int32_t>(length), cursor, false);
+    // The waiting state then asks for the frames that move it.
+    AppEngineState* state = getCurrentState();
+    if (state && m_implementation->busyCounter() == 0)
+        state->onViewRangeChanging();
 }
 
 void AppEngine::centerOnReticule()

@@ -150,14 +150,23 @@ void FileSessionImplementation::showInitialView(FileSessionViewData& window)
     window.initialViewShown = true;
     window.playbackFrame = 0;
     window.timeLine().setPlaybackCursor(0, false);
-    // The option's time range, or the whole document when it holds audio.
-    int32_t length = m_primary->getEndFrame();
+    window.timeLine().setViewRange(initialViewRange(window));
+}
+
+FrameRange FileSessionImplementation::initialViewRange(const FileSessionViewData& window) const
+{
+    // The option's time range, no longer than the document when it holds audio; the time ruler
+    // shows the whole document beside it.
+    int32_t frames = 0;
     const double secondsPerFrame = window.timeLine().secondsPerFrame();
-    if (length < 1 && secondsPerFrame > 0.0) {
+    if (secondsPerFrame > 0.0) {
         const double initial = m_engine.getOptions().initialTimeRangeSeconds;
-        length = static_cast<int32_t>(std::clamp(std::round(initial / secondsPerFrame), 0.0, 2147483647.0));
+        frames = static_cast<int32_t>(std::clamp(std::round(initial / secondsPerFrame), 0.0, 2147483647.0));
     }
-    window.timeLine().setViewRange(FrameRange(0, length));
+    const int32_t length = m_primary->getEndFrame();
+    if (length >= 1)
+        frames = std::min(frames, length);
+    return FrameRange(0, frames);
 }
 
 void FileSessionImplementation::takeOverTimeLine(FileSessionViewData& window, const FileSessionViewData& from)
@@ -252,14 +261,6 @@ void FileSessionImplementation::refreshTitles()
         if (MainView* view = window->viewData().viewListener())
             view->refreshTitle();
     }
-}
-
-void FileSessionImplementation::setVideoFraming(const VideoFraming& framing)
-{
-    if (framing == m_videoFraming)
-        return;
-    m_videoFraming = framing;
-    setModified();
 }
 
 void FileSessionImplementation::setVideoOrientation(
@@ -420,7 +421,7 @@ bool FileSessionImplementation::finishLoading(FileSessionViewData& window, bool 
         showInitialView(window);
     const int32_t length = m_primary->getEndFrame();
     window.timeLine().setSampleRate(static_cast<int>(m_primary->getSampleRate()));
-    window.timeLine().setViewRange(FrameRange(0, length));
+    window.timeLine().setViewRange(initialViewRange(window));
     m_formatter.chooseTypeForDuration(true, length * window.timeLine().secondsPerFrame());
     window.timeLine().setPlaybackCursor(0, false);
     window.playbackFrame = 0;

@@ -130,8 +130,10 @@ public:
     void renumberWindows();
     const std::vector<SessionHandle*>& windows() const { return m_windows; }
     SessionHandle* activeWindow() const { return m_activeWindow; }
-    // Shows the document's start in the window.
+    // Shows the document's start in the window: the option "initialTimeRangeSeconds", at most
+    // the document's length when it holds audio (initialViewRange).
     void showInitialView(FileSessionViewData& window);
+    FrameRange initialViewRange(const FileSessionViewData& window) const;
     // A further window takes over the time line of the window it was opened from.
     void takeOverTimeLine(FileSessionViewData& window, const FileSessionViewData& from);
     // Every window takes the time line of the one with the smallest id.
@@ -155,16 +157,16 @@ public:
     bool isTouched() const { return m_touched; }
     void touch() { m_touched = true; }
 
-    // Video framing, shared by the windows; a rotation outside -360..360 and a negative mirror
-    // are not set. Changing either marks the document modified.
+    // Video framing and orientation, shared by the windows; a rotation outside -360..360 and a
+    // negative mirror are not set. The framing (the video view's zoom and pan) is remembered with
+    // the document's view and is no edit of it; changing the orientation marks it modified.
     struct VideoFraming {
         double zoom = 1.0;
         double centerX = 0.5;
         double centerY = 0.5;
-        friend bool operator==(const VideoFraming&, const VideoFraming&) = default;
     };
     const VideoFraming& videoFraming() const { return m_videoFraming; }
-    void setVideoFraming(const VideoFraming& framing);
+    void setVideoFraming(const VideoFraming& framing) { m_videoFraming = framing; }
     double videoRotationValue() const { return m_videoRotation; }
     int videoMirrorValue() const { return m_videoMirror; }
     // Only the parts whose flag is set change.

@@ -30,6 +30,7 @@ void removeFirst(std::vector<UICursorListener*>& list, UICursorListener* listene
 FileSessionViewData::FileSessionViewData(SessionHandle& owner, std::unique_ptr<WindowTimeLine> timeLine)
     : m_owner(owner)
     , m_timeLine(timeLine ? std::move(timeLine) : std::make_unique<PlainWindowTimeLine>())
+    , m_timeAnimation(owner)
     , m_windowId(nextWindowId++)
 {
 }

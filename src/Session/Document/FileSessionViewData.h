@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Session/Document/WindowTimeAnimation.h"
 #include "Session/Document/WindowTimeLine.h"
 #include "Session/ViewState/FileViewState.h"
 #include "Session/Views/WindowDrawTables.h"
@@ -50,6 +51,8 @@ public:
     // The window's time line: view range, selection, playback cursor, seconds per frame.
     WindowTimeLine& timeLine() { return *m_timeLine; }
     const WindowTimeLine& timeLine() const { return *m_timeLine; }
+    // The animation that moves the time line's range (and cursor) over 0.65 s; the engine ticks it.
+    Animation& timeAnimation() { return m_timeAnimation.animation(); }
     // The time range the window's spectrogram last showed, in seconds, and its zoom then: audio
     // frames per pixel column and pixel columns (0 until the spectrogram has been laid out).
     double spectrogramStartSec = 0.0;
@@ -92,6 +95,11 @@ public:
     // Set by the window's views: lays the spectrogram out over the time line's range, then shows
     // the frames, fitted to its width, unless they are empty or shown already.
     std::function<void(const FrameRange&)> showSpectrogramFrames;
+    // Set by the window's views, for the time-range animation: clearCursorFollow ends the
+    // frequency views' gliding with the playback cursor; reticuleRangeChanged lets them follow the
+    // frame the animation brought the cursor to.
+    std::function<void()> clearCursorFollow;
+    std::function<void(int32_t frame)> reticuleRangeChanged;
     // Set by the window's video: its player shows the frame at the window's cursor again, after a
     // stored view was applied to the window while another one is active.
     std::function<void()> resyncVideo;
@@ -111,6 +119,7 @@ public:
 private:
     SessionHandle& m_owner;
     std::unique_ptr<WindowTimeLine> m_timeLine;
+    WindowTimeAnimation m_timeAnimation;
     MainView* m_viewListener = nullptr;
     TimeRulerEventManager* m_updateManagers = nullptr;
     std::vector<UICursorListener*> m_cursorListeners;

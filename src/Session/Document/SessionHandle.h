@@ -166,6 +166,7 @@ public:
     // A changed selection is handed to the note sliders.
     void setSelection(const FrameRange& range) override;
     FrameRange viewRange() const override { return m_viewData->timeLine().viewRange(); }
+    Animation* timeAnimation() override { return &m_viewData->timeAnimation(); }
     // While a take records into this window, a range that leaves the cursor behind keeps the
     // views from following the take.
     void setViewRange(const FrameRange& range) override;

@@ -6,6 +6,7 @@
 #include "App/Views/Sliders/AppFreqViewSliderEditor.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Store/FileManager.h"
+#include "Core/Time/Animation.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Engine/Tone/ToneGeneratorControl.h"
@@ -308,12 +309,48 @@ TEST_F(DocumentPointerCommands, ScrollCommandsMoveTheVisibleRangeByTheirSteps)
     SessionHandle* document = openDocument(writeTone("tone.wav", 1));
     ASSERT_NE(document, nullptr);
     document->setViewRange(FrameRange(0, kRate / 2));
+    // The view glides there on the window's frames, keeping its length.
     trigger(ActionID::ID_TOOLS_FORWARD);
-    EXPECT_EQ(document->viewRange().start, kRate / 20);
+    EXPECT_EQ(document->viewRange().start, 0) << "no step before the first frame";
+    EXPECT_TRUE(waitFor([&] { return document->viewRange().start == kRate / 20; }));
     EXPECT_EQ(document->viewRange().length(), kRate / 2);
-    QTest::qWait(700);
+    EXPECT_TRUE(waitFor([&] { return !document->timeAnimation()->isRunning(); }));
     trigger(ActionID::ID_TOOLS_FORWARD_PAGE);
+    EXPECT_TRUE(waitFor([&] { return !document->timeAnimation()->isRunning(); }));
     EXPECT_EQ(document->viewRange().start, kRate / 20 + 19 * kRate / 40);
+}
+
+TEST_F(DocumentPointerCommands, PlaybackEndsAGlideAtItsEndAndStepsWhilePlayingMoveAtOnce)
+{
+    start();
+    SessionHandle* document = openDocument(writeTone("tone.wav", 1));
+    ASSERT_NE(document, nullptr);
+    document->setPlaybackCursor(kRate / 4, false);
+    // The glide is under way when playback starts, unless a busy machine drew its whole time
+    // before: then it is asked for again.
+    bool gliding = false;
+    for (int attempt = 0; attempt < 3 && !gliding; ++attempt) {
+        document->setViewRange(FrameRange(0, kRate / 2));
+        trigger(ActionID::ID_TOOLS_FORWARD_PAGE);
+        gliding = document->timeAnimation()->isRunning();
+        if (gliding)
+            engine.startPlayback(false);
+        else
+            ASSERT_TRUE(waitFor([&] { return !document->timeAnimation()->isRunning(); }));
+    }
+    ASSERT_TRUE(gliding);
+    ASSERT_FALSE(engine.isIdle()) << "playback did not start";
+    EXPECT_FALSE(document->timeAnimation()->isRunning());
+    EXPECT_EQ(document->viewRange(), FrameRange(19 * kRate / 40, 19 * kRate / 40 + kRate / 2));
+    EXPECT_EQ(document->playbackCursor(), kRate / 4) << "the glide does not move the cursor";
+
+    // A tenth of the length further at once (looked at before a frame lets the range follow the
+    // playback cursor).
+    engine.scrollForward();
+    EXPECT_FALSE(document->timeAnimation()->isRunning());
+    EXPECT_EQ(
+        document->viewRange(), FrameRange(19 * kRate / 40 + kRate / 20, 19 * kRate / 40 + 11 * kRate / 20));
+    engine.stopRecordingAndPlayback(false);
 }
 
 TEST_F(DocumentPointerCommands, ResetWindowLayoutShowsTenSecondsAroundTheCursorAtFullAmplitude)

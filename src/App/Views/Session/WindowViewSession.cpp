@@ -69,6 +69,8 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
     data.refreshWaves = [this] { refreshWaves(); };
     data.showSpectrogramFrames = [this](const FrameRange& frames) { showFrames(frames); };
     data.updateViews = [this] { updateViews(); };
+    data.clearCursorFollow = [this] { m_record.followState = 0; };
+    data.reticuleRangeChanged = [this](int32_t frame) { m_record.reticuleRangeChanged(frame); };
     data.selectionColumns
         = [this](double& start, double& end) { return m_waveSession->selectionColumns(start, end); };
     data.clearSliderChanges = [this] {
@@ -104,6 +106,8 @@ WindowViewSession::~WindowViewSession()
     data.refreshWaves = {};
     data.showSpectrogramFrames = {};
     data.updateViews = {};
+    data.clearCursorFollow = {};
+    data.reticuleRangeChanged = {};
     data.selectionColumns = {};
     data.clearSliderChanges = {};
     if (TimeRulerMarkers* markers = timeRulerMarkers())

@@ -410,6 +410,8 @@ void TrevalonGraphView::setWaveformStyle(bool symmetric, bool decibel)
     Options::KalventGraphOptions& options = app->getOptions();
     options.windowLayout.symmetricWaveform = symmetric;
     options.windowLayout.waveformUseDB = decibel;
+    // The lanes and their amplitude scales are laid out anew in the new style.
+    CustomUIListenerList::notifyCurrent();
     app->requestUpdate(kRedrawViews, false);
     options.notifyOptionsChanged(nullptr);
 }

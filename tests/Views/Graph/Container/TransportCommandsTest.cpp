@@ -3,20 +3,20 @@
 
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
+#include "Core/Time/Animation.h"
 #include "Engine/Facade/AppEngineImplementation.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
-
-#include <QTest>
 
 #include <functional>
 
 namespace {
 
-// Past this pause a scroll command starts at its own speed again.
-constexpr int kBeyondRepeatMs = 700;
-
-class TransportCommandsTest : public GraphTest { };
+class TransportCommandsTest : public GraphTest {
+protected:
+    // The window's glide to the range a scroll command asked for.
+    Animation& glide() { return *handle()->timeAnimation(); }
+};
 
 TEST_F(TransportCommandsTest, ScrollCommandsMoveTheViewByTheirStepsWithinTheDocument)
 {
@@ -45,26 +45,32 @@ TEST_F(TransportCommandsTest, ScrollCommandsMoveTheViewByTheirStepsWithinTheDocu
         SCOPED_TRACE(c.name);
         handle()->setViewRange(c.from);
         c.command(*view);
+        // The view glides there on the engine's frames; a view that stays has nothing to glide.
+        EXPECT_EQ(glide().isRunning(), c.start != c.from.start);
+        glide().finish();
         EXPECT_EQ(handle()->viewRange().start, c.start);
         EXPECT_EQ(handle()->viewRange().length(), c.from.length()) << "the visible length stays";
-        QTest::qWait(kBeyondRepeatMs);
     }
 }
 
-TEST_F(TransportCommandsTest, RepeatedScrollCommandsSpeedUpAndAPauseResetsThem)
+TEST_F(TransportCommandsTest, AStepAskedForWhileOneGlidesGoesFurtherFromWhereTheViewStands)
 {
     TrevalonGraphView* view = openContainer();
     handle()->setViewRange({ 0, 1000 });
     view->OnToolsForward();
-    EXPECT_EQ(handle()->viewRange().start, 100);
+    // Half the time: 0.5375 of the way, the eased part.
+    ASSERT_TRUE(glide().tickAt(Animation::kDurationSeconds / 2));
+    EXPECT_EQ(handle()->viewRange().start, 54);
     view->OnToolsForward();
-    EXPECT_EQ(handle()->viewRange().start, 100 + 102) << "1.025 times the step of 100, truncated";
-    view->OnToolsRewind();
-    EXPECT_EQ(handle()->viewRange().start, 202 - 105) << "a repeat in the other direction is faster too";
+    glide().finish();
+    EXPECT_EQ(handle()->viewRange().start, 54 + 102) << "1.025 times the step of 100, truncated";
 
-    QTest::qWait(kBeyondRepeatMs);
+    // A finished glide starts the next step at its own speed; a step back while one glides is
+    // faster too.
     view->OnToolsForward();
-    EXPECT_EQ(handle()->viewRange().start, 97 + 100);
+    view->OnToolsRewind();
+    glide().finish();
+    EXPECT_EQ(handle()->viewRange().start, 156 - 102);
 }
 
 TEST_F(TransportCommandsTest, CentreOnReticuleCentresTheViewOnTheCursorKeepingItsLength)
