@@ -139,7 +139,10 @@ ChartAxes readAxes(const QImage& chart, double factor)
     std::vector<bool> rows(size_t(lineY), false);
     for (int y = 0; y < lineY; ++y)
         rows[size_t(y)] = litIn(left + 1, right + 1, y, y + 1) > 0;
-    for (const auto& [from, to] : runs(rows, gap))
+    // The title's lines count as one label: how close they stand depends on the font's size in
+    // device pixels, and the tick labels stand farther apart than a line.
+    const int lineGap = int(std::ceil(6 * factor));
+    for (const auto& [from, to] : runs(rows, lineGap))
         axes.yLabels.push_back((from + to) / 2.0 / factor);
     return axes;
 }

@@ -101,6 +101,8 @@ TEST_F(DefaultSettingsTest, LoadingGivesEveryRecordItsDefaults)
 
     // Each record as a fresh option set holds it; the current gradient is checked below.
     KalventGraphOptions fresh(false);
+    // The one value the built-in settings give beyond the records' own defaults.
+    fresh.vowelChartProfile = "Steady tone";
     const std::vector<const LoadableFromXML*> expected { &fresh, &fresh.analyzerData,
         &fresh.analyzerDisplayType(), nullptr, &fresh.eggDisplaySettings, &fresh.tqOptions,
         &fresh.expansionState(), &fresh.searchTerms(), &fresh.vibratoDisplaySettings, &fresh.videoOptions(),
