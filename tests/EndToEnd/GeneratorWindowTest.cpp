@@ -156,6 +156,8 @@ TEST_F(GeneratorWindow, TheProfileExportAsksForItsFileInTheDocumentsFolderAndRef
     // The program's own folder is no place for an export: it is refused and asked again.
     const fs::path programFolder
         = fs::read_symlink(fs::path("/proc") / std::to_string(program().pid()) / "exe").parent_path();
+    // A run that failed before may have left one there.
+    fs::remove(programFolder / "voice.tqxp");
     ASSERT_TRUE(saveAs(*dialog, (programFolder / "voice.tqxp").string()));
     EXPECT_TRUE(acceptMessageBox(
         "Invalid Location", "Please choose another location, such as your Documents folder."));

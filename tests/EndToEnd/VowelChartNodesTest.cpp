@@ -62,6 +62,45 @@ protected:
         return last;
     }
 
+    // A patch around each place, in the chart's picture.
+    static std::vector<QImage> patches(
+        const QImage& picture, const Accessible::Rect& chart, const std::vector<QPoint>& places)
+    {
+        std::vector<QImage> out;
+        for (const QPoint place : places)
+            out.push_back(picture.copy(place.x() - chart.x - 12, place.y() - chart.y - 12, 25, 25));
+        return out;
+    }
+
+    // The pointer off the chart, where it draws its cursor lines.
+    void leaveChart(const Accessible::Rect& chart) { screen().moveTo(chart.x - 50, chart.y + chart.height / 2); }
+
+    // Adds a node at each place with Add Resonance Path Nodes. The clicks reach the program on
+    // another road than the commands: each node is seen drawn before the next click and before the
+    // command ends the adding.
+    testing::AssertionResult addNodes(const Accessible::Rect& chart, const std::vector<QPoint>& places)
+    {
+        leaveChart(chart);
+        const std::vector<QImage> before = patches(chartPicture(chart, "chart-before-nodes"), chart, places);
+        if (!triggerAction("ID_VOWELCHART_ADDNODES"))
+            return testing::AssertionFailure() << "Add Resonance Path Nodes did not run";
+        for (size_t i = 0; i < places.size(); ++i) {
+            screen().click(places[i].x(), places[i].y());
+            leaveChart(chart);
+            const bool drawn = waitUntil(
+                [&] {
+                    return patches(chartPicture(chart, "chart-adding-nodes"), chart, { places[i] })[0]
+                        != before[i];
+                },
+                Deadlines::reaction);
+            if (!drawn)
+                return testing::AssertionFailure() << "node " << i + 1 << " is not drawn; see chart-adding-nodes.png";
+        }
+        if (!triggerAction("ID_VOWELCHART_ADDNODES"))
+            return testing::AssertionFailure() << "Add Resonance Path Nodes did not end";
+        return testing::AssertionSuccess();
+    }
+
     // Whether action.list shows the command enabled.
     bool enabled(const QString& name)
     {
@@ -96,10 +135,7 @@ TEST_F(VowelChartNodes, DeleteNodeWithNoneSelectedDeletesTheLastNode)
     const std::optional<Accessible::Rect> chart = openChart();
     ASSERT_TRUE(chart) << describeWindows();
 
-    ASSERT_TRUE(triggerAction("ID_VOWELCHART_ADDNODES"));
-    for (const QPoint point : { at(*chart, 0.4, 0.3), at(*chart, 0.6, 0.45), at(*chart, 0.5, 0.6) })
-        screen().click(point.x(), point.y());
-    ASSERT_TRUE(triggerAction("ID_VOWELCHART_ADDNODES"));
+    ASSERT_TRUE(addNodes(*chart, { at(*chart, 0.4, 0.3), at(*chart, 0.6, 0.45), at(*chart, 0.5, 0.6) }));
     // A press on the chart's empty bottom edge selects no node.
     const QPoint empty = at(*chart, 0.1, 0.96);
     screen().click(empty.x(), empty.y());
@@ -119,36 +155,21 @@ TEST_F(VowelChartNodes, DeleteAllPathNodesTakesEveryNodeOffTheChart)
     const std::optional<Accessible::Rect> chart = openChart();
     ASSERT_TRUE(chart) << describeWindows();
     const std::vector<QPoint> nodes { at(*chart, 0.4, 0.3), at(*chart, 0.6, 0.45) };
-    // A patch around each node's place, in the chart's picture.
-    const auto patches = [&](const QImage& picture) {
-        std::vector<QImage> out;
-        for (const QPoint node : nodes)
-            out.push_back(picture.copy(node.x() - chart->x - 12, node.y() - chart->y - 12, 25, 25));
-        return out;
-    };
-    // The pointer stays off the chart, where it draws its cursor lines.
-    const auto leaveTheChart = [&] { screen().moveTo(chart->x - 50, chart->y + chart->height / 2); };
-    leaveTheChart();
-    const std::vector<QImage> before = patches(chartPicture(*chart, "chart-before"));
+    leaveChart(*chart);
+    const std::vector<QImage> before = patches(chartPicture(*chart, "chart-before"), *chart, nodes);
 
-    ASSERT_TRUE(triggerAction("ID_VOWELCHART_ADDNODES"));
-    for (const QPoint node : nodes)
-        screen().click(node.x(), node.y());
-    ASSERT_TRUE(triggerAction("ID_VOWELCHART_ADDNODES"));
+    ASSERT_TRUE(addNodes(*chart, nodes));
     // A press on the chart's empty bottom edge selects no node; the lines of the pressed pair of
     // resonances go there, away from the nodes.
     const QPoint empty = at(*chart, 0.1, 0.96);
     screen().click(empty.x(), empty.y());
-    leaveTheChart();
-    const std::vector<QImage> shown = patches(chartPicture(*chart, "chart-with-nodes"));
-    for (size_t i = 0; i < nodes.size(); ++i)
-        ASSERT_NE(shown[i], before[i]) << "node " << i + 1 << " is not drawn; see chart-with-nodes.png";
+    leaveChart(*chart);
 
     ASSERT_TRUE(triggerAction("ID_VOWELCHARTCONTEXT_DELETE_ALL_PATHNODES"));
     std::vector<QImage> after;
     EXPECT_TRUE(waitUntil(
         [&] {
-            after = patches(chartPicture(*chart, "chart-after"));
+            after = patches(chartPicture(*chart, "chart-after"), *chart, nodes);
             return after == before;
         },
         Deadlines::reaction))
