@@ -5,6 +5,7 @@
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "Core/Log/Logger.h"
 #include "Core/Threads/HangWatchdogAllowance.h"
+#include "Diagnostics/Signals/ToneGeneratorTestRenderer.h"
 #include "Diagnostics/Ui/BenchmarkProgressWindow.h"
 #include "Diagnostics/Ui/RecordingTimingTests.h"
 #include "Engine/Facade/AppEngine.h"
@@ -93,6 +94,10 @@ SystemCheckDialog::SystemCheckDialog(AppEngine* engine, const QString& samplesFo
     m_benchmark.client = this;
     m_benchmark.pitchTestFilePath = samplesFolder + QStringLiteral("P01_slowRisingPitch.wav");
     m_benchmark.fftTestFilePath = samplesFolder + QStringLiteral("P02_ascendingSteps.wav");
+    // A missing test signal is made with the program's tone generator.
+    m_benchmark.rendererFactory = [](int blockLength, bool filterFlag) -> std::unique_ptr<TestToneRenderer> {
+        return std::make_unique<ToneGeneratorTestRenderer>(blockLength, filterFlag);
+    };
 }
 
 SystemCheckDialog::~SystemCheckDialog() = default;
