@@ -6,9 +6,10 @@
 #include "Core/Log/Logger.h"
 #include "Core/Threads/HangWatchdogAllowance.h"
 #include "Diagnostics/Signals/ToneGeneratorTestRenderer.h"
-#include "Diagnostics/Ui/BenchmarkProgressWindow.h"
 #include "Diagnostics/Ui/RecordingTimingTests.h"
+#include "Dialogs/Export/Progress/FileProgressDialog.h"
 #include "Engine/Facade/AppEngine.h"
+#include "Widgets/Cursors/WaitCursor.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -35,15 +36,6 @@ const int kSamplingRates[] = { 11025, 22050, 44100, 48000 };
 
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(SystemCheckDialog)
-};
-
-// Shows the wait cursor for its lifetime.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 QListWidget* makeFormatList(QWidget* parent, const char* name)
@@ -372,8 +364,8 @@ void SystemCheckDialog::onClickRunTests()
         page = m_lastTestPage;
     m_tabWidget->setCurrentWidget(m_resultsPage);
 
-    auto progress = std::make_unique<BenchmarkProgressWindow>(this);
-    connect(progress.get(), &BenchmarkProgressWindow::canceled, this, &SystemCheckDialog::onClickCancel);
+    auto progress = std::make_unique<FileProgressDialog>(FileProgressDialog::SystemCheck, this, true);
+    connect(progress.get(), &QProgressDialog::canceled, this, &SystemCheckDialog::onClickCancel);
     m_progress = progress.get();
     m_benchmark.listener = m_progress;
 

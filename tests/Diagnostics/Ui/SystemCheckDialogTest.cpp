@@ -1,6 +1,6 @@
 #include "Diagnostics/Ui/SystemCheckDialog.h"
 
-#include "Diagnostics/Ui/BenchmarkProgressWindow.h"
+#include "Dialogs/Export/Progress/FileProgressDialog.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
 
@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -112,7 +113,7 @@ TEST(SystemCheckDialog, RunsWithoutCheckedTestsAndRepeatsFromResults)
 TEST(SystemCheckDialog, StopDuringTheFftTestSkipsTheLaterTests)
 {
     const std::pair<const char*, std::function<void(SystemCheckDialog&)>> stops[] = {
-        { "cancel", [](SystemCheckDialog& d) { d.progressWindow()->cancel(); } },
+        { "cancel", [](SystemCheckDialog& d) { emit d.progressWindow()->canceled(); } },
         { "escape", [](SystemCheckDialog& d) { d.reject(); } },
     };
     for (const auto& [name, stopAction] : stops) {
@@ -138,6 +139,49 @@ TEST(SystemCheckDialog, StopDuringTheFftTestSkipsTheLaterTests)
         EXPECT_FALSE(text.contains(QStringLiteral("RNG Benchmark"))) << name;
         EXPECT_TRUE(dialog.runButton()->isEnabled()) << name;
     }
+}
+
+// While a test signal is made, the program's progress window shows what is being done and how
+// long it will take; its Cancel button ends the run.
+TEST(SystemCheckDialog, TheProgressWindowShowsTheTimeLeftAndCancels)
+{
+    TestSupport::TempDir dir;
+    SystemCheckDialog dialog(nullptr, samplesFolderOf(dir));
+    dialog.show();
+    checkOnly(dialog, { SystemCheckDialog::kFftSingle });
+    dialog.tabs()->setCurrentIndex(1);
+    QString shown;
+    bool closeButton = true;
+    // The timer runs whenever the run lets events through.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        FileProgressDialog* progress = dialog.progressWindow();
+        if (!progress || !progress->isVisible() || !shown.isEmpty())
+            return;
+        const QString text = progress->labelText();
+        if (!text.contains(QStringLiteral("left)")))
+            return;
+        shown = text;
+        closeButton = progress->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        EXPECT_EQ(progress->windowTitle(), QStringLiteral("Tonaspect Video"));
+        EXPECT_TRUE(progress->isModal());
+        QPushButton* cancel = progress->findChild<QPushButton*>();
+        ASSERT_TRUE(cancel);
+        cancel->click();
+    });
+    watch.start(20);
+    dialog.runButton()->click();
+    watch.stop();
+
+    EXPECT_TRUE(shown.contains(QStringLiteral("Generating the test file"))) << shown.toStdString();
+    EXPECT_TRUE(
+        shown.contains(QStringLiteral(" seconds left)")) || shown.contains(QStringLiteral(" minutes left)")))
+        << shown.toStdString();
+    EXPECT_FALSE(closeButton);
+    const QString text = dialog.results()->toPlainText();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Cancelled.\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("FFT Benchmark for"))) << text.toStdString();
+    EXPECT_FALSE(dialog.progressWindow());
 }
 
 // An allocation failure inside a test is reported in the results and the dialog stays usable.
