@@ -10,6 +10,8 @@
 #include "Dialogs/Export/Progress/FileProgressDialog.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Widgets/Cursors/WaitCursor.h"
+#include "Widgets/Editors/NumericEditSpinBox.h"
+#include "Widgets/Editors/NumericEditWidget.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -20,7 +22,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -76,6 +77,7 @@ SystemCheckDialog::SystemCheckDialog(AppEngine* engine, const QString& samplesFo
     loadDevices();
     loadFormats();
     loadCpuTests();
+    m_duration->initInteger(1, 120, 10, NumericUnit::Second);
     m_tabWidget->setCurrentWidget(m_introPage);
     m_runTestsButton->setEnabled(false);
     connect(m_runTestsButton, &QPushButton::clicked, this, &SystemCheckDialog::onClickRunTests);
@@ -172,12 +174,8 @@ void SystemCheckDialog::setUpForm()
     auto* durationLabel = new QLabel(Texts::tr("Duration:"), m_recordingTimingPage);
     durationLabel->setObjectName(QStringLiteral("label_6"));
     durationRow->addWidget(durationLabel);
-    m_duration = new QSpinBox(m_recordingTimingPage);
+    m_duration = new NumericEditWidget(m_recordingTimingPage);
     m_duration->setObjectName(QStringLiteral("m_duration"));
-    m_duration->setRange(1, 120);
-    m_duration->setValue(10);
-    m_duration->setSingleStep(1);
-    m_duration->setSuffix(QStringLiteral(" s"));
     durationRow->addWidget(m_duration);
     durationRow->addStretch();
     devicesColumn->addLayout(durationRow);
@@ -316,7 +314,7 @@ void SystemCheckDialog::loadCpuTests()
         addCheckable(m_cpuBenchmarks, Texts::tr(names[row]), row == 0);
 }
 
-int SystemCheckDialog::durationSeconds() const { return m_duration->value(); }
+int SystemCheckDialog::durationSeconds() const { return static_cast<int>(m_duration->spinBox()->value()); }
 
 void SystemCheckDialog::showEvent(QShowEvent* event)
 {

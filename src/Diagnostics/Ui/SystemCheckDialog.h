@@ -15,9 +15,9 @@
 class AppEngine;
 class DeviceOptionsManager;
 class FileProgressDialog;
+class NumericEditWidget;
 class QListWidget;
 class QPushButton;
-class QSpinBox;
 class QTabWidget;
 class QTextEdit;
 class QTreeWidget;
@@ -98,7 +98,7 @@ private:
     QWidget* m_resultsPage = nullptr;
     QListWidget* m_cpuBenchmarks = nullptr;
     QTreeWidget* m_inputDevices = nullptr;
-    QSpinBox* m_duration = nullptr;
+    NumericEditWidget* m_duration = nullptr;
     QListWidget* m_samplingRates = nullptr;
     QListWidget* m_channels = nullptr;
     QListWidget* m_bitDepths = nullptr;

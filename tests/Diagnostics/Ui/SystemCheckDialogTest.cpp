@@ -3,13 +3,15 @@
 #include "Dialogs/Export/Progress/FileProgressDialog.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
+#include "Widgets/Editors/NumericEditButton.h"
+#include "Widgets/Editors/NumericEditSpinBox.h"
+#include "Widgets/Editors/NumericEditWidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -73,11 +75,18 @@ TEST(SystemCheckDialog, TheTestDurationIsShownInSeconds)
 {
     TestSupport::TempDir dir;
     SystemCheckDialog dialog(nullptr, samplesFolderOf(dir));
-    const QSpinBox* duration = dialog.findChild<QSpinBox*>(QStringLiteral("m_duration"));
-    ASSERT_TRUE(duration);
+    const NumericEditWidget* editor = dialog.findChild<NumericEditWidget*>(QStringLiteral("m_duration"));
+    ASSERT_TRUE(editor);
+    const NumericEditSpinBox* duration = editor->spinBox();
     EXPECT_EQ(duration->text(), QStringLiteral("10 s"));
     EXPECT_EQ(duration->minimum(), 1);
     EXPECT_EQ(duration->maximum(), 120);
+    EXPECT_EQ(duration->decimals(), 0);
+    EXPECT_EQ(dialog.durationSeconds(), 10);
+    // Beside it, the button of the pop-up slider.
+    dialog.show();
+    dialog.tabs()->setCurrentIndex(2);
+    EXPECT_TRUE(editor->button()->isVisible());
 }
 
 TEST(SystemCheckDialog, RunsWithoutCheckedTestsAndRepeatsFromResults)
