@@ -9,6 +9,7 @@
 #include "Diagnostics/Ui/RecordingTimingTests.h"
 #include "Dialogs/Export/Progress/FileProgressDialog.h"
 #include "Engine/Facade/AppEngine.h"
+#include "Widgets/Controls/CheckableItemDelegate.h"
 #include "Widgets/Cursors/WaitCursor.h"
 #include "Widgets/Editors/NumericEditSpinBox.h"
 #include "Widgets/Editors/NumericEditWidget.h"
@@ -74,6 +75,8 @@ SystemCheckDialog::SystemCheckDialog(AppEngine* engine, const QString& samplesFo
     , m_rngBenchmark(m_benchmark)
 {
     setUpForm();
+    for (QListWidget* list : { m_samplingRates, m_channels, m_bitDepths, m_cpuBenchmarks })
+        CheckableItemDelegate::install(list);
     loadDevices();
     loadFormats();
     loadCpuTests();

@@ -12,7 +12,9 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -39,6 +41,18 @@ void writeFftSignal(const TestSupport::TempDir& dir)
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<float>(0.5 * std::sin(0.05 * static_cast<double>(i)));
     TestSupport::writeWav(dir.file("P02_ascendingSteps.wav"), samples, 1, 44100, TestSupport::SampleFormat::Pcm16);
+}
+
+// The centre of the check box of a list's row, in the coordinates of the list's window.
+QPoint checkBoxOf(QListWidget* list, int row)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualItemRect(list->item(row));
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = list->item(row)->text();
+    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    return list->viewport()->mapTo(list->window(), box.center());
 }
 
 } // namespace
@@ -87,6 +101,41 @@ TEST(SystemCheckDialog, TheTestDurationIsShownInSeconds)
     dialog.show();
     dialog.tabs()->setCurrentIndex(2);
     EXPECT_TRUE(editor->button()->isVisible());
+}
+
+// Each click of a double click on a check box of the test and format lists counts: the box is
+// toggled twice and ends as it was.
+TEST(SystemCheckDialog, BothClicksOfADoubleClickToggleACheckBox)
+{
+    TestSupport::TempDir dir;
+    SystemCheckDialog dialog(nullptr, samplesFolderOf(dir));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const std::pair<const char*, std::pair<int, QListWidget*>> lists[] = {
+        { "benchmarks", { 1, dialog.cpuTests() } },
+        { "sampling rates", { 2, dialog.samplingRates() } },
+        { "channels", { 2, dialog.channels() } },
+        { "bit depths", { 2, dialog.bitDepths() } },
+    };
+    for (const auto& [name, place] : lists) {
+        const auto& [page, list] = place;
+        dialog.tabs()->setCurrentIndex(page);
+        QTest::qWait(0);
+        const int row = list->count() - 1;
+        const Qt::CheckState before = list->item(row)->checkState();
+        QList<Qt::CheckState> states;
+        const QMetaObject::Connection changed = QObject::connect(list, &QListWidget::itemChanged,
+            [&](QListWidgetItem* item) { states.append(item->checkState()); });
+        const QPoint at = checkBoxOf(list, row);
+        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_NE(list->item(row)->checkState(), before) << name << ": a single click toggles";
+        states.clear();
+        QTest::mouseDClick(dialog.windowHandle(), Qt::LeftButton, {}, at);
+        QObject::disconnect(changed);
+        const Qt::CheckState clicked = before == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+        EXPECT_EQ(states, QList<Qt::CheckState>({ before, clicked })) << name;
+        EXPECT_EQ(list->item(row)->checkState(), clicked) << name;
+    }
 }
 
 TEST(SystemCheckDialog, RunsWithoutCheckedTestsAndRepeatsFromResults)
