@@ -13,6 +13,7 @@
 #include "Widgets/Cursors/WaitCursor.h"
 #include "Widgets/Editors/NumericEditSpinBox.h"
 #include "Widgets/Editors/NumericEditWidget.h"
+#include "Widgets/Texts/StringTable.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -39,6 +40,13 @@ const int kSamplingRates[] = { 11025, 22050, 44100, 48000 };
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(SystemCheckDialog)
 };
+
+// The string table's text of the number; its English text while no table is installed.
+QString stringTableText(uint32_t id)
+{
+    const QString text = StringTable::stringById(id);
+    return text.isEmpty() ? QString::fromUtf8(StringTable::sourceText(id)) : text;
+}
 
 QListWidget* makeFormatList(QWidget* parent, const char* name)
 {
@@ -294,7 +302,8 @@ void SystemCheckDialog::loadFormats()
     const QString channelNames[] = { Texts::tr("mono"), Texts::tr("stereo") };
     for (int i = 0; i < 2; ++i)
         addCheckable(m_channels, channelNames[i], i == channels - 1);
-    const QString depths[] = { Texts::tr("16 bit"), Texts::tr("24 bit"), Texts::tr("32 bit float") };
+    const QString depths[] = { stringTableText(StringTable::N16Bit), stringTableText(StringTable::N24Bit),
+        stringTableText(StringTable::N32BitFloat) };
     for (int i = 0; i < 3; ++i)
         addCheckable(m_bitDepths, depths[i], i == depthIndex)->setData(Qt::UserRole, i);
 
