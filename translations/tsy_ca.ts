@@ -11770,18 +11770,6 @@ Voleu assignar-la a &quot;%3&quot;?</translation>
         <source>stereo</source>
         <translation>estèreo</translation>
     </message>
-    <message>
-        <source>16 bit</source>
-        <translation>16 bits</translation>
-    </message>
-    <message>
-        <source>24 bit</source>
-        <translation>24 bits</translation>
-    </message>
-    <message>
-        <source>32 bit float</source>
-        <translation>32 bits de coma flotant</translation>
-    </message>
 </context>
 <context>
     <name>TextViewer</name>

@@ -11771,18 +11771,6 @@ Přiřadit ji místo toho k „%3“?</translation>
         <source>stereo</source>
         <translation>stereo</translation>
     </message>
-    <message>
-        <source>16 bit</source>
-        <translation>16 bitů</translation>
-    </message>
-    <message>
-        <source>24 bit</source>
-        <translation>24 bitů</translation>
-    </message>
-    <message>
-        <source>32 bit float</source>
-        <translation>32 bitů float</translation>
-    </message>
 </context>
 <context>
     <name>TextViewer</name>

@@ -11770,18 +11770,6 @@ Stattdessen „%3“ zuweisen?</translation>
         <source>stereo</source>
         <translation>stereo</translation>
     </message>
-    <message>
-        <source>16 bit</source>
-        <translation>16 Bit</translation>
-    </message>
-    <message>
-        <source>24 bit</source>
-        <translation>24 Bit</translation>
-    </message>
-    <message>
-        <source>32 bit float</source>
-        <translation>32 Bit Gleitkomma</translation>
-    </message>
 </context>
 <context>
     <name>TextViewer</name>

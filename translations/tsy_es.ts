@@ -11770,18 +11770,6 @@ Assign it to &quot;%3&quot; instead?</source>
         <source>stereo</source>
         <translation>estéreo</translation>
     </message>
-    <message>
-        <source>16 bit</source>
-        <translation>16 bits</translation>
-    </message>
-    <message>
-        <source>24 bit</source>
-        <translation>24 bits</translation>
-    </message>
-    <message>
-        <source>32 bit float</source>
-        <translation>32 bits flotante</translation>
-    </message>
 </context>
 <context>
     <name>TextViewer</name>

@@ -11770,18 +11770,6 @@ L&apos;attribuer plutôt à « %3 » ?</translation>
         <source>stereo</source>
         <translation>stéréo</translation>
     </message>
-    <message>
-        <source>16 bit</source>
-        <translation>16 bits</translation>
-    </message>
-    <message>
-        <source>24 bit</source>
-        <translation>24 bits</translation>
-    </message>
-    <message>
-        <source>32 bit float</source>
-        <translation>32 bits flottant</translation>
-    </message>
 </context>
 <context>
     <name>TextViewer</name>

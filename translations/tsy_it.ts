@@ -11770,18 +11770,6 @@ Assegnarla invece a &quot;%3&quot;?</translation>
         <source>stereo</source>
         <translation>stereo</translation>
     </message>
-    <message>
-        <source>16 bit</source>
-        <translation>16 bit</translation>
-    </message>
-    <message>
-        <source>24 bit</source>
-        <translation>24 bit</translation>
-    </message>
-    <message>
-        <source>32 bit float</source>
-        <translation>32 bit float</translation>
-    </message>
 </context>
 <context>
     <name>TextViewer</name>

@@ -11769,18 +11769,6 @@ Assign it to &quot;%3&quot; instead?</source>
         <source>stereo</source>
         <translation>ステレオ</translation>
     </message>
-    <message>
-        <source>16 bit</source>
-        <translation>16 ビット</translation>
-    </message>
-    <message>
-        <source>24 bit</source>
-        <translation>24 ビット</translation>
-    </message>
-    <message>
-        <source>32 bit float</source>
-        <translation>32 ビット浮動小数点</translation>
-    </message>
 </context>
 <context>
     <name>TextViewer</name>

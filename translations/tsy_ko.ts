@@ -11769,18 +11769,6 @@ Assign it to &quot;%3&quot; instead?</source>
         <source>stereo</source>
         <translation>스테레오</translation>
     </message>
-    <message>
-        <source>16 bit</source>
-        <translation>16비트</translation>
-    </message>
-    <message>
-        <source>24 bit</source>
-        <translation>24비트</translation>
-    </message>
-    <message>
-        <source>32 bit float</source>
-        <translation>32비트 부동소수점</translation>
-    </message>
 </context>
 <context>
     <name>TextViewer</name>

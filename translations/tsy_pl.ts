@@ -11771,18 +11771,6 @@ Przypisać go zamiast tego do „%3”?</translation>
         <source>stereo</source>
         <translation>stereo</translation>
     </message>
-    <message>
-        <source>16 bit</source>
-        <translation>16 bitów</translation>
-    </message>
-    <message>
-        <source>24 bit</source>
-        <translation>24 bity</translation>
-    </message>
-    <message>
-        <source>32 bit float</source>
-        <translation>32 bity float</translation>
-    </message>
 </context>
 <context>
     <name>TextViewer</name>

@@ -11770,18 +11770,6 @@ Tilldela det till ”%3” i stället?</translation>
         <source>stereo</source>
         <translation>stereo</translation>
     </message>
-    <message>
-        <source>16 bit</source>
-        <translation>16 bitar</translation>
-    </message>
-    <message>
-        <source>24 bit</source>
-        <translation>24 bitar</translation>
-    </message>
-    <message>
-        <source>32 bit float</source>
-        <translation>32 bitar flyttal</translation>
-    </message>
 </context>
 <context>
     <name>TextViewer</name>

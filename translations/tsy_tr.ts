@@ -11769,18 +11769,6 @@ Bunun yerine &quot;%3&quot; komutuna atansın mı?</translation>
         <source>stereo</source>
         <translation>stereo</translation>
     </message>
-    <message>
-        <source>16 bit</source>
-        <translation>16 bit</translation>
-    </message>
-    <message>
-        <source>24 bit</source>
-        <translation>24 bit</translation>
-    </message>
-    <message>
-        <source>32 bit float</source>
-        <translation>32 bit kayan nokta</translation>
-    </message>
 </context>
 <context>
     <name>TextViewer</name>

@@ -11769,18 +11769,6 @@ Assign it to &quot;%3&quot; instead?</source>
         <source>stereo</source>
         <translation>立体声</translation>
     </message>
-    <message>
-        <source>16 bit</source>
-        <translation>16 位</translation>
-    </message>
-    <message>
-        <source>24 bit</source>
-        <translation>24 位</translation>
-    </message>
-    <message>
-        <source>32 bit float</source>
-        <translation>32 位浮点</translation>
-    </message>
 </context>
 <context>
     <name>TextViewer</name>

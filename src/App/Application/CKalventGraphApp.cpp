@@ -483,9 +483,9 @@ bool CKalventGraphApp::initialize()
     if (safeMode) {
         logMessageText("skipping log sysinfo");
     } else {
-        SystemInfoQt& systemInfo = SystemInfoQt::getInstance();
-        systemInfo.setUILanguage(m_languageManager->getLanguageCode());
-        systemInfo.setLocale(QLocale::system().name());
+        // The language manager records the user-interface language once it has installed a
+        // translation of the program's own; English, the texts' own language, has none.
+        SystemInfoQt::getInstance().setLocale(QLocale::system().name());
     }
     for (const char* font : { ":/res/ZIVIRIVE.TTF", ":/res/DoulosSILR.ttf", ":/res/ZiriduvoVovoVeraz3.ttf" })
         QFontDatabase::addApplicationFont(QString::fromLatin1(font));

@@ -117,6 +117,10 @@ const TestToneSettings& CpuBenchmark::geAscendingScaleOptions()
         s.breathiness = 0.0;
         s.overtoneNumberType = 1;
         s.harmonicAmplitudeDelta = -3.0;
+        s.noiseOnTarget0 = true;
+        s.gradientOnTarget1 = true;
+        s.gradientFrom = 10.0;
+        s.gradientTo = 50.0;
         s.durationSeconds = kFftSignalSeconds;
         s.workingWindowSeconds = 0.002;
         return s;

@@ -28,6 +28,12 @@ struct TestToneSettings {
     double workingWindowSeconds = 0.05;
     double vibratoRateHz = 0.0;
     double vibratoExtentCents = 0.0;
+    // The FFT signal's modifiers beyond the fields above: the noise of target 0 enabled, and the
+    // linear gradient of target 1 enabled from gradientFrom to gradientTo.
+    bool noiseOnTarget0 = false;
+    bool gradientOnTarget1 = false;
+    double gradientFrom = 10.0;
+    double gradientTo = 50.0;
 
     // Whether the fundamental follows a sequence of notes (types 1 to 5 and 8 to 11).
     bool useScaleSteps() const

@@ -6,9 +6,9 @@
 #include "Audio/Recorders/RecordingFormats.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
 #include "AudioFiles/Formats/AudioInputFormat.h"
-#include "Diagnostics/Ui/BenchmarkProgressWindow.h"
 #include "Diagnostics/Ui/RecordingTimingClient.h"
 #include "Diagnostics/Ui/SystemCheckDialog.h"
+#include "Dialogs/Export/Progress/FileProgressDialog.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
 #include <QCoreApplication>

@@ -5,9 +5,15 @@
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "Core/Log/Logger.h"
 #include "Core/Threads/HangWatchdogAllowance.h"
-#include "Diagnostics/Ui/BenchmarkProgressWindow.h"
+#include "Diagnostics/Signals/ToneGeneratorTestRenderer.h"
 #include "Diagnostics/Ui/RecordingTimingTests.h"
+#include "Dialogs/Export/Progress/FileProgressDialog.h"
 #include "Engine/Facade/AppEngine.h"
+#include "Widgets/Controls/CheckableItemDelegate.h"
+#include "Widgets/Cursors/WaitCursor.h"
+#include "Widgets/Editors/NumericEditSpinBox.h"
+#include "Widgets/Editors/NumericEditWidget.h"
+#include "Widgets/Texts/StringTable.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -18,7 +24,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -36,14 +41,12 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(SystemCheckDialog)
 };
 
-// Shows the wait cursor for its lifetime.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
+// The string table's text of the number; its English text while no table is installed.
+QString stringTableText(uint32_t id)
+{
+    const QString text = StringTable::stringById(id);
+    return text.isEmpty() ? QString::fromUtf8(StringTable::sourceText(id)) : text;
+}
 
 QListWidget* makeFormatList(QWidget* parent, const char* name)
 {
@@ -80,9 +83,12 @@ SystemCheckDialog::SystemCheckDialog(AppEngine* engine, const QString& samplesFo
     , m_rngBenchmark(m_benchmark)
 {
     setUpForm();
+    for (QListWidget* list : { m_samplingRates, m_channels, m_bitDepths, m_cpuBenchmarks })
+        CheckableItemDelegate::install(list);
     loadDevices();
     loadFormats();
     loadCpuTests();
+    m_duration->initInteger(1, 120, 10, NumericUnit::Second);
     m_tabWidget->setCurrentWidget(m_introPage);
     m_runTestsButton->setEnabled(false);
     connect(m_runTestsButton, &QPushButton::clicked, this, &SystemCheckDialog::onClickRunTests);
@@ -93,6 +99,10 @@ SystemCheckDialog::SystemCheckDialog(AppEngine* engine, const QString& samplesFo
     m_benchmark.client = this;
     m_benchmark.pitchTestFilePath = samplesFolder + QStringLiteral("P01_slowRisingPitch.wav");
     m_benchmark.fftTestFilePath = samplesFolder + QStringLiteral("P02_ascendingSteps.wav");
+    // A missing test signal is made with the program's tone generator.
+    m_benchmark.rendererFactory = [](int blockLength, bool filterFlag) -> std::unique_ptr<TestToneRenderer> {
+        return std::make_unique<ToneGeneratorTestRenderer>(blockLength, filterFlag);
+    };
 }
 
 SystemCheckDialog::~SystemCheckDialog() = default;
@@ -175,12 +185,8 @@ void SystemCheckDialog::setUpForm()
     auto* durationLabel = new QLabel(Texts::tr("Duration:"), m_recordingTimingPage);
     durationLabel->setObjectName(QStringLiteral("label_6"));
     durationRow->addWidget(durationLabel);
-    m_duration = new QSpinBox(m_recordingTimingPage);
+    m_duration = new NumericEditWidget(m_recordingTimingPage);
     m_duration->setObjectName(QStringLiteral("m_duration"));
-    m_duration->setRange(1, 120);
-    m_duration->setValue(10);
-    m_duration->setSingleStep(1);
-    m_duration->setSuffix(QStringLiteral(" s"));
     durationRow->addWidget(m_duration);
     durationRow->addStretch();
     devicesColumn->addLayout(durationRow);
@@ -296,7 +302,8 @@ void SystemCheckDialog::loadFormats()
     const QString channelNames[] = { Texts::tr("mono"), Texts::tr("stereo") };
     for (int i = 0; i < 2; ++i)
         addCheckable(m_channels, channelNames[i], i == channels - 1);
-    const QString depths[] = { Texts::tr("16 bit"), Texts::tr("24 bit"), Texts::tr("32 bit float") };
+    const QString depths[] = { stringTableText(StringTable::N16Bit), stringTableText(StringTable::N24Bit),
+        stringTableText(StringTable::N32BitFloat) };
     for (int i = 0; i < 3; ++i)
         addCheckable(m_bitDepths, depths[i], i == depthIndex)->setData(Qt::UserRole, i);
 
@@ -319,7 +326,7 @@ void SystemCheckDialog::loadCpuTests()
         addCheckable(m_cpuBenchmarks, Texts::tr(names[row]), row == 0);
 }
 
-int SystemCheckDialog::durationSeconds() const { return m_duration->value(); }
+int SystemCheckDialog::durationSeconds() const { return static_cast<int>(m_duration->spinBox()->value()); }
 
 void SystemCheckDialog::showEvent(QShowEvent* event)
 {
@@ -367,8 +374,8 @@ void SystemCheckDialog::onClickRunTests()
         page = m_lastTestPage;
     m_tabWidget->setCurrentWidget(m_resultsPage);
 
-    auto progress = std::make_unique<BenchmarkProgressWindow>(this);
-    connect(progress.get(), &BenchmarkProgressWindow::canceled, this, &SystemCheckDialog::onClickCancel);
+    auto progress = std::make_unique<FileProgressDialog>(FileProgressDialog::SystemCheck, this, true);
+    connect(progress.get(), &QProgressDialog::canceled, this, &SystemCheckDialog::onClickCancel);
     m_progress = progress.get();
     m_benchmark.listener = m_progress;
 

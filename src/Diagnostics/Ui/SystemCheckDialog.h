@@ -13,11 +13,11 @@
 #include <vector>
 
 class AppEngine;
-class BenchmarkProgressWindow;
 class DeviceOptionsManager;
+class FileProgressDialog;
+class NumericEditWidget;
 class QListWidget;
 class QPushButton;
-class QSpinBox;
 class QTabWidget;
 class QTextEdit;
 class QTreeWidget;
@@ -49,7 +49,7 @@ public:
     int runCount() const { return m_runCount; }
     CpuBenchmark& benchmark() { return m_benchmark; }
     RngBenchmark& rngBenchmark() { return m_rngBenchmark; }
-    BenchmarkProgressWindow* progressWindow() const { return m_progress; }
+    FileProgressDialog* progressWindow() const { return m_progress; }
     void setRecordingTests(RecordingTimingTests* tests) { m_recordingTests = tests; }
 
     // What the recording timing check reads.
@@ -84,7 +84,7 @@ private:
     std::unique_ptr<DeviceOptionsManager> m_deviceOptions[2];
     std::chrono::steady_clock::time_point m_runStart;
     std::atomic<bool> m_running { false };
-    BenchmarkProgressWindow* m_progress = nullptr;
+    FileProgressDialog* m_progress = nullptr;
     QWidget* m_lastTestPage = nullptr;
     QString m_runLog;
     CpuBenchmark m_benchmark;
@@ -98,7 +98,7 @@ private:
     QWidget* m_resultsPage = nullptr;
     QListWidget* m_cpuBenchmarks = nullptr;
     QTreeWidget* m_inputDevices = nullptr;
-    QSpinBox* m_duration = nullptr;
+    NumericEditWidget* m_duration = nullptr;
     QListWidget* m_samplingRates = nullptr;
     QListWidget* m_channels = nullptr;
     QListWidget* m_bitDepths = nullptr;

@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -42,14 +43,6 @@ QString videoFormatId(const QString& format)
     return format.left(comma).section(QLatin1Char('/'), 0, 0);
 }
 
-// Minutes and seconds ("0m 01s"), or hours, minutes and seconds from an hour on.
-QString elapsedText(double seconds)
-{
-    if (seconds >= 60.0)
-        return formatDuration(seconds);
-    return QStringLiteral("0m %1s").arg(static_cast<int>(seconds + 0.5), 2, 10, QLatin1Char('0'));
-}
-
 void removeMatching(const QDir& folder, const QString& baseName)
 {
     const QStringList names = folder.entryList({ baseName + QStringLiteral(".*") }, QDir::Files, QDir::Unsorted);
@@ -58,6 +51,15 @@ void removeMatching(const QDir& folder, const QString& baseName)
 }
 
 } // namespace
+
+QString VideoDownloadCommandLine::elapsedText(double seconds)
+{
+    // Rounded before the minute test, so that 59.7 s reads "1m 00s".
+    const double whole = std::round(seconds);
+    if (whole >= 60.0)
+        return formatDuration(whole);
+    return QStringLiteral("0m %1s").arg(static_cast<int>(whole), 2, 10, QLatin1Char('0'));
+}
 
 void VideoDownloadCommandLine::appendOutput(QString& collected, const QString& chunk, bool dropProgress)
 {

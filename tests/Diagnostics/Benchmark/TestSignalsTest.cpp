@@ -1,5 +1,6 @@
 #include "Diagnostics/Benchmark/CpuBenchmark.h"
 #include "Diagnostics/Signals/SimpleAudioSource.h"
+#include "Diagnostics/Ui/SystemCheckDialog.h"
 
 #include "Core/Files/Paths.h"
 #include "Settings/Guides/NoteLookup.h"
@@ -165,4 +166,56 @@ TEST(TestSignals, StereoFileAtThePathIsUsedAsItIs)
     f.benchmark.fftTestFilePath = QString::fromStdString(path.string());
     ASSERT_TRUE(f.benchmark.prepareTestFile(CpuBenchmark::kFftTestFile));
     EXPECT_EQ(f.benchmark.testSource->samples(), (std::vector<float> { 0.0f, 0.0f }));
+}
+
+// The system check makes missing signals with the program's tone generator: the FFT signal climbs
+// in semitones from C0 to C9 and grows louder, the pitch signal walks a major triad up an octave
+// and is normalised to full scale.
+TEST(TestSignals, TheSystemCheckMakesBothSignalsWithTheToneGenerator)
+{
+    NotesInstalled notes;
+    TestSupport::TempDir dir;
+    const QString folder = QString::fromStdString(dir.path().string()) + QLatin1Char('/');
+    SystemCheckDialog dialog(nullptr, folder);
+    CpuBenchmark& benchmark = dialog.benchmark();
+    RecordingClient client;
+    benchmark.client = &client;
+    benchmark.fftSignalSeconds = 3.0;
+    benchmark.pitchSignalSeconds = 2.0;
+
+    ASSERT_TRUE(benchmark.prepareTestFile(CpuBenchmark::kFftTestFile)) << client.all.toStdString();
+    EXPECT_EQ(benchmark.fftTestFilePath, folder + QStringLiteral("P02_ascendingSteps.wav"));
+    EXPECT_TRUE(client.all.contains(QStringLiteral("Generated 3 s of sound in "))) << client.all.toStdString();
+    const TestSupport::WavContents fft = TestSupport::readSound(benchmark.fftTestFilePath.toStdString());
+    EXPECT_EQ(fft.channels, 1);
+    EXPECT_EQ(fft.sampleRate, 44100);
+    ASSERT_EQ(fft.samples.size(), std::size_t(3 * 44100));
+    const auto rms = [](const std::vector<float>& samples, std::size_t from, std::size_t count) {
+        double sum = 0.0;
+        for (std::size_t i = from; i < from + count; ++i)
+            sum += double(samples[i]) * samples[i];
+        return std::sqrt(sum / double(count));
+    };
+    EXPECT_GT(rms(fft.samples, 0, 44100), 1e-3);
+    EXPECT_GT(rms(fft.samples, 2 * 44100, 44100), 2.0 * rms(fft.samples, 0, 44100));
+    const std::string fftFile = bytesOf(benchmark.fftTestFilePath);
+    EXPECT_NE(fftFile.find("> 1: C0 (16Hz) <"), std::string::npos) << fftFile.substr(44, 600);
+    EXPECT_NE(fftFile.find("> 109: C9 (8372Hz) <"), std::string::npos);
+    EXPECT_EQ(fftFile.find(" 110: "), std::string::npos);
+
+    ASSERT_TRUE(benchmark.prepareTestFile(CpuBenchmark::kPitchTestFile)) << client.all.toStdString();
+    const TestSupport::WavContents pitch = TestSupport::readSound(benchmark.pitchTestFilePath.toStdString());
+    ASSERT_EQ(pitch.samples.size(), std::size_t(2 * 44100));
+    float peak = 0.0f;
+    for (float sample : pitch.samples)
+        peak = std::max(peak, std::fabs(sample));
+    EXPECT_GT(peak, 0.9f);
+    const std::string pitchFile = bytesOf(benchmark.pitchTestFilePath);
+    std::size_t at = 0;
+    for (const char* label : { "> 1: A2 (110Hz) <", "> 2: C#3 (139Hz) <", "> 3: E3 (165Hz) <", "> 4: A3 (220Hz) <" }) {
+        const std::size_t found = pitchFile.find(label, at);
+        ASSERT_NE(found, std::string::npos) << label << pitchFile.substr(44, 800);
+        at = found;
+    }
+    EXPECT_EQ(pitchFile.find(" 5: "), std::string::npos);
 }

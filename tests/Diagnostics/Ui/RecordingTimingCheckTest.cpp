@@ -5,12 +5,12 @@
 #include "Diagnostics/Ui/RecordingTimingClient.h"
 #include "Diagnostics/Ui/SystemCheckDialog.h"
 #include "TestSupport/TempDir.h"
+#include "Widgets/Editors/NumericEditWidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QListWidget>
 #include <QRegularExpression>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -125,7 +125,7 @@ TEST(RecordingTimingCheck, RecordsOnBothBackendsAndPrintsEveryBufferAndASummary)
     checkItems(dialog.samplingRates(), { rowOfRate(dialog.samplingRates(), 48000) });
     checkItems(dialog.channels(), { 0 });
     checkItems(dialog.bitDepths(), {}); // none: 16-bit
-    dialog.findChild<QSpinBox*>("m_duration")->setValue(1);
+    dialog.findChild<NumericEditWidget*>("m_duration")->setValue(1);
     dialog.tabs()->setCurrentIndex(2);
     dialog.onClickRunTests();
 
@@ -165,7 +165,7 @@ TEST(RecordingTimingCheck, CancelEndsTheRecordingWithItsSummaryAndStartsNoOther)
     checkItems(dialog.samplingRates(), { rowOfRate(dialog.samplingRates(), 48000) });
     checkItems(dialog.channels(), { 0 });
     checkItems(dialog.bitDepths(), { 0 });
-    dialog.findChild<QSpinBox*>("m_duration")->setValue(120);
+    dialog.findChild<NumericEditWidget*>("m_duration")->setValue(120);
     dialog.tabs()->setCurrentIndex(2);
     QTimer::singleShot(1500, &dialog, [&dialog] { dialog.onClickCancel(); });
     dialog.onClickRunTests();

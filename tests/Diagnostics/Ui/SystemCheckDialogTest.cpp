@@ -1,17 +1,22 @@
 #include "Diagnostics/Ui/SystemCheckDialog.h"
 
-#include "Diagnostics/Ui/BenchmarkProgressWindow.h"
+#include "Dialogs/Export/Progress/FileProgressDialog.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/WavFixture.h"
+#include "Widgets/Editors/NumericEditButton.h"
+#include "Widgets/Editors/NumericEditSpinBox.h"
+#include "Widgets/Editors/NumericEditWidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -36,6 +41,18 @@ void writeFftSignal(const TestSupport::TempDir& dir)
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<float>(0.5 * std::sin(0.05 * static_cast<double>(i)));
     TestSupport::writeWav(dir.file("P02_ascendingSteps.wav"), samples, 1, 44100, TestSupport::SampleFormat::Pcm16);
+}
+
+// The centre of the check box of a list's row, in the coordinates of the list's window.
+QPoint checkBoxOf(QListWidget* list, int row)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualItemRect(list->item(row));
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = list->item(row)->text();
+    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    return list->viewport()->mapTo(list->window(), box.center());
 }
 
 } // namespace
@@ -72,11 +89,53 @@ TEST(SystemCheckDialog, TheTestDurationIsShownInSeconds)
 {
     TestSupport::TempDir dir;
     SystemCheckDialog dialog(nullptr, samplesFolderOf(dir));
-    const QSpinBox* duration = dialog.findChild<QSpinBox*>(QStringLiteral("m_duration"));
-    ASSERT_TRUE(duration);
+    const NumericEditWidget* editor = dialog.findChild<NumericEditWidget*>(QStringLiteral("m_duration"));
+    ASSERT_TRUE(editor);
+    const NumericEditSpinBox* duration = editor->spinBox();
     EXPECT_EQ(duration->text(), QStringLiteral("10 s"));
     EXPECT_EQ(duration->minimum(), 1);
     EXPECT_EQ(duration->maximum(), 120);
+    EXPECT_EQ(duration->decimals(), 0);
+    EXPECT_EQ(dialog.durationSeconds(), 10);
+    // Beside it, the button of the pop-up slider.
+    dialog.show();
+    dialog.tabs()->setCurrentIndex(2);
+    EXPECT_TRUE(editor->button()->isVisible());
+}
+
+// Each click of a double click on a check box of the test and format lists counts: the box is
+// toggled twice and ends as it was.
+TEST(SystemCheckDialog, BothClicksOfADoubleClickToggleACheckBox)
+{
+    TestSupport::TempDir dir;
+    SystemCheckDialog dialog(nullptr, samplesFolderOf(dir));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const std::pair<const char*, std::pair<int, QListWidget*>> lists[] = {
+        { "benchmarks", { 1, dialog.cpuTests() } },
+        { "sampling rates", { 2, dialog.samplingRates() } },
+        { "channels", { 2, dialog.channels() } },
+        { "bit depths", { 2, dialog.bitDepths() } },
+    };
+    for (const auto& [name, place] : lists) {
+        const auto& [page, list] = place;
+        dialog.tabs()->setCurrentIndex(page);
+        QTest::qWait(0);
+        const int row = list->count() - 1;
+        const Qt::CheckState before = list->item(row)->checkState();
+        QList<Qt::CheckState> states;
+        const QMetaObject::Connection changed = QObject::connect(list, &QListWidget::itemChanged,
+            [&](QListWidgetItem* item) { states.append(item->checkState()); });
+        const QPoint at = checkBoxOf(list, row);
+        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_NE(list->item(row)->checkState(), before) << name << ": a single click toggles";
+        states.clear();
+        QTest::mouseDClick(dialog.windowHandle(), Qt::LeftButton, {}, at);
+        QObject::disconnect(changed);
+        const Qt::CheckState clicked = before == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+        EXPECT_EQ(states, QList<Qt::CheckState>({ before, clicked })) << name;
+        EXPECT_EQ(list->item(row)->checkState(), clicked) << name;
+    }
 }
 
 TEST(SystemCheckDialog, RunsWithoutCheckedTestsAndRepeatsFromResults)
@@ -112,7 +171,7 @@ TEST(SystemCheckDialog, RunsWithoutCheckedTestsAndRepeatsFromResults)
 TEST(SystemCheckDialog, StopDuringTheFftTestSkipsTheLaterTests)
 {
     const std::pair<const char*, std::function<void(SystemCheckDialog&)>> stops[] = {
-        { "cancel", [](SystemCheckDialog& d) { d.progressWindow()->cancel(); } },
+        { "cancel", [](SystemCheckDialog& d) { emit d.progressWindow()->canceled(); } },
         { "escape", [](SystemCheckDialog& d) { d.reject(); } },
     };
     for (const auto& [name, stopAction] : stops) {
@@ -138,6 +197,49 @@ TEST(SystemCheckDialog, StopDuringTheFftTestSkipsTheLaterTests)
         EXPECT_FALSE(text.contains(QStringLiteral("RNG Benchmark"))) << name;
         EXPECT_TRUE(dialog.runButton()->isEnabled()) << name;
     }
+}
+
+// While a test signal is made, the program's progress window shows what is being done and how
+// long it will take; its Cancel button ends the run.
+TEST(SystemCheckDialog, TheProgressWindowShowsTheTimeLeftAndCancels)
+{
+    TestSupport::TempDir dir;
+    SystemCheckDialog dialog(nullptr, samplesFolderOf(dir));
+    dialog.show();
+    checkOnly(dialog, { SystemCheckDialog::kFftSingle });
+    dialog.tabs()->setCurrentIndex(1);
+    QString shown;
+    bool closeButton = true;
+    // The timer runs whenever the run lets events through.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        FileProgressDialog* progress = dialog.progressWindow();
+        if (!progress || !progress->isVisible() || !shown.isEmpty())
+            return;
+        const QString text = progress->labelText();
+        if (!text.contains(QStringLiteral("left)")))
+            return;
+        shown = text;
+        closeButton = progress->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        EXPECT_EQ(progress->windowTitle(), QStringLiteral("Tonaspect Video"));
+        EXPECT_TRUE(progress->isModal());
+        QPushButton* cancel = progress->findChild<QPushButton*>();
+        ASSERT_TRUE(cancel);
+        cancel->click();
+    });
+    watch.start(20);
+    dialog.runButton()->click();
+    watch.stop();
+
+    EXPECT_TRUE(shown.contains(QStringLiteral("Generating the test file"))) << shown.toStdString();
+    EXPECT_TRUE(
+        shown.contains(QStringLiteral(" seconds left)")) || shown.contains(QStringLiteral(" minutes left)")))
+        << shown.toStdString();
+    EXPECT_FALSE(closeButton);
+    const QString text = dialog.results()->toPlainText();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Cancelled.\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("FFT Benchmark for"))) << text.toStdString();
+    EXPECT_FALSE(dialog.progressWindow());
 }
 
 // An allocation failure inside a test is reported in the results and the dialog stays usable.

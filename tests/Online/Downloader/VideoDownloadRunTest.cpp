@@ -43,6 +43,15 @@ TEST(VideoDownloadOutput, CollectsLinesWithinItsLimit)
     EXPECT_TRUE(collected.endsWith(block));
 }
 
+// The completion line's time: the seconds are rounded before the minutes are counted.
+TEST(VideoDownloadOutput, ElapsedTimeReadsAsMinutesAndSeconds)
+{
+    const std::pair<double, const char*> cases[] = { { 0.4, "0m 00s" }, { 1.23, "0m 01s" }, { 59.4, "0m 59s" },
+        { 59.6, "1m 00s" }, { 61.0, "1m 01s" }, { 3599.6, "1h 00m 00s" } };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(VDCL::elapsedText(seconds), QString::fromLatin1(text)) << seconds;
+}
+
 class VideoDownloadRunTest : public DownloaderFixture {
 protected:
     void SetUp() override
