@@ -14,12 +14,14 @@
 #include "Guides/Sliders/Data/SliderData.h"
 #include "Markers/Timeline/TimeRulerMarkers.h"
 #include "Rhi/Panes/RhiChildWindow.h"
+#include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Analyzer/AnalyzerDisplayMode.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Frequency/View/FrequencyView.h"
+#include "Widgets/Cursors/UICursor.h"
 #include "Widgets/Drawing/DeviceContextQt.h"
 
 #include <algorithm>
@@ -600,6 +602,11 @@ std::unique_ptr<DeviceContext> WindowViewSession::makeDrawingContext(const LinLo
 int WindowViewSession::sampleRate() const
 {
     return m_handle.document().analysisSource().getSampleRate();
+}
+
+void WindowViewSession::setPointerShape(int shape)
+{
+    setWindowUICursor(RhiMdiParentWindow::instance(), shape);
 }
 
 HoverCursorInfo* WindowViewSession::hoverReadout()

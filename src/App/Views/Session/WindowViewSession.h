@@ -184,6 +184,8 @@ public:
     void setHoverFrequency(double frequency) override;
     void bumpUpdateGeneration() override;
     HoverCursorInfo* hoverReadout() override;
+    // Over the graph window, which all views of the documents share.
+    void setPointerShape(int shape) override;
 
 private:
     // FreqViewRangeThreadListener and SpectrumUpdateUIListener: new columns or a new spectrum.

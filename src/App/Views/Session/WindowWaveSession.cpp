@@ -536,12 +536,7 @@ QWidget* WindowWaveSession::toolTipWidget() const
 void WindowWaveSession::setPointerShape(int shape)
 {
     // The views share the graph window's pointer: a shape holds until a view sets another.
-    RhiMdiParentWindow* graph = RhiMdiParentWindow::instance();
-    if (!graph)
-        return;
-    const QCursor cursor = uiCursor(shape);
-    if (graph->cursor().shape() != cursor.shape())
-        graph->setCursor(cursor);
+    setWindowUICursor(RhiMdiParentWindow::instance(), shape);
 }
 
 LaneHeaderTarget* WindowWaveSession::laneHeaderTarget()
