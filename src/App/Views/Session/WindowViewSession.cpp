@@ -604,6 +604,11 @@ int WindowViewSession::sampleRate() const
     return m_handle.document().analysisSource().getSampleRate();
 }
 
+const FrameNumberFormatter* WindowViewSession::timeFormatter() const
+{
+    return &m_handle.document().frameNumberFormatter();
+}
+
 void WindowViewSession::setPointerShape(int shape)
 {
     setWindowUICursor(RhiMdiParentWindow::instance(), shape);

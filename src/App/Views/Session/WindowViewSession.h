@@ -184,6 +184,8 @@ public:
     void setHoverFrequency(double frequency) override;
     void bumpUpdateGeneration() override;
     HoverCursorInfo* hoverReadout() override;
+    // The document's formatter: the readouts write times as the time scales label them.
+    const FrameNumberFormatter* timeFormatter() const override;
     // Over the graph window, which all views of the documents share.
     void setPointerShape(int shape) override;
 
