@@ -390,6 +390,7 @@ void FrequencyView::beginDragSelect(QPoint p, int mode)
     GuiControllerQt* c = controller();
     if (!c)
         return;
+    takeOverPress();
     c->setMousePosition(p);
     if (mode == 1) {
         FrequencyViewSession& s = *frequencySession();
