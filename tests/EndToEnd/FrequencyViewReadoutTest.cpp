@@ -2,8 +2,13 @@
 // and the level the readout finds there. Over the spectrum beside the spectrogram the level is
 // that of the spectral peak in the pointer's row, so every row across the 220 Hz partial's peak
 // reads the same level; over the spectrogram, with the hover cursor on, the frequency and its
-// note show too.
+// note show too. The time under the pointer reads as the time scales label the document: a
+// recording of more than a minute in minutes and seconds, over the spectrogram and the wave view
+// alike.
 #include "RemoteProgramTest.h"
+#include "WaveLanes.h"
+
+#include "TestSupport/SignalGenerators.h"
 
 #include "Polling.h"
 
@@ -11,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -116,6 +122,55 @@ TEST_F(FrequencyViewReadout, TheFrequencyViewsReadOutFrequencyNoteAndThePeakLeve
         const double hz = hertz(fields["Frequency:"]);
         EXPECT_GT(hz, 150.0);
         EXPECT_LT(hz, 320.0);
+    }
+}
+
+TEST_F(FrequencyViewReadout, TheHoveredTimeReadsAsTheTimeScalesWriteIt)
+{
+    writeUserSettings("  <Options enableHoverCursor=\"true\" />\n");
+    const std::string recording
+        = writeRecording("long.wav", TestSupport::sine(220.0, 48000, 70 * 48000, 0.1));
+    ASSERT_NO_FATAL_FAILURE(startWithDocuments({ recording }));
+    ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_VIEW_WAVEVIEW" } }).isEmpty())
+        << remote.lastReply();
+    remote.call("app.waitIdle");
+    const auto window = mainWindow();
+    ASSERT_TRUE(window);
+    const Accessible::Rect frame = *window->extents();
+    WaveLanes::Views lanes;
+    QImage last;
+    ASSERT_TRUE(Pictures::waitForSettled([&] { return grabMainWindow("views"); },
+        [&](const QImage& image) {
+            lanes = WaveLanes::find(image);
+            return lanes.wave.size() == 1 && lanes.ruler.size() == 1;
+        },
+        last))
+        << "no lane of the wave view and the time ruler; see views.png";
+    const WaveLanes::Lane& wave = lanes.wave[0];
+    const WaveLanes::Lane& ruler = lanes.ruler[0];
+    const int x = frame.x + (wave.left + wave.right) / 2;
+    // The spectrogram lies between the wave view and the time ruler.
+    const struct {
+        const char* what;
+        int y;
+    } places[] = {
+        { "the spectrogram", frame.y + (wave.middle + ruler.middle) / 2 },
+        { "the wave view", frame.y + wave.middle },
+    };
+    // Minutes, then seconds with two decimals: "0:05.26m".
+    const std::regex minutesAndSeconds(R"(\s*\d+:\d\d\.\d\dm)");
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        std::map<std::string, std::string> fields;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                fields = readoutAt(x, place.y);
+                return fields.count("Time:") == 1;
+            },
+            Deadlines::reaction))
+            << "no time in the status bar";
+        EXPECT_TRUE(std::regex_match(fields["Time:"], minutesAndSeconds)) << "the time reads \""
+                                                                          << fields["Time:"] << "\"";
     }
 }
 

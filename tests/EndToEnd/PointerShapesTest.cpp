@@ -1,7 +1,8 @@
 // The pointer tells what a press would do where it rests: over an edge of the selection the split
 // cursor (a press moves the edge), over an edge of the spectrogram's box on the time ruler the
-// resize cursor, inside the box an open hand that closes while the box is held, and the arrow
-// elsewhere. Read as the window system shows the pointer.
+// resize cursor, inside the box an open hand that closes while the box is held, over a scale the
+// open hand that closes while the scale is dragged, and the arrow elsewhere; the piano's pointing
+// hand stays over the piano. Read as the window system shows the pointer.
 #include "PointerNames.h"
 #include "RemoteProgramTest.h"
 #include "WaveLanes.h"
@@ -97,6 +98,54 @@ TEST_F(PointerShapes, ThePointerShowsWhatAPressWouldDo)
     EXPECT_TRUE(pointerShows(Shape::ClosedHand)) << "while the box is held";
     screen().release();
     EXPECT_TRUE(pointerShows(Shape::OpenHand)) << "after the box is let go";
+}
+
+TEST_F(PointerShapes, TheScalesShowTheHandsAndThePianosHandStaysOverThePiano)
+{
+    ASSERT_NO_FATAL_FAILURE(openTone());
+    const WaveLanes::Lane& wave = m_lanes.wave[0];
+    const WaveLanes::Lane& ruler = m_lanes.ruler[0];
+    // The amplitude scale stands left of the wave lane, the frequency scale left of the
+    // spectrogram, in one column; the spectrogram lies between the wave view and the time ruler.
+    const int scaleX = m_window.x + wave.left - 25;
+    const int spectrogramY = m_window.y + (wave.middle + ruler.middle) / 2;
+    const QPoint amplitudeScale(scaleX, m_window.y + wave.middle);
+    screen().moveTo(amplitudeScale.x(), amplitudeScale.y());
+    EXPECT_TRUE(pointerShows(Shape::OpenHand)) << "over the amplitude scale; see views.png";
+    screen().press(amplitudeScale.x(), amplitudeScale.y());
+    EXPECT_TRUE(pointerShows(Shape::ClosedHand)) << "while the amplitude scale is held";
+    screen().release();
+    screen().moveTo(scaleX, spectrogramY);
+    EXPECT_TRUE(pointerShows(Shape::OpenHand)) << "over the frequency scale";
+
+    // Over the piano the pointing hand; the views beside it show their own shapes again. The piano
+    // stands beside the spectrogram, below the wave view: a key is looked for in those rows.
+    const int pianoTop = (wave.middle + spectrogramY - m_window.y) / 2;
+    const auto pianoRows = [&](const QImage& image) {
+        return image.copy(0, pianoTop, image.width(), ruler.middle - pianoTop);
+    };
+    QImage picture;
+    ASSERT_TRUE(Pictures::waitForSettled([&] { return grabMainWindow("piano"); },
+        [&](const QImage& image) { return Pictures::whitePianoKey(pianoRows(image)).has_value(); }, picture))
+        << "no white key of the piano; see piano.png";
+    const QPoint key = *Pictures::whitePianoKey(pianoRows(picture)) + QPoint(0, pianoTop);
+    const QPoint afterTheSelection = placeOf({ "", false, 3.2, Shape::Arrow });
+    const QPoint inTheBox = placeOf({ "", true, 3.0, Shape::OpenHand });
+    const struct {
+        const char* what;
+        QPoint place;
+        Shape shape;
+    } spots[] = {
+        { "the piano", QPoint(m_window.x + key.x(), m_window.y + key.y()), Shape::PointingHand },
+        { "the spectrogram after the piano", QPoint(afterTheSelection.x(), spectrogramY), Shape::Arrow },
+        { "the piano again", QPoint(m_window.x + key.x(), m_window.y + key.y()), Shape::PointingHand },
+        { "the time ruler's box after the piano", inTheBox, Shape::OpenHand },
+    };
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(spot.what);
+        screen().moveTo(spot.place.x(), spot.place.y());
+        EXPECT_TRUE(pointerShows(spot.shape)) << "see piano.png";
+    }
 }
 
 } // namespace

@@ -243,6 +243,19 @@ void XSession::dragHolding(const std::string& modifier, int fromX, int fromY, in
     }
 }
 
+void XSession::dragWith(const std::string& modifier, int fromX, int fromY, int toX, int toY)
+{
+    const KeyCode code = XKeysymToKeycode(m_display, keySym(modifier));
+    if (code == 0)
+        throw std::invalid_argument("no key code for " + modifier);
+    moveTo(fromX, fromY);
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XSync(m_display, False);
+    drag(fromX, fromY, toX, toY);
+    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    XSync(m_display, False);
+}
+
 void XSession::pressAndMoveHolding(unsigned code, int fromX, int fromY, int toX, int toY)
 {
     press(fromX, fromY);

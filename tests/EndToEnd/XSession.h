@@ -38,6 +38,8 @@ public:
     // The same drag with a modifier key such as "Ctrl" held from its first step on, after the
     // press, until the button is released.
     void dragHolding(const std::string& modifier, int fromX, int fromY, int toX, int toY);
+    // A drag with a modifier key held from before the press until after the release.
+    void dragWith(const std::string& modifier, int fromX, int fromY, int toX, int toY);
     // The first half of a drag: the button goes down at the one point and stays down while the
     // pointer moves in steps to the other; release() ends it.
     void pressAndMove(int fromX, int fromY, int toX, int toY);

@@ -10,6 +10,7 @@
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Graph/Container/TrevalonGraphView.h"
 #include "Views/Graph/Tabs/MdiParentWidget.h"
+#include "Widgets/Cursors/UICursor.h"
 
 #include <QTabBar>
 
@@ -204,17 +205,9 @@ bool DocumentPanes::closeDocumentWindow(TrevalonGraphView* view)
 
 void DocumentPanes::setUICursor(int id)
 {
-    switch (id) {
-    case 4:
-        m_graphWindow->setCursor(Qt::SplitVCursor);
-        break;
-    case 5:
-        m_graphWindow->setCursor(Qt::SplitHCursor);
-        break;
-    default:
-        m_graphWindow->unsetCursor();
-        break;
-    }
+    // The borders share the graph window's pointer with its views: the splits, else the normal
+    // cursor.
+    setWindowUICursor(m_graphWindow.get(), id == 4 || id == 5 ? id : 0);
 }
 
 bool DocumentPanes::saveBeforeClosing(TrevalonGraphView& view)

@@ -382,6 +382,12 @@ void MultiRhiWindow::sortChildWindowsById()
     m_needToRebuildRectTables = true;
 }
 
+void MultiRhiWindow::childTakesPress(RhiChildWindow* child)
+{
+    if (m_parentView)
+        m_parentView->deferToChildWindow(child);
+}
+
 RhiChildWindow* MultiRhiWindow::childWindowById(int id) const
 {
     for (RhiChildWindow* child : m_children)

@@ -48,6 +48,9 @@ public:
         virtual QRect currentViewOuterRect() const = 0;
         // The rectangle of visible pane index in window device pixels.
         virtual QRect paneRectPx(int index) const = 0;
+        // A child takes over the press in progress (a drag begun on a scale that the child's
+        // selection follows): the press's further events go to it until the release.
+        virtual void deferToChildWindow(RhiChildWindow* child) { (void)child; }
     };
 
     MultiRhiWindow(RhiMdiParentWindow* window, MultiOpenGLParentView* parentView, RhiPaneSession* session);
@@ -63,6 +66,8 @@ public:
     void removeChildWindow(RhiChildWindow* child);
     void sortChildWindowsById();
     RhiChildWindow* childWindowById(int id) const;
+    // The child takes over the press in progress (the parent view's deferToChildWindow).
+    void childTakesPress(RhiChildWindow* child);
     void setPaneIndex(int index);
 
     QPoint mapToGlobal(QPoint p, bool devicePixels) const;

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QWindow>
 
 namespace {
 
@@ -85,6 +86,21 @@ QCursor uiCursor(int id)
     if (id == kTranscriptionCursor)
         return transcriptionCursor();
     return QCursor(id >= 1 && id <= kWaitCursor ? shapeOf(id) : Qt::ArrowCursor);
+}
+
+void setWindowUICursor(QWindow* window, int id)
+{
+    if (s_waitDepth == 0)
+        restoreOnce();
+    if (!window)
+        return;
+    if (id < 1 || id > kWaitCursor) {
+        window->unsetCursor();
+        return;
+    }
+    const QCursor cursor = uiCursor(id);
+    if (id == kTranscriptionCursor || window->cursor().shape() != cursor.shape())
+        window->setCursor(cursor);
 }
 
 void resetUICursor()

@@ -3,9 +3,10 @@
 #include "App/Views/Session/WindowScaleSession.h"
 
 DocumentFrequencyScale::DocumentFrequencyScale(
-    std::shared_ptr<WindowViewSession> session, int axisIndex, MultiRhiWindow* pane, int id)
+    std::shared_ptr<WindowViewSession> session, bool spectrumBelow, MultiRhiWindow* pane, int id)
     : WindowSessionRef(session)
-    , FreqViewFrequencyScale(&session->scaleSession(), axisIndex, pane, id)
+    , FreqViewFrequencyScale(&session->scaleSession(), spectrumBelow ? 1 : session->primaryFrequencyAxis(), pane, id)
+    , m_spectrumBelow(spectrumBelow)
 {
     windowSession()->attachView(this);
 }
@@ -17,8 +18,9 @@ DocumentFrequencyScale::~DocumentFrequencyScale()
 
 void DocumentFrequencyScale::update()
 {
-    // Refreshes the copy in place: the scale keeps the pointer it was given.
-    windowSession()->scaleSession().linLogConverter(rulerAxisIndex());
+    // The display mode may have changed the first view since the scale was made. The session
+    // refreshes its copy of the axis in place.
+    setAxisIndex(m_spectrumBelow ? 1 : windowSession()->primaryFrequencyAxis());
     updateRange(axisLength);
     FreqViewFrequencyScale::update();
 }

@@ -16,5 +16,8 @@ DocumentSpectrogramView::~DocumentSpectrogramView()
 void DocumentSpectrogramView::onResize(int width, int height)
 {
     windowSession()->layoutSpectrogram(width, height);
+    // A frequency axis that changed its orientation changes the painter and the drawing.
+    if (isFrequencyVertical() != frequencyAxis().isInverted())
+        applyOptions();
     FrequencyViewSpectrogram::onResize(width, height);
 }

@@ -22,9 +22,10 @@ DocumentSpectrumView::~DocumentSpectrumView()
 
 void DocumentSpectrumView::onResize(int width, int height)
 {
-    // The frequency axis runs along the height while it is vertical.
-    const bool vertical = windowSession()->frequencyAxis(1).isInverted();
-    windowSession()->layoutSpectrum(vertical ? height : width, vertical);
+    windowSession()->layoutSpectrum(width, height);
+    // A frequency axis that changed its orientation changes the painter and the drawing.
+    if (isFrequencyVertical() != frequencyAxis().isInverted())
+        applyOptions();
     FrequencyViewSpectrum::onResize(width, height);
 }
 

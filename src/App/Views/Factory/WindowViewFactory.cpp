@@ -144,8 +144,9 @@ RhiChildWindow* WindowViewFactory::createFrequencyScale(FileSession& session, Mu
     std::shared_ptr<WindowViewSession> shared = sessionFor(session);
     if (!shared)
         return nullptr;
-    // The scale of the spectrogram's frequency axis.
-    return new DocumentFrequencyScale(std::move(shared), 0, pane, item);
+    // Layout item 0 is the scale of the first view's frequency axis, item 1 that of the spectrum
+    // below the spectrogram (the spectrum's horizontal axis beside a vertical spectrogram).
+    return new DocumentFrequencyScale(std::move(shared), item == 1, pane, item);
 }
 
 RhiChildWindow* WindowViewFactory::createFreqViewTimeScale(

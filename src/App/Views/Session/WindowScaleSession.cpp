@@ -74,6 +74,11 @@ void WindowScaleSession::refreshWindows()
     m_window.updateViews();
 }
 
+void WindowScaleSession::setPointerShape(int shape)
+{
+    m_window.setPointerShape(shape);
+}
+
 LinLogConverter* WindowScaleSession::linLogConverter(int axisIndex)
 {
     const int index = axisIndex == 1 ? 1 : 0;

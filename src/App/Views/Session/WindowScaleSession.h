@@ -31,6 +31,7 @@ public:
     // A scale under the pointer shows its readout; none (the pointer left) clears the fields.
     void statusbarChanged(QObject* source) override;
     void refreshWindows() override;
+    void setPointerShape(int shape) override;
 
     // FrequencyScaleSession. The converter handed out is a copy of the window's axis, read again
     // on each call; changes reach the window through commitFrequencyRange.

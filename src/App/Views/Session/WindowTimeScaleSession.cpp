@@ -59,6 +59,11 @@ void WindowTimeScaleSession::refreshWindows()
     m_window.updateViews();
 }
 
+void WindowTimeScaleSession::setPointerShape(int shape)
+{
+    m_window.setPointerShape(shape);
+}
+
 TimeRulerEventManager* WindowTimeScaleSession::eventManager()
 {
     return &m_window.eventManager();

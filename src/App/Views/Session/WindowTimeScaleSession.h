@@ -31,6 +31,7 @@ public:
     HoverCursorInfo* hoverReadout() override;
     void statusbarChanged(QObject* source) override;
     void refreshWindows() override;
+    void setPointerShape(int shape) override;
 
     // TimeScaleSession
     const FrameNumberFormatter* frameNumberFormatter() override;

@@ -14,12 +14,14 @@
 #include "Guides/Sliders/Data/SliderData.h"
 #include "Markers/Timeline/TimeRulerMarkers.h"
 #include "Rhi/Panes/RhiChildWindow.h"
+#include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Analyzer/AnalyzerDisplayMode.h"
 #include "Settings/Analyzer/AnalyzerDisplayType.h"
 #include "Settings/Options/KalventGraphOptions.h"
 #include "Views/Frequency/View/FrequencyView.h"
+#include "Widgets/Cursors/UICursor.h"
 #include "Widgets/Drawing/DeviceContextQt.h"
 
 #include <algorithm>
@@ -45,9 +47,9 @@ WindowViewSession::WindowViewSession(SessionHandle& handle)
     };
     const Options::AnalyzerData& analysis = options().analyzerData;
     m_record.setColorMapRange(analysis.colorMapTop, analysis.colorMapRange);
-    // The frequency views show frequency upwards.
+    // The frequency views show frequency upwards, or to the right, as the window layout says.
     FileSessionViewData& data = m_handle.viewData();
-    data.drawTables.setFrequencyAxisFlags(true, true);
+    data.drawTables.setFrequencyAxisFlags(primaryFrequencyVertical(), options().windowLayout.spectrumFrequencyVertical);
     // The event manager brings the wave views' models up to date with the rest.
     m_waveSession = std::make_unique<WindowWaveSession>(*this);
     WindowWaveSession& waves = *m_waveSession;
@@ -356,23 +358,42 @@ void WindowViewSession::setVisibleFrames(FrameRange frames)
     updateViews();
 }
 
+bool WindowViewSession::primaryFrequencyVertical()
+{
+    // The first view draws the spectrum in the spectrum-only mode.
+    const Options::KalventGraphOptions& o = options();
+    return o.analyzerDisplayMode == 1 ? o.windowLayout.spectrumFrequencyVertical
+                                      : o.windowLayout.spectrogramFrequencyVertical;
+}
+
+int WindowViewSession::primaryFrequencyAxis()
+{
+    return options().analyzerDisplayMode == 1 ? 1 : 0;
+}
+
 void WindowViewSession::layoutSpectrogram(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;
+    // A vertical frequency axis runs along the height and time along the width; a horizontal one
+    // the other way round, time running downwards.
+    const bool vertical = primaryFrequencyVertical();
+    const int frequencyPixels = vertical ? height : width;
     FileSessionViewData& data = m_handle.viewData();
-    if (data.drawTables.axis(0).pixelLength() != height || !data.drawTables.axis(0).isInverted()) {
-        data.drawTables.setFrequencyAxisPixels(height, true, 0);
+    if (data.drawTables.axis(0).pixelLength() != frequencyPixels || data.drawTables.axis(0).isInverted() != vertical) {
+        data.drawTables.setFrequencyAxisPixels(frequencyPixels, vertical, 0);
         m_record.requestUpdate(FreqViewRequestRecord::kFullRecompute);
     }
-    m_columns = width;
+    m_columns = vertical ? width : height;
     data.laidOut = true;
     layoutRecord();
     updateViews();
 }
 
-void WindowViewSession::layoutSpectrum(int length, bool frequencyVertical)
+void WindowViewSession::layoutSpectrum(int width, int height)
 {
+    const bool frequencyVertical = options().windowLayout.spectrumFrequencyVertical;
+    const int length = frequencyVertical ? height : width;
     if (length <= 0)
         return;
     m_handle.viewData().drawTables.setFrequencyAxisPixels(length, frequencyVertical, 1);
@@ -604,6 +625,16 @@ std::unique_ptr<DeviceContext> WindowViewSession::makeDrawingContext(const LinLo
 int WindowViewSession::sampleRate() const
 {
     return m_handle.document().analysisSource().getSampleRate();
+}
+
+const FrameNumberFormatter* WindowViewSession::timeFormatter() const
+{
+    return &m_handle.document().frameNumberFormatter();
+}
+
+void WindowViewSession::setPointerShape(int shape)
+{
+    setWindowUICursor(RhiMdiParentWindow::instance(), shape);
 }
 
 HoverCursorInfo* WindowViewSession::hoverReadout()

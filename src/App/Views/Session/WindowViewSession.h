@@ -96,10 +96,15 @@ public:
     void detachView(RhiChildWindow* view);
     // The first frequency view of the window; null when it shows none.
     FrequencyView* frequencyView() const;
-    // The spectrogram is width columns wide and height pixels high (device pixels); the spectrum
-    // view's frequency axis is length pixels long.
+    // The first frequency view (the spectrogram, or the spectrum alone) and the spectrum beside it
+    // are width by height device pixels: their frequency axes take the orientation the window
+    // layout gives them, and the spectrogram's columns the extent along its time axis.
     void layoutSpectrogram(int width, int height);
-    void layoutSpectrum(int length, bool frequencyVertical);
+    void layoutSpectrum(int width, int height);
+    // Whether the first frequency view's frequency axis runs upwards (else to the right).
+    bool primaryFrequencyVertical();
+    // The frequency axis of the first frequency view: 1 when the spectrum shows alone, else 0.
+    int primaryFrequencyAxis();
     // The analysis frame: the analysis cursor when set, else the playback cursor.
     int32_t analysisFrame() const;
     // The analysis cursor the wave view, the time ruler or a time scale placed; -1 for none.
@@ -184,6 +189,10 @@ public:
     void setHoverFrequency(double frequency) override;
     void bumpUpdateGeneration() override;
     HoverCursorInfo* hoverReadout() override;
+    // The document's formatter: the readouts write times as the time scales label them.
+    const FrameNumberFormatter* timeFormatter() const override;
+    // Over the graph window, which all views of the documents share.
+    void setPointerShape(int shape) override;
 
 private:
     // FreqViewRangeThreadListener and SpectrumUpdateUIListener: new columns or a new spectrum.

@@ -3,6 +3,7 @@
 #include "Analysis/Updates/TimeRulerEventManager.h"
 #include "App/Views/Session/WindowViewSession.h"
 #include "AudioFiles/Formats/AudioFormatCodes.h"
+#include "AudioFiles/Formats/FrameNumberFormatter.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "AudioFiles/Store/NoteSliderLines.h"
 #include "Core/Listeners/CustomUIListenerList.h"
@@ -412,7 +413,8 @@ bool WindowWaveSession::hasViewListener() const
 
 QString WindowWaveSession::formatHoverTime(double seconds) const
 {
-    return QString::number(seconds, 'f', 3) + QStringLiteral(" s");
+    // As the time scales and the other views write it: the document's formatter, two decimals.
+    return m_window.handle().document().frameNumberFormatter().formatText(2, true, seconds);
 }
 
 void WindowWaveSession::addFileMarkerListener(FileMarkerListener* listener)
@@ -536,12 +538,7 @@ QWidget* WindowWaveSession::toolTipWidget() const
 void WindowWaveSession::setPointerShape(int shape)
 {
     // The views share the graph window's pointer: a shape holds until a view sets another.
-    RhiMdiParentWindow* graph = RhiMdiParentWindow::instance();
-    if (!graph)
-        return;
-    const QCursor cursor = uiCursor(shape);
-    if (graph->cursor().shape() != cursor.shape())
-        graph->setCursor(cursor);
+    setWindowUICursor(RhiMdiParentWindow::instance(), shape);
 }
 
 LaneHeaderTarget* WindowWaveSession::laneHeaderTarget()

@@ -1,5 +1,6 @@
 #include "Views/Frequency/Ranged/RangedViewBase.h"
 
+#include "Rhi/Panes/MultiRhiWindow.h"
 #include "Rhi/Panes/RhiChildWindowInput.h"
 #include "Views/Frequency/Ranged/RangedViewSession.h"
 #include "Views/Frequency/Request/FreqViewRequestRecord.h"
@@ -74,6 +75,12 @@ void RangedViewBase::setHoverPosition(QPoint p, bool moveAnalysisCursor, bool wi
     }
     if (moveAnalysisCursor)
         setAnalysisCursorPixel(p.x());
+}
+
+void RangedViewBase::takeOverPress()
+{
+    if (MultiRhiWindow* owner = pane())
+        owner->childTakesPress(this);
 }
 
 void RangedViewBase::startInputTimer()

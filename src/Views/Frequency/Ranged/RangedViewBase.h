@@ -67,6 +67,9 @@ public:
 
 protected:
     void setCursorPixel(double pixel) { m_cursorPixel = pixel; }
+    // beginDragSelect's first step: the pane's parent view hands this view the rest of the press
+    // (its moves and its release), which began in another child.
+    void takeOverPress();
 
 private:
     RangedViewSession* m_session;

@@ -230,37 +230,7 @@ FrequencyFilterData* FrequencyView::drawnFilters()
 void FrequencyView::setPointerShape(int id)
 {
     m_pointerShape = id;
-    MultiRhiWindow* owner = pane();
-    QWindow* window = owner ? owner->window() : nullptr;
-    if (!window)
-        return;
-    switch (id) {
-    case 1:
-        window->setCursor(Qt::SizeVerCursor);
-        break;
-    case 2:
-        window->setCursor(Qt::SizeHorCursor);
-        break;
-    case 4:
-        window->setCursor(Qt::SplitVCursor);
-        break;
-    case 5:
-        window->setCursor(Qt::SplitHCursor);
-        break;
-    case 10:
-        window->setCursor(Qt::PointingHandCursor);
-        break;
-    case 11:
-        window->setCursor(Qt::SizeAllCursor);
-        break;
-    case 12:
-        // The pen of the transcription tool: a cross on this platform.
-        window->setCursor(Qt::CrossCursor);
-        break;
-    default:
-        window->unsetCursor();
-        break;
-    }
+    frequencySession()->setPointerShape(id);
 }
 
 void FrequencyView::retirePainter()
@@ -420,6 +390,7 @@ void FrequencyView::beginDragSelect(QPoint p, int mode)
     GuiControllerQt* c = controller();
     if (!c)
         return;
+    takeOverPress();
     c->setMousePosition(p);
     if (mode == 1) {
         FrequencyViewSession& s = *frequencySession();

@@ -85,6 +85,9 @@ public:
     virtual void removeFileMarkerListener(FileMarkerListener* listener) { (void)listener; }
     // The window's hover readout, which the status bar shows; null without one.
     virtual HoverCursorInfo* hoverReadout() { return nullptr; }
+    // The pointer's shape by cursor id (0 the normal cursor): the views of the window share one
+    // pointer, and a shape holds until a view asks for another. The base session shows none.
+    virtual void setPointerShape(int shape) { (void)shape; }
 
     // Engine operations.
     // Zooms time around seconds by a wheel delta (120 a notch, 1.1 each) with the pointer at

@@ -188,7 +188,7 @@ public:
     // The container's rectangle in window device pixels.
     QRect containerRect() const;
     // Gives the forwarding state its target without switching to it.
-    void deferToChildWindow(RhiChildWindow* child);
+    void deferToChildWindow(RhiChildWindow* child) override;
     // The outer rectangle of the spectrum view; (0, 0, -1, -1) without one.
     QRect spectrumViewRect() const;
 

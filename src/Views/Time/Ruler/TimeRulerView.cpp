@@ -134,6 +134,7 @@ void TimeRulerView::createStates(GuiControllerQt& controller)
 void TimeRulerView::beginDragSelect(QPoint p, int mode)
 {
     GuiControllerQt& controller = static_cast<WaveViewInputHandler*>(input())->controller();
+    takeOverPress();
     controller.setMousePosition(p);
     if (mode == 0) {
         controller.setState(5);

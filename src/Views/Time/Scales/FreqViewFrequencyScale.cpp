@@ -93,6 +93,13 @@ double FreqViewFrequencyScale::positionOf(double frequency) const
     return horizontal ? pixel : converter->firstPixel() + converter->pixelLength() - 1.0 - pixel;
 }
 
+void FreqViewFrequencyScale::setAxisIndex(int index)
+{
+    axisIndex = index;
+    converter = converterOf(frequencyScaleSession, index);
+    tickPainter.frequencyConverter = converter;
+}
+
 void FreqViewFrequencyScale::updateRange(int length)
 {
     if (!converter)

@@ -30,6 +30,8 @@ public:
     ~FreqViewFrequencyScale() override;
 
     void invalidate() { update(); }
+    // Binds the scale to another of the window's frequency axes (the window's views changed).
+    void setAxisIndex(int index);
     void onToneGeneratorChanged(int value) override;
 
     // GestureView.

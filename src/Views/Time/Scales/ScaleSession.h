@@ -44,4 +44,7 @@ public:
     virtual void statusbarChanged(QObject* source) = 0;
     // Rulers changed: the document's windows redraw them.
     virtual void refreshWindows() = 0;
+    // The pointer's shape by cursor id (0 the normal cursor), shared with the window's views; a
+    // shape holds until a view or scale asks for another. The base session shows none.
+    virtual void setPointerShape(int shape) { (void)shape; }
 };

@@ -133,6 +133,13 @@ QPoint ScaleWindow::pressPosition()
     return inputController().pressPosition();
 }
 
+void ScaleWindow::setPointerShape(int id)
+{
+    shownPointerShape = id;
+    if (session)
+        session->setPointerShape(id);
+}
+
 void ScaleWindow::customUIChanged()
 {
     verticalText = layout().useVerticalScaleText;

@@ -108,6 +108,10 @@ public:
     GuiControllerQt& inputController();
     // Where the current drag was pressed (or re-anchored), as the controller keeps it.
     QPoint pressPosition();
+    // The pointer's shape over the scale by cursor id (6 and 7 open hand, 8 and 9 closed hand,
+    // 1 and 2 resize, 5 split), through the session; the last one asked for.
+    void setPointerShape(int id);
+    int pointerShape() const { return shownPointerShape; }
 
     ScaleSession* scaleSession() const { return session; }
     const ScaleTickPainter& painterOfTicks() const { return tickPainter; }
@@ -156,4 +160,5 @@ private:
     void followScale();
 
     bool m_bitmapValid = false;
+    int shownPointerShape = 0;
 };

@@ -15,6 +15,29 @@
 
 namespace ScaleWindowStates {
 
+namespace {
+
+// Pointer shapes (cursor ids): the open hand over a scale that drags, the closed hand while it is
+// dragged, a resize shape across the axis over a ruler, the split shape over a selection edge.
+int openHand(const ScaleWindow& window)
+{
+    return window.isHorizontal() ? 6 : 7;
+}
+
+int closedHand(const ScaleWindow& window)
+{
+    return window.isHorizontal() ? 8 : 9;
+}
+
+int rulerShape(const ScaleWindow& window)
+{
+    return window.isHorizontal() ? 2 : 1;
+}
+
+constexpr int kSelectionEdgeShape = 5;
+
+} // namespace
+
 ScaleWindowState::ScaleWindowState(GuiControllerQt* controller, ScaleWindow* window)
     : GuiState(controller)
     , window(window)
@@ -43,10 +66,11 @@ bool SWWaitState::onMousePress(int modifiers, QPoint p)
 
 bool SWWaitState::onMouseMove(int modifiers, QPoint p)
 {
-    (void)modifiers;
     if (!window->isInsideAxis(p))
         return false;
     window->setHoverValueAt(p);
+    if (window->acceptsDrag(modifiers, p))
+        window->setPointerShape(openHand(*window));
     if (window->hoverNeedsHoverCursorOption() && !Options::KalventGraphOptions::global().enableHoverCursor) {
         window->afterHover();
         return true;
@@ -80,6 +104,7 @@ bool SWWaitState::onWheel(int modifiers, int delta, QPoint p)
 
 void SWMoveState::enterState()
 {
+    window->setPointerShape(closedHand(*window));
     scrolling = false;
     window->dragging = true;
     window->beginDrag();
@@ -155,6 +180,7 @@ bool AmplitudeScaleWaitState::onMouseMove(int modifiers, QPoint p)
 {
     if (scale->isInsideAxis(p) && rulerAt(p)) {
         scale->clearUICursor();
+        scale->setPointerShape(rulerShape(*scale));
         return true;
     }
     return SWWaitState::onMouseMove(modifiers, p);
@@ -168,6 +194,7 @@ AmplitudeScaleMoveRulerState::AmplitudeScaleMoveRulerState(GuiControllerQt* cont
 
 void AmplitudeScaleMoveRulerState::enterState()
 {
+    scale->setPointerShape(rulerShape(*scale));
     removing = false;
     valueAtEntry = scale->grabbedRuler ? scale->grabbedRuler->value : 0.0;
     ScaleSession* session = scale->scaleSession();
@@ -230,6 +257,7 @@ bool FreqScaleWaitState::onMouseMove(int modifiers, QPoint p)
 {
     if (scale->isInsideAxis(p) && rulerAt(p)) {
         scale->clearUICursor();
+        scale->setPointerShape(rulerShape(*scale));
         return true;
     }
     return SWWaitState::onMouseMove(modifiers, p);
@@ -243,6 +271,7 @@ FreqScaleMoveRulerState::FreqScaleMoveRulerState(GuiControllerQt* controller, Fr
 
 void FreqScaleMoveRulerState::enterState()
 {
+    scale->setPointerShape(rulerShape(*scale));
     rulerList = scale->rulers();
     frequencyAtEntry = scale->grabbedRuler ? scale->grabbedRuler->value : 0.0;
     removing = false;
@@ -324,6 +353,7 @@ bool FreqViewTimeScaleWaitState::onMouseMove(int modifiers, QPoint p)
 {
     RangedViewBase* view = scale->view();
     if (view && view->isNearSelectionEdge(viewPosition(modifiers, p))) {
+        scale->setPointerShape(kSelectionEdgeShape);
         if (TimeScaleSession* session = scale->timeSession())
             session->setHoverFrame(-1);
         scale->clearHoverPosition();

@@ -56,6 +56,7 @@ void WaveView::beginDragSelect(QPoint p, int mode)
 {
     auto* handler = static_cast<WaveViewInputHandler*>(input());
     GuiControllerQt& controller = handler->controller();
+    takeOverPress();
     controller.setMousePosition(p);
     if (mode == 1) {
         WaveViewSession& session = waveSession();

@@ -95,6 +95,24 @@ TEST_F(ScaleStates, HoverReachesTheStatusBarAndTheOtherViews)
     EXPECT_EQ(session.broadcasts.back().flags, 2);
 }
 
+TEST_F(ScaleStates, ThePointerShowsTheHandsOnTheAxisAndTheResizeShapeOnARuler)
+{
+    // Cursor ids of the vertical scale: 7 open hand, 9 closed hand, 1 vertical resize.
+    move(QPoint(10, 100));
+    EXPECT_EQ(scale->pointerShape(), 7);
+    press(QPoint(10, 100));
+    EXPECT_EQ(scale->pointerShape(), 9);
+    release(QPoint(10, 100));
+    session.rulers.addFreeRuler(float(scale->valueAt(QPoint(10, 60))));
+    move(QPoint(10, 61));
+    EXPECT_EQ(scale->pointerShape(), 1);
+    move(QPoint(10, 120));
+    EXPECT_EQ(scale->pointerShape(), 7);
+    press(QPoint(10, 60));
+    EXPECT_EQ(scale->pointerShape(), 1) << "while the ruler is dragged";
+    release(QPoint(10, 60));
+}
+
 TEST_F(ScaleStates, WheelOutsideTheAxisIsNotConsumed)
 {
     options.maxAmplitude = 0.5;
