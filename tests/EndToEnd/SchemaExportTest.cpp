@@ -135,6 +135,8 @@ TEST_F(SchemaExport, AProfileExportStartsInDocumentsRefusesTheProgramsFolderAndA
 
     // The program's own folder is refused, and the dialog asks again.
     const fs::path refused = programFolder() / "Refused.tqxp";
+    // A run that failed before may have left one there.
+    fs::remove(refused);
     ASSERT_TRUE(typeAndSave(refused));
     EXPECT_TRUE(answerBox("Invalid Location", "Please choose another location, such as your Documents folder.", "OK"));
     EXPECT_FALSE(fs::exists(refused));
