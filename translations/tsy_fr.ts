@@ -9082,7 +9082,7 @@ Veuillez choisir un autre dossier.</translation>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>Le fichier %1 existe déjà
-Voulez-vous l'écraser ?</translation>
+Voulez-vous l&apos;écraser ?</translation>
     </message>
 </context>
 <context>
