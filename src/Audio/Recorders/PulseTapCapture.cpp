@@ -115,8 +115,8 @@ int PulseTapCapture::start(const std::string& clockSource, int sampleRate, int b
         pa_threaded_mainloop_wait(m_loop);
     }
     if (error == 0) {
-        const pa_sample_spec spec { PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(sampleRate), kChannels };
-        m_clock = pa_stream_new(m_context, "Tonaspect output capture", &spec, nullptr);
+        const pa_sample_spec format { PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(sampleRate), kChannels };
+        m_clock = pa_stream_new(m_context, "Tonaspect output capture", &format, nullptr);
         if (!m_clock) {
             error = pa_context_errno(m_context);
         } else {
@@ -266,8 +266,8 @@ void PulseTapCapture::addTap(const pa_sink_input_info& info)
     auto tap = std::make_unique<Tap>();
     tap->sink = info.sink;
     tap->ring.assign(static_cast<size_t>(std::max(m_rate, m_blockFrames * kAheadBlocks * 2) * kChannels), 0.0f);
-    const pa_sample_spec spec { PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(m_rate), kChannels };
-    tap->stream = pa_stream_new(m_context, "Tonaspect output capture", &spec, nullptr);
+    const pa_sample_spec format { PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(m_rate), kChannels };
+    tap->stream = pa_stream_new(m_context, "Tonaspect output capture", &format, nullptr);
     if (!tap->stream)
         return;
     pa_stream_set_state_callback(
