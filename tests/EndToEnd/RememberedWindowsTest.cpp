@@ -195,6 +195,20 @@ TEST_F(RememberedWindowViews, EachWindowComesBackAtItsOwnTimeRange)
         ASSERT_NEAR(view.value("spectrogramStartSec").toDouble(), ranges[i].start, 0.05) << remote.lastReply();
     }
     remote.result("app.waitIdle");
+    // A window laid out only after its view was set shows that view too.
+    for (size_t i = 0; i < 2; ++i) {
+        QJsonObject view;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                view = remote.result("view.get", { { "session", sessions[i] } });
+                return view.value("timePixels").toInt() > 0;
+            },
+            Deadlines::reaction))
+            << "window " << i + 1 << " is not laid out: " << remote.lastReply();
+        EXPECT_NEAR(view.value("spectrogramStartSec").toDouble(), ranges[i].start, 0.05)
+            << remote.lastReply();
+        EXPECT_NEAR(view.value("spectrogramEndSec").toDouble(), ranges[i].end, 0.05) << remote.lastReply();
+    }
     ASSERT_TRUE(choose("File", "Exit")) << describeWindows();
     ASSERT_TRUE(waitForExit()) << describeWindows();
 

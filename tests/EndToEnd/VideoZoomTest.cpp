@@ -1,18 +1,22 @@
 // The mouse wheel over the video zooms the picture; the zoom is how the clip is looked at, not an
 // edit of it: the document stays unmodified, the program quits without asking to save, and the
-// clip opens again at the zoom it was left at ("Video zoom and pan are always remembered").
+// clip opens again at the zoom it was left at ("Video zoom and pan are always remembered"). A
+// remote client's view.set zooms, moves and turns the picture as well.
 #include "RemoteProgramTest.h"
 
 #include "Pictures.h"
 #include "Polling.h"
 
 #include <QImage>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRect>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -139,6 +143,51 @@ TEST_F(VideoZoom, TheWheelZoomsWithoutAnEditAndTheZoomIsRemembered)
     EXPECT_TRUE(waitUntil([&] { return std::abs(videoZoom() - left) < 1e-6; }, Deadlines::reaction))
         << "the clip opens at the zoom " << videoZoom() << ", not " << left;
     EXPECT_FALSE(modified()) << remote.lastReply();
+}
+
+TEST_F(VideoZoom, ViewSetZoomsMovesAndTurnsThePicture)
+{
+    const std::string clip = writeClip(world().folder());
+    ASSERT_FALSE(clip.empty()) << "ffmpeg made no clip";
+    ASSERT_NO_FATAL_FAILURE(openClip(clip));
+    const QImage fitted = picture("fitted");
+    const QRect fittedRed = areaOf(fitted, red);
+    const QRect fittedBlue = areaOf(fitted, blue);
+    ASSERT_FALSE(fittedRed.isEmpty() || fittedBlue.isEmpty()) << "the video does not show; see fitted.png";
+    ASSERT_LT(fittedRed.center().x(), fittedBlue.center().x()) << "see fitted.png";
+
+    struct Case {
+        const char* name;
+        QJsonObject view;
+        const char* expected;
+        std::function<bool(const QRect& red, const QRect& blue)> shows;
+    };
+    const Case cases[] = {
+        // The frame keeps its size: a zoomed picture shows its middle wider.
+        { "zoomed", { { "videoZoom", 2.0 } }, "both halves, wider",
+            [&](const QRect& r, const QRect& b) {
+                return r.width() > fittedRed.width() * 5 / 4 && b.width() > fittedBlue.width() * 5 / 4;
+            } },
+        { "left", { { "videoZoom", 2.0 }, { "videoCenterX", 0.25 } }, "mostly the red half",
+            [&](const QRect& r, const QRect& b) {
+                return r.width() > fittedRed.width() * 3 / 2 && b.width() < r.width() / 2;
+            } },
+        { "turned", { { "videoZoom", 1.0 }, { "videoCenterX", 0.5 }, { "videoRotation", 90.0 } },
+            "the halves one above the other",
+            [&](const QRect& r, const QRect& b) {
+                return !r.isEmpty() && !b.isEmpty()
+                    && std::abs(r.center().y() - b.center().y()) > std::abs(r.center().x() - b.center().x());
+            } },
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(remote.result("view.set", c.view).isEmpty()) << c.name << ": " << remote.lastReply();
+        QImage shown;
+        EXPECT_TRUE(Pictures::waitForSettled([&] { return grabMainWindow(c.name); },
+            [&](const QImage& window) { return c.shows(areaOf(window, red), areaOf(window, blue)); }, shown))
+            << c.name << ": the picture does not show " << c.expected << "; see fitted.png and " << c.name
+            << ".png";
+    }
+    EXPECT_FALSE(modified()) << "a view change marked the document modified: " << remote.lastReply();
 }
 
 } // namespace

@@ -263,8 +263,23 @@ void FileSessionImplementation::refreshTitles()
     }
 }
 
+void FileSessionImplementation::setVideoFraming(const VideoFraming& framing, bool update)
+{
+    m_videoFraming = framing;
+    if (update)
+        refreshVideoViews();
+}
+
+void FileSessionImplementation::refreshVideoViews()
+{
+    for (SessionHandle* window : m_windows) {
+        if (window->viewData().refreshVideoView)
+            window->viewData().refreshVideoView();
+    }
+}
+
 void FileSessionImplementation::setVideoOrientation(
-    bool setRotation, double rotation, bool setMirror, bool mirror)
+    bool setRotation, double rotation, bool setMirror, bool mirror, bool update)
 {
     const double oldRotation = m_videoRotation;
     const int oldMirror = m_videoMirror;
@@ -274,6 +289,8 @@ void FileSessionImplementation::setVideoOrientation(
         m_videoMirror = mirror ? 1 : 0;
     if (m_videoRotation != oldRotation || m_videoMirror != oldMirror)
         setModified();
+    if (update)
+        refreshVideoViews();
 }
 
 // Loading.

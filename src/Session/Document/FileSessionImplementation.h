@@ -166,11 +166,14 @@ public:
         double centerY = 0.5;
     };
     const VideoFraming& videoFraming() const { return m_videoFraming; }
-    void setVideoFraming(const VideoFraming& framing) { m_videoFraming = framing; }
+    // With update, the video view of every window of the document shows the new framing (a view
+    // that changed the framing itself shows it already).
+    void setVideoFraming(const VideoFraming& framing, bool update = false);
     double videoRotationValue() const { return m_videoRotation; }
     int videoMirrorValue() const { return m_videoMirror; }
-    // Only the parts whose flag is set change.
-    void setVideoOrientation(bool setRotation, double rotation, bool setMirror, bool mirror);
+    // Only the parts whose flag is set change; update as for the framing.
+    void setVideoOrientation(
+        bool setRotation, double rotation, bool setMirror, bool mirror, bool update = false);
 
     // The primary store holds video, or the document counts as holding the video pasted into it
     // before a video file arrives (the engine marks a new document so while its copy source
@@ -676,6 +679,7 @@ private:
     // The sliders a new document starts with; none without a slider maker.
     std::unique_ptr<NoteSliderPart> newDocumentSliders() const;
     void applyFileFormat();
+    void refreshVideoViews();
     FileManager* trackStore(int track) const;
     int lanesPerTrack(const FileManager& store) const;
     // True when the selection changed the track's channel format.

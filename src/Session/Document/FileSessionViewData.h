@@ -103,6 +103,8 @@ public:
     // Set by the window's video: its player shows the frame at the window's cursor again, after a
     // stored view was applied to the window while another one is active.
     std::function<void()> resyncVideo;
+    // Set by the window's video: its view shows the document's framing and orientation again.
+    std::function<void()> refreshVideoView;
     // Set by the window's views, and called by the window's pane on the render thread while the
     // main thread waits for the frame's synchronisation: selectionColumns gives the selection's
     // start and end in pixel columns of the wave view (from its left edge), after setting the wave

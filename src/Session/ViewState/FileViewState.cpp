@@ -72,8 +72,8 @@ void FileViewState::applyToWindow(SessionHandle& window, int flags) const
 {
     FileSessionImplementation& document = window.document();
     if (flags & ApplyVideo) {
-        document.setVideoFraming({ videoZoom, videoCenterX, videoCenterY });
-        document.setVideoOrientation(hasRotation, rotation, hasMirror, mirror);
+        document.setVideoFraming({ videoZoom, videoCenterX, videoCenterY }, true);
+        document.setVideoOrientation(hasRotation, rotation, hasMirror, mirror, true);
     }
     if (!(flags & ApplyTimes))
         return;

@@ -214,6 +214,42 @@ TEST_F(ApplyViewTest, CaptureAndApplyRoundTripIncludingTheVideo)
     EXPECT_EQ(window->videoMirroring(), 1);
 }
 
+// The video of a view shows in the video view of each window of the document, which reads the
+// framing and orientation once they are stored; times alone leave the video views as they are.
+TEST_F(ApplyViewTest, TheVideoShowsInTheVideoViewOfEveryWindow)
+{
+    SessionHandle* window = fifteenSeconds();
+    ASSERT_NE(window, nullptr);
+    SessionHandle* other = active();
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other, window);
+    ASSERT_EQ(&other->document(), &window->document());
+    std::vector<double> zooms;
+    std::vector<double> rotations;
+    for (SessionHandle* each : { window, other }) {
+        each->viewData().refreshVideoView = [&, each] {
+            zooms.push_back(each->document().videoFraming().zoom);
+            rotations.push_back(each->videoRotation());
+        };
+    }
+    FileViewState view;
+    view.captureFromWindow(*window);
+    view.videoZoom = 2.5;
+    view.hasRotation = true;
+    view.rotation = 90.0;
+
+    view.applyToWindow(*window, FileViewState::ApplyTimes);
+    EXPECT_TRUE(zooms.empty());
+    view.applyToWindow(*window, FileViewState::ApplyVideo);
+    // The framing and the orientation each update both windows.
+    ASSERT_EQ(zooms.size(), 4u);
+    EXPECT_EQ(zooms, std::vector<double>(4, 2.5));
+    EXPECT_EQ(rotations.back(), 90.0);
+    EXPECT_NE(rotations.front(), 90.0) << "the framing came first";
+    for (SessionHandle* each : { window, other })
+        each->viewData().refreshVideoView = {};
+}
+
 TEST_F(ApplyViewTest, OnlyASpectrogramRangeOtherThanTheOneShownMovesTheViews)
 {
     SessionHandle* window = fifteenSeconds();

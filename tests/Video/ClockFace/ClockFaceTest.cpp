@@ -19,7 +19,10 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -35,19 +38,31 @@ public:
     bool isCancelled() const override { return m_cancelAfter >= 0 && progressCalls >= m_cancelAfter; }
     bool setProgress(double value, double maximum) override
     {
+        progressStarts.push_back(std::chrono::steady_clock::now());
         ++progressCalls;
         percents.push_back(value * 100.0 / maximum);
         // A slow display: every frame takes at least this long, however fast the machine.
         if (m_sleepMs > 0)
             QThread::msleep(m_sleepMs);
+        progressEnds.push_back(std::chrono::steady_clock::now());
         return !isCancelled();
     }
-    void setDetail(const QString& text) override { details << text; }
+    void setDetail(const QString& text) override
+    {
+        details << text;
+        // The encode reports the rate before the frame's percentage.
+        detailFrames.push_back(progressCalls + 1);
+    }
     void finish(bool) override { }
 
     QStringList lines;
     QStringList details;
+    // The frames handed over when each detail came.
+    std::vector<int> detailFrames;
     std::vector<double> percents;
+    // When each percentage came and when the listener gave the encode back.
+    std::vector<std::chrono::steady_clock::time_point> progressStarts;
+    std::vector<std::chrono::steady_clock::time_point> progressEnds;
     int progressCalls = 0;
 
 private:
@@ -176,30 +191,65 @@ TEST_P(ClockFaceEncodeTest, LeadInThenEveryFrameInOrder)
     EXPECT_EQ(frameCodes(path), expected);
 }
 
-// After a real run whose frames each take at least 50 ms: the rate shows once a second has
-// passed, and it can never exceed 20 fps (a loaded machine only lowers it).
+// After a real run whose frames each take at least 50 ms once handed over: the rate shows once a
+// second has passed, as the frames handed over since the last report in the time that passed. The
+// encode reads its clock between giving frame k to the listener and getting frame k - 1 back (its
+// start between the call and frame 1), so the listener's own clock brackets each of its readings;
+// a loaded machine only widens the brackets.
 TEST_P(ClockFaceEncodeTest, RateShowsOnceASecondHasPassed)
 {
+    using Clock = std::chrono::steady_clock;
     TestSupport::TempDir dir;
     const ClockFaceRenderer renderer(640, 360, 10, 2, 0.5);
     QVideoWriter writer;
     ASSERT_TRUE(writer.openFile(QString::fromStdString(dir.file("rate.mp4").string()), 640, 360,
         QMediaRecorder::HighQuality, QMediaFormat::VideoCodec::H264, false, 10));
     RecordingListener listener(-1, 50);
+    const Clock::time_point called = Clock::now();
     ASSERT_TRUE(encodeClockFaceFrames(writer, renderer, 5, 20, GetParam(), &listener));
     writer.close();
-    ASSERT_FALSE(listener.details.isEmpty());
-    const QRegularExpression pattern(QStringLiteral("^(\\d+\\.\\d) fps$"));
-    for (const QString& detail : listener.details) {
-        const auto match = pattern.match(detail);
-        ASSERT_TRUE(match.hasMatch()) << detail.toStdString();
-        const double rate = match.captured(1).toDouble();
-        EXPECT_GT(rate, 0.0) << detail.toStdString();
-        EXPECT_LE(rate, 20.5) << detail.toStdString();
-    }
     ASSERT_EQ(listener.percents.size(), 25u);
     EXPECT_DOUBLE_EQ(listener.percents.front(), 4.0);
     EXPECT_DOUBLE_EQ(listener.percents.back(), 100.0);
+    ASSERT_FALSE(listener.details.isEmpty()) << "25 frames of 50 ms each and no rate";
+
+    // The earliest and latest moment of the encode's clock reading at frame k (0: its start).
+    const auto earliest = [&](int k) { return k <= 1 ? called : listener.progressEnds[size_t(k - 2)]; };
+    const auto latest = [&](int k) { return listener.progressStarts[size_t(std::max(k, 1) - 1)]; };
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    // The encode's whole milliseconds differ from the time between its readings by less than one.
+    const auto leastMs = [&](int from, int to) { return ms(earliest(to) - latest(from)) - 1.0; };
+    const auto mostMs = [&](int from, int to) { return ms(latest(to) - earliest(from)) + 1.0; };
+
+    const QRegularExpression pattern(QStringLiteral("^(\\d+\\.\\d) fps$"));
+    int reported = 0;
+    qsizetype next = 0;
+    for (int k = 1; k <= 25; ++k) {
+        if (next < listener.details.size() && listener.detailFrames[size_t(next)] == k) {
+            const std::string detail = listener.details[next].toStdString();
+            ++next;
+            const auto match = pattern.match(QString::fromStdString(detail));
+            ASSERT_TRUE(match.hasMatch()) << detail;
+            // The text rounds to one decimal.
+            const double low = match.captured(1).toDouble() - 0.05;
+            const double high = match.captured(1).toDouble() + 0.05;
+            const int frames = k - reported;
+            EXPECT_LE(low, frames) << detail << " at frame " << k << ": shown before a second had passed";
+            EXPECT_GE(mostMs(reported, k), 1000.0)
+                << detail << " at frame " << k << ": shown before a second had passed since frame "
+                << reported;
+            EXPECT_GE(high, frames * 1000.0 / mostMs(reported, k))
+                << detail << " for " << frames << " frames in at most " << mostMs(reported, k) << " ms";
+            if (leastMs(reported, k) > 0.0)
+                EXPECT_LE(low, frames * 1000.0 / leastMs(reported, k))
+                    << detail << " for " << frames << " frames in at least " << leastMs(reported, k) << " ms";
+            reported = k;
+        } else {
+            EXPECT_LT(leastMs(reported, k), 1000.0)
+                << "no rate at frame " << k << " though a second had passed since frame " << reported;
+        }
+    }
+    EXPECT_EQ(next, listener.details.size()) << "a rate out of the order of the frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(SerialAndPooled, ClockFaceEncodeTest, ::testing::Values(0, 1, 3));

@@ -384,9 +384,27 @@ void WindowViewSession::layoutSpectrogram(int width, int height)
         data.drawTables.setFrequencyAxisPixels(frequencyPixels, vertical, 0);
         m_record.requestUpdate(FreqViewRequestRecord::kFullRecompute);
     }
+    // A range asked of the spectrogram before its first layout (a view applied to a window whose
+    // views were not laid out yet) is shown once the layout knows the columns, unless the time
+    // line's range fitted to them is that range.
+    const double secondsPerFrame = data.timeLine().secondsPerFrame();
+    const bool asked
+        = m_columns <= 0 && secondsPerFrame > 0.0 && data.spectrogramEndSec > data.spectrogramStartSec;
+    const FrameRange askedFrames = asked
+        ? FrameRange(int32_t(std::lround(data.spectrogramStartSec / secondsPerFrame)),
+            int32_t(std::lround(data.spectrogramEndSec / secondsPerFrame)))
+        : FrameRange();
     m_columns = vertical ? width : height;
     data.laidOut = true;
     layoutRecord();
+    const FrameRange shown = m_record.visibleFrames();
+    const int32_t column = std::max<int32_t>(1, m_record.framesPerColumn);
+    if (asked
+        && (std::abs(askedFrames.start - shown.start) > column
+            || std::abs(askedFrames.end - shown.end) > column)) {
+        setVisibleFrames(askedFrames);
+        return;
+    }
     updateViews();
 }
 

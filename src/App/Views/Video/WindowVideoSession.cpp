@@ -24,11 +24,20 @@ WindowVideoSession::WindowVideoSession(SessionHandle& handle, AppEngine& engine,
 {
     m_player = std::make_unique<VideoPlayerRhi>(*this);
     m_handle.viewData().resyncVideo = [this] { m_player->resyncToCursor(); };
+    m_handle.viewData().refreshVideoView = [this] {
+        // A camera's preview keeps the orientation of the recording options.
+        if (!m_view || m_view->showsExternalContent())
+            return;
+        m_view->setRotation(videoRotation());
+        m_view->setMirrored(isVideoMirrored());
+        m_view->setViewState(videoViewState());
+    };
 }
 
 WindowVideoSession::~WindowVideoSession()
 {
     m_handle.viewData().resyncVideo = {};
+    m_handle.viewData().refreshVideoView = {};
     m_player.reset();
 }
 
