@@ -24,40 +24,6 @@ namespace {
 
 class FrequencyViewReadout : public RemoteProgramTest {
 protected:
-    // The status bar's values by their captions ("Frequency:", "Note:", ...); a field that shows
-    // nothing has no entry.
-    std::map<std::string, std::string> readout() const
-    {
-        std::map<std::string, std::string> fields;
-        const auto window = mainWindow();
-        const auto bar = window
-            ? window->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_STATUS_BAR; }, 3)
-            : std::nullopt;
-        if (!bar)
-            return fields;
-        const std::vector<Accessible> labels
-            = bar->findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_LABEL; }, 2);
-        // Each caption stands just left of its value.
-        for (const Accessible& caption : labels) {
-            const std::string text = caption.text();
-            const auto at = caption.extents();
-            if (text.empty() || text.back() != ':' || !at)
-                continue;
-            std::optional<Accessible> value;
-            int valueX = 0;
-            for (const Accessible& other : labels) {
-                const auto place = other.extents();
-                if (place && place->x > at->x && (!value || place->x < valueX)) {
-                    value = other;
-                    valueX = place->x;
-                }
-            }
-            if (value && !value->text().empty() && value->text().back() != ':')
-                fields[text] = value->text();
-        }
-        return fields;
-    }
-
     // The pointer at a screen point (a move of one pixel and back, so that the view hears a move);
     // the readout once the program has handled it.
     std::map<std::string, std::string> readoutAt(int x, int y)
@@ -65,7 +31,7 @@ protected:
         screen().moveTo(x + 1, y);
         screen().moveTo(x, y);
         remote.call("app.waitIdle");
-        return readout();
+        return statusBarFields();
     }
 
     static double hertz(const std::string& text)

@@ -29,39 +29,6 @@ const Orientation orientations[] = {
 
 class HorizontalFrequencyAxis : public RemoteProgramTest, public testing::WithParamInterface<Orientation> {
 protected:
-    // The status bar's values by their captions ("Frequency:", "Time:", ...).
-    std::map<std::string, std::string> readout() const
-    {
-        std::map<std::string, std::string> fields;
-        const auto window = mainWindow();
-        const auto bar = window
-            ? window->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_STATUS_BAR; }, 3)
-            : std::nullopt;
-        if (!bar)
-            return fields;
-        const std::vector<Accessible> labels
-            = bar->findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_LABEL; }, 2);
-        // Each caption stands just left of its value.
-        for (const Accessible& caption : labels) {
-            const std::string text = caption.text();
-            const auto at = caption.extents();
-            if (text.empty() || text.back() != ':' || !at)
-                continue;
-            std::optional<Accessible> value;
-            int valueX = 0;
-            for (const Accessible& other : labels) {
-                const auto place = other.extents();
-                if (place && place->x > at->x && (!value || place->x < valueX)) {
-                    value = other;
-                    valueX = place->x;
-                }
-            }
-            if (value && !value->text().empty() && value->text().back() != ':')
-                fields[text] = value->text();
-        }
-        return fields;
-    }
-
     // The readout with the pointer at a screen point (moved there from a pixel beside it, so
     // that the view under it hears a move).
     std::map<std::string, std::string> readoutAt(int x, int y)
@@ -69,7 +36,7 @@ protected:
         screen().moveTo(x + 1, y);
         screen().moveTo(x, y);
         remote.call("app.waitIdle");
-        return readout();
+        return statusBarFields();
     }
 
     // The hovered frequency in Hz; 0 while the status bar shows none.

@@ -163,6 +163,38 @@ std::string ProgramTest::mainWindowTitle() const
     return window ? window->name() : std::string();
 }
 
+std::map<std::string, std::string> ProgramTest::statusBarFields() const
+{
+    std::map<std::string, std::string> fields;
+    const auto window = mainWindow();
+    const auto bar = window
+        ? window->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_STATUS_BAR; }, 3)
+        : std::nullopt;
+    if (!bar)
+        return fields;
+    const std::vector<Accessible> labels
+        = bar->findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_LABEL; }, 2);
+    // Each caption stands just left of its value.
+    for (const Accessible& caption : labels) {
+        const std::string text = caption.text();
+        const auto at = caption.extents();
+        if (text.empty() || text.back() != ':' || !at)
+            continue;
+        std::optional<Accessible> value;
+        int valueX = 0;
+        for (const Accessible& other : labels) {
+            const auto place = other.extents();
+            if (place && place->x > at->x && (!value || place->x < valueX)) {
+                value = other;
+                valueX = place->x;
+            }
+        }
+        if (value && !value->text().empty() && value->text().back() != ':')
+            fields[text] = value->text();
+    }
+    return fields;
+}
+
 std::vector<std::string> ProgramTest::documentTabs() const
 {
     std::vector<std::string> names;

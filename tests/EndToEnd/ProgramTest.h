@@ -13,6 +13,7 @@
 
 #include <QImage>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ protected:
     // "Tonaspect Video" or "<document> - Tonaspect Video".
     std::optional<Accessible> mainWindow() const;
     std::string mainWindowTitle() const;
+    // The main window's status bar values by their captions ("Frequency:", "Note:", ...); a field
+    // that shows nothing has no entry.
+    std::map<std::string, std::string> statusBarFields() const;
     // The names on the tabs of the open documents.
     std::vector<std::string> documentTabs() const;
     bool waitForTitle(const std::string& title);

@@ -69,40 +69,6 @@ protected:
         remote.result("app.waitIdle");
     }
 
-    // The status bar's values by their captions ("Frequency:", "Note:", ...); a field that shows
-    // nothing has no entry.
-    std::map<std::string, std::string> readout() const
-    {
-        std::map<std::string, std::string> fields;
-        const auto window = mainWindow();
-        const auto bar = window
-            ? window->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_STATUS_BAR; }, 3)
-            : std::nullopt;
-        if (!bar)
-            return fields;
-        const std::vector<Accessible> labels
-            = bar->findAll([](const Accessible& n) { return n.role() == ATSPI_ROLE_LABEL; }, 2);
-        // Each caption stands just left of its value.
-        for (const Accessible& caption : labels) {
-            const std::string text = caption.text();
-            const auto at = caption.extents();
-            if (text.empty() || text.back() != ':' || !at)
-                continue;
-            std::optional<Accessible> value;
-            int valueX = 0;
-            for (const Accessible& other : labels) {
-                const auto place = other.extents();
-                if (place && place->x > at->x && (!value || place->x < valueX)) {
-                    value = other;
-                    valueX = place->x;
-                }
-            }
-            if (value && !value->text().empty() && value->text().back() != ':')
-                fields[text] = value->text();
-        }
-        return fields;
-    }
-
     // The pointer over the staff view at a point of the window; the readout once it shows what the
     // condition asks for (the last one read when it does not before the deadline).
     template <typename Condition>
@@ -116,7 +82,7 @@ protected:
                 screen().moveTo(at.x() + 1, at.y());
                 screen().moveTo(at.x(), at.y());
                 remote.call("app.waitIdle");
-                fields = readout();
+                fields = statusBarFields();
                 return condition(fields);
             },
             Deadlines::reaction);

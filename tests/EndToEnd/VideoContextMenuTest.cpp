@@ -376,9 +376,11 @@ TEST_F(VideoContextMenu, AButtonShowsItsTipAlsoWhenThePointerComesFromTheNextBut
         };
         ASSERT_FALSE(settled(jump.name, itsTip).isNull())
             << "the button the pointer came to does not show its tip (see " << jump.name << ".png)";
-        // Resting there past the controls' 2.5 s hide delay, the controls and the tip stay.
+        // Resting there past the controls' 2.5 s hide delay (the rest is what is tested, so it is a
+        // time of the test's own), the controls and the tip stay in the settled picture.
         std::this_thread::sleep_for(std::chrono::seconds(4));
-        EXPECT_TRUE(itsTip(grabMainWindow(std::string(jump.name) + "-resting")))
+        const QImage resting = settled(std::string(jump.name) + "-resting", [](const QImage&) { return true; });
+        EXPECT_TRUE(!resting.isNull() && itsTip(resting))
             << "the controls hide while the pointer rests on a button (see " << jump.name << "-resting.png)";
     }
 }

@@ -120,8 +120,11 @@ TEST(SystemCheckDialog, BothClicksOfADoubleClickToggleACheckBox)
     for (const auto& [name, place] : lists) {
         const auto& [page, list] = place;
         dialog.tabs()->setCurrentIndex(page);
-        QTest::qWait(0);
         const int row = list->count() - 1;
+        // The page shows and lays its list out in its own time.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&, shown = list] { return shown->isVisible() && !shown->visualItemRect(shown->item(row)).isEmpty(); }))
+            << name;
         const Qt::CheckState before = list->item(row)->checkState();
         QList<Qt::CheckState> states;
         const QMetaObject::Connection changed = QObject::connect(list, &QListWidget::itemChanged,
