@@ -3,7 +3,7 @@
 // staff views anew with their background (the transparency is the program's, not a window's).
 // The toolbar serves every document: once the document whose staff view first brought it has
 // closed, it works on over the staff view of the document that remains.
-#include "RemoteProgramTest.h"
+#include "StaffToolbarProgramTest.h"
 
 #include "Pictures.h"
 #include "Polling.h"
@@ -18,71 +18,8 @@
 
 namespace {
 
-class StaffTransparency : public RemoteProgramTest {
+class StaffTransparency : public StaffToolbarProgramTest {
 protected:
-    std::optional<Accessible::Rect> windowArea() const
-    {
-        const auto window = mainWindow();
-        return window ? window->extents() : std::nullopt;
-    }
-
-    // The staff views of the panes side by side in a grab of the main window: the strip of each
-    // pane left of its keyboard, below the toolbar and its value tip, down to the spectrogram's
-    // lower part.
-    static std::vector<QRect> staffViews(const QImage& window, int panes)
-    {
-        std::vector<QRect> views;
-        const int top = window.height() / 4;
-        const int bottom = window.height() * 2 / 3;
-        const int width = window.width() / panes;
-        for (int pane = 0; pane < panes; ++pane) {
-            const int left = pane * width;
-            const int keys = Pictures::pianoKeyboardLeft(window.copy(left, top, width / 3, bottom - top), 10);
-            if (keys > 40)
-                views.push_back(QRect(left + keys - 90 < left + 2 ? left + 2 : left + keys - 90, top,
-                    std::min(88, keys - 4), bottom - top));
-        }
-        return views;
-    }
-
-    // The grab of the main window, the pointer away from it, once the panes show their staff
-    // views (saved as "<name>.png"); the staff views are left in views.
-    QImage settledStaffViews(const std::string& name, int panes, std::vector<QRect>& views)
-    {
-        const auto origin = windowArea();
-        if (!origin)
-            return QImage();
-        screen().moveTo(origin->x + origin->width + 20, origin->y + origin->height + 20);
-        QImage shown;
-        Pictures::waitForSettled([&] { return grabMainWindow(name); },
-            [&](const QImage& image) { return int(staffViews(image, panes).size()) == panes; }, shown);
-        views = staffViews(shown, panes);
-        return shown;
-    }
-
-    // The pointer over the staff view (in window pixels) raises the toolbar at the top left of the
-    // views; its slider's knob, none when no toolbar with a slider shows (see "toolbar.png").
-    std::optional<QPoint> raiseToolbar(const QRect& staffView, QPoint& toolbar)
-    {
-        const auto origin = windowArea();
-        const auto views = viewsExtents();
-        if (!origin || !views)
-            return std::nullopt;
-        toolbar = QPoint(0, views->y - origin->y);
-        const QPoint over = staffView.center();
-        std::optional<QPoint> knob;
-        waitUntil(
-            [&] {
-                screen().moveTo(origin->x + over.x(), origin->y + over.y());
-                screen().moveTo(origin->x + over.x() + 1, origin->y + over.y());
-                remote.call("app.waitIdle");
-                knob = sliderKnob(grabMainWindow("toolbar"), toolbar);
-                return knob.has_value();
-            },
-            Deadlines::reaction);
-        return knob;
-    }
-
     // The knob dragged most of the way to the other end, and the pointer back on the staff view,
     // away from the toolbar, as it leaves the slider.
     void dragKnob(QPoint knob, QPoint toolbar, const QRect& staffView)
@@ -114,34 +51,6 @@ protected:
             failure << "the bands of the staff view at x " << view.x() << " changed by " << changed(after, view)
                     << "; ";
         return failure << "see before.png and after.png";
-    }
-
-    // The staff toolbar's slider knob in a grab of the main window: the column of the toolbar's
-    // area below its combo with the tallest run of light pixels; none when no toolbar shows.
-    std::optional<QPoint> sliderKnob(const QImage& window, QPoint toolbarTopLeft) const
-    {
-        int bestX = -1;
-        int bestCount = 0;
-        int bestY = 0;
-        for (int x = toolbarTopLeft.x() + 2; x < toolbarTopLeft.x() + 148 && x < window.width(); ++x) {
-            int count = 0;
-            int sum = 0;
-            for (int y = toolbarTopLeft.y() + 18; y < toolbarTopLeft.y() + 40 && y < window.height(); ++y) {
-                if (qGray(window.pixel(x, y)) >= 180) {
-                    ++count;
-                    sum += y;
-                }
-            }
-            if (count > bestCount) {
-                bestCount = count;
-                bestX = x;
-                bestY = sum / count;
-            }
-        }
-        // A knob is taller than the groove's line.
-        if (bestCount < 5)
-            return std::nullopt;
-        return QPoint(bestX, bestY);
     }
 };
 

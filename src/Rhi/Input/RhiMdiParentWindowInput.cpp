@@ -79,6 +79,9 @@ bool RhiMdiParentWindow::event(QEvent* e)
     case QEvent::Leave:
         updateVideoControlsHover(QPointF(0, 0), false);
         updateStaffToolbarHover(QPointF(0, 0), false, false);
+        // The scene's controls hear it too: a toolbar that the pointer left the window from no
+        // longer holds the pointer, and hides.
+        QQuickView::event(e);
         break;
     case QEvent::Wheel:
         // The open preset list's catcher stops the wheel.
@@ -95,9 +98,15 @@ bool RhiMdiParentWindow::event(QEvent* e)
     QEvent* forViews = e;
     std::unique_ptr<QMouseEvent> declined;
     if (offeredToScene) {
+        // An item that holds the pointer's grab has taken the event, also when the scene reports it
+        // declined: a control inside a list (a Flickable) grabs the press, yet the press comes back
+        // unaccepted, and its release would then go to the views, which the press reached too.
+        auto* pointer = static_cast<QMouseEvent*>(e);
+        const bool grabbedBefore = !pointer->points().isEmpty() && pointer->exclusiveGrabber(pointer->point(0));
         e->setAccepted(false);
         QQuickView::event(e);
-        if (e->isAccepted())
+        const bool grabbedAfter = !pointer->points().isEmpty() && pointer->exclusiveGrabber(pointer->point(0));
+        if (e->isAccepted() || grabbedBefore || grabbedAfter)
             return true;
         // The scene leaves the point of an event that it declines in the coordinates of the last
         // item it tried (a control over the video, say); the views take the event anew where it
@@ -159,7 +168,8 @@ bool RhiMdiParentWindow::dispatchToViews(QEvent* e, QEvent* sceneEvent, bool off
         RhiInputSession* active = sessions.activeSession();
         MultiRhiWindow* pane = active ? active->paneObject() : nullptr;
         if (!pane)
-            return toScene();
+            // The scene has had the leave already.
+            return e->type() == QEvent::Leave ? true : toScene();
         return QCoreApplication::sendEvent(pane, e);
     }
     case QEvent::MouseMove: {

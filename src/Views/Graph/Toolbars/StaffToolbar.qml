@@ -44,10 +44,31 @@ Item {
         highlightedRow = model ? model.currentPreset : -1
         listOpen = true
         listView.positionViewAtIndex(Math.max(0, highlightedRow), ListView.Contain)
+        listKeys.forceActiveFocus()
     }
 
     function closeList() {
         listOpen = false
+        listKeys.focus = false
+    }
+
+    // The next row from the highlighted one in the direction (1 down, -1 up) that can be chosen;
+    // the highlighted row when there is none.
+    function nextSelectableRow(direction) {
+        const presets = model ? model.presets : []
+        for (let row = highlightedRow + direction; row >= 0 && row < presets.length; row += direction) {
+            if (presets[row].selectable !== false)
+                return row
+        }
+        return highlightedRow
+    }
+
+    function chooseHighlighted() {
+        const presets = model ? model.presets : []
+        const row = highlightedRow
+        if (row >= 0 && row < presets.length && presets[row].selectable !== false)
+            model.selectPreset(row)
+        closeList()
     }
 
     anchors.fill: parent
@@ -192,6 +213,34 @@ Item {
         }
     }
 
+    // The open list's keys: Up and Down move the highlight over the rows that can be chosen,
+    // Return or Enter chooses the highlighted row, Escape closes the list without a choice. While
+    // the list is open these keys are the list's, not the window's shortcuts.
+    Item {
+        id: listKeys
+        objectName: "presetListKeys"
+
+        function isListKey(key) {
+            return key === Qt.Key_Up || key === Qt.Key_Down || key === Qt.Key_Return || key === Qt.Key_Enter
+                || key === Qt.Key_Escape
+        }
+
+        Keys.onShortcutOverride: event => event.accepted = root.listOpen && isListKey(event.key)
+        Keys.onPressed: event => {
+            if (!root.listOpen || !isListKey(event.key))
+                return
+            event.accepted = true
+            if (event.key === Qt.Key_Escape) {
+                root.closeList()
+            } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                root.chooseHighlighted()
+            } else {
+                root.highlightedRow = root.nextSelectableRow(event.key === Qt.Key_Down ? 1 : -1)
+                listView.positionViewAtIndex(Math.max(0, root.highlightedRow), ListView.Contain)
+            }
+        }
+    }
+
     // While the list is open a press anywhere else closes it and goes nowhere else.
     MouseArea {
         objectName: "listCatcher"
@@ -265,8 +314,11 @@ Item {
                     onEntered: if (inView(mouseX, mouseY)) root.highlightedRow = index
                     onPressed: mouse => mouse.accepted = inView(mouse.x, mouse.y)
                     onClicked: {
-                        root.model.selectPreset(index)
+                        // Choosing refills the list, which may take this row away: the list is
+                        // closed first.
+                        const row = index
                         root.closeList()
+                        root.model.selectPreset(row)
                     }
                 }
             }
