@@ -42,13 +42,13 @@ struct ProfileKey {
 };
 
 // The built-in layouts and three profiles saved in that order, each with the key that the page
-// shows for it.
+// shows for it. The first key is the built-in time zoom's, which changes no look.
 const std::vector<ProfileKey> kThreeSaved {
-    { "Tonaspect Lin Layout", "Ctrl+Shift+0", kLin },
-    { "Tonaspect Log Layout", "Ctrl+Shift+1", kLog },
-    { "P4 a lin", "Ctrl+Shift+2", kLin },
-    { "P4 b log", "Ctrl+Shift+3", kLog },
-    { "P4 c lin piano", "Ctrl+Shift+4", kLinPiano },
+    { "Tonaspect Lin Layout", "Ctrl+Shift+1", kLin },
+    { "Tonaspect Log Layout", "Ctrl+Shift+2", kLog },
+    { "P4 a lin", "Ctrl+Shift+3", kLin },
+    { "P4 b log", "Ctrl+Shift+4", kLog },
+    { "P4 c lin piano", "Ctrl+Shift+5", kLinPiano },
 };
 
 class ProfileKeys : public ShortcutsPageProgramTest {
@@ -101,7 +101,7 @@ protected:
     // The look given with the built-in layout's key and, when asked, the piano shown or hidden.
     void give(const Look& look)
     {
-        ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow(look.log ? "Ctrl+Shift+1" : "Ctrl+Shift+0"));
+        ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow(look.log ? "Ctrl+Shift+2" : "Ctrl+Shift+1"));
         ASSERT_TRUE(shows(look.log ? kLog : kLin, "layout"));
         if (look.piano != look.log) {
             ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_VIEW_PIANO" } }).isEmpty())
@@ -156,9 +156,10 @@ protected:
         return keys;
     }
 
+    // The keys of the profiles and of the built-in time zoom.
     static std::map<std::string, std::string> keysOf(const std::vector<ProfileKey>& profiles)
     {
-        std::map<std::string, std::string> keys;
+        std::map<std::string, std::string> keys { { "Standard Time Zoom", "Ctrl+Shift+0" } };
         for (const ProfileKey& profile : profiles)
             keys[profile.profile] = profile.key;
         return keys;
@@ -228,7 +229,7 @@ TEST_F(ProfileKeys, AProfileSavedAfterARestartTakesAFreeKeyWithoutMovingTheOther
 
     // Its name comes first among the profiles; its key is the first free one all the same.
     std::vector<ProfileKey> four = kThreeSaved;
-    four.push_back({ "P4 0 log bare", "Ctrl+Shift+5", kLogBare });
+    four.push_back({ "P4 0 log bare", "Ctrl+Shift+6", kLogBare });
     ASSERT_NO_FATAL_FAILURE(give(kLogBare));
     ASSERT_NO_FATAL_FAILURE(saveAs("P4 0 log bare"));
     ASSERT_NO_FATAL_FAILURE(eachKeyAppliesItsProfile(four));

@@ -1,12 +1,17 @@
-// Settings profiles in a fresh home, where a user meets them: the profile keys of the Standard
-// shortcut set apply their profiles, Save Profile writes a named profile that the toolbar's profile
-// selector then lists and applies, its Advanced button leads on to "Profile Settings", and a
-// profile exported from there opens as a file in another home: it joins the list and is applied.
+// Settings profiles in a fresh home, where a user meets them: the toolbar's profile selector offers
+// the built-in profiles, of which "Standard Time Zoom" shows ten seconds, the profile keys of the
+// Standard shortcut set apply their profiles, Save Profile writes a named profile that the selector
+// then lists and applies, its Advanced button leads on to "Profile Settings", and a profile
+// exported from there opens as a file in another home: it joins the list and is applied.
 #include "FileDialogsProgramTest.h"
 
 #include "Polling.h"
 
+#include "TestSupport/SignalGenerators.h"
+
 #include <QJsonArray>
+
+#include <cmath>
 
 #include <algorithm>
 #include <fstream>
@@ -18,6 +23,7 @@ namespace {
 
 const std::string linLayout = "Tonaspect Lin Layout";
 const std::string logLayout = "Tonaspect Log Layout";
+const std::string timeZoom = "Standard Time Zoom";
 
 bool isEditableText(const Accessible& node)
 {
@@ -75,7 +81,7 @@ protected:
     void saveTheLinLayoutAs(const std::string& name)
     {
         ASSERT_NO_FATAL_FAILURE(startWithVoice({}));
-        ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+Shift+0"));
+        ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+Shift+1"));
         ASSERT_TRUE(showsLayout(linLayout, "lin"));
         ASSERT_TRUE(triggerModal("ID_TOOLS_SAVEPROFILES", "Save Profile"));
         ASSERT_TRUE(nameTheProfile(name));
@@ -168,18 +174,61 @@ struct ProfileKey {
 TEST_F(SettingsProfiles, TheProfileKeysOfTheStandardSetApplyTheirProfiles)
 {
     ASSERT_NO_FATAL_FAILURE(startWithVoice({}));
-    // The Keyboard Shortcuts page gives the profiles the keys in name order: the lin layout
-    // Ctrl+Shift+0, the log layout Ctrl+Shift+1. Each key takes the other's layout back.
-    for (const ProfileKey& key : { ProfileKey { "Ctrl+Shift+0", &linLayout },
-             ProfileKey { "Ctrl+Shift+1", &logLayout }, ProfileKey { "Ctrl+Shift+0", &linLayout } }) {
+    // The Keyboard Shortcuts page gives the profiles the keys in name order: the time zoom
+    // Ctrl+Shift+0 (below), the lin layout Ctrl+Shift+1, the log layout Ctrl+Shift+2. Each key
+    // takes the other's layout back.
+    for (const ProfileKey& key : { ProfileKey { "Ctrl+Shift+1", &linLayout },
+             ProfileKey { "Ctrl+Shift+2", &logLayout }, ProfileKey { "Ctrl+Shift+1", &linLayout } }) {
         SCOPED_TRACE(key.chord);
         ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow(key.chord));
         EXPECT_TRUE(showsLayout(*key.layout, "after-key"));
     }
     // Remote control reaches the same command.
-    ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_PROFILES_PROFILE01" } }).isEmpty())
+    ASSERT_FALSE(remote.result("action.trigger", { { "name", "ID_PROFILES_PROFILE02" } }).isEmpty())
         << remote.lastReply();
     EXPECT_TRUE(showsLayout(logLayout, "after-command"));
+}
+
+TEST_F(SettingsProfiles, AFreshHomeOffersTheBuiltInProfilesOfWhichTheTimeZoomShowsTenSeconds)
+{
+    // Half a minute of voice, longer than the time zoom shows.
+    const std::string voice = writeRecording(
+        "long voice.wav", TestSupport::harmonics(220.0, 48000.0, 30 * 48000, { 0.4, 0.25, 0.15, 0.1 }));
+    ASSERT_NO_FATAL_FAILURE(startRemoteProgram({ voice }));
+    ASSERT_TRUE(waitForTitle("long voice.wav - Tonaspect Video")) << "the title is \"" << mainWindowTitle() << "\"";
+    ASSERT_FALSE(laidOutView().isEmpty()) << "the spectrogram is not laid out: " << remote.lastReply();
+
+    // The built-in profiles by category, each category's in the order of the built-in settings.
+    const std::vector<std::string> offered { "Settings Profiles", "Presets", "  " + timeZoom, "Window Layouts",
+        "  " + logLayout, "  " + linLayout };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto combo = profileSelector();
+            return combo && comboRows(*combo) == offered;
+        },
+        Deadlines::reaction))
+        << selectorRows();
+
+    const auto shownSeconds = [&] {
+        const QJsonObject view = remote.result("view.get");
+        return view.value("spectrogramEndSec").toDouble() - view.value("spectrogramStartSec").toDouble();
+    };
+    const auto showsTenSeconds = [&] {
+        return waitUntil([&] { return std::abs(shownSeconds() - 10.0) < 0.25; }, Deadlines::reaction);
+    };
+    // The whole file shown, which opens at ten seconds.
+    const auto zoomOutFully = [&] {
+        return !remote.result("action.trigger", { { "name", "ID_VIEW_ZOOMOUTFULLY" } }).isEmpty()
+            && waitUntil([&] { return shownSeconds() > 20.0; }, Deadlines::reaction);
+    };
+    ASSERT_TRUE(zoomOutFully()) << "the view shows " << shownSeconds() << " s: " << remote.lastReply();
+    ASSERT_TRUE(chooseInTheSelector(timeZoom));
+    EXPECT_TRUE(showsTenSeconds()) << "the view shows " << shownSeconds() << " s";
+
+    // Its profile key, the first of the Standard set, gives the same range again.
+    ASSERT_TRUE(zoomOutFully()) << "the view shows " << shownSeconds() << " s: " << remote.lastReply();
+    ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+Shift+0"));
+    EXPECT_TRUE(showsTenSeconds()) << "the view shows " << shownSeconds() << " s";
 }
 
 TEST_F(SettingsProfiles, SaveProfileWritesANamedProfileThatTheSelectorListsAndApplies)
@@ -195,15 +244,15 @@ TEST_F(SettingsProfiles, SaveProfileWritesANamedProfileThatTheSelectorListsAndAp
     ASSERT_TRUE(selectorLists("Linear Voice")) << selectorRows();
     EXPECT_EQ(profileSelector()->name(), "Settings Profiles");
 
-    ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+Shift+1"));
+    ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+Shift+2"));
     ASSERT_TRUE(showsLayout(logLayout, "log"));
     ASSERT_TRUE(chooseInTheSelector("Linear Voice"));
     EXPECT_TRUE(showsLayout(linLayout, "chosen"));
 
     // The new profile takes the first free profile key of the Standard set at once.
-    ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+Shift+1"));
-    ASSERT_TRUE(showsLayout(logLayout, "log-again"));
     ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+Shift+2"));
+    ASSERT_TRUE(showsLayout(logLayout, "log-again"));
+    ASSERT_NO_FATAL_FAILURE(pressKeysInMainWindow("Ctrl+Shift+3"));
     EXPECT_TRUE(showsLayout(linLayout, "keyed"));
 }
 

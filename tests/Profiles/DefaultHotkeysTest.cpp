@@ -153,11 +153,12 @@ TEST_F(DefaultHotkeys, EveryEntryButMaximizedVideoHasOneKeyAndNoKeyIsTakenTwice)
             EXPECT_TRUE(added) << keys << " is held by " << it->second << " and " << name;
         }
     }
-    // The built-in rows bind the two built-in layouts, as the Keyboard Shortcuts page lists them,
-    // and no other settings profile.
-    EXPECT_EQ(standard().getProfileName(172), "Tonaspect Lin Layout");
-    EXPECT_EQ(standard().getProfileName(173), "Tonaspect Log Layout");
-    for (int i = HotkeyTable::FirstProfileHotkey + 2; i <= HotkeyTable::LastProfileHotkey; ++i)
+    // The built-in rows bind the three built-in settings profiles in the order of the profile
+    // list, as the Keyboard Shortcuts page lists them, and no other settings profile.
+    EXPECT_EQ(standard().getProfileName(172), "Standard Time Zoom");
+    EXPECT_EQ(standard().getProfileName(173), "Tonaspect Lin Layout");
+    EXPECT_EQ(standard().getProfileName(174), "Tonaspect Log Layout");
+    for (int i = HotkeyTable::FirstProfileHotkey + 3; i <= HotkeyTable::LastProfileHotkey; ++i)
         EXPECT_TRUE(standard().getProfileName(i).empty()) << i;
 }
 

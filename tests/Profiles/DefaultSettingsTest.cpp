@@ -1,6 +1,7 @@
 #include "Profiles/Profile.h"
 #include "Profiles/SchemaKinds.h"
 #include "Profiles/SchemaManager.h"
+#include "Profiles/SettingsSchema.h"
 
 #include "Core/Xml/CLocaleGuard.h"
 #include "Core/Xml/InvalidXMLException.h"
@@ -209,6 +210,54 @@ TEST_F(DefaultSettingsTest, ARefusedUserFileLeavesTheDefaults)
     EXPECT_EQ(options.windowLayout.maxStaffWidth, 100);
     EXPECT_FALSE(LoadableFromXML::s_mergeFlag);
     EXPECT_TRUE(profile.hasData("ColorGradientTable"));
+}
+
+// The settings profiles of the built-in settings, read as at start-up: the defaults, then a user's
+// file over them that repeats the time zoom as built in with another range.
+TEST(DefaultSettingsProfiles, TheBuiltInTimeZoomComesFromTheDefaultsAndNotFromTheUsersFile)
+{
+    SettingsSchemaManager list;
+    Profile profile;
+    profile.addElement(&list);
+    {
+        CLocaleGuard guard;
+        profile.loadFromText(defaultSettingsText().c_str());
+        profile.applyProfileToObjects(true);
+    }
+    const std::vector<std::string> builtIn { "Standard Time Zoom", "Tonaspect Log Layout", "Tonaspect Lin Layout" };
+    EXPECT_EQ(list.builtInNames(), builtIn);
+    {
+        CLocaleGuard guard;
+        MergeScope merge;
+        profile.loadFromText(R"(<TonalrixSurveyor releaseVersion="7">
+            <SettingsSchemaTable current="Standard Time Zoom">
+              <SettingsSchema name="Standard Time Zoom" readOnly="false" isDefault="true" included="3"
+                  category="Mine" description="Three seconds">
+                <Profile><TimeZoom desiredTimeRange="3.0"/></Profile>
+                <ContentDescription timeZoom="3.0s"/>
+              </SettingsSchema>
+            </SettingsSchemaTable></TonalrixSurveyor>)");
+        profile.applyProfileToObjects(false);
+    }
+    ASSERT_EQ(list.schemas().count("Standard Time Zoom"), 1u);
+    const SettingsSchema& zoom = list.schemas().at("Standard Time Zoom");
+    EXPECT_TRUE(zoom.readOnly);
+    EXPECT_TRUE(zoom.isDefault);
+    EXPECT_TRUE(zoom.isVisible);
+    EXPECT_EQ(zoom.type, 0);
+    EXPECT_EQ(zoom.included, 2);
+    EXPECT_EQ(zoom.getCategory(), "Presets");
+    EXPECT_EQ(zoom.description, "Visible time range of 10.0 seconds");
+    EXPECT_EQ(zoom.getContentDescription(SettingsSchema::TimeZoom), "10.0s");
+    ASSERT_TRUE(zoom.profile.hasData("TimeZoom"));
+    const XmlElement stored = zoom.profile.document()->root().firstChild("TimeZoom");
+    EXPECT_EQ(stored.attribute("desiredTimeRange").value(), "10.0");
+    // The only part it holds.
+    int parts = 0;
+    for (const XmlElement& child : zoom.profile.document()->root().children())
+        parts += child.isNull() ? 0 : 1;
+    EXPECT_EQ(parts, 1);
+    EXPECT_EQ(list.currentName(), "Standard Time Zoom") << "the user's choice of current profile holds";
 }
 
 } // namespace

@@ -176,13 +176,13 @@ TEST_F(DefaultHotkeys, StartUpGivesTheActionsTheKeysOfTheStandardSet)
 
 TEST_F(DefaultHotkeys, EachDefaultKeyReachesExactlyItsOwnAction)
 {
-    // A settings profile on each profile hotkey: the two built-in layouts, which the Standard set
-    // binds, and eleven more, bound as the profile manager binds them.
+    // A settings profile on each profile hotkey: the three built-in profiles, which the Standard
+    // set binds, and ten more, bound as the profile manager binds them.
     SettingsSchemaManager profiles;
     HotkeyTable::HotkeyTableInstance& live = HotkeyTable::HotkeyTableInstance::getInstance();
-    for (std::string name : { "Tonaspect Lin Layout", "Tonaspect Log Layout" })
+    for (std::string name : { "Standard Time Zoom", "Tonaspect Lin Layout", "Tonaspect Log Layout" })
         profiles.addSchema(name, SettingsSchema(), false);
-    for (int i = 2; i < HotkeyTable::kProfileHotkeys; ++i) {
+    for (int i = 3; i < HotkeyTable::kProfileHotkeys; ++i) {
         std::string name = "Profile " + std::to_string(i);
         profiles.addSchema(name, SettingsSchema(), false);
         live.registerProfile(name);
