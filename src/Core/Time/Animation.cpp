@@ -26,6 +26,8 @@ void Animation::start(int32_t startOrCentre, int32_t length, int32_t cursor, boo
     cursorDelta = window.playbackCursor() - cursor;
     targetCursor = cursor;
     moveCursor = moveWithRange;
+    placedCursor = window.playbackCursor();
+    cursorTaken = false;
 
     const FrameRange current = window.visibleFrameRange();
     const int32_t currentLength = current.length();
@@ -60,7 +62,7 @@ bool Animation::tickAt(double elapsedSeconds)
     const double progress = elapsedSeconds / kDurationSeconds;
     if (progress >= 1.0) {
         finish();
-        window.updateViews(moveCursor && engine.cursorMayMove());
+        window.updateViews(moveCursor && engine.cursorMayMove() && !cursorTaken);
         return false;
     }
 
@@ -72,10 +74,12 @@ bool Animation::tickAt(double elapsedSeconds)
     const FrameRange fitted = window.fitFrameRange({ start, start + length });
 
     bool visible = false;
-    const bool cursorMoves = engine.cursorMayMove();
+    checkCursorTaken();
+    const bool cursorMoves = engine.cursorMayMove() && !cursorTaken;
     if (cursorMoves) {
         const int32_t cursor = targetCursor + roundToFrame(rest * cursorDelta);
         window.setPlaybackCursor(cursor);
+        placedCursor = window.playbackCursor();
         visible = fitted.start <= cursor && cursor < fitted.end;
     }
     if (!cursorMoves || !moveCursor)
@@ -88,12 +92,14 @@ void Animation::finish()
 {
     if (!isRunning())
         return;
+    checkCursorTaken();
     if (targetLength != 0) {
         window.fitFrameRange({ targetStart, targetStart + targetLength });
-        if (engine.cursorMayMove() && moveCursor)
+        if (engine.cursorMayMove() && moveCursor && !cursorTaken)
             window.reticuleRangeChanged(targetCursor);
     }
-    engine.setCursorPosition(targetCursor);
+    if (!cursorTaken)
+        engine.setCursorPosition(targetCursor);
     targetCursor = -1;
     speedFactor = 1.0;
     engine.notifyCursorMoved();
@@ -108,5 +114,15 @@ double Animation::speedUp()
 
 int32_t Animation::currentCursor() const
 {
-    return isRunning() ? targetCursor : window.playbackCursor();
+    return isRunning() && !isCursorTaken() ? targetCursor : window.playbackCursor();
+}
+
+bool Animation::isCursorTaken() const
+{
+    return cursorTaken || window.playbackCursor() != placedCursor;
+}
+
+void Animation::checkCursorTaken()
+{
+    cursorTaken = isCursorTaken();
 }

@@ -199,3 +199,68 @@ TEST_F(AnimationFixture, RealClockReachesTheTarget)
     EXPECT_EQ(window.visible, FrameRange(4000, 5000));
     EXPECT_EQ(window.cursor, 4500);
 }
+
+// A cursor put elsewhere while the range glides (a seek, a click) stays there: the range still
+// reaches its target, and neither the glide's steps nor its end bring the cursor back.
+TEST_F(AnimationFixture, ACursorMovedDuringTheGlideStays)
+{
+    enum class End { Ticks, Finish };
+    const struct {
+        const char* what;
+        // The tick after which the cursor is moved (0: before the first one).
+        int movedAfter;
+        End end;
+    } cases[] = {
+        { "moved before the first step", 0, End::Ticks },
+        { "moved between steps", 2, End::Ticks },
+        { "moved after the last step, then finished at once", 3, End::Finish },
+    };
+    const double steps[] = { 0.1, 0.2, 0.3 };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeWindow view;
+        view.cursor = 2000;
+        FakeEngine facade(view.cursor);
+        Animation glide(facade, view);
+        glide.start(10000, 1000, 2000, false);
+        for (int i = 0; i < 3; ++i) {
+            if (i == c.movedAfter)
+                view.cursor = 12500;
+            ASSERT_TRUE(glide.tickAt(steps[i]));
+        }
+        if (c.movedAfter == 3)
+            view.cursor = 12500;
+        EXPECT_EQ(glide.currentCursor(), view.cursor);
+        if (c.end == End::Ticks)
+            EXPECT_FALSE(glide.tickAt(Animation::kDurationSeconds));
+        else
+            glide.finish();
+        EXPECT_FALSE(glide.isRunning());
+        EXPECT_EQ(view.visible, FrameRange(10000, 11000));
+        EXPECT_EQ(view.cursor, 12500);
+        EXPECT_EQ(facade.cursorSets, 0);
+        EXPECT_EQ(facade.notifications, 1);
+        EXPECT_FALSE(view.reticule.has_value());
+    }
+}
+
+TEST_F(AnimationFixture, ACursorThatMovesWithTheRangeStopsMovingOnceMovedElsewhere)
+{
+    animation.start(10000, 1000, 10500, true);
+    ASSERT_TRUE(animation.tickAt(0.325));
+    EXPECT_EQ(window.cursor, 5875);
+    window.cursor = 700;
+    ASSERT_TRUE(animation.tickAt(0.5));
+    EXPECT_EQ(window.cursor, 700);
+    EXPECT_EQ(window.updates.back(), false);
+    EXPECT_EQ(window.followClears, 1);
+    EXPECT_FALSE(animation.tickAt(0.65));
+    EXPECT_EQ(window.cursor, 700);
+    EXPECT_EQ(window.updates.back(), false);
+    EXPECT_FALSE(window.reticule.has_value());
+
+    // The next glide carries the cursor again.
+    animation.start(20000, 1000, 20500, true);
+    EXPECT_FALSE(animation.tickAt(0.65));
+    EXPECT_EQ(window.cursor, 20500);
+}

@@ -240,3 +240,37 @@ TEST(SliderData, SettingsLoadSwitchesModeAndLayoutFilesSkipTheFileFormat)
     EXPECT_FLOAT_EQ(target.sliders[2].frequency, 500.0f);
     EXPECT_EQ(target.fileFormatData.mirrored, -1);
 }
+
+// Pinned sliders are stored in units of the view; a list read without any sliders leaves the view
+// one unit wide, so that a slider inserted over a part of the displayed seconds keeps its place
+// in the file it is saved to.
+TEST(SliderData, ASliderInsertedIntoAnEmptyPinnedListReadKeepsItsPlace)
+{
+    const struct {
+        const char* what;
+        SliderData (*make)();
+    } cases[] = {
+        { "a new slider data", [] { return SliderData(); } },
+        { "an empty pinned list read",
+            [] { return loaded(R"(<SliderData temporal="false" numSliders="0"><Sliders/></SliderData>)"); } },
+        { "a saved empty slider data read", [] { return reloaded(SliderData()); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SliderData data = c.make();
+        ASSERT_FALSE(data.temporal);
+        const std::pair<int, int> pixels { 0, 400 };
+        data.setDisplayRange(0.0, 4.0, &pixels, false);
+        ASSERT_TRUE(data.insertSlider(0, 0.5, 2.5, 220.0f));
+        ASSERT_EQ(data.numSliders, 1);
+        EXPECT_FLOAT_EQ(data.sliders[0].extentStart, 0.125f);
+        EXPECT_FLOAT_EQ(data.sliders[0].extentEnd, 0.625f);
+        EXPECT_FLOAT_EQ(data.sliders[0].begin, 0.125f);
+        EXPECT_FLOAT_EQ(data.sliders[0].end, 0.625f);
+
+        const SliderData again = reloaded(data);
+        ASSERT_EQ(again.numSliders, 1);
+        EXPECT_FLOAT_EQ(again.sliders[0].extentStart, 0.125f);
+        EXPECT_FLOAT_EQ(again.sliders[0].extentEnd, 0.625f);
+    }
+}

@@ -340,7 +340,10 @@ void SliderData::readElement(
         } else {
             numSliders = std::min(readSliderList(body.firstChild("Sliders"), sliders), kDefaultMaxSliders);
             readSliderList(body.firstChild("Notes"), parkedSliders);
-            setDisplayRange(0.0, numSliders, nullptr, true);
+            // Each slider read takes one unit of the view. Without any, the view stays one unit
+            // wide, as a new slider data's: a range of no width would give every slider inserted
+            // later a begin and end of 0.
+            setDisplayRange(0.0, std::max(numSliders, 1), nullptr, true);
             maxSliders = kDefaultMaxSliders;
         }
         int count = numSliders;

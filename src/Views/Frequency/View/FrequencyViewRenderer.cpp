@@ -178,13 +178,17 @@ bool FrequencyViewRenderer::paintSliderBitmap()
 {
     m_sliderHandles.clear();
     NoteSliderSource* sliders = m_session->noteSliders();
-    if (!sliders || m_image.isNull() || !sliders->showsSliders(*this))
+    if (!sliders || m_image.isNull())
         return false;
-    // Sliders placed along the time line follow the range the spectrogram shows.
+    // Sliders placed along the time line follow the range the spectrogram shows. The sliders hear
+    // of it while there are none to draw too: a slider inserted over a selection takes its place
+    // from that range.
     const int rate = m_session->sampleRate();
     if (!m_drawsSpectrum && !m_frameRangeShown.isEmpty() && rate > 0)
         sliders->setDisplayRange(
             double(m_frameRangeShown.start) / rate, double(m_frameRangeShown.end) / rate, m_frameRangeShown);
+    if (!sliders->showsSliders(*this))
+        return false;
     m_image.fill(Qt::transparent);
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::TextAntialiasing);
