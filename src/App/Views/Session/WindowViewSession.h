@@ -222,8 +222,8 @@ private:
     // Lays the record out over the visible frames, then shows frames fitted to the width unless
     // they are empty or the columns show them already.
     void showFrames(const FrameRange& frames);
-    // The spectrogram shows frames while the time line keeps its range; frames that are the time
-    // line's range (to a column) let it follow the time line again.
+    // The spectrogram shows frames while the time line keeps its range; frames that a layout over
+    // the time line's range shows let it follow the time line again.
     void showOwnFrames(const FrameRange& frames);
     // The engine's time zoom and centring: a whole notch (delta +-120) zooms through the record
     // (which stops at its limits) keeping frame at its place in the view, 0 centres the view on
