@@ -304,6 +304,7 @@ bool FileManager::consolidateIntoNewFile(const std::string& target, MediaProgres
     // copy of the edit list, which takes the edit list's place only after the file is in place.
     DataManager after(this);
     after = m_dataManager;
+    after.keepCommandNamesOf(m_dataManager);
     std::vector<int32_t> release;
     std::vector<int32_t> created;
     bool whole = false;
@@ -328,6 +329,9 @@ bool FileManager::consolidateIntoNewFile(const std::string& target, MediaProgres
             && QFileInfo(QString::fromStdString(partial)).size() >= frames * bytesPerFrame;
         if (!whole)
             noteWriteFailure(partial, "the written file does not hold the document's frames");
+        // Closed until the document moves onto it, the record still gives the file's length to
+        // what the finishing step writes of the store's files.
+        written.main.info().frames = frames;
     }
     // Another program that wrote into a file the document reads, before the save or during it,
     // left the new file holding audio that the user was never shown.

@@ -432,6 +432,13 @@ int32_t DataManager::registerCommand(SavedTableOwner* command, int32_t endFrame)
     return key;
 }
 
+void DataManager::keepCommandNamesOf(const DataManager& source)
+{
+    m_commandNames.clear();
+    for (const auto& [key, command] : source.m_commandsByKey)
+        m_commandNames[key] = command->shortClassName();
+}
+
 void DataManager::readFromElement(const XmlElement& element)
 {
     m_table.clear();
@@ -453,8 +460,11 @@ void DataManager::writeToElement(XmlElement& element) const
     for (const auto& [key, saved] : m_savedTables) {
         XmlElement command = commands.appendChild("Command");
         const auto owner = m_commandsByKey.find(key);
+        const auto named = m_commandNames.find(key);
         if (owner != m_commandsByKey.end())
             command.setAttribute("ptr", owner->second->shortClassName());
+        else if (named != m_commandNames.end())
+            command.setAttribute("ptr", named->second);
         writeBlocks(command, saved);
     }
 

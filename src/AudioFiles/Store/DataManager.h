@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -105,6 +106,9 @@ public:
     // Command bookkeeping: a new key with an empty saved table ending at endFrame.
     int32_t registerCommand(SavedTableOwner* command, int32_t endFrame);
     void forgetCommand(int32_t key) { m_commandsByKey.erase(key); }
+    // A working copy (a save's edit list before it replaces this one) writes the class names of
+    // the source's commands with their saved tables; it holds no tie to the commands themselves.
+    void keepCommandNamesOf(const DataManager& source);
     BlockIndexTable& savedTable(int32_t key) { return m_savedTables[key]; }
     void eraseSavedTable(int32_t key) { m_savedTables.erase(key); }
 
@@ -162,6 +166,8 @@ private:
     int32_t m_leadIn = 0;
     std::map<int32_t, BlockIndexTable> m_savedTables;
     std::map<int32_t, SavedTableOwner*> m_commandsByKey;
+    // Set by keepCommandNamesOf; not copied by assignment.
+    std::map<int32_t, std::string> m_commandNames;
     std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> m_fileCuts;
     int32_t m_nextCommandKey = 0;
     bool m_closing = false;

@@ -393,6 +393,12 @@ QJsonValue RemoteEngineCommands::viewSet(const QJsonObject& params)
     };
     fitToFile(spectrogram, "spectrogramStartSec", view.spectrogramStartSec, view.spectrogramEndSec);
     fitToFile(timeline, "timelineStartSec", view.timelineStartSec, view.timelineEndSec);
+    // A spectrogram range alone scrolls and zooms the time line with it, as the spectrogram's own
+    // scroll and zoom do; only a view that gives both may show the spectrogram apart from it.
+    if (spectrogram && !timeline) {
+        view.timelineStartSec = view.spectrogramStartSec;
+        view.timelineEndSec = view.spectrogramEndSec;
+    }
 
     access().applyView(session, view, flags);
     return withActivated(viewToJson(session), activated);

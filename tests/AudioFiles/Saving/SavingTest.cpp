@@ -6,6 +6,7 @@
 #include "AudioFiles/Mp3/Mp3Encoder.h"
 #include "AudioFiles/Store/FileManager.h"
 #include "AudioFiles/Store/FileManagerReader.h"
+#include "AudioFiles/Store/SavedTableOwner.h"
 #include "AudioFiles/Codecs/FlacCodec.h"
 #include "Core/Text/UiTextProvider.h"
 #include "Cache/MemoryCacheDB.h"
@@ -195,6 +196,61 @@ TEST_F(SavingTest, RecordingIsSavedIntoANewFile)
     EXPECT_EQ(readDocument(), take);
     ASSERT_EQ(store.appendFloatFrames(take.data(), 1000, true), 1000);
     EXPECT_EQ(store.getEndFrame(), 6000);
+}
+
+// What a save hands on to be written beside the new file (a project's edit list) is its working
+// copy of the edit list: it names the commands of the saved tables and lists the store's files
+// with their sizes as the document's own edit list would, and it holds no tie to the commands,
+// which keep to the document's edit list.
+TEST_F(SavingTest, TheSavedEditListNamesItsCommandsAndFiles)
+{
+    struct Command : SavedTableOwner {
+        void detachFromEditList() override { detached = true; }
+        std::string shortClassName() const override { return "DataDeleteCommand"; }
+        bool detached = false;
+    } command;
+    TestSupport::writeWav(dir.file("doc.wav"), ramp(20000), 1, 8000, SampleFormat::Pcm16);
+    ASSERT_TRUE(store.openFile(dir.file("doc.wav").string(), true));
+    DataManager& list = store.getDataManager();
+    const int32_t key = list.registerCommand(&command, 20000);
+    // The store outlives the command: the edit list must not call it once it is gone.
+    const struct Forget {
+        DataManager& list;
+        int32_t key;
+        ~Forget() { list.forgetCommand(key); }
+    } forget { list, key };
+    list.deleteRange(1000, 3000, &list.savedTable(key), true);
+    // A saved table whose command is gone is written without a name.
+    list.forgetCommand(list.registerCommand(nullptr, 18000));
+
+    std::string written;
+    ASSERT_TRUE(store.saveWavFile(dir.file("out/new.wav").string(), nullptr,
+        [&](const std::string&, DataManager& after, int32_t) {
+            after.saveToText(written);
+            return true;
+        }));
+    const size_t commands = written.find("<Commands>");
+    ASSERT_NE(commands, std::string::npos) << written;
+    const size_t named = written.find("<Command ptr=\"DataDeleteCommand\" endFrame=\"3000\"", commands);
+    EXPECT_NE(named, std::string::npos) << written;
+    const size_t unnamed = written.find("<Command endFrame=\"18000\"", commands);
+    EXPECT_NE(unnamed, std::string::npos) << written;
+    EXPECT_LT(named, unnamed) << "the saved tables are written in key order: " << written;
+    // doc.wav (0), the empty recording record (1), the new file with the document's 18000 frames
+    // (2), and the stretch that only the undo table reads, copied out of the file that the
+    // document leaves (3).
+    EXPECT_NE(written.find("<Files>\nFile: 0  size: 20000\nFile: 1  size: 0\nFile: 2  size: 18000\n"
+                           "File: 3  size: 2000\n</Files>"),
+        std::string::npos)
+        << written;
+
+    // The document's own edit list still holds the command: undo takes the delete back.
+    EXPECT_FALSE(command.detached);
+    std::string own;
+    list.saveToText(own);
+    EXPECT_NE(own.find("<Command ptr=\"DataDeleteCommand\""), std::string::npos) << own;
+    list.reinsertDeleted(list.savedTable(key), 1000, 3000, 0);
+    EXPECT_EQ(readDocument(), ramp(20000));
 }
 
 TEST_F(SavingTest, RefusedSaves)

@@ -279,8 +279,16 @@ void WindowViewSession::prepareModels(
     m_models.configure(source, windowFunction, spectrumPoints, spectrumFrames, windowFunction);
 }
 
+FrameRange WindowViewSession::ownSpectrogramFrames() const
+{
+    return m_handle.viewRange() == m_ownFramesTimeLine ? m_ownFrames : FrameRange();
+}
+
 FrameRange WindowViewSession::visibleFrames() const
 {
+    const FrameRange own = ownSpectrogramFrames();
+    if (!own.isEmpty())
+        return own;
     const FrameRange range = m_handle.viewRange();
     if (!range.isEmpty())
         return range;
@@ -289,6 +297,8 @@ FrameRange WindowViewSession::visibleFrames() const
 
 void WindowViewSession::layoutRecord()
 {
+    if (!m_ownFrames.isEmpty() && m_handle.viewRange() != m_ownFramesTimeLine)
+        m_ownFrames = FrameRange();
     const int32_t width = std::max(1, m_columns);
     const FrameRange frames = visibleFrames();
     const int32_t framesPerColumn = std::max<int32_t>(1, frames.length() / width);
@@ -330,7 +340,24 @@ void WindowViewSession::showFrames(const FrameRange& frames)
     if (frames.isEmpty() || isShown)
         updateViews();
     else
-        setVisibleFrames(frames);
+        showOwnFrames(frames);
+}
+
+void WindowViewSession::showOwnFrames(const FrameRange& frames)
+{
+    const FrameRange timeLine = m_handle.viewRange();
+    layoutRecord();
+    // A range that a spectrogram laid out over this time line showed, in this window or in one of
+    // another width: its start within a column, its end short by what whole frames per column leave
+    // (under a frame per column).
+    const int32_t column = std::max<int32_t>(1, m_record.framesPerColumn);
+    const int32_t leftOver = std::max<int32_t>(m_columns, timeLine.length() / 100);
+    const bool followsTimeLine = !timeLine.isEmpty() && std::abs(frames.start - timeLine.start) <= column
+        && std::abs(frames.end - timeLine.end) <= column + leftOver;
+    m_ownFrames = followsTimeLine ? FrameRange() : frames;
+    m_ownFramesTimeLine = timeLine;
+    layoutRecord();
+    updateViews();
 }
 
 void WindowViewSession::followCursor()
@@ -351,6 +378,7 @@ void WindowViewSession::setVisibleFrames(FrameRange frames)
     const int32_t length = documentLength();
     if (length <= 0)
         return;
+    m_ownFrames = FrameRange();
     const int32_t span = std::clamp(frames.length(), std::max(1, m_columns), length);
     const int32_t start = std::clamp(frames.start, 0, length - span);
     m_handle.setViewRange(FrameRange(start, start + span));
@@ -402,7 +430,7 @@ void WindowViewSession::layoutSpectrogram(int width, int height)
     if (asked
         && (std::abs(askedFrames.start - shown.start) > column
             || std::abs(askedFrames.end - shown.end) > column)) {
-        setVisibleFrames(askedFrames);
+        showOwnFrames(askedFrames);
         return;
     }
     updateViews();

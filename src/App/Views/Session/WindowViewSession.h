@@ -87,6 +87,9 @@ public:
     WindowTimeScaleSession& timeScaleSession();
     // The visible frames, clamped to the document; the views follow.
     void setVisibleFrames(FrameRange frames);
+    // The range the spectrogram shows apart from the time line's (a stored view's), empty while
+    // it shows the time line's range.
+    FrameRange ownSpectrogramFrames() const;
     // Both frequency axes take the range of axis (each keeps its pixels); the views follow, and
     // so does the engine's frequency axis with every window that shows it.
     void setFrequencyRange(const LinLogConverter& axis);
@@ -209,7 +212,8 @@ private:
     // The models take a new source or set-up, the update threads stopped first.
     void prepareModels(
         const WaveViewModelDataSource* source, int windowFunction, int spectrumPoints, int spectrumFrames);
-    // The visible frames: the time line's view range, else the whole document.
+    // The visible frames: the spectrogram's own range while the time line stays where it was
+    // when that range was given, else the time line's view range, else the whole document.
     FrameRange visibleFrames() const;
     // The record follows the visible frames over the spectrogram's width.
     void layoutRecord();
@@ -218,6 +222,9 @@ private:
     // Lays the record out over the visible frames, then shows frames fitted to the width unless
     // they are empty or the columns show them already.
     void showFrames(const FrameRange& frames);
+    // The spectrogram shows frames while the time line keeps its range; frames that a layout over
+    // the time line's range shows let it follow the time line again.
+    void showOwnFrames(const FrameRange& frames);
     // The engine's time zoom and centring: a whole notch (delta +-120) zooms through the record
     // (which stops at its limits) keeping frame at its place in the view, 0 centres the view on
     // frame by the record's columns, other deltas zoom by their factor.
@@ -234,6 +241,11 @@ private:
     TimeZoomGesture m_timeZoom;
     std::vector<RhiChildWindow*> m_views;
     int m_columns = 0;
+    // The spectrogram's own range and the time line's range when it was given: a stored view may
+    // show a part of the time line's range in the spectrogram (or another range). Any move of the
+    // time line, or of the spectrogram by the user, ends it.
+    FrameRange m_ownFrames;
+    FrameRange m_ownFramesTimeLine;
     int32_t m_analysisCursor = -1;
     int32_t m_hoverFrame = -1;
     double m_hoverFrequency = -1.0;

@@ -497,6 +497,9 @@ void WindowWaveSession::requestEngineUpdate(int level)
 
 FrameRange WindowWaveSession::freqViewMarkerRange() const
 {
+    const FrameRange own = m_window.ownSpectrogramFrames();
+    if (!own.isEmpty())
+        return own;
     const FrameRange range = m_window.handle().viewRange();
     return range.isEmpty() ? spectrogramFrames() : range;
 }
