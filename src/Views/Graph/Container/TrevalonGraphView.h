@@ -192,6 +192,9 @@ public:
     // The outer rectangle of the spectrum view; (0, 0, -1, -1) without one.
     QRect spectrumViewRect() const;
 
+    // Watches the graph window (from the first layout pass): a mouse press, while no modal
+    // widget or popup is open, makes the document under the pointer the active one; the press is
+    // never consumed.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A change of the interface language (which reaches the container through its host widget)
     // lays the views out again: the scales' titles need other room.

@@ -8,6 +8,7 @@
 #include "Engine/Documents/FileSession.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Rhi/Panes/RhiChildWindow.h"
+#include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/SessionHandle.h"
 #include "Settings/Options/KalventGraphOptions.h"
@@ -306,8 +307,13 @@ bool TrevalonGraphView::updateLayout(bool force)
 
     if (!m_multiWindow) {
         GraphViewHost* mainWindow = GraphViewHost::current();
-        m_multiWindow
-            = new MultiRhiWindow(mainWindow ? mainWindow->graphWindow() : nullptr, this, &m_paneSession);
+        RhiMdiParentWindow* graphWindow = mainWindow ? mainWindow->graphWindow() : nullptr;
+        m_multiWindow = new MultiRhiWindow(graphWindow, this, &m_paneSession);
+        // The graph window hands a press to the active document's views: the filter sees the press
+        // first and makes the document under the pointer the active one, so that a press in
+        // another pane reaches that pane's views.
+        if (graphWindow)
+            graphWindow->installEventFilter(this);
     }
     QRect paneRect = rect;
     if (m_host && m_host->window())
