@@ -1,0 +1,106 @@
+// The first take of a run holds the input from the moment Record is given: on a fresh home, with
+// a time code playing into the sink whose monitor is the program's input, a take recorded about a
+// second after the window shows (File > New and Tools > Record from the menu) or from the start on
+// (-r), stopped ten seconds later with Tools > Stop.
+#include "TimeCodeProgramTest.h"
+
+#include "Polling.h"
+
+#include "TestSupport/WavFixture.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace {
+
+// The rate of the sink and of a fresh home's recordings.
+constexpr int rate = 44100;
+constexpr auto recordAfterShown = std::chrono::seconds(1);
+constexpr auto takeLength = std::chrono::seconds(10);
+// How far the take's first sound may lie from the moment of Record, and its length from the time
+// between Record and Stop: the input's own latency and a block or two, well under the 0.3 s that a
+// take lost when its stream dropped what it heard first.
+constexpr double toleranceSeconds = 0.1;
+// The silence the program puts after each take (its default).
+constexpr double silenceAfterTake = 0.5;
+// How far around the moment of Record the take's first sound is looked for.
+constexpr double searchSeconds = 2.5;
+
+struct Case {
+    const char* name;
+    // Recording starts with the program (-r) instead of from the menu.
+    bool fromCommandLine;
+};
+
+class FirstTake : public TimeCodeProgramTest, public testing::WithParamInterface<Case> {
+protected:
+    int codeRate() const override { return rate; }
+};
+
+TEST_P(FirstTake, HoldsTheInputFromRecordToStop)
+{
+    ASSERT_NO_FATAL_FAILURE(playTimeCode());
+    const Clock::time_point launched = Clock::now();
+    ASSERT_NO_FATAL_FAILURE(
+        startRemoteProgram(GetParam().fromCommandLine ? std::vector<std::string> { "-r" } : std::vector<std::string> {}));
+    const Clock::time_point shown = mainWindowShownAt();
+    // The menu items are found before the take: a lookup may take a while on a busy machine.
+    const auto record = menuItem("Tools", "Record");
+    const auto stop = menuItem("Tools", "Stop");
+    ASSERT_TRUE(record && stop) << describeWindows();
+    // With -r, Record is given while the program starts: after its launch, before its window is seen.
+    Clock::time_point recordAsked = launched;
+    Clock::time_point recordAnswered = shown;
+    if (!GetParam().fromCommandLine) {
+        ASSERT_TRUE(choose("File", "New")) << describeWindows();
+        std::this_thread::sleep_until(shown + recordAfterShown);
+        recordAsked = Clock::now();
+        ASSERT_TRUE(record->doAction());
+        recordAnswered = Clock::now();
+    }
+    std::this_thread::sleep_until(recordAsked + takeLength);
+    const Clock::time_point stopAsked = Clock::now();
+    ASSERT_TRUE(stop->doAction());
+    const Clock::time_point stopAnswered = Clock::now();
+
+    const TestSupport::WavContents take = savedFirstChannel("take");
+    ASSERT_EQ(take.sampleRate, rate);
+    const size_t recordFrom = m_monitor->playedBy(recordAsked);
+    const size_t recordTo = m_monitor->playedBy(recordAnswered);
+    const size_t search = static_cast<size_t>(searchSeconds * rate);
+    Placement placed;
+    ASSERT_TRUE(place(take.samples, recordFrom - std::min(recordFrom, search), recordTo + search, placed));
+    EXPECT_LE(placed.differing, isolatedSamples)
+        << placed.differing << " samples differ, " << placed.firstDifference
+        << ": the take is not what sounded from its first sound on, a gap or a repeat";
+    const auto after = [](size_t index, size_t moment) {
+        return (static_cast<double>(index) - static_cast<double>(moment)) / rate;
+    };
+    // It begins with the code as it sounded at Record: its first samples sound (the code's peaks
+    // come every few milliseconds), and they sounded then.
+    EXPECT_LT(placed.firstSound, static_cast<size_t>(0.01 * rate)) << "the take begins with silence";
+    EXPECT_GE(after(placed.begin, recordFrom), -toleranceSeconds) << "the take begins before Record";
+    EXPECT_LE(after(placed.begin, recordTo), toleranceSeconds)
+        << "the take lost the first " << after(placed.begin, recordTo) << " s after Record";
+    const size_t stopFrom = m_monitor->playedBy(stopAsked);
+    const size_t stopTo = m_monitor->playedBy(stopAnswered);
+    EXPECT_GE(after(placed.end, stopFrom), -toleranceSeconds) << "the take lost its end";
+    EXPECT_LE(after(placed.end, stopTo), toleranceSeconds) << "the take ends after Stop";
+    // Its length is the time between Record and Stop as the input sounded it, with the take's own
+    // silence after it.
+    const double length = static_cast<double>(take.samples.size()) / rate - silenceAfterTake;
+    EXPECT_GE(length, after(stopFrom, recordTo) - toleranceSeconds);
+    EXPECT_LE(length, after(stopTo, recordFrom) + toleranceSeconds);
+}
+
+const Case cases[] = {
+    { "RecordedFromTheMenu", false },
+    { "RecordedFromTheStart", true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstTake, testing::ValuesIn(cases),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
