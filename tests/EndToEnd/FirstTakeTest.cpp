@@ -9,7 +9,9 @@
 #include "TestSupport/WavFixture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -19,14 +21,76 @@ namespace {
 constexpr int rate = 44100;
 constexpr auto recordAfterShown = std::chrono::seconds(1);
 constexpr auto takeLength = std::chrono::seconds(10);
-// How far the take's first sound may lie from the moment of Record, and its length from the time
-// between Record and Stop: the input's own latency and a block or two, well under the 0.3 s that a
-// take lost when its stream dropped what it heard first.
-constexpr double toleranceSeconds = 0.1;
+// How much of what sounded between Record and Stop the take may lack: the input's own latency and a
+// block or two, well under the 0.3 s that a first take was seen to lose.
+constexpr double lossSeconds = 0.1;
+// How much from before Record or after Stop it may hold: the moments of the commands as the
+// monitor tells them, which a loaded machine blurs (as in the test of takes in a row).
+constexpr double excessSeconds = 0.3;
 // The silence the program puts after each take (its default).
 constexpr double silenceAfterTake = 0.5;
 // How far around the moment of Record the take's first sound is looked for.
 constexpr double searchSeconds = 2.5;
+
+// Tells when the first recording file appears below a folder: a take's file is made as the take
+// starts, right before its input stream, so with -r it tells when Record was given. The folder is
+// looked at every few milliseconds on a thread of its own.
+// Threads: the watch's thread scans and sets the moments before it sets seen; the test's thread
+// reads them once seen() is true.
+class FirstRecordingFileWatch {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit FirstRecordingFileWatch(std::filesystem::path folder)
+        : m_folder(std::move(folder))
+        , m_thread([this] { watch(); })
+    {
+    }
+    ~FirstRecordingFileWatch() { stop(); }
+
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool seen() const { return m_seen; }
+    // The last scan that found no file began at notBefore; the one that found it ended at by.
+    Clock::time_point notBefore() const { return m_notBefore; }
+    Clock::time_point by() const { return m_by; }
+
+private:
+    bool found() const
+    {
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator it(m_folder, error), end; !error && it != end;
+             it.increment(error)) {
+            if (it->path().extension() == ".wav")
+                return true;
+        }
+        return false;
+    }
+    void watch()
+    {
+        while (!m_stop) {
+            const Clock::time_point scan = Clock::now();
+            if (found()) {
+                m_by = Clock::now();
+                m_seen = true;
+                return;
+            }
+            m_notBefore = scan;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    std::filesystem::path m_folder;
+    Clock::time_point m_notBefore = Clock::now();
+    Clock::time_point m_by;
+    std::atomic<bool> m_seen { false };
+    std::atomic<bool> m_stop { false };
+    std::thread m_thread;
+};
 
 struct Case {
     const char* name;
@@ -42,7 +106,7 @@ protected:
 TEST_P(FirstTake, HoldsTheInputFromRecordToStop)
 {
     ASSERT_NO_FATAL_FAILURE(playTimeCode());
-    const Clock::time_point launched = Clock::now();
+    FirstRecordingFileWatch takeFile(world().tempFolder());
     ASSERT_NO_FATAL_FAILURE(
         startRemoteProgram(GetParam().fromCommandLine ? std::vector<std::string> { "-r" } : std::vector<std::string> {}));
     const Clock::time_point shown = mainWindowShownAt();
@@ -50,16 +114,22 @@ TEST_P(FirstTake, HoldsTheInputFromRecordToStop)
     const auto record = menuItem("Tools", "Record");
     const auto stop = menuItem("Tools", "Stop");
     ASSERT_TRUE(record && stop) << describeWindows();
-    // With -r, Record is given while the program starts: after its launch, before its window is seen.
-    Clock::time_point recordAsked = launched;
-    Clock::time_point recordAnswered = shown;
-    if (!GetParam().fromCommandLine) {
+    Clock::time_point recordAsked;
+    Clock::time_point recordAnswered;
+    if (GetParam().fromCommandLine) {
+        // Record is given while the program starts, when it makes the take's file.
+        ASSERT_TRUE(waitUntil([&] { return takeFile.seen(); }, Deadlines::reaction))
+            << "no recording file below " << world().tempFolder().string() << "; log:\n" << runLog();
+        recordAsked = takeFile.notBefore();
+        recordAnswered = takeFile.by();
+    } else {
         ASSERT_TRUE(choose("File", "New")) << describeWindows();
         std::this_thread::sleep_until(shown + recordAfterShown);
         recordAsked = Clock::now();
         ASSERT_TRUE(record->doAction());
         recordAnswered = Clock::now();
     }
+    takeFile.stop();
     std::this_thread::sleep_until(recordAsked + takeLength);
     const Clock::time_point stopAsked = Clock::now();
     ASSERT_TRUE(stop->doAction());
@@ -81,18 +151,18 @@ TEST_P(FirstTake, HoldsTheInputFromRecordToStop)
     // It begins with the code as it sounded at Record: its first samples sound (the code's peaks
     // come every few milliseconds), and they sounded then.
     EXPECT_LT(placed.firstSound, static_cast<size_t>(0.01 * rate)) << "the take begins with silence";
-    EXPECT_GE(after(placed.begin, recordFrom), -toleranceSeconds) << "the take begins before Record";
-    EXPECT_LE(after(placed.begin, recordTo), toleranceSeconds)
+    EXPECT_GE(after(placed.begin, recordFrom), -excessSeconds) << "the take begins before Record";
+    EXPECT_LE(after(placed.begin, recordTo), lossSeconds)
         << "the take lost the first " << after(placed.begin, recordTo) << " s after Record";
     const size_t stopFrom = m_monitor->playedBy(stopAsked);
     const size_t stopTo = m_monitor->playedBy(stopAnswered);
-    EXPECT_GE(after(placed.end, stopFrom), -toleranceSeconds) << "the take lost its end";
-    EXPECT_LE(after(placed.end, stopTo), toleranceSeconds) << "the take ends after Stop";
+    EXPECT_GE(after(placed.end, stopFrom), -lossSeconds) << "the take lost its end";
+    EXPECT_LE(after(placed.end, stopTo), excessSeconds) << "the take ends after Stop";
     // Its length is the time between Record and Stop as the input sounded it, with the take's own
     // silence after it.
     const double length = static_cast<double>(take.samples.size()) / rate - silenceAfterTake;
-    EXPECT_GE(length, after(stopFrom, recordTo) - toleranceSeconds);
-    EXPECT_LE(length, after(stopTo, recordFrom) + toleranceSeconds);
+    EXPECT_GE(length, after(stopFrom, recordTo) - lossSeconds) << "the take lost input between Record and Stop";
+    EXPECT_LE(length, after(stopTo, recordFrom) + excessSeconds);
 }
 
 const Case cases[] = {
