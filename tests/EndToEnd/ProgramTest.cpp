@@ -70,6 +70,7 @@ void ProgramTest::startProgram(const std::vector<std::string>& args)
     m_logBefore = m_world->readLog();
     m_program = m_world->startProgram(args, "program-" + std::to_string(++m_runs));
     const bool shown = waitUntil([&] { return mainWindow().has_value() || !m_program->running(); }, Deadlines::start);
+    m_shownAt = std::chrono::steady_clock::now();
     ASSERT_TRUE(shown && m_program->running())
         << "the main window did not show: " << m_program->describeEnd() << "\n" << describeWindows();
 }

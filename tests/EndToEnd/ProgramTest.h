@@ -13,6 +13,7 @@
 
 #include <QImage>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,6 +49,8 @@ protected:
 
     // Starts the program (ending a former run by SIGKILL first) and waits for its main window.
     void startProgram(const std::vector<std::string>& args = {});
+    // When the last start's main window was first seen on the screen.
+    std::chrono::steady_clock::time_point mainWindowShownAt() const { return m_shownAt; }
     // The program's shown top-level window that is its main window, a frame named
     // "Tonaspect Video" or "<document> - Tonaspect Video".
     std::optional<Accessible> mainWindow() const;
@@ -161,6 +164,7 @@ private:
     std::unique_ptr<XSession> m_screen;
     std::unique_ptr<ChildProcess> m_program;
     int m_runs = 0;
+    std::chrono::steady_clock::time_point m_shownAt;
     std::string m_logBefore; // the log as it was when this run started
 };
 

@@ -558,7 +558,14 @@ void CKalventGraphApp::onFirstFrame()
     if (m_powerNotifier)
         m_powerNotifier->start();
     dropPrefetchedIconStrips();
-    m_soundFontStartup = std::make_unique<SoundFontStartup>([this] { onSoundFontLocated(); });
+    // The sound font is loaded ahead only for the software synthesizer, at the rate it plays at.
+    double synthRate = 0.0;
+    if (AppEngine* engine = AppEngine::current(); engine && engine->implementation()) {
+        const DeviceOptionsManager& options = engine->getDeviceOptions();
+        if (options.getSelectedMidiOutIndex() == 1)
+            synthRate = options.waveGeneratorSamplingRate2;
+    }
+    m_soundFontStartup = std::make_unique<SoundFontStartup>(synthRate, [this] { onSoundFontLocated(); });
     m_soundFontStartup->start();
     if (CommandLineOptions::instance().safeMode)
         return;

@@ -4,6 +4,7 @@
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "Audio/Playback/PlayerBase.h"
 #include "Audio/Playback/PlayerListener.h"
+#include "Audio/Midi/PreparedSynth.h"
 #include "Audio/Midi/SoundFontFiles.h"
 #include "Core/Log/Logger.h"
 
@@ -43,27 +44,19 @@ void FSMidiOutDevice::open(int port)
     logMessageQString(QStringLiteral("Opening sound font '%1'").arg(soundFontPath));
     if (isOpen)
         return;
-    m_handles.settings = new_fluid_settings();
-    // Only the samples of the selected presets are read into memory: the General MIDI font holds
-    // about 140 MB of samples, of which the piano and a tone instrument need a few.
-    fluid_settings_setint(m_handles.settings, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setnum(m_handles.settings, "synth.sample-rate", m_options->waveGeneratorSamplingRate2);
-    m_handles.synth = new_fluid_synth(m_handles.settings);
-    fluid_settings_setstr(m_handles.settings, "audio.driver", "coreaudio");
-    m_driver.setSynth(m_handles.synth);
-    fluid_settings_setstr(m_handles.settings, "audio.sample-format", "float");
-    m_driver.configure(m_handles.settings);
-    m_handles.soundFontId = m_handles.synth ? fluid_synth_sfload(m_handles.synth, path.constData(), 1) : -1;
+    // The start-up loads the font on a pool thread (PreparedSynth): loading it here would hold up
+    // the main thread for a tenth of a second or more.
+    const double rate = m_options->waveGeneratorSamplingRate2;
+    m_handles = PreparedSynth::take(soundFontPath, rate);
+    if (!m_handles.synth)
+        m_handles = PreparedSynth::load(soundFontPath, rate);
     if (m_handles.soundFontId == -1) {
         Logger::logf(Logger::Error, "Cannot open sound font file %s. MIDI and piano playback unavailable.",
             path.constData());
-        m_driver.setSynth(nullptr);
-        if (m_handles.synth)
-            delete_fluid_synth(m_handles.synth);
-        delete_fluid_settings(m_handles.settings);
-        m_handles = FluidSynthHandles();
         return;
     }
+    m_driver.setSynth(m_handles.synth);
+    m_driver.configure(m_handles.settings);
     MidiOutDevice::open(port);
 }
 
@@ -74,10 +67,7 @@ void FSMidiOutDevice::close()
     MidiOutDevice::close();
     m_driver.setSynth(nullptr);
     m_player->stop(true);
-    fluid_synth_sfunload(m_handles.synth, m_handles.soundFontId, 0);
-    delete_fluid_synth(m_handles.synth);
-    delete_fluid_settings(m_handles.settings);
-    m_handles = FluidSynthHandles();
+    PreparedSynth::release(m_handles);
 }
 
 void FSMidiOutDevice::setPlayerListener(PlayerListener* listener)

@@ -27,8 +27,9 @@ namespace AppEngineStates {
 
 namespace {
 
-// Input storage for this long at the device's rate, so that a late tick loses nothing.
-constexpr double queuedSeconds = 4.0;
+// Input storage for this long at the device's rate, so that a late tick loses nothing: at start-up
+// on a loaded machine the first ticks of a take were seen to come more than 4 s late.
+constexpr double queuedSeconds = 10.0;
 constexpr double syncIntervalSeconds = 15.0;
 
 const char* const fullDiskText = QT_TRANSLATE_NOOP("Recording", "Recording stopped: the disk is full");

@@ -2,6 +2,7 @@
 #include "Audio/Devices/DeviceOptionsManager.h"
 #include "Audio/Playback/PlayerBase.h"
 #include "Audio/Playback/PlayerListener.h"
+#include "Audio/Midi/PreparedSynth.h"
 #include "Audio/Midi/SoundFontFiles.h"
 #include "Core/Files/FileDigests.h"
 #include "Core/Log/Logger.h"
@@ -395,4 +396,66 @@ TEST(SoundFontFiles, VersionTextNamesTheLibrary)
     const QString text = fluidSynthVersionText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("FluidSynth 2."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("libfluidsynth"))) << text.toStdString();
+}
+
+// The font is loaded on another thread ahead of the device, as the start-up does, and open takes
+// that synthesizer instead of reading the file on its own (main) thread: the file is made
+// unloadable before open, and the piano still sounds.
+TEST_F(FSMidiOutDeviceTest, OpenTakesTheSynthesizerLoadedAheadOnAnotherThread)
+{
+    const auto font = dir.file("ahead.sf2");
+    std::filesystem::copy_file(debianFont.toStdString(), font);
+    soundFontPath = QString::fromStdString(font.string());
+    FluidSynthHandles loaded;
+    std::thread([&] { loaded = PreparedSynth::load(soundFontPath, rate); }).join();
+    ASSERT_NE(loaded.soundFontId, -1);
+    PreparedSynth::offer(soundFontPath, rate, loaded);
+    TestSupport::writeFile(font, "not a sound font");
+
+    Capture capture; // outlives the device, whose player writes into it
+    FSMidiOutDevice device(&options);
+    device.open(0);
+    ASSERT_TRUE(device.isLoaded());
+    EXPECT_TRUE(device.isOpen);
+    EXPECT_EQ(PreparedSynth::take(soundFontPath, rate).synth, nullptr) << "the offer is taken once";
+    device.setPlayerListener(&capture);
+    device.noteOn(0, 69, 100);
+    ASSERT_TRUE(waitFor([&] { return capture.capturedFrames() >= rate * 7 / 10; }, 20000));
+    const std::vector<float> block(capture.left.begin() + rate / 5, capture.left.begin() + rate * 7 / 10);
+    EXPECT_GT(TestSupport::rms(block), 0.002);
+    EXPECT_NEAR(strongestFrequency(block, 418.0, 462.0), 440.0, 440.0 * 0.002);
+    device.allSoundOff(0);
+    device.close();
+    EXPECT_FALSE(device.isLoaded());
+}
+
+// A synthesizer loaded for another file or another rate is not taken: the device loads the file
+// itself at its own rate, and the offer stays until it is discarded.
+TEST_F(FSMidiOutDeviceTest, OpenLoadsItselfWhenTheOfferIsForAnotherFileOrRate)
+{
+    const auto other = dir.file("other.sf2");
+    std::filesystem::copy_file(debianFont.toStdString(), other);
+    const QString otherPath = QString::fromStdString(other.string());
+    struct Case {
+        const char* name;
+        QString path;
+        double rate;
+    };
+    const Case cases[] = {
+        { "another file", otherPath, rate },
+        { "another rate", debianFont, 44100.0 },
+    };
+    for (const Case& c : cases) {
+        PreparedSynth::offer(c.path, c.rate, PreparedSynth::load(c.path, c.rate));
+        FSMidiOutDevice device(&options);
+        device.open(0);
+        EXPECT_TRUE(device.isLoaded()) << c.name;
+        FluidSynthHandles left = PreparedSynth::take(c.path, c.rate);
+        EXPECT_NE(left.synth, nullptr) << c.name << ": the offer was taken";
+        PreparedSynth::release(left);
+    }
+    // What is left after the start-up's open goes with discard.
+    PreparedSynth::offer(debianFont, 44100.0, PreparedSynth::load(debianFont, 44100.0));
+    PreparedSynth::discard();
+    EXPECT_EQ(PreparedSynth::take(debianFont, 44100.0).synth, nullptr);
 }
