@@ -1,7 +1,8 @@
 // Notes > Insert Note Slider at Selection as the first thing done to the sliders of a document,
 // just opened or made with File > New (its audio pasted in): the slider spans the selection, in the
 // saved project and on the screen, pinned to the screen (over its part of the view) as on the
-// timeline (over its seconds), as the one inserted after it does.
+// timeline (over its seconds), as the one inserted after it does, and takes the pitch of the
+// selection also where the new document took the 48 kHz rate from the paste.
 #include "NoteSliderProgramTest.h"
 
 #include "Pictures.h"
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr double kFileSeconds = 4.0;
+// The file's tone, at the rate writeRecording writes, another than a new document's own (44.1 kHz).
+constexpr double kToneHertz = 220.0;
+constexpr int kToneRate = 48000;
 // The selections of the first and the second slider.
 constexpr double kFirstFrom = 0.5;
 constexpr double kFirstTo = 2.5;
@@ -146,7 +150,7 @@ TEST_P(FirstInsertedSlider, SpansItsSelectionAsTheNextOneDoes)
 {
     const Case& c = GetParam();
     const std::string tone
-        = writeRecording("tone.wav", TestSupport::sine(220.0, 48000, int(kFileSeconds * 48000), 0.1));
+        = writeRecording("tone.wav", TestSupport::sine(kToneHertz, kToneRate, int(kFileSeconds * kToneRate), 0.1));
     ASSERT_NO_FATAL_FAILURE(startScaledProgram({ tone }));
     if (c.newDocument)
         ASSERT_NO_FATAL_FAILURE(pasteIntoNewDocument());
@@ -163,6 +167,7 @@ TEST_P(FirstInsertedSlider, SpansItsSelectionAsTheNextOneDoes)
     const std::vector<Slider> first = insertAt(kFirstFrom, kFirstTo, 1);
     ASSERT_EQ(first.size(), 1u);
     expectPlaced(first[0], kFirstFrom, kFirstTo);
+    EXPECT_NEAR(first[0].frequency, kToneHertz, kToneHertz * 0.01) << "the slider's frequency";
     // Its line is drawn between its two edges.
     const std::vector<int> edges = drawnBoundaries("first", 2);
     ASSERT_EQ(edges.size(), 2u) << "the first slider is not drawn with its two edges:" << describe(edges)
@@ -172,6 +177,7 @@ TEST_P(FirstInsertedSlider, SpansItsSelectionAsTheNextOneDoes)
     ASSERT_EQ(both.size(), 2u);
     expectPlaced(both[0], kFirstFrom, kFirstTo);
     expectPlaced(both[1], kSecondFrom, kSecondTo);
+    EXPECT_NEAR(both[1].frequency, kToneHertz, kToneHertz * 0.01) << "the second slider's frequency";
     // Both on one row (one frequency); their edges stand as far apart as their times.
     const std::vector<int> all = drawnBoundaries("both", 4);
     ASSERT_EQ(all.size(), 4u) << "the two sliders are not drawn with four edges:" << describe(all)

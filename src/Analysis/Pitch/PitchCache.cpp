@@ -80,9 +80,14 @@ FrameRange PitchCache::clampedSlices(const FrameRange& frames, int32_t n) const
 bool PitchCache::isSetUpFor(
     const Options::AnalyzerData& data, const Options::VibratoDisplaySettings& vibrato) const
 {
-    const int sampleRate = m_source ? m_source->getSampleRate() : 0;
     return m_settings.samePitchParameters(data) && m_vibratoSettings.sameParameters(vibrato)
-        && m_analyzer.sampleRate() == sampleRate;
+        && isSetUpForSourceRate();
+}
+
+bool PitchCache::isSetUpForSourceRate() const
+{
+    const int sampleRate = m_source ? m_source->getSampleRate() : 0;
+    return m_analyzer.sampleRate() == sampleRate;
 }
 
 bool PitchCache::setUp(

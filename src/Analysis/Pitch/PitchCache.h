@@ -62,6 +62,9 @@ public:
     // Whether the track is set up for these pitch and vibrato parameters at the source's rate, the
     // settings setUp keeps the track for.
     bool isSetUpFor(const Options::AnalyzerData& data, const Options::VibratoDisplaySettings& vibrato) const;
+    // Whether the track is set up for the rate its source has now (a source may change its rate
+    // without a new set-up: an empty document's store takes the rate of the first audio).
+    bool isSetUpForSourceRate() const;
     // Recomputes the whole track, in the background when allowed. With keepIfSameSize a track of
     // the right length is kept and only post-processed. Always true.
     bool recalculate(bool keepIfSameSize, bool allowBackground);

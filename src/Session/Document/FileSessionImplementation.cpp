@@ -543,6 +543,8 @@ bool FileSessionImplementation::prepareRecording()
         Logger::logf(1, "Cannot create temp file for recording.");
         return false;
     }
+    // The device's rate may have changed since the document was made empty: the take comes at it.
+    followStoreRate(nullptr);
     return true;
 }
 

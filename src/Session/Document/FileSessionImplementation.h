@@ -473,6 +473,10 @@ public:
     // parameters than the options' now hold is set up again and computed anew in the background;
     // one made with the same parameters is kept, and its running update goes on.
     void followPitchSettings();
+    // An empty document has the device's rate until audio comes, then the rate of that audio: the
+    // windows' time lines (and the given window's, not yet listed) and the pitch track take the
+    // rate the primary store has now. Nothing is computed again while the rate stays.
+    void followStoreRate(FileSessionViewData* window);
     // Cache upkeep after the range of the primary store changed in place (called once the store
     // changed): the recording cache forgets its frames, the wave summary and the pitch track are
     // computed again over the range.

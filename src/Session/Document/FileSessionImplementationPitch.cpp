@@ -5,9 +5,11 @@
 #include "Audio/Playback/StreamFilterCache.h"
 #include "AudioFiles/Cache/AudioCacheFolder.h"
 #include "AudioFiles/Cache/CacheFileEntry.h"
+#include "AudioFiles/Store/FileManager.h"
 #include "Engine/Facade/AppEngine.h"
 #include "Engine/Documents/StorePitchSource.h"
 #include "Session/Document/FileSessionViewData.h"
+#include "Session/Document/SessionHandle.h"
 #include "Session/Filters/FilteredPitchSource.h"
 #include "Settings/Options/KalventGraphOptions.h"
 
@@ -42,6 +44,17 @@ void FileSessionImplementation::followPitchSettings()
 {
     const Options::KalventGraphOptions& options = m_engine.getOptions();
     if (!m_pitch->isSetUpFor(options.analyzerData, options.vibratoDisplaySettings))
+        startPitchTrack(false);
+}
+
+void FileSessionImplementation::followStoreRate(FileSessionViewData* window)
+{
+    const auto rate = static_cast<int>(m_primary->getSampleRate());
+    for (SessionHandle* each : m_windows)
+        each->viewData().timeLine().setSampleRate(rate);
+    if (window)
+        window->timeLine().setSampleRate(rate);
+    if (!m_pitch->isSetUpForSourceRate())
         startPitchTrack(false);
 }
 

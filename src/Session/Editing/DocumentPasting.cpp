@@ -52,11 +52,7 @@ void FileSessionImplementation::preparePasteTarget(FileSessionViewData* window, 
     m_primary->createRecordingFile();
     if (!m_primary->hasRecordingFile())
         Logger::logf(1, "Cannot create temp file for recording.");
-    const auto rate = static_cast<int>(m_primary->getSampleRate());
-    for (SessionHandle* each : m_windows)
-        each->viewData().timeLine().setSampleRate(rate);
-    if (window)
-        window->timeLine().setSampleRate(rate);
+    followStoreRate(window);
 }
 
 void FileSessionImplementation::applyPastedSliderText(const std::string& text, const char* failureFormat)

@@ -11,6 +11,9 @@
 #include "Session/Document/FileSessionImplementation.h"
 #include "Session/Document/FileSessionViewData.h"
 #include "Settings/Options/KalventGraphOptions.h"
+#include "TestSupport/ClipboardLock.h"
+#include "TestSupport/SignalGenerators.h"
+#include "TestSupport/WavFixture.h"
 
 #include <sndfile.h>
 
@@ -266,5 +269,74 @@ TEST_F(DocumentPitchTrackTest, RecordedFramesExtendTheTrackAsTheyArrive)
         EXPECT_EQ(cache.track().size(), cache.sliceCount());
         const std::vector<Probe> latest { { start + kHalf - cache.windowSize(), hertz } };
         EXPECT_TRUE(matches(cache, latest)) << describe(cache, latest);
+    }
+}
+
+// A new document takes the rate of the first audio pasted or recorded into it; its pitch track is
+// computed at that rate, not at the device's rate the document was made with.
+TEST_F(DocumentPitchTrackTest, TheTrackOfANewDocumentFollowsTheRateOfItsFirstAudio)
+{
+    constexpr int kOtherRate = 48000;
+    DeviceOptionsManager& devices = engine.getDeviceOptions();
+    devices.inputSamplingRate2 = kRate;
+    devices.inputBitDepthType = Bits16;
+    devices.inputChannelFormat3 = Mono;
+    engine.getOptions().insertSilenceAfterTake = 0.0;
+    const auto path = temp.file("tone48k.wav");
+    TestSupport::writeWav(path, TestSupport::sine(220.0, kOtherRate, kOtherRate, 0.5), 1, kOtherRate,
+        TestSupport::SampleFormat::Float32);
+
+    struct Case {
+        const char* name;
+        double hertz;
+        // Brings one second of audio at the other rate into the new, empty document.
+        std::function<void(SessionHandle& empty)> fill;
+    };
+    const std::vector<Case> cases {
+        { "paste from another document", 220.0,
+            [&](SessionHandle& empty) {
+                SessionHandle source(engine, environment, nullptr);
+                ASSERT_TRUE(source.openFile(path.string(), nullptr));
+                source.setSelection(FrameRange(0, kOtherRate));
+                ASSERT_TRUE(source.copyFromFile(false, 0, 0));
+                ASSERT_TRUE(empty.pasteEmbeddedSettings(source, 7));
+                empty.pasteAudio();
+            } },
+        { "paste from the clipboard", 220.0,
+            [&](SessionHandle& empty) {
+                const TestSupport::ClipboardLock clipboard;
+                SessionHandle source(engine, environment, nullptr);
+                ASSERT_TRUE(source.openFile(path.string(), nullptr));
+                source.setSelection(FrameRange(0, kOtherRate));
+                ASSERT_TRUE(source.copyFromFile(false, 1, 0));
+                ASSERT_TRUE(empty.pasteFromClipboardFile());
+            } },
+        { "record a take after the device's rate changed", 440.0,
+            [&](SessionHandle& empty) {
+                devices.inputSamplingRate2 = kOtherRate;
+                engine.startRecording();
+                ASSERT_TRUE(engine.isRecording());
+                audio->recorder->pushFromAudioThread(deviceToneBytes(Bits16, 1, kOtherRate, kOtherRate), 960);
+                engine.tick(1'000'000'000LL);
+                engine.onRecordCommand();
+                devices.inputSamplingRate2 = kRate;
+                ASSERT_EQ(empty.endFrame(), kOtherRate);
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* empty = dynamic_cast<SessionHandle*>(engine.createSession(true, nullptr, nullptr));
+        ASSERT_NE(empty, nullptr);
+        ASSERT_EQ(empty->fileManager().getSampleRate(), static_cast<uint32_t>(kRate));
+        c.fill(*empty);
+        ASSERT_EQ(empty->fileManager().getSampleRate(), static_cast<uint32_t>(kOtherRate));
+        EXPECT_DOUBLE_EQ(empty->viewData().timeLine().secondsPerFrame(), 1.0 / kOtherRate) << "the time line";
+
+        PitchCache& cache = empty->document().pitchCache();
+        const std::vector<Probe> tone { { kOtherRate / 4, c.hertz }, { kOtherRate * 3 / 4, c.hertz } };
+        EXPECT_TRUE(runEventsUntil([&] { return matches(cache, tone); })) << describe(cache, tone);
+        ASSERT_TRUE(settle(cache));
+        EXPECT_NEAR(cache.medianPitch(FrameRange(kOtherRate / 4, kOtherRate * 3 / 4)), c.hertz, c.hertz * 0.01);
+        engine.closeSession(empty);
     }
 }
