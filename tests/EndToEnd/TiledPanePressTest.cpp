@@ -2,7 +2,8 @@
 // the document under the pointer the active one and then does there what it does in the active
 // pane (a press in the spectrogram or the wave view puts that window's cursor at the press). Every
 // view of each pane, side by side, stacked and with two windows of one file, and the floating
-// video; a press while a modal dialog is open changes nothing.
+// video; a press while a modal dialog is open changes nothing. A press while a menu of the menu bar
+// is open closes the menu and makes the pane under it the active one.
 #include "RemoteProgramTest.h"
 
 #include "Pictures.h"
@@ -293,6 +294,26 @@ protected:
         ASSERT_TRUE(triggerAction("ID_DISPLAY_SHOW_SPECTROGRAM_SPECTRUM"));
     }
 
+    // Opens the menu of the menu bar by a click on its title, as a user does.
+    testing::AssertionResult openMenu(const std::string& name)
+    {
+        const auto window = mainWindow();
+        const auto bar = window ? window->find([](const Accessible& n) { return n.role() == ATSPI_ROLE_MENU_BAR; }, 3)
+                                : std::nullopt;
+        if (!bar)
+            return testing::AssertionFailure() << "no menu bar";
+        for (const Accessible& title : bar->children()) {
+            const auto place = title.name() == name ? title.extents() : std::nullopt;
+            if (!place)
+                continue;
+            screen().click(place->x + place->width / 2, place->y + place->height / 2);
+            if (waitUntil([&] { return shownPopupMenu().has_value(); }, Deadlines::reaction))
+                return testing::AssertionSuccess();
+            return testing::AssertionFailure() << "the " << name << " menu does not open";
+        }
+        return testing::AssertionFailure() << "no " << name << " menu on the menu bar";
+    }
+
     void activate(const Window& window)
     {
         ASSERT_FALSE(remote.result("session.activate", { { "session", window.session } }).isEmpty())
@@ -393,6 +414,55 @@ TEST_F(TiledPanePress, APressInTheOtherPaneWhileAModalDialogIsOpenChangesNothing
 
     // Without the dialog the same press works in the left pane.
     EXPECT_TRUE(pressTakesEffect(viewPresses().front(), views[0], 0, after, false));
+}
+
+TEST_F(TiledPanePress, APressWhileAMenuIsOpenClosesTheMenuAndActivatesThePaneUnderThePress)
+{
+    ASSERT_NO_FATAL_FAILURE(startWithDocuments({ RichDocuments::writeMono(world().folder(), "first.wav"),
+        RichDocuments::writeStereo(world().folder(), "second.wav") }));
+    ASSERT_TRUE(triggerAction("ID_WINDOW_TILEVERTICALLY"));
+    std::vector<Window> list;
+    ASSERT_TRUE(split(list)) << remote.lastReply();
+    ASSERT_NO_FATAL_FAILURE(showEveryView());
+
+    // The right pane's window is active before each press; a press in the left pane makes its
+    // window the active one, a press in the right pane leaves it so.
+    struct Case {
+        const char* where;
+        int pane;
+    };
+    for (const Case c : { Case { "the other pane", 0 }, Case { "the active pane", 1 } }) {
+        SCOPED_TRACE(c.where);
+        ASSERT_NO_FATAL_FAILURE(activate(list[1]));
+        const std::vector<PaneViews> views = panes("panes");
+        ASSERT_EQ(views.size(), 2u) << "the views of two panes are not found; see panes.png";
+        ASSERT_TRUE(openMenu("Help")) << describeWindows();
+        const auto menu = shownPopupMenu();
+        const auto place = menu ? menu->extents() : std::nullopt;
+        ASSERT_TRUE(place);
+        const QPoint point(views[size_t(c.pane)].columnAt(0.3), views[size_t(c.pane)].spectrogram.bottom() - 8);
+        ASSERT_FALSE(QRect(place->x, place->y, place->width, place->height).contains(point))
+            << "the menu covers " << point.x() << ", " << point.y();
+        screen().click(point.x(), point.y());
+        EXPECT_TRUE(menuCloses());
+        std::vector<Window> after;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                after = windows();
+                return after.size() == 2 && after[size_t(c.pane)].active && !after[size_t(1 - c.pane)].active;
+            },
+            Deadlines::reaction))
+            << "a press at " << point.x() << ", " << point.y() << ": " << remote.lastReply();
+        // The active pane keeps its window: nothing else is activated a moment later.
+        if (c.pane == 1) {
+            screen().moveTo(point.x() + 5, point.y());
+            ASSERT_NO_FATAL_FAILURE(panes("settled"));
+            after = windows();
+            ASSERT_EQ(after.size(), 2u);
+            EXPECT_TRUE(after[1].active);
+            EXPECT_FALSE(after[0].active);
+        }
+    }
 }
 
 TEST_F(TiledPanePress, APressOnTheFloatingVideoOfTheOtherPaneMakesItsDocumentTheActiveOne)

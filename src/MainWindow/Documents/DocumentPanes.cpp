@@ -158,13 +158,9 @@ void DocumentPanes::activateDocumentWindow(int windowId)
     activateWindowById(uint32_t(windowId));
 }
 
-void DocumentPanes::activateDocumentAt(QPoint globalPos)
+bool DocumentPanes::activatePaneAt(QPointF point)
 {
-    const QPoint local = m_graphWindow->mapFromGlobal(globalPos);
-    const double ratio = m_graphWindow->devicePixelRatio();
-    const int64_t id = m_tiling.windowAt(QPoint(int(local.x() * ratio), int(local.y() * ratio)), nullptr);
-    if (id >= 0)
-        activateDocumentWindow(int(id));
+    return m_window.activatePaneAt(point);
 }
 
 RhiInputSession* DocumentPanes::activeSession()

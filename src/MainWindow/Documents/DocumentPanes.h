@@ -61,7 +61,7 @@ public:
     // GraphViewHost.
     RhiMdiParentWindow* graphWindow() override;
     void activateDocumentWindow(int windowId) override;
-    void activateDocumentAt(QPoint globalPos) override;
+    bool activatePaneAt(QPointF point) override;
     bool closeDocumentWindow(TrevalonGraphView* view) override;
     void setUICursor(int id) override;
     bool saveBeforeClosing(TrevalonGraphView& view) override;

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QList>
 #include <QPointer>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -34,6 +35,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -244,6 +246,11 @@ public:
     QMenu* tabContextMenu();
     // Whether one of the registered menus (menu bar or context menu) is showing.
     bool isMenuOpen() const { return !m_openMenu.isNull(); }
+    // A press at the point of the graph window (its logical coordinates): while the document area
+    // is split and the point lies in the other pane, that pane and the document of its current
+    // window become the active ones; true when that document was found. A press in the active
+    // pane changes nothing.
+    bool activatePaneAt(QPointF point);
 
     // Deferred start-up.
     void onStartupDeferred();
@@ -694,7 +701,8 @@ public:
     bool isDeviceChangePending() const { return m_deviceChangeTimer.isActive(); }
     bool isSleeping() const { return m_sleeping; }
     // Installed on the application: focus clean-up, Escape for floating dialogs and open
-    // menus, Space for the focused control, the pop-up of the combo box shown last.
+    // menus, Space for the focused control, the pop-up of the combo box shown last, and on a
+    // press in the graph window the open menu closed and the pane under the press activated.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
@@ -742,6 +750,9 @@ protected:
     void createMenuHeader(QMenu* menu, QPointer<QLabel>& header) override;
 
 private:
+    // The graph window's point under a global position where the graph window shows; none
+    // without a shown graph window or where another window lies over it.
+    std::optional<QPointF> graphWindowPointAt(QPointF global) const;
     // Toolbar building.
     void addSliderWidget(QToolBar* toolbar, QWidget* slider, const QIcon& icon, int maximumWidth);
     void setToolbuttonStyle(QToolBar* toolbar, QAction* action);

@@ -1,8 +1,12 @@
 // The application-wide event filter of the main window: the focus-return timer of the toolbar
-// editors, focus clean-up and the pop-up of the combo box shown last on mouse presses, Escape for
-// open menus and floating dialogs, Space for the focused control instead of the window's Play
-// shortcut, and a pending action update before a key is taken as a shortcut.
+// editors, focus clean-up, the pop-up of the combo box shown last, the open menu and the pane
+// under the pointer on mouse presses, Escape for open menus and floating dialogs, Space for the
+// focused control instead of the window's Play shortcut, and a pending action update before a key
+// is taken as a shortcut.
 #include "MainWindow/Window/MainWindow.h"
+#include "Engine/Facade/AppEngine.h"
+#include "MainWindow/Documents/DocumentPanes.h"
+#include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Widgets/Editors/NumericEditWidget.h"
 #include "Widgets/Windows/ModelessDialog.h"
 
@@ -10,10 +14,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTreeWidget>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -60,7 +70,44 @@ bool takesSpace(QWidget* focus)
     return false;
 }
 
+// A coordinate in device pixels: rounded half away from zero and kept in the 32-bit range.
+int devicePixels(double logical, double ratio)
+{
+    const double scaled = std::round(logical * ratio);
+    if (!(scaled >= double(std::numeric_limits<int32_t>::min())))
+        return std::numeric_limits<int32_t>::min();
+    return scaled > double(std::numeric_limits<int32_t>::max()) ? std::numeric_limits<int32_t>::max() : int(scaled);
+}
+
 } // namespace
+
+bool MainWindow::activatePaneAt(QPointF point)
+{
+    if (!m_panes)
+        return false;
+    const double ratio = devicePixelRatio();
+    MdiPaneTilingManager& tiling = m_panes->tiling();
+    if (!tiling.activatePaneAt(QPoint(devicePixels(point.x(), ratio), devicePixels(point.y(), ratio))))
+        return false;
+    const int64_t window = tiling.currentWindowOf(tiling.activePaneIndex());
+    AppEngine* app = engine();
+    return window >= 0 && app && app->findSession(int(window));
+}
+
+std::optional<QPointF> MainWindow::graphWindowPointAt(QPointF global) const
+{
+    RhiMdiParentWindow* graph = m_panes ? m_panes->graphWindow() : nullptr;
+    if (!graph || !graph->isVisible())
+        return std::nullopt;
+    // Another window over it, such as the open menu itself, takes the press there.
+    const QWindow* top = QGuiApplication::topLevelAt(global.toPoint());
+    if (top != windowHandle() && top != graph)
+        return std::nullopt;
+    const QPointF local = graph->mapFromGlobal(global);
+    if (!QRectF(QPointF(0, 0), QSizeF(graph->size())).contains(local))
+        return std::nullopt;
+    return local;
+}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
@@ -77,6 +124,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             focus->clearFocus();
         if (m_lastShownCombo && outside(m_lastShownCombo, global) && !onOpenList(m_lastShownCombo, global))
             m_lastShownCombo->hidePopup();
+        if (m_panes && watched == m_panes->graphWindow()) {
+            if (m_openMenu)
+                m_openMenu->hide();
+            activatePaneAt(static_cast<QMouseEvent*>(event)->position());
+        } else if (m_openMenu && watched == QApplication::activePopupWidget()) {
+            // While a menu is open it takes every press, also one in the graph window, and closes
+            // without passing the press on: such a press counts as one in the graph window.
+            if (const std::optional<QPointF> point = graphWindowPointAt(global)) {
+                m_openMenu->hide();
+                activatePaneAt(*point);
+            }
+        }
         break;
     }
     case QEvent::KeyPress: {

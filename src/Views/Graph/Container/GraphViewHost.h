@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 
@@ -23,8 +23,10 @@ public:
     virtual RhiMdiParentWindow* graphWindow() = 0;
     // Brings the pane of the document window with that id forward.
     virtual void activateDocumentWindow(int windowId) = 0;
-    // Makes the document under a global position the active one (a press in a document window).
-    virtual void activateDocumentAt(QPoint globalPos) = 0;
+    // A press at a point of the graph window (its logical coordinates): when the point lies in a
+    // pane other than the active one, that pane and its current document become the active ones;
+    // true then. A press in the active pane changes nothing.
+    virtual bool activatePaneAt(QPointF point) = 0;
     // The close path: asks view->queryClose and, when it agrees, stops the window's update
     // threads, deletes the container and closes its session; false when the close was refused.
     virtual bool closeDocumentWindow(TrevalonGraphView* view) = 0;

@@ -272,8 +272,9 @@ bool TrevalonGraphView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && !QApplication::activeModalWidget()
         && !QApplication::activePopupWidget()) {
-        if (GraphViewHost* mainWindow = GraphViewHost::current())
-            mainWindow->activateDocumentAt(QCursor::pos());
+        GraphViewHost* mainWindow = GraphViewHost::current();
+        if (RhiMdiParentWindow* graphWindow = mainWindow ? mainWindow->graphWindow() : nullptr)
+            mainWindow->activatePaneAt(graphWindow->mapFromGlobal(QPointF(QCursor::pos())));
     }
     return QObject::eventFilter(watched, event);
 }

@@ -208,6 +208,20 @@ bool MdiPaneTilingManager::activatePane(int pane, int position)
     return true;
 }
 
+bool MdiPaneTilingManager::activatePaneAt(QPoint point)
+{
+    if (tilingMode == 0 || panes[size_t(activePane)].rect.contains(point))
+        return false;
+    for (size_t i = 0; i < panes.size(); ++i) {
+        if (int(i) != activePane && !panes[i].windowIds.empty() && panes[i].rect.contains(point)) {
+            activePane = int(i);
+            layoutDirty = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 void MdiPaneTilingManager::activateNextWindow()
 {
     const Pane& p = panes[size_t(activePane)];

@@ -50,6 +50,8 @@ public:
     bool findWindow(uint32_t id, int& pane, int& position) const;
     int paneOfWindow(uint32_t id) const;
     int64_t windowAt(QPoint point, int* pane) const;
+    // The current window of the pane, -1 when it has none.
+    int64_t currentWindowOf(int pane) const;
     static int orderedIndex(int mode, int index, int count) { return mode == 1 ? count - 1 - index : index; }
     bool sideBySideGeometry(
         int logicalWidth, double ratio, double* firstWidth, double* secondX, double* secondWidth);
@@ -57,6 +59,9 @@ public:
     // Active window and pane.
     bool activateWindow(uint32_t id);
     bool activatePane(int pane, int position);
+    // A press at the point (device pixels): while the area is split and the point lies outside the
+    // active pane, the pane under it becomes the active one when it holds a window; true then.
+    bool activatePaneAt(QPoint point);
     void activateNextWindow();
     void activatePreviousWindow();
     void markChanged() { layoutDirty = true; }
@@ -113,7 +118,6 @@ private:
     void computeSideBySide(int width, double ratio);
     void applyLayout();
     int sharedThickness(bool sideBySide, bool shared) const;
-    int64_t currentWindowOf(int pane) const;
     static bool appendUnique(Pane& pane, uint32_t id);
     static int indexIn(const Pane& pane, uint32_t id);
 

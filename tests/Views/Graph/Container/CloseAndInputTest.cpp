@@ -1,7 +1,11 @@
 #include "Support/GraphFixture.h"
 
+#include "Rhi/Window/RhiMdiParentWindow.h"
 #include "Session/Document/SessionHandle.h"
+#include "TestSupport/PointerLock.h"
+#include "Views/Time/Layout/MdiPaneTilingManager.h"
 
+#include <QCursor>
 #include <QDialog>
 #include <QMouseEvent>
 #include <QTest>
@@ -77,13 +81,22 @@ TEST_F(CloseAndInputTest, WindowOperationsReachTheMainWindow)
     EXPECT_EQ(host.closeRequests, 2);
 }
 
-TEST_F(CloseAndInputTest, APressActivatesTheDocumentUnlessAModalDialogIsOpen)
+TEST_F(CloseAndInputTest, APressInTheGraphWindowActivatesThePaneUnderThePointerUnlessAModalDialogIsOpen)
 {
-    TrevalonGraphView* view = openContainer();
-    window->installEventFilter(view);
-    QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    EXPECT_EQ(host.activationsAt, 1);
+    MdiPaneTilingManager panes(nullptr);
+    RhiMdiParentWindow graphWindow(&panes);
+    graphWindow.QWindow::setGeometry(40, 30, 800, 600);
+    host.window = &graphWindow;
+    openContainer();
+    // The pointer, not the press's own point, says where the press went: the graph window's point
+    // under it.
+    const TestSupport::PointerLock pointerLock;
+    const QPoint pointer(140, 130);
+    QCursor::setPos(pointer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == pointer; }, 10000));
+    QTest::mousePress(&graphWindow, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(&graphWindow, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(host.activationsAt, std::vector<QPointF> { QPointF(graphWindow.mapFromGlobal(pointer)) });
 
     QDialog dialog;
     dialog.setModal(true);
@@ -91,8 +104,11 @@ TEST_F(CloseAndInputTest, APressActivatesTheDocumentUnlessAModalDialogIsOpen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100), Qt::LeftButton,
         Qt::LeftButton, Qt::NoModifier);
-    view->eventFilter(window.get(), &press);
-    EXPECT_EQ(host.activationsAt, 1);
+    EXPECT_FALSE(container->eventFilter(&graphWindow, &press));
+    EXPECT_EQ(host.activationsAt.size(), 1u);
+    dialog.close();
+    window.reset();
+    host.window = nullptr;
 }
 
 TEST_F(CloseAndInputTest, ChildWindowAtFindsTheViewOfTheItemUnderThePoint)

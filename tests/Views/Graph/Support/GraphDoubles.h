@@ -135,7 +135,11 @@ class HostDouble : public GraphViewHost {
 public:
     RhiMdiParentWindow* graphWindow() override { return window; }
     void activateDocumentWindow(int windowId) override { activated.push_back(windowId); }
-    void activateDocumentAt(QPoint) override { ++activationsAt; }
+    bool activatePaneAt(QPointF point) override
+    {
+        activationsAt.push_back(point);
+        return false;
+    }
     bool closeDocumentWindow(TrevalonGraphView*) override
     {
         ++closeRequests;
@@ -161,7 +165,8 @@ public:
     std::optional<SaveResult> scriptedSave;
     int titleUpdates = 0;
     std::vector<int> activated;
-    int activationsAt = 0;
+    // The graph-window points of the pane activations asked for.
+    std::vector<QPointF> activationsAt;
     int closeRequests = 0;
     // What closeDocumentWindow answers: whether the main window let the window close.
     bool closes = true;

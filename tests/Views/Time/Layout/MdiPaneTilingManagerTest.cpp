@@ -191,6 +191,55 @@ TEST_F(PaneTiling, NextAndPreviousWalkAcrossPanes)
     EXPECT_EQ(registry.activations, std::vector<uint32_t>({ 1, 2 }));
 }
 
+TEST_F(PaneTiling, APressActivatesTheOtherPaneOnlyWhenItLiesInIt)
+{
+    struct Case {
+        const char* where;
+        int mode;
+        QPoint point;
+        bool activates;
+    };
+    // Side by side, pane 1 (the right one, with windows 2 and 3) active; stacked, pane 1 is on
+    // top and active.
+    ASSERT_GT(MdiPaneTilingManager::splitterThickness(), 0);
+    const std::vector<Case> cases {
+        { "the other pane", 2, QPoint(10, 200), true },
+        { "the other pane's last pixel", 2, QPoint(-1, 399), true },
+        { "the active pane", 2, QPoint(790, 200), false },
+        { "the splitter", 2, QPoint(-2, 200), false },
+        { "outside the area", 2, QPoint(10, 420), false },
+        { "the other pane, stacked", 1, QPoint(400, 390), true },
+        { "the active pane, stacked", 1, QPoint(400, 10), false },
+        { "a single pane", 0, QPoint(10, 200), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        FakeRegistry windows;
+        MdiPaneTilingManager tiling { &windows };
+        for (uint32_t id : { 1u, 2u, 3u }) {
+            windows.open(id);
+            tiling.addWindowToActivePane(id);
+        }
+        tiling.activateWindow(2);
+        tiling.setTilingMode(c.mode);
+        tiling.setArea(QRect(0, 0, 800, 400), 1.0);
+        const int active = tiling.activePaneIndex();
+        const std::vector<int> current { tiling.pane(0).current, tiling.pane(1).current };
+        QPoint point = c.point;
+        // The columns given as -1 and -2 are the left pane's last one and the splitter's first.
+        if (point.x() < 0)
+            point.setX(tiling.pane(0).rect.right() + (point.x() == -1 ? 0 : 1));
+
+        EXPECT_EQ(tiling.activatePaneAt(point), c.activates);
+        EXPECT_EQ(tiling.activePaneIndex(), c.activates ? 1 - active : active);
+        EXPECT_EQ(tiling.isLayoutDirty(), c.activates);
+        // The pane's tabs stay as they were: its current window becomes the active one.
+        EXPECT_EQ(tiling.pane(0).current, current[0]);
+        EXPECT_EQ(tiling.pane(1).current, current[1]);
+        EXPECT_TRUE(windows.activations.empty());
+    }
+}
+
 TEST_F(PaneTiling, OneAndTwoPanesAreStoredAndReadBack)
 {
     struct Case {
